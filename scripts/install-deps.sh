@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs the build and test dependencies that are missing (Debian 12, as root or with sudo).
+set -euo pipefail
+packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libcurl4-openssl-dev libssl-dev
+          libhidapi-dev libudev-dev libmd-dev libgtest-dev libgmock-dev libcpp-httplib-dev
+          libbenchmark-dev fonts-liberation fonts-wqy-microhei xdg-utils)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,33 @@
+// A fresh temporary folder, removed with everything in it on destruction.
+// TempProgramFolder also makes it the program folder, with or without IMG.
+#pragma once
+
+#include "platform/core/CString.h"
+
+class TempFolder
+{
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const CString& Path() const { return m_path; }
+    CString File(const char* name) const;
+    void WriteFile(const char* name, const std::string& bytes) const;
+    std::string ReadFile(const char* name) const;
+    bool Exists(const char* name) const;
+
+private:
+    CString m_path;
+};
+
+class TempProgramFolder : public TempFolder
+{
+public:
+    explicit TempProgramFolder(bool withImgFolder = true);
+    ~TempProgramFolder();
+
+    CString ImgFolder() const { return File("IMG"); }
+    CString ImgFile(const char* name) const;
+};
