@@ -1,21 +1,46 @@
 # dm_library(<name> [DEPS <targets...>] [PRIVATE_DEPS <targets...>])
 # A static library made of every .cpp file in the calling folder (main.cpp excepted).
+# A folder with no sources yet gives an interface library, so dependants still link.
 function(dm_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-  add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+  endif()
 endfunction()
+
+# dm_link_existing(<target> <PUBLIC|PRIVATE|INTERFACE> <candidates...>)
+# Links those of the candidate targets that the build has (folders join the build as they are written).
+function(dm_link_existing target scope)
+  foreach(candidate ${ARGN})
+    if(TARGET ${candidate})
+      target_link_libraries(${target} ${scope} ${candidate})
+    endif()
+  endforeach()
+endfunction()
+
+# The libraries of the system and its platform layer, lowest first.
+set(DM_ALL_LIBRARIES platform_core platform_ui platform_net platform_usb platform_dfu platform_serial
+    res model text device grid settings firmware app CACHE INTERNAL "")
 
 # dm_test(<subsystem> DEPS <targets...>)
 # One GoogleTest executable made of every .cpp file in the calling folder, registered with CTest.
 function(dm_test name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
   add_executable(test_${name} ${sources})
   target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gtest_main)
   add_test(NAME ${name} COMMAND test_${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 900)
+  set_tests_properties(${name} PROPERTIES TIMEOUT 900
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
 endfunction()
