@@ -53,6 +53,14 @@ public:
     // Parses "major.minor" into the firmware version; release type and number stay.
     BOOL ParseFirmwareVersion(const CString& text);
 
+    // Per-model defaults: words 0..15 cleared, then the product's factory
+    // settings for the firmware major.minor, then the speed-dial numbers
+    // cleared. Members the product's rule does not name keep their values.
+    // Product 0 (no device) only clears words 0..15 and the speed-dial numbers.
+    void ApplyModelDefaults(ProductId productId, int major, int minor);
+    // FM radio page defaults: the region (1 for 0x4210 from firmware 1.1, else
+    // 0); the ten presets and the RDS switch cleared; words 42..44 kept.
+    void ApplyFmRadioDefaults(ProductId productId, int major, int minor);
     // Empties the three speed-dial numbers (the arguments are not used).
     void ClearSpeedDialNumbers(ProductId productId, int major, int minor);
 
@@ -283,3 +291,9 @@ private:
     BOOL SkipsLanguageCode6() const;
     BOOL SkipsLanguageCode6InWord3() const;
 };
+
+// Defaults copies for the setting pages: the source copied with its version,
+// then the page's defaults for the source's product and firmware applied.
+void CopySettingsWithModelDefaults(DeviceSettings& target, const DeviceSettings& source);
+void CopySettingsWithFmRadioDefaults(DeviceSettings& target, const DeviceSettings& source);
+void CopySettingsWithSpeedDialDefaults(DeviceSettings& target, const DeviceSettings& source);
