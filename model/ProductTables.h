@@ -5,14 +5,12 @@
 // no setting sub-pages.
 #pragma once
 
+#include "model/ProductId.h"
 #include "model/SettingSubPageKind.h"
 #include "platform/core/CString.h"
 #include "platform/core/WinTypes.h"
 
 #include <functional>
-
-// The model code: the device's 16-bit USB product id under the maker's vendor id.
-typedef int ProductId;
 
 // The header picture of an id the tables do not know.
 constexpr int DEFAULT_PRODUCT_PICTURE_ID = 186;

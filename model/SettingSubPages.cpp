@@ -1,5 +1,6 @@
 // Which setting sub-pages (basic, speed dial, FM radio) each product offers,
 // by firmware version and the device's variantA value, and their names.
+#include "model/FirmwareVersion.h"
 #include "model/ProductTables.h"
 #include "model/SettingSubPageCaptions.h"
 #include "text/UiLanguage.h"
@@ -122,11 +123,6 @@ constexpr bool EachProductListedOnce()
 }
 static_assert(EachProductListedOnce(), "a product is listed once, in one sub-page group");
 
-bool IsFirmwareBefore(int major, int minor, int boundMajor, int boundMinor)
-{
-    return major != boundMajor ? major < boundMajor : minor < boundMinor;
-}
-
 bool IsMet(const SubPageRule& rule, int major, int minor, int variantA)
 {
     switch (rule.condition)
@@ -134,7 +130,7 @@ bool IsMet(const SubPageRule& rule, int major, int minor, int variantA)
     case Condition::Always:
         return true;
     case Condition::FirmwareBefore:
-        return IsFirmwareBefore(major, minor, rule.major, rule.minor);
+        return CompareVersion(major, minor, rule.major, rule.minor) < 0;
     case Condition::VariantA4:
         return variantA == 4;
     }
