@@ -2,25 +2,10 @@
 
 #include "app/HttpDownload.h"
 #include "app/ServerAccess.h"
+#include "model/FirmwareVersion.h"
 
 #include <cstdlib>
 #include <cstring>
-
-namespace
-{
-// Major and minor of "major.minor": 0 and 0 unless a dot follows at least one
-// character; each number is read as C reads an integer, so "1.2.3" gives 1 and 2.
-void ParseMajorMinor(const CString& text, int& major, int& minor)
-{
-    major = 0;
-    minor = 0;
-    int dot = text.Find('.');
-    if (dot <= 0)
-        return;
-    major = _wtoi(text.Left(dot).Trim());
-    minor = _wtoi(text.Mid(dot + 1).Trim());
-}
-} // namespace
 
 ServerVersionList::ServerVersionList(const char* body)
 {
@@ -55,7 +40,7 @@ std::vector<CString> ServerVersionList::SplitFields(const CString& line, int max
 
 void ServerVersionList::ParseVersionField(const CString& field, int& major, int& minor)
 {
-    ParseMajorMinor(field.Mid(1), major, minor);
+    ParseVersionMajorMinor(field.Mid(1), &major, &minor);
 }
 
 BOOL ServerVersionList::IsPlainFileName(const CString& file)
