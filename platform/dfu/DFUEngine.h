@@ -122,8 +122,9 @@ public:
     Result CreateUSB(const CStringX& name);
     // The object that receives the reports; may be set before or after CreateUSB.
     void SetCallback(Callback* callback);
-    // force: reset the device even when it is already in DFU mode;
-    // wait: report the end only once the device is back on the bus.
+    // force: reset the device even when it is already in DFU mode; wait:
+    // report the end only once the device is back on the bus (the simulated
+    // chip always waits). The program passes false and true.
     Result StartReconfigure(bool force, bool wait, const CStringX& file);
     Result StartDownload(const CStringX& file);
     Result StartManifest();

@@ -307,7 +307,9 @@ TEST_F(DfuEngineTest, StepsThatCannotStartAreRefusedAtOnceWithoutAReport)
     DFUEngine unbound;
     EXPECT_EQ(unbound.StartReconfigure(false, true, file).GetCode(), Result::NOT_BOUND);
     EXPECT_FALSE(unbound.CreateUSB("dfu-7"));
-    EXPECT_EQ(unbound.StartManifest().GetCode(), Result::NOT_BOUND);
+    const Result refused = unbound.StartManifest();
+    EXPECT_EQ(refused.GetCode(), Result::NOT_BOUND);
+    EXPECT_GT(refused.GetText().GetLength(), 0);
 
     Bind();
     EXPECT_EQ(engine.StartDownload(file).GetCode(), Result::NOT_IN_DFU_MODE);
