@@ -1,7 +1,9 @@
 #include "tests/device/HidTestFixture.h"
 
+#include <atomic>
 #include <cstring>
 #include <functional>
+#include <thread>
 
 namespace
 {
@@ -253,4 +255,56 @@ TEST_F(HidTest, OpenTellsNoPermissionFromNoDevice)
     EXPECT_NE(handle, nullptr);
     EXPECT_EQ(GetLastHidOpenStatus(), HID_OPEN_OK);
     CloseHandle(handle);
+}
+
+TEST_F(HidTest, ADeviceThatLeavesAndComesBackNeedsANewHandle)
+{
+    SimulatedDeviceSetup companion;
+    companion.productId = 0x3120;
+    companion.version = {3, 4, 0, 1, 0};
+    m_device->AfterCommand(0x50, [&] { m_headset.AddDevice(companion); });
+    EXPECT_EQ(OpenHidDevice(0x3120), nullptr);
+    HidCommandResponse answer{};
+    HidExchange(m_handle, Request({1, 0x50}), answer);
+    HANDLE companionHandle = OpenHidDevice(0x3120);
+    ASSERT_NE(companionHandle, nullptr);
+    EXPECT_TRUE(HidExchange(companionHandle, Request({1, 1}), answer));
+    EXPECT_EQ(answer[3], 3);
+    CloseHandle(companionHandle);
+
+    // The headset restarts under another product id.
+    m_device->Unplug();
+    m_device->SetProductId(0x3143);
+    m_device->Plug();
+    EXPECT_FALSE(HidExchange(m_handle, Request({1, 1}), answer));
+    EXPECT_EQ(OpenHidDevice(PRODUCT), nullptr);
+    HANDLE again = OpenHidDevice(0x3143);
+    EXPECT_TRUE(HidExchange(again, Request({1, 1}), answer));
+    CloseHandle(again);
+}
+
+TEST_F(HidTest, ExchangesRunOnSeveralThreadsAtOnce)
+{
+    SimulatedDeviceSetup second;
+    second.productId = 0x3143;
+    second.settings[4] = {0x1D21, 0x0183};
+    m_headset.AddDevice(second);
+    m_device->Setup().settings[4] = {0x0001};
+    auto exchangeMany = [](int productId, WORD expected, std::atomic<int>& good)
+    {
+        HANDLE handle = OpenHidDevice(productId);
+        for (int i = 0; i < 200; ++i)
+        {
+            HidCommandResponse answer{};
+            if (HidExchange(handle, Request({1, 3, 4}), answer) && (answer[5] << 8 | answer[6]) == expected)
+                ++good;
+        }
+        CloseHandle(handle);
+    };
+    std::atomic<int> good{0};
+    std::thread first(exchangeMany, PRODUCT, 0x0001, std::ref(good));
+    std::thread other(exchangeMany, 0x3143, 0x1D21, std::ref(good));
+    first.join();
+    other.join();
+    EXPECT_EQ(good, 400);
 }

@@ -308,6 +308,10 @@ std::vector<BYTE> SimulatedHidDevice::AnswerCommand(const std::vector<BYTE>& req
             status = STATUS_REFUSED;
         }
         break;
+    case 13:
+        // Ready poll: ready.
+        answer[3] = 1;
+        break;
     case 4:
         if (m_setup.configBlock)
         {

@@ -80,7 +80,9 @@ class SimulatedHidDevice : public std::enable_shared_from_this<SimulatedHidDevic
 {
 public:
     // Fills the answer (zeroed, sized 67 or 65, report id in byte 0) from the
-    // request and returns the status byte.
+    // request and returns the status byte. Without a handler, commands 1 to 4
+    // answer from the setup, 13 (ready poll) answers ready and any other
+    // command is accepted.
     using CommandHandler = std::function<BYTE(SimulatedHidDevice& device, const std::vector<BYTE>& request,
                                               std::vector<BYTE>& answer)>;
     // Fills the answer data that follows echo and status; returns the status.
@@ -115,6 +117,8 @@ public:
     std::vector<SimulatedTransfer> Received() const;
     // Requests received with this command byte (byte 1 of a write, byte 2 of an output report).
     std::vector<std::vector<BYTE>> ReceivedCommands(BYTE command) const;
+    // Opens tried on this device. OpenHidDevice opens a device twice: once to
+    // check it can be opened, once for the caller.
     int OpenCount() const;
 
     std::unique_ptr<HidConnection> Open(HidOpenStatus& status);
