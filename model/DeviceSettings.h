@@ -70,6 +70,13 @@ public:
     int CompareWords14To15(const DeviceSettings& other) const;
     int CompareWords16To17(const DeviceSettings& other) const;
 
+    // The legacy settings (bits 0..9, bit 7 always 0) and the product's switch
+    // words (bits 10..15) packed into the first word of the settings packet.
+    WORD GetFeatureBitsWord() const;
+    // 1 when a setting that matters for this record's product and firmware
+    // differs from the other record; the FM block counts only with includeFmRadio.
+    int DiffersFrom(const DeviceSettings& other, BOOL includeFmRadio) const;
+
     // 0x100 when the FM Radio switch (word 39) is on, 0x200 when the Smartphone
     // Connection switch (word 40) is on.
     WORD GetFmRadioSmartphoneWord() const;

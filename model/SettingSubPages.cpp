@@ -2,7 +2,7 @@
 // by firmware version and the device's variantA value, and their names.
 #include "model/FirmwareVersion.h"
 #include "model/ProductTables.h"
-#include "model/SettingSubPageCaptions.h"
+#include "text/TextArrays.h"
 #include "text/UiLanguage.h"
 
 #include <iterator>

@@ -8,6 +8,7 @@ constexpr int NAMED_IN_EVERY_LANGUAGE = LANG_NAME_GREEK + 1;
 // The names of the languages English .. Greek (LanguageNameId 0..20), one row
 // per UI language in UiLanguage order. English names id 18 "Portuguese"; the
 // other languages name it European Portuguese in their own words.
+// g_textVoicePromptLanguageNames repeats these words: change both together.
 // clang-format off
 constexpr const char* kLanguageNames[UI_LANG_COUNT][NAMED_IN_EVERY_LANGUAGE] = {
     /* en */ {"English", "French", "German", "Italian", "Japanese", "Korean", "Spanish", "Dutch", "Russian",

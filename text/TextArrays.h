@@ -99,10 +99,10 @@ extern const TextArray g_textEqMusicBassBoostOption;   // "Bass Boost"
 extern const TextArray g_textEqMusicTrebleBoostOption; // "Treble Boost"
 
 // FM radio
-extern const TextArray g_textRadioRegionOptions; // 6 items, by region code: "Worldwide", "Americas", "Asia",
-                                                 // "Australia", "Europe", "Japan"
-extern const TextArray g_textRadioRegionCaption; // "Radio Region"
-extern const TextArray g_textRegionCaption;      // "Region"
+// 6 items, item i the region whose code is i: "Worldwide", "Americas", "Asia", "Australia", "Europe", "Japan"
+extern const TextArray g_textRadioRegionOptions;
+extern const TextArray g_textRadioRegionCaption;               // "Radio Region"
+extern const TextArray g_textRegionCaption;                    // "Region"
 extern const TextArray g_textFmRadioPresetsCaption;            // "FM Radio Presets"
 extern const TextArray g_textFmRadioCaption;                   // "FM Radio" (name of the FM radio sub-page)
 extern const TextArray g_textFmRadioFeatureCaption;            // "FM Radio" (the feature's row)

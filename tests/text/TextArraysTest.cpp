@@ -465,30 +465,13 @@ TEST(TextArrays, ChannelListTranslatesOnlyTheFirstItemsBracket)
 TEST(TextArrays, VoicePromptNamesAreTheLanguageNames)
 {
     // VoicePromptLanguage item -> LanguageNameId, -1 where the item has none.
-    const int nameIds[VP_LANG_COUNT] = {UI_LANG_ENGLISH,
-                                        UI_LANG_FRENCH,
-                                        UI_LANG_SPANISH,
-                                        UI_LANG_ITALIAN,
-                                        UI_LANG_GERMAN,
-                                        UI_LANG_DUTCH,
-                                        UI_LANG_RUSSIAN,
-                                        UI_LANG_CHINESE,
-                                        UI_LANG_KOREAN,
-                                        UI_LANG_JAPANESE,
-                                        UI_LANG_FINNISH,
-                                        UI_LANG_CZECH,
-                                        -1,
-                                        LANG_NAME_DANISH,
-                                        LANG_NAME_NORWEGIAN,
-                                        LANG_NAME_SWEDISH,
-                                        UI_LANG_POLISH,
-                                        LANG_NAME_TURKISH,
-                                        LANG_NAME_HUNGARIAN,
-                                        LANG_NAME_PORTUGUESE,
-                                        LANG_NAME_HEBREW,
-                                        LANG_NAME_GREEK,
-                                        LANG_NAME_SLOVENE,
-                                        -1};
+    // clang-format off
+    const int nameIds[VP_LANG_COUNT] = {
+        UI_LANG_ENGLISH, UI_LANG_FRENCH, UI_LANG_SPANISH, UI_LANG_ITALIAN, UI_LANG_GERMAN, UI_LANG_DUTCH,
+        UI_LANG_RUSSIAN, UI_LANG_CHINESE, UI_LANG_KOREAN, UI_LANG_JAPANESE, UI_LANG_FINNISH, UI_LANG_CZECH,
+        -1, LANG_NAME_DANISH, LANG_NAME_NORWEGIAN, LANG_NAME_SWEDISH, UI_LANG_POLISH, LANG_NAME_TURKISH,
+        LANG_NAME_HUNGARIAN, LANG_NAME_PORTUGUESE, LANG_NAME_HEBREW, LANG_NAME_GREEK, LANG_NAME_SLOVENE, -1};
+    // clang-format on
     for (int language = 0; language < UI_LANG_COUNT; ++language)
     {
         for (int item = 0; item < VP_LANG_COUNT; ++item)
