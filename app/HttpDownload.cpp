@@ -1,0 +1,163 @@
+#include "app/HttpDownload.h"
+
+#include "platform/core/CFile.h"
+#include "platform/net/CInternetException.h"
+#include "platform/net/CInternetSession.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+namespace
+{
+constexpr UINT kBlockBytes = 1024;
+constexpr size_t kMemoryStep = 10240;
+// Done is published on every 102nd block: the counter runs 0..101.
+constexpr int kPublishCounterLimit = 100;
+// Blocks are gathered into writes of this size; 1 KiB writes would cost more than the transfer.
+constexpr size_t kWriteBatchBytes = 256 * 1024;
+
+int ToResult(long long bytes)
+{
+    return static_cast<int>(std::min<long long>(bytes, INT_MAX));
+}
+
+bool IsSuccessStatus(const CHttpFile& stream)
+{
+    DWORD status = 0;
+    return stream.QueryInfoStatusCode(status) && status >= 200 && status <= 299;
+}
+
+// The body into a block that grows by kMemoryStep whenever the data reaches
+// its capacity, so at least one zero byte always follows the data.
+int DownloadToMemory(CHttpFile& stream, char** memoryOut)
+{
+    size_t capacity = kMemoryStep;
+    char* block = static_cast<char*>(std::calloc(capacity, 1));
+    if (!block)
+        return -1;
+    size_t received = 0;
+    try
+    {
+        char piece[kBlockBytes];
+        for (UINT n; (n = stream.Read(piece, kBlockBytes)) > 0;)
+        {
+            size_t old = received;
+            received += n;
+            if (received >= capacity)
+            {
+                char* grown = static_cast<char*>(std::calloc(capacity + kMemoryStep, 1));
+                if (!grown)
+                {
+                    std::free(block);
+                    return -1;
+                }
+                std::memcpy(grown, block, capacity);
+                std::free(block);
+                block = grown;
+                capacity += kMemoryStep;
+            }
+            std::memcpy(block + old, piece, n);
+        }
+    }
+    catch (const CInternetException&)
+    {
+        std::free(block);
+        return -1;
+    }
+    *memoryOut = block;
+    return ToResult(static_cast<long long>(received));
+}
+
+// Reads the body block by block into the open file; publishes progress.
+// Throws CInternetException or CFileException when the transfer or a write fails.
+long long CopyToFile(CHttpFile& stream, CFile& file, DownloadProgress* progress)
+{
+    std::vector<char> batch;
+    batch.reserve(kWriteBatchBytes + kBlockBytes);
+    char piece[kBlockBytes];
+    long long received = 0;
+    int counter = 0;
+    for (UINT n; (n = stream.Read(piece, kBlockBytes)) > 0;)
+    {
+        batch.insert(batch.end(), piece, piece + n);
+        if (batch.size() >= kWriteBatchBytes)
+        {
+            file.Write(batch.data(), static_cast<UINT>(batch.size()));
+            batch.clear();
+        }
+        received += n;
+        if (counter <= kPublishCounterLimit)
+            ++counter;
+        else
+        {
+            counter = 0;
+            if (progress)
+                progress->SetDownloadDone(ToResult(received));
+        }
+    }
+    file.Write(batch.data(), static_cast<UINT>(batch.size()));
+    return received;
+}
+
+void RemovePartialFile(const char* filePath)
+{
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(filePath, ignored))
+        std::filesystem::remove(filePath, ignored);
+}
+
+int DownloadToFile(CHttpFile& stream, const char* filePath, DownloadProgress* progress)
+{
+    CFile file;
+    if (!filePath || !file.Open(filePath, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
+        return -2;
+    if (progress)
+        progress->SetDownloadTotal(HTTP_DOWNLOAD_PROGRESS_TOTAL);
+    long long received = 0;
+    try
+    {
+        received = CopyToFile(stream, file, progress);
+    }
+    catch (const CInternetException&)
+    {
+        received = -1;
+    }
+    catch (const CFileException&)
+    {
+        received = -1;
+    }
+    file.Close();
+    if (received < 0)
+    {
+        RemovePartialFile(filePath);
+        return -2;
+    }
+    if (progress)
+        progress->SetDownloadDone(HTTP_DOWNLOAD_PROGRESS_TOTAL);
+    return ToResult(received);
+}
+} // namespace
+
+int HttpDownload(const CString& url, char** memoryOut, const char* filePath, DownloadProgress* progress)
+{
+    CInternetSession session;
+    std::unique_ptr<CHttpFile> stream;
+    try
+    {
+        stream = session.OpenURL(url);
+    }
+    catch (const CInternetException&)
+    {
+        return -1;
+    }
+    // An error page is not the list or file that was asked for.
+    if (!IsSuccessStatus(*stream))
+        return -1;
+    if (memoryOut)
+        return DownloadToMemory(*stream, memoryOut);
+    return DownloadToFile(*stream, filePath, progress);
+}

@@ -1,0 +1,39 @@
+// The one HTTP download of the program: a list into memory, or a file to disk.
+#pragma once
+
+#include "platform/core/CString.h"
+
+#include <atomic>
+
+// The total that a file download reports instead of the file's real size.
+constexpr LONG HTTP_DOWNLOAD_PROGRESS_TOTAL = 104857600;
+
+// Where a file download reports its progress. A page that shows a download
+// derives from it and passes itself: the downloading thread writes the pair,
+// the page's timer reads it (each value is one atomic 32-bit word).
+class DownloadProgress
+{
+public:
+    virtual ~DownloadProgress() = default;
+
+    // Called on the downloading thread.
+    virtual void SetDownloadTotal(LONG total) { m_downloadTotal = total; }
+    virtual void SetDownloadDone(LONG done) { m_downloadDone = done; }
+
+    std::atomic<LONG> m_downloadTotal{0};
+    std::atomic<LONG> m_downloadDone{0};
+};
+
+// Downloads the address. With memoryOut the body goes into a new zero-filled
+// block (capacity a multiple of 10,240 bytes, always larger than the body, so
+// the text is zero-terminated) that the caller releases with free(); filePath
+// is then ignored. Without memoryOut the body replaces the file at filePath;
+// progress (may be null) gets the total HTTP_DOWNLOAD_PROGRESS_TOTAL, the bytes
+// done every 102 blocks of 1,024 bytes, and done = total at the end.
+//
+// Returns the number of bytes received (0 or more). -1: the address could not
+// be opened or answered with a status other than 2xx; in memory mode also a
+// transfer that broke off. -2 (file mode): the file could not be created, or
+// the transfer or a write failed after it was created; the partly written file
+// is then removed. On a negative result nothing is stored in memoryOut.
+int HttpDownload(const CString& url, char** memoryOut, const char* filePath, DownloadProgress* progress);

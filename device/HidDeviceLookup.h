@@ -1,0 +1,45 @@
+// Finding the connected device: the USB scan of the chip vendor's DFU family
+// and the two finders that open headsets by the ids in their HID listing.
+// The finders give handles to the caller, who closes them.
+#pragma once
+
+#include "platform/core/WinTypes.h"
+
+// The five numbers of a version: major, minor, release type, number, fifth number.
+struct HidVersionNumbers
+{
+    int major = 0;
+    int minor = 0;
+    int releaseType = 0;
+    int number = 0;
+    int fifth = 0;
+};
+
+// What FindDualInterfaceDevice read from each interface it opened. The first
+// interface's version is the unit's firmware version and its device version 01;
+// the second's is its device version 02.
+struct DualInterfaceVersions
+{
+    BOOL haveFirst = FALSE;
+    HidVersionNumbers first;
+    BOOL haveSecond = FALSE;
+    HidVersionNumbers second;
+};
+
+// Counts the present USB devices of the maker whose product id is one of the
+// DFU family's (plain or in firmware-management form, bit 15 set) and stores
+// the first capacity ids in ids, in the system's order. 0 when the list
+// cannot be made.
+int ScanUsbDevices(int* ids, int capacity);
+
+// Opens the vendor interface of product 0x3142 or 0x3143 into firstHandle
+// (closing a handle it held). TRUE, with the id in productId, once firstHandle
+// is open while secondHandle is empty. A FALSE result leaves productId alone;
+// GetLastHidOpenStatus then tells "no device" from "no permission".
+BOOL FindSingleInterfaceDevice(HANDLE& firstHandle, const HANDLE& secondHandle, int& productId);
+
+// Opens both vendor interfaces of product 0x5345, 0x5346 or 0xD340: the first
+// into firstHandle when it is empty, otherwise into secondHandle (closing a
+// handle it held), and reads each one's version (command 1, then 0x30). TRUE
+// once both handles are open. The caller empties both handles first.
+BOOL FindDualInterfaceDevice(HANDLE& firstHandle, HANDLE& secondHandle, DualInterfaceVersions& versions);

@@ -1,0 +1,138 @@
+// A DFU engine of the chip vendor's library: bound to one USB device with
+// CreateUSB, it runs the three steps of a firmware update (reconfigure the
+// device into DFU mode, download the DFU file, manifest it) one at a time and
+// reports on a thread of its own through a Callback.
+//
+// Each step started with a true Result ends with exactly one report in the
+// result slot; before it the engine sends notices (the user must act) and
+// status reports (progress). The first argument of every report is the step's
+// progress in percent. Step codes, activity codes and result codes:
+//
+//   step     2  reconfigure found the device already in DFU mode
+//            3  reconfigure switched the device into DFU mode (also a failed reconfigure)
+//            4  download
+//            5  manifest
+//   activity 16 notice: waiting for the device to enter DFU mode
+//            17 status: the device is in DFU mode
+//            18 notice: the firmware is manifested, the device must restart
+//            19 status: the device has left the bus to restart
+//            20 status: transferring (download progress)
+//   result   0 success; the failures are listed in Result.
+//
+// The device leaves the bus and comes back during reconfigure (in DFU mode)
+// and during manifest (in run mode); both have happened before the step's
+// result is reported.
+#pragma once
+
+#include "platform/dfu/CStringListX.h"
+#include "platform/dfu/CStringX.h"
+
+#include <memory>
+
+class DfuEngineSession;
+
+class DFUEngine
+{
+public:
+    class Result
+    {
+    public:
+        enum Code
+        {
+            OK = 0,
+            NOT_BOUND = 1,          // the engine has no device
+            NO_DEVICE = 2,          // the device is not on the bus
+            BUSY = 3,               // another step is running
+            BAD_FILE = 4,           // not a DFU file this library can download
+            NOT_IN_DFU_MODE = 5,    // download or manifest on a device in run mode
+            NOTHING_DOWNLOADED = 6, // manifest before a complete download
+            NO_ANSWER = 7,          // the device stopped answering during the step
+            REFUSED = 8,            // the device refused the request
+            TRANSPORT_CLOSED = 9,   // DFUTransportUSB::init was not called
+            NOT_CONNECTED = 10,     // the transport reaches no device
+            KEY_UNREADABLE = 11,    // the persistent-store key cannot be read
+            BAD_ARGUMENT = 12,      // no buffer or a length the device does not take
+            DFU_MODE_TIMEOUT = 28,  // the device did not enter DFU mode in time
+        };
+
+        Result(int code = OK, const CStringX& text = CStringX()) : m_code(code), m_text(text) {}
+
+        explicit operator bool() const { return m_code == OK; }
+        int GetCode() const { return m_code; }
+        const CStringX& GetText() const { return m_text; }
+
+    private:
+        int m_code;
+        CStringX m_text;
+    };
+
+    enum StepCode
+    {
+        STEP_ALREADY_IN_DFU_MODE = 2,
+        STEP_RECONFIGURE = 3,
+        STEP_DOWNLOAD = 4,
+        STEP_MANIFEST = 5,
+    };
+
+    enum ActivityCode
+    {
+        ACTIVITY_WAITING_FOR_DFU_MODE = 16,
+        ACTIVITY_IN_DFU_MODE = 17,
+        ACTIVITY_WAITING_FOR_RESTART = 18,
+        ACTIVITY_RESTARTING = 19,
+        ACTIVITY_TRANSFERRING = 20,
+    };
+
+    class Status
+    {
+    public:
+        Status() = default;
+        Status(int step, const Result& result, int activity)
+            : m_step(step), m_result(result), m_activity(activity)
+        {
+        }
+
+        int m_step = 0;
+        Result m_result;
+        int m_activity = 0;
+    };
+
+    // Reports arrive on the engine's own thread, never on the caller's.
+    class Callback
+    {
+    public:
+        virtual ~Callback() = default;
+        virtual void OnEngineNotice(int /*progress*/, const Status& /*status*/) {}
+        virtual void OnEngineStatus(int /*progress*/, const Status& /*status*/) {}
+        virtual void OnEngineResult(int /*progress*/, const Status& /*status*/) {}
+    };
+
+    DFUEngine();
+    ~DFUEngine();
+    DFUEngine(const DFUEngine&) = delete;
+    DFUEngine& operator=(const DFUEngine&) = delete;
+
+    // Fills names with the DFU-capable USB devices present, in bus order;
+    // returns 1 when there is at least one, else 0.
+    static int GetUSBDeviceNames(CStringListX& names);
+    // True for a readable file in the DFU file layout of DfuFile.h.
+    static bool IsDFUFileValid(const CStringX& path);
+
+    // Binds the engine to the named device, releasing any earlier binding.
+    Result CreateUSB(const CStringX& name);
+    // The object that receives the reports; may be set before or after CreateUSB.
+    void SetCallback(Callback* callback);
+    // force: reset the device even when it is already in DFU mode; wait:
+    // report the end only once the device is back on the bus (the simulated
+    // chip always waits). The program passes false and true.
+    Result StartReconfigure(bool force, bool wait, const CStringX& file);
+    Result StartDownload(const CStringX& file);
+    Result StartManifest();
+    // Releases the binding. A running step is abandoned: when Destroy returns,
+    // no report is being made or will be made. Not to be called from a report.
+    void Destroy();
+
+private:
+    Callback* m_callback = nullptr;
+    std::unique_ptr<DfuEngineSession> m_session;
+};

@@ -1,0 +1,33 @@
+// The body of one HTTP answer, read as a stream. Made by
+// CInternetSession::OpenURL; the transfer ends when the object is closed or
+// destroyed.
+#pragma once
+
+#include "platform/core/CString.h"
+
+#include <memory>
+
+class CHttpFile
+{
+public:
+    ~CHttpFile();
+    CHttpFile(const CHttpFile&) = delete;
+    CHttpFile& operator=(const CHttpFile&) = delete;
+
+    // Fills the buffer with count bytes, fewer only at the end of the body;
+    // 0 at the end. Throws CInternetException when the transfer breaks off.
+    UINT Read(void* buffer, UINT count);
+    // The status code of the final answer (after redirects); FALSE when none arrived.
+    BOOL QueryInfoStatusCode(DWORD& statusCode) const;
+    // Ends the transfer; later reads return 0.
+    void Close();
+
+private:
+    friend class CInternetSession;
+    struct Impl;
+
+    static std::unique_ptr<CHttpFile> Open(const char* url, const char* agent);
+    explicit CHttpFile(std::unique_ptr<Impl> impl);
+
+    std::unique_ptr<Impl> m_impl;
+};

@@ -1,0 +1,214 @@
+#include "app/HttpDownload.h"
+
+#include "tests/support/LocalHttpServer.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <malloc.h>
+#include <string>
+#include <sys/resource.h>
+#include <vector>
+
+namespace
+{
+std::string Pattern(size_t size)
+{
+    std::string bytes(size, '\0');
+    for (size_t i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>('A' + i % 29);
+    return bytes;
+}
+
+// Keeps every value HttpDownload publishes, in order.
+class RecordingProgress : public DownloadProgress
+{
+public:
+    void SetDownloadTotal(LONG total) override
+    {
+        totals.push_back(total);
+        DownloadProgress::SetDownloadTotal(total);
+    }
+    void SetDownloadDone(LONG done) override
+    {
+        dones.push_back(done);
+        DownloadProgress::SetDownloadDone(done);
+    }
+
+    std::vector<LONG> totals;
+    std::vector<LONG> dones;
+};
+
+class HttpDownloadTest : public testing::Test
+{
+protected:
+    LocalHttpServer m_server;
+    TempFolder m_folder;
+};
+} // namespace
+
+TEST_F(HttpDownloadTest, MemoryBlockGrowsInStepsAndStaysZeroTerminated)
+{
+    struct Row
+    {
+        size_t size;
+        size_t capacity;
+    };
+    const Row rows[] = {
+        {0, 10240},     {1, 10240},     {10239, 10240}, {10240, 20480},
+        {10241, 20480}, {20480, 30720}, {50000, 51200},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.size);
+        std::string body = Pattern(row.size);
+        m_server.Serve("/list", body);
+        char* block = nullptr;
+        ASSERT_EQ(HttpDownload(m_server.Url("/list"), &block, nullptr, nullptr), static_cast<int>(row.size));
+        ASSERT_NE(block, nullptr);
+        EXPECT_EQ(std::string(block, row.size), body);
+        // Every byte up to the capacity exists (the sanitizer checks) and is zero past the data.
+        size_t nonZero = 0;
+        for (size_t i = row.size; i < row.capacity; ++i)
+            nonZero += block[i] != 0;
+        EXPECT_EQ(nonZero, 0u);
+        EXPECT_LT(malloc_usable_size(block), row.capacity + 10240);
+        std::free(block);
+    }
+}
+
+TEST_F(HttpDownloadTest, FailuresInMemoryModeStoreNothing)
+{
+    LocalHttpServer https(LocalHttpServer::HttpsSelfSigned);
+    https.Serve("/Firmware", "list");
+    m_server.Serve("/server-error", "<html>Internal Server Error</html>", 500);
+    m_server.ServeCut("/cut", Pattern(50000), 20000);
+    int closedPort = 0;
+    {
+        LocalHttpServer gone;
+        closedPort = gone.Port();
+    }
+    const CString urls[] = {
+        m_server.Url("/missing"), // 404 with an error page
+        m_server.Url("/server-error"), m_server.Url("/cut"),
+        https.Url("/Firmware"),        CString::Formatted("http://127.0.0.1:%d/Firmware", closedPort),
+    };
+    for (const CString& url : urls)
+    {
+        SCOPED_TRACE(url.GetString());
+        char marker = 0;
+        char* block = &marker;
+        EXPECT_EQ(HttpDownload(url, &block, nullptr, nullptr), -1);
+        EXPECT_EQ(block, &marker);
+    }
+}
+
+TEST_F(HttpDownloadTest, FileModeReplacesTheFileAndEndsProgressAtTheFixedTotal)
+{
+    std::string body = Pattern(5000);
+    m_server.Serve("/veskbluetoothmanager/fw.img", body);
+    m_folder.WriteFile("fw.img", Pattern(9000)); // a longer earlier file
+    RecordingProgress progress;
+    EXPECT_EQ(HttpDownload(m_server.Url("/veskbluetoothmanager/fw.img"), nullptr, m_folder.File("fw.img"),
+                           &progress),
+              5000);
+    EXPECT_EQ(m_folder.ReadFile("fw.img"), body);
+    EXPECT_EQ(progress.totals, std::vector<LONG>{104857600});
+    EXPECT_EQ(progress.dones, std::vector<LONG>{104857600});
+    EXPECT_EQ(progress.m_downloadDone.load(), progress.m_downloadTotal.load());
+
+    // Without a progress object, and for an empty body.
+    m_server.Serve("/empty", "");
+    EXPECT_EQ(HttpDownload(m_server.Url("/empty"), nullptr, m_folder.File("empty.img"), nullptr), 0);
+    EXPECT_TRUE(m_folder.Exists("empty.img"));
+    EXPECT_EQ(m_folder.ReadFile("empty.img"), "");
+}
+
+TEST_F(HttpDownloadTest, ProgressIsPublishedEvery102ndBlock)
+{
+    struct Row
+    {
+        size_t size;
+        std::vector<LONG> dones;
+    };
+    const Row rows[] = {
+        {0, {104857600}},
+        {101 * 1024, {104857600}},             // 101 blocks
+        {101 * 1024 + 1, {103425, 104857600}}, // the 102nd block is a short one
+        {102 * 1024, {104448, 104857600}},     // the 102nd block publishes
+        {306 * 1024 + 10, {104448, 208896, 313344, 104857600}},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.size);
+        m_server.Serve("/installer.exe", Pattern(row.size));
+        RecordingProgress progress;
+        EXPECT_EQ(
+            HttpDownload(m_server.Url("/installer.exe"), nullptr, m_folder.File("installer.exe"), &progress),
+            static_cast<int>(row.size));
+        EXPECT_EQ(progress.totals, std::vector<LONG>{104857600});
+        EXPECT_EQ(progress.dones, row.dones);
+    }
+}
+
+TEST_F(HttpDownloadTest, AnErrorAnswerNeverReplacesTheFile)
+{
+    m_folder.WriteFile("fw.img", "the earlier firmware");
+    m_server.Serve("/forbidden", "<html>Forbidden</html>", 403);
+    for (const char* path : {"/missing", "/forbidden"})
+    {
+        SCOPED_TRACE(path);
+        RecordingProgress progress;
+        EXPECT_EQ(HttpDownload(m_server.Url(path), nullptr, m_folder.File("fw.img"), &progress), -1);
+        EXPECT_EQ(m_folder.ReadFile("fw.img"), "the earlier firmware");
+        EXPECT_TRUE(progress.totals.empty());
+        EXPECT_TRUE(progress.dones.empty());
+    }
+}
+
+TEST_F(HttpDownloadTest, AFileThatCannotBeCreatedGivesMinusTwoWithoutProgress)
+{
+    m_server.Serve("/fw.img", "data");
+    RecordingProgress progress;
+    EXPECT_EQ(
+        HttpDownload(m_server.Url("/fw.img"), nullptr, m_folder.File("no-such-folder/fw.img"), &progress),
+        -2);
+    EXPECT_EQ(HttpDownload(m_server.Url("/fw.img"), nullptr, m_folder.Path(), &progress), -2); // a folder
+    EXPECT_TRUE(progress.totals.empty());
+    EXPECT_TRUE(progress.dones.empty());
+}
+
+TEST_F(HttpDownloadTest, ATransferThatBreaksOffRemovesThePartialFile)
+{
+    m_server.ServeCut("/fw.img", Pattern(300000), 150000);
+    m_folder.WriteFile("fw.img", "the earlier firmware");
+    RecordingProgress progress;
+    EXPECT_EQ(HttpDownload(m_server.Url("/fw.img"), nullptr, m_folder.File("fw.img"), &progress), -2);
+    EXPECT_FALSE(m_folder.Exists("fw.img"));
+    // Progress never reached the total, so no page takes the download for complete.
+    for (LONG done : progress.dones)
+        EXPECT_LT(done, 150001);
+}
+
+TEST_F(HttpDownloadTest, AFailingWriteRemovesThePartialFile)
+{
+    m_server.Serve("/fw.img", Pattern(600000));
+    // Writes beyond 64 KiB fail as on a full disk.
+    struct sigaction ignore = {}, previous = {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGXFSZ, &ignore, &previous);
+    rlimit limit = {}, saved = {};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    limit = saved;
+    limit.rlim_cur = 64 * 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+
+    int result = HttpDownload(m_server.Url("/fw.img"), nullptr, m_folder.File("fw.img"), nullptr);
+
+    setrlimit(RLIMIT_FSIZE, &saved);
+    sigaction(SIGXFSZ, &previous, nullptr);
+    EXPECT_EQ(result, -2);
+    EXPECT_FALSE(m_folder.Exists("fw.img"));
+}

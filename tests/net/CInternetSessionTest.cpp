@@ -1,0 +1,155 @@
+#include "platform/net/CInternetSession.h"
+#include "platform/net/CInternetException.h"
+#include "tests/support/LocalHttpServer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+std::string Pattern(size_t size)
+{
+    std::string bytes(size, '\0');
+    for (size_t i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>('a' + i % 23);
+    return bytes;
+}
+
+// The whole body in reads of 1,024 bytes; the size of every read goes to sizes.
+std::string ReadAll(CHttpFile& file, std::vector<UINT>& sizes)
+{
+    std::string body;
+    char buffer[1024];
+    while (UINT n = file.Read(buffer, sizeof buffer))
+    {
+        sizes.push_back(n);
+        body.append(buffer, n);
+    }
+    return body;
+}
+} // namespace
+
+TEST(CInternetSessionTest, ReadsTheBodyInFullBlocksWhateverPiecesArrive)
+{
+    LocalHttpServer server;
+    // Larger than one piece of the server, so the body arrives in several.
+    std::string body = Pattern(600 * 1024 + 7);
+    server.Serve("/big", body);
+
+    CInternetSession session;
+    std::unique_ptr<CHttpFile> file = session.OpenURL(server.Url("/big"));
+    DWORD status = 0;
+    ASSERT_TRUE(file->QueryInfoStatusCode(status));
+    EXPECT_EQ(status, 200u);
+
+    std::vector<UINT> sizes;
+    EXPECT_EQ(ReadAll(*file, sizes), body);
+    ASSERT_EQ(sizes.size(), 601u);
+    for (size_t i = 0; i + 1 < sizes.size(); ++i)
+        ASSERT_EQ(sizes[i], 1024u) << "read " << i;
+    EXPECT_EQ(sizes.back(), 7u);
+    char more[16];
+    EXPECT_EQ(file->Read(more, sizeof more), 0u);
+}
+
+TEST(CInternetSessionTest, AnEmptyBodyEndsAtOnce)
+{
+    LocalHttpServer server;
+    server.Serve("/empty", "");
+    CInternetSession session;
+    std::unique_ptr<CHttpFile> file = session.OpenURL(server.Url("/empty"));
+    char buffer[16];
+    EXPECT_EQ(file->Read(buffer, sizeof buffer), 0u);
+}
+
+TEST(CInternetSessionTest, AnErrorStatusIsReportedWithItsBody)
+{
+    LocalHttpServer server;
+    CInternetSession session;
+    std::unique_ptr<CHttpFile> file = session.OpenURL(server.Url("/missing"));
+    DWORD status = 0;
+    ASSERT_TRUE(file->QueryInfoStatusCode(status));
+    EXPECT_EQ(status, 404u);
+    std::vector<UINT> sizes;
+    EXPECT_NE(ReadAll(*file, sizes).find("Not Found"), std::string::npos);
+}
+
+TEST(CInternetSessionTest, ABodyThatBreaksOffThrowsWhileReading)
+{
+    LocalHttpServer server;
+    server.ServeCut("/cut", Pattern(100000), 30000);
+    CInternetSession session;
+    std::unique_ptr<CHttpFile> file = session.OpenURL(server.Url("/cut"));
+    std::vector<UINT> sizes;
+    EXPECT_THROW(ReadAll(*file, sizes), CInternetException);
+    size_t received = 0;
+    for (UINT n : sizes)
+        received += n;
+    EXPECT_LE(received, 30000u);
+}
+
+TEST(CInternetSessionTest, RedirectsAreFollowedOnlyToWebAddressesAndOnlyAFewTimes)
+{
+    LocalHttpServer server;
+    server.Serve("/target", "the target");
+    server.Redirect("/hop", "/target");
+    server.Redirect("/hop2", server.Url("/hop").str());
+    server.Redirect("/loop", "/loop");
+    server.Redirect("/to-file", "file:///etc/hostname");
+    server.Redirect("/to-ftp", CString::Formatted("ftp://127.0.0.1:%d/target", server.Port()).str());
+
+    struct Row
+    {
+        const char* path;
+        bool opens;
+    };
+    const Row rows[] = {
+        {"/hop", true}, {"/hop2", true}, {"/loop", false}, {"/to-file", false}, {"/to-ftp", false},
+    };
+    CInternetSession session;
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.path);
+        if (!row.opens)
+        {
+            EXPECT_THROW(session.OpenURL(server.Url(row.path)), CInternetException);
+            continue;
+        }
+        std::unique_ptr<CHttpFile> file = session.OpenURL(server.Url(row.path));
+        std::vector<UINT> sizes;
+        EXPECT_EQ(ReadAll(*file, sizes), "the target");
+    }
+}
+
+TEST(CInternetSessionTest, AServerWithAnUntrustedCertificateIsRefused)
+{
+    LocalHttpServer server(LocalHttpServer::HttpsSelfSigned);
+    server.Serve("/Firmware", "name:v1.0:file.img\n");
+    CInternetSession session;
+    try
+    {
+        session.OpenURL(server.Url("/Firmware"));
+        FAIL() << "the self-signed certificate was accepted";
+    }
+    catch (const CInternetException& error)
+    {
+        // Refused for the certificate, not for a missing server.
+        EXPECT_NE(CString(error.GetErrorMessage()).MakeLower().Find("certificate"), -1)
+            << error.GetErrorMessage().GetString();
+    }
+}
+
+TEST(CInternetSessionTest, NoServerAtTheAddressThrowsOnOpen)
+{
+    int port = 0;
+    {
+        LocalHttpServer gone;
+        port = gone.Port();
+    }
+    CInternetSession session;
+    EXPECT_THROW(session.OpenURL(CString::Formatted("http://127.0.0.1:%d/Software", port)),
+                 CInternetException);
+    EXPECT_THROW(session.OpenURL("not an address"), CInternetException);
+}

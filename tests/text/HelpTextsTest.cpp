@@ -1,0 +1,309 @@
+// The help texts of the DEVICE SETTING page: the English the page shows,
+// the "[title]" line feed body shape, the placeholders each language holds
+// and the languages that show English.
+#include "text/HelpTexts.h"
+#include "text/UiLanguage.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+
+namespace
+{
+
+using HelpTextFunction = CString (*)(int language);
+
+struct HelpTextRow
+{
+    const char* name;
+    HelpTextFunction text;
+    const char* title; // the English title with its brackets; nullptr for the one-line notes
+    const char* body;  // the English body word for word; nullptr where it is free wording
+};
+
+// clang-format off
+const HelpTextRow kHelpTexts[] = {
+    {"OnboardAudioNote", GetHelpTextOnboardAudioNote, nullptr, nullptr},
+    {"ChangesAfterRestartNote", GetHelpTextChangesAfterRestartNote, nullptr, "NOTE: Changes will be applied after device restarts."},
+    {"PacketLossConcealment", GetHelpTextPacketLossConcealment, "[Packet Loss Concealment]", nullptr},
+    {"HighQualityA2dp", GetHelpTextHighQualityA2dp, "[High Quality A2DP]", "This option is enabled by default. Please disable it in case there are frequent audio disconnections while listening to music."},
+    {"MicrophoneBoosting", GetHelpTextMicrophoneBoosting, "[Microphone Boosting]", nullptr},
+    {"Sidetone", GetHelpTextSidetone, "[Sidetone]", "If enabled, this function allows the listening of your own voice during an intercom or phone conversation."},
+    {"AdaptiveLight", GetHelpTextAdaptiveLight, "[Adaptive Light]", "When deceleration is detected, the LED taillight will automatically illuminate at maximum brightness for 2 seconds to alert any drivers behind you. The Adaptive Light works in all modes."},
+    {"Zarerozo", GetHelpTextZarerozo, "[Zarerozo™]", "If enabled, this function reduces the background noise during an intercom conversation."},
+    {"WhiteLedAlwaysOn", GetHelpTextWhiteLedAlwaysOn, "[White LED Always On]", "When White LED Always On is enabled, the status LED will remain solid white. Enabling White LED Always On on the headset will reduces battery usage time."},
+    {"AutoGainControl", GetHelpTextAutoGainControl, "[Auto Gain Control]", nullptr},
+    {"RadioTransmitGain", GetHelpTextRadioTransmitGain, "[Radio Transmit Gain]", "Radio Transmit Gain is to adjust the microphone gain (Low, Medium, High) for radio output amplification which is audio out from %s to connected two-way radio. Changing the Radio Transmit Gain does not affect the volume level of wired or wireless mobile phone connected to %s."},
+    {"EnhancedDataRate", GetHelpTextEnhancedDataRate, "[Enhanced Data Rate]", "It is highly recommended to enable this option unless there are any Bluetooth compatibility problems. If there are such problems, please contact technical support (%s) to disable the EDR setting.\n"},
+    {"AudioChannelTimeout", GetHelpTextAudioChannelTimeout, "[Audio Channel Timeout]", "Audio Channel Timeout is audio idle time condition to close Bluetooth Audio Channel between %s and Bluetooth headset. Audio Channel will automatically close if there is no audio signal coming back from %s for [Audio Channel Timeout] seconds. The default value is 5 seconds."},
+    {"MotionSensorSensitivity", GetHelpTextMotionSensorSensitivity, "[Motion Sensor Sensitivity]", "This setting determines the sensitivity when you double tap on the surface of the %s to enter the voice command mode."},
+    {"NavigationAppSupport", GetHelpTextNavigationAppSupport, "[Navigation App Support]", "When %s is enabled, this feature allows you to hear audible instructions from the smartphone's GPS app without lowering the volume. %s must be enabled to use this feature."},
+    {"RirurivuBackgroundAudio", GetHelpTextRirurivuBackgroundAudio, "[Rirurivu™]", "%s enables you to have an intercom conversation while listening to music, %s, or GPS instructions. Other audio sources are played in the background at a lower volume whenever an intercom conversation starts. When the conversation ends, the other audio resumes at normal volume. If this feature is disabled, any incoming or outgoing intercom transmissions will interrupt audio playback."},
+    {"RirurivuSimultaneousSources", GetHelpTextRirurivuSimultaneousSources, "[Rirurivu]", "The Rirurivu function allows you to simultaneously listen to audio coming from different sources."},
+    {"IntercomOverlaySensitivityTenLevels", GetHelpTextIntercomOverlaySensitivityTenLevels, "[Intercom-Varoduv Sensitivity]", "When the %s setting is enabled, if you talk over the intercom while music is playing, then the music volume will be lowered to play in the background. You can adjust the intercom sensitivity to activate this background music mode. Level 1 has the lowest sensitivity and level 10 has the highest."},
+    {"RevuReachOut", GetHelpTextRevuReachOut, "[Davo Reach-Out]", "When the Davo Reach-Out is enabled, Davo Reach-Out request messages can be sent or received. If the Davo Reach-Out is disabled, Davo Reach-Out request messages cannot be sent or received."},
+    {"IntercomOverlaySensitivityMusicRadioGps", GetHelpTextIntercomOverlaySensitivityMusicRadioGps, "[Intercom-Varoduv Sensitivity]", nullptr},
+    {"IntercomOverlaySensitivityMusicOnly", GetHelpTextIntercomOverlaySensitivityMusicOnly, "[Intercom-Varoduv Sensitivity]", nullptr},
+    {"VoiceAssistant", GetHelpTextVoiceAssistant, "[Voice Assistant]", "If Voice Assistant is enabled, you can wake up Siri or Google Assistant using a voice command, such as “Hey Siri” or “Hey Google”. If you do not want to wake up Siri or Google Assistant with your voice, disable this feature."},
+    {"FmRadioFeature", GetHelpTextFmRadioFeature, "[FM Radio]", "When the FM Radio is disabled, you cannot use the FM Radio."},
+    {"SmartphoneConnection", GetHelpTextSmartphoneConnection, "[Smartphone Connection]", "When Smartphone Connection is disabled, you cannot connect to the smartphone."},
+    {"MicrophoneSensitivity", GetHelpTextMicrophoneSensitivity, "[Microphone sensitivity]", "If your speech level is loud, please use level 1. If your speech level is low, please use a higher level."},
+    {"AdvancedFeatures", GetHelpTextAdvancedFeatures, "[Advanced features]", "Advanced features activates the advanced features of headset buttons such as conference call, fm scan."},
+    {"HeadsetLanguageWithVoiceCommand", GetHelpTextHeadsetLanguageWithVoiceCommand, "[Headset Language]", "Select your voice prompt and voice command language."},
+    {"Language", GetHelpTextLanguage, "[Language]", "Select your voice prompt language."},
+    {"UnitLanguage", GetHelpTextUnitLanguage, "[Unit Language]", "Select your voice prompt language."},
+    {"HeadsetLanguage", GetHelpTextHeadsetLanguage, "[Headset Language]", "Select your voice prompt language."},
+    {"ChannelSetting", GetHelpTextChannelSetting, "[Channel Setting]", "If the Davo intercom communication experiences interference because other groups are also using Davo, change the channel."},
+    {"AutoStartRecording", GetHelpTextAutoStartRecording, "[Auto-start Recording]", "When the Auto-Start Recording setting is enabled, the camera will automatically start recording video when the FENDRICO is powered on."},
+    {"AudioBoostMaximumLevels", GetHelpTextAudioBoostMaximumLevels, "[Audio Boost]", "If enabled, this function allows the audio exploitation to the maximum levels."},
+    {"AudioBoostShort", GetHelpTextAudioBoostShort, "[Audio Boost]", "Audio Boost increases the overall maximum volume."},
+    {"AudioBoostWithEqualizer", GetHelpTextAudioBoostWithEqualizer, "[Audio Boost]", nullptr},
+    {"HdSpeakerAccessory", GetHelpTextHdSpeakerAccessory, "[HD Speaker Accessory]", "If the “HD Speaker Accessory” setting is activated, you can hear optimal sound from the connected HD speakers."},
+    {"MicrophoneSelection", GetHelpTextMicrophoneSelection, "[Keldor Varn Mic]", "Select your microphone correctly to enjoy optimized audio quality."},
+    {"SpeakerSelection", GetHelpTextSpeakerSelection, "[Speakers]", "Select your speakers correctly to enjoy optimized audio quality."},
+    {"AudioEqualizerBasic", GetHelpTextAudioEqualizerBasic, "[Audio Equalizer]", nullptr},
+    {"AudioEqualizerMusicPresets", GetHelpTextAudioEqualizerMusicPresets, "[Audio Equalizer]", nullptr},
+    {"AudioEqualizerMusicPresetsNoRanges", GetHelpTextAudioEqualizerMusicPresetsNoRanges, "[Audio Equalizer]", nullptr},
+    {"VoxSensitivityPhoneIntercom", GetHelpTextVoxSensitivityPhoneIntercom, "[VOX Sensitivity]", "This feature determines the sensitivity level for VOX Phone and VOX Intercom. Level 5 is the highest sensitivity setting and 1 is the lowest.\nDefault: 3"},
+};
+// clang-format on
+
+const HelpTextRow* FindRow(const std::string& name)
+{
+    for (const HelpTextRow& row : kHelpTexts)
+        if (name == row.name)
+            return &row;
+    return nullptr;
+}
+
+// Per language in UiLanguage order (the first, English, is '.'): 'o' a text of
+// its own, 'e' exactly the English text, 'x' another text checked on its own.
+const char* EntriesOf(const std::string& name)
+{
+    struct Entries
+    {
+        const char* name;
+        const char* entries;
+    };
+    // clang-format off
+    static const Entries kExceptions[] = {
+        {"RirurivuSimultaneousSources", ".oooeeooeeeee"},
+    };
+    // clang-format on
+    for (const Entries& e : kExceptions)
+        if (name == e.name)
+            return e.entries;
+    return ".oooooooooooo";
+}
+
+// Number of "%s" per language in UiLanguage order; by default as many as in English.
+const char* PlaceholdersOf(const std::string& name)
+{
+    struct Placeholders
+    {
+        const char* name;
+        const char* counts;
+    };
+    // clang-format off
+    static const Placeholders kExceptions[] = {
+        {"Zarerozo",                "0000110011111"},
+        {"AudioBoostMaximumLevels", "0000110011111"},
+        {"NavigationAppSupport",    "2222222222122"},
+    };
+    // clang-format on
+    for (const Placeholders& p : kExceptions)
+        if (name == p.name)
+            return p.counts;
+    return nullptr;
+}
+
+// Czech titles that go on after the bracket with the feature's Czech name.
+bool TitleGoesOn(const std::string& name, int language)
+{
+    return language == UI_LANG_CZECH && (name == "Zarerozo" || name == "RirurivuBackgroundAudio");
+}
+
+int CountOf(const std::string& text, const std::string& part)
+{
+    int count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
+std::string FirstLine(const std::string& text)
+{
+    return text.substr(0, text.find('\n'));
+}
+
+TEST(HelpTexts, EnglishIsTheTextThePageShows)
+{
+    for (const HelpTextRow& row : kHelpTexts)
+    {
+        SCOPED_TRACE(row.name);
+        const std::string english = row.text(UI_LANG_ENGLISH).str();
+        if (row.title)
+        {
+            EXPECT_EQ(FirstLine(english), row.title);
+        }
+        if (!row.body)
+            continue;
+        std::string expected = row.title ? std::string(row.title) + "\n" + row.body : std::string(row.body);
+        if (std::string(row.name) == "EnhancedDataRate")
+            expected = CString::Formatted(expected.c_str(), GetTechnicalSupportEmailAddress()).str();
+        EXPECT_EQ(english, expected);
+    }
+}
+
+TEST(HelpTexts, LanguagesOutsideOneToTwelveShowEnglish)
+{
+    for (const HelpTextRow& row : kHelpTexts)
+    {
+        SCOPED_TRACE(row.name);
+        const CString english = row.text(UI_LANG_ENGLISH);
+        for (int language : {UI_LANG_COUNT, -1, 100, INT_MAX})
+            EXPECT_EQ(row.text(language), english) << "language " << language;
+    }
+}
+
+TEST(HelpTexts, EveryLanguageHasItsOwnTextOrTheEnglishOneAsListed)
+{
+    for (const HelpTextRow& row : kHelpTexts)
+    {
+        const char* entries = EntriesOf(row.name);
+        const CString english = row.text(UI_LANG_ENGLISH);
+        for (int language = 1; language < UI_LANG_COUNT; ++language)
+        {
+            SCOPED_TRACE(std::string(row.name) + " language " + std::to_string(language));
+            const CString text = row.text(language);
+            EXPECT_FALSE(text.IsEmpty());
+            if (entries[language] == 'o')
+            {
+                EXPECT_NE(text, english);
+            }
+            else if (entries[language] == 'e')
+            {
+                EXPECT_EQ(text, english);
+            }
+        }
+    }
+}
+
+TEST(HelpTexts, EachTextIsTheBracketedTitleALineFeedAndTheBody)
+{
+    for (const HelpTextRow& row : kHelpTexts)
+    {
+        for (int language = 0; language < UI_LANG_COUNT; ++language)
+        {
+            SCOPED_TRACE(std::string(row.name) + " language " + std::to_string(language));
+            const std::string text = row.text(language).str();
+            EXPECT_EQ(text.find('\r'), std::string::npos);
+            if (!row.title)
+            {
+                // The notes are one line without a title.
+                EXPECT_EQ(text.find_first_of("\n[]"), std::string::npos);
+                continue;
+            }
+            const size_t lineFeed = text.find('\n');
+            ASSERT_NE(lineFeed, std::string::npos);
+            const std::string title = text.substr(0, lineFeed);
+            EXPECT_EQ(title.front(), '[');
+            EXPECT_GT(title.find(']'), 1u);
+            if (TitleGoesOn(row.name, language))
+            {
+                EXPECT_EQ(title.rfind(std::string(row.title) + " (", 0), 0u);
+                EXPECT_EQ(title.back(), ')');
+            }
+            else
+            {
+                EXPECT_EQ(title.back(), ']');
+            }
+            EXPECT_GT(text.size(), lineFeed + 1) << "empty body";
+        }
+    }
+}
+
+TEST(HelpTexts, EachLanguageHoldsThePlaceholdersOfItsCallersAndNoOtherPercentSign)
+{
+    for (const HelpTextRow& row : kHelpTexts)
+    {
+        const char* counts = PlaceholdersOf(row.name);
+        const int englishCount = CountOf(row.text(UI_LANG_ENGLISH).str(), "%s");
+        for (int language = 0; language < UI_LANG_COUNT; ++language)
+        {
+            SCOPED_TRACE(std::string(row.name) + " language " + std::to_string(language));
+            const std::string text = row.text(language).str();
+            const int expected = counts ? counts[language] - '0' : englishCount;
+            EXPECT_EQ(CountOf(text, "%s"), expected);
+            EXPECT_EQ(CountOf(text, "%"), CountOf(text, "%s")) << "a per-cent sign outside a placeholder";
+        }
+    }
+}
+
+TEST(HelpTexts, FeatureNameTitlesStayTheSameInEveryLanguage)
+{
+    for (const HelpTextRow& row : kHelpTexts)
+    {
+        if (!row.title || std::string(row.title).find("™]") == std::string::npos ||
+            std::string(row.title).find(' ') != std::string::npos)
+            continue;
+        for (int language = 0; language < UI_LANG_COUNT; ++language)
+        {
+            SCOPED_TRACE(std::string(row.name) + " language " + std::to_string(language));
+            const std::string title = FirstLine(row.text(language).str());
+            EXPECT_EQ(title.substr(0, std::string(row.title).size()), row.title);
+        }
+    }
+}
+
+TEST(HelpTexts, SpelledOutLanguagesIgnoreTheCaptionOthersShowIt)
+{
+    for (const char* name : {"Zarerozo", "AudioBoostMaximumLevels"})
+    {
+        const HelpTextRow* row = FindRow(name);
+        ASSERT_NE(row, nullptr);
+        const CString english = row->text(UI_LANG_ENGLISH);
+        EXPECT_EQ(CString::Formatted(english, "CAPTION"), english) << name;
+        EXPECT_EQ(CountOf(CString::Formatted(row->text(UI_LANG_JAPANESE), "CAPTION").str(), "CAPTION"), 1)
+            << name;
+    }
+}
+
+TEST(HelpTexts, FinnishNavigationAppSupportShowsOnlyTheFirstValue)
+{
+    const std::string filled =
+        CString::Formatted(GetHelpTextNavigationAppSupport(UI_LANG_FINNISH), "FIRST", "SECOND").str();
+    EXPECT_EQ(CountOf(filled, "FIRST"), 1);
+    EXPECT_EQ(CountOf(filled, "SECOND"), 0);
+}
+
+TEST(HelpTexts, RirurivuBackgroundAudioNamesTheFeatureBeforeTheRadio)
+{
+    for (int language = 0; language < UI_LANG_COUNT; ++language)
+    {
+        SCOPED_TRACE(language);
+        const std::string filled =
+            CString::Formatted(GetHelpTextRirurivuBackgroundAudio(language), "FEATURE", "RADIO").str();
+        const size_t feature = filled.find("FEATURE");
+        ASSERT_NE(feature, std::string::npos);
+        EXPECT_LT(feature, filled.find("RADIO"));
+    }
+}
+
+TEST(HelpTexts, EnhancedDataRateNamesTheSupportAddressItself)
+{
+    const std::string address = GetTechnicalSupportEmailAddress().str();
+    ASSERT_NE(address.find('@'), std::string::npos);
+    EXPECT_EQ(address.find('%'), std::string::npos);
+    for (int language = 0; language < UI_LANG_COUNT; ++language)
+    {
+        SCOPED_TRACE(language);
+        const std::string text = GetHelpTextEnhancedDataRate(language).str();
+        EXPECT_NE(text.find("(" + address + ")"), std::string::npos);
+        // Only the English text ends with a line feed.
+        EXPECT_EQ(text.back() == '\n', language == UI_LANG_ENGLISH);
+    }
+}
+
+} // namespace
