@@ -2,10 +2,17 @@
 // setting page (most of them also serve rows of the settings grid).
 #include "text/HelpTexts.h"
 #include "text/HelpTextsTable.h"
+#include "text/TextFunctions.h"
 
 CString GetTechnicalSupportEmailAddress()
 {
     return "support@tarvovelmix.com";
+}
+
+CString GetTextSecondsRangeLabel(int language)
+{
+    // The range of the Audio Channel Timeout spin box, the same pattern in every language.
+    return CString::Formatted("%s (3 ~ 60)", GetTextSeconds(language));
 }
 
 // clang-format off
