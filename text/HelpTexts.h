@@ -14,6 +14,10 @@
 // mail button.
 CString GetTechnicalSupportEmailAddress();
 
+// The label beside the Audio Channel Timeout box: the word for seconds and
+// the box's range ("seconds (3 ~ 60)" in English).
+CString GetTextSecondsRangeLabel(int language);
+
 // ---- Notes and help texts of the classic layout and the grid (first group) ----
 
 // One line each, no title.
@@ -69,3 +73,55 @@ CString GetHelpTextAudioEqualizerBasic(int language);
 CString GetHelpTextAudioEqualizerMusicPresets(int language);
 CString GetHelpTextAudioEqualizerMusicPresetsNoRanges(int language);
 CString GetHelpTextVoxSensitivityPhoneIntercom(int language);
+
+// ---- Help texts of the settings grid (second group) ----
+
+CString GetHelpTextRevuIntercomVoxSensitivity(int language);
+CString GetHelpTextVoxSensitivityPhone(int language);
+CString GetHelpTextVoxSensitivityFiveToOne(int language);
+CString GetHelpTextVoxSensitivityHighMediumLow(int language);
+CString GetHelpTextVoxPhone(int language);
+// Japanese, Korean, Russian, Chinese, Finnish, Czech, Polish: one "%s" for g_textHdIntercomCaption.
+CString GetHelpTextHdIntercom(int language);
+// "%s" twice: g_textEightWayIntercomCaption.
+CString GetHelpTextEightWayIntercom(int language);
+CString GetHelpTextVoicePrompt(int language);
+// Japanese, Korean, Russian, Chinese, Finnish, Czech, Polish: "%s" twice for g_textVoxIntercomCaption.
+CString GetHelpTextVoxIntercom(int language);
+CString GetHelpTextPhotoMode(int language);
+// firmwareVersusTwoZero: the sign of the device's firmware compared with 2.0
+// (DeviceSettings::CompareFirmwareVersion(2, 0)); from 2.0 on the text also
+// explains loop recording.
+CString GetHelpTextVideoMode(int firmwareVersusTwoZero, int language);
+CString GetHelpTextVideoResolution(int language);
+CString GetHelpTextTimelapseInterval(int language);
+CString GetHelpTextVideoTaggingInterval(int language);
+CString GetHelpTextLoopRecordingInterval(int language);
+CString GetHelpTextVideoMicrophoneGain(int language);
+CString GetHelpTextDateCaption(int language);
+// "%s" twice: g_textSpeakerSoundRecordingCaption.
+CString GetHelpTextSpeakerSoundRecording(int language);
+// "%s" twice: g_textAutoCameraSleepCaption.
+CString GetHelpTextAutoCameraSleep(int language);
+CString GetHelpTextSmartVolumeControl(int language);
+CString GetHelpTextFmStationGuide(int language);
+CString GetHelpTextHdVoice(int language);
+CString GetHelpTextAudioSourcePriority(int language);
+CString GetHelpTextRirurivuMusicRadioGps(int language);
+CString GetHelpTextRirurivuMusicOnly(int language);
+CString GetHelpTextBackgroundVolume(int language);
+CString GetHelpTextVaroduvMusicRadioGps(int language);
+CString GetHelpTextVaroduvMusicGps(int language);
+CString GetHelpTextBluetoothIntercomRirurivu(int language);
+CString GetHelpTextSmartNaviSystem(int language);
+CString GetHelpTextAutoOnOff(int language);
+CString GetHelpTextAutoOff(int language);
+CString GetHelpTextAutomaticPowerOff(int language);
+CString GetHelpTextSimpleMode(int language);
+CString GetHelpTextGuestMode(int language);
+CString GetHelpTextVaroduvVolumeManagementMusicRadioGps(int language);
+CString GetHelpTextRirurivuVolumeManagement(int language);
+CString GetHelpTextVaroduvVolumeManagementMusicOnly(int language);
+CString GetHelpTextVoiceCommand(int language);
+CString GetHelpTextEssConfiguration(int language);
+CString GetHelpTextEssSensitivity(int language);

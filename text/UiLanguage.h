@@ -24,5 +24,5 @@ constexpr int UI_LANG_COUNT = 13;
 // A text function's language choice: 1..12 select that language, anything else English.
 constexpr int SelectTextLanguage(int language)
 {
-    return static_cast<unsigned>(language - 1) > 11u ? UI_LANG_ENGLISH : language;
+    return static_cast<unsigned>(language) - 1u > 11u ? UI_LANG_ENGLISH : language;
 }

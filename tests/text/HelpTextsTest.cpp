@@ -2,6 +2,8 @@
 // the "[title]" line feed body shape, the placeholders each language holds
 // and the languages that show English.
 #include "text/HelpTexts.h"
+#include "text/HelpTextsBoxSizes.h"
+#include "text/TextFunctions.h"
 #include "text/UiLanguage.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +23,16 @@ struct HelpTextRow
     const char* title; // the English title with its brackets; nullptr for the one-line notes
     const char* body;  // the English body word for word; nullptr where it is free wording
 };
+
+CString VideoModeBefore2_0(int language)
+{
+    return GetHelpTextVideoMode(-1, language);
+}
+
+CString VideoModeFrom2_0(int language)
+{
+    return GetHelpTextVideoMode(0, language);
+}
 
 // clang-format off
 const HelpTextRow kHelpTexts[] = {
@@ -66,6 +78,48 @@ const HelpTextRow kHelpTexts[] = {
     {"AudioEqualizerMusicPresets", GetHelpTextAudioEqualizerMusicPresets, "[Audio Equalizer]", nullptr},
     {"AudioEqualizerMusicPresetsNoRanges", GetHelpTextAudioEqualizerMusicPresetsNoRanges, "[Audio Equalizer]", nullptr},
     {"VoxSensitivityPhoneIntercom", GetHelpTextVoxSensitivityPhoneIntercom, "[VOX Sensitivity]", "This feature determines the sensitivity level for VOX Phone and VOX Intercom. Level 5 is the highest sensitivity setting and 1 is the lowest.\nDefault: 3"},
+    {"RevuIntercomVoxSensitivity", GetHelpTextRevuIntercomVoxSensitivity, "[Davo Intercom Vox Sensitivity (Default: 3)]", nullptr},
+    {"VoxSensitivityPhone", GetHelpTextVoxSensitivityPhone, "[VOX Sensitivity]", nullptr},
+    {"VoxSensitivityFiveToOne", GetHelpTextVoxSensitivityFiveToOne, "[VOX Sensitivity]", "Setting of the sensitivity level for phone VOX and intercom VOX, from 5 (highest level of sensitivity) to 1 (lowest level)."},
+    {"VoxSensitivityHighMediumLow", GetHelpTextVoxSensitivityHighMediumLow, "[VOX Sensitivity]", nullptr},
+    {"VoxPhone", GetHelpTextVoxPhone, "[VOX Phone]", "If enabled, this function allows to answer incoming calls by uttering any word sufficiently loudly."},
+    {"HdIntercom", GetHelpTextHdIntercom, "[HD Intercom]", "If enabled, this function turns the audio quality of the coupled  intercom from standard to HD (High Definition)"},
+    {"EightWayIntercom", GetHelpTextEightWayIntercom, "[Eight-way Intercom]", "If %s is disabled, the default settings are optimized for four-way intercom transmission. When %s is enabled, the intercom settings are enhanced."},
+    {"VoicePrompt", GetHelpTextVoicePrompt, "[Voice Prompt]", "If disabled, the audio messages of the system are reduced to essential and necessary messages."},
+    {"VoxIntercom", GetHelpTextVoxIntercom, "[VOX Intercom]", "If enabled, and with systems already paired up, this function allows the intercom connection by uttering any word sufficiently loudly. "},
+    {"PhotoMode", GetHelpTextPhotoMode, "[Photo Mode]", nullptr},
+    {"VideoModeBefore2_0", VideoModeBefore2_0, "[Video Mode]", nullptr},
+    {"VideoModeFrom2_0", VideoModeFrom2_0, "[Video Mode]", nullptr},
+    {"VideoResolution", GetHelpTextVideoResolution, "[Video Resolution]", "You can select the video resolution to be 1080p/30fps, 720p/60fps, or 720p/30fps."},
+    {"TimelapseInterval", GetHelpTextTimelapseInterval, "[Timelapse Interval]", "You can select the timelapse interval to be either 1 second or 10 seconds."},
+    {"VideoTaggingInterval", GetHelpTextVideoTaggingInterval, "[Video Tagging Interval]", "You can select the video tagging interval to be 1 min, 3 mins, or 5 mins."},
+    {"LoopRecordingInterval", GetHelpTextLoopRecordingInterval, "[Loop Recording Interval]", "You can select the loop recording interval to be 1 min, 3 mins, or 5 mins."},
+    {"VideoMicrophoneGain", GetHelpTextVideoMicrophoneGain, "[Video Microphone Gain]", "You can select the microphone gain on your video to be low, medium, or high."},
+    {"DateCaption", GetHelpTextDateCaption, "[Date Caption]", nullptr},
+    {"SpeakerSoundRecording", GetHelpTextSpeakerSoundRecording, "[Speaker Sound Recording]", "You can choose to turn on %s and record everything you hear through your speakers as well as your voice during video recording. Turn off %s if you want to record your voice only."},
+    {"AutoCameraSleep", GetHelpTextAutoCameraSleep, "[Auto Camera Sleep]", "You can choose to turn on %s and set the camera to automatically power off after five minutes of inactivity. Turn off %s if you do not want your camera to turn off automatically."},
+    {"SmartVolumeControl", GetHelpTextSmartVolumeControl, "[Smart Volume Control]", nullptr},
+    {"FmStationGuide", GetHelpTextFmStationGuide, "[FM Station Guide]", nullptr},
+    {"HdVoice", GetHelpTextHdVoice, "[HD Voice]", "HD Voice converts Hands-Free audio quality from normal to HD."},
+    {"AudioSourcePriority", GetHelpTextAudioSourcePriority, "[Audio Source Priority]", nullptr},
+    {"RirurivuMusicRadioGps", GetHelpTextRirurivuMusicRadioGps, "[Rirurivu™]", nullptr},
+    {"RirurivuMusicOnly", GetHelpTextRirurivuMusicOnly, "[Rirurivu™]", "Rirurivu™ enables you to have an intercom conversation and listen to music without interruption."},
+    {"BackgroundVolume", GetHelpTextBackgroundVolume, "[Background Volume]", "When enabled, the background audio volume is automatically lowered during an intercom conversation."},
+    {"VaroduvMusicRadioGps", GetHelpTextVaroduvMusicRadioGps, "[Varoduv™]", nullptr},
+    {"VaroduvMusicGps", GetHelpTextVaroduvMusicGps, "[Varoduv™]", nullptr},
+    {"BluetoothIntercomRirurivu", GetHelpTextBluetoothIntercomRirurivu, "[Bluetooth Intercom Rirurivu™]", nullptr},
+    {"SmartNaviSystem", GetHelpTextSmartNaviSystem, "[Smart Navi System]", nullptr},
+    {"AutoOnOff", GetHelpTextAutoOnOff, "[Auto On-Off]", "If the helmet is not in use for more than 60 seconds (or 120 seconds, according to the model), the system enters deep sleep mode. "},
+    {"AutoOff", GetHelpTextAutoOff, "[AUTO OFF]", nullptr},
+    {"AutomaticPowerOff", GetHelpTextAutomaticPowerOff, "[Automatic Power Off]", nullptr},
+    {"SimpleMode", GetHelpTextSimpleMode, "[Simple Mode]", "If enabled, this function allows you to use the system in simple mode (please see the instruction manual)."},
+    {"GuestMode", GetHelpTextGuestMode, "[Guest Mode]", nullptr},
+    {"VaroduvVolumeManagementMusicRadioGps", GetHelpTextVaroduvVolumeManagementMusicRadioGps, "[Varoduv Volume Management]", nullptr},
+    {"RirurivuVolumeManagement", GetHelpTextRirurivuVolumeManagement, "[Rirurivu™ Volume Management]", nullptr},
+    {"VaroduvVolumeManagementMusicOnly", GetHelpTextVaroduvVolumeManagementMusicOnly, "[Varoduv Volume Management]", nullptr},
+    {"VoiceCommand", GetHelpTextVoiceCommand, "[Voice Command]", nullptr},
+    {"EssConfiguration", GetHelpTextEssConfiguration, "[ESS Configuration]", "From the drop down menu select the desired operating mode."},
+    {"EssSensitivity", GetHelpTextEssSensitivity, "[ESS Sensitivity]", "Low level: the brake light is activated only if you brake hard.\nHigh level: the brake light  is activated even if you brake softly."},
 };
 // clang-format on
 
@@ -89,6 +143,14 @@ const char* EntriesOf(const std::string& name)
     // clang-format off
     static const Entries kExceptions[] = {
         {"RirurivuSimultaneousSources", ".oooeeooeeeee"},
+        {"VoxSensitivityFiveToOne",     ".ooooooooooee"},
+        {"SmartNaviSystem",             ".oooeeooeeeee"},
+        {"AutoOnOff",                   ".oooxxooxxxee"},
+        {"AutoOff",                     ".oooeeoxeeeee"},
+        {"AutomaticPowerOff",           ".eeeoeeeexeee"},
+        {"SimpleMode",                  ".oooeeoxeeeee"},
+        {"EssConfiguration",            ".oooxxooxxxee"},
+        {"EssSensitivity",              ".oooxxooxxxee"},
     };
     // clang-format on
     for (const Entries& e : kExceptions)
@@ -110,6 +172,8 @@ const char* PlaceholdersOf(const std::string& name)
         {"Zarerozo",                "0000110011111"},
         {"AudioBoostMaximumLevels", "0000110011111"},
         {"NavigationAppSupport",    "2222222222122"},
+        {"HdIntercom",              "0000110011111"},
+        {"VoxIntercom",             "0000220022222"},
     };
     // clang-format on
     for (const Placeholders& p : kExceptions)
@@ -303,6 +367,107 @@ TEST(HelpTexts, EnhancedDataRateNamesTheSupportAddressItself)
         EXPECT_NE(text.find("(" + address + ")"), std::string::npos);
         // Only the English text ends with a line feed.
         EXPECT_EQ(text.back() == '\n', language == UI_LANG_ENGLISH);
+    }
+}
+
+TEST(HelpTexts, SummarisedTextsEndWithTheLineGivenWordForWord)
+{
+    const std::string phone = GetHelpTextVoxSensitivityPhone(UI_LANG_ENGLISH).str();
+    EXPECT_EQ(phone.substr(phone.rfind('\n')), "\nDefault: 3.");
+    const std::string highMediumLow = GetHelpTextVoxSensitivityHighMediumLow(UI_LANG_ENGLISH).str();
+    EXPECT_EQ(highMediumLow.substr(highMediumLow.rfind('\n')), "\nDefault setting: Medium");
+}
+
+TEST(HelpTexts, VoxIntercomNamesTheFeatureTwiceWhereItHasPlaceholders)
+{
+    const CString english = GetHelpTextVoxIntercom(UI_LANG_ENGLISH);
+    EXPECT_EQ(CString::Formatted(english, "VOX", "VOX"), english);
+    const std::string korean =
+        CString::Formatted(GetHelpTextVoxIntercom(UI_LANG_KOREAN), "CAPTION", "CAPTION").str();
+    EXPECT_EQ(CountOf(korean, "CAPTION"), 2);
+}
+
+TEST(HelpTexts, VideoModeExplainsLoopRecordingFromFirmwareTwoOn)
+{
+    for (int language = 0; language < UI_LANG_COUNT; ++language)
+    {
+        SCOPED_TRACE(language);
+        const CString twoModes = GetHelpTextVideoMode(-1, language);
+        const CString threeModes = GetHelpTextVideoMode(0, language);
+        EXPECT_EQ(GetHelpTextVideoMode(1, language), threeModes);
+        // Polish keeps the shorter wording for every firmware.
+        if (language == UI_LANG_POLISH)
+        {
+            EXPECT_EQ(threeModes, twoModes);
+        }
+        else
+        {
+            EXPECT_GT(threeModes.GetLength(), twoModes.GetLength());
+        }
+    }
+    EXPECT_NE(GetHelpTextVideoMode(0, UI_LANG_ENGLISH).Find("loop recording"), -1);
+    EXPECT_EQ(GetHelpTextVideoMode(-1, UI_LANG_ENGLISH).Find("loop recording"), -1);
+}
+
+TEST(HelpTexts, AutoOnOffHasASecondEnglishWordingForFiveLanguages)
+{
+    const char* secondEnglish =
+        "[Auto On-Off]\nIf the helmet does no move for more than 60 seconds, the ULMAR system goes into "
+        "\u201Cdeep sleep\u201D mode.";
+    for (int language : {UI_LANG_JAPANESE, UI_LANG_KOREAN, UI_LANG_RUSSIAN, UI_LANG_CHINESE, UI_LANG_FINNISH})
+        EXPECT_EQ(GetHelpTextAutoOnOff(language), secondEnglish) << "language " << language;
+}
+
+TEST(HelpTexts, EssTextsShowTheirIdentifiersInFiveLanguages)
+{
+    for (int language : {UI_LANG_JAPANESE, UI_LANG_KOREAN, UI_LANG_RUSSIAN, UI_LANG_CHINESE, UI_LANG_FINNISH})
+    {
+        SCOPED_TRACE(language);
+        EXPECT_EQ(GetHelpTextEssConfiguration(language), "[ESSStatusInfo]\nESSStatusInfo");
+        EXPECT_EQ(GetHelpTextEssSensitivity(language), "[ESSSensitivity]\nESSSensitivityInfo");
+    }
+}
+
+TEST(HelpTexts, DutchGivesTwoTextsATitleOfItsOwnOverTheEnglishBody)
+{
+    struct DutchTitle
+    {
+        HelpTextFunction text;
+        const char* title;
+    };
+    for (const DutchTitle& row : {DutchTitle{GetHelpTextAutoOff, "[AUTO UIT]"},
+                                  DutchTitle{GetHelpTextSimpleMode, "[Vereenvoudigde gebruikersinterface]"}})
+    {
+        SCOPED_TRACE(row.title);
+        const std::string english = row.text(UI_LANG_ENGLISH).str();
+        EXPECT_EQ(row.text(UI_LANG_DUTCH), row.title + english.substr(english.find('\n')));
+    }
+}
+
+TEST(HelpTexts, ChineseAutomaticPowerOffKeepsTheEnglishTitleOverItsOwnBody)
+{
+    const std::string english = GetHelpTextAutomaticPowerOff(UI_LANG_ENGLISH).str();
+    const std::string chinese = GetHelpTextAutomaticPowerOff(UI_LANG_CHINESE).str();
+    EXPECT_EQ(FirstLine(chinese), "[Automatic Power Off]");
+    EXPECT_NE(chinese.substr(chinese.find('\n')), english.substr(english.find('\n')));
+}
+
+TEST(HelpTexts, SecondsRangeLabelPutsTheRangeAfterTheWordForSeconds)
+{
+    EXPECT_EQ(GetTextSecondsRangeLabel(UI_LANG_ENGLISH), "seconds (3 ~ 60)");
+    EXPECT_EQ(GetTextSecondsRangeLabel(-1), "seconds (3 ~ 60)");
+    for (int language = 1; language < UI_LANG_COUNT; ++language)
+        EXPECT_EQ(GetTextSecondsRangeLabel(language), GetTextSeconds(language) + " (3 ~ 60)") << language;
+}
+
+TEST(HelpTexts, MicrophoneBoostingBoxIsLargerOnlyForJapanese)
+{
+    for (int language = -1; language <= UI_LANG_COUNT; ++language)
+    {
+        const CSize size = GetMicrophoneBoostingHelpBoxSize(language);
+        const CSize expected = language == UI_LANG_JAPANESE ? CSize(550, 250) : CSize(510, 210);
+        EXPECT_EQ(size.cx, expected.cx) << language;
+        EXPECT_EQ(size.cy, expected.cy) << language;
     }
 }
 

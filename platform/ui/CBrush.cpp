@@ -1,0 +1,31 @@
+#include "platform/ui/CBrush.h"
+
+#include "platform/ui/CBitmap.h"
+#include "platform/ui/GdiHandles.h"
+
+#include <QImage>
+
+BOOL CBrush::CreateSolidBrush(COLORREF color)
+{
+    GdiObjectData data;
+    data.kind = GdiKind::Brush;
+    data.color = color;
+    return Attach(GdiRegister(std::move(data)));
+}
+
+BOOL CBrush::CreatePatternBrush(CBitmap* bitmap)
+{
+    GdiObjectData source = bitmap ? GdiLookup(bitmap->GetSafeHandle()) : GdiObjectData();
+    if (source.kind != GdiKind::Bitmap || !source.image)
+        return FALSE;
+    GdiObjectData data;
+    data.kind = GdiKind::Brush;
+    data.brushStyle = BrushStyle::Pattern;
+    data.image = std::make_shared<QImage>(source.image->copy());
+    return Attach(GdiRegister(std::move(data)));
+}
+
+CBrush* CBrush::FromHandle(HBRUSH brush)
+{
+    return static_cast<CBrush*>(GdiWrapper(reinterpret_cast<HGDIOBJ>(brush)));
+}

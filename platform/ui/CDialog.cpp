@@ -1,0 +1,222 @@
+#include "platform/ui/CDialog.h"
+
+#include "platform/ui/CFont.h"
+#include "platform/ui/DeviceContext.h"
+#include "platform/ui/Resources.h"
+#include "platform/ui/WindowCore.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <cmath>
+#include <cstdio>
+
+namespace
+{
+ModalHook& TheModalHook()
+{
+    static auto* hook = new ModalHook();
+    return *hook;
+}
+
+int MulDiv(int value, int numerator, int denominator)
+{
+    return static_cast<int>(std::lround(static_cast<double>(value) * numerator / denominator));
+}
+
+HFONT MakeTemplateFont(const DialogTemplate& t)
+{
+    LOGFONT logFont;
+    logFont.lfHeight = -MulDiv(t.fontPointSize > 0 ? t.fontPointSize : 8, 96, 72);
+    logFont.lfWeight = FW_NORMAL;
+    std::snprintf(logFont.lfFaceName, LF_FACESIZE, "%s", t.fontFace ? t.fontFace : "Arial");
+    CFont font;
+    font.CreateFontIndirect(&logFont);
+    return reinterpret_cast<HFONT>(font.Detach());
+}
+
+bool IsPushButton(const WindowState& state)
+{
+    DWORD type = state.style & BS_TYPEMASK;
+    return state.kind == WindowKind::Button && (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON);
+}
+} // namespace
+
+SIZE DialogBaseUnits(const char*, int pointSize)
+{
+    // The average character width and the cell height of the face at that size;
+    // Arial 10 pt gives 7 x 16.
+    double pixels = (pointSize > 0 ? pointSize : 8) * 96.0 / 72.0;
+    return SIZE{static_cast<LONG>(std::lround(pixels * 0.525)), static_cast<LONG>(std::lround(pixels * 1.2))};
+}
+
+RECT DialogUnitsToPixels(const DialogTemplate& t, RECT units)
+{
+    SIZE base = DialogBaseUnits(t.fontFace, t.fontPointSize);
+    return RECT{MulDiv(units.left, base.cx, 4), MulDiv(units.top, base.cy, 8),
+                MulDiv(units.right, base.cx, 4), MulDiv(units.bottom, base.cy, 8)};
+}
+
+void SetModalHook(ModalHook hook)
+{
+    TheModalHook() = std::move(hook);
+}
+
+BEGIN_MESSAGE_MAP(CDialog, CWnd)
+ON_COMMAND(IDOK, &CDialog::OnOK)
+ON_COMMAND(IDCANCEL, &CDialog::OnCancel)
+END_MESSAGE_MAP()
+
+CDialog::CDialog(UINT templateId, CWnd* parent) : m_templateId(templateId), m_pParentWnd(parent) {}
+
+CDialog::~CDialog()
+{
+    DestroyWindow();
+}
+
+BOOL CDialog::CreateFromTemplate(HWND parentOrOwner)
+{
+    const DialogTemplate* t = FindDialogTemplate(m_templateId);
+    if (!t || m_hWnd)
+        return FALSE;
+    bool child = (t->style & WS_CHILD) != 0;
+    int frame =
+        !child && (t->style & WS_CAPTION) != WS_CAPTION && (t->style & (WS_BORDER | WS_DLGFRAME)) ? 1 : 0;
+    frame = child && (t->style & WS_BORDER) ? 1 : frame;
+    RECT client = DialogUnitsToPixels(*t, RECT{t->x, t->y, t->x + t->cx, t->y + t->cy});
+    CRect rect(client.left, client.top, client.right + 2 * frame, client.bottom + 2 * frame);
+    HWND hwnd = CreateWindowState(this, WindowKind::Dialog, "#32770", t->caption ? t->caption : "",
+                                  t->style & ~WS_VISIBLE, t->exStyle, rect, parentOrOwner, 0);
+    if (!hwnd)
+        return FALSE;
+    WindowState* state = FindWindowState(hwnd);
+    state->ownedFont = state->font = MakeTemplateFont(*t);
+    state->peer->setFont(FontFromHandle(state->font));
+    for (int i = 0; i < t->controlCount; ++i)
+    {
+        const DialogControl& c = t->controls[i];
+        RECT r = DialogUnitsToPixels(*t, RECT{c.x, c.y, c.x + c.cx, c.y + c.cy});
+        HWND control = CreateWindowState(nullptr, KindFromClassName(c.className), c.className,
+                                         c.text ? c.text : "", c.style | WS_CHILD, c.exStyle, r, hwnd, c.id);
+        WindowState* controlState = FindWindowState(control);
+        if (!controlState)
+            continue;
+        controlState->font = state->font;
+        controlState->peer->setFont(FontFromHandle(state->font));
+        if (c.imageId)
+            controlState->image = controlState->ownedImage = LoadBitmapResource(c.imageId);
+    }
+    return TRUE;
+}
+
+INT_PTR CDialog::DoModal()
+{
+    EnsureUiApplication();
+    CWnd* owner = m_pParentWnd ? m_pParentWnd->GetTopLevelParent() : CWnd::FromHandle(InnermostModal());
+    if (!CreateFromTemplate(owner ? owner->m_hWnd : nullptr))
+        return -1;
+    HWND hwnd = m_hWnd;
+    m_modal = true;
+    m_ended = false;
+    m_result = 0;
+    OnInitDialog();
+    if (WindowState* state = FindWindowState(hwnd); state && !m_ended)
+    {
+        if (!(state->style & WS_CHILD))
+            state->peer->setWindowModality(Qt::ApplicationModal);
+        CenterWindow();
+        ShowWindow(SW_SHOW);
+    }
+    if (TheModalHook() && !m_ended && IsWindow(hwnd))
+        TheModalHook()(*this);
+    RunModalLoop(hwnd, [this] { return m_ended; });
+    m_modal = false;
+    if (IsWindow(hwnd))
+        DestroyWindowState(hwnd);
+    return m_result;
+}
+
+BOOL CDialog::Create(UINT templateId, CWnd* parent)
+{
+    m_templateId = templateId;
+    m_pParentWnd = parent;
+    const DialogTemplate* t = FindDialogTemplate(templateId);
+    if (!t || !CreateFromTemplate(parent ? parent->m_hWnd : nullptr))
+        return FALSE;
+    m_ended = false;
+    OnInitDialog();
+    if (t->style & WS_VISIBLE)
+        ShowWindow(SW_SHOW);
+    return TRUE;
+}
+
+void CDialog::EndDialog(int result)
+{
+    m_result = result;
+    m_ended = true;
+    if (!m_modal)
+        ShowWindow(SW_HIDE);
+}
+
+BOOL CDialog::OnInitDialog()
+{
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CDialog::OnOK()
+{
+    if (UpdateData(TRUE))
+        EndDialog(IDOK);
+}
+
+void CDialog::OnCancel()
+{
+    EndDialog(IDCANCEL);
+}
+
+void CDialog::DoDataExchange(CDataExchange*) {}
+
+BOOL CDialog::UpdateData(BOOL saveAndValidate)
+{
+    CDataExchange dx(this, saveAndValidate);
+    DoDataExchange(&dx);
+    return TRUE;
+}
+
+BOOL CDialog::PreTranslateMessage(MSG* msg)
+{
+    // Enter and Esc belong to the top-level dialog; a child dialog passes them up.
+    if (!msg || msg->message != WM_KEYDOWN || (GetStyle() & WS_CHILD))
+        return FALSE;
+    if (msg->wParam == VK_ESCAPE)
+    {
+        SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        return TRUE;
+    }
+    if (msg->wParam == VK_RETURN)
+    {
+        WindowState* focus = FindWindowState(FocusedWindow());
+        if (focus && IsPushButton(*focus) && focus->parent == m_hWnd)
+            SendMessage(WM_COMMAND, MAKEWPARAM(focus->id, BN_CLICKED), reinterpret_cast<LPARAM>(focus->hwnd));
+        else
+            SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+void CDialog::MapDialogRect(LPRECT rect) const
+{
+    const DialogTemplate* t = FindDialogTemplate(m_templateId);
+    if (t && rect)
+        *rect = DialogUnitsToPixels(*t, *rect);
+}
+
+void CDialog::GotoDlgCtrl(CWnd* control)
+{
+    if (control)
+        control->SetFocus();
+}

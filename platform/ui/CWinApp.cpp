@@ -1,0 +1,65 @@
+#include "platform/ui/CWinApp.h"
+
+#include "platform/ui/Cursor.h"
+#include "platform/ui/Resources.h"
+#include "platform/ui/WindowCore.h"
+
+namespace
+{
+CWinApp* g_application = nullptr;
+} // namespace
+
+CWinApp::CWinApp()
+{
+    g_application = this;
+}
+
+CWinApp::~CWinApp()
+{
+    if (g_application == this)
+        g_application = nullptr;
+}
+
+BOOL CWinApp::InitInstance()
+{
+    EnsureUiApplication();
+    return TRUE;
+}
+
+int CWinApp::ExitInstance()
+{
+    return 0;
+}
+
+HCURSOR CWinApp::LoadStandardCursor(UINT id) const
+{
+    return ::LoadStandardCursor(id);
+}
+
+HICON CWinApp::LoadIcon(UINT id) const
+{
+    return ::LoadIcon(id);
+}
+
+void CWinApp::SetRegistryKey(LPCTSTR) {}
+
+CWinApp* AfxGetApp()
+{
+    return g_application;
+}
+
+int AfxWinMain()
+{
+    CWinApp* application = AfxGetApp();
+    if (!application)
+        return 1;
+    application->InitInstance();
+    return application->ExitInstance();
+}
+
+BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX*)
+{
+    return TRUE;
+}
+
+void AfxEnableControlContainer() {}

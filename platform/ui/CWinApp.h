@@ -1,0 +1,34 @@
+// The application object: one global instance whose InitInstance runs the
+// program; AfxWinMain calls it from main.
+#pragma once
+
+#include "platform/ui/WinUser.h"
+
+class CWinApp
+{
+public:
+    CWinApp();
+    virtual ~CWinApp();
+    CWinApp(const CWinApp&) = delete;
+    CWinApp& operator=(const CWinApp&) = delete;
+
+    virtual BOOL InitInstance();
+    virtual int ExitInstance();
+    HCURSOR LoadStandardCursor(UINT id) const;
+    HICON LoadIcon(UINT id) const;
+    // Kept for the start-up sequence's shape; nothing is stored in a registry here.
+    void SetRegistryKey(LPCTSTR key);
+};
+
+CWinApp* AfxGetApp();
+// Runs the application object: InitInstance, then ExitInstance; the exit code.
+int AfxWinMain();
+
+// Start-up calls that need nothing on this platform.
+struct INITCOMMONCONTROLSEX
+{
+    DWORD dwSize = sizeof(INITCOMMONCONTROLSEX);
+    DWORD dwICC = 0;
+};
+BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* controls);
+void AfxEnableControlContainer();

@@ -1,0 +1,259 @@
+// How the layer's own controls look and click: dialogs, statics and buttons.
+#include "platform/ui/WindowCore.h"
+
+#include "platform/ui/CBrush.h"
+#include "platform/ui/CDC.h"
+#include "platform/ui/CWnd.h"
+#include "platform/ui/DeviceContext.h"
+#include "platform/ui/GdiHandles.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QWidget>
+
+namespace
+{
+CRect ClientRect(const WindowState& state)
+{
+    int frame = state.FrameWidth();
+    return CRect(0, 0, state.peer->width() - 2 * frame, state.peer->height() - 2 * frame);
+}
+
+void FillWithBrush(CDC& dc, const CRect& rect, HBRUSH brush)
+{
+    if (CBrush* wrapper = CBrush::FromHandle(brush))
+        dc.FillRect(&rect, wrapper);
+}
+
+void PaintDialog(WindowState& state)
+{
+    CPaintDC dc(state.object);
+    HBRUSH brush = RequestControlColor(state, dc, WM_CTLCOLORDLG);
+    FillWithBrush(dc, ClientRect(state), brush);
+}
+
+void PaintStaticImage(WindowState& state, CDC& dc, const CRect& client)
+{
+    GdiObjectData data = GdiLookup(reinterpret_cast<HGDIOBJ>(state.image));
+    DcState* dcState = DcFromHandle(dc);
+    if (data.kind != GdiKind::Bitmap || !data.image || !dcState || !dcState->painter)
+        return;
+    QPoint at(0, 0);
+    if (state.style & SS_CENTERIMAGE)
+        at = QPoint((client.Width() - data.image->width()) / 2, (client.Height() - data.image->height()) / 2);
+    dcState->painter->drawImage(at, *data.image);
+}
+
+void PaintStatic(WindowState& state)
+{
+    CPaintDC dc(state.object);
+    CRect client = ClientRect(state);
+    HBRUSH brush = RequestControlColor(state, dc, WM_CTLCOLORSTATIC);
+    FillWithBrush(dc, client, brush);
+    DWORD type = state.style & SS_TYPEMASK;
+    if (type == SS_BITMAP)
+        return PaintStaticImage(state, dc, client);
+    if (type == SS_BLACKFRAME || type == SS_ICON || type == SS_OWNERDRAW)
+        return;
+    UINT format = type == SS_CENTER ? DT_CENTER : type == SS_RIGHT ? DT_RIGHT : DT_LEFT;
+    format |= type == SS_LEFTNOWORDWRAP ? DT_SINGLELINE : DT_WORDBREAK;
+    if (state.style & SS_CENTERIMAGE)
+        format = (format & ~DT_WORDBREAK) | DT_SINGLELINE | DT_VCENTER;
+    if (state.style & SS_NOPREFIX)
+        format |= DT_NOPREFIX;
+    if (state.style & WS_DISABLED)
+        dc.SetTextColor(GetSysColor(COLOR_GRAYTEXT));
+    dc.DrawText(state.text, &client, format);
+}
+
+UINT OwnerDrawState(const WindowState& state)
+{
+    UINT bits = 0;
+    if ((state.buttonState & BST_PUSHED) || (state.tracking && state.trackingInside))
+        bits |= ODS_SELECTED;
+    if (state.style & WS_DISABLED)
+        bits |= ODS_DISABLED;
+    if (state.peer->hasFocus())
+        bits |= ODS_FOCUS;
+    return bits;
+}
+
+void PaintOwnerDrawn(WindowState& state)
+{
+    CPaintDC dc(state.object);
+    RequestControlColor(state, dc, WM_CTLCOLORBTN);
+    DRAWITEMSTRUCT drawItem;
+    drawItem.CtlType = ODT_BUTTON;
+    drawItem.CtlID = static_cast<UINT>(state.id);
+    drawItem.itemAction = ODA_DRAWENTIRE;
+    drawItem.itemState = OwnerDrawState(state);
+    drawItem.hwndItem = state.hwnd;
+    drawItem.hDC = dc;
+    drawItem.rcItem = ClientRect(state);
+    if (state.parent)
+        SendMessage(state.parent, WM_DRAWITEM, static_cast<WPARAM>(state.id),
+                    reinterpret_cast<LPARAM>(&drawItem));
+}
+
+void PaintStyledButton(WindowState& state, DWORD type)
+{
+    CPaintDC dc(state.object);
+    DcState* dcState = DcFromHandle(dc);
+    CRect client = ClientRect(state);
+    bool check = type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_3STATE || type == BS_AUTO3STATE;
+    bool radio = type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON;
+    bool group = type == BS_GROUPBOX;
+    HBRUSH brush =
+        RequestControlColor(state, dc, check || radio || group ? WM_CTLCOLORSTATIC : WM_CTLCOLORBTN);
+    QPainter* painter = dcState ? dcState->painter : nullptr;
+    if (!painter)
+        return;
+    QStyle* style = QApplication::style();
+    QStyleOptionButton option;
+    option.initFrom(state.peer);
+    option.rect = QRect(0, 0, client.Width(), client.Height());
+    option.text = QString::fromUtf8(StripPrefix(state.text).GetString());
+    option.state &= ~(QStyle::State_On | QStyle::State_Off | QStyle::State_Sunken);
+    option.state |= (state.style & WS_DISABLED) ? QStyle::State_None : QStyle::State_Enabled;
+    if (!check && !radio && !group)
+    {
+        if (OwnerDrawState(state) & ODS_SELECTED)
+            option.state |= QStyle::State_Sunken;
+        style->drawControl(QStyle::CE_PushButton, &option, painter, state.peer);
+        return;
+    }
+    FillWithBrush(dc, client, brush);
+    if (group)
+    {
+        CRect frame(0, 6, client.Width(), client.Height());
+        dc.DrawEdge(&frame, EDGE_ETCHED, BF_RECT);
+        CRect caption(8, 0, client.Width() - 8, 13);
+        dc.DrawText(state.text, &caption, DT_LEFT | DT_SINGLELINE);
+        return;
+    }
+    int mark = 13;
+    option.rect = QRect(0, (client.Height() - mark) / 2, mark, mark);
+    option.state |= (state.buttonState & BST_CHECKED) ? QStyle::State_On : QStyle::State_Off;
+    style->drawPrimitive(radio ? QStyle::PE_IndicatorRadioButton : QStyle::PE_IndicatorCheckBox, &option,
+                         painter, state.peer);
+    CRect text(mark + 4, 0, client.Width(), client.Height());
+    if (state.style & WS_DISABLED)
+        dc.SetTextColor(GetSysColor(COLOR_GRAYTEXT));
+    dc.DrawText(state.text, &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+}
+
+// The auto radio buttons of one group: from the control with WS_GROUP at or
+// before this one, up to the next control with WS_GROUP.
+std::vector<HWND> RadioGroup(const WindowState& state)
+{
+    WindowState* parent = FindWindowState(state.parent);
+    if (!parent)
+        return {state.hwnd};
+    const auto& siblings = parent->children;
+    auto self = std::find(siblings.begin(), siblings.end(), state.hwnd);
+    auto first = self;
+    while (first != siblings.begin())
+    {
+        WindowState* s = FindWindowState(*first);
+        if (s && (s->style & WS_GROUP))
+            break;
+        --first;
+    }
+    std::vector<HWND> group;
+    for (auto it = first; it != siblings.end(); ++it)
+    {
+        WindowState* s = FindWindowState(*it);
+        if (!s || (it != first && (s->style & WS_GROUP)))
+            break;
+        if (s->kind == WindowKind::Button && (s->style & BS_TYPEMASK) == BS_AUTORADIOBUTTON)
+            group.push_back(*it);
+    }
+    return group;
+}
+
+void Click(WindowState& state)
+{
+    DWORD type = state.style & BS_TYPEMASK;
+    if (type == BS_AUTOCHECKBOX)
+        state.buttonState ^= BST_CHECKED;
+    if (type == BS_AUTORADIOBUTTON)
+    {
+        for (HWND other : RadioGroup(state))
+            if (WindowState* s = FindWindowState(other))
+            {
+                s->buttonState &= ~BST_CHECKED;
+                s->peer->update();
+            }
+        state.buttonState |= BST_CHECKED;
+    }
+    state.peer->update();
+    NotifyParent(state, BN_CLICKED);
+}
+} // namespace
+
+void PaintWindowKind(WindowState& state)
+{
+    switch (state.kind)
+    {
+    case WindowKind::Dialog:
+        return PaintDialog(state);
+    case WindowKind::Static:
+        return PaintStatic(state);
+    case WindowKind::Button:
+    {
+        DWORD type = state.style & BS_TYPEMASK;
+        if (type == BS_OWNERDRAW)
+            return PaintOwnerDrawn(state);
+        return PaintStyledButton(state, type);
+    }
+    case WindowKind::Plain:
+    case WindowKind::ListBox:
+    case WindowKind::Progress:
+        break;
+    }
+}
+
+bool ButtonInput(WindowState& state, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if ((state.style & WS_DISABLED) || (state.style & BS_TYPEMASK) == BS_GROUPBOX)
+        return false;
+    CPoint point(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+    switch (message)
+    {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        state.tracking = state.trackingInside = true;
+        state.peer->setFocus(Qt::MouseFocusReason);
+        state.peer->update();
+        return true;
+    case WM_MOUSEMOVE:
+        if (state.tracking && state.trackingInside != static_cast<bool>(ClientRect(state).PtInRect(point)))
+        {
+            state.trackingInside = !state.trackingInside;
+            state.peer->update();
+        }
+        return true;
+    case WM_LBUTTONUP:
+    {
+        bool clicked = state.tracking && ClientRect(state).PtInRect(point);
+        state.tracking = state.trackingInside = false;
+        state.peer->update();
+        if (clicked)
+            Click(state);
+        return true;
+    }
+    case WM_KEYUP:
+        if (wParam == VK_SPACE)
+            Click(state);
+        return true;
+    case WM_KILLFOCUS:
+        state.tracking = state.trackingInside = false;
+        state.peer->update();
+        return true;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,103 @@
+#include "platform/ui/InputInjection.h"
+
+#include "platform/ui/CWnd.h"
+#include "platform/ui/WindowCore.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace
+{
+quint64 g_stamp = 1;
+
+QWidget* WidgetAt(CWnd* wnd, CPoint point, QPoint& global)
+{
+    WindowState* state = wnd ? FindWindowState(wnd->m_hWnd) : nullptr;
+    if (!state)
+        return nullptr;
+    int frame = state->FrameWidth();
+    global = state->peer->mapToGlobal(QPoint(point.x + frame, point.y + frame));
+    QWidget* top = state->peer->window();
+    QWidget* hit = top->childAt(top->mapFromGlobal(global));
+    return hit ? hit : top;
+}
+
+void SendMouse(CWnd* wnd, CPoint point, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QPoint global;
+    QWidget* target = WidgetAt(wnd, point, global);
+    if (!target)
+        return;
+    QMouseEvent event(type, QPointF(target->mapFromGlobal(global)), QPointF(global), button, buttons,
+                      Qt::NoModifier);
+    event.setTimestamp(++g_stamp);
+    QApplication::sendEvent(target, &event);
+}
+
+Qt::Key QtKey(UINT vk)
+{
+    if (vk >= 'A' && vk <= 'Z')
+        return static_cast<Qt::Key>(Qt::Key_A + static_cast<int>(vk - 'A'));
+    if (vk >= '0' && vk <= '9')
+        return static_cast<Qt::Key>(Qt::Key_0 + static_cast<int>(vk - '0'));
+    switch (vk)
+    {
+    case VK_RETURN:
+        return Qt::Key_Return;
+    case VK_ESCAPE:
+        return Qt::Key_Escape;
+    case VK_TAB:
+        return Qt::Key_Tab;
+    case VK_SPACE:
+        return Qt::Key_Space;
+    case VK_LEFT:
+        return Qt::Key_Left;
+    case VK_RIGHT:
+        return Qt::Key_Right;
+    case VK_UP:
+        return Qt::Key_Up;
+    case VK_DOWN:
+        return Qt::Key_Down;
+    case VK_F4:
+        return Qt::Key_F4;
+    default:
+        return Qt::Key_unknown;
+    }
+}
+} // namespace
+
+void InjectMouseButton(CWnd* wnd, CPoint point, bool down, bool rightButton)
+{
+    Qt::MouseButton button = rightButton ? Qt::RightButton : Qt::LeftButton;
+    SendMouse(wnd, point, down ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, button,
+              down ? Qt::MouseButtons(button) : Qt::MouseButtons(Qt::NoButton));
+}
+
+void InjectMouseMove(CWnd* wnd, CPoint point)
+{
+    SendMouse(wnd, point, QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+}
+
+void InjectClick(CWnd* wnd, CPoint point)
+{
+    InjectMouseButton(wnd, point, true);
+    InjectMouseButton(wnd, point, false);
+}
+
+void InjectKey(CWnd* wnd, UINT virtualKey)
+{
+    WindowState* state = wnd ? FindWindowState(wnd->m_hWnd) : nullptr;
+    if (!state)
+        return;
+    QWidget* focus = state->peer->window()->focusWidget();
+    QWidget* target = focus ? focus : state->peer;
+    QString text = virtualKey == VK_SPACE ? QStringLiteral(" ") : QString();
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+    {
+        QKeyEvent event(type, QtKey(virtualKey), Qt::NoModifier, type == QEvent::KeyPress ? text : QString());
+        event.setTimestamp(++g_stamp);
+        QApplication::sendEvent(target, &event);
+    }
+}

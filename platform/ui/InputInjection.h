@@ -1,0 +1,18 @@
+// Synthetic user input, delivered the way the system delivers the user's own:
+// to the window under the point (or holding the focus), through
+// PreTranslateMessage first. For tests and for driving windows without a display.
+#pragma once
+
+#include "platform/core/Geometry.h"
+#include "platform/ui/WinUser.h"
+
+class CWnd;
+
+// A point in the window's client coordinates; the deepest window there gets it.
+void InjectMouseButton(CWnd* wnd, CPoint point, bool down, bool rightButton = false);
+void InjectMouseMove(CWnd* wnd, CPoint point);
+// Press and release of the left button.
+void InjectClick(CWnd* wnd, CPoint point);
+// A key press and release (virtual key), to the window holding the focus, or
+// to the given window when nothing in its window has the focus.
+void InjectKey(CWnd* wnd, UINT virtualKey);

@@ -1,0 +1,117 @@
+#include "platform/ui/Resources.h"
+
+#include "platform/ui/GdiHandles.h"
+
+#include <QImage>
+
+#include <map>
+#include <mutex>
+
+namespace
+{
+struct Blob
+{
+    const unsigned char* data;
+    size_t size;
+};
+
+struct Registry
+{
+    std::mutex mutex;
+    std::map<UINT, const DialogTemplate*> dialogs;
+    std::map<UINT, Blob> bitmaps;
+    std::map<UINT, Blob> icons;
+    std::map<UINT, const char*> strings;
+    std::map<UINT, HICON> loadedIcons;
+};
+
+Registry& TheRegistry()
+{
+    static auto* registry = new Registry();
+    return *registry;
+}
+
+bool FindBlob(const std::map<UINT, Blob>& blobs, UINT id, Blob& blob)
+{
+    auto it = blobs.find(id);
+    if (it == blobs.end())
+        return false;
+    blob = it->second;
+    return true;
+}
+} // namespace
+
+void RegisterDialogTemplate(const DialogTemplate* dialogTemplate)
+{
+    std::lock_guard lock(TheRegistry().mutex);
+    TheRegistry().dialogs[dialogTemplate->id] = dialogTemplate;
+}
+
+void RegisterBitmapResource(UINT id, const unsigned char* png, size_t size)
+{
+    std::lock_guard lock(TheRegistry().mutex);
+    TheRegistry().bitmaps[id] = {png, size};
+}
+
+void RegisterIconResource(UINT id, const unsigned char* png, size_t size)
+{
+    std::lock_guard lock(TheRegistry().mutex);
+    TheRegistry().icons[id] = {png, size};
+}
+
+void RegisterStringResource(UINT id, const char* text)
+{
+    std::lock_guard lock(TheRegistry().mutex);
+    TheRegistry().strings[id] = text;
+}
+
+const DialogTemplate* FindDialogTemplate(UINT id)
+{
+    std::lock_guard lock(TheRegistry().mutex);
+    auto it = TheRegistry().dialogs.find(id);
+    return it == TheRegistry().dialogs.end() ? nullptr : it->second;
+}
+
+HBITMAP LoadBitmapResource(UINT id)
+{
+    Blob blob{};
+    {
+        std::lock_guard lock(TheRegistry().mutex);
+        if (!FindBlob(TheRegistry().bitmaps, id, blob))
+            return nullptr;
+    }
+    QImage image;
+    if (!image.loadFromData(blob.data, static_cast<int>(blob.size), "PNG"))
+        return nullptr;
+    GdiObjectData data;
+    data.kind = GdiKind::Bitmap;
+    data.image = std::make_shared<QImage>(image.convertToFormat(QImage::Format_RGB32));
+    return reinterpret_cast<HBITMAP>(GdiRegister(std::move(data)));
+}
+
+HICON LoadIcon(UINT id)
+{
+    std::lock_guard lock(TheRegistry().mutex);
+    auto loaded = TheRegistry().loadedIcons.find(id);
+    if (loaded != TheRegistry().loadedIcons.end())
+        return loaded->second;
+    Blob blob{};
+    if (!FindBlob(TheRegistry().icons, id, blob))
+        return nullptr;
+    QImage image;
+    if (!image.loadFromData(blob.data, static_cast<int>(blob.size), "PNG"))
+        return nullptr;
+    // The icon's handle is the image it shows, kept for the whole run.
+    auto* kept = new QImage(image);
+    HICON icon = reinterpret_cast<HICON>(kept);
+    TheRegistry().loadedIcons[id] = icon;
+    return icon;
+}
+
+BOOL LoadStringResource(CString& text, UINT id)
+{
+    std::lock_guard lock(TheRegistry().mutex);
+    auto it = TheRegistry().strings.find(id);
+    text = it == TheRegistry().strings.end() ? "" : it->second;
+    return it != TheRegistry().strings.end();
+}

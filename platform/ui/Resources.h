@@ -1,0 +1,25 @@
+// The program's resources by id: dialog templates, bitmaps and icons (PNG
+// bytes) and string-table texts. The resource library registers them at
+// start-up; tests may register their own.
+#pragma once
+
+#include "platform/core/CString.h"
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/WinGdi.h"
+#include "platform/ui/WinUser.h"
+
+#include <cstddef>
+
+// The registries keep the pointers; the data must outlive the program's use.
+void RegisterDialogTemplate(const DialogTemplate* dialogTemplate);
+void RegisterBitmapResource(UINT id, const unsigned char* png, size_t size);
+void RegisterIconResource(UINT id, const unsigned char* png, size_t size);
+void RegisterStringResource(UINT id, const char* text);
+
+const DialogTemplate* FindDialogTemplate(UINT id);
+// A new bitmap handle with the resource's pixels, or null.
+HBITMAP LoadBitmapResource(UINT id);
+// The icon of the id, or null. Icons live as long as the program.
+HICON LoadIcon(UINT id);
+// FALSE and an empty text when the string table has no such id.
+BOOL LoadStringResource(CString& text, UINT id);

@@ -1,0 +1,19 @@
+// Pictures of windows and bitmaps: a copy of what a window shows, PNG files,
+// single pixels.
+#pragma once
+
+#include "platform/core/CString.h"
+#include "platform/ui/WinGdi.h"
+
+#include <string>
+
+class CWnd;
+class CBitmap;
+
+// Renders the window as it looks now, frame and children included, into a new bitmap.
+BOOL GrabWindow(CWnd* wnd, CBitmap& bitmap);
+BOOL SaveBitmapAsPng(const CBitmap& bitmap, const CString& path);
+// The PNG file bytes of the bitmap; empty on failure.
+std::string EncodeBitmapAsPng(const CBitmap& bitmap);
+// 0xFFFFFFFF outside the bitmap.
+COLORREF GetBitmapPixel(const CBitmap& bitmap, int x, int y);

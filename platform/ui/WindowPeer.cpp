@@ -1,0 +1,540 @@
+// The Qt side of every window: a widget per window that turns Qt events into
+// our messages and falls back to the widget's own behaviour by default.
+#include "platform/ui/WindowCore.h"
+
+#include "platform/core/Clock.h"
+#include "platform/ui/CWnd.h"
+#include "platform/ui/Cursor.h"
+#include "platform/ui/DeviceContext.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QProgressBar>
+#include <QWheelEvent>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace
+{
+std::vector<QWidget*> g_eventStack; // widgets whose event is being handled, innermost last
+std::vector<QWidget*> g_painting;   // widgets in the middle of painting
+int g_grabDepth = 0;
+QPointer<QWidget> g_cursorTarget;
+HCURSOR g_cursor = nullptr;
+std::vector<QPointer<QWidget>> g_retired;
+
+struct EventScope
+{
+    explicit EventScope(QWidget* widget) { g_eventStack.push_back(widget); }
+    ~EventScope() { g_eventStack.pop_back(); }
+};
+
+class PeerMark
+{
+public:
+    explicit PeerMark(HWND hwnd) : m_hwnd(hwnd) {}
+    virtual ~PeerMark() = default;
+    HWND Handle() const { return m_hwnd; }
+
+private:
+    HWND m_hwnd;
+};
+
+UINT VirtualKey(const QKeyEvent* event)
+{
+    int key = event->key();
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        return static_cast<UINT>('A' + key - Qt::Key_A);
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return static_cast<UINT>('0' + key - Qt::Key_0);
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
+        return static_cast<UINT>(0x70 + key - Qt::Key_F1);
+    switch (key)
+    {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return VK_RETURN;
+    case Qt::Key_Escape:
+        return VK_ESCAPE;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return VK_TAB;
+    case Qt::Key_Space:
+        return VK_SPACE;
+    case Qt::Key_Backspace:
+        return VK_BACK;
+    case Qt::Key_Delete:
+        return VK_DELETE;
+    case Qt::Key_Left:
+        return VK_LEFT;
+    case Qt::Key_Right:
+        return VK_RIGHT;
+    case Qt::Key_Up:
+        return VK_UP;
+    case Qt::Key_Down:
+        return VK_DOWN;
+    case Qt::Key_Home:
+        return VK_HOME;
+    case Qt::Key_End:
+        return VK_END;
+    case Qt::Key_PageUp:
+        return VK_PRIOR;
+    case Qt::Key_PageDown:
+        return VK_NEXT;
+    case Qt::Key_Shift:
+        return VK_SHIFT;
+    case Qt::Key_Control:
+        return VK_CONTROL;
+    default:
+        return 0;
+    }
+}
+
+UINT MouseKeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
+{
+    UINT flags = 0;
+    if (buttons & Qt::LeftButton)
+        flags |= MK_LBUTTON;
+    if (buttons & Qt::RightButton)
+        flags |= MK_RBUTTON;
+    if (modifiers & Qt::ShiftModifier)
+        flags |= MK_SHIFT;
+    if (modifiers & Qt::ControlModifier)
+        flags |= MK_CONTROL;
+    return flags;
+}
+
+// A static without SS_NOTIFY lets the mouse through to the window beneath.
+bool IsMouseTransparent(const WindowState& state)
+{
+    return state.kind == WindowKind::Static && !(state.style & SS_NOTIFY);
+}
+
+UINT MouseMessage(QEvent::Type type, Qt::MouseButton button)
+{
+    bool right = button == Qt::RightButton;
+    switch (type)
+    {
+    case QEvent::MouseButtonPress:
+        return right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN;
+    case QEvent::MouseButtonRelease:
+        return right ? WM_RBUTTONUP : WM_LBUTTONUP;
+    case QEvent::MouseButtonDblClick:
+        return right ? WM_RBUTTONDOWN : WM_LBUTTONDBLCLK;
+    default:
+        return WM_MOUSEMOVE;
+    }
+}
+
+// Hands a message to the window, with the widget's own handling as the default.
+bool Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, std::function<bool()>& base)
+{
+    WindowState* state = FindWindowState(hwnd);
+    if (!state)
+        return base();
+    std::function<bool()>* saved = std::exchange(state->qtDefault, &base);
+    state->qtDefaultResult = true;
+    DispatchToWindow(hwnd, message, wParam, lParam);
+    state = FindWindowState(hwnd);
+    if (!state)
+        return true;
+    state->qtDefault = saved;
+    return state->qtDefaultResult;
+}
+
+bool PaintOwn(QWidget* widget, HWND hwnd)
+{
+    WindowState* state = FindWindowState(hwnd);
+    if (!state)
+        return true;
+    // A grab taken while this window paints shows what lies beneath it.
+    if (g_grabDepth > 0 && std::find(g_painting.begin(), g_painting.end(), widget) != g_painting.end())
+        return true;
+    g_painting.push_back(widget);
+    {
+        QPainter painter(widget);
+        int frame = state->FrameWidth();
+        painter.save();
+        painter.translate(frame, frame);
+        painter.setClipRect(0, 0, widget->width() - 2 * frame, widget->height() - 2 * frame);
+        state->painter = &painter;
+        DispatchToWindow(hwnd, WM_PAINT, 0, 0);
+        if ((state = FindWindowState(hwnd)))
+            state->painter = nullptr;
+        painter.restore();
+        if (state && frame)
+        {
+            painter.setPen(QPen(Qt::black, 1));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(0, 0, widget->width() - 1, widget->height() - 1);
+        }
+    }
+    g_painting.pop_back();
+    return true;
+}
+
+bool TranslateMouse(QWidget* widget, HWND hwnd, QMouseEvent* event, std::function<bool()>& base)
+{
+    WindowState* state = FindWindowState(hwnd);
+    if (state && IsMouseTransparent(*state))
+    {
+        event->ignore();
+        return false;
+    }
+    UINT message = MouseMessage(event->type(), event->button());
+    QPoint local = event->position().toPoint();
+    int frame = state ? state->FrameWidth() : 0;
+    LPARAM position = MAKELPARAM(local.x() - frame, local.y() - frame);
+    if (state)
+        RequestCursor(*state, widget, message);
+    Dispatch(hwnd, message, MouseKeyFlags(event->buttons(), event->modifiers()), position, base);
+    event->accept();
+    return true;
+}
+
+bool TranslateEvent(QWidget* widget, HWND hwnd, QEvent* event, std::function<bool()> base)
+{
+    EventScope scope(widget);
+    WindowState* state = FindWindowState(hwnd);
+    if (!state)
+        return base();
+    bool wrapped = state->kind == WindowKind::ListBox || state->kind == WindowKind::Progress;
+    switch (event->type())
+    {
+    case QEvent::Paint:
+        if (wrapped)
+            return Dispatch(hwnd, WM_PAINT, 0, 0, base);
+        return PaintOwn(widget, hwnd);
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        return TranslateMouse(widget, hwnd, static_cast<QMouseEvent*>(event), base);
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    {
+        auto* key = static_cast<QKeyEvent*>(event);
+        bool press = event->type() == QEvent::KeyPress;
+        state->keyboardInput = true;
+        Dispatch(hwnd, press ? WM_KEYDOWN : WM_KEYUP, VirtualKey(key), 1, base);
+        if ((state = FindWindowState(hwnd)))
+            state->keyboardInput = false;
+        if (press && !key->text().isEmpty() && FindWindowState(hwnd))
+        {
+            std::function<bool()> none = [] { return true; };
+            for (QChar ch : key->text())
+                Dispatch(hwnd, WM_CHAR, ch.unicode(), 1, none);
+        }
+        return true;
+    }
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+    {
+        bool in = event->type() == QEvent::FocusIn;
+        Dispatch(hwnd, in ? WM_SETFOCUS : WM_KILLFOCUS, 0, 0, base);
+        if (FindWindowState(hwnd))
+            widget->update();
+        return true;
+    }
+    case QEvent::Close:
+    {
+        event->ignore();
+        std::function<bool()> none = [] { return true; };
+        Dispatch(hwnd, WM_CLOSE, 0, 0, none);
+        return true;
+    }
+    case QEvent::ContextMenu:
+    {
+        auto* menu = static_cast<QContextMenuEvent*>(event);
+        QPoint global = menu->globalPos();
+        return Dispatch(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd),
+                        MAKELPARAM(global.x(), global.y()), base);
+    }
+    case QEvent::Resize:
+    {
+        bool result = base();
+        int frame = state->FrameWidth();
+        std::function<bool()> none = [] { return true; };
+        Dispatch(hwnd, WM_SIZE, 0, MAKELPARAM(widget->width() - 2 * frame, widget->height() - 2 * frame),
+                 none);
+        return result;
+    }
+    default:
+        return base();
+    }
+}
+
+template <class Base> class Peer : public Base, public PeerMark
+{
+public:
+    Peer(HWND hwnd, QWidget* parent) : Base(parent), PeerMark(hwnd) {}
+
+protected:
+    bool event(QEvent* event) override
+    {
+        return TranslateEvent(this, Handle(), event, [this, event] { return Base::event(event); });
+    }
+};
+
+// The nearest widget of ours at or above a widget (inner widgets of Qt controls belong to their control).
+PeerMark* OwningPeer(QWidget* widget)
+{
+    for (; widget; widget = widget->parentWidget())
+        if (auto* peer = dynamic_cast<PeerMark*>(widget))
+            return peer;
+    return nullptr;
+}
+
+// Where the system would send a mouse message: past statics that let the mouse through.
+HWND MouseTarget(QWidget* widget)
+{
+    for (; widget; widget = widget->parentWidget())
+    {
+        auto* peer = dynamic_cast<PeerMark*>(widget);
+        WindowState* state = peer ? FindWindowState(peer->Handle()) : nullptr;
+        if (state && !IsMouseTransparent(*state))
+            return state->hwnd;
+    }
+    return nullptr;
+}
+
+// Offers input to PreTranslateMessage before any widget sees it.
+class InputFilter : public QObject
+{
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (!widget)
+            return false;
+        MSG msg;
+        switch (event->type())
+        {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (!FirstSight(mouse))
+                return false;
+            msg.hwnd = MouseTarget(widget);
+            msg.message = MouseMessage(event->type(), mouse->button());
+            msg.wParam = MouseKeyFlags(mouse->buttons(), mouse->modifiers());
+            WindowState* state = FindWindowState(msg.hwnd);
+            if (!state)
+                return false;
+            QPoint local = state->peer->mapFromGlobal(mouse->globalPosition().toPoint());
+            msg.lParam = MAKELPARAM(local.x() - state->FrameWidth(), local.y() - state->FrameWidth());
+            msg.pt = {mouse->globalPosition().toPoint().x(), mouse->globalPosition().toPoint().y()};
+            break;
+        }
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (!FirstSight(key))
+                return false;
+            PeerMark* peer = OwningPeer(widget);
+            msg.hwnd = peer ? peer->Handle() : nullptr;
+            msg.message = event->type() == QEvent::KeyPress ? WM_KEYDOWN : WM_KEYUP;
+            msg.wParam = VirtualKey(key);
+            msg.lParam = 1;
+            break;
+        }
+        default:
+            return false;
+        }
+        if (!FindWindowState(msg.hwnd))
+            return false;
+        msg.time = GetTickCount();
+        return PreTranslateWalk(msg);
+    }
+
+private:
+    // An event that Qt passes on to the parent widget is offered only once.
+    bool FirstSight(const QInputEvent* event)
+    {
+        bool same = event->type() == m_lastType && event->timestamp() == m_lastStamp;
+        m_lastType = event->type();
+        m_lastStamp = event->timestamp();
+        return !same;
+    }
+    QEvent::Type m_lastType = QEvent::None;
+    quint64 m_lastStamp = 0;
+};
+
+Qt::CursorShape CursorShape(HCURSOR cursor)
+{
+    switch (static_cast<UINT>(reinterpret_cast<uintptr_t>(cursor)))
+    {
+    case IDC_WAIT:
+        return Qt::WaitCursor;
+    case IDC_IBEAM:
+        return Qt::IBeamCursor;
+    case IDC_HAND:
+        return Qt::PointingHandCursor;
+    default:
+        return Qt::ArrowCursor;
+    }
+}
+} // namespace
+
+QWidget* CreatePeer(WindowState& state, QWidget* parentWidget)
+{
+    QWidget* peer = nullptr;
+    switch (state.kind)
+    {
+    case WindowKind::ListBox:
+    {
+        auto* list = new Peer<QListWidget>(state.hwnd, parentWidget);
+        HWND hwnd = state.hwnd;
+        // The user's choice notifies the parent; a choice made in code does not.
+        QObject::connect(list, &QListWidget::currentRowChanged, list,
+                         [hwnd]
+                         {
+                             WindowState* s = FindWindowState(hwnd);
+                             if (s && (s->style & LBS_NOTIFY) && s->keyboardInput)
+                                 NotifyParent(*s, LBN_SELCHANGE);
+                         });
+        QObject::connect(list, &QListWidget::pressed, list,
+                         [hwnd]
+                         {
+                             WindowState* s = FindWindowState(hwnd);
+                             if (s && (s->style & LBS_NOTIFY))
+                                 NotifyParent(*s, LBN_SELCHANGE);
+                         });
+        peer = list;
+        break;
+    }
+    case WindowKind::Progress:
+    {
+        auto* bar = new Peer<QProgressBar>(state.hwnd, parentWidget);
+        bar->setTextVisible(false);
+        bar->setRange(0, 100);
+        bar->setValue(0);
+        peer = bar;
+        break;
+    }
+    case WindowKind::Plain:
+    case WindowKind::Dialog:
+    case WindowKind::Static:
+    case WindowKind::Button:
+        peer = new Peer<QWidget>(state.hwnd, parentWidget);
+        break;
+    }
+    if (!state.IsChild())
+    {
+        Qt::WindowFlags flags = Qt::Window;
+        if ((state.style & WS_CAPTION) != WS_CAPTION)
+            flags |= Qt::FramelessWindowHint;
+        peer->setWindowFlags(flags);
+        peer->setWindowTitle(QString::fromUtf8(state.text.GetString()));
+    }
+    peer->setMouseTracking(true);
+    if (state.kind == WindowKind::Button || (state.style & WS_TABSTOP))
+        peer->setFocusPolicy(Qt::StrongFocus);
+    peer->setFont(FontFromHandle(state.font));
+    return peer;
+}
+
+void RequestCursor(WindowState& state, QWidget* widget, UINT mouseMessage)
+{
+    g_cursorTarget = widget;
+    DispatchToWindow(state.hwnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(state.hwnd),
+                     MAKELPARAM(HTCLIENT, mouseMessage));
+}
+
+HCURSOR LoadStandardCursor(UINT id)
+{
+    return reinterpret_cast<HCURSOR>(static_cast<uintptr_t>(id));
+}
+
+HCURSOR SetCursor(HCURSOR cursor)
+{
+    HCURSOR previous = std::exchange(g_cursor, cursor);
+    if (g_cursorTarget)
+        g_cursorTarget->setCursor(CursorShape(cursor));
+    return previous;
+}
+
+HCURSOR GetCursor()
+{
+    return g_cursor;
+}
+
+HWND FocusedWindow()
+{
+    PeerMark* peer = OwningPeer(QApplication::focusWidget());
+    return peer ? peer->Handle() : nullptr;
+}
+
+void StartSystemMove(WindowState& state)
+{
+    if (QWindow* window = state.peer->window()->windowHandle())
+        window->startSystemMove();
+}
+
+QImage GrabClientPixels(HWND hwnd)
+{
+    WindowState* state = FindWindowState(hwnd);
+    if (!state)
+        return QImage();
+    QWidget* top = state->peer->window();
+    QImage image(top->size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    ++g_grabDepth;
+    top->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    --g_grabDepth;
+    state = FindWindowState(hwnd);
+    if (!state)
+        return QImage();
+    int frame = state->FrameWidth();
+    QPoint origin = state->peer->mapTo(top, QPoint(frame, frame));
+    return image.copy(origin.x(), origin.y(), state->peer->width() - 2 * frame,
+                      state->peer->height() - 2 * frame);
+}
+
+void RetireWidget(QWidget* widget)
+{
+    if (!widget)
+        return;
+    widget->hide();
+    widget->setParent(nullptr);
+    g_retired.emplace_back(widget);
+}
+
+void CollectDestroyedWidgets()
+{
+    auto busy = [](QWidget* widget)
+    {
+        return std::any_of(g_eventStack.begin(), g_eventStack.end(),
+                           [widget](QWidget* running)
+                           { return running == widget || widget->isAncestorOf(running); });
+    };
+    std::vector<QPointer<QWidget>> keep;
+    std::vector<QWidget*> doomed;
+    for (auto& widget : g_retired)
+    {
+        if (!widget)
+            continue;
+        if (busy(widget))
+            keep.push_back(widget);
+        else
+            doomed.push_back(widget);
+    }
+    g_retired = std::move(keep);
+    for (QWidget* widget : doomed)
+        delete widget;
+}
+
+QObject* MakeInputFilter()
+{
+    return new InputFilter();
+}

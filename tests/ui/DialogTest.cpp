@@ -1,0 +1,151 @@
+// Dialogs from templates: dialog units, modal loops and their hook, modeless
+// children, data exchange, Enter and Esc.
+#include "platform/ui/MessageLoop.h"
+#include "platform/ui/Resources.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/ModalHook.h"
+#include "tests/support/UiDriver.h"
+#include "tests/ui/TestDialogs.h"
+
+#include <gtest/gtest.h>
+
+class DialogTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { RegisterTestResources(); }
+};
+
+TEST_F(DialogTest, DialogUnitsUseTheTemplateFontsBaseUnits)
+{
+    const DialogTemplate arial = {1, 0, 0, 0, 0, 0, 0, "", "Arial", 10, nullptr, 0};
+    SIZE base = DialogBaseUnits("Arial", 10);
+    EXPECT_EQ(base.cx, 7);
+    EXPECT_EQ(base.cy, 16);
+    struct Row
+    {
+        RECT units;
+        RECT pixels;
+    };
+    const Row rows[] = {
+        {{0, 0, 416, 242}, {0, 0, 728, 484}}, // the main window's client area
+        {{0, 0, 417, 243}, {0, 0, 730, 486}}, // its skin picture
+        {{97, 49, 414, 204}, {170, 98, 725, 408}},
+        {{1, 1, 3, 3}, {2, 2, 5, 6}}, // 1.75 rounds to 2, 5.25 to 5
+    };
+    for (const Row& row : rows)
+    {
+        RECT got = DialogUnitsToPixels(arial, row.units);
+        SCOPED_TRACE(row.units.right);
+        EXPECT_EQ(CRect(got), CRect(row.pixels));
+    }
+}
+
+TEST_F(DialogTest, ModalDialogIsInitialisedBoundAndEndedByTheHook)
+{
+    TestDialog dialog;
+    CString seenText;
+    HWND seenText2 = nullptr;
+    ScopedModalHook hook(
+        [&](CDialog& d)
+        {
+            auto& test = static_cast<TestDialog&>(d);
+            test.m_text.GetWindowText(seenText);
+            seenText2 = test.m_text.m_hWnd;
+            EXPECT_EQ(CWnd::FromHandlePermanent(test.m_text.m_hWnd), &test.m_text);
+            EXPECT_EQ(test.GetDlgItem(IDC_TEXT), &test.m_text);
+            EXPECT_TRUE(test.IsWindowVisible());
+            CRect client;
+            test.GetClientRect(&client);
+            EXPECT_EQ(client.Size(), CSize(175, 200));
+            CRect window;
+            test.GetWindowRect(&window);
+            EXPECT_EQ(window.Size(), CSize(177, 202)) << "a thin border around the client area";
+            test.EndDialog(77);
+        });
+    EXPECT_EQ(dialog.DoModal(), 77);
+    EXPECT_EQ(hook.Count(), 1);
+    EXPECT_EQ(seenText, CString("Hello"));
+    EXPECT_EQ(dialog.m_hWnd, nullptr);
+    EXPECT_FALSE(IsWindow(seenText2)) << "the controls go with the dialog";
+}
+
+TEST_F(DialogTest, MissingTemplateFailsTheModalRun)
+{
+    CDialog dialog(4242);
+    EXPECT_EQ(dialog.DoModal(), -1);
+}
+
+TEST_F(DialogTest, TimersKeepFiringInsideANestedModalLoop)
+{
+    FakeClock clock;
+    TestDialog outer;
+    TestDialog inner;
+    std::vector<UINT_PTR> fired;
+    outer.onTimer = [&](UINT_PTR id)
+    {
+        fired.push_back(id);
+        if (fired.size() == 1)
+            outer.EndDialog(static_cast<int>(inner.DoModal())); // a nested loop inside the timer handler
+        else
+            inner.EndDialog(3);
+    };
+    ScopedModalHook hook(
+        [&](CDialog& d)
+        {
+            if (&d == &outer)
+                outer.SetTimer(1, 100);
+            clock.Advance(100);
+        });
+    EXPECT_EQ(outer.DoModal(), 3);
+    EXPECT_EQ(fired, (std::vector<UINT_PTR>{1, 1}));
+    EXPECT_EQ(hook.Count(), 2);
+}
+
+TEST_F(DialogTest, EscapeAndEnterSendCancelAndOk)
+{
+    {
+        TestDialog dialog;
+        ScopedModalHook hook([](CDialog& d) { UiPressKey(d, VK_ESCAPE); });
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+        EXPECT_EQ(dialog.log, std::vector<std::string>{"cancel"});
+    }
+    {
+        TestDialog dialog;
+        ScopedModalHook hook([](CDialog& d) { UiPressKey(d, VK_RETURN); });
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+    }
+    {
+        TestDialog dialog;
+        dialog.ignoreCancel = true;
+        ScopedModalHook hook(
+            [](CDialog& d)
+            {
+                UiPressKey(d, VK_ESCAPE);
+                EXPECT_TRUE(IsWindow(d.m_hWnd)) << "OnCancel decides; this one keeps the dialog";
+                d.EndDialog(9);
+            });
+        EXPECT_EQ(dialog.DoModal(), 9);
+        EXPECT_EQ(dialog.log, std::vector<std::string>{"cancel"});
+    }
+}
+
+TEST_F(DialogTest, ModelessChildDialogLivesInsideAControl)
+{
+    TestDialog frame;
+    ASSERT_TRUE(frame.Create(IDD_TEST_POPUP));
+    frame.ShowWindow(SW_SHOW);
+    TestDialog page(IDD_TEST_CHILD);
+    ASSERT_TRUE(page.Create(IDD_TEST_CHILD, &frame.m_area));
+    EXPECT_EQ(page.GetParent(), &frame.m_area);
+    EXPECT_EQ(page.GetParent()->GetParent(), &frame) << "a page finds the main window two steps up";
+    EXPECT_TRUE(page.IsWindowVisible());
+    CRect pageRect, areaRect;
+    page.GetWindowRect(&pageRect);
+    frame.m_area.GetWindowRect(&areaRect);
+    EXPECT_EQ(pageRect.TopLeft(), areaRect.TopLeft());
+    page.EndDialog(1); // a modeless dialog only hides
+    EXPECT_TRUE(IsWindow(page.m_hWnd));
+    EXPECT_FALSE(page.IsWindowVisible());
+    frame.DestroyWindow();
+    EXPECT_EQ(page.m_hWnd, nullptr) << "destroying the frame destroys the page in it";
+}
