@@ -41,7 +41,8 @@ void WriteWords(DFUTransportCOM& transport, WORD key, const WORD* words, int cou
 
 void WriteWords(DFUTransportCOM& transport, WORD key, std::initializer_list<WORD> words)
 {
-    WriteWords(transport, key, words.begin(), static_cast<int>(words.size()), 2 * static_cast<UINT>(words.size()));
+    WriteWords(transport, key, words.begin(), static_cast<int>(words.size()),
+               2 * static_cast<UINT>(words.size()));
 }
 
 void WriteWord(DFUTransportCOM& transport, WORD key, int value)
@@ -161,9 +162,9 @@ void WriteBackSettingsOverDfu(DFUTransportCOM& transport, ProductId productId, c
         if (IsOneOf(productId, {0x5040, 0x5050}))
             WriteFmBlock(transport, record);
     }
-    else if (IsOneOf(productId, {0x6000, 0x4D21, 0x4D75, 0x5011, 0x2020, 0x6110, 0x6111, 0x6120, 0x6121,
-                                 0x4110, 0x4111, 0x4112, 0x4113, 0x4120, 0x6420, 0x6470, 0x6460, 0x6480,
-                                 0x6490, 0x6440, 0x6450, 0x6430}))
+    else if (IsOneOf(productId, {0x6000, 0x4D21, 0x4D75, 0x5011, 0x2020, 0x6110, 0x6111, 0x6120,
+                                 0x6121, 0x4110, 0x4111, 0x4112, 0x4113, 0x4120, 0x6420, 0x6470,
+                                 0x6460, 0x6480, 0x6490, 0x6440, 0x6450, 0x6430}))
     {
         WriteFeatureBits(transport, record);
         WriteSpeedDialNumbers(transport, record);

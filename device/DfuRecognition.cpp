@@ -228,9 +228,10 @@ class DfuRecognitionPass
 {
 public:
     DfuRecognitionPass(RecognitionFields& fields, const DeviceSettings* settingsToWrite, int result)
-        : m_fields(fields), m_settingsToWrite(settingsToWrite), m_result(result), m_productId(fields.productId),
-          m_recognized(fields.deviceRecognized), m_statusWord(fields.deviceStatusWord),
-          m_subPageCount(fields.subPageCount), m_subPageIndex(fields.subPageIndex), m_record(fields.deviceSettings)
+        : m_fields(fields), m_settingsToWrite(settingsToWrite), m_result(result),
+          m_productId(fields.productId), m_recognized(fields.deviceRecognized),
+          m_statusWord(fields.deviceStatusWord), m_subPageCount(fields.subPageCount),
+          m_subPageIndex(fields.subPageIndex), m_record(fields.deviceSettings)
     {
         std::copy_n(fields.subPageKinds, MAX_SETTING_SUBPAGES, m_subPageKinds);
     }
@@ -275,8 +276,14 @@ private:
     bool ReadKey(WORD key, BYTE* buffer, UINT length);
     bool ReadWord(WORD key, int& value);
     int& ScanIdOfDevice();
-    bool VersionBelow(int major, int minor) const { return CompareVersion(m_major, m_minor, major, minor) < 0; }
-    bool VersionAbove(int major, int minor) const { return CompareVersion(m_major, m_minor, major, minor) > 0; }
+    bool VersionBelow(int major, int minor) const
+    {
+        return CompareVersion(m_major, m_minor, major, minor) < 0;
+    }
+    bool VersionAbove(int major, int minor) const
+    {
+        return CompareVersion(m_major, m_minor, major, minor) > 0;
+    }
 
     RecognitionFields& m_fields;
     const DeviceSettings* m_settingsToWrite;
@@ -556,8 +563,8 @@ void DfuRecognitionPass::ReadVersionOfOlderFirmware(bool fromVersionKey)
 void DfuRecognitionPass::ReadSettings()
 {
     int product = m_device.productWord;
-    if (IsOneOf(product, {0x4D10, 0x4D30, 0x4D40, 0x4D20, 0x4D50, 0x5010, 0x5060, 0x5061, 0x5020, 0x5070, 0x5030,
-                          0x5080, 0x5040, 0x5050}))
+    if (IsOneOf(product, {0x4D10, 0x4D30, 0x4D40, 0x4D20, 0x4D50, 0x5010, 0x5060, 0x5061, 0x5020, 0x5070,
+                          0x5030, 0x5080, 0x5040, 0x5050}))
     {
         if (VersionBelow(4, 0))
             ReadOldVoxAndEdr();

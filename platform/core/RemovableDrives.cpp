@@ -28,7 +28,8 @@ std::string DecodeMountField(const std::string& field)
         if (field[i] == '\\' && i + 3 < field.size() && IsOctalDigit(field[i + 1]) &&
             IsOctalDigit(field[i + 2]) && IsOctalDigit(field[i + 3]))
         {
-            text += static_cast<char>((field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8 + (field[i + 3] - '0'));
+            text += static_cast<char>((field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8 +
+                                      (field[i + 3] - '0'));
             i += 3;
         }
         else
@@ -49,8 +50,8 @@ bool IsRemovableBlockDevice(const std::string& device)
     struct stat info;
     if (stat(device.c_str(), &info) != 0 || !S_ISBLK(info.st_mode))
         return false;
-    std::string link = "/sys/dev/block/" + std::to_string(major(info.st_rdev)) + ":" +
-                       std::to_string(minor(info.st_rdev));
+    std::string link =
+        "/sys/dev/block/" + std::to_string(major(info.st_rdev)) + ":" + std::to_string(minor(info.st_rdev));
     char resolved[PATH_MAX];
     if (!realpath(link.c_str(), resolved))
         return false;

@@ -1,5 +1,5 @@
-#include "platform/core/CFileFind.h"
 #include "platform/core/RemovableDrives.h"
+#include "platform/core/CFileFind.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

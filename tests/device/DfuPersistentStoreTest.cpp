@@ -139,8 +139,12 @@ TEST_F(DfuPersistentStoreTest, RadioConfigurationRows)
     };
     const std::vector<WORD> all = {0x0017, 0x0021, 0x002D, 0x0031, 0x01F6, 0x0209, 0x0242};
     const RadioRow rows[] = {
-        {0x5050, {0x0017, 0x0021, 0x0031}, 15}, {0x4D85, all, 15}, {0x4D40, all, 30},
-        {0x6110, all, 25},                      {0x6120, all, 19}, {0x4D21, {}, 0},
+        {0x5050, {0x0017, 0x0021, 0x0031}, 15},
+        {0x4D85, all, 15},
+        {0x4D40, all, 30},
+        {0x6110, all, 25},
+        {0x6120, all, 19},
+        {0x4D21, {}, 0},
     };
     for (const RadioRow& row : rows)
     {
@@ -187,8 +191,8 @@ TEST_F(DfuPersistentStoreTest, SingleWrites)
     ClearVersionKey(m_transport);
     ResetFmBlock(m_transport);
     WriteUsbIdentity(m_transport, 0x4D10);
-    EXPECT_EQ(WrittenKeys(), (std::vector<WORD>{0x0031, 0x02A4, 0x029F, 0x02BE, 0x02BF, 0x02CB, 0x02BD, 0x02C7,
-                                                0x02D4}));
+    EXPECT_EQ(WrittenKeys(),
+              (std::vector<WORD>{0x0031, 0x02A4, 0x029F, 0x02BE, 0x02BF, 0x02CB, 0x02BD, 0x02C7, 0x02D4}));
     std::vector<WORD> power = Written(0x0031);
     ASSERT_EQ(power.size(), 30u);
     EXPECT_EQ(power[0], 0x2A00);

@@ -4,7 +4,6 @@
 #include "tests/device/HidRoadFixture.h"
 #include "tests/device/MainWindowFields.h"
 
-
 class HidRecognitionTest : public HidRoadTest
 {
 protected:
