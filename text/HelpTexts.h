@@ -14,6 +14,10 @@
 // mail button.
 CString GetTechnicalSupportEmailAddress();
 
+// The label beside the Audio Channel Timeout box: the word for seconds and
+// the box's range ("seconds (3 ~ 60)" in English).
+CString GetTextSecondsRangeLabel(int language);
+
 // ---- Notes and help texts of the classic layout and the grid (first group) ----
 
 // One line each, no title.

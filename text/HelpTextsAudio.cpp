@@ -15,10 +15,10 @@ CString GetHelpTextAudioBoostShort(int language)
         /* JA */ "[オーディオブースト]\nオーディオブーストは、全体の最大音量を上げます。",
         /* KO */ "[오디오 부스트]\n오디오 부스트는 전체 최대 음량을 높입니다.",
         /* ES */ "[Refuerzo de audio]\nEl refuerzo de audio aumenta el volumen máximo general.",
-        /* NL */ "[Audioboost]\nAudioboost verhoogt het algehele maximale volume.",
+        /* NL */ "[Audioversterking]\nAudioversterking verhoogt het algehele maximale volume.",
         /* RU */ "[Усиление звука]\nУсиление звука повышает общую максимальную громкость.",
         /* ZH */ "[音频增强]\n音频增强可提高整体最大音量。",
-        /* FI */ "[Äänenvahvistus]\nÄänenvahvistus nostaa yleistä enimmäisäänenvoimakkuutta.",
+        /* FI */ "[Äänen tehostus]\nÄänen tehostus nostaa yleistä enimmäisäänenvoimakkuutta.",
         /* CS */ "[Zesílení zvuku]\nZesílení zvuku zvyšuje celkovou maximální hlasitost.",
         /* PL */ "[Wzmocnienie dźwięku]\nWzmocnienie dźwięku zwiększa ogólną maksymalną głośność.",
     }};
@@ -35,10 +35,10 @@ CString GetHelpTextAudioBoostWithEqualizer(int language)
         /* JA */ "[オーディオブースト]\nオーディオブーストは、全体の最大音量を上げます。オーディオブーストが有効な場合、オーディオイコライザーは最大音量では効果がなく、それ未満の音量でのみ機能します。オーディオブーストが無効な場合、オーディオイコライザーは音量の全範囲で機能します。",
         /* KO */ "[오디오 부스트]\n오디오 부스트는 전체 최대 음량을 높입니다. 오디오 부스트가 활성화되어 있으면 오디오 이퀄라이저는 최대 음량에서 효과가 없고 그 미만에서만 작동합니다. 오디오 부스트가 비활성화되어 있으면 오디오 이퀄라이저는 전체 음량 범위에서 작동합니다.",
         /* ES */ "[Refuerzo de audio]\nEl refuerzo de audio aumenta el volumen máximo general. Cuando el refuerzo de audio está activado, el ecualizador de audio no tiene efecto al volumen máximo y solo funciona por debajo de él. Cuando el refuerzo de audio está desactivado, el ecualizador de audio funciona en todo el rango de volumen.",
-        /* NL */ "[Audioboost]\nAudioboost verhoogt het algehele maximale volume. Wanneer Audioboost is ingeschakeld, heeft de audio-equalizer geen effect op het maximale volume en werkt hij alleen daaronder. Wanneer Audioboost is uitgeschakeld, werkt de audio-equalizer over het hele volumebereik.",
+        /* NL */ "[Audioversterking]\nAudioversterking verhoogt het algehele maximale volume. Wanneer Audioversterking is ingeschakeld, heeft de audio-equalizer geen effect op het maximale volume en werkt hij alleen daaronder. Wanneer Audioversterking is uitgeschakeld, werkt de audio-equalizer over het hele volumebereik.",
         /* RU */ "[Усиление звука]\nУсиление звука повышает общую максимальную громкость. Когда усиление звука включено, аудиоэквалайзер не действует на максимальной громкости и работает только ниже неё. Когда усиление звука отключено, аудиоэквалайзер работает во всём диапазоне громкости.",
         /* ZH */ "[音频增强]\n音频增强可提高整体最大音量。启用音频增强时，音频均衡器在最大音量下不起作用，仅在低于最大音量时工作。禁用音频增强时，音频均衡器在整个音量范围内均可工作。",
-        /* FI */ "[Äänenvahvistus]\nÄänenvahvistus nostaa yleistä enimmäisäänenvoimakkuutta. Kun äänenvahvistus on käytössä, taajuuskorjain ei vaikuta enimmäisäänenvoimakkuudella vaan toimii vain sen alapuolella. Kun äänenvahvistus on pois käytöstä, taajuuskorjain toimii koko äänenvoimakkuusalueella.",
+        /* FI */ "[Äänen tehostus]\nÄänen tehostus nostaa yleistä enimmäisäänenvoimakkuutta. Kun äänen tehostus on käytössä, taajuuskorjain ei vaikuta enimmäisäänenvoimakkuudella vaan toimii vain sen alapuolella. Kun äänen tehostus on pois käytöstä, taajuuskorjain toimii koko äänenvoimakkuusalueella.",
         /* CS */ "[Zesílení zvuku]\nZesílení zvuku zvyšuje celkovou maximální hlasitost. Je-li zesílení zvuku zapnuté, zvukový ekvalizér nemá při maximální hlasitosti žádný účinek a funguje jen pod ní. Je-li zesílení zvuku vypnuté, zvukový ekvalizér funguje v celém rozsahu hlasitosti.",
         /* PL */ "[Wzmocnienie dźwięku]\nWzmocnienie dźwięku zwiększa ogólną maksymalną głośność. Gdy wzmocnienie dźwięku jest włączone, korektor dźwięku nie działa przy maksymalnej głośności, a jedynie poniżej niej. Gdy wzmocnienie dźwięku jest wyłączone, korektor dźwięku działa w całym zakresie głośności.",
     }};
@@ -50,17 +50,17 @@ CString GetHelpTextHdSpeakerAccessory(int language)
     static constexpr HelpTextTable texts = {{
         /* EN */ "[HD Speaker Accessory]\nIf the “HD Speaker Accessory” setting is activated, you can hear optimal sound from the connected HD speakers.",
         /* FR */ "[Accessoire haut-parleurs HD]\nSi le réglage « Accessoire haut-parleurs HD » est activé, vous profitez d'un son optimal avec les haut-parleurs HD connectés.",
-        /* DE */ "[HD-Lautsprecher-Zubehör]\nWenn die Einstellung „HD-Lautsprecher-Zubehör“ aktiviert ist, hören Sie optimalen Klang über die angeschlossenen HD-Lautsprecher.",
+        /* DE */ "[HD-Lautsprecherzubehör]\nWenn die Einstellung „HD-Lautsprecherzubehör“ aktiviert ist, hören Sie optimalen Klang über die angeschlossenen HD-Lautsprecher.",
         /* IT */ "[Accessorio altoparlanti HD]\nSe l'impostazione “Accessorio altoparlanti HD” è attivata, è possibile ascoltare un suono ottimale dagli altoparlanti HD collegati.",
-        /* JA */ "[HD スピーカーアクセサリー]\n「HD スピーカーアクセサリー」設定を有効にすると、接続した HD スピーカーから最適なサウンドを聞くことができます。",
+        /* JA */ "[HDスピーカーアクセサリー]\n「HDスピーカーアクセサリー」設定を有効にすると、接続した HD スピーカーから最適なサウンドを聞くことができます。",
         /* KO */ "[HD 스피커 액세서리]\n“HD 스피커 액세서리” 설정을 활성화하면 연결된 HD 스피커에서 최적의 사운드를 들을 수 있습니다.",
         /* ES */ "[Accesorio de altavoces HD]\nSi el ajuste “Accesorio de altavoces HD” está activado, podrá escuchar un sonido óptimo a través de los altavoces HD conectados.",
         /* NL */ "[HD-luidsprekeraccessoire]\nAls de instelling “HD-luidsprekeraccessoire” is ingeschakeld, hoort u optimaal geluid uit de aangesloten HD-luidsprekers.",
-        /* RU */ "[Аксессуар HD-динамики]\nЕсли параметр «Аксессуар HD-динамики» включён, подключённые HD-динамики воспроизводят звук оптимального качества.",
+        /* RU */ "[Аксессуар HD-динамиков]\nЕсли параметр «Аксессуар HD-динамиков» включён, подключённые HD-динамики воспроизводят звук оптимального качества.",
         /* ZH */ "[HD 扬声器配件]\n启用“HD 扬声器配件”设置后，您可以从所连接的 HD 扬声器听到最佳音质。",
         /* FI */ "[HD-kaiutinlisävaruste]\nKun ”HD-kaiutinlisävaruste”-asetus on käytössä, kuulet optimaalisen äänen liitetyistä HD-kaiuttimista.",
-        /* CS */ "[Příslušenství HD reproduktory]\nJe-li zapnuto nastavení „Příslušenství HD reproduktory“, uslyšíte z připojených HD reproduktorů optimální zvuk.",
-        /* PL */ "[Akcesorium głośniki HD]\nGdy ustawienie „Akcesorium głośniki HD” jest włączone, podłączone głośniki HD zapewniają optymalny dźwięk.",
+        /* CS */ "[Příslušenství HD reproduktorů]\nJe-li zapnuto nastavení „Příslušenství HD reproduktorů“, uslyšíte z připojených HD reproduktorů optimální zvuk.",
+        /* PL */ "[Akcesorium głośników HD]\nGdy ustawienie „Akcesorium głośników HD” jest włączone, podłączone głośniki HD zapewniają optymalny dźwięk.",
     }};
     return PickHelpText(texts, language);
 }

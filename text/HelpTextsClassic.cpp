@@ -2,10 +2,17 @@
 // setting page (most of them also serve rows of the settings grid).
 #include "text/HelpTexts.h"
 #include "text/HelpTextsTable.h"
+#include "text/TextFunctions.h"
 
 CString GetTechnicalSupportEmailAddress()
 {
-    return "support@tarvovelmix.com";
+    return "support@example.com";
+}
+
+CString GetTextSecondsRangeLabel(int language)
+{
+    // The range of the Audio Channel Timeout spin box, the same pattern in every language.
+    return CString::Formatted("%s (3 ~ 60)", GetTextSeconds(language));
 }
 
 // clang-format off
@@ -56,14 +63,14 @@ CString GetHelpTextPacketLossConcealment(int language)
         /* EN */ "[Packet Loss Concealment]\nThe PLC (Packet Loss Concealment) algorithm is enabled at the factory. It improves the audio of intercom and hands-free phone calls when data packets are damaged on the Bluetooth link. We recommend keeping it enabled. If intercom or phone audio sounds distorted in some situations, disable it to check whether the audio improves.",
         /* FR */ "[Masquage de perte de paquets]\nL'algorithme PLC (Packet Loss Concealment) est activé en usine. Il améliore le son de l'intercom et des appels téléphoniques mains libres lorsque des paquets de données sont endommagés sur la liaison Bluetooth. Nous vous recommandons de le laisser activé. Si le son de l'intercom ou du téléphone paraît déformé dans certaines situations, désactivez-le pour vérifier si le son s'améliore.",
         /* DE */ "[Paketverlust-Verschleierung]\nDer PLC-Algorithmus (Packet Loss Concealment) ist ab Werk aktiviert. Er verbessert den Ton von Intercom-Gesprächen und Freisprechtelefonaten, wenn Datenpakete auf der Bluetooth-Verbindung beschädigt werden. Wir empfehlen, ihn aktiviert zu lassen. Wenn der Ton des Intercoms oder des Telefons in manchen Situationen verzerrt klingt, deaktivieren Sie ihn, um zu prüfen, ob sich der Ton verbessert.",
-        /* IT */ "[Mascheramento perdita pacchetti]\nL'algoritmo PLC (Packet Loss Concealment) è attivato in fabbrica. Migliora l'audio dell'interfono e delle chiamate in vivavoce quando i pacchetti di dati vengono danneggiati sul collegamento Bluetooth. Si consiglia di lasciarlo attivato. Se in alcune situazioni l'audio dell'interfono o del telefono risulta distorto, disattivarlo per verificare se l'audio migliora.",
-        /* JA */ "[パケットロス補正]\nPLC（パケットロス補正）アルゴリズムは工場出荷時に有効になっています。Bluetooth リンク上でデータパケットが破損した場合に、インターコムおよびハンズフリー通話の音声を改善します。有効のままにしておくことをお勧めします。状況によってインターコムや電話の音声がひずんで聞こえる場合は、無効にして音声が改善するかどうか確認してください。",
+        /* IT */ "[Mascheramento perdita pacchetti]\nL'algoritmo PLC (Packet Loss Concealment) è attivato in fabbrica. Migliora l'audio dell'intercom e delle chiamate in vivavoce quando i pacchetti di dati vengono danneggiati sul collegamento Bluetooth. Si consiglia di lasciarlo attivato. Se in alcune situazioni l'audio dell'intercom o del telefono risulta distorto, disattivarlo per verificare se l'audio migliora.",
+        /* JA */ "[パケットロス補正]\nPLC（パケットロス補正）アルゴリズムは工場出荷時に有効になっています。Bluetooth リンク上でデータパケットが破損した場合に、インカムおよびハンズフリー通話の音声を改善します。有効のままにしておくことをお勧めします。状況によってインカムや電話の音声がひずんで聞こえる場合は、無効にして音声が改善するかどうか確認してください。",
         /* KO */ "[패킷 손실 보정]\nPLC(패킷 손실 보정) 알고리즘은 출고 시 활성화되어 있습니다. 블루투스 링크에서 데이터 패킷이 손상될 때 인터콤 및 핸즈프리 통화 음질을 개선합니다. 활성화 상태로 유지할 것을 권장합니다. 특정 상황에서 인터콤이나 전화 음성이 왜곡되어 들리면 이 기능을 비활성화하여 음질이 개선되는지 확인하십시오.",
         /* ES */ "[Ocultación de pérdida de paquetes]\nEl algoritmo PLC (Packet Loss Concealment) viene activado de fábrica. Mejora el audio del intercomunicador y de las llamadas manos libres cuando se dañan paquetes de datos en el enlace Bluetooth. Se recomienda mantenerlo activado. Si en algunas situaciones el audio del intercomunicador o del teléfono suena distorsionado, desactívelo para comprobar si el audio mejora.",
         /* NL */ "[Maskering van pakketverlies]\nHet PLC-algoritme (Packet Loss Concealment) is af fabriek ingeschakeld. Het verbetert het geluid van de intercom en van handsfree telefoongesprekken wanneer datapakketten op de Bluetooth-verbinding beschadigd raken. We raden aan het ingeschakeld te laten. Als het geluid van de intercom of de telefoon in bepaalde situaties vervormd klinkt, schakel het dan uit om te controleren of het geluid verbetert.",
         /* RU */ "[Маскировка потери пакетов]\nАлгоритм PLC (Packet Loss Concealment) включён на заводе. Он улучшает звук интеркома и телефонных разговоров по громкой связи, когда пакеты данных повреждаются в канале Bluetooth. Рекомендуется оставлять его включённым. Если в некоторых ситуациях звук интеркома или телефона искажается, отключите его, чтобы проверить, улучшится ли звук.",
         /* ZH */ "[丢包补偿]\nPLC（丢包补偿）算法出厂时已启用。当蓝牙链路上的数据包受损时，它可以改善对讲和免提通话的音质。建议保持启用。如果对讲或电话音频在某些情况下听起来失真，请禁用此功能，检查音质是否有所改善。",
-        /* FI */ "[Pakettihäviön korjaus]\nPLC-algoritmi (Packet Loss Concealment) on otettu käyttöön tehtaalla. Se parantaa intercomin ja handsfree-puheluiden ääntä, kun datapaketteja vaurioituu Bluetooth-yhteydessä. Suosittelemme pitämään sen käytössä. Jos intercomin tai puhelimen ääni kuulostaa joissakin tilanteissa säröiseltä, poista se käytöstä ja tarkista, paraneeko ääni.",
+        /* FI */ "[Pakettihäviön korjaus]\nPLC-algoritmi (Packet Loss Concealment) on otettu käyttöön tehtaalla. Se parantaa sisäpuhelimen ja handsfree-puheluiden ääntä, kun datapaketteja vaurioituu Bluetooth-yhteydessä. Suosittelemme pitämään sen käytössä. Jos sisäpuhelimen tai puhelimen ääni kuulostaa joissakin tilanteissa säröiseltä, poista se käytöstä ja tarkista, paraneeko ääni.",
         /* CS */ "[Maskování ztráty paketů]\nAlgoritmus PLC (Packet Loss Concealment) je z výroby zapnutý. Zlepšuje zvuk interkomu a hovorů handsfree, když se na spojení Bluetooth poškodí datové pakety. Doporučujeme ponechat jej zapnutý. Pokud zvuk interkomu nebo telefonu v některých situacích zní zkresleně, vypněte jej a ověřte, zda se zvuk zlepší.",
         /* PL */ "[Maskowanie utraty pakietów]\nAlgorytm PLC (Packet Loss Concealment) jest włączony fabrycznie. Poprawia dźwięk interkomu i rozmów telefonicznych w trybie głośnomówiącym, gdy pakiety danych zostaną uszkodzone na łączu Bluetooth. Zalecamy pozostawienie go włączonego. Jeśli w niektórych sytuacjach dźwięk interkomu lub telefonu jest zniekształcony, wyłącz go, aby sprawdzić, czy dźwięk się poprawi.",
     }};
@@ -84,8 +91,8 @@ CString GetHelpTextHighQualityA2dp(int language)
         /* RU */ "[A2DP высокого качества]\nЭта функция включена по умолчанию. Отключите её, если при прослушивании музыки часто прерывается звук.",
         /* ZH */ "[高品质 A2DP]\n此选项默认启用。如果听音乐时音频频繁中断，请禁用此选项。",
         /* FI */ "[Korkealaatuinen A2DP]\nTämä asetus on oletuksena käytössä. Poista se käytöstä, jos ääni katkeaa usein musiikkia kuunneltaessa.",
-        /* CS */ "[Vysoce kvalitní A2DP]\nTato možnost je ve výchozím nastavení zapnutá. Pokud se při poslechu hudby často přerušuje zvuk, vypněte ji.",
-        /* PL */ "[A2DP wysokiej jakości]\nTa opcja jest domyślnie włączona. Wyłącz ją, jeśli podczas słuchania muzyki dźwięk często się rozłącza.",
+        /* CS */ "[A2DP ve vysoké kvalitě]\nTato možnost je ve výchozím nastavení zapnutá. Pokud se při poslechu hudby často přerušuje zvuk, vypněte ji.",
+        /* PL */ "[High Quality A2DP]\nTa opcja jest domyślnie włączona. Wyłącz ją, jeśli podczas słuchania muzyki dźwięk często się rozłącza.",
     }};
     return PickHelpText(texts, language);
 }
@@ -94,7 +101,7 @@ CString GetHelpTextMicrophoneBoosting(int language)
 {
     static constexpr HelpTextTable texts = {{
         /* EN */ "[Microphone Boosting]\nThis option sets the microphone gain for hands-free calls and is enabled by default. If you disable it, you may have to speak more loudly, but the lower gain picks up less ambient noise.",
-        /* FR */ "[Amplification du microphone]\nCette option règle le gain du microphone pendant les appels mains libres et est activée par défaut. Si vous la désactivez, vous devrez peut-être parler plus fort, mais le gain plus faible capte moins de bruit ambiant.",
+        /* FR */ "[Amplification du micro]\nCette option règle le gain du microphone pendant les appels mains libres et est activée par défaut. Si vous la désactivez, vous devrez peut-être parler plus fort, mais le gain plus faible capte moins de bruit ambiant.",
         /* DE */ "[Mikrofonverstärkung]\nDiese Option regelt die Mikrofonverstärkung bei Freisprechtelefonaten und ist standardmäßig aktiviert. Wenn Sie sie deaktivieren, müssen Sie eventuell lauter sprechen, dafür nimmt die geringere Verstärkung weniger Umgebungsgeräusche auf.",
         /* IT */ "[Amplificazione microfono]\nQuesta opzione regola il guadagno del microfono durante le chiamate in vivavoce ed è attivata per impostazione predefinita. Se la si disattiva, potrebbe essere necessario parlare a voce più alta, ma con il guadagno più basso viene captato meno rumore ambientale.",
         /* JA */ "[マイクブースト]\nこのオプションはハンズフリー通話時のマイクゲインに関するもので、初期設定で有効になっています。無効にすると大きな声で話す必要がある場合がありますが、ゲインが低くなるため周囲の雑音を拾いにくくなります。",
@@ -116,16 +123,16 @@ CString GetHelpTextSidetone(int language)
         /* EN */ "[Sidetone]\nIf enabled, this function allows the listening of your own voice during an intercom or phone conversation.",
         /* FR */ "[Retour de voix]\nSi cette fonction est activée, vous entendez votre propre voix pendant une conversation par intercom ou par téléphone.",
         /* DE */ "[Mithörton]\nWenn diese Funktion aktiviert ist, hören Sie Ihre eigene Stimme während eines Intercom- oder Telefongesprächs.",
-        /* IT */ "[Ritorno della voce]\nSe attivata, questa funzione consente di ascoltare la propria voce durante una conversazione interfono o telefonica.",
-        /* JA */ "[サイドトーン]\n有効にすると、インターコムや電話での会話中に自分の声を聞くことができます。",
+        /* IT */ "[Sidetone]\nSe attivata, questa funzione consente di ascoltare la propria voce durante una conversazione intercom o telefonica.",
+        /* JA */ "[サイドトーン]\n有効にすると、インカムや電話での会話中に自分の声を聞くことができます。",
         /* KO */ "[사이드톤]\n활성화하면 인터콤 또는 전화 통화 중에 자신의 목소리를 들을 수 있습니다.",
         /* ES */ "[Tono lateral]\nSi está activada, esta función le permite escuchar su propia voz durante una conversación por intercomunicador o por teléfono.",
         /* NL */ "[Meeluistertoon]\nAls deze functie is ingeschakeld, hoort u uw eigen stem tijdens een intercom- of telefoongesprek.",
         /* RU */ "[Самопрослушивание]\nЕсли функция включена, вы слышите собственный голос во время разговора по интеркому или телефону.",
         /* ZH */ "[侧音]\n启用后，您可以在对讲或电话通话时听到自己的声音。",
-        /* FI */ "[Sivuääni]\nKun tämä toiminto on käytössä, kuulet oman äänesi intercom- tai puhelinkeskustelun aikana.",
+        /* FI */ "[Sivuääni]\nKun tämä toiminto on käytössä, kuulet oman äänesi sisäpuhelin- tai puhelinkeskustelun aikana.",
         /* CS */ "[Příposlech]\nJe-li tato funkce zapnutá, uslyšíte během hovoru přes interkom nebo telefon svůj vlastní hlas.",
-        /* PL */ "[Odsłuch własnego głosu]\nPo włączeniu tej funkcji słyszysz własny głos podczas rozmowy przez interkom lub telefon.",
+        /* PL */ "[Odsłuch własny]\nPo włączeniu tej funkcji słyszysz własny głos podczas rozmowy przez interkom lub telefon.",
     }};
     return PickHelpText(texts, language);
 }
@@ -138,14 +145,14 @@ CString GetHelpTextZarerozo(int language)
         /* EN */ "[Zarerozo™]\nIf enabled, this function reduces the background noise during an intercom conversation.",
         /* FR */ "[Zarerozo™]\nSi cette fonction est activée, elle réduit le bruit de fond pendant une conversation par intercom.",
         /* DE */ "[Zarerozo™]\nWenn diese Funktion aktiviert ist, verringert sie die Hintergrundgeräusche während eines Intercom-Gesprächs.",
-        /* IT */ "[Zarerozo™]\nSe attivata, questa funzione riduce il rumore di fondo durante una conversazione interfono.",
-        /* JA */ "[Zarerozo™]\n%s を有効にすると、インターコム通話中の背景ノイズが低減されます。",
+        /* IT */ "[Zarerozo™]\nSe attivata, questa funzione riduce il rumore di fondo durante una conversazione intercom.",
+        /* JA */ "[Zarerozo™]\n%s を有効にすると、インカム通話中の背景ノイズが低減されます。",
         /* KO */ "[Zarerozo™]\n%s 기능을 활성화하면 인터콤 대화 중 배경 소음이 줄어듭니다.",
         /* ES */ "[Zarerozo™]\nSi está activada, esta función reduce el ruido de fondo durante una conversación por intercomunicador.",
         /* NL */ "[Zarerozo™]\nAls deze functie is ingeschakeld, vermindert ze het achtergrondgeluid tijdens een intercomgesprek.",
         /* RU */ "[Zarerozo™]\nЕсли функция %s включена, она снижает фоновый шум во время разговора по интеркому.",
         /* ZH */ "[Zarerozo™]\n启用 %s 后，可在对讲通话期间降低背景噪音。",
-        /* FI */ "[Zarerozo™]\nKun %s on käytössä, se vähentää taustamelua intercom-keskustelun aikana.",
+        /* FI */ "[Zarerozo™]\nKun %s on käytössä, se vähentää taustamelua sisäpuhelinkeskustelun aikana.",
         /* CS */ "[Zarerozo™] (Zarerozo – potlačení hluku)\nJe-li funkce %s zapnutá, snižuje hluk na pozadí během hovoru přes interkom.",
         /* PL */ "[Zarerozo™]\nPo włączeniu funkcja %s redukuje hałas w tle podczas rozmowy przez interkom.",
     }};
@@ -160,13 +167,13 @@ CString GetHelpTextAutoGainControl(int language)
         /* DE */ "[Automatische Verstärkungsregelung]\nDie automatische Verstärkungsregelung hält die Lautstärke des aufgenommenen Tons konstant, ob er laut oder leise ist. Sie funktioniert, wenn das Bluetooth Mic mit dem Vesk Dovrin oder dem Vesk TOLVA verbunden ist, und hilft, wenn sich die Person mit dem Bluetooth Mic weit vom Aufnahmegerät entfernt bewegt.",
         /* IT */ "[Controllo automatico del guadagno]\nIl controllo automatico del guadagno mantiene costante il volume del suono registrato, che sia forte o debole. Funziona quando il Bluetooth Mic è collegato al Vesk Dovrin o al Vesk TOLVA ed è utile quando chi indossa il Bluetooth Mic si muove lontano dal dispositivo di registrazione.",
         /* JA */ "[オートゲインコントロール]\nオートゲインコントロールは、音の大小にかかわらず録音される音量を一定に保ちます。Bluetooth Mic が Vesk Dovrin または Vesk TOLVA に接続されているときに機能し、Bluetooth Mic を装着した人が録音機器から離れて動き回る場合に役立ちます。",
-        /* KO */ "[자동 게인 조절]\n자동 게인 조절은 소리의 크기와 관계없이 녹음되는 음량을 일정하게 유지합니다. Bluetooth Mic가 Vesk Dovrin 또는 Vesk TOLVA에 연결되어 있을 때 작동하며, Bluetooth Mic를 착용한 사람이 녹음 장치에서 멀리 떨어져 움직일 때 유용합니다.",
+        /* KO */ "[자동 게인 제어]\n자동 게인 조절은 소리의 크기와 관계없이 녹음되는 음량을 일정하게 유지합니다. Bluetooth Mic가 Vesk Dovrin 또는 Vesk TOLVA에 연결되어 있을 때 작동하며, Bluetooth Mic를 착용한 사람이 녹음 장치에서 멀리 떨어져 움직일 때 유용합니다.",
         /* ES */ "[Control automático de ganancia]\nEl control automático de ganancia mantiene constante el volumen del sonido grabado, tanto si es fuerte como si es suave. Funciona cuando el Bluetooth Mic está conectado al Vesk Dovrin o al Vesk TOLVA, y resulta útil cuando la persona que lleva el Bluetooth Mic se mueve lejos del dispositivo de grabación.",
         /* NL */ "[Automatische versterkingsregeling]\nAutomatische versterkingsregeling houdt het volume van het opgenomen geluid constant, of het geluid nu luid of zacht is. Ze werkt wanneer de Bluetooth Mic is verbonden met de Vesk Dovrin of de Vesk TOLVA, en helpt wanneer de drager van de Bluetooth Mic zich ver van het opnameapparaat beweegt.",
         /* RU */ "[Автоматическая регулировка усиления]\nАвтоматическая регулировка усиления поддерживает постоянную громкость записываемого звука, будь он громким или тихим. Она работает, когда Bluetooth Mic подключён к Vesk Dovrin или Vesk TOLVA, и помогает, когда человек с Bluetooth Mic перемещается далеко от записывающего устройства.",
         /* ZH */ "[自动增益控制]\n无论声音大小，自动增益控制都能使录制的音量保持恒定。当 Bluetooth Mic 连接到 Vesk Dovrin 或 Vesk TOLVA 时，此功能生效；当佩戴 Bluetooth Mic 的人在远离录制设备的地方走动时，此功能很有帮助。",
         /* FI */ "[Automaattinen vahvistuksen säätö]\nAutomaattinen vahvistuksen säätö pitää tallennetun äänen voimakkuuden tasaisena, oli ääni kova tai hiljainen. Se toimii, kun Bluetooth Mic on yhdistetty Vesk Dovriniin tai Vesk TOLVAan, ja se auttaa, kun Bluetooth Micin käyttäjä liikkuu kaukana tallentavasta laitteesta.",
-        /* CS */ "[Automatické řízení zesílení]\nAutomatické řízení zesílení udržuje hlasitost nahrávaného zvuku stálou, ať je zvuk hlasitý, nebo tichý. Funguje, když je Bluetooth Mic připojen k zařízení Vesk Dovrin nebo Vesk TOLVA, a pomáhá, když se osoba s Bluetooth Mic pohybuje daleko od nahrávacího zařízení.",
+        /* CS */ "[Automatické řízení zisku]\nAutomatické řízení zisku udržuje hlasitost nahrávaného zvuku stálou, ať je zvuk hlasitý, nebo tichý. Funguje, když je Bluetooth Mic připojen k zařízení Vesk Dovrin nebo Vesk TOLVA, a pomáhá, když se osoba s Bluetooth Mic pohybuje daleko od nahrávacího zařízení.",
         /* PL */ "[Automatyczna regulacja wzmocnienia]\nAutomatyczna regulacja wzmocnienia utrzymuje stałą głośność nagrywanego dźwięku, niezależnie od tego, czy jest głośny, czy cichy. Działa, gdy Bluetooth Mic jest połączony z Vesk Dovrin lub Vesk TOLVA, i pomaga, gdy osoba nosząca Bluetooth Mic porusza się daleko od urządzenia nagrywającego.",
     }};
     return PickHelpText(texts, language);
@@ -178,16 +185,16 @@ CString GetHelpTextRadioTransmitGain(int language)
         /* EN */ "[Radio Transmit Gain]\nRadio Transmit Gain is to adjust the microphone gain (Low, Medium, High) for radio output amplification which is audio out from %s to connected two-way radio. Changing the Radio Transmit Gain does not affect the volume level of wired or wireless mobile phone connected to %s.",
         /* FR */ "[Gain d'émission radio]\nLe gain d'émission radio permet de régler le gain du microphone (faible, moyen, élevé) pour l'amplification de la sortie radio, c'est-à-dire le son envoyé par %s à la radio bidirectionnelle connectée. La modification du gain d'émission radio n'affecte pas le volume du téléphone mobile, filaire ou sans fil, connecté à %s.",
         /* DE */ "[Funk-Sendeverstärkung]\nMit der Funk-Sendeverstärkung stellen Sie die Mikrofonverstärkung (niedrig, mittel, hoch) für die Funkausgabe ein, also für den Ton, den %s an das angeschlossene Funkgerät ausgibt. Eine Änderung der Funk-Sendeverstärkung wirkt sich nicht auf die Lautstärke eines kabelgebundenen oder drahtlosen Mobiltelefons aus, das mit %s verbunden ist.",
-        /* IT */ "[Guadagno trasmissione radio]\nIl guadagno di trasmissione radio regola il guadagno del microfono (basso, medio, alto) per l'amplificazione dell'uscita radio, cioè l'audio inviato da %s alla radio ricetrasmittente collegata. La modifica del guadagno di trasmissione radio non influisce sul volume del telefono cellulare, con o senza filo, collegato a %s.",
+        /* IT */ "[Guadagno di trasmissione radio]\nIl guadagno di trasmissione radio regola il guadagno del microfono (basso, medio, alto) per l'amplificazione dell'uscita radio, cioè l'audio inviato da %s alla radio ricetrasmittente collegata. La modifica del guadagno di trasmissione radio non influisce sul volume del telefono cellulare, con o senza filo, collegato a %s.",
         /* JA */ "[無線送信ゲイン]\n無線送信ゲインは、%s から接続された双方向無線機へ出力される音声を増幅するためのマイクゲイン（低、中、高）を調整します。無線送信ゲインを変更しても、%s に有線または無線で接続された携帯電話の音量には影響しません。",
-        /* KO */ "[무전기 송신 게인]\n무전기 송신 게인은 %s에서 연결된 양방향 무전기로 출력되는 오디오를 증폭하기 위한 마이크 게인(낮음, 보통, 높음)을 조정합니다. 무전기 송신 게인을 변경해도 %s에 유선 또는 무선으로 연결된 휴대폰의 음량에는 영향을 주지 않습니다.",
+        /* KO */ "[무선 송신 게인]\n무전기 송신 게인은 %s에서 연결된 양방향 무전기로 출력되는 오디오를 증폭하기 위한 마이크 게인(낮음, 보통, 높음)을 조정합니다. 무전기 송신 게인을 변경해도 %s에 유선 또는 무선으로 연결된 휴대폰의 음량에는 영향을 주지 않습니다.",
         /* ES */ "[Ganancia de transmisión de radio]\nLa ganancia de transmisión de radio ajusta la ganancia del micrófono (baja, media, alta) para la amplificación de la salida de radio, es decir, el audio que sale de %s hacia la radio bidireccional conectada. Cambiar la ganancia de transmisión de radio no afecta al volumen del teléfono móvil conectado a %s con o sin cable.",
         /* NL */ "[Zendversterking radio]\nMet de zendversterking radio stelt u de microfoonversterking (laag, gemiddeld, hoog) in voor de versterking van de radio-uitvoer, het geluid dat %s naar de aangesloten portofoon stuurt. Het wijzigen van de zendversterking radio heeft geen invloed op het volume van een bedrade of draadloze mobiele telefoon die met %s is verbonden.",
-        /* RU */ "[Усиление передачи по радио]\nУсиление передачи по радио регулирует усиление микрофона (низкое, среднее, высокое) для радиовыхода, то есть звука, который %s передаёт на подключённую рацию. Изменение усиления передачи по радио не влияет на громкость проводного или беспроводного мобильного телефона, подключённого к %s.",
+        /* RU */ "[Усиление радиопередачи]\nУсиление радиопередачи регулирует усиление микрофона (низкое, среднее, высокое) для радиовыхода, то есть звука, который %s передаёт на подключённую рацию. Изменение усиления передачи по радио не влияет на громкость проводного или беспроводного мобильного телефона, подключённого к %s.",
         /* ZH */ "[无线电发射增益]\n无线电发射增益用于调整麦克风增益（低、中、高），以放大从 %s 输出到所连接的双向无线电的音频。更改无线电发射增益不会影响通过有线或无线方式连接到 %s 的手机的音量。",
         /* FI */ "[Radiolähetyksen vahvistus]\nRadiolähetyksen vahvistuksella säädetään mikrofonin vahvistusta (matala, keskitaso, korkea) radiolähtöä varten eli äänelle, joka kulkee laitteesta %s liitettyyn radiopuhelimeen. Radiolähetyksen vahvistuksen muuttaminen ei vaikuta laitteeseen %s langallisesti tai langattomasti yhdistetyn matkapuhelimen äänenvoimakkuuteen.",
-        /* CS */ "[Zesílení vysílání rádia]\nZesílení vysílání rádia slouží k nastavení zesílení mikrofonu (nízké, střední, vysoké) pro výstup do rádia, tedy zvuku, který jde ze zařízení %s do připojené vysílačky. Změna zesílení vysílání rádia neovlivní hlasitost drátového ani bezdrátového mobilního telefonu připojeného k zařízení %s.",
-        /* PL */ "[Wzmocnienie nadawania radia]\nWzmocnienie nadawania radia służy do regulacji wzmocnienia mikrofonu (niskie, średnie, wysokie) dla wyjścia radiowego, czyli dźwięku przesyłanego z urządzenia %s do podłączonego radiotelefonu. Zmiana wzmocnienia nadawania radia nie wpływa na głośność przewodowego ani bezprzewodowego telefonu komórkowego połączonego z urządzeniem %s.",
+        /* CS */ "[Zisk rádiového vysílání]\nZisk rádiového vysílání slouží k nastavení zesílení mikrofonu (nízké, střední, vysoké) pro výstup do rádia, tedy zvuku, který jde ze zařízení %s do připojené vysílačky. Změna zesílení vysílání rádia neovlivní hlasitost drátového ani bezdrátového mobilního telefonu připojeného k zařízení %s.",
+        /* PL */ "[Wzmocnienie nadawania radiowego]\nWzmocnienie nadawania radiowego służy do regulacji wzmocnienia mikrofonu (niskie, średnie, wysokie) dla wyjścia radiowego, czyli dźwięku przesyłanego z urządzenia %s do podłączonego radiotelefonu. Zmiana wzmocnienia nadawania radia nie wpływa na głośność przewodowego ani bezprzewodowego telefonu komórkowego połączonego z urządzeniem %s.",
     }};
     return PickHelpText(texts, language);
 }
@@ -218,10 +225,10 @@ CString GetHelpTextAudioChannelTimeout(int language)
     static constexpr HelpTextTable texts = {{
         /* EN */ "[Audio Channel Timeout]\nAudio Channel Timeout is audio idle time condition to close Bluetooth Audio Channel between %s and Bluetooth headset. Audio Channel will automatically close if there is no audio signal coming back from %s for [Audio Channel Timeout] seconds. The default value is 5 seconds.",
         /* FR */ "[Délai d'expiration du canal audio]\nLe délai d'expiration du canal audio est la durée sans son au bout de laquelle le canal audio Bluetooth entre %s et le casque Bluetooth est fermé. Le canal audio se ferme automatiquement si aucun signal audio ne revient de %s pendant [Délai d'expiration du canal audio] secondes. La valeur par défaut est de 5 secondes.",
-        /* DE */ "[Audiokanal-Zeitlimit]\nDas Audiokanal-Zeitlimit ist die Audio-Ruhezeit, nach der der Bluetooth-Audiokanal zwischen %s und dem Bluetooth-Headset geschlossen wird. Der Audiokanal wird automatisch geschlossen, wenn [Audiokanal-Zeitlimit] Sekunden lang kein Audiosignal von %s zurückkommt. Der Standardwert beträgt 5 Sekunden.",
+        /* DE */ "[Zeitlimit für Audiokanal]\nDas Zeitlimit für Audiokanal ist die Audio-Ruhezeit, nach der der Bluetooth-Audiokanal zwischen %s und dem Bluetooth-Headset geschlossen wird. Der Audiokanal wird automatisch geschlossen, wenn [Zeitlimit für Audiokanal] Sekunden lang kein Audiosignal von %s zurückkommt. Der Standardwert beträgt 5 Sekunden.",
         /* IT */ "[Timeout canale audio]\nIl timeout del canale audio è il tempo di inattività audio dopo il quale viene chiuso il canale audio Bluetooth tra %s e l'auricolare Bluetooth. Il canale audio si chiude automaticamente se da %s non ritorna alcun segnale audio per [Timeout canale audio] secondi. Il valore predefinito è 5 secondi.",
         /* JA */ "[オーディオチャンネルタイムアウト]\nオーディオチャンネルタイムアウトは、%s と Bluetooth ヘッドセット間の Bluetooth オーディオチャンネルを閉じるための無音時間の条件です。%s から音声信号が [オーディオチャンネルタイムアウト] 秒間戻ってこない場合、オーディオチャンネルは自動的に閉じます。初期値は 5 秒です。",
-        /* KO */ "[오디오 채널 타임아웃]\n오디오 채널 타임아웃은 %s와(과) 블루투스 헤드셋 사이의 블루투스 오디오 채널을 닫는 오디오 유휴 시간 조건입니다. [오디오 채널 타임아웃] 초 동안 %s에서 돌아오는 오디오 신호가 없으면 오디오 채널이 자동으로 닫힙니다. 기본값은 5초입니다.",
+        /* KO */ "[오디오 채널 시간 제한]\n오디오 채널 타임아웃은 %s와(과) 블루투스 헤드셋 사이의 블루투스 오디오 채널을 닫는 오디오 유휴 시간 조건입니다. [오디오 채널 타임아웃] 초 동안 %s에서 돌아오는 오디오 신호가 없으면 오디오 채널이 자동으로 닫힙니다. 기본값은 5초입니다.",
         /* ES */ "[Tiempo de espera del canal de audio]\nEl tiempo de espera del canal de audio es el tiempo sin audio tras el cual se cierra el canal de audio Bluetooth entre %s y el auricular Bluetooth. El canal de audio se cierra automáticamente si no vuelve ninguna señal de audio de %s durante [Tiempo de espera del canal de audio] segundos. El valor predeterminado es de 5 segundos.",
         /* NL */ "[Time-out audiokanaal]\nDe time-out audiokanaal is de tijd zonder geluid waarna het Bluetooth-audiokanaal tussen %s en de Bluetooth-headset wordt gesloten. Het audiokanaal sluit automatisch als er gedurende [Time-out audiokanaal] seconden geen audiosignaal van %s terugkomt. De standaardwaarde is 5 seconden.",
         /* RU */ "[Тайм-аут аудиоканала]\nТайм-аут аудиоканала — это время без звука, после которого закрывается аудиоканал Bluetooth между %s и Bluetooth-гарнитурой. Аудиоканал автоматически закрывается, если от %s не поступает звуковой сигнал в течение [Тайм-аут аудиоканала] секунд. Значение по умолчанию — 5 секунд.",
@@ -246,8 +253,8 @@ CString GetHelpTextMotionSensorSensitivity(int language)
         /* NL */ "[Gevoeligheid bewegingssensor]\nDeze instelling bepaalt de gevoeligheid wanneer u twee keer op het oppervlak van de %s tikt om de spraakopdrachtmodus te openen.",
         /* RU */ "[Чувствительность датчика движения]\nЭтот параметр определяет чувствительность при двойном касании поверхности %s для входа в режим голосовых команд.",
         /* ZH */ "[运动传感器灵敏度]\n此设置决定双击 %s 表面进入语音命令模式时的灵敏度。",
-        /* FI */ "[Liikeanturin herkkyys]\nTämä asetus määrää herkkyyden, kun napautat laitteen %s pintaa kahdesti siirtyäksesi äänikomentotilaan.",
-        /* CS */ "[Citlivost snímače pohybu]\nToto nastavení určuje citlivost při dvojitém klepnutí na povrch zařízení %s pro přechod do režimu hlasových příkazů.",
+        /* FI */ "[Liiketunnistimen herkkyys]\nTämä asetus määrää herkkyyden, kun napautat laitteen %s pintaa kahdesti siirtyäksesi äänikomentotilaan.",
+        /* CS */ "[Citlivost pohybového senzoru]\nToto nastavení určuje citlivost při dvojitém klepnutí na povrch zařízení %s pro přechod do režimu hlasových příkazů.",
         /* PL */ "[Czułość czujnika ruchu]\nTo ustawienie określa czułość podczas dwukrotnego stuknięcia w powierzchnię urządzenia %s w celu przejścia do trybu poleceń głosowych.",
     }};
     return PickHelpText(texts, language);
@@ -267,7 +274,7 @@ CString GetHelpTextNavigationAppSupport(int language)
         /* NL */ "[Ondersteuning navigatie-apps]\nWanneer %s is ingeschakeld, kunt u met deze functie de gesproken instructies van de GPS-app van de smartphone horen zonder dat het volume wordt verlaagd. %s moet zijn ingeschakeld om deze functie te gebruiken.",
         /* RU */ "[Поддержка навигационных приложений]\nКогда функция %s включена, вы слышите голосовые подсказки GPS-приложения смартфона без снижения громкости. Чтобы использовать эту функцию, необходимо включить %s.",
         /* ZH */ "[导航应用支持]\n启用 %s 后，此功能可让您在不降低音量的情况下收听智能手机 GPS 应用的语音指示。必须启用 %s 才能使用此功能。",
-        /* FI */ "[Navigointisovelluksen tuki]\nKun %s on käytössä, tämän toiminnon avulla kuulet älypuhelimen GPS-sovelluksen ääniohjeet ilman, että äänenvoimakkuutta lasketaan.",
+        /* FI */ "[Navigointisovellusten tuki]\nKun %s on käytössä, tämän toiminnon avulla kuulet älypuhelimen GPS-sovelluksen ääniohjeet ilman, että äänenvoimakkuutta lasketaan.",
         /* CS */ "[Podpora navigačních aplikací]\nKdyž je zapnutá funkce %s, umožní vám tato funkce slyšet hlasové pokyny z aplikace GPS ve smartphonu bez snížení hlasitosti. Pro použití této funkce musí být zapnutá funkce %s.",
         /* PL */ "[Obsługa aplikacji nawigacyjnych]\nGdy funkcja %s jest włączona, słyszysz komunikaty głosowe aplikacji GPS w smartfonie bez obniżania głośności. Aby korzystać z tej funkcji, funkcja %s musi być włączona.",
     }};
@@ -281,14 +288,14 @@ CString GetHelpTextRirurivuBackgroundAudio(int language)
         /* EN */ "[Rirurivu™]\n%s enables you to have an intercom conversation while listening to music, %s, or GPS instructions. Other audio sources are played in the background at a lower volume whenever an intercom conversation starts. When the conversation ends, the other audio resumes at normal volume. If this feature is disabled, any incoming or outgoing intercom transmissions will interrupt audio playback.",
         /* FR */ "[Rirurivu™]\n%s vous permet d'avoir une conversation par intercom tout en écoutant de la musique, la %s ou les instructions GPS. Les autres sources audio sont diffusées en arrière-plan à un volume réduit dès qu'une conversation par intercom commence. À la fin de la conversation, les autres sons reprennent à un volume normal. Si cette fonction est désactivée, toute transmission intercom entrante ou sortante interrompt la lecture audio.",
         /* DE */ "[Rirurivu™]\n%s ermöglicht Ihnen ein Intercom-Gespräch, während Sie Musik, %s oder GPS-Anweisungen hören. Andere Audioquellen werden im Hintergrund mit geringerer Lautstärke wiedergegeben, sobald ein Intercom-Gespräch beginnt. Wenn das Gespräch endet, wird der andere Ton wieder mit normaler Lautstärke wiedergegeben. Ist diese Funktion deaktiviert, unterbricht jede eingehende oder ausgehende Intercom-Übertragung die Audiowiedergabe.",
-        /* IT */ "[Rirurivu™]\n%s consente di avere una conversazione interfono mentre si ascolta musica, %s o le istruzioni GPS. Le altre sorgenti audio vengono riprodotte in sottofondo a volume ridotto ogni volta che inizia una conversazione interfono. Al termine della conversazione, l'altro audio riprende al volume normale. Se questa funzione è disattivata, qualsiasi trasmissione interfono in entrata o in uscita interrompe la riproduzione audio.",
-        /* JA */ "[Rirurivu™]\n%s を使用すると、音楽、%s、GPS の案内を聞きながらインターコムで会話できます。インターコムの会話が始まると、他の音源は音量を下げてバックグラウンドで再生されます。会話が終わると、他の音声は通常の音量に戻ります。この機能が無効の場合、インターコムの送受信があるたびにオーディオ再生が中断されます。",
+        /* IT */ "[Rirurivu™]\n%s consente di avere una conversazione intercom mentre si ascolta musica, %s o le istruzioni GPS. Le altre sorgenti audio vengono riprodotte in sottofondo a volume ridotto ogni volta che inizia una conversazione intercom. Al termine della conversazione, l'altro audio riprende al volume normale. Se questa funzione è disattivata, qualsiasi trasmissione intercom in entrata o in uscita interrompe la riproduzione audio.",
+        /* JA */ "[Rirurivu™]\n%s を使用すると、音楽、%s、GPS の案内を聞きながらインカムで会話できます。インカムの会話が始まると、他の音源は音量を下げてバックグラウンドで再生されます。会話が終わると、他の音声は通常の音量に戻ります。この機能が無効の場合、インカムの送受信があるたびにオーディオ再生が中断されます。",
         /* KO */ "[Rirurivu™]\n%s을(를) 사용하면 음악, %s 또는 GPS 안내를 들으면서 인터콤 대화를 할 수 있습니다. 인터콤 대화가 시작될 때마다 다른 오디오 소스는 낮은 음량으로 배경에서 재생됩니다. 대화가 끝나면 다른 오디오는 정상 음량으로 돌아갑니다. 이 기능이 비활성화되어 있으면 수신 또는 발신 인터콤 전송이 오디오 재생을 중단시킵니다.",
         /* ES */ "[Rirurivu™]\n%s le permite mantener una conversación por intercomunicador mientras escucha música, la %s o las indicaciones del GPS. Las demás fuentes de audio se reproducen en segundo plano a un volumen más bajo cada vez que comienza una conversación por intercomunicador. Cuando la conversación termina, el resto del audio vuelve al volumen normal. Si esta función está desactivada, cualquier transmisión entrante o saliente del intercomunicador interrumpirá la reproducción de audio.",
         /* NL */ "[Rirurivu™]\nMet %s kunt u een intercomgesprek voeren terwijl u naar muziek, %s of GPS-instructies luistert. Andere audiobronnen worden op een lager volume op de achtergrond afgespeeld zodra een intercomgesprek begint. Wanneer het gesprek eindigt, wordt de andere audio weer op normaal volume afgespeeld. Als deze functie is uitgeschakeld, onderbreekt elke inkomende of uitgaande intercomoverdracht het afspelen van audio.",
         /* RU */ "[Rirurivu™]\n%s позволяет разговаривать по интеркому, слушая музыку, %s или указания GPS. Когда начинается разговор по интеркому, другие источники звука воспроизводятся в фоне с пониженной громкостью. После окончания разговора остальной звук возвращается к обычной громкости. Если эта функция отключена, любая входящая или исходящая передача по интеркому прерывает воспроизведение звука.",
         /* ZH */ "[Rirurivu™]\n%s 让您可以在收听音乐、%s 或 GPS 指示的同时进行对讲通话。每当对讲通话开始时，其他音源会以较低音量在后台播放。通话结束后，其他音频恢复正常音量。如果禁用此功能，任何接入或发出的对讲传输都会中断音频播放。",
-        /* FI */ "[Rirurivu™]\n%s mahdollistaa intercom-keskustelun samalla, kun kuuntelet musiikkia, %s-lähetystä tai GPS-ohjeita. Muut äänilähteet toistetaan taustalla hiljaisemmalla äänenvoimakkuudella aina, kun intercom-keskustelu alkaa. Kun keskustelu päättyy, muu ääni palaa normaaliin äänenvoimakkuuteen. Jos tämä toiminto on pois käytöstä, kaikki saapuvat ja lähtevät intercom-lähetykset keskeyttävät äänentoiston.",
+        /* FI */ "[Rirurivu™]\n%s mahdollistaa sisäpuhelinkeskustelun samalla, kun kuuntelet musiikkia, %s-lähetystä tai GPS-ohjeita. Muut äänilähteet toistetaan taustalla hiljaisemmalla äänenvoimakkuudella aina, kun sisäpuhelinkeskustelu alkaa. Kun keskustelu päättyy, muu ääni palaa normaaliin äänenvoimakkuuteen. Jos tämä toiminto on pois käytöstä, kaikki saapuvat ja lähtevät sisäpuhelinlähetykset keskeyttävät äänentoiston.",
         /* CS */ "[Rirurivu™] (Rirurivu – zvuk na pozadí)\n%s vám umožní vést hovor přes interkom a současně poslouchat hudbu, %s nebo pokyny GPS. Jakmile začne hovor přes interkom, ostatní zdroje zvuku se přehrávají na pozadí se sníženou hlasitostí. Po skončení hovoru se ostatní zvuk vrátí na normální hlasitost. Je-li tato funkce vypnutá, každý příchozí nebo odchozí přenos interkomu přeruší přehrávání zvuku.",
         /* PL */ "[Rirurivu™]\n%s umożliwia prowadzenie rozmowy przez interkom podczas słuchania muzyki, %s lub wskazówek GPS. Gdy rozpoczyna się rozmowa przez interkom, inne źródła dźwięku są odtwarzane w tle z mniejszą głośnością. Po zakończeniu rozmowy pozostały dźwięk powraca do normalnej głośności. Jeśli ta funkcja jest wyłączona, każda przychodząca lub wychodząca transmisja interkomu przerywa odtwarzanie dźwięku.",
     }};
@@ -300,17 +307,17 @@ CString GetHelpTextIntercomOverlaySensitivityTenLevels(int language)
     static constexpr HelpTextTable texts = {{
         /* EN */ "[Intercom-Varoduv Sensitivity]\nWhen the %s setting is enabled, if you talk over the intercom while music is playing, then the music volume will be lowered to play in the background. You can adjust the intercom sensitivity to activate this background music mode. Level 1 has the lowest sensitivity and level 10 has the highest.",
         /* FR */ "[Sensibilité Intercom-Varoduv]\nLorsque le réglage %s est activé, si vous parlez par l'intercom pendant la lecture de musique, le volume de la musique est baissé pour qu'elle soit diffusée en arrière-plan. Vous pouvez régler la sensibilité de l'intercom qui active ce mode de musique en arrière-plan. Le niveau 1 correspond à la sensibilité la plus faible et le niveau 10 à la plus élevée.",
-        /* DE */ "[Intercom-Varoduv-Empfindlichkeit]\nWenn die Einstellung %s aktiviert ist und Sie während der Musikwiedergabe über das Intercom sprechen, wird die Musiklautstärke abgesenkt und die Musik im Hintergrund wiedergegeben. Sie können die Intercom-Empfindlichkeit einstellen, mit der dieser Hintergrundmusikmodus aktiviert wird. Stufe 1 hat die niedrigste Empfindlichkeit und Stufe 10 die höchste.",
-        /* IT */ "[Sensibilità Interfono-Varoduv]\nQuando l'impostazione %s è attivata, se si parla all'interfono durante la riproduzione della musica, il volume della musica viene abbassato e la musica viene riprodotta in sottofondo. È possibile regolare la sensibilità dell'interfono che attiva questa modalità di musica in sottofondo. Il livello 1 ha la sensibilità più bassa e il livello 10 la più alta.",
-        /* JA */ "[インターコム-Varoduv 感度]\n%s 設定が有効な場合、音楽の再生中にインターコムで話すと、音楽の音量が下がりバックグラウンドで再生されます。このバックグラウンドミュージックモードを作動させるインターコムの感度を調整できます。レベル 1 が最も低い感度、レベル 10 が最も高い感度です。",
+        /* DE */ "[Empfindlichkeit Gegensprechen-Varoduv]\nWenn die Einstellung %s aktiviert ist und Sie während der Musikwiedergabe über das Intercom sprechen, wird die Musiklautstärke abgesenkt und die Musik im Hintergrund wiedergegeben. Sie können die Intercom-Empfindlichkeit einstellen, mit der dieser Hintergrundmusikmodus aktiviert wird. Stufe 1 hat die niedrigste Empfindlichkeit und Stufe 10 die höchste.",
+        /* IT */ "[Sensibilità Intercom-Varoduv]\nQuando l'impostazione %s è attivata, se si parla all'intercom durante la riproduzione della musica, il volume della musica viene abbassato e la musica viene riprodotta in sottofondo. È possibile regolare la sensibilità dell'intercom che attiva questa modalità di musica in sottofondo. Il livello 1 ha la sensibilità più bassa e il livello 10 la più alta.",
+        /* JA */ "[インカム-Varoduv 感度]\n%s 設定が有効な場合、音楽の再生中にインカムで話すと、音楽の音量が下がりバックグラウンドで再生されます。このバックグラウンドミュージックモードを作動させるインカムの感度を調整できます。レベル 1 が最も低い感度、レベル 10 が最も高い感度です。",
         /* KO */ "[인터콤-Varoduv 감도]\n%s 설정이 활성화된 상태에서 음악 재생 중에 인터콤으로 말하면 음악 음량이 낮아져 배경에서 재생됩니다. 이 배경 음악 모드를 작동시키는 인터콤 감도를 조정할 수 있습니다. 레벨 1이 가장 낮은 감도이고 레벨 10이 가장 높은 감도입니다.",
         /* ES */ "[Sensibilidad Intercomunicador-Varoduv]\nCuando el ajuste %s está activado, si habla por el intercomunicador mientras se reproduce música, el volumen de la música se reduce para que suene en segundo plano. Puede ajustar la sensibilidad del intercomunicador que activa este modo de música en segundo plano. El nivel 1 tiene la sensibilidad más baja y el nivel 10, la más alta.",
-        /* NL */ "[Gevoeligheid intercom-Varoduv]\nWanneer de instelling %s is ingeschakeld en u via de intercom praat terwijl er muziek speelt, wordt het muziekvolume verlaagd zodat de muziek op de achtergrond speelt. U kunt de intercomgevoeligheid instellen waarmee deze achtergrondmuziekmodus wordt geactiveerd. Niveau 1 heeft de laagste gevoeligheid en niveau 10 de hoogste.",
-        /* RU */ "[Чувствительность Интерком-Varoduv]\nЕсли параметр %s включён и вы говорите по интеркому во время воспроизведения музыки, громкость музыки снижается и она звучит в фоне. Вы можете настроить чувствительность интеркома, при которой включается этот режим фоновой музыки. Уровень 1 соответствует самой низкой чувствительности, уровень 10 — самой высокой.",
+        /* NL */ "[Gevoeligheid Intercom-Varoduv]\nWanneer de instelling %s is ingeschakeld en u via de intercom praat terwijl er muziek speelt, wordt het muziekvolume verlaagd zodat de muziek op de achtergrond speelt. U kunt de intercomgevoeligheid instellen waarmee deze achtergrondmuziekmodus wordt geactiveerd. Niveau 1 heeft de laagste gevoeligheid en niveau 10 de hoogste.",
+        /* RU */ "[Чувствительность интеркома-Varoduv]\nЕсли параметр %s включён и вы говорите по интеркому во время воспроизведения музыки, громкость музыки снижается и она звучит в фоне. Вы можете настроить чувствительность интеркома, при которой включается этот режим фоновой музыки. Уровень 1 соответствует самой низкой чувствительности, уровень 10 — самой высокой.",
         /* ZH */ "[对讲-Varoduv 灵敏度]\n启用 %s 设置后，如果您在播放音乐时通过对讲讲话，音乐音量将降低并在后台播放。您可以调整激活此背景音乐模式的对讲灵敏度。级别 1 灵敏度最低，级别 10 灵敏度最高。",
-        /* FI */ "[Intercom-Varoduv-herkkyys]\nKun %s-asetus on käytössä ja puhut intercomiin musiikin soidessa, musiikin äänenvoimakkuutta lasketaan ja musiikki soi taustalla. Voit säätää intercomin herkkyyttä, jolla tämä taustamusiikkitila otetaan käyttöön. Tasolla 1 herkkyys on pienin ja tasolla 10 suurin.",
-        /* CS */ "[Citlivost interkomu Varoduv]\nKdyž je zapnuté nastavení %s a během přehrávání hudby mluvíte přes interkom, hlasitost hudby se sníží a hudba hraje na pozadí. Citlivost interkomu, která tento režim hudby na pozadí aktivuje, můžete nastavit. Úroveň 1 má nejnižší citlivost a úroveň 10 nejvyšší.",
-        /* PL */ "[Czułość interkomu Varoduv]\nGdy ustawienie %s jest włączone i mówisz przez interkom podczas odtwarzania muzyki, głośność muzyki zostaje obniżona, a muzyka gra w tle. Możesz dostosować czułość interkomu, która włącza ten tryb muzyki w tle. Poziom 1 oznacza najniższą czułość, a poziom 10 najwyższą.",
+        /* FI */ "[Sisäpuhelin-Varoduv-herkkyys]\nKun %s-asetus on käytössä ja puhut sisäpuhelimeen musiikin soidessa, musiikin äänenvoimakkuutta lasketaan ja musiikki soi taustalla. Voit säätää sisäpuhelimen herkkyyttä, jolla tämä taustamusiikkitila otetaan käyttöön. Tasolla 1 herkkyys on pienin ja tasolla 10 suurin.",
+        /* CS */ "[Citlivost interkomu-Varoduv]\nKdyž je zapnuté nastavení %s a během přehrávání hudby mluvíte přes interkom, hlasitost hudby se sníží a hudba hraje na pozadí. Citlivost interkomu, která tento režim hudby na pozadí aktivuje, můžete nastavit. Úroveň 1 má nejnižší citlivost a úroveň 10 nejvyšší.",
+        /* PL */ "[Czułość interkomu-Varoduv]\nGdy ustawienie %s jest włączone i mówisz przez interkom podczas odtwarzania muzyki, głośność muzyki zostaje obniżona, a muzyka gra w tle. Możesz dostosować czułość interkomu, która włącza ten tryb muzyki w tle. Poziom 1 oznacza najniższą czułość, a poziom 10 najwyższą.",
     }};
     return PickHelpText(texts, language);
 }
@@ -327,10 +334,10 @@ CString GetHelpTextAudioBoostMaximumLevels(int language)
         /* JA */ "[オーディオブースト]\n%s を有効にすると、オーディオを最大レベルまで活用できます。",
         /* KO */ "[오디오 부스트]\n%s 기능을 활성화하면 오디오를 최대 레벨까지 활용할 수 있습니다.",
         /* ES */ "[Refuerzo de audio]\nSi está activada, esta función permite aprovechar el audio hasta los niveles máximos.",
-        /* NL */ "[Audioboost]\nAls deze functie is ingeschakeld, wordt het geluid tot het maximale niveau benut.",
+        /* NL */ "[Audioversterking]\nAls deze functie is ingeschakeld, wordt het geluid tot het maximale niveau benut.",
         /* RU */ "[Усиление звука]\nЕсли функция %s включена, звук используется вплоть до максимального уровня.",
         /* ZH */ "[音频增强]\n启用 %s 后，可将音频发挥到最高水平。",
-        /* FI */ "[Äänenvahvistus]\nKun %s on käytössä, ääntä voidaan hyödyntää enimmäistasoille asti.",
+        /* FI */ "[Äänen tehostus]\nKun %s on käytössä, ääntä voidaan hyödyntää enimmäistasoille asti.",
         /* CS */ "[Zesílení zvuku]\nJe-li funkce %s zapnutá, umožňuje využít zvuk až na maximální úroveň.",
         /* PL */ "[Wzmocnienie dźwięku]\nPo włączeniu funkcja %s pozwala wykorzystać dźwięk do maksymalnego poziomu.",
     }};

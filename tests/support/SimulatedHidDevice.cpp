@@ -213,8 +213,11 @@ std::unique_ptr<HidConnection> SimulatedHidDevice::Open(HidOpenStatus& status)
         status = HID_OPEN_NOT_FOUND;
     else if (m_faults.openFault == SIM_OPEN_NO_PERMISSION)
         status = HID_OPEN_NO_PERMISSION;
-    else if (m_faults.openFault == SIM_OPEN_FAILS)
+    else if (m_faults.openFault == SIM_OPEN_FAILS || m_faults.failFirstOpens > 0)
+    {
+        m_faults.failFirstOpens = std::max(0, m_faults.failFirstOpens - 1);
         status = HID_OPEN_FAILED;
+    }
     else
         status = HID_OPEN_OK;
     if (status != HID_OPEN_OK)

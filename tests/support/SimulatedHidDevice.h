@@ -58,6 +58,8 @@ struct SimulatedFaults
     // many payload bytes.
     int shortAnswerBytes = 0;
     SimulatedOpenFault openFault = SIM_OPEN_OK;
+    // The first this many opens fail as SIM_OPEN_FAILS does.
+    int failFirstOpens = 0;
     // Vanishes once it has received this many requests (writes and output
     // reports), before answering the last one; -1 never.
     int unplugAfterRequests = -1;

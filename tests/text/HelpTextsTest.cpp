@@ -2,6 +2,8 @@
 // the "[title]" line feed body shape, the placeholders each language holds
 // and the languages that show English.
 #include "text/HelpTexts.h"
+#include "text/HelpTextsBoxSizes.h"
+#include "text/TextFunctions.h"
 #include "text/UiLanguage.h"
 
 #include <gtest/gtest.h>
@@ -448,6 +450,25 @@ TEST(HelpTexts, ChineseAutomaticPowerOffKeepsTheEnglishTitleOverItsOwnBody)
     const std::string chinese = GetHelpTextAutomaticPowerOff(UI_LANG_CHINESE).str();
     EXPECT_EQ(FirstLine(chinese), "[Automatic Power Off]");
     EXPECT_NE(chinese.substr(chinese.find('\n')), english.substr(english.find('\n')));
+}
+
+TEST(HelpTexts, SecondsRangeLabelPutsTheRangeAfterTheWordForSeconds)
+{
+    EXPECT_EQ(GetTextSecondsRangeLabel(UI_LANG_ENGLISH), "seconds (3 ~ 60)");
+    EXPECT_EQ(GetTextSecondsRangeLabel(-1), "seconds (3 ~ 60)");
+    for (int language = 1; language < UI_LANG_COUNT; ++language)
+        EXPECT_EQ(GetTextSecondsRangeLabel(language), GetTextSeconds(language) + " (3 ~ 60)") << language;
+}
+
+TEST(HelpTexts, MicrophoneBoostingBoxIsLargerOnlyForJapanese)
+{
+    for (int language = -1; language <= UI_LANG_COUNT; ++language)
+    {
+        const CSize size = GetMicrophoneBoostingHelpBoxSize(language);
+        const CSize expected = language == UI_LANG_JAPANESE ? CSize(550, 250) : CSize(510, 210);
+        EXPECT_EQ(size.cx, expected.cx) << language;
+        EXPECT_EQ(size.cy, expected.cy) << language;
+    }
 }
 
 } // namespace

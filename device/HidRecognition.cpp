@@ -1,0 +1,52 @@
+#include "device/HidRecognition.h"
+
+#include "device/HidIdentity.h"
+#include "device/HidSettingsRead.h"
+#include "device/HidSettingsWrite.h"
+#include "device/RecognitionResult.h"
+#include "model/ProductTables.h"
+#include "platform/usb/HidHandle.h"
+
+namespace
+{
+void CloseHidHandles(RecognitionFields& fields)
+{
+    for (HANDLE* handle : {&fields.hidHandle, &fields.hidHandle2})
+    {
+        if (*handle)
+            CloseHandle(*handle);
+        *handle = nullptr;
+    }
+}
+} // namespace
+
+void RecognizeOverHid(RecognitionFields& fields, const DeviceSettings* settingsToWrite, int& result)
+{
+    DeviceSettings record = fields.deviceSettings;
+    HidDeviceVariants variants;
+    if (!IdentifyOverHid(fields.hidHandle, fields.productId, record, variants))
+    {
+        CloseHidHandles(fields);
+        result = RECOGNITION_NOTHING_FOUND;
+        return;
+    }
+    if (settingsToWrite)
+        WriteBackSettings(fields.hidHandle, *settingsToWrite);
+    if (!ReadDeviceOverHid(fields.hidHandle, record))
+    {
+        CloseHidHandles(fields);
+        result = RECOGNITION_NOTHING_FOUND;
+        return;
+    }
+    fields.deviceSettings = record;
+    fields.deviceVariantA = variants.variantA;
+    fields.deviceVariantB = variants.variantB;
+    fields.deviceVariantLevel = variants.variantLevel;
+    fields.deviceMode = variants.mode;
+    fields.deviceRecognized = TRUE;
+    fields.deviceStatusWord = fields.productId;
+    GetSettingSubPages(record.m_productId, record.m_firmwareVersion.m_major, record.m_firmwareVersion.m_minor,
+                       &fields.subPageCount, fields.subPageKinds, &fields.subPageIndex,
+                       fields.deviceVariantA);
+    result = RECOGNITION_RECOGNIZED;
+}

@@ -1,0 +1,170 @@
+#include "device/HidRecognition.h"
+#include "device/RecognitionResult.h"
+#include "model/ProductTables.h"
+#include "tests/device/HidRoadFixture.h"
+
+namespace
+{
+// The main window's members that a recognition road writes.
+struct MainWindowFields
+{
+    int productId = 0;
+    HANDLE hidHandle = nullptr;
+    HANDLE hidHandle2 = nullptr;
+    BOOL deviceRecognized = FALSE;
+    int deviceStatusWord = 0;
+    int deviceVariantA = 0;
+    int deviceVariantB = 0;
+    int deviceVariantLevel = 0;
+    int deviceMode = 0;
+    int subPageCount = 0;
+    int subPageKinds[MAX_SETTING_SUBPAGES] = {};
+    int subPageIndex = 0;
+    DeviceSettings deviceSettings;
+
+    RecognitionFields Fields()
+    {
+        return {productId,      hidHandle,      hidHandle2,         deviceRecognized, deviceStatusWord,
+                deviceVariantA, deviceVariantB, deviceVariantLevel, deviceMode,       subPageCount,
+                subPageKinds,   subPageIndex,   deviceSettings};
+    }
+};
+} // namespace
+
+class HidRecognitionTest : public HidRoadTest
+{
+protected:
+    void SetUp() override
+    {
+        HidRoadTest::SetUp();
+        m_main.productId = PRODUCT;
+        m_main.hidHandle = m_handle;
+        m_handle = nullptr; // the main window owns it now
+        m_main.deviceSettings = MarkedRecord();
+    }
+    void TearDown() override
+    {
+        if (m_main.hidHandle)
+            CloseHandle(m_main.hidHandle);
+        HidRoadTest::TearDown();
+    }
+
+    int Recognize(const DeviceSettings* settingsToWrite = nullptr)
+    {
+        RecognitionFields fields = m_main.Fields();
+        int result = RECOGNITION_NOTHING_FOUND;
+        RecognizeOverHid(fields, settingsToWrite, result);
+        return result;
+    }
+
+    MainWindowFields m_main;
+};
+
+TEST_F(HidRecognitionTest, RecognisesAndFillsTheMainWindow)
+{
+    HANDLE opened = m_main.hidHandle;
+    EXPECT_EQ(Recognize(), RECOGNITION_RECOGNIZED);
+    EXPECT_TRUE(m_main.deviceRecognized);
+    EXPECT_EQ(m_main.deviceStatusWord, PRODUCT);
+    EXPECT_EQ(m_main.deviceVariantA, 3);
+    EXPECT_EQ(m_main.deviceVariantB, 5);
+    EXPECT_EQ(m_main.hidHandle, opened);
+    const DeviceSettings& record = m_main.deviceSettings;
+    EXPECT_EQ(record.m_productId, PRODUCT);
+    EXPECT_EQ(record.m_modelName, "ABCD");
+    EXPECT_EQ(record.m_firmwareVersion.m_major, 2);
+    EXPECT_EQ(record.m_buildNumber, "001A7D[123456] _ 001A7D[ABCDEF]");
+    EXPECT_EQ(record.m_settings[0], 0x1111);
+    EXPECT_EQ(record.m_settings[43], 10110);
+    EXPECT_EQ(record.m_speedDialNumbers[0], "123");
+    // Not read on this road: kept.
+    EXPECT_EQ(record.m_settings[26], 726);
+
+    int count = 0, kinds[MAX_SETTING_SUBPAGES] = {}, index = 0;
+    GetSettingSubPages(PRODUCT, 2, 1, &count, kinds, &index, 3);
+    EXPECT_EQ(m_main.subPageCount, count);
+    EXPECT_EQ((std::vector<int>(m_main.subPageKinds, m_main.subPageKinds + 3)),
+              (std::vector<int>(kinds, kinds + 3)));
+    // Without a record to write, nothing is written.
+    EXPECT_TRUE(m_device->ReceivedCommands(4).empty());
+}
+
+TEST_F(HidRecognitionTest, StatusWordIsTheProductId)
+{
+    m_device->SetProductId(0x3143);
+    m_main.productId = 0x3143;
+    EXPECT_EQ(Recognize(), RECOGNITION_RECOGNIZED);
+    EXPECT_EQ(m_main.deviceStatusWord, 0x3143);
+    EXPECT_EQ(m_main.deviceSettings.m_productId, 0x3143);
+}
+
+TEST_F(HidRecognitionTest, HandedRecordIsWrittenAfterTheVersionAndBeforeTheSettingsAreRead)
+{
+    DeviceSettings archived;
+    archived.m_settings[0] = 0x0A0B;
+    archived.m_settings[1] = 0x0C0D;
+    archived.m_settings[2] = 0x0E0F;
+    archived.m_settings[3] = 0x1011;
+    EXPECT_EQ(Recognize(&archived), RECOGNITION_RECOGNIZED);
+    EXPECT_EQ(m_main.deviceSettings.m_settings[0], 0x0A0B);
+    EXPECT_EQ(m_main.deviceSettings.m_settings[3], 0x1011);
+
+    std::vector<BYTE> order;
+    for (const SimulatedTransfer& transfer : m_device->Received())
+        order.push_back(transfer.bytes[1]);
+    EXPECT_EQ(order, (std::vector<BYTE>{3, 1, 0x50, 4, 2, 3, 3, 3, 3, 3, 3}));
+}
+
+TEST_F(HidRecognitionTest, RefusedWriteIsReadBackAndRecognised)
+{
+    Refuse(*m_device, 4);
+    DeviceSettings archived;
+    archived.m_settings[0] = 0x0A0B;
+    EXPECT_EQ(Recognize(&archived), RECOGNITION_RECOGNIZED);
+    EXPECT_EQ(m_main.deviceSettings.m_settings[0], 0x1111);
+    EXPECT_TRUE(m_main.deviceRecognized);
+}
+
+TEST_F(HidRecognitionTest, DeviceThatStopsAnsweringIsNotRecognised)
+{
+    struct FaultRow
+    {
+        const char* name;
+        int unplugAfterRequests;
+        int shortAnswerBytes;
+    };
+    const FaultRow rows[] = {
+        {"gone at the name read", 1, 0},
+        {"gone at the address read", 4, 0},
+        {"gone at the last speed-dial read", 10, 0},
+        {"short answers", -1, 4},
+    };
+    for (const FaultRow& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        SimulatedHidDevice& device = m_headset.AddDevice(HeadsetSetup());
+        m_device->Unplug();
+        m_companion->Unplug();
+        SimulatedHidDevice* companion = m_companion;
+        device.AfterCommand(0x50, [companion] { companion->Plug(); });
+        device.Faults().unplugAfterRequests = row.unplugAfterRequests;
+        device.Faults().shortAnswerBytes = row.shortAnswerBytes;
+        MainWindowFields main;
+        main.productId = PRODUCT;
+        main.hidHandle = OpenHidDevice(PRODUCT);
+        ASSERT_NE(main.hidHandle, nullptr);
+        main.deviceSettings = MarkedRecord();
+        main.deviceVariantA = 9;
+        main.deviceStatusWord = 0x1234;
+        RecognitionFields fields = main.Fields();
+        int result = RECOGNITION_RECOGNIZED;
+        RecognizeOverHid(fields, nullptr, result);
+        EXPECT_EQ(result, RECOGNITION_NOTHING_FOUND);
+        EXPECT_FALSE(main.deviceRecognized);
+        EXPECT_EQ(main.deviceStatusWord, 0x1234);
+        EXPECT_EQ(main.deviceVariantA, 9);
+        EXPECT_EQ(main.hidHandle, nullptr);
+        ExpectSameRecord(MarkedRecord(), main.deviceSettings);
+        device.Unplug();
+    }
+}
