@@ -198,7 +198,9 @@ TEST_F(HidImageTransferTest, FaultsEndWithTheirStep)
         EXPECT_STREQ(GetHidTransferStepTag(step), r.tag);
         // The transfer stops at the failing step.
         if (step != HID_STEP_END)
+        {
             EXPECT_TRUE(device.ReceivedCommands(HID_CMD_END).empty());
+        }
         CloseHandle(handle);
     }
 }
