@@ -6,7 +6,7 @@
 
 CString GetTechnicalSupportEmailAddress()
 {
-    return "support@tarvovelmix.com";
+    return "support@example.com";
 }
 
 CString GetTextSecondsRangeLabel(int language)
