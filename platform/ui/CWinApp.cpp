@@ -48,13 +48,10 @@ CWinApp* AfxGetApp()
     return g_application;
 }
 
-int AfxWinMain()
+int AfxWinMain(CWinApp& application)
 {
-    CWinApp* application = AfxGetApp();
-    if (!application)
-        return 1;
-    application->InitInstance();
-    return application->ExitInstance();
+    application.InitInstance();
+    return application.ExitInstance();
 }
 
 BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX*)

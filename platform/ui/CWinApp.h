@@ -1,5 +1,5 @@
 // The application object: one global instance whose InitInstance runs the
-// program; AfxWinMain calls it from main.
+// program; main hands it to AfxWinMain.
 #pragma once
 
 #include "platform/ui/WinUser.h"
@@ -22,7 +22,7 @@ public:
 
 CWinApp* AfxGetApp();
 // Runs the application object: InitInstance, then ExitInstance; the exit code.
-int AfxWinMain();
+int AfxWinMain(CWinApp& application);
 
 // Start-up calls that need nothing on this platform.
 struct INITCOMMONCONTROLSEX

@@ -6,11 +6,11 @@
 
 #include "platform/core/CString.h"
 #include "platform/core/Geometry.h"
+#include "platform/ui/CDC.h"
 #include "platform/ui/MessageMap.h"
 #include "platform/ui/WinGdi.h"
 #include "platform/ui/WinUser.h"
 
-class CDC;
 class CFont;
 class CMenu;
 

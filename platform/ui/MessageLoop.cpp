@@ -120,6 +120,11 @@ void EnsureUiApplication()
     QObject::connect(g_wake, &QTimer::timeout, [] { FireDueTimers(); });
 }
 
+void InitUiApplication()
+{
+    EnsureUiApplication();
+}
+
 bool OnUiThread()
 {
     return !g_uiThread || QThread::currentThread() == g_uiThread;

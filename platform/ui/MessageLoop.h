@@ -6,6 +6,8 @@
 
 #include <functional>
 
+// Makes the user-interface application (windows, fonts) if it does not exist yet.
+void InitUiApplication();
 // Handles every waiting event, posted message and due timer, then returns.
 void PumpMessages();
 // Pumps until the condition holds; with the real clock it waits for events up

@@ -131,8 +131,8 @@ HWND CreateWindowState(CWnd* object, WindowKind kind, const CString& className, 
     made.peer->setGeometry(rect.left + frame, rect.top + frame, std::max<int>(rect.right - rect.left, 0),
                            std::max<int>(rect.bottom - rect.top, 0));
     made.peer->setEnabled(!(style & WS_DISABLED));
-    if (style & WS_VISIBLE)
-        made.peer->show();
+    // Hidden explicitly, or Qt would show the widget along with its parent.
+    made.peer->setVisible((style & WS_VISIBLE) != 0);
     return made.hwnd;
 }
 

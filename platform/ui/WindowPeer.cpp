@@ -24,7 +24,6 @@ namespace
 {
 std::vector<QWidget*> g_eventStack; // widgets whose event is being handled, innermost last
 std::vector<QWidget*> g_painting;   // widgets in the middle of painting
-int g_grabDepth = 0;
 QPointer<QWidget> g_cursorTarget;
 HCURSOR g_cursor = nullptr;
 std::vector<QPointer<QWidget>> g_retired;
@@ -152,9 +151,6 @@ bool PaintOwn(QWidget* widget, HWND hwnd)
 {
     WindowState* state = FindWindowState(hwnd);
     if (!state)
-        return true;
-    // A grab taken while this window paints shows what lies beneath it.
-    if (g_grabDepth > 0 && std::find(g_painting.begin(), g_painting.end(), widget) != g_painting.end())
         return true;
     g_painting.push_back(widget);
     {
@@ -486,19 +482,34 @@ QImage GrabClientPixels(HWND hwnd)
     WindowState* state = FindWindowState(hwnd);
     if (!state)
         return QImage();
-    QWidget* top = state->peer->window();
-    QImage image(top->size(), QImage::Format_RGB32);
+    QWidget* widget = state->peer;
+    QImage image(widget->size(), QImage::Format_RGB32);
     image.fill(Qt::white);
-    ++g_grabDepth;
-    top->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    --g_grabDepth;
+    QWidget* parent = widget->parentWidget();
+    bool painting = std::find(g_painting.begin(), g_painting.end(), widget) != g_painting.end();
+    if (painting && parent)
+    {
+        // The window has not drawn itself yet: what shows is its parent and the
+        // siblings beneath it.
+        QPoint offset = -widget->pos();
+        parent->render(&image, offset, QRegion(widget->geometry()), QWidget::DrawWindowBackground);
+        for (QObject* child : parent->children())
+        {
+            auto* sibling = qobject_cast<QWidget*>(child);
+            if (sibling == widget)
+                break;
+            if (sibling && sibling->isVisible() && sibling->geometry().intersects(widget->geometry()))
+                sibling->render(&image, sibling->pos() - widget->pos(), QRegion(),
+                                QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        }
+    }
+    else if (!painting)
+        widget->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
     state = FindWindowState(hwnd);
     if (!state)
         return QImage();
     int frame = state->FrameWidth();
-    QPoint origin = state->peer->mapTo(top, QPoint(frame, frame));
-    return image.copy(origin.x(), origin.y(), state->peer->width() - 2 * frame,
-                      state->peer->height() - 2 * frame);
+    return image.copy(frame, frame, widget->width() - 2 * frame, widget->height() - 2 * frame);
 }
 
 void RetireWidget(QWidget* widget)

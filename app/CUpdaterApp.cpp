@@ -1,0 +1,23 @@
+#include "app/CUpdaterApp.h"
+
+#include "app/CUpdaterDlg.h"
+#include "res/ProgramResources.h"
+
+#include <memory>
+
+CUpdaterApp g_app;
+
+BOOL CUpdaterApp::InitInstance()
+{
+    INITCOMMONCONTROLSEX controls;
+    controls.dwICC = 0xFF;
+    InitCommonControlsEx(&controls);
+    CWinApp::InitInstance();
+    AfxEnableControlContainer();
+    SetRegistryKey("Local AppWizard-Generated Applications");
+    RegisterProgramResources();
+    // The main window is large (the seven pages are inside it); it lives for the whole run.
+    auto dialog = std::make_unique<CUpdaterDlg>();
+    dialog->DoModal();
+    return FALSE;
+}

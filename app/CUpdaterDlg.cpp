@@ -1,0 +1,394 @@
+#include "app/CUpdaterDlg.h"
+
+#include "platform/ui/CMenu.h"
+#include "platform/ui/Cursor.h"
+#include "platform/ui/Resources.h"
+#include "platform/usb/HidHandle.h"
+#include "res/ResourceIds.h"
+#include "text/StatusTexts.h"
+#include "text/TextArrays.h"
+#include "text/TextFunctions.h"
+
+#include <clocale>
+
+namespace
+{
+constexpr UINT_PTR kStartTimer = 1;
+constexpr UINT kAboutMenuCommand = 16;
+constexpr int kPageAreaBitmap = 46; // index of bitmap 218 among the skin bitmaps
+} // namespace
+
+BEGIN_MESSAGE_MAP(CUpdaterDlg, CDialog)
+ON_WM_CTLCOLOR()
+ON_WM_DRAWITEM()
+ON_WM_LBUTTONDOWN()
+ON_WM_SETCURSOR()
+ON_WM_TIMER()
+ON_WM_CLOSE()
+END_MESSAGE_MAP()
+
+CUpdaterDlg::CUpdaterDlg() : CDialog(IDD_UPDATER_DIALOG)
+{
+    for (int i = 0; i < 51; ++i)
+        m_skinBitmaps[i].LoadBitmap(g_skinBitmapIds[i]);
+    for (int i = 0; i < UI_LANG_COUNT; ++i)
+        m_languageBitmaps[i].LoadBitmap(g_languageFlagIds[i]);
+    m_skinBackground.LoadBitmap(IDB_BACKGROUND);
+    m_backgroundBrush.CreateSolidBrush(RGB(255, 255, 255));
+    m_pageButtonBrush.CreateSolidBrush(RGB(255, 255, 255));
+    m_accentBrush.CreateSolidBrush(RGB(243, 122, 31));
+    m_statusBrush.CreateSolidBrush(RGB(255, 255, 255));
+    m_alertBrush.CreateSolidBrush(RGB(255, 142, 0));
+    m_hIcon = LoadIcon(IDR_MAINFRAME);
+    m_hidHandle = nullptr;
+    m_hidHandle2 = nullptr;
+}
+
+CUpdaterDlg::~CUpdaterDlg()
+{
+    DestroyWindow();
+}
+
+void CUpdaterDlg::DoDataExchange(CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    DDX_Control(dx, IDC_BACKGROUND_PICTURE, m_backgroundPicture);
+    DDX_Control(dx, IDC_DEVICE_PICTURE, m_devicePicture);
+    DDX_Control(dx, IDC_DEVICE_NAME, m_deviceNameText);
+    DDX_Control(dx, IDC_DEVICE_VERSION, m_deviceVersionText);
+    DDX_Control(dx, IDC_ABOUT, m_aboutButton);
+    DDX_Control(dx, IDOK, m_closeButton);
+    for (int i = 0; i < 5; ++i)
+        DDX_Control(dx, IDC_PAGE_WELCOME + i, m_pageButtons[i]);
+    DDX_Control(dx, IDC_SUBPAGE_STRIP, m_subPageStrip);
+    DDX_Control(dx, IDC_STATUS_BOX, m_statusBox);
+    DDX_Control(dx, IDC_STATUS_TEXT, m_statusText);
+    DDX_Control(dx, IDC_PAGE_AREA, m_pageArea);
+    DDX_Control(dx, IDC_BACK, m_backButton);
+    DDX_Control(dx, IDC_UPDATE_LINK, m_updatePageLink);
+    DDX_Control(dx, IDC_NEXT, m_nextButton);
+    DDX_Control(dx, IDC_RESTORE_LINK, m_restorePageLink);
+    DDX_Control(dx, IDC_PROGRESS, m_progressBar);
+    DDX_Control(dx, IDC_PERCENT_SIGN, m_percentSign);
+    DDX_Control(dx, IDC_PERCENT_VALUE, m_percentValue);
+    DDX_Control(dx, IDC_ACTION, m_actionButton);
+    DDX_Control(dx, IDC_SUBPAGE_FIRST, m_subPageButtonFirst);
+    DDX_Control(dx, IDC_SUBPAGE_SECOND, m_subPageButtonSecond);
+    DDX_Control(dx, IDC_LANGUAGE_FLAG, m_languageFlag);
+    DDX_Control(dx, IDC_DETAILS, m_detailsButton);
+    DDX_Control(dx, IDC_SUBPAGE_LIST, m_subPageList);
+}
+
+BOOL CUpdaterDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    m_toolTip.Create(this);
+    if (CMenu* systemMenu = GetSystemMenu(FALSE))
+    {
+        CString about;
+        LoadStringResource(about, IDS_ABOUTBOX);
+        if (!about.IsEmpty())
+        {
+            systemMenu->AppendMenu(MF_SEPARATOR);
+            systemMenu->AppendMenu(MF_STRING, kAboutMenuCommand, about);
+        }
+    }
+    SetWindowText(GetTextProductTitle(m_uiLanguage));
+    SetIcon(m_hIcon, TRUE);
+    SetIcon(m_hIcon, FALSE);
+    std::setlocale(LC_ALL, "");
+    m_backgroundPicture.SetBitmap(m_skinBackground);
+    m_selectionPage.Create(IDD_DEVICE_SELECTION, &m_pageArea);
+    m_recognitionPage.Create(IDD_DEVICE_RECOGNITION, &m_pageArea);
+    m_updatePage.Create(IDD_FIRMWARE_UPDATE, &m_pageArea);
+    m_restorePage.Create(IDD_FIRMWARE_RESTORE, &m_pageArea);
+    m_settingPage.Create(IDD_DEVICE_SETTING, &m_pageArea);
+    m_settingSecondPage.Create(IDD_DEVICE_SETTING_SECOND, &m_pageArea);
+    m_speedDialPage.Create(IDD_DEVICE_SETTING_SPEEDDIAL, &m_pageArea);
+    LoadConfiguration();
+    SetToolTipTexts();
+    SetTimer(kStartTimer, 100);
+    return TRUE;
+}
+
+void CUpdaterDlg::CloseHidHandles()
+{
+    for (HANDLE* handle : {&m_hidHandle, &m_hidHandle2})
+        if (*handle)
+        {
+            CloseHandle(*handle);
+            *handle = nullptr;
+        }
+}
+
+void CUpdaterDlg::ResetHidHandles()
+{
+    CloseHidHandles();
+    m_hidHandle = nullptr;
+    m_hidHandle2 = nullptr;
+}
+
+int CUpdaterDlg::SaveConfiguration()
+{
+    if (m_busy || m_subPageListOpen)
+        return 0;
+    CloseHidHandles();
+    return 1;
+}
+
+void CUpdaterDlg::ResetState()
+{
+    m_page = PAGE_NONE;
+    m_deviceRecognized = FALSE;
+    m_subPageCount = 0;
+    for (int& kind : m_subPageKinds)
+        kind = 0;
+    m_subPageIndex = 0;
+    m_subPageListOpen = FALSE;
+    m_productId = 0;
+    m_holdNextConfirm = FALSE;
+    m_workerWaitsForOk = FALSE;
+    m_managerVersionText = "v0.0";
+    m_uiLanguage = UI_LANG_ENGLISH;
+    m_applyToFirmwareLanguage = TRUE;
+    m_firmwareLanguage = "English";
+    for (CString& text : m_statusTexts)
+        text.Empty();
+    m_currentPath.Empty();
+    m_deviceStatusWord = 0;
+    m_busy = FALSE;
+    m_statusIsNormal = TRUE;
+    m_progressPercent = -1;
+}
+
+void CUpdaterDlg::LoadConfiguration()
+{
+    ResetState();
+    m_progressBar.SetRange(0, 100);
+    m_progressBar.SetStep(1);
+    m_progressBar.SetPos(0);
+}
+
+void CUpdaterDlg::SetToolTipTexts()
+{
+    m_toolTip.AddTool(&m_languageFlag, GetTextManagerSoftwareLanguage(m_uiLanguage));
+    m_toolTip.AddTool(&m_closeButton, GetTextClose(m_uiLanguage));
+    m_toolTip.AddTool(&m_aboutButton, GetTextAboutMenu(m_uiLanguage));
+}
+
+void CUpdaterDlg::SetBoldFonts()
+{
+    static const int boldControls[] = {
+        IDC_DEVICE_NAME,
+        IDC_DEVICE_VERSION,
+        IDC_ABOUT,
+        IDOK,
+        IDC_DETAILS,
+        IDC_PAGE_WELCOME,
+        IDC_PAGE_RECOGNITION,
+        IDC_PAGE_UPDATE,
+        IDC_PAGE_RESTORE,
+        IDC_PAGE_SETTING,
+        IDC_SUBPAGE_STRIP,
+        IDC_STATUS_BOX,
+        IDC_STATUS_TEXT,
+        IDC_PERCENT_VALUE,
+        IDC_PERCENT_SIGN,
+        IDC_BACK,
+        IDC_UPDATE_LINK,
+        IDC_NEXT,
+        IDC_RESTORE_LINK,
+        IDC_ACTION,
+        IDC_SUBPAGE_FIRST,
+        IDC_SUBPAGE_SECOND,
+        IDC_SUBPAGE_LIST,
+    };
+    LOGFONT logFont;
+    CFont* dialogFont = GetFont();
+    if (!dialogFont || !dialogFont->GetLogFont(&logFont))
+        return;
+    logFont.lfWeight = FW_BOLD;
+    auto bold = std::make_unique<CFont>();
+    bold->CreateFontIndirect(&logFont);
+    for (int id : boldControls)
+        if (CWnd* control = GetDlgItem(id))
+            control->SetFont(bold.get(), TRUE);
+    m_boldFonts.push_back(std::move(bold));
+    // The longer French and German page titles get a font one step smaller.
+    std::vector<int> smaller;
+    if (m_uiLanguage == UI_LANG_FRENCH)
+        smaller = {IDC_PAGE_RECOGNITION, IDC_PAGE_RESTORE};
+    else if (m_uiLanguage == UI_LANG_GERMAN)
+        smaller = {IDC_PAGE_SETTING};
+    if (smaller.empty())
+        return;
+    logFont.lfHeight += 1;
+    auto small = std::make_unique<CFont>();
+    small->CreateFontIndirect(&logFont);
+    for (int id : smaller)
+        if (CWnd* control = GetDlgItem(id))
+            control->SetFont(small.get(), TRUE);
+    m_boldFonts.push_back(std::move(small));
+}
+
+CDialog* CUpdaterDlg::PageObject(int page)
+{
+    switch (page)
+    {
+    case PAGE_WELCOME:
+        return &m_selectionPage;
+    case PAGE_RECOGNITION:
+        return &m_recognitionPage;
+    case PAGE_FIRMWARE_UPDATE:
+        return &m_updatePage;
+    case PAGE_FIRMWARE_RESTORE:
+        return &m_restorePage;
+    case PAGE_DEVICE_SETTING:
+        return &m_settingPage;
+    case PAGE_DEVICE_SETTING_SECOND:
+        return &m_settingSecondPage;
+    case PAGE_SPEED_DIAL:
+        return &m_speedDialPage;
+    default:
+        return nullptr;
+    }
+}
+
+void CUpdaterDlg::GoToPage(int page)
+{
+    if (page == PAGE_WELCOME)
+        return ShowWelcomePage();
+    if (!PageObject(page))
+        return;
+    m_page = page;
+    ShowCurrentPage();
+    UpdateControls();
+}
+
+void CUpdaterDlg::ShowWelcomePage()
+{
+    m_page = PAGE_WELCOME;
+    m_deviceRecognized = FALSE;
+    ResetHidHandles();
+    m_deviceStatusWord = 0;
+    m_deviceSettings.ApplyModelDefaults(0, 0, 0);
+    ShowCurrentPage();
+    m_selectionPage.OnShowPage();
+    UpdateControls();
+}
+
+void CUpdaterDlg::ShowCurrentPage()
+{
+    for (int page = PAGE_WELCOME; page <= PAGE_SPEED_DIAL; ++page)
+        PageObject(page)->ShowWindow(SW_HIDE);
+    m_pageArea.SetBitmap(m_skinBitmaps[kPageAreaBitmap]);
+    if (CDialog* shown = PageObject(m_page))
+    {
+        shown->EnableWindow(TRUE);
+        shown->ShowWindow(SW_SHOW);
+    }
+}
+
+CString CUpdaterDlg::GetNextCaption() const
+{
+    return CString::Formatted("%s        >  ", GetTextNext(m_uiLanguage));
+}
+
+CString CUpdaterDlg::GetBackCaption() const
+{
+    return CString::Formatted("  <       %s", GetTextBack(m_uiLanguage));
+}
+
+void CUpdaterDlg::UpdatePageButtons()
+{
+    for (int i = 0; i < 5; ++i)
+        m_pageButtons[i].SetWindowText(GetTextPageTitle(i + 1, m_uiLanguage));
+    // The left column shows four buttons: DEVICE SETTING takes the place of FIRMWARE RESTORE.
+    CRect restore;
+    m_pageButtons[3].GetWindowRect(&restore);
+    ScreenToClient(&restore);
+    m_pageButtons[3].ShowWindow(SW_HIDE);
+    m_pageButtons[4].MoveWindow(&restore);
+    m_pageButtons[4].ShowWindow(SW_SHOW);
+}
+
+void CUpdaterDlg::UpdateControls()
+{
+    m_languageFlag.SetBitmap(m_languageBitmaps[m_uiLanguage]);
+    UpdatePageButtons();
+    m_backButton.SetWindowText(GetBackCaption());
+    m_nextButton.SetWindowText(GetNextCaption());
+    static const int pageButtonOfPage[] = {-1, 0, 1, 2, 3, 4, 4, 4};
+    int pressed = m_page >= PAGE_NONE && m_page <= PAGE_SPEED_DIAL ? pageButtonOfPage[m_page] : -1;
+    for (int i = 0; i < 5; ++i)
+        m_pageButtons[i].SetState(i == pressed);
+    // The progress shows while there is one.
+    int shown = m_progressPercent >= 0 ? SW_SHOW : SW_HIDE;
+    m_progressBar.ShowWindow(shown);
+    m_percentSign.ShowWindow(shown);
+    m_percentValue.ShowWindow(shown);
+    if (m_progressPercent >= 0)
+    {
+        m_progressBar.SetPos(m_progressPercent);
+        m_percentValue.SetWindowText(CString::Formatted("%d", m_progressPercent));
+    }
+}
+
+BOOL CUpdaterDlg::PreTranslateMessage(MSG* msg)
+{
+    m_toolTip.RelayEvent(msg);
+    if (m_subPageListOpen && msg->message == WM_LBUTTONDOWN && msg->hwnd != m_subPageButtonSecond.m_hWnd &&
+        msg->hwnd != m_subPageList.m_hWnd)
+    {
+        // The click closes the list and reaches nothing else.
+        SendMessage(WM_COMMAND, MAKEWPARAM(IDC_SUBPAGE_SECOND, BN_CLICKED),
+                    reinterpret_cast<LPARAM>(m_subPageButtonSecond.m_hWnd));
+        m_aboutButton.SendMessage(WM_KILLFOCUS);
+        m_closeButton.SendMessage(WM_KILLFOCUS);
+        return TRUE;
+    }
+    return CDialog::PreTranslateMessage(msg);
+}
+
+void CUpdaterDlg::OnOK()
+{
+    if (SaveConfiguration())
+        EndDialog(IDOK);
+}
+
+void CUpdaterDlg::OnCancel()
+{
+    // Esc never closes the program.
+}
+
+void CUpdaterDlg::OnClose()
+{
+    if (SaveConfiguration())
+        EndDialog(IDOK);
+}
+
+void CUpdaterDlg::OnLButtonDown(UINT flags, CPoint point)
+{
+    CDialog::OnLButtonDown(flags, point);
+    // A press on any free point of the captionless window moves the window.
+    SendMessage(WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(point.x, point.y));
+}
+
+BOOL CUpdaterDlg::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message)
+{
+    if (!m_busy)
+        return CDialog::OnSetCursor(wnd, hitTest, message);
+    SetCursor(LoadStandardCursor(IDC_WAIT));
+    return TRUE;
+}
+
+void CUpdaterDlg::OnTimer(UINT_PTR id)
+{
+    if (id == kStartTimer)
+    {
+        KillTimer(kStartTimer);
+        SetBoldFonts();
+        ShowWelcomePage();
+    }
+    CDialog::OnTimer(id);
+}

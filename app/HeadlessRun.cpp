@@ -1,0 +1,26 @@
+#include "app/HeadlessRun.h"
+
+#include "app/CUpdaterDlg.h"
+#include "platform/ui/CBitmap.h"
+#include "platform/ui/MessageLoop.h"
+#include "platform/ui/WindowImage.h"
+
+#include <cstdio>
+
+ModalHook SaveMainWindowPictureHook(const CString& path)
+{
+    return [path](CDialog& dialog)
+    {
+        auto* main = dynamic_cast<CUpdaterDlg*>(&dialog);
+        if (!main)
+            return;
+        PumpMessagesUntil([main] { return main->m_page != PAGE_NONE; }, 5000);
+        PumpMessages();
+        CBitmap picture;
+        if (GrabWindow(main, picture) && SaveBitmapAsPng(picture, path))
+            std::printf("No display: saved a picture of the main window as %s\n", path.GetString());
+        else
+            std::fprintf(stderr, "No display, and the picture %s could not be saved\n", path.GetString());
+        main->EndDialog(IDOK);
+    };
+}

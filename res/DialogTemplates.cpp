@@ -1,0 +1,69 @@
+#include "res/DialogTemplates.h"
+
+#include "res/ResourceIds.h"
+
+namespace
+{
+constexpr DWORD kOwnerDrawn = WS_CHILD | BS_OWNERDRAW;
+constexpr DWORD kShown = WS_VISIBLE;
+
+// clang-format off
+// The main window: a captionless skinned frame. Rows in creation order; the
+// background picture comes first so that every later control lies above it.
+const DialogControl kMainWindowControls[] = {
+    {IDC_BACKGROUND_PICTURE, WC_STATIC,      "",    kShown | SS_BITMAP,                                0, 0,   0,   417, 243, IDB_TEMPLATE_BACKGROUND},
+    {IDC_ABOUT,              WC_BUTTON,      "?",   kShown | kOwnerDrawn,                              0, 382, 1,   14,  13,  0},
+    {IDC_LANGUAGE_FLAG,      WC_STATIC,      "",    kShown | SS_BITMAP | SS_NOTIFY,                    0, 365, 5,   9,   6,   203},
+    {IDOK,                   WC_BUTTON,      "X",   kShown | kOwnerDrawn,                              0, 400, 1,   14,  13,  0},
+    {IDC_DEVICE_NAME,        WC_STATIC,      "",    kShown | SS_RIGHT,                                 0, 123, 20,  249, 8,   0},
+    {IDC_DEVICE_VERSION,     WC_STATIC,      "",    kShown | SS_RIGHT,                                 0, 12,  28,  360, 8,   0},
+    {IDC_DEVICE_PICTURE,     WC_STATIC,      "",    kShown | SS_BITMAP | SS_CENTERIMAGE,               0, 380, 18,  33,  20,  0},
+    {IDC_PAGE_WELCOME,       WC_BUTTON,      "",    kShown | kOwnerDrawn,                              0, 6,   38,  89,  34,  0},
+    {IDC_PAGE_RECOGNITION,   WC_BUTTON,      "",    kShown | kOwnerDrawn,                              0, 6,   80,  89,  34,  0},
+    {IDC_PAGE_UPDATE,        WC_BUTTON,      "",    kShown | kOwnerDrawn,                              0, 6,   123, 89,  34,  0},
+    {IDC_PAGE_RESTORE,       WC_BUTTON,      "",    kShown | kOwnerDrawn,                              0, 6,   165, 89,  34,  0},
+    {IDC_PAGE_SETTING,       WC_BUTTON,      "",    kShown | kOwnerDrawn,                              0, 6,   206, 89,  34,  0},
+    {IDC_PAGE_AREA,          WC_STATIC,      "",    kShown | SS_BITMAP | SS_CENTERIMAGE | WS_BORDER,   0, 97,  49,  317, 155, IDB_PAGE_AREA},
+    {IDC_SUBPAGE_STRIP,      WC_STATIC,      "",    kShown | SS_LEFT,                                  0, 97,  39,  317, 10,  0},
+    {IDC_SUBPAGE_FIRST,      WC_BUTTON,      "",    kOwnerDrawn,                                       0, 259, 39,  78,  11,  0},
+    {IDC_SUBPAGE_SECOND,     WC_BUTTON,      "",    kOwnerDrawn,                                       0, 340, 39,  74,  11,  0},
+    {IDC_SUBPAGE_LIST,       WC_LISTBOX,     "",    LBS_NOTIFY | WS_VSCROLL | WS_BORDER,               0, 341, 49,  72,  26,  0},
+    {IDC_STATUS_BOX,         WC_STATIC,      "",    kShown | SS_LEFT,                                  0, 97,  204, 317, 36,  0},
+    {IDC_DETAILS,            WC_BUTTON,      "...", kShown | kOwnerDrawn,                              0, 393, 231, 13,  8,   0},
+    {IDC_BACK,               WC_BUTTON,      "",    kShown | WS_DISABLED | kOwnerDrawn | BS_LEFT,      0, 98,  189, 75,  14,  0},
+    {IDC_ACTION,             WC_BUTTON,      "",    WS_DISABLED | kOwnerDrawn,                         0, 210, 189, 86,  14,  0},
+    {IDC_NEXT,               WC_BUTTON,      "",    kShown | kOwnerDrawn | BS_RIGHT,                   0, 332, 189, 75,  14,  0},
+    {IDC_UPDATE_LINK,        WC_BUTTON,      "",    WS_DISABLED | kOwnerDrawn | BS_LEFT,               0, 98,  173, 114, 14,  0},
+    {IDC_RESTORE_LINK,       WC_BUTTON,      "",    WS_DISABLED | kOwnerDrawn | BS_RIGHT,              0, 293, 173, 114, 14,  0},
+    {IDC_PROGRESS,           PROGRESS_CLASS, "",    kShown,                                            0, 115, 156, 281, 14,  0},
+    {IDC_PERCENT_VALUE,      WC_STATIC,      "",    kShown | SS_RIGHT,                                 0, 244, 172, 13,  8,   0},
+    {IDC_PERCENT_SIGN,       WC_STATIC,      "%",   kShown | SS_LEFT,                                  0, 262, 172, 8,   8,   0},
+    {IDC_STATUS_TEXT,        WC_STATIC,      "",    kShown | SS_LEFT,                                  0, 102, 205, 311, 34,  0},
+};
+
+const DialogTemplate kMainWindow = {IDD_UPDATER_DIALOG, WS_POPUP | WS_BORDER | WS_SYSMENU, WS_EX_APPWINDOW,
+                                    0, 0, 416, 242, "", "Arial", 10, kMainWindowControls,
+                                    static_cast<int>(sizeof(kMainWindowControls) / sizeof(kMainWindowControls[0]))};
+
+// The pages: children of the main window's page area, hidden until shown.
+// Their controls come with the subsystems that fill them.
+constexpr DWORD kPage = WS_CHILD | DS_CONTROL | DS_SETFONT;
+const DialogTemplate kPages[] = {
+    {IDD_DEVICE_SELECTION,         kPage, 0, 0, 0, 315, 153, "", "Arial", 10, nullptr, 0},
+    {IDD_DEVICE_RECOGNITION,       kPage, 0, 0, 0, 315, 141, "", "Arial", 10, nullptr, 0},
+    {IDD_FIRMWARE_UPDATE,          kPage, 0, 0, 0, 315, 153, "", "Arial", 10, nullptr, 0},
+    {IDD_FIRMWARE_RESTORE,         kPage, 0, 0, 0, 315, 153, "", "Arial", 10, nullptr, 0},
+    {IDD_DEVICE_SETTING,           kPage, WS_EX_TRANSPARENT, 0, 0, 315, 153, "", "Arial", 10, nullptr, 0},
+    {IDD_DEVICE_SETTING_SECOND,    kPage, 0, 0, 0, 315, 153, "", "Arial", 10, nullptr, 0},
+    {IDD_DEVICE_SETTING_SPEEDDIAL, kPage, 0, 0, 0, 315, 153, "", "Arial", 10, nullptr, 0},
+};
+// clang-format on
+} // namespace
+
+std::vector<const DialogTemplate*> ProgramDialogTemplates()
+{
+    std::vector<const DialogTemplate*> templates{&kMainWindow};
+    for (const DialogTemplate& page : kPages)
+        templates.push_back(&page);
+    return templates;
+}

@@ -1,0 +1,4 @@
+// The program's pictures, drawn at build time and embedded as PNG bytes.
+#pragma once
+
+void RegisterProgramBitmaps();

@@ -1,0 +1,61 @@
+// The ids of the program's resources: dialog templates, bitmaps, icons, the
+// string table and the main window's controls.
+#pragma once
+
+#include "platform/core/WinTypes.h"
+
+// clang-format off
+// Dialog templates
+constexpr UINT IDD_UPDATER_DIALOG          = 102;
+constexpr UINT IDD_DEVICE_SELECTION        = 182;
+constexpr UINT IDD_DEVICE_RECOGNITION      = 183;
+constexpr UINT IDD_FIRMWARE_UPDATE         = 185;
+constexpr UINT IDD_FIRMWARE_RESTORE        = 186;
+constexpr UINT IDD_DEVICE_SETTING          = 187;
+constexpr UINT IDD_DEVICE_SETTING_SECOND   = 189;
+constexpr UINT IDD_DEVICE_SETTING_SPEEDDIAL = 193;
+
+// Icons and strings
+constexpr UINT IDR_MAINFRAME = 128;
+constexpr UINT IDS_ABOUTBOX  = 101;
+
+// Bitmaps of the main window's frame
+constexpr UINT IDB_TEMPLATE_BACKGROUND = 308; // 730 x 486, replaced at start-up
+constexpr UINT IDB_BACKGROUND          = 439; // 730 x 486
+constexpr UINT IDB_PAGE_AREA           = 218; // 67 x 63
+constexpr UINT IDB_NO_DEVICE           = 176; // 32 x 32
+
+// Controls of the main window (template 102)
+constexpr int IDC_BACKGROUND_PICTURE = 1001;
+constexpr int IDC_DEVICE_PICTURE     = 1002;
+constexpr int IDC_DEVICE_NAME        = 1003;
+constexpr int IDC_DEVICE_VERSION     = 1004;
+constexpr int IDC_ABOUT              = 1006;
+constexpr int IDC_PAGE_WELCOME       = 1007;
+constexpr int IDC_PAGE_RECOGNITION   = 1008;
+constexpr int IDC_PAGE_UPDATE        = 1009;
+constexpr int IDC_PAGE_RESTORE       = 1010;
+constexpr int IDC_PAGE_SETTING       = 1011;
+constexpr int IDC_SUBPAGE_STRIP      = 1012;
+constexpr int IDC_STATUS_BOX         = 1013;
+constexpr int IDC_PAGE_AREA          = 1014;
+constexpr int IDC_DETAILS            = 1015;
+constexpr int IDC_STATUS_TEXT        = 1016;
+constexpr int IDC_BACK               = 1017;
+constexpr int IDC_NEXT               = 1018;
+constexpr int IDC_ACTION             = 1019;
+constexpr int IDC_UPDATE_LINK        = 1020;
+constexpr int IDC_PROGRESS           = 1021;
+constexpr int IDC_PERCENT_SIGN       = 1022;
+constexpr int IDC_PERCENT_VALUE      = 1023;
+constexpr int IDC_RESTORE_LINK       = 1024;
+constexpr int IDC_SUBPAGE_FIRST      = 1025;
+constexpr int IDC_SUBPAGE_SECOND     = 1027;
+constexpr int IDC_LANGUAGE_FLAG      = 1166;
+constexpr int IDC_SUBPAGE_LIST       = 1171;
+// clang-format on
+
+// The flags of the UI languages, in UiLanguage order (16 x 11 each).
+extern const UINT g_languageFlagIds[13];
+// The skin pictures in the main window's load order (index: id).
+extern const UINT g_skinBitmapIds[51];

@@ -1,0 +1,325 @@
+// Draws the program's pictures (skin, page-area picture, device pictures,
+// language flags, icon) and writes them as PNG byte tables into a C++ file,
+// so that the program carries them by resource id. Run by the build.
+#include "platform/ui/CBitmap.h"
+#include "platform/ui/CBrush.h"
+#include "platform/ui/CDC.h"
+#include "platform/ui/CFont.h"
+#include "platform/ui/CPen.h"
+#include "platform/ui/MessageLoop.h"
+#include "platform/ui/WindowImage.h"
+#include "res/ResourceIds.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kAccent = RGB(243, 122, 31);
+constexpr COLORREF kPale = RGB(236, 236, 216);
+constexpr COLORREF kPaleGrey = RGB(224, 224, 214);
+constexpr COLORREF kVeryPale = RGB(244, 244, 234);
+constexpr COLORREF kMidGrey = RGB(161, 161, 147);
+constexpr COLORREF kDarkGrey = RGB(141, 141, 127);
+
+// A drawing surface of a given size on a new bitmap.
+class Picture
+{
+public:
+    Picture(int width, int height) : m_width(width), m_height(height)
+    {
+        m_bitmap.CreateBitmap(width, height);
+        m_dc.CreateCompatibleDC(nullptr);
+        m_old = m_dc.SelectObject(&m_bitmap);
+    }
+    ~Picture() { m_dc.SelectObject(m_old); }
+
+    CDC& Dc() { return m_dc; }
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    void Fill(int x, int y, int cx, int cy, COLORREF color) { m_dc.FillSolidRect(x, y, cx, cy, color); }
+    void Shape(COLORREF outline, int penWidth, COLORREF fill, const std::function<void(CDC&)>& draw)
+    {
+        CPen pen(penWidth > 0 ? PS_SOLID : PS_NULL, penWidth > 0 ? penWidth : 1, outline);
+        CBrush brush(fill);
+        CPen* oldPen = m_dc.SelectObject(&pen);
+        CBrush* oldBrush = m_dc.SelectObject(&brush);
+        draw(m_dc);
+        m_dc.SelectObject(oldPen);
+        m_dc.SelectObject(oldBrush);
+    }
+    void Text(const char* text, CRect rect, int height, bool bold, COLORREF color, UINT format)
+    {
+        LOGFONT logFont;
+        logFont.lfHeight = -height;
+        logFont.lfWeight = bold ? FW_BOLD : FW_NORMAL;
+        std::snprintf(logFont.lfFaceName, LF_FACESIZE, "%s", "Arial");
+        CFont font;
+        font.CreateFontIndirect(&logFont);
+        CFont* old = m_dc.SelectObject(&font);
+        m_dc.SetBkMode(TRANSPARENT);
+        m_dc.SetTextColor(color);
+        m_dc.DrawText(text, &rect, format | DT_NOPREFIX);
+        m_dc.SelectObject(old);
+    }
+    std::string Png()
+    {
+        m_dc.SelectObject(m_old);
+        m_old = nullptr;
+        return EncodeBitmapAsPng(m_bitmap);
+    }
+
+private:
+    int m_width;
+    int m_height;
+    CBitmap m_bitmap;
+    CDC m_dc;
+    CBitmap* m_old = nullptr;
+};
+
+// A headset seen from the front: a head band and two ear cups, with a boom
+// microphone on the left cup.
+void DrawHeadset(Picture& p, CRect box, COLORREF line, COLORREF cups, COLORREF microphone)
+{
+    int w = box.Width(), h = box.Height();
+    int pen = std::max(2, w / 20);
+    CRect band(box.left + w / 6, box.top + h / 12, box.right - w / 6, box.top + h * 11 / 12);
+    p.Shape(line, pen, kWhite, [&](CDC& dc) { dc.Ellipse(&band); });
+    p.Fill(box.left, box.top + h / 2, w, h / 2, kWhite);
+    CRect left(box.left + w / 10, box.top + h * 9 / 20, box.left + w * 3 / 10, box.top + h * 17 / 20);
+    CRect right(box.right - w * 3 / 10, left.top, box.right - w / 10, left.bottom);
+    p.Shape(line, pen / 2 + 1, cups,
+            [&](CDC& dc)
+            {
+                dc.RoundRect(&left, CPoint(w / 10, w / 10));
+                dc.RoundRect(&right, CPoint(w / 10, w / 10));
+            });
+    CRect boom(left.left + w / 20, left.bottom - h / 12, box.left + w / 2, left.bottom);
+    p.Shape(microphone, 0, microphone, [&](CDC& dc) { dc.RoundRect(&boom, CPoint(h / 12, h / 12)); });
+}
+
+std::string Background(bool plain)
+{
+    Picture p(730, 486);
+    p.Fill(0, 0, 730, 486, kWhite);
+    p.Fill(0, 0, 730, 4, kAccent);
+    p.Text("Tarvo Velmix", CRect(12, 10, 300, 34), 20, true, kDarkGrey, DT_LEFT | DT_SINGLELINE | DT_VCENTER);
+    p.Text("Device Manager", CRect(12, 34, 300, 54), 14, false, kAccent,
+           DT_LEFT | DT_SINGLELINE | DT_VCENTER);
+    p.Fill(0, 70, 168, 416, kVeryPale);
+    p.Fill(168, 70, 1, 416, kPaleGrey);
+    p.Fill(168, 70, 562, 1, kPaleGrey);
+    if (!plain)
+    {
+        p.Fill(170, 410, 560, 1, kPaleGrey);
+        p.Fill(10, 470, 148, 2, kPale);
+    }
+    return p.Png();
+}
+
+std::string PageAreaPicture()
+{
+    Picture p(67, 63);
+    p.Fill(0, 0, 67, 63, kWhite);
+    DrawHeadset(p, CRect(4, 4, 63, 59), kPaleGrey, kVeryPale, kPaleGrey);
+    return p.Png();
+}
+
+std::string NoDevicePicture()
+{
+    Picture p(32, 32);
+    p.Fill(0, 0, 32, 32, kWhite);
+    CRect box(3, 3, 29, 29);
+    p.Shape(kMidGrey, 2, kVeryPale, [&](CDC& dc) { dc.RoundRect(&box, CPoint(8, 8)); });
+    p.Text("?", box, 18, true, kDarkGrey, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    return p.Png();
+}
+
+std::string ModelPicture(UINT id)
+{
+    Picture p(58, 39);
+    p.Fill(0, 0, 58, 39, kWhite);
+    DrawHeadset(p, CRect(4, 1, 40, 37), RGB(70, 70, 64), kMidGrey, kAccent);
+    p.Text(std::to_string(id).c_str(), CRect(36, 24, 57, 38), 9, false, kDarkGrey,
+           DT_RIGHT | DT_BOTTOM | DT_SINGLELINE);
+    return p.Png();
+}
+
+std::string Icon()
+{
+    Picture p(32, 32);
+    p.Fill(0, 0, 32, 32, kWhite);
+    CRect box(0, 0, 32, 32);
+    p.Shape(kAccent, 0, kAccent, [&](CDC& dc) { dc.RoundRect(&box, CPoint(10, 10)); });
+    CRect inner(4, 4, 28, 28);
+    DrawHeadset(p, inner, kWhite, kWhite, kWhite);
+    return p.Png();
+}
+
+// Flags of 16 x 11 pixels, drawn from stripes, crosses and discs.
+using FlagPainter = std::function<void(Picture&)>;
+
+FlagPainter Stripes(bool vertical, std::vector<COLORREF> colours)
+{
+    return [=](Picture& p)
+    {
+        int n = static_cast<int>(colours.size());
+        for (int i = 0; i < n; ++i)
+        {
+            if (vertical)
+                p.Fill(16 * i / n, 0, 16 * (i + 1) / n - 16 * i / n, 11, colours[i]);
+            else
+                p.Fill(0, 11 * i / n, 16, 11 * (i + 1) / n - 11 * i / n, colours[i]);
+        }
+    };
+}
+
+FlagPainter NordicCross(COLORREF field, COLORREF cross)
+{
+    return [=](Picture& p)
+    {
+        p.Fill(0, 0, 16, 11, field);
+        p.Fill(4, 0, 3, 11, cross);
+        p.Fill(0, 4, 16, 3, cross);
+    };
+}
+
+std::vector<FlagPainter> Flags()
+{
+    const COLORREF red = RGB(206, 17, 38), blue = RGB(0, 56, 147), white = kWhite;
+    return {
+        [=](Picture& p) { // English
+            p.Fill(0, 0, 16, 11, RGB(1, 33, 105));
+            p.Fill(6, 0, 4, 11, white);
+            p.Fill(0, 3, 16, 5, white);
+            p.Fill(7, 0, 2, 11, red);
+            p.Fill(0, 4, 16, 3, red);
+        },
+        Stripes(true, {blue, white, red}),                                // French
+        Stripes(false, {RGB(0, 0, 0), RGB(221, 0, 0), RGB(255, 206, 0)}), // German
+        Stripes(true, {RGB(0, 146, 70), white, red}),                     // Italian
+        [=](Picture& p) {                                                 // Japanese
+            p.Fill(0, 0, 16, 11, white);
+            CRect disc(5, 2, 12, 9);
+            p.Shape(RGB(188, 0, 45), 0, RGB(188, 0, 45), [&](CDC& dc) { dc.Ellipse(&disc); });
+        },
+        [=](Picture& p) { // Korean
+            p.Fill(0, 0, 16, 11, white);
+            CRect disc(5, 2, 12, 9);
+            p.Shape(red, 0, red, [&](CDC& dc) { dc.Ellipse(&disc); });
+            std::vector<POINT> lower;
+            for (int step = 0; step <= 6; ++step)
+            {
+                double angle = 3.14159265 * step / 6;
+                lower.push_back({static_cast<LONG>(std::lround(8 + 3.5 * std::cos(angle))),
+                                 static_cast<LONG>(std::lround(5 + 3.5 * std::sin(angle)))});
+            }
+            p.Shape(blue, 0, blue,
+                    [&](CDC& dc) { dc.Polygon(lower.data(), static_cast<int>(lower.size())); });
+            p.Fill(1, 1, 2, 2, RGB(0, 0, 0));
+            p.Fill(13, 8, 2, 2, RGB(0, 0, 0));
+        },
+        Stripes(false, {RGB(170, 21, 27), RGB(241, 191, 0), RGB(241, 191, 0), RGB(170, 21, 27)}), // Spanish
+        Stripes(false, {RGB(174, 28, 40), white, RGB(33, 70, 139)}),                              // Dutch
+        Stripes(false, {white, RGB(0, 57, 166), RGB(213, 43, 30)}),                               // Russian
+        [=](Picture& p) {                                                                         // Chinese
+            p.Fill(0, 0, 16, 11, RGB(222, 41, 16));
+            const POINT star[] = {{3, 1}, {4, 3}, {6, 3}, {4, 4}, {5, 6},
+                                  {3, 5}, {1, 6}, {2, 4}, {0, 3}, {2, 3}};
+            p.Shape(RGB(255, 222, 0), 0, RGB(255, 222, 0), [&](CDC& dc) { dc.Polygon(star, 10); });
+        },
+        NordicCross(white, RGB(0, 47, 108)), // Finnish
+        [=](Picture& p) {                    // Czech
+            Stripes(false, {white, RGB(215, 20, 26)})(p);
+            const POINT wedge[] = {{0, 0}, {7, 5}, {0, 10}};
+            p.Shape(RGB(17, 69, 126), 0, RGB(17, 69, 126), [&](CDC& dc) { dc.Polygon(wedge, 3); });
+        },
+        Stripes(false, {white, RGB(220, 20, 60)}), // Polish
+    };
+}
+
+std::string FlagPicture(const FlagPainter& paint)
+{
+    Picture p(16, 11);
+    paint(p);
+    return p.Png();
+}
+
+struct Output
+{
+    UINT id;
+    bool icon;
+    std::string png;
+};
+
+void Write(const std::vector<Output>& outputs, const char* path)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << "// Made by res/tools/MakeBitmaps.cpp while building; not kept in the sources.\n"
+        << "#include \"platform/ui/Resources.h\"\n#include \"res/ProgramBitmaps.h\"\n\nnamespace\n{\n";
+    for (const Output& output : outputs)
+    {
+        out << "const unsigned char k" << (output.icon ? "Icon" : "Bitmap") << output.id << "[] = {";
+        for (size_t i = 0; i < output.png.size(); ++i)
+            out << (i % 20 == 0 ? "\n    " : "")
+                << static_cast<int>(static_cast<unsigned char>(output.png[i])) << ",";
+        out << "\n};\n";
+    }
+    out << "} // namespace\n\nvoid RegisterProgramBitmaps()\n{\n";
+    for (const Output& output : outputs)
+    {
+        const char* kind = output.icon ? "Icon" : "Bitmap";
+        out << "    Register" << kind << "Resource(" << output.id << ", k" << kind << output.id
+            << ", sizeof(k" << kind << output.id << "));\n";
+    }
+    out << "}\n";
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2)
+    {
+        std::fprintf(stderr, "usage: %s <output.cpp>\n", argv[0]);
+        return 2;
+    }
+    InitUiApplication();
+    std::vector<Output> outputs;
+    std::set<UINT> done;
+    auto add = [&](UINT id, bool icon, std::string png)
+    {
+        if (done.insert(id + (icon ? 100000 : 0)).second)
+            outputs.push_back({id, icon, std::move(png)});
+    };
+    add(IDB_TEMPLATE_BACKGROUND, false, Background(true));
+    add(IDB_PAGE_AREA, false, PageAreaPicture());
+    add(IDB_NO_DEVICE, false, NoDevicePicture());
+    for (int i = 0; i < 51; ++i)
+    {
+        UINT id = g_skinBitmapIds[i];
+        if (i < 46)
+            add(id, false, ModelPicture(id));
+        else
+            add(id, false, Background(false)); // 47..50 are 730 x 486 backgrounds
+    }
+    add(IDB_BACKGROUND, false, Background(false));
+    std::vector<FlagPainter> flags = Flags();
+    for (size_t i = 0; i < flags.size(); ++i)
+        add(g_languageFlagIds[i], false, FlagPicture(flags[i]));
+    add(IDR_MAINFRAME, true, Icon());
+    for (const Output& output : outputs)
+        if (output.png.empty())
+        {
+            std::fprintf(stderr, "picture %u could not be encoded\n", output.id);
+            return 1;
+        }
+    Write(outputs, argv[1]);
+    return 0;
+}

@@ -1,0 +1,25 @@
+// Page 6, DEVICE SETTING (FM radio presets): the frame of the page in the main
+// window, with the calls and fields the main window uses.
+#pragma once
+
+#include "platform/ui/CDialog.h"
+
+class CDialogDeviceSettingSecond : public CDialog
+{
+public:
+    CDialogDeviceSettingSecond();
+
+    // The page the user asked for while this page was shown; 0 none.
+    int m_pendingTargetPage = 0;
+
+    int HasPendingChanges() const;
+    int IsModified() const;
+    void WriteSettings();
+    void EnterPage();
+    void UpdateControls();
+
+protected:
+    HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor);
+
+    DECLARE_MESSAGE_MAP()
+};
