@@ -110,8 +110,7 @@ BOOL WriteDiagnosticReport(const CString& path, const DiagnosticManagerState& st
     }
     catch (const CFileException&)
     {
-        file.Close();
-        return FALSE;
+        return FALSE; // the file closes with its object
     }
     return TRUE;
 }
