@@ -2,7 +2,9 @@
 // calls and fields the main window uses.
 #pragma once
 
+#include "firmware/UpdateJob.h"
 #include "platform/ui/CDialog.h"
+#include "platform/ui/CListBox.h"
 
 class CDialogFirmwareRestore : public CDialog
 {
@@ -17,6 +19,11 @@ public:
     void UpdateControls();
     // Redraws the summary of the settings archive.
     void ShowArchiveSummary();
+
+    // The page's restore job; m_backupAvailable offers ACTION and the archive tabs.
+    UpdateJob m_job;
+    // The backup revisions (combo box 1034).
+    CListBox m_revisionCombo;
 
     // The sub-pages of the archived settings view (SettingSubPageKind).
     int m_subPageCount = 0;

@@ -2,7 +2,9 @@
 // calls and fields the main window uses.
 #pragma once
 
+#include "firmware/UpdateJob.h"
 #include "platform/ui/CDialog.h"
+#include "platform/ui/CListBox.h"
 #include "platform/ui/CStatic.h"
 
 class CDialogFirmwareUpdate : public CDialog
@@ -19,6 +21,12 @@ public:
     // Re-labels the page in the current language.
     void UpdateControls();
 
+    // The page's update job.
+    UpdateJob m_job;
+    // The firmware file to update (edit 1028); empty: nothing to update.
+    CWnd m_firmwareFileEdit;
+    // The voice-prompt languages of the firmware list (combo box 1032).
+    CListBox m_voicePromptLanguageCombo;
     // The voice-prompt instructions, in the place the main window's progress bar takes.
     CStatic m_voicePromptNote;
 
