@@ -14,7 +14,6 @@
 #include "platform/dfu/DFURequestsUSB.h"
 #include "platform/dfu/DFUTransportCOM.h"
 #include "platform/dfu/DFUTransportUSB.h"
-#include "platform/usb/HidHandle.h"
 
 #include <algorithm>
 #include <cctype>
@@ -212,16 +211,6 @@ CString LowAddress(const BYTE* address)
     return CString::Formatted("%02X%02X%02X", address[0], address[3], address[2]);
 }
 
-void CloseHidHandles(RecognitionFields& fields)
-{
-    for (HANDLE* handle : {&fields.hidHandle, &fields.hidHandle2})
-    {
-        if (*handle)
-            CloseHandle(*handle);
-        *handle = nullptr;
-    }
-}
-
 // One pass over the library's devices. Works on copies of the main window's
 // fields and hands them back at the end, unless a device was lost on the way.
 class DfuRecognitionPass
@@ -320,7 +309,7 @@ private:
 
 int DfuRecognitionPass::Run()
 {
-    CloseHidHandles(m_fields);
+    CloseRecognitionHidHandles(m_fields);
     DFUTransportUSB::init();
     ListDevices();
     DFUTransportUSB::deinit();
