@@ -80,7 +80,7 @@ void DrawFramed(CDC& dc, const DRAWITEMSTRUCT& item, COLORREF fill, UINT edge)
 HBRUSH CUpdaterDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
 {
     HBRUSH brush = CDialog::OnCtlColor(dc, wnd, ctlColor);
-    if (ctlColor == CTLCOLOR_DLG || wnd == this)
+    if (wnd == this)
     {
         dc->SetBkMode(TRANSPARENT);
         return m_backgroundBrush;

@@ -41,12 +41,6 @@ template <size_t N> bool Contains(const WORD (&ids)[N], int id)
     return std::find(std::begin(ids), std::end(ids), id) != std::end(ids);
 }
 
-bool IsScanAccepted(int productId)
-{
-    return Contains(g_scanExtraIds, productId) || Contains(g_scanFamilyIds, productId) ||
-           ((productId & FIRMWARE_MODE_BIT) && Contains(g_scanFamilyIds, productId & ~FIRMWARE_MODE_BIT));
-}
-
 // The hexadecimal number after marker, up to the first character that is no
 // hexadecimal digit; -1 without the marker. Large numbers stop growing past 16 bits.
 int HexAfter(const std::string& text, const char* marker)
@@ -105,6 +99,12 @@ HidVersionNumbers ReadInterfaceVersion(HANDLE& handle, int productId)
 }
 } // namespace
 
+BOOL IsScanAcceptedProductId(int productId)
+{
+    return Contains(g_scanExtraIds, productId) || Contains(g_scanFamilyIds, productId) ||
+           ((productId & FIRMWARE_MODE_BIT) && Contains(g_scanFamilyIds, productId & ~FIRMWARE_MODE_BIT));
+}
+
 int ScanUsbDevices(int* ids, int capacity)
 {
     std::vector<UsbDeviceInfo> devices;
@@ -120,7 +120,7 @@ int ScanUsbDevices(int* ids, int capacity)
                        [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
         int vendorId = HexAfter(text, "VID_");
         int productId = HexAfter(text, "PID_");
-        if (vendorId != MAKER_USB_VENDOR_ID || productId < 0 || !IsScanAccepted(productId))
+        if (vendorId != MAKER_USB_VENDOR_ID || productId < 0 || !IsScanAcceptedProductId(productId))
             continue;
         if (ids && count < capacity)
             ids[count] = productId;

@@ -31,6 +31,9 @@ struct DualInterfaceVersions
 // the first capacity ids in ids, in the system's order. 0 when the list
 // cannot be made.
 int ScanUsbDevices(int* ids, int capacity);
+// TRUE for a product id that ScanUsbDevices counts (the DFU family plain or
+// with bit 15 set, 0x0001 and 0xFFFF).
+BOOL IsScanAcceptedProductId(int productId);
 
 // Opens the vendor interface of product 0x3142 or 0x3143 into firstHandle
 // (closing a handle it held). TRUE, with the id in productId, once firstHandle

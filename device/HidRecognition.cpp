@@ -5,20 +5,6 @@
 #include "device/HidSettingsWrite.h"
 #include "device/RecognitionResult.h"
 #include "model/ProductTables.h"
-#include "platform/usb/HidHandle.h"
-
-namespace
-{
-void CloseHidHandles(RecognitionFields& fields)
-{
-    for (HANDLE* handle : {&fields.hidHandle, &fields.hidHandle2})
-    {
-        if (*handle)
-            CloseHandle(*handle);
-        *handle = nullptr;
-    }
-}
-} // namespace
 
 void RecognizeOverHid(RecognitionFields& fields, const DeviceSettings* settingsToWrite, int& result)
 {
@@ -26,7 +12,7 @@ void RecognizeOverHid(RecognitionFields& fields, const DeviceSettings* settingsT
     HidDeviceVariants variants;
     if (!IdentifyOverHid(fields.hidHandle, fields.productId, record, variants))
     {
-        CloseHidHandles(fields);
+        CloseRecognitionHidHandles(fields);
         result = RECOGNITION_NOTHING_FOUND;
         return;
     }
@@ -34,7 +20,7 @@ void RecognizeOverHid(RecognitionFields& fields, const DeviceSettings* settingsT
         WriteBackSettings(fields.hidHandle, *settingsToWrite);
     if (!ReadDeviceOverHid(fields.hidHandle, record))
     {
-        CloseHidHandles(fields);
+        CloseRecognitionHidHandles(fields);
         result = RECOGNITION_NOTHING_FOUND;
         return;
     }

@@ -30,3 +30,6 @@ struct RecognitionFields
     int& subPageIndex;
     DeviceSettings& deviceSettings;
 };
+
+// Closes the main window's HID handles that are open and zeroes both.
+void CloseRecognitionHidHandles(RecognitionFields& fields);

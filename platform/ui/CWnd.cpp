@@ -211,15 +211,33 @@ const MessageMap* CWnd::GetThisMessageMap()
 
 UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapse, void*)
 {
-    if (!StateOf(m_hWnd))
+    HWND hwnd = m_hWnd;
+    if (!OnUiThread())
+    {
+        // The user-interface thread owns the timers; it arms this one if the window still exists then.
+        RunOnUiThread(
+            [hwnd, id, elapse]
+            {
+                if (FindWindowState(hwnd))
+                    ArmTimer(hwnd, id, elapse);
+            });
+        return hwnd ? id : 0;
+    }
+    if (!StateOf(hwnd))
         return 0;
-    ArmTimer(m_hWnd, id, elapse);
+    ArmTimer(hwnd, id, elapse);
     return id;
 }
 
 BOOL CWnd::KillTimer(UINT_PTR id)
 {
-    return RemoveTimer(m_hWnd, id);
+    HWND hwnd = m_hWnd;
+    if (!OnUiThread())
+    {
+        RunOnUiThread([hwnd, id] { RemoveTimer(hwnd, id); });
+        return hwnd != nullptr;
+    }
+    return RemoveTimer(hwnd, id);
 }
 
 BOOL CWnd::ShowWindow(int command)

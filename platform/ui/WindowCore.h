@@ -120,6 +120,9 @@ HWND FocusedWindow();
 // Lets the user move the window's top-level window with the mouse.
 void StartSystemMove(WindowState& state);
 
+// Runs the work on the user-interface thread's loop, from any thread.
+void RunOnUiThread(std::function<void()> work);
+
 // The user-interface thread's timers.
 void ArmTimer(HWND hwnd, UINT_PTR id, UINT elapse);
 bool RemoveTimer(HWND hwnd, UINT_PTR id);

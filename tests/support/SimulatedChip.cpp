@@ -157,10 +157,16 @@ Result SimulatedChip::Connect(int& generation) const
     return Result();
 }
 
-Result SimulatedChip::ReadKey(int generation, WORD key, BYTE* buffer, UINT length, WORD& words) const
+Result SimulatedChip::ReadKey(int generation, WORD key, BYTE* buffer, UINT length, WORD& words)
 {
     words = 0;
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_leaveBusAfterReads == static_cast<int>(m_reads.size()))
+    {
+        m_onBus = false;
+        ++m_busGeneration;
+    }
+    m_reads.push_back(key);
     if (!m_onBus || generation != m_busGeneration)
         return Result(Result::NOT_CONNECTED, "The device has left the bus");
     auto found = m_keys.find(key);
@@ -193,6 +199,18 @@ Result SimulatedChip::WriteKey(int generation, WORD key, const BYTE* buffer, UIN
         words[i / 2] |= static_cast<WORD>(buffer[i] << (8 * (i % 2)));
     m_keys[key] = words;
     return Result();
+}
+
+std::vector<WORD> SimulatedChip::Reads() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_reads;
+}
+
+void SimulatedChip::LeaveBusAfterReads(int reads)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_leaveBusAfterReads = reads;
 }
 
 void SimulatedChip::RefuseConnect(bool refuse)

@@ -102,16 +102,21 @@ public:
     std::vector<WORD> Key(WORD key) const;
     // Every write request in order, refused ones included.
     std::vector<KeyWrite> Writes() const;
+    // The key of every read request in order, failed ones included.
+    std::vector<WORD> Reads() const;
 
     // On success generation receives the bus generation the connection belongs to.
     Result Connect(int& generation) const;
-    Result ReadKey(int generation, WORD key, BYTE* buffer, UINT length, WORD& words) const;
+    Result ReadKey(int generation, WORD key, BYTE* buffer, UINT length, WORD& words);
     Result WriteKey(int generation, WORD key, const BYTE* buffer, UINT length);
 
     // --- Faults ---
     void RefuseConnect(bool refuse);
     void MakeKeyUnreadable(WORD key);
     void RefuseWrites(bool refuse);
+    // The chip leaves the bus (as if unplugged) when it is asked for a key
+    // after this many reads; -1 never.
+    void LeaveBusAfterReads(int reads);
     void RefuseStep(Step step);
     // The step runs and then reports code in its result slot.
     void FailStep(Step step, int code);
@@ -170,6 +175,8 @@ private:
 
     std::map<WORD, std::vector<WORD>> m_keys;
     std::vector<KeyWrite> m_writes;
+    std::vector<WORD> m_reads;
+    int m_leaveBusAfterReads = -1;
 
     bool m_refuseConnect = false;
     std::set<WORD> m_unreadableKeys;

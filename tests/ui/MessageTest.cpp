@@ -243,3 +243,19 @@ TEST(TimerTest, RealClockTimerFires)
     EXPECT_TRUE(PumpMessagesUntil([&] { return !wnd.timers.empty(); }, 5000));
     wnd.KillTimer(8);
 }
+
+TEST(TimerTest, ArmedFromAWorkerThreadFiresOnTheUserInterfaceThread)
+{
+    FakeClock clock;
+    DerivedWindow wnd;
+    ASSERT_TRUE(wnd.Make());
+    std::thread::id firedOn;
+    wnd.onTimer = [&](UINT_PTR) { firedOn = std::this_thread::get_id(); };
+    std::thread worker([&wnd] { wnd.SetTimer(205, 500); });
+    worker.join();
+    PumpMessages();
+    clock.Advance(500);
+    PumpMessages();
+    EXPECT_EQ(wnd.timers, std::vector<UINT_PTR>{205});
+    EXPECT_EQ(firedOn, std::this_thread::get_id());
+}

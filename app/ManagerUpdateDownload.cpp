@@ -1,0 +1,90 @@
+#include "app/ManagerUpdateDownload.h"
+
+#include "app/FileDialogFolder.h"
+#include "app/ServerAccess.h"
+#include "platform/core/ShellOpen.h"
+#include "platform/core/Thread.h"
+#include "text/TextFunctions.h"
+
+#include <algorithm>
+
+BOOL ManagerUpdateDownload::StartDownload()
+{
+    SetDownloadTotal(0);
+    SetDownloadDone(0);
+    m_downloadResult = DOWNLOAD_RUNNING;
+    if (AfxBeginThread(ManagerUpdateDownloadThreadProc, this))
+        return TRUE;
+    m_downloadResult = -1;
+    return FALSE;
+}
+
+void ManagerUpdateDownload::RunDownload()
+{
+    // The installer lies in the firmware folder, not in the list's software folder.
+    int result = HttpDownload(GetFirmwareBaseUrl() + m_updateFileName, nullptr, m_updateFilePath, this);
+    if (result < 0)
+        SetDownloadDone(result);
+    // Last: once the result is out, the page may act on the file.
+    m_downloadResult = result;
+}
+
+UINT ManagerUpdateDownloadThreadProc(LPVOID param)
+{
+    static_cast<ManagerUpdateDownload*>(param)->RunDownload();
+    return 0;
+}
+
+ManagerDownloadProgress ManagerUpdateDownload::CheckDownload() const
+{
+    ManagerDownloadProgress progress;
+    int result = m_downloadResult;
+    if (result == DOWNLOAD_RUNNING)
+    {
+        long long total = m_downloadTotal;
+        long long done = std::max<long long>(m_downloadDone, 0);
+        if (total > 0)
+            progress.percent = static_cast<int>(std::min<long long>(done * 100 / total, 99));
+        return progress;
+    }
+    if (result >= 0)
+    {
+        progress.percent = 100;
+        progress.state = MANAGER_DOWNLOAD_SUCCEEDED;
+    }
+    // HttpDownload sets the total only once the file exists: -2 without it is
+    // a file that could not be created; -2 with it is a transfer that broke
+    // off after the file was made, reported like an unreachable server.
+    else if (result == -2 && m_downloadTotal == 0)
+        progress.state = MANAGER_DOWNLOAD_FILE_FAILED;
+    else
+        progress.state = MANAGER_DOWNLOAD_SERVER_FAILED;
+    return progress;
+}
+
+BOOL ManagerUpdateDownload::OpenUpdateFolder() const
+{
+    CString folder = GetFolderOfPath(m_updateFilePath);
+    return !folder.IsEmpty() && ShellOpen(folder);
+}
+
+CString GetManagerDownloadStatusText(ManagerDownloadState state, int language)
+{
+    switch (state)
+    {
+    case MANAGER_DOWNLOAD_RUNNING:
+        return GetTextDownloadingUpdateFile(language);
+    case MANAGER_DOWNLOAD_SUCCEEDED:
+        return GetTextUpdateFileDownloaded(language);
+    case MANAGER_DOWNLOAD_SERVER_FAILED:
+        return CString::Formatted("%s.", GetTextCannotConnectToServer(language));
+    case MANAGER_DOWNLOAD_FILE_FAILED:
+        return CString::Formatted("%s.", GetTextCannotOpenFile(language));
+    }
+    return GetTextDownloadingUpdateFile(language);
+}
+
+BOOL IsManagerDownloadError(ManagerDownloadState state)
+{
+    return state == MANAGER_DOWNLOAD_SERVER_FAILED || state == MANAGER_DOWNLOAD_FILE_FAILED;
+}

@@ -1,0 +1,34 @@
+// Persistent-store writes that the recognition over the chip vendor's DFU
+// library makes on the transport of the device it recognises: the write-back
+// of a handed settings record, the radio configuration and power table of
+// some units, the clearing of the version key, the reset of a bad FM block
+// and the USB identity of a device that enumerates as 0x0001.
+//
+// Each value goes from a cleared 512-byte buffer as 16-bit words, low byte
+// first; values taken from the record are their low 16 bits. The outcome of a
+// write is not examined: the settings the recognition reads afterwards show
+// what the device holds.
+#pragma once
+
+#include "model/DeviceSettings.h"
+
+class DFUTransportCOM;
+
+// The record's settings that productId keeps in its store, chosen by the
+// record's own firmware version (not the device's).
+void WriteBackSettingsOverDfu(DFUTransportCOM& transport, ProductId productId, const DeviceSettings& record);
+// The fixed radio configuration of productId (keys 0x0017, 0x0021, 0x002D,
+// 0x0031, 0x01F6, 0x0209, 0x0242 as the product has them); nothing for a
+// product without one.
+void WriteRadioConfiguration(DFUTransportCOM& transport, ProductId productId);
+// The power table (key 0x0031) of 0x4D35 and 0x4D55 units at or below their
+// address threshold.
+void WritePowerTable(DFUTransportCOM& transport);
+// Four zero bytes into the version key 0x02A4.
+void ClearVersionKey(DFUTransportCOM& transport);
+// The FM block (key 0x029F) as marker 0x56E9 and fourteen zero words.
+void ResetFmBlock(DFUTransportCOM& transport);
+// The maker's vendor id, productWord and productWord + 0x8000 as the USB
+// identity, and the three words 0x00FF, 0x0001, 0x0001 into keys 0x02BD,
+// 0x02C7 and 0x02D4.
+void WriteUsbIdentity(DFUTransportCOM& transport, int productWord);
