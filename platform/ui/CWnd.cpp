@@ -290,6 +290,7 @@ void CWnd::SetWindowText(LPCTSTR text)
     if (!state)
         return;
     state->text = text ? text : "";
+    SetWidgetText(*state, state->text);
     if (!state->IsChild())
         state->peer->setWindowTitle(QString::fromUtf8(state->text.GetString()));
     state->peer->update();
@@ -297,12 +298,13 @@ void CWnd::SetWindowText(LPCTSTR text)
 
 int CWnd::GetWindowText(LPTSTR buffer, int maxCount) const
 {
-    WindowState* state = StateOf(m_hWnd);
     if (!buffer || maxCount <= 0)
         return 0;
-    int length = state ? std::min(state->text.GetLength(), maxCount - 1) : 0;
+    CString text;
+    GetWindowText(text);
+    int length = std::min(text.GetLength(), maxCount - 1);
     if (length > 0)
-        std::memcpy(buffer, state->text.GetString(), static_cast<size_t>(length));
+        std::memcpy(buffer, text.GetString(), static_cast<size_t>(length));
     buffer[length] = '\0';
     return length;
 }
@@ -310,13 +312,15 @@ int CWnd::GetWindowText(LPTSTR buffer, int maxCount) const
 void CWnd::GetWindowText(CString& text) const
 {
     WindowState* state = StateOf(m_hWnd);
-    text = state ? state->text : CString();
+    if (!state || !GetWidgetText(*state, text))
+        text = state ? state->text : CString();
 }
 
 int CWnd::GetWindowTextLength() const
 {
-    WindowState* state = StateOf(m_hWnd);
-    return state ? state->text.GetLength() : 0;
+    CString text;
+    GetWindowText(text);
+    return text.GetLength();
 }
 
 DWORD CWnd::GetStyle() const
