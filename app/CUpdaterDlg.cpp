@@ -18,14 +18,16 @@ constexpr UINT kAboutMenuCommand = 16;
 constexpr int kPageAreaBitmap = 46; // index of bitmap 218 among the skin bitmaps
 } // namespace
 
+// clang-format off
 BEGIN_MESSAGE_MAP(CUpdaterDlg, CDialog)
-ON_WM_CTLCOLOR()
-ON_WM_DRAWITEM()
-ON_WM_LBUTTONDOWN()
-ON_WM_SETCURSOR()
-ON_WM_TIMER()
-ON_WM_CLOSE()
+    ON_WM_CTLCOLOR()
+    ON_WM_DRAWITEM()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_SETCURSOR()
+    ON_WM_TIMER()
+    ON_WM_CLOSE()
 END_MESSAGE_MAP()
+// clang-format on
 
 CUpdaterDlg::CUpdaterDlg() : CDialog(IDD_UPDATER_DIALOG)
 {

@@ -60,7 +60,8 @@ public:
     virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
 
     // Timers: WM_TIMER with the id after every elapse milliseconds of the
-    // platform clock; setting an armed id again replaces it.
+    // platform clock; setting an armed id again replaces it. Other threads may
+    // arm and kill a window's timers; the user-interface thread does it for them.
     UINT_PTR SetTimer(UINT_PTR id, UINT elapse, void* unused = nullptr);
     BOOL KillTimer(UINT_PTR id);
 

@@ -152,6 +152,12 @@ BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     return TRUE;
 }
 
+void RunOnUiThread(std::function<void()> work)
+{
+    if (Dispatcher* dispatcher = g_dispatcher.load())
+        QMetaObject::invokeMethod(dispatcher, std::move(work), Qt::QueuedConnection);
+}
+
 void ArmTimer(HWND hwnd, UINT_PTR id, UINT elapse)
 {
     DWORD interval = std::max<DWORD>(elapse, kMinimumElapse);
