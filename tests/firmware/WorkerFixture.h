@@ -22,7 +22,7 @@
 
 class WorkerFixture : public ::testing::Test
 {
-protected:
+public:
     void SetUp() override
     {
         m_job.m_state = JOB_STARTING;
@@ -44,6 +44,8 @@ protected:
         g_updateJob = nullptr;
         g_workerContext = nullptr;
     }
+
+    // Public so that the rows of a fault table may call them.
 
     void SetProduct(int productId)
     {
