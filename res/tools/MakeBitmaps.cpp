@@ -1,6 +1,7 @@
 // Draws the program's pictures (skin, page-area picture, device pictures,
 // language flags, icon) and writes them as PNG byte tables into a C++ file,
 // so that the program carries them by resource id. Run by the build.
+#include "model/ProductTables.h"
 #include "platform/ui/CBitmap.h"
 #include "platform/ui/CBrush.h"
 #include "platform/ui/CDC.h"
@@ -90,9 +91,19 @@ void DrawHeadset(Picture& p, CRect box, COLORREF line, COLORREF cups, COLORREF m
 {
     int w = box.Width(), h = box.Height();
     int pen = std::max(2, w / 20);
-    CRect band(box.left + w / 6, box.top + h / 12, box.right - w / 6, box.top + h * 11 / 12);
-    p.Shape(line, pen, kWhite, [&](CDC& dc) { dc.Ellipse(&band); });
-    p.Fill(box.left, box.top + h / 2, w, h / 2, kWhite);
+    // The head band: the upper half of an ellipse.
+    double cx = box.left + w / 2.0, cy = box.top + h * 0.55, rx = w / 3.0, ry = h * 0.45;
+    std::vector<POINT> band;
+    for (int step = 0; step <= 24; ++step)
+    {
+        double angle = 3.14159265 * step / 24;
+        band.push_back({static_cast<LONG>(std::lround(cx - rx * std::cos(angle))),
+                        static_cast<LONG>(std::lround(cy - ry * std::sin(angle)))});
+    }
+    CPen bandPen(PS_SOLID, pen, line);
+    CPen* oldPen = p.Dc().SelectObject(&bandPen);
+    p.Dc().Polyline(band.data(), static_cast<int>(band.size()));
+    p.Dc().SelectObject(oldPen);
     CRect left(box.left + w / 10, box.top + h * 9 / 20, box.left + w * 3 / 10, box.top + h * 17 / 20);
     CRect right(box.right - w * 3 / 10, left.top, box.right - w / 10, left.bottom);
     p.Shape(line, pen / 2 + 1, cups,
@@ -149,6 +160,63 @@ std::string ModelPicture(UINT id)
     DrawHeadset(p, CRect(4, 1, 40, 37), RGB(70, 70, 64), kMidGrey, kAccent);
     p.Text(std::to_string(id).c_str(), CRect(36, 24, 57, 38), 9, false, kDarkGrey,
            DT_RIGHT | DT_BOTTOM | DT_SINGLELINE);
+    return p.Png();
+}
+
+// The message box's 64 x 64 pictures: an alert sign on the alert orange, an
+// information sign on white.
+std::string AlertPicture()
+{
+    Picture p(64, 64);
+    p.Fill(0, 0, 64, 64, RGB(255, 142, 0));
+    const POINT triangle[] = {{32, 6}, {59, 56}, {5, 56}};
+    p.Shape(kWhite, 0, kWhite, [&](CDC& dc) { dc.Polygon(triangle, 3); });
+    p.Text("!", CRect(5, 16, 59, 56), 34, true, RGB(0, 0, 0), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    return p.Png();
+}
+
+std::string InformationPicture(int size, COLORREF disc)
+{
+    Picture p(size, size);
+    p.Fill(0, 0, size, size, kWhite);
+    CRect circle(1, 1, size - 1, size - 1);
+    p.Shape(disc, 0, disc, [&](CDC& dc) { dc.Ellipse(&circle); });
+    p.Text("i", circle, size * 3 / 4, true, kWhite, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    return p.Png();
+}
+
+// The check-box cell's four 20 x 20 radio marks on the magenta mask colour:
+// empty, marked, and both greyed.
+std::string CheckBoxPictures()
+{
+    Picture p(80, 20);
+    p.Fill(0, 0, 80, 20, RGB(255, 0, 255));
+    for (int i = 0; i < 4; ++i)
+    {
+        bool grey = i >= 2;
+        CRect ring(i * 20 + 3, 3, i * 20 + 17, 17);
+        p.Shape(grey ? kMidGrey : RGB(70, 70, 64), 1, grey ? kVeryPale : kWhite,
+                [&](CDC& dc) { dc.Ellipse(&ring); });
+        if (i % 2 == 1)
+        {
+            CRect dot(i * 20 + 7, 7, i * 20 + 13, 13);
+            COLORREF colour = grey ? kMidGrey : kAccent;
+            p.Shape(colour, 0, colour, [&](CDC& dc) { dc.Ellipse(&dot); });
+        }
+    }
+    return p.Png();
+}
+
+// The WELCOME page's picture, 551 x 273: the product family's headset on a
+// light backdrop, with no words (it serves every language).
+std::string WelcomePicture()
+{
+    Picture p(551, 273);
+    p.Fill(0, 0, 551, 273, kWhite);
+    CRect glow(300, -60, 640, 280);
+    p.Shape(kVeryPale, 0, kVeryPale, [&](CDC& dc) { dc.Ellipse(&glow); });
+    p.Fill(0, 250, 551, 3, kAccent);
+    DrawHeadset(p, CRect(330, 30, 520, 230), RGB(70, 70, 64), kMidGrey, kAccent);
     return p.Png();
 }
 
@@ -310,6 +378,18 @@ int main(int argc, char** argv)
             add(id, false, Background(false)); // 47..50 are 730 x 486 backgrounds
     }
     add(IDB_BACKGROUND, false, Background(false));
+    add(IDB_ALERT, false, AlertPicture());
+    add(IDB_INFORMATION, false, InformationPicture(64, kAccent));
+    add(IDB_HELP_BUTTON, false, InformationPicture(16, RGB(0, 90, 180)));
+    add(IDB_CHECK_BOXES, false, CheckBoxPictures());
+    add(IDB_WELCOME, false, WelcomePicture());
+    // The device pictures of the product tables (an unknown product shows the information picture).
+    for (ProductId id = 0x2000; id <= 0x6FFF; ++id)
+        for (int variant : {0, 16, 99})
+        {
+            UINT picture = static_cast<UINT>(GetProductPictureId(id, [variant] { return variant; }));
+            add(picture, false, ModelPicture(picture));
+        }
     std::vector<FlagPainter> flags = Flags();
     for (size_t i = 0; i < flags.size(); ++i)
         add(g_languageFlagIds[i], false, FlagPicture(flags[i]));
