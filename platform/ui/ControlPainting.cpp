@@ -212,6 +212,8 @@ void PaintWindowKind(WindowState& state)
     case WindowKind::Plain:
     case WindowKind::ListBox:
     case WindowKind::Progress:
+    case WindowKind::Edit:
+    case WindowKind::ComboBox:
         break;
     }
 }

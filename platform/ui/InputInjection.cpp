@@ -93,7 +93,11 @@ void InjectKey(CWnd* wnd, UINT virtualKey)
         return;
     QWidget* focus = state->peer->window()->focusWidget();
     QWidget* target = focus ? focus : state->peer;
-    QString text = virtualKey == VK_SPACE ? QStringLiteral(" ") : QString();
+    QString text;
+    if (virtualKey == VK_SPACE || (virtualKey >= '0' && virtualKey <= '9'))
+        text = QChar(static_cast<char16_t>(virtualKey));
+    else if (virtualKey >= 'A' && virtualKey <= 'Z')
+        text = QChar(static_cast<char16_t>(virtualKey - 'A' + 'a'));
     for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
     {
         QKeyEvent event(type, QtKey(virtualKey), Qt::NoModifier, type == QEvent::KeyPress ? text : QString());

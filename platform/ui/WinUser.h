@@ -248,6 +248,23 @@ constexpr UINT LBN_SELCHANGE        = 1;
 constexpr UINT LBN_DBLCLK           = 2;
 constexpr int LB_ERR                = -1;
 
+// Edit styles and notifications
+constexpr DWORD ES_LEFT        = 0x0000;
+constexpr DWORD ES_CENTER      = 0x0001;
+constexpr DWORD ES_RIGHT       = 0x0002;
+constexpr DWORD ES_MULTILINE   = 0x0004;
+constexpr DWORD ES_AUTOHSCROLL = 0x0080;
+constexpr DWORD ES_READONLY    = 0x0800;
+constexpr DWORD ES_NUMBER      = 0x2000;
+constexpr UINT EN_CHANGE       = 0x0300;
+
+// Combo box styles and notifications
+constexpr DWORD CBS_SIMPLE       = 0x0001;
+constexpr DWORD CBS_DROPDOWN     = 0x0002;
+constexpr DWORD CBS_DROPDOWNLIST = 0x0003;
+constexpr UINT CBN_SELCHANGE     = 1;
+constexpr int CB_ERR             = -1;
+
 // Progress bar styles
 constexpr DWORD PBS_SMOOTH = 0x01;
 

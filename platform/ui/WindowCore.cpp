@@ -1,7 +1,9 @@
 #include "platform/ui/WindowCore.h"
 
 #include "platform/ui/CButton.h"
+#include "platform/ui/CComboBox.h"
 #include "platform/ui/CDC.h"
+#include "platform/ui/CEdit.h"
 #include "platform/ui/CListBox.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CProgressCtrl.h"
@@ -31,11 +33,6 @@ std::vector<HWND>& ModalStack()
     return *stack;
 }
 
-bool IsWrappedKind(WindowKind kind)
-{
-    return kind == WindowKind::ListBox || kind == WindowKind::Progress;
-}
-
 // The windows that go with this one: its children and the windows it owns.
 std::vector<HWND> Dependents(HWND hwnd)
 {
@@ -49,6 +46,24 @@ std::vector<HWND> Dependents(HWND hwnd)
     return dependents;
 }
 } // namespace
+
+bool IsWrappedKind(WindowKind kind)
+{
+    switch (kind)
+    {
+    case WindowKind::ListBox:
+    case WindowKind::Progress:
+    case WindowKind::Edit:
+    case WindowKind::ComboBox:
+        return true;
+    case WindowKind::Plain:
+    case WindowKind::Dialog:
+    case WindowKind::Static:
+    case WindowKind::Button:
+        break;
+    }
+    return false;
+}
 
 int WindowState::FrameWidth() const
 {
@@ -74,6 +89,10 @@ WindowKind KindFromClassName(const CString& className)
         return WindowKind::ListBox;
     if (className.CompareNoCase("msctls_progress32") == 0)
         return WindowKind::Progress;
+    if (className.CompareNoCase("Edit") == 0)
+        return WindowKind::Edit;
+    if (className.CompareNoCase("ComboBox") == 0)
+        return WindowKind::ComboBox;
     if (className.CompareNoCase("#32770") == 0)
         return WindowKind::Dialog;
     return WindowKind::Plain;
@@ -91,6 +110,10 @@ std::unique_ptr<CWnd> MakeWrapper(WindowKind kind)
         return std::make_unique<CListBox>();
     case WindowKind::Progress:
         return std::make_unique<CProgressCtrl>();
+    case WindowKind::Edit:
+        return std::make_unique<CEdit>();
+    case WindowKind::ComboBox:
+        return std::make_unique<CComboBox>();
     case WindowKind::Plain:
     case WindowKind::Dialog:
         break;
@@ -289,7 +312,10 @@ LRESULT DefaultProcedure(WindowState& state, UINT message, WPARAM wParam, LPARAM
     {
     case WM_PAINT:
         if (IsWrappedKind(state.kind))
+        {
+            ApplyControlColors(state);
             CallQtDefault(state);
+        }
         else
             PaintWindowKind(state);
         return 0;

@@ -25,6 +25,8 @@ enum class WindowKind
     Button,
     ListBox,
     Progress,
+    Edit,
+    ComboBox,
 };
 
 struct WindowState
@@ -75,6 +77,14 @@ HWND CreateWindowState(CWnd* object, WindowKind kind, const CString& className, 
                        DWORD style, DWORD exStyle, const RECT& rect, HWND parent, int id);
 // Destroys the window and its children (and owned windows), children first.
 void DestroyWindowState(HWND hwnd);
+// Windows whose look and input are a Qt widget's own.
+bool IsWrappedKind(WindowKind kind);
+// The text of a control that keeps its text in its widget (edit, combo box);
+// false for other windows, whose text is WindowState::text.
+bool GetWidgetText(const WindowState& state, CString& text);
+bool SetWidgetText(WindowState& state, const CString& text);
+// Before a wrapped control paints: its parent's colour answer becomes its palette.
+void ApplyControlColors(WindowState& state);
 // The window kind a class name stands for.
 WindowKind KindFromClassName(const CString& className);
 // The wrapper object the layer makes for a window of a kind.
@@ -119,6 +129,11 @@ void RequestCursor(WindowState& state, QWidget* widget, UINT mouseMessage);
 HWND FocusedWindow();
 // Lets the user move the window's top-level window with the mouse.
 void StartSystemMove(WindowState& state);
+
+// Runs the work on the user-interface thread's loop, from any thread.
+void RunOnUiThread(std::function<void()> work);
+// Runs the work on the user-interface thread and waits for it (at once when called there).
+void RunOnUiThreadAndWait(const std::function<void()>& work);
 
 // The user-interface thread's timers.
 void ArmTimer(HWND hwnd, UINT_PTR id, UINT elapse);

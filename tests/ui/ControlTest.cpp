@@ -171,3 +171,40 @@ TEST_F(ControlTest, GrabbedWindowSavesAsPng)
     ASSERT_GT(png.size(), 8u);
     EXPECT_EQ(png.substr(1, 3), "PNG");
 }
+
+TEST_F(ControlTest, EditBoxNotifiesEveryChangeAndTakesDigitsOnly)
+{
+    CString text;
+    dialog.m_number.GetWindowText(text);
+    EXPECT_EQ(text, CString("12")) << "the template's text";
+    dialog.m_number.SetWindowText("7");
+    EXPECT_EQ(dialog.log, std::vector<std::string>{"number 7"}) << "a change made in code notifies too";
+    dialog.log.clear();
+    dialog.m_number.SetFocus();
+    dialog.m_number.SetSel(-1, -1);
+    UiPressKey(dialog, '4');
+    UiPressKey(dialog, 'X');
+    EXPECT_EQ(dialog.log, std::vector<std::string>{"number 74"});
+    EXPECT_EQ(dialog.m_number.GetWindowTextLength(), 2);
+}
+
+TEST_F(ControlTest, ComboBoxNotifiesOnlyTheUsersChoice)
+{
+    for (const char* text : {"English", "French", "German"})
+        dialog.m_choice.AddString(text);
+    EXPECT_EQ(dialog.m_choice.GetCount(), 3);
+    EXPECT_EQ(dialog.m_choice.GetCurSel(), CB_ERR) << "adding lines chooses none";
+    EXPECT_EQ(dialog.m_choice.FindStringExact(-1, "german"), 2);
+    dialog.m_choice.SetCurSel(0);
+    EXPECT_TRUE(dialog.log.empty());
+    CString text;
+    dialog.m_choice.GetWindowText(text);
+    EXPECT_EQ(text, CString("English"));
+    dialog.m_choice.SetFocus();
+    UiPressKey(dialog, VK_DOWN);
+    EXPECT_EQ(dialog.log, std::vector<std::string>{"choice 1"});
+    dialog.m_choice.SetCurSel(-1);
+    EXPECT_EQ(dialog.m_choice.GetCurSel(), CB_ERR);
+    dialog.m_choice.ResetContent();
+    EXPECT_EQ(dialog.m_choice.GetCount(), 0);
+}
