@@ -1,15 +1,11 @@
 // Draws the program's pictures (skin, page-area picture, device pictures,
 // language flags, icon) and writes them as PNG byte tables into a C++ file,
 // so that the program carries them by resource id. Run by the build.
-#include "model/ProductTables.h"
-#include "platform/ui/CBitmap.h"
-#include "platform/ui/CBrush.h"
-#include "platform/ui/CDC.h"
-#include "platform/ui/CFont.h"
 #include "platform/ui/CPen.h"
 #include "platform/ui/MessageLoop.h"
-#include "platform/ui/WindowImage.h"
 #include "res/ResourceIds.h"
+#include "res/tools/Picture.h"
+#include "res/tools/ProductPictures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,61 +25,6 @@ constexpr COLORREF kPaleGrey = RGB(224, 224, 214);
 constexpr COLORREF kVeryPale = RGB(244, 244, 234);
 constexpr COLORREF kMidGrey = RGB(161, 161, 147);
 constexpr COLORREF kDarkGrey = RGB(141, 141, 127);
-
-// A drawing surface of a given size on a new bitmap.
-class Picture
-{
-public:
-    Picture(int width, int height) : m_width(width), m_height(height)
-    {
-        m_bitmap.CreateBitmap(width, height);
-        m_dc.CreateCompatibleDC(nullptr);
-        m_old = m_dc.SelectObject(&m_bitmap);
-    }
-    ~Picture() { m_dc.SelectObject(m_old); }
-
-    CDC& Dc() { return m_dc; }
-    int Width() const { return m_width; }
-    int Height() const { return m_height; }
-    void Fill(int x, int y, int cx, int cy, COLORREF color) { m_dc.FillSolidRect(x, y, cx, cy, color); }
-    void Shape(COLORREF outline, int penWidth, COLORREF fill, const std::function<void(CDC&)>& draw)
-    {
-        CPen pen(penWidth > 0 ? PS_SOLID : PS_NULL, penWidth > 0 ? penWidth : 1, outline);
-        CBrush brush(fill);
-        CPen* oldPen = m_dc.SelectObject(&pen);
-        CBrush* oldBrush = m_dc.SelectObject(&brush);
-        draw(m_dc);
-        m_dc.SelectObject(oldPen);
-        m_dc.SelectObject(oldBrush);
-    }
-    void Text(const char* text, CRect rect, int height, bool bold, COLORREF color, UINT format)
-    {
-        LOGFONT logFont;
-        logFont.lfHeight = -height;
-        logFont.lfWeight = bold ? FW_BOLD : FW_NORMAL;
-        std::snprintf(logFont.lfFaceName, LF_FACESIZE, "%s", "Arial");
-        CFont font;
-        font.CreateFontIndirect(&logFont);
-        CFont* old = m_dc.SelectObject(&font);
-        m_dc.SetBkMode(TRANSPARENT);
-        m_dc.SetTextColor(color);
-        m_dc.DrawText(text, &rect, format | DT_NOPREFIX);
-        m_dc.SelectObject(old);
-    }
-    std::string Png()
-    {
-        m_dc.SelectObject(m_old);
-        m_old = nullptr;
-        return EncodeBitmapAsPng(m_bitmap);
-    }
-
-private:
-    int m_width;
-    int m_height;
-    CBitmap m_bitmap;
-    CDC m_dc;
-    CBitmap* m_old = nullptr;
-};
 
 // A headset seen from the front: a head band and two ear cups, with a boom
 // microphone on the left cup.
@@ -153,35 +94,47 @@ std::string NoDevicePicture()
     return p.Png();
 }
 
-std::string ModelPicture(UINT id)
+std::string Icon()
 {
-    Picture p(58, 39);
-    p.Fill(0, 0, 58, 39, kWhite);
-    DrawHeadset(p, CRect(4, 1, 40, 37), RGB(70, 70, 64), kMidGrey, kAccent);
-    p.Text(std::to_string(id).c_str(), CRect(36, 24, 57, 38), 9, false, kDarkGrey,
-           DT_RIGHT | DT_BOTTOM | DT_SINGLELINE);
+    Picture p(32, 32);
+    p.Fill(0, 0, 32, 32, kWhite);
+    CRect box(0, 0, 32, 32);
+    p.Shape(kAccent, 0, kAccent, [&](CDC& dc) { dc.RoundRect(&box, CPoint(10, 10)); });
+    CRect inner(4, 4, 28, 28);
+    DrawHeadset(p, inner, kWhite, kWhite, kWhite);
     return p.Png();
 }
 
-// The message box's 64 x 64 pictures: an alert sign on the alert orange, an
-// information sign on white.
+// The message box's alert picture: a warning triangle on the box's orange alert background.
 std::string AlertPicture()
 {
     Picture p(64, 64);
     p.Fill(0, 0, 64, 64, RGB(255, 142, 0));
-    const POINT triangle[] = {{32, 6}, {59, 56}, {5, 56}};
-    p.Shape(kWhite, 0, kWhite, [&](CDC& dc) { dc.Polygon(triangle, 3); });
-    p.Text("!", CRect(5, 16, 59, 56), 34, true, RGB(0, 0, 0), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    const POINT triangle[] = {{32, 5}, {60, 57}, {4, 57}};
+    p.Shape(RGB(70, 70, 64), 3, kWhite, [&](CDC& dc) { dc.Polygon(triangle, 3); });
+    p.Text("!", CRect(4, 18, 60, 56), 34, true, RGB(70, 70, 64), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     return p.Png();
 }
 
-std::string InformationPicture(int size, COLORREF disc)
+// The information picture of the message box and the About box: an "i" in a disc, on white.
+std::string InformationPicture()
 {
-    Picture p(size, size);
-    p.Fill(0, 0, size, size, kWhite);
-    CRect circle(1, 1, size - 1, size - 1);
-    p.Shape(disc, 0, disc, [&](CDC& dc) { dc.Ellipse(&circle); });
-    p.Text("i", circle, size * 3 / 4, true, kWhite, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    Picture p(64, 64);
+    p.Fill(0, 0, 64, 64, kWhite);
+    CRect disc(4, 4, 60, 60);
+    p.Shape(RGB(38, 92, 160), 0, RGB(38, 92, 160), [&](CDC& dc) { dc.Ellipse(&disc); });
+    p.Text("i", disc, 38, true, kWhite, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    return p.Png();
+}
+
+// The help buttons' 16 x 16 information sign: a white "i" on a blue disc, on white.
+std::string HelpButtonPicture()
+{
+    Picture p(16, 16);
+    p.Fill(0, 0, 16, 16, kWhite);
+    CRect disc(1, 1, 15, 15);
+    p.Shape(RGB(0, 90, 180), 0, RGB(0, 90, 180), [&](CDC& dc) { dc.Ellipse(&disc); });
+    p.Text("i", disc, 12, true, kWhite, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     return p.Png();
 }
 
@@ -207,8 +160,8 @@ std::string CheckBoxPictures()
     return p.Png();
 }
 
-// The WELCOME page's picture, 551 x 273: the product family's headset on a
-// light backdrop, with no words (it serves every language).
+// The WELCOME page's picture, 551 x 273: a headset on a light backdrop, with
+// no words (it serves every language).
 std::string WelcomePicture()
 {
     Picture p(551, 273);
@@ -217,17 +170,6 @@ std::string WelcomePicture()
     p.Shape(kVeryPale, 0, kVeryPale, [&](CDC& dc) { dc.Ellipse(&glow); });
     p.Fill(0, 250, 551, 3, kAccent);
     DrawHeadset(p, CRect(330, 30, 520, 230), RGB(70, 70, 64), kMidGrey, kAccent);
-    return p.Png();
-}
-
-std::string Icon()
-{
-    Picture p(32, 32);
-    p.Fill(0, 0, 32, 32, kWhite);
-    CRect box(0, 0, 32, 32);
-    p.Shape(kAccent, 0, kAccent, [&](CDC& dc) { dc.RoundRect(&box, CPoint(10, 10)); });
-    CRect inner(4, 4, 28, 28);
-    DrawHeadset(p, inner, kWhite, kWhite, kWhite);
     return p.Png();
 }
 
@@ -369,30 +311,25 @@ int main(int argc, char** argv)
     add(IDB_TEMPLATE_BACKGROUND, false, Background(true));
     add(IDB_PAGE_AREA, false, PageAreaPicture());
     add(IDB_NO_DEVICE, false, NoDevicePicture());
+    for (UINT id : ProductPictureIds())
+        add(id, false, DrawProductPicture(id));
     for (int i = 0; i < 51; ++i)
     {
         UINT id = g_skinBitmapIds[i];
         if (i < 46)
-            add(id, false, ModelPicture(id));
+            add(id, false, DrawProductPicture(id)); // model pictures, those of the products
         else
             add(id, false, Background(false)); // 47..50 are 730 x 486 backgrounds
     }
     add(IDB_BACKGROUND, false, Background(false));
-    add(IDB_ALERT, false, AlertPicture());
-    add(IDB_INFORMATION, false, InformationPicture(64, kAccent));
-    add(IDB_HELP_BUTTON, false, InformationPicture(16, RGB(0, 90, 180)));
-    add(IDB_CHECK_BOXES, false, CheckBoxPictures());
-    add(IDB_WELCOME, false, WelcomePicture());
-    // The device pictures of the product tables (an unknown product shows the information picture).
-    for (ProductId id = 0x2000; id <= 0x6FFF; ++id)
-        for (int variant : {0, 16, 99})
-        {
-            UINT picture = static_cast<UINT>(GetProductPictureId(id, [variant] { return variant; }));
-            add(picture, false, ModelPicture(picture));
-        }
     std::vector<FlagPainter> flags = Flags();
     for (size_t i = 0; i < flags.size(); ++i)
         add(g_languageFlagIds[i], false, FlagPicture(flags[i]));
+    add(IDB_ALERT, false, AlertPicture());
+    add(IDB_INFORMATION, false, InformationPicture());
+    add(IDB_HELP_BUTTON, false, HelpButtonPicture());
+    add(IDB_CHECK_BOXES, false, CheckBoxPictures());
+    add(IDB_WELCOME, false, WelcomePicture());
     add(IDR_MAINFRAME, true, Icon());
     for (const Output& output : outputs)
         if (output.png.empty())
