@@ -130,14 +130,6 @@ void CUpdaterDlg::ResetHidHandles()
     m_hidHandle2 = nullptr;
 }
 
-int CUpdaterDlg::SaveConfiguration()
-{
-    if (m_busy || m_subPageListOpen)
-        return 0;
-    CloseHidHandles();
-    return 1;
-}
-
 void CUpdaterDlg::ResetState()
 {
     m_page = PAGE_NONE;
@@ -161,14 +153,6 @@ void CUpdaterDlg::ResetState()
     m_busy = FALSE;
     m_statusIsNormal = TRUE;
     m_progressPercent = -1;
-}
-
-void CUpdaterDlg::LoadConfiguration()
-{
-    ResetState();
-    m_progressBar.SetRange(0, 100);
-    m_progressBar.SetStep(1);
-    m_progressBar.SetPos(0);
 }
 
 void CUpdaterDlg::SetToolTipTexts()

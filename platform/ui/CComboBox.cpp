@@ -13,7 +13,10 @@ QComboBox* ComboOf(HWND hwnd)
     return state && state->kind == WindowKind::ComboBox ? static_cast<QComboBox*>(state->peer) : nullptr;
 }
 
-QString ToQString(LPCTSTR text) { return QString::fromUtf8(text ? text : ""); }
+QString ToQString(LPCTSTR text)
+{
+    return QString::fromUtf8(text ? text : "");
+}
 } // namespace
 
 BOOL CComboBox::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
@@ -68,8 +71,15 @@ void CComboBox::ResetContent()
 
 int CComboBox::GetCount() const
 {
-    QComboBox* combo = ComboOf(m_hWnd);
-    return combo ? combo->count() : CB_ERR;
+    // Worker threads ask too; the user-interface thread answers.
+    int count = CB_ERR;
+    RunOnUiThreadAndWait(
+        [&]
+        {
+            if (QComboBox* combo = ComboOf(m_hWnd))
+                count = combo->count();
+        });
+    return count;
 }
 
 int CComboBox::GetCurSel() const

@@ -13,6 +13,7 @@ public:
     int InsertString(int index, LPCTSTR text);
     int DeleteString(int index);
     void ResetContent();
+    // Any thread may ask.
     int GetCount() const;
     // CB_ERR when nothing is chosen.
     int GetCurSel() const;

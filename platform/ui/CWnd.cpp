@@ -603,6 +603,16 @@ HICON CWnd::GetIcon(BOOL bigIcon) const
     return state ? (bigIcon ? state->bigIcon : state->smallIcon) : nullptr;
 }
 
+void CWnd::BeginWaitCursor()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void CWnd::EndWaitCursor()
+{
+    QApplication::restoreOverrideCursor();
+}
+
 CMenu* CWnd::GetSystemMenu(BOOL revert)
 {
     WindowState* state = StateOf(m_hWnd);
@@ -692,5 +702,8 @@ BOOL IsWindow(HWND hwnd)
 
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return DispatchToWindow(hwnd, message, wParam, lParam);
+    // From another thread the call waits until the user-interface thread has handled it.
+    LRESULT result = 0;
+    RunOnUiThreadAndWait([&] { result = DispatchToWindow(hwnd, message, wParam, lParam); });
+    return result;
 }

@@ -110,6 +110,10 @@ public:
     CWnd* GetDlgItem(int id) const;
     void GetDlgItem(int id, HWND* hwnd) const;
 
+    // The wait cursor over every window until EndWaitCursor, also while no message is handled.
+    void BeginWaitCursor();
+    void EndWaitCursor();
+
     // Frame
     HICON SetIcon(HICON icon, BOOL bigIcon);
     HICON GetIcon(BOOL bigIcon) const;
@@ -157,6 +161,8 @@ private:
 };
 
 BOOL IsWindow(HWND hwnd);
+// Handled at once by the window's procedure; from another thread, the caller
+// waits until the user-interface thread has handled it.
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 // Queues a message for the window; safe from any thread. It is delivered by
 // the message loop after the running handler returns, and dropped when the

@@ -132,6 +132,8 @@ void StartSystemMove(WindowState& state);
 
 // Runs the work on the user-interface thread's loop, from any thread.
 void RunOnUiThread(std::function<void()> work);
+// Runs the work on the user-interface thread and waits for it (at once when called there).
+void RunOnUiThreadAndWait(const std::function<void()>& work);
 
 // The user-interface thread's timers.
 void ArmTimer(HWND hwnd, UINT_PTR id, UINT elapse);

@@ -1,14 +1,10 @@
 // Draws the program's pictures (skin, page-area picture, device pictures,
 // language flags, icon) and writes them as PNG byte tables into a C++ file,
 // so that the program carries them by resource id. Run by the build.
-#include "platform/ui/CBitmap.h"
-#include "platform/ui/CBrush.h"
-#include "platform/ui/CDC.h"
-#include "platform/ui/CFont.h"
-#include "platform/ui/CPen.h"
 #include "platform/ui/MessageLoop.h"
-#include "platform/ui/WindowImage.h"
 #include "res/ResourceIds.h"
+#include "res/tools/Picture.h"
+#include "res/tools/ProductPictures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,61 +24,6 @@ constexpr COLORREF kPaleGrey = RGB(224, 224, 214);
 constexpr COLORREF kVeryPale = RGB(244, 244, 234);
 constexpr COLORREF kMidGrey = RGB(161, 161, 147);
 constexpr COLORREF kDarkGrey = RGB(141, 141, 127);
-
-// A drawing surface of a given size on a new bitmap.
-class Picture
-{
-public:
-    Picture(int width, int height) : m_width(width), m_height(height)
-    {
-        m_bitmap.CreateBitmap(width, height);
-        m_dc.CreateCompatibleDC(nullptr);
-        m_old = m_dc.SelectObject(&m_bitmap);
-    }
-    ~Picture() { m_dc.SelectObject(m_old); }
-
-    CDC& Dc() { return m_dc; }
-    int Width() const { return m_width; }
-    int Height() const { return m_height; }
-    void Fill(int x, int y, int cx, int cy, COLORREF color) { m_dc.FillSolidRect(x, y, cx, cy, color); }
-    void Shape(COLORREF outline, int penWidth, COLORREF fill, const std::function<void(CDC&)>& draw)
-    {
-        CPen pen(penWidth > 0 ? PS_SOLID : PS_NULL, penWidth > 0 ? penWidth : 1, outline);
-        CBrush brush(fill);
-        CPen* oldPen = m_dc.SelectObject(&pen);
-        CBrush* oldBrush = m_dc.SelectObject(&brush);
-        draw(m_dc);
-        m_dc.SelectObject(oldPen);
-        m_dc.SelectObject(oldBrush);
-    }
-    void Text(const char* text, CRect rect, int height, bool bold, COLORREF color, UINT format)
-    {
-        LOGFONT logFont;
-        logFont.lfHeight = -height;
-        logFont.lfWeight = bold ? FW_BOLD : FW_NORMAL;
-        std::snprintf(logFont.lfFaceName, LF_FACESIZE, "%s", "Arial");
-        CFont font;
-        font.CreateFontIndirect(&logFont);
-        CFont* old = m_dc.SelectObject(&font);
-        m_dc.SetBkMode(TRANSPARENT);
-        m_dc.SetTextColor(color);
-        m_dc.DrawText(text, &rect, format | DT_NOPREFIX);
-        m_dc.SelectObject(old);
-    }
-    std::string Png()
-    {
-        m_dc.SelectObject(m_old);
-        m_old = nullptr;
-        return EncodeBitmapAsPng(m_bitmap);
-    }
-
-private:
-    int m_width;
-    int m_height;
-    CBitmap m_bitmap;
-    CDC m_dc;
-    CBitmap* m_old = nullptr;
-};
 
 // A headset seen from the front: a head band and two ear cups, with a boom
 // microphone on the left cup.
@@ -139,16 +80,6 @@ std::string NoDevicePicture()
     CRect box(3, 3, 29, 29);
     p.Shape(kMidGrey, 2, kVeryPale, [&](CDC& dc) { dc.RoundRect(&box, CPoint(8, 8)); });
     p.Text("?", box, 18, true, kDarkGrey, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    return p.Png();
-}
-
-std::string ModelPicture(UINT id)
-{
-    Picture p(58, 39);
-    p.Fill(0, 0, 58, 39, kWhite);
-    DrawHeadset(p, CRect(4, 1, 40, 37), RGB(70, 70, 64), kMidGrey, kAccent);
-    p.Text(std::to_string(id).c_str(), CRect(36, 24, 57, 38), 9, false, kDarkGrey,
-           DT_RIGHT | DT_BOTTOM | DT_SINGLELINE);
     return p.Png();
 }
 
@@ -301,11 +232,13 @@ int main(int argc, char** argv)
     add(IDB_TEMPLATE_BACKGROUND, false, Background(true));
     add(IDB_PAGE_AREA, false, PageAreaPicture());
     add(IDB_NO_DEVICE, false, NoDevicePicture());
+    for (UINT id : ProductPictureIds())
+        add(id, false, DrawProductPicture(id));
     for (int i = 0; i < 51; ++i)
     {
         UINT id = g_skinBitmapIds[i];
         if (i < 46)
-            add(id, false, ModelPicture(id));
+            add(id, false, DrawProductPicture(id)); // model pictures, those of the products
         else
             add(id, false, Background(false)); // 47..50 are 730 x 486 backgrounds
     }

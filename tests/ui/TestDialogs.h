@@ -61,6 +61,7 @@ public:
     std::vector<DRAWITEMSTRUCT> drawn;
     std::function<BOOL(MSG*)> preTranslate;
     std::function<void(UINT_PTR)> onTimer;
+    std::function<void()> onPush;
     bool ignoreCancel = false;
     bool busy = false;
 
@@ -74,7 +75,12 @@ protected:
     void OnLButtonDown(UINT flags, CPoint point);
     void OnTimer(UINT_PTR id);
     BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message);
-    void OnPush() { log.push_back("push clicked"); }
+    void OnPush()
+    {
+        log.push_back("push clicked");
+        if (onPush)
+            onPush();
+    }
     void OnOwner() { log.push_back("owner clicked"); }
     void OnNotifyClicked() { log.push_back("notify clicked"); }
     void OnListChange() { log.push_back("list " + std::to_string(m_list.GetCurSel())); }
