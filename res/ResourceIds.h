@@ -53,6 +53,23 @@ constexpr int IDC_SUBPAGE_FIRST      = 1025;
 constexpr int IDC_SUBPAGE_SECOND     = 1027;
 constexpr int IDC_LANGUAGE_FLAG      = 1166;
 constexpr int IDC_SUBPAGE_LIST       = 1171;
+
+// The message box (template 184), the About box (template 100) and the
+// manager-language dialog (template 190)
+constexpr UINT IDD_MESSAGE_BOX       = 184;
+constexpr UINT IDD_ABOUTBOX          = 100;
+constexpr UINT IDD_LANGUAGE_MANAGER  = 190;
+constexpr UINT IDB_ALERT             = 184; // 64 x 64
+constexpr UINT IDB_INFORMATION       = 186; // 64 x 64
+constexpr int IDC_MESSAGE_PICTURE    = 1025;
+constexpr int IDC_MESSAGE_TEXT       = 1026;
+constexpr int IDC_MESSAGE_THIRD      = 3;
+constexpr int IDC_ABOUT_PICTURE      = 1025;
+constexpr int IDC_ABOUT_TITLE        = 1018;
+constexpr int IDC_ABOUT_SECOND_LINE  = 1019;
+constexpr int IDC_ABOUT_HELP         = 57670;
+constexpr int IDC_LANGUAGE_GROUP     = 1143;
+constexpr int IDC_LANGUAGE_APPLY_TO_FIRMWARE = 1165;
 // clang-format on
 
 // The flags of the UI languages, in UiLanguage order (16 x 11 each).

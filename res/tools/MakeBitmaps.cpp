@@ -94,6 +94,28 @@ std::string Icon()
     return p.Png();
 }
 
+// The message box's alert picture: a warning triangle on the box's orange alert background.
+std::string AlertPicture()
+{
+    Picture p(64, 64);
+    p.Fill(0, 0, 64, 64, RGB(255, 142, 0));
+    const POINT triangle[] = {{32, 5}, {60, 57}, {4, 57}};
+    p.Shape(RGB(70, 70, 64), 3, kWhite, [&](CDC& dc) { dc.Polygon(triangle, 3); });
+    p.Text("!", CRect(4, 18, 60, 56), 34, true, RGB(70, 70, 64), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    return p.Png();
+}
+
+// The information picture of the message box and the About box: an "i" in a disc, on white.
+std::string InformationPicture()
+{
+    Picture p(64, 64);
+    p.Fill(0, 0, 64, 64, kWhite);
+    CRect disc(4, 4, 60, 60);
+    p.Shape(RGB(38, 92, 160), 0, RGB(38, 92, 160), [&](CDC& dc) { dc.Ellipse(&disc); });
+    p.Text("i", disc, 38, true, kWhite, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    return p.Png();
+}
+
 // Flags of 16 x 11 pixels, drawn from stripes, crosses and discs.
 using FlagPainter = std::function<void(Picture&)>;
 
@@ -246,6 +268,8 @@ int main(int argc, char** argv)
     std::vector<FlagPainter> flags = Flags();
     for (size_t i = 0; i < flags.size(); ++i)
         add(g_languageFlagIds[i], false, FlagPicture(flags[i]));
+    add(IDB_ALERT, false, AlertPicture());
+    add(IDB_INFORMATION, false, InformationPicture());
     add(IDR_MAINFRAME, true, Icon());
     for (const Output& output : outputs)
         if (output.png.empty())
