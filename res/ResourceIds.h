@@ -25,6 +25,11 @@ constexpr UINT IDB_BACKGROUND          = 439; // 730 x 486
 constexpr UINT IDB_PAGE_AREA           = 218; // 67 x 63
 constexpr UINT IDB_NO_DEVICE           = 176; // 32 x 32
 
+// Other pictures
+constexpr UINT IDB_HELP_BUTTON  = 188; // 16 x 16, the information sign of the help buttons
+constexpr UINT IDB_CHECK_BOXES  = 303; // 80 x 20, the check-box cell's four radio marks, magenta mask
+constexpr UINT IDB_WELCOME      = 440; // 551 x 273, the WELCOME page's picture
+
 // Controls of the main window (template 102)
 constexpr int IDC_BACKGROUND_PICTURE = 1001;
 constexpr int IDC_DEVICE_PICTURE     = 1002;

@@ -1,6 +1,7 @@
 // Draws the program's pictures (skin, page-area picture, device pictures,
 // language flags, icon) and writes them as PNG byte tables into a C++ file,
 // so that the program carries them by resource id. Run by the build.
+#include "platform/ui/CPen.h"
 #include "platform/ui/MessageLoop.h"
 #include "res/ResourceIds.h"
 #include "res/tools/Picture.h"
@@ -31,9 +32,19 @@ void DrawHeadset(Picture& p, CRect box, COLORREF line, COLORREF cups, COLORREF m
 {
     int w = box.Width(), h = box.Height();
     int pen = std::max(2, w / 20);
-    CRect band(box.left + w / 6, box.top + h / 12, box.right - w / 6, box.top + h * 11 / 12);
-    p.Shape(line, pen, kWhite, [&](CDC& dc) { dc.Ellipse(&band); });
-    p.Fill(box.left, box.top + h / 2, w, h / 2, kWhite);
+    // The head band: the upper half of an ellipse.
+    double cx = box.left + w / 2.0, cy = box.top + h * 0.55, rx = w / 3.0, ry = h * 0.45;
+    std::vector<POINT> band;
+    for (int step = 0; step <= 24; ++step)
+    {
+        double angle = 3.14159265 * step / 24;
+        band.push_back({static_cast<LONG>(std::lround(cx - rx * std::cos(angle))),
+                        static_cast<LONG>(std::lround(cy - ry * std::sin(angle)))});
+    }
+    CPen bandPen(PS_SOLID, pen, line);
+    CPen* oldPen = p.Dc().SelectObject(&bandPen);
+    p.Dc().Polyline(band.data(), static_cast<int>(band.size()));
+    p.Dc().SelectObject(oldPen);
     CRect left(box.left + w / 10, box.top + h * 9 / 20, box.left + w * 3 / 10, box.top + h * 17 / 20);
     CRect right(box.right - w * 3 / 10, left.top, box.right - w / 10, left.bottom);
     p.Shape(line, pen / 2 + 1, cups,
@@ -113,6 +124,52 @@ std::string InformationPicture()
     CRect disc(4, 4, 60, 60);
     p.Shape(RGB(38, 92, 160), 0, RGB(38, 92, 160), [&](CDC& dc) { dc.Ellipse(&disc); });
     p.Text("i", disc, 38, true, kWhite, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    return p.Png();
+}
+
+// The help buttons' 16 x 16 information sign: a white "i" on a blue disc, on white.
+std::string HelpButtonPicture()
+{
+    Picture p(16, 16);
+    p.Fill(0, 0, 16, 16, kWhite);
+    CRect disc(1, 1, 15, 15);
+    p.Shape(RGB(0, 90, 180), 0, RGB(0, 90, 180), [&](CDC& dc) { dc.Ellipse(&disc); });
+    p.Text("i", disc, 12, true, kWhite, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    return p.Png();
+}
+
+// The check-box cell's four 20 x 20 radio marks on the magenta mask colour:
+// empty, marked, and both greyed.
+std::string CheckBoxPictures()
+{
+    Picture p(80, 20);
+    p.Fill(0, 0, 80, 20, RGB(255, 0, 255));
+    for (int i = 0; i < 4; ++i)
+    {
+        bool grey = i >= 2;
+        CRect ring(i * 20 + 3, 3, i * 20 + 17, 17);
+        p.Shape(grey ? kMidGrey : RGB(70, 70, 64), 1, grey ? kVeryPale : kWhite,
+                [&](CDC& dc) { dc.Ellipse(&ring); });
+        if (i % 2 == 1)
+        {
+            CRect dot(i * 20 + 7, 7, i * 20 + 13, 13);
+            COLORREF colour = grey ? kMidGrey : kAccent;
+            p.Shape(colour, 0, colour, [&](CDC& dc) { dc.Ellipse(&dot); });
+        }
+    }
+    return p.Png();
+}
+
+// The WELCOME page's picture, 551 x 273: a headset on a light backdrop, with
+// no words (it serves every language).
+std::string WelcomePicture()
+{
+    Picture p(551, 273);
+    p.Fill(0, 0, 551, 273, kWhite);
+    CRect glow(300, -60, 640, 280);
+    p.Shape(kVeryPale, 0, kVeryPale, [&](CDC& dc) { dc.Ellipse(&glow); });
+    p.Fill(0, 250, 551, 3, kAccent);
+    DrawHeadset(p, CRect(330, 30, 520, 230), RGB(70, 70, 64), kMidGrey, kAccent);
     return p.Png();
 }
 
@@ -270,6 +327,9 @@ int main(int argc, char** argv)
         add(g_languageFlagIds[i], false, FlagPicture(flags[i]));
     add(IDB_ALERT, false, AlertPicture());
     add(IDB_INFORMATION, false, InformationPicture());
+    add(IDB_HELP_BUTTON, false, HelpButtonPicture());
+    add(IDB_CHECK_BOXES, false, CheckBoxPictures());
+    add(IDB_WELCOME, false, WelcomePicture());
     add(IDR_MAINFRAME, true, Icon());
     for (const Output& output : outputs)
         if (output.png.empty())
