@@ -35,7 +35,7 @@ BOOL ArchiveSettings(const WorkerContext& context)
 }
 } // namespace
 
-void ReportFlashFailure(WorkerDetailText detail, const char* tag, int number)
+void ReportFlashFailure(const WorkerDetailText& detail, const char* tag, int number)
 {
     const WorkerContext& context = *g_workerContext;
     CString tagText = tag ? CString::Formatted(tag, number) : CString();
@@ -47,7 +47,7 @@ void ReportFlashFailure(WorkerDetailText detail, const char* tag, int number)
     }
 }
 
-void SetProgressTexts(WorkerDetailText detail)
+void SetProgressTexts(const WorkerDetailText& detail)
 {
     const WorkerContext& context = *g_workerContext;
     for (int language = 0; language < UI_LANG_COUNT; ++language)
@@ -65,7 +65,7 @@ void EndWorkerFailed()
         g_workerContext->failureEnded();
 }
 
-BOOL FailWorker(WorkerDetailText detail, const char* tag, int number, BOOL setFailed)
+BOOL FailWorker(const WorkerDetailText& detail, const char* tag, int number, BOOL setFailed)
 {
     if (setFailed)
         g_updateJob->m_failed = 1;

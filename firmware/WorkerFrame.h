@@ -13,25 +13,27 @@
 #include "platform/core/CString.h"
 #include "platform/core/WinTypes.h"
 
+#include <functional>
+
 class FirmwarePackage;
 
 // A detail text in one UI language, e.g. GetTextCannotGetStatus.
-using WorkerDetailText = CString (*)(int language);
+using WorkerDetailText = std::function<CString(int language)>;
 
 // For every UI language: the page's failure headline, ". ", the detail and
 // the tag ("" for none; a tag holding "%d" is filled with number). The job's
 // flags are left alone.
-void ReportFlashFailure(WorkerDetailText detail, const char* tag = "", int number = 0);
+void ReportFlashFailure(const WorkerDetailText& detail, const char* tag = "", int number = 0);
 // For every UI language: the page's in-progress headline, a blank and the
 // detail, or the headline alone when detail is nullptr.
-void SetProgressTexts(WorkerDetailText detail);
+void SetProgressTexts(const WorkerDetailText& detail);
 
 // The failure end: m_done := 1 and the update page's auto-start cleared. The
 // caller releases the package and its handles.
 void EndWorkerFailed();
 // ReportFlashFailure, m_failed := 1 when setFailed, then EndWorkerFailed.
 // Returns FALSE so that a worker step can return it.
-BOOL FailWorker(WorkerDetailText detail, const char* tag = "", int number = 0, BOOL setFailed = FALSE);
+BOOL FailWorker(const WorkerDetailText& detail, const char* tag = "", int number = 0, BOOL setFailed = FALSE);
 
 // When the job enters JOB_CHECKING_PACKAGE.
 enum PackageReadState

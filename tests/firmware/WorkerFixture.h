@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 
 class WorkerFixture : public ::testing::Test
 {
@@ -70,7 +71,7 @@ public:
     }
 
     // The failure texts in every language: headline, ". ", detail and tag.
-    void ExpectFailureTexts(CString (*detail)(int), const CString& tag)
+    void ExpectFailureTexts(const std::function<CString(int)>& detail, const CString& tag)
     {
         for (int language = 0; language < UI_LANG_COUNT; ++language)
         {
@@ -80,7 +81,7 @@ public:
         }
     }
     // A failure end: texts, done, failed flag as given, auto-start cleared, no device-back timer.
-    void ExpectFailure(CString (*detail)(int), const CString& tag, int failed)
+    void ExpectFailure(const std::function<CString(int)>& detail, const CString& tag, int failed)
     {
         ExpectFailureTexts(detail, tag);
         EXPECT_TRUE(m_job.m_done);
