@@ -1,6 +1,7 @@
 #include "firmware/FlashingFamily.h"
 
 #include "firmware/WorkerReadyPoll.h"
+#include "firmware/WorkerReportProtocol.h"
 
 #include <iterator>
 
@@ -150,6 +151,10 @@ AFX_THREADPROC GetWorkerThreadProc(FlashingFamily family)
     {
     case FAMILY_READY_POLL_HID:
         return HidReadyPollUpdateThreadProc;
+    case FAMILY_REPORT_HID:
+        return HidReportUpdateThreadProc;
+    case FAMILY_TABLE_REPORT_HID:
+        return HidTableReportUpdateThreadProc;
     case FAMILY_MINIMUM_VERSION_HID:
     case FAMILY_TWO_INTERFACE_HID:
     case FAMILY_SERIAL_CONTROLLER:
@@ -159,8 +164,6 @@ AFX_THREADPROC GetWorkerThreadProc(FlashingFamily family)
     case FAMILY_DUAL_PROCESSOR_HID:
     case FAMILY_LOADER_TWO_IMAGE_HID:
     case FAMILY_LOADER_HID:
-    case FAMILY_REPORT_HID:
-    case FAMILY_TABLE_REPORT_HID:
     case FAMILY_CAMERA_TWO_STAGE:
     case FAMILY_LOADER_WAIT_HID:
     case FAMILY_VOICE_PROMPT_HID:
