@@ -29,7 +29,7 @@ constexpr ProductId PRODUCT_THREE_PART_VERSION_B = 0x5346;
 } // namespace
 
 ArchiveSummaryPanel::ArchiveSummaryPanel(ArchiveSummaryTarget& target, const ArchiveSummaryInputs& inputs)
-    : m_target(target), m_inputs(inputs), m_settings(inputs.archivedSettings),
+    : m_target(target), m_inputs(inputs), m_archived(inputs.archivedSettings),
       m_language(SelectTextLanguage(inputs.uiLanguage))
 {
 }
@@ -41,7 +41,7 @@ bool ArchiveSummaryPanel::IsProduct(std::initializer_list<ProductId> ids) const
 
 bool ArchiveSummaryPanel::IsFirmwareBelow(int major, int minor) const
 {
-    return m_settings.CompareFirmwareVersion(major, minor) < 0;
+    return m_archived.CompareFirmwareVersion(major, minor) < 0;
 }
 
 bool ArchiveSummaryPanel::IsBasicSubPage() const
@@ -76,7 +76,7 @@ CString ArchiveSummaryPanel::GetVersionCaption() const
     const CString word = GetTextVersion(m_language);
     if (m_inputs.revisionCount <= 0)
         return CString::Formatted("%s:", word);
-    const FirmwareVersion& v = m_settings.m_firmwareVersion;
+    const FirmwareVersion& v = m_archived.m_firmwareVersion;
     if (m_inputs.productId == PRODUCT_FOUR_PART_VERSION)
         return CString::Formatted("%s: v%d.%d.%d.%d", word, v.m_releaseType, v.m_number, v.m_major,
                                   v.m_minor);
@@ -85,7 +85,7 @@ CString ArchiveSummaryPanel::GetVersionCaption() const
 
 CString ArchiveSummaryPanel::GetVersionText() const
 {
-    const FirmwareVersion& v = m_settings.m_firmwareVersion;
+    const FirmwareVersion& v = m_archived.m_firmwareVersion;
     if (m_inputs.productId == PRODUCT_FOUR_PART_VERSION)
         return CString::Formatted("v%d.%d.%d.%d", v.m_releaseType, v.m_number, v.m_major, v.m_minor);
     if (m_inputs.productId == PRODUCT_THREE_PART_VERSION_A ||
@@ -96,7 +96,7 @@ CString ArchiveSummaryPanel::GetVersionText() const
 
 CString ArchiveSummaryPanel::GetArchiveDateText() const
 {
-    const std::time_t when = static_cast<std::time_t>(m_settings.m_archiveTime);
+    const std::time_t when = static_cast<std::time_t>(m_archived.m_archiveTime);
     std::tm local{};
     if (!localtime_r(&when, &local))
         return CString();
@@ -153,7 +153,7 @@ CString ArchiveSummaryPanel::GetRowCaption(ArchiveSummaryRow kind) const
 // stored 2 reads as on in VOX Phone but as not-off in Zarerozo.
 CString ArchiveSummaryPanel::GetRowValue(ArchiveSummaryRow kind) const
 {
-    const DeviceSettings& s = m_settings;
+    const DeviceSettings& s = m_archived;
     // clang-format off
     switch (kind)
     {
@@ -188,7 +188,7 @@ void ArchiveSummaryPanel::ShowSpeedDialRows()
 {
     for (int row = 1; row <= SPEED_DIAL_COUNT; ++row)
     {
-        const CString& number = m_settings.m_speedDialNumbers[row - 1];
+        const CString& number = m_archived.m_speedDialNumbers[row - 1];
         m_target.SetText(ArchiveLabelControlId(row),
                          CString::Formatted("%s %d:", g_textSpeedDialCaption[m_language], row));
         m_target.SetText(ArchiveValueControlId(row),
@@ -217,7 +217,7 @@ void ArchiveSummaryPanel::ShowFmRadioRows()
 // An archive may hold any number as the region: one outside the six regions shows empty.
 CString ArchiveSummaryPanel::GetRadioRegionText() const
 {
-    const int region = m_settings.m_settings[WORD_FM_REGION];
+    const int region = m_archived.m_settings[WORD_FM_REGION];
     if (region < 0 || region >= FM_REGION_COUNT)
         return CString();
     return g_textRadioRegionOptions[m_language * FM_REGION_COUNT + region];
@@ -225,7 +225,7 @@ CString ArchiveSummaryPanel::GetRadioRegionText() const
 
 CString ArchiveSummaryPanel::GetPresetCellText(int preset) const
 {
-    const int word = m_settings.m_settings[WORD_FM_FIRST_PRESET + preset - 1];
+    const int word = m_archived.m_settings[WORD_FM_FIRST_PRESET + preset - 1];
     CString presetText;
     if (word == 0)
         presetText = g_textEmptyOption[m_language];

@@ -76,6 +76,6 @@ private:
 
     ArchiveSummaryTarget& m_target;
     const ArchiveSummaryInputs& m_inputs;
-    const DeviceSettings& m_settings;
+    const DeviceSettings& m_archived;
     const int m_language;
 };
