@@ -3,6 +3,7 @@
 #include "firmware/WorkerReadyPoll.h"
 #include "firmware/WorkerReopenCheck.h"
 #include "firmware/WorkerReportProtocol.h"
+#include "firmware/WorkerSerialController.h"
 #include "firmware/WorkerStaged.h"
 
 #include <iterator>
@@ -161,9 +162,10 @@ AFX_THREADPROC GetWorkerThreadProc(FlashingFamily family)
         return HidStagedUpdateThreadProc;
     case FAMILY_REOPEN_CHECK_HID:
         return HidReopenCheckUpdateThreadProc;
+    case FAMILY_SERIAL_CONTROLLER:
+        return SerialControllerUpdateThreadProc;
     case FAMILY_MINIMUM_VERSION_HID:
     case FAMILY_TWO_INTERFACE_HID:
-    case FAMILY_SERIAL_CONTROLLER:
     case FAMILY_PREPARED_HID:
     case FAMILY_DUAL_PROCESSOR_HID:
     case FAMILY_LOADER_TWO_IMAGE_HID:

@@ -75,7 +75,8 @@ bool ReadUntilEnd(int readEnd, SteadyClock::time_point deadline, std::string& ou
     char block[READ_BLOCK_SIZE];
     for (;;)
     {
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now()).count();
+        auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now()).count();
         if (left <= 0)
             return false;
         pollfd watch{readEnd, POLLIN, 0};

@@ -22,7 +22,8 @@ CString FindPortNode(udev* context, udev_device* usbDevice)
     CString node;
     udev_enumerate* enumerate = udev_enumerate_new(context);
     if (enumerate && udev_enumerate_add_match_subsystem(enumerate, "tty") >= 0 &&
-        udev_enumerate_add_match_parent(enumerate, usbDevice) >= 0 && udev_enumerate_scan_devices(enumerate) >= 0)
+        udev_enumerate_add_match_parent(enumerate, usbDevice) >= 0 &&
+        udev_enumerate_scan_devices(enumerate) >= 0)
     {
         udev_list_entry* entry;
         udev_list_entry_foreach(entry, udev_enumerate_get_list_entry(enumerate))

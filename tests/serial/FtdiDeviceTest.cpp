@@ -12,7 +12,8 @@ protected:
 
 TEST_F(FtdiDeviceTest, OpensByIndexAndGivesThePortNode)
 {
-    std::vector<FtdiAdapter> adapters = {{"/sys/usb1/1-1", "/dev/ttyUSB3"}, {"/sys/usb1/1-2", "/dev/ttyUSB0"}};
+    std::vector<FtdiAdapter> adapters = {{"/sys/usb1/1-1", "/dev/ttyUSB3"},
+                                         {"/sys/usb1/1-2", "/dev/ttyUSB0"}};
     SetFtdiAdaptersForTesting(&adapters);
     FtdiDevice device;
     CString port;

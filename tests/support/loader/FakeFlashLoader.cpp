@@ -7,6 +7,7 @@
 //   fail  prints an error without downloading and ends with 1
 //   hang  prints the progress up to "DOWNLOADING", then never ends
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -37,9 +38,9 @@ bool CopyFirmwareFile(const std::string& self, const std::vector<std::string>& a
     {
         if (arguments[i] != "--fn")
             continue;
-        std::ifstream in(arguments[i + 1], std::ios::binary);
-        if (!in)
+        if (!std::filesystem::is_regular_file(arguments[i + 1]))
             return false;
+        std::ifstream in(arguments[i + 1], std::ios::binary);
         std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         std::ofstream(self + ".fn", std::ios::binary | std::ios::trunc) << bytes;
         return true;
@@ -63,7 +64,8 @@ int main(int argc, char** argv)
     std::string mode = ReadMode(self);
     if (mode == "fail")
     {
-        std::cout << "\n Opening Port                             [KO]\n Cannot open the com port\n" << std::flush;
+        std::cout << "\n Opening Port                             [KO]\n Cannot open the com port\n"
+                  << std::flush;
         std::cerr << "Error: no answer from the device\n";
         return 1;
     }
