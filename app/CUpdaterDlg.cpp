@@ -26,6 +26,8 @@ BEGIN_MESSAGE_MAP(CUpdaterDlg, CDialog)
     ON_WM_SETCURSOR()
     ON_WM_TIMER()
     ON_WM_CLOSE()
+    ON_BN_CLICKED(IDC_ABOUT, &CUpdaterDlg::OnBnClickedAbout)
+    ON_COMMAND(ID_MENU_ABOUT, &CUpdaterDlg::OnAboutMenu)
 END_MESSAGE_MAP()
 // clang-format on
 

@@ -26,7 +26,7 @@ const DialogTemplate kMessageBox = {IDD_MESSAGE_BOX, kBox, 0, 0, 0, 231, 59, "",
 const DialogControl kAboutBoxControls[] = {
     {IDC_ABOUT_PICTURE,     WC_STATIC, "",            kShown | SS_BITMAP,                     0, 7,   9,  37,  32, IDB_INFORMATION},
     {IDC_ABOUT_TITLE,       WC_STATIC, "",            kShown | SS_LEFT | SS_NOPREFIX,         0, 52,  12, 186, 10, 0},
-    {IDC_ABOUT_SECOND_LINE, WC_STATIC, "",            kShown | SS_LEFT | SS_NOPREFIX,         0, 52,  27, 186, 10, 0},
+    {IDC_ABOUT_SECOND_LINE, WC_STATIC, "",            kShown | SS_LEFT | SS_NOPREFIX,         0, 52,  30, 246, 10, 0},
     {IDOK,                  WC_BUTTON, "OK",          kShown | BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 246, 9,  52,  14, 0},
     {IDC_ABOUT_HELP,        WC_BUTTON, "Online Help", WS_DISABLED | BS_PUSHBUTTON,            0, 246, 27, 52,  14, 0},
 };

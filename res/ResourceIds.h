@@ -75,6 +75,10 @@ constexpr int IDC_ABOUT_SECOND_LINE  = 1019;
 constexpr int IDC_ABOUT_HELP         = 57670;
 constexpr int IDC_LANGUAGE_GROUP     = 1143;
 constexpr int IDC_LANGUAGE_APPLY_TO_FIRMWARE = 1165;
+
+// Context-menu commands that open the About box and the language dialog
+constexpr int ID_MENU_ABOUT            = 32780;
+constexpr int ID_MENU_MANAGER_LANGUAGE = 32783;
 // clang-format on
 
 // The flags of the UI languages, in UiLanguage order (16 x 11 each).

@@ -670,6 +670,11 @@ void CWnd::OnRButtonDown(UINT, CPoint)
 {
     Default();
 }
+
+void CWnd::OnRButtonUp(UINT, CPoint)
+{
+    Default();
+}
 void CWnd::OnMouseMove(UINT, CPoint)
 {
     Default();
@@ -681,6 +686,21 @@ void CWnd::OnContextMenu(CWnd*, CPoint)
 void CWnd::OnKeyDown(UINT, UINT, UINT)
 {
     Default();
+}
+
+void CWnd::OnKeyUp(UINT, UINT, UINT)
+{
+    Default();
+}
+
+void CWnd::OnChar(UINT, UINT, UINT)
+{
+    Default();
+}
+
+BOOL CWnd::OnMouseWheel(UINT, short, CPoint)
+{
+    return static_cast<BOOL>(Default());
 }
 void CWnd::OnSetFocus(CWnd*)
 {

@@ -7,6 +7,7 @@
 #include "platform/ui/CListBox.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CProgressCtrl.h"
+#include "platform/ui/CSpinButtonCtrl.h"
 #include "platform/ui/CStatic.h"
 #include "platform/ui/CWnd.h"
 #include "platform/ui/Cursor.h"
@@ -60,6 +61,7 @@ bool IsWrappedKind(WindowKind kind)
     case WindowKind::Dialog:
     case WindowKind::Static:
     case WindowKind::Button:
+    case WindowKind::UpDown:
         break;
     }
     return false;
@@ -93,6 +95,8 @@ WindowKind KindFromClassName(const CString& className)
         return WindowKind::Edit;
     if (className.CompareNoCase("ComboBox") == 0)
         return WindowKind::ComboBox;
+    if (className.CompareNoCase("msctls_updown32") == 0)
+        return WindowKind::UpDown;
     if (className.CompareNoCase("#32770") == 0)
         return WindowKind::Dialog;
     return WindowKind::Plain;
@@ -114,6 +118,8 @@ std::unique_ptr<CWnd> MakeWrapper(WindowKind kind)
         return std::make_unique<CEdit>();
     case WindowKind::ComboBox:
         return std::make_unique<CComboBox>();
+    case WindowKind::UpDown:
+        return std::make_unique<CSpinButtonCtrl>();
     case WindowKind::Plain:
     case WindowKind::Dialog:
         break;
@@ -296,6 +302,8 @@ LRESULT DefaultInput(WindowState& state, UINT message, WPARAM wParam, LPARAM lPa
 {
     if (state.kind == WindowKind::Button)
         ButtonInput(state, message, wParam, lParam);
+    else if (state.kind == WindowKind::UpDown && message == WM_LBUTTONDOWN)
+        StepSpin(state, GET_Y_LPARAM(lParam) < state.peer->height() / 2 ? 1 : -1);
     else if (state.kind == WindowKind::Static && message == WM_LBUTTONDOWN && (state.style & SS_NOTIFY))
         NotifyParent(state, STN_CLICKED);
     else if (state.kind == WindowKind::Static && message == WM_LBUTTONDBLCLK && (state.style & SS_NOTIFY))

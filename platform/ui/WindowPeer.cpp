@@ -257,6 +257,14 @@ bool TranslateEvent(QWidget* widget, HWND hwnd, QEvent* event, std::function<boo
         return Dispatch(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd),
                         MAKELPARAM(global.x(), global.y()), base);
     }
+    case QEvent::Wheel:
+    {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        QPoint global = wheel->globalPosition().toPoint();
+        WPARAM wParam = MAKEWPARAM(static_cast<int>(MouseKeyFlags(wheel->buttons(), wheel->modifiers())),
+                                   wheel->angleDelta().y());
+        return Dispatch(hwnd, WM_MOUSEWHEEL, wParam, MAKELPARAM(global.x(), global.y()), base);
+    }
     case QEvent::Resize:
     {
         bool result = base();
@@ -529,6 +537,7 @@ QWidget* CreatePeer(WindowState& state, QWidget* parentWidget)
     case WindowKind::Dialog:
     case WindowKind::Static:
     case WindowKind::Button:
+    case WindowKind::UpDown:
         peer = new Peer<QWidget>(state.hwnd, parentWidget);
         break;
     }
@@ -570,6 +579,12 @@ HCURSOR SetCursor(HCURSOR cursor)
 HCURSOR GetCursor()
 {
     return g_cursor;
+}
+
+HWND WindowOfWidget(QWidget* widget)
+{
+    PeerMark* peer = OwningPeer(widget);
+    return peer ? peer->Handle() : nullptr;
 }
 
 HWND FocusedWindow()

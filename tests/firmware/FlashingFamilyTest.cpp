@@ -1,5 +1,8 @@
 #include "firmware/FlashingFamily.h"
 #include "firmware/WorkerReadyPoll.h"
+#include "firmware/WorkerReopenCheck.h"
+#include "firmware/WorkerReportProtocol.h"
+#include "firmware/WorkerStaged.h"
 
 #include <gtest/gtest.h>
 
@@ -45,5 +48,9 @@ TEST(FlashingFamilyTest, FirstFamilyNamingTheIdWins)
     EXPECT_FALSE(IsWorkerFamily(FAMILY_DFU_AFTER_RESTART));
     EXPECT_TRUE(IsWorkerFamily(FAMILY_READY_POLL_HID));
     EXPECT_EQ(GetWorkerThreadProc(FAMILY_READY_POLL_HID), &HidReadyPollUpdateThreadProc);
+    EXPECT_EQ(GetWorkerThreadProc(FAMILY_REPORT_HID), &HidReportUpdateThreadProc);
+    EXPECT_EQ(GetWorkerThreadProc(FAMILY_TABLE_REPORT_HID), &HidTableReportUpdateThreadProc);
+    EXPECT_EQ(GetWorkerThreadProc(FAMILY_STAGED_HID), &HidStagedUpdateThreadProc);
+    EXPECT_EQ(GetWorkerThreadProc(FAMILY_REOPEN_CHECK_HID), &HidReopenCheckUpdateThreadProc);
     EXPECT_EQ(GetWorkerThreadProc(FAMILY_DFU_ROAD), nullptr);
 }
