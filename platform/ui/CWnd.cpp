@@ -89,6 +89,7 @@ BOOL CWnd::SubclassWindow(HWND hwnd)
         state->wrapper->m_hWnd = nullptr;
         state->wrapper.reset();
     }
+    PreSubclassWindow();
     return TRUE;
 }
 

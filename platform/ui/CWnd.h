@@ -37,8 +37,9 @@ public:
     BOOL Create(LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id);
     BOOL CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect,
                   CWnd* parent, UINT id);
-    // Binds this object to an existing window (a dialog's control).
+    // Binds this object to an existing window (a dialog's control), then calls PreSubclassWindow.
     BOOL SubclassWindow(HWND hwnd);
+    virtual void PreSubclassWindow() {}
     BOOL SubclassDlgItem(UINT id, CWnd* parent);
     virtual BOOL DestroyWindow();
 
