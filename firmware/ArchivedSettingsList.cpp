@@ -15,6 +15,14 @@ using ArchivedSettingsGroups = bool (*)(ArchivedSettingsRowWriter&);
 constexpr ArchivedSettingsGroups kChain1[] = {
     FillArchivedSettingsModelsWithoutRows,
     FillArchivedSettingsRows4210To4430,
+    FillArchivedSettingsRows5424To3300,
+    FillArchivedSettingsRows5520To5538,
+    FillArchivedSettingsRows6310To6330,
+    FillArchivedSettingsRows5526To5621,
+    FillArchivedSettingsRows5510,
+    FillArchivedSettingsRows5580To5550,
+    FillArchivedSettingsRows3560To3540,
+    FillArchivedSettingsRows3110To3114,
     // from 0x3128 to the end of chain 1
 };
 

@@ -1,7 +1,9 @@
 #include "firmware/FlashingFamily.h"
 
 #include "firmware/WorkerReadyPoll.h"
+#include "firmware/WorkerReopenCheck.h"
 #include "firmware/WorkerReportProtocol.h"
+#include "firmware/WorkerStaged.h"
 
 #include <iterator>
 
@@ -155,12 +157,14 @@ AFX_THREADPROC GetWorkerThreadProc(FlashingFamily family)
         return HidReportUpdateThreadProc;
     case FAMILY_TABLE_REPORT_HID:
         return HidTableReportUpdateThreadProc;
+    case FAMILY_STAGED_HID:
+        return HidStagedUpdateThreadProc;
+    case FAMILY_REOPEN_CHECK_HID:
+        return HidReopenCheckUpdateThreadProc;
     case FAMILY_MINIMUM_VERSION_HID:
     case FAMILY_TWO_INTERFACE_HID:
     case FAMILY_SERIAL_CONTROLLER:
     case FAMILY_PREPARED_HID:
-    case FAMILY_REOPEN_CHECK_HID:
-    case FAMILY_STAGED_HID:
     case FAMILY_DUAL_PROCESSOR_HID:
     case FAMILY_LOADER_TWO_IMAGE_HID:
     case FAMILY_LOADER_HID:

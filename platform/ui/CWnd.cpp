@@ -89,6 +89,7 @@ BOOL CWnd::SubclassWindow(HWND hwnd)
         state->wrapper->m_hWnd = nullptr;
         state->wrapper.reset();
     }
+    PreSubclassWindow();
     return TRUE;
 }
 
@@ -670,6 +671,11 @@ void CWnd::OnRButtonDown(UINT, CPoint)
 {
     Default();
 }
+
+void CWnd::OnRButtonUp(UINT, CPoint)
+{
+    Default();
+}
 void CWnd::OnMouseMove(UINT, CPoint)
 {
     Default();
@@ -681,6 +687,21 @@ void CWnd::OnContextMenu(CWnd*, CPoint)
 void CWnd::OnKeyDown(UINT, UINT, UINT)
 {
     Default();
+}
+
+void CWnd::OnKeyUp(UINT, UINT, UINT)
+{
+    Default();
+}
+
+void CWnd::OnChar(UINT, UINT, UINT)
+{
+    Default();
+}
+
+BOOL CWnd::OnMouseWheel(UINT, short, CPoint)
+{
+    return static_cast<BOOL>(Default());
 }
 void CWnd::OnSetFocus(CWnd*)
 {

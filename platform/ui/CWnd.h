@@ -37,8 +37,9 @@ public:
     BOOL Create(LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id);
     BOOL CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect,
                   CWnd* parent, UINT id);
-    // Binds this object to an existing window (a dialog's control).
+    // Binds this object to an existing window (a dialog's control), then calls PreSubclassWindow.
     BOOL SubclassWindow(HWND hwnd);
+    virtual void PreSubclassWindow() {}
     BOOL SubclassDlgItem(UINT id, CWnd* parent);
     virtual BOOL DestroyWindow();
 
@@ -137,9 +138,14 @@ public:
     void OnLButtonUp(UINT flags, CPoint point);
     void OnLButtonDblClk(UINT flags, CPoint point);
     void OnRButtonDown(UINT flags, CPoint point);
+    void OnRButtonUp(UINT flags, CPoint point);
     void OnMouseMove(UINT flags, CPoint point);
     void OnContextMenu(CWnd* wnd, CPoint point);
     void OnKeyDown(UINT key, UINT repeat, UINT flags);
+    void OnKeyUp(UINT key, UINT repeat, UINT flags);
+    void OnChar(UINT ch, UINT repeat, UINT flags);
+    // delta: multiples of 120 per wheel notch, positive away from the user; point in screen pixels.
+    BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
     void OnSetFocus(CWnd* oldWnd);
     void OnKillFocus(CWnd* newWnd);
     void OnSize(UINT type, int cx, int cy);

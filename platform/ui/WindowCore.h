@@ -27,6 +27,10 @@ enum class WindowKind
     Progress,
     Edit,
     ComboBox,
+    UpDown,
+    ScrollBar,
+    ListView,
+    Header,
 };
 
 struct WindowState
@@ -55,7 +59,8 @@ struct WindowState
     UINT buttonState = 0;         // BST_CHECKED, BST_PUSHED (kept by SetState)
     bool tracking = false;        // the mouse went down on the button and is held
     bool trackingInside = false;
-    bool keyboardInput = false; // a key event is being handled (list boxes tell the user's moves)
+    std::shared_ptr<void> controlData; // an up-down control's or list view's own data
+    bool keyboardInput = false;        // a key event is being handled (list boxes tell the user's moves)
 
     // During a paint event: the painter on the window.
     QPainter* painter = nullptr;
@@ -114,6 +119,16 @@ void RunModalLoop(HWND hwnd, const std::function<bool()>& ended);
 void PaintWindowKind(WindowState& state);
 // Button input: mouse and keyboard tracking, clicks to the parent.
 bool ButtonInput(WindowState& state, UINT message, WPARAM wParam, LPARAM lParam);
+// Up-down controls: the buddy made just before (UDS_AUTOBUDDY), and one step up (1) or down (-1).
+void AttachAutoBuddy(WindowState& state);
+void StepSpin(WindowState& state, int direction);
+// List views: their header and scroll bar, painting, and their default handling of a message
+// (true when handled, with the result).
+void CreateListViewParts(WindowState& state);
+void PaintListView(WindowState& state);
+void PaintHeader(WindowState& state);
+int ListViewColumnCount(WindowState& list);
+bool ListViewDefault(WindowState& state, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 // Sends a WM_COMMAND notification to the parent of a control.
 void NotifyParent(WindowState& state, UINT code);
 
@@ -127,6 +142,8 @@ HBRUSH DefaultControlColor(HDC dc, UINT ctlColorMessage);
 void RequestCursor(WindowState& state, QWidget* widget, UINT mouseMessage);
 // The window holding the keyboard focus.
 HWND FocusedWindow();
+// The window a widget belongs to (inner widgets of Qt controls belong to their control).
+HWND WindowOfWidget(QWidget* widget);
 // Lets the user move the window's top-level window with the mouse.
 void StartSystemMove(WindowState& state);
 

@@ -1,6 +1,8 @@
 #include "firmware/FlashingFamily.h"
 #include "firmware/WorkerReadyPoll.h"
+#include "firmware/WorkerReopenCheck.h"
 #include "firmware/WorkerReportProtocol.h"
+#include "firmware/WorkerStaged.h"
 
 #include <gtest/gtest.h>
 
@@ -48,5 +50,7 @@ TEST(FlashingFamilyTest, FirstFamilyNamingTheIdWins)
     EXPECT_EQ(GetWorkerThreadProc(FAMILY_READY_POLL_HID), &HidReadyPollUpdateThreadProc);
     EXPECT_EQ(GetWorkerThreadProc(FAMILY_REPORT_HID), &HidReportUpdateThreadProc);
     EXPECT_EQ(GetWorkerThreadProc(FAMILY_TABLE_REPORT_HID), &HidTableReportUpdateThreadProc);
+    EXPECT_EQ(GetWorkerThreadProc(FAMILY_STAGED_HID), &HidStagedUpdateThreadProc);
+    EXPECT_EQ(GetWorkerThreadProc(FAMILY_REOPEN_CHECK_HID), &HidReopenCheckUpdateThreadProc);
     EXPECT_EQ(GetWorkerThreadProc(FAMILY_DFU_ROAD), nullptr);
 }

@@ -22,10 +22,11 @@ const DialogControl kPopupControls[] = {
     {IDC_PICTURE,  WC_STATIC,      "",      WS_VISIBLE | SS_BITMAP | SS_CENTERIMAGE,  0, 50, 52, 20, 12, IDB_TEST_PICTURE},
     {IDC_AREA,     WC_STATIC,      "",      WS_VISIBLE,                               0, 4, 74, 92, 20, 0},
     {IDC_NUMBER,   WC_EDIT,        "12",    WS_VISIBLE | ES_NUMBER | WS_TABSTOP,      0, 4, 96, 40, 12, 0},
+    {IDC_SPIN,     "msctls_updown32", "",   WS_VISIBLE | UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ALIGNRIGHT, 0, 0, 0, 10, 12, 0},
     {IDC_CHOICE,   WC_COMBOBOX,    "",      WS_VISIBLE | CBS_DROPDOWNLIST | WS_TABSTOP, 0, 50, 96, 40, 40, 0},
 };
 const DialogTemplate kPopup = {IDD_TEST_POPUP, WS_POPUP | WS_BORDER | WS_SYSMENU, 0, 0, 0, 100, 112, "Test",
-                               "Arial", 10, kPopupControls, 10};
+                               "Arial", 10, kPopupControls, 11};
 
 const DialogControl kChildControls[] = {
     {IDC_CHILD_TEXT, WC_STATIC, "Page", WS_VISIBLE | SS_LEFT, 0, 2, 2, 30, 8, 0},
@@ -71,6 +72,7 @@ BEGIN_MESSAGE_MAP(TestDialog, CDialog)
     ON_LBN_SELCHANGE(IDC_LIST, &TestDialog::OnListChange)
     ON_CONTROL(EN_CHANGE, IDC_NUMBER, &TestDialog::OnNumberChange)
     ON_CONTROL(CBN_SELCHANGE, IDC_CHOICE, &TestDialog::OnChoiceChange)
+    ON_MESSAGE(WM_VSCROLL, &TestDialog::OnVScroll)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -88,6 +90,7 @@ void TestDialog::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, IDC_AREA, m_area);
     DDX_Control(dx, IDC_NUMBER, m_number);
     DDX_Control(dx, IDC_CHOICE, m_choice);
+    DDX_Control(dx, IDC_SPIN, m_spin);
 }
 
 BOOL TestDialog::PreTranslateMessage(MSG* msg)

@@ -9,6 +9,7 @@
 #include "platform/ui/CEdit.h"
 #include "platform/ui/CListBox.h"
 #include "platform/ui/CProgressCtrl.h"
+#include "platform/ui/CSpinButtonCtrl.h"
 #include "platform/ui/CStatic.h"
 
 #include <functional>
@@ -28,6 +29,7 @@ constexpr int IDC_PICTURE = 2007;
 constexpr int IDC_AREA = 2008;
 constexpr int IDC_NUMBER = 2009;
 constexpr int IDC_CHOICE = 2010;
+constexpr int IDC_SPIN = 2011;
 constexpr int IDC_CHILD_TEXT = 2101;
 
 constexpr COLORREF kDialogColor = RGB(10, 200, 10);
@@ -56,6 +58,7 @@ public:
     CStatic m_area;
     CEdit m_number;
     CComboBox m_choice;
+    CSpinButtonCtrl m_spin;
 
     std::vector<std::string> log;
     std::vector<DRAWITEMSTRUCT> drawn;
@@ -91,6 +94,11 @@ protected:
         log.push_back("number " + text.str());
     }
     void OnChoiceChange() { log.push_back("choice " + std::to_string(m_choice.GetCurSel())); }
+    LRESULT OnVScroll(WPARAM wParam, LPARAM)
+    {
+        log.push_back("scroll " + std::to_string(HIWORD(wParam)));
+        return 0;
+    }
 
 private:
     CBrush m_dialogBrush{kDialogColor};
