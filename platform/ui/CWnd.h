@@ -39,6 +39,8 @@ public:
                   CWnd* parent, UINT id);
     // Binds this object to an existing window (a dialog's control).
     BOOL SubclassWindow(HWND hwnd);
+    // Called once the object is bound to its window, by creation or by SubclassWindow.
+    virtual void PreSubclassWindow() {}
     BOOL SubclassDlgItem(UINT id, CWnd* parent);
     virtual BOOL DestroyWindow();
 
@@ -161,3 +163,7 @@ LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 
 // the message loop after the running handler returns, and dropped when the
 // window no longer exists by then.
 BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+// Marks the rectangle of the window's client area (all of it for null) for
+// repainting; safe from any thread (another thread's request is carried out by
+// the message loop, and dropped when the window no longer exists by then).
+BOOL InvalidateRect(HWND hwnd, LPCRECT rect, BOOL erase);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QWidget>
 
 namespace
@@ -62,6 +63,14 @@ Qt::Key QtKey(UINT vk)
         return Qt::Key_Down;
     case VK_F4:
         return Qt::Key_F4;
+    case VK_PRIOR:
+        return Qt::Key_PageUp;
+    case VK_NEXT:
+        return Qt::Key_PageDown;
+    case VK_HOME:
+        return Qt::Key_Home;
+    case VK_END:
+        return Qt::Key_End;
     default:
         return Qt::Key_unknown;
     }
@@ -86,7 +95,7 @@ void InjectClick(CWnd* wnd, CPoint point)
     InjectMouseButton(wnd, point, false);
 }
 
-void InjectKey(CWnd* wnd, UINT virtualKey)
+void InjectKey(CWnd* wnd, UINT virtualKey, bool shift)
 {
     WindowState* state = wnd ? FindWindowState(wnd->m_hWnd) : nullptr;
     if (!state)
@@ -96,8 +105,21 @@ void InjectKey(CWnd* wnd, UINT virtualKey)
     QString text = virtualKey == VK_SPACE ? QStringLiteral(" ") : QString();
     for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
     {
-        QKeyEvent event(type, QtKey(virtualKey), Qt::NoModifier, type == QEvent::KeyPress ? text : QString());
+        QKeyEvent event(type, QtKey(virtualKey), shift ? Qt::ShiftModifier : Qt::NoModifier,
+                        type == QEvent::KeyPress ? text : QString());
         event.setTimestamp(++g_stamp);
         QApplication::sendEvent(target, &event);
     }
+}
+
+void InjectMouseWheel(CWnd* wnd, CPoint point, int delta)
+{
+    QPoint global;
+    QWidget* target = WidgetAt(wnd, point, global);
+    if (!target)
+        return;
+    QWheelEvent event(QPointF(target->mapFromGlobal(global)), QPointF(global), QPoint(), QPoint(0, delta),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    event.setTimestamp(++g_stamp);
+    QApplication::sendEvent(target, &event);
 }

@@ -162,6 +162,46 @@ private:
     }                                                                                                        \
     ,
 
+#define ON_WM_KEYUP()                                                                                        \
+    {                                                                                                        \
+        WM_KEYUP, 0, 0, 0,                                                                                   \
+            DM_MSG_THUNK(self->OnKeyUp(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam));           \
+                         return 0;)                                                                          \
+    }                                                                                                        \
+    ,
+#define ON_WM_CHAR()                                                                                         \
+    {                                                                                                        \
+        WM_CHAR, 0, 0, 0,                                                                                    \
+            DM_MSG_THUNK(self->OnChar(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam)); return 0;) \
+    }                                                                                                        \
+    ,
+// BOOL OnMouseWheel(UINT flags, short delta, CPoint screenPoint)
+#define ON_WM_MOUSEWHEEL()                                                                                   \
+    {                                                                                                        \
+        WM_MOUSEWHEEL, 0, 0, 0,                                                                              \
+            DM_MSG_THUNK(return self->OnMouseWheel(LOWORD(wParam), static_cast<short>(HIWORD(wParam)),       \
+                                                   CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));)     \
+    }                                                                                                        \
+    ,
+// void OnVScroll(UINT code, UINT position, CScrollBar* bar); the bar is null
+// for the window's own scroll bar.
+#define DM_SCROLL_ENTRY(msg, fn)                                                                             \
+    {                                                                                                        \
+        msg, 0, 0, 0,                                                                                        \
+            DM_MSG_THUNK(                                                                                    \
+                self->fn(LOWORD(wParam), HIWORD(wParam),                                                     \
+                         dynamic_cast<CScrollBar*>(CWnd::FromHandle(reinterpret_cast<HWND>(lParam))));       \
+                return 0;)                                                                                   \
+    }                                                                                                        \
+    ,
+#define ON_WM_VSCROLL() DM_SCROLL_ENTRY(WM_VSCROLL, OnVScroll)
+#define ON_WM_HSCROLL() DM_SCROLL_ENTRY(WM_HSCROLL, OnHScroll)
+#define ON_WM_ENABLE()                                                                                       \
+    {                                                                                                        \
+        WM_ENABLE, 0, 0, 0, DM_MSG_THUNK(self->OnEnable(static_cast<BOOL>(wParam)); return 0;)               \
+    }                                                                                                        \
+    ,
+
 // A message of the program's own: LRESULT OnName(WPARAM, LPARAM).
 #define ON_MESSAGE(msg, memberFn)                                                                            \
     {                                                                                                        \

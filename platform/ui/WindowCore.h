@@ -117,6 +117,9 @@ HBRUSH DefaultControlColor(HDC dc, UINT ctlColorMessage);
 void RequestCursor(WindowState& state, QWidget* widget, UINT mouseMessage);
 // The window holding the keyboard focus.
 HWND FocusedWindow();
+// Record the modifier keys and mouse buttons held, as the input shows them (GetKeyState).
+void NoteModifiersHeld(bool shift, bool control);
+void NoteButtonsHeld(bool leftButton, bool rightButton);
 // Lets the user move the window's top-level window with the mouse.
 void StartSystemMove(WindowState& state);
 
