@@ -97,14 +97,19 @@ void InjectClick(CWnd* wnd, CPoint point)
 
 void InjectKey(CWnd* wnd, UINT virtualKey, bool shift)
 {
-    WindowState* state = wnd ? FindWindowState(wnd->m_hWnd) : nullptr;
-    if (!state)
+    HWND hwnd = wnd ? wnd->m_hWnd : nullptr;
+    if (!FindWindowState(hwnd))
         return;
-    QWidget* focus = state->peer->window()->focusWidget();
-    QWidget* target = focus ? focus : state->peer;
     QString text = virtualKey == VK_SPACE ? QStringLiteral(" ") : QString();
     for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
     {
+        // The release goes where the focus is then: the press may have moved
+        // it, or closed the window.
+        WindowState* state = FindWindowState(hwnd);
+        QWidget* focus = state ? state->peer->window()->focusWidget() : QApplication::focusWidget();
+        QWidget* target = focus ? focus : state ? state->peer : nullptr;
+        if (!target)
+            return;
         QKeyEvent event(type, QtKey(virtualKey), shift ? Qt::ShiftModifier : Qt::NoModifier,
                         type == QEvent::KeyPress ? text : QString());
         event.setTimestamp(++g_stamp);
