@@ -226,7 +226,8 @@ TEST_F(GridComboTest, TheListShowsAtMostSixRowsAndScrollsTheRest)
     list->GetClientRect(&client);
     EXPECT_EQ(UiPixel(*list, 10, client.Height() / 6), GetSysColor(COLOR_WINDOW)) << "line 0";
     EXPECT_EQ(UiPixel(*list, 10, client.Height() / 2), GetSysColor(COLOR_HIGHLIGHT)) << "line 1 is the value";
-    EXPECT_EQ(UiPixel(*list, 10, client.Height() - 3), GetSysColor(COLOR_WINDOW)) << "three rows fill the list";
+    EXPECT_EQ(UiPixel(*list, 10, client.Height() - 3), GetSysColor(COLOR_WINDOW))
+        << "three rows fill the list";
     EXPECT_EQ(UiPixel(*list, 0, 0), RGB(0, 0, 0)) << "black outline";
     EXPECT_FALSE(list->m_scrollBar.IsWindowVisible());
     Open(0);
