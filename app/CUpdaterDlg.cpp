@@ -18,14 +18,18 @@ constexpr UINT kAboutMenuCommand = 16;
 constexpr int kPageAreaBitmap = 46; // index of bitmap 218 among the skin bitmaps
 } // namespace
 
+// clang-format off
 BEGIN_MESSAGE_MAP(CUpdaterDlg, CDialog)
-ON_WM_CTLCOLOR()
-ON_WM_DRAWITEM()
-ON_WM_LBUTTONDOWN()
-ON_WM_SETCURSOR()
-ON_WM_TIMER()
-ON_WM_CLOSE()
+    ON_WM_CTLCOLOR()
+    ON_WM_DRAWITEM()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_SETCURSOR()
+    ON_WM_TIMER()
+    ON_WM_CLOSE()
+    ON_BN_CLICKED(IDC_ABOUT, &CUpdaterDlg::OnBnClickedAbout)
+    ON_COMMAND(ID_MENU_ABOUT, &CUpdaterDlg::OnAboutMenu)
 END_MESSAGE_MAP()
+// clang-format on
 
 CUpdaterDlg::CUpdaterDlg() : CDialog(IDD_UPDATER_DIALOG)
 {
@@ -128,14 +132,6 @@ void CUpdaterDlg::ResetHidHandles()
     m_hidHandle2 = nullptr;
 }
 
-int CUpdaterDlg::SaveConfiguration()
-{
-    if (m_busy || m_subPageListOpen)
-        return 0;
-    CloseHidHandles();
-    return 1;
-}
-
 void CUpdaterDlg::ResetState()
 {
     m_page = PAGE_NONE;
@@ -159,14 +155,6 @@ void CUpdaterDlg::ResetState()
     m_busy = FALSE;
     m_statusIsNormal = TRUE;
     m_progressPercent = -1;
-}
-
-void CUpdaterDlg::LoadConfiguration()
-{
-    ResetState();
-    m_progressBar.SetRange(0, 100);
-    m_progressBar.SetStep(1);
-    m_progressBar.SetPos(0);
 }
 
 void CUpdaterDlg::SetToolTipTexts()

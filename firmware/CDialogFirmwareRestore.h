@@ -2,6 +2,7 @@
 // calls and fields the main window uses.
 #pragma once
 
+#include "platform/ui/CComboBox.h"
 #include "platform/ui/CDialog.h"
 
 class CDialogFirmwareRestore : public CDialog
@@ -18,6 +19,8 @@ public:
     // Redraws the summary of the settings archive.
     void ShowArchiveSummary();
 
+    // The backup revisions on the server.
+    CComboBox m_revisionCombo;
     // The sub-pages of the archived settings view (SettingSubPageKind).
     int m_subPageCount = 0;
     int m_subPageKinds[3] = {0, 0, 0};

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "platform/ui/CDialog.h"
+#include "platform/ui/CComboBox.h"
+#include "platform/ui/CEdit.h"
 #include "platform/ui/CStatic.h"
 
 class CDialogFirmwareUpdate : public CDialog
@@ -19,6 +21,10 @@ public:
     // Re-labels the page in the current language.
     void UpdateControls();
 
+    // The voice-prompt languages of the firmware list.
+    CComboBox m_voicePromptLanguageCombo;
+    // The firmware file to update; empty: nothing to update.
+    CEdit m_firmwareFileEdit;
     // The voice-prompt instructions, in the place the main window's progress bar takes.
     CStatic m_voicePromptNote;
 

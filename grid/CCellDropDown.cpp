@@ -6,7 +6,7 @@
 #include "platform/core/Thread.h"
 #include "platform/ui/CWnd.h"
 #include "platform/ui/CommCtrl.h"
-#include "platform/ui/InputState.h"
+#include "platform/ui/Input.h"
 #include "settings/CDialogDeviceSetting.h"
 
 namespace

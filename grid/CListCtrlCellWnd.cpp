@@ -1,7 +1,7 @@
 #include "grid/CListCtrlCellWnd.h"
 
 #include "grid/GridTypes.h"
-#include "platform/ui/InputState.h"
+#include "platform/ui/Input.h"
 
 BEGIN_MESSAGE_MAP(CListCtrlCellWnd, CWnd)
 ON_WM_KEYDOWN()

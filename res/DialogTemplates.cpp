@@ -65,5 +65,7 @@ std::vector<const DialogTemplate*> ProgramDialogTemplates()
     std::vector<const DialogTemplate*> templates{&kMainWindow};
     for (const DialogTemplate& page : kPages)
         templates.push_back(&page);
+    for (const DialogTemplate* box : DialogBoxTemplates())
+        templates.push_back(box);
     return templates;
 }

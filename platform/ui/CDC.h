@@ -62,6 +62,8 @@ public:
     BOOL Rectangle(LPCRECT rect);
     BOOL Ellipse(LPCRECT rect);
     BOOL Polygon(const POINT* points, int count);
+    // Connected lines through the points, with the selected pen.
+    BOOL Polyline(const POINT* points, int count);
     CPoint MoveTo(int x, int y);
     BOOL LineTo(int x, int y);
 

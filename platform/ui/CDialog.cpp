@@ -2,7 +2,7 @@
 
 #include "platform/ui/CFont.h"
 #include "platform/ui/DeviceContext.h"
-#include "platform/ui/InputState.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/WindowCore.h"
 
@@ -66,10 +66,12 @@ void SetModalHook(ModalHook hook)
     TheModalHook() = std::move(hook);
 }
 
+// clang-format off
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
-ON_COMMAND(IDOK, &CDialog::OnOK)
-ON_COMMAND(IDCANCEL, &CDialog::OnCancel)
+    ON_COMMAND(IDOK, &CDialog::OnOK)
+    ON_COMMAND(IDCANCEL, &CDialog::OnCancel)
 END_MESSAGE_MAP()
+// clang-format on
 
 CDialog::CDialog(UINT templateId, CWnd* parent) : m_templateId(templateId), m_pParentWnd(parent) {}
 
@@ -109,6 +111,8 @@ BOOL CDialog::CreateFromTemplate(HWND parentOrOwner)
         controlState->peer->setFont(FontFromHandle(state->font));
         if (c.imageId)
             controlState->image = controlState->ownedImage = LoadBitmapResource(c.imageId);
+        if (controlState->kind == WindowKind::UpDown)
+            AttachAutoBuddy(*controlState);
     }
     return TRUE;
 }

@@ -62,7 +62,8 @@ public:
     virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
 
     // Timers: WM_TIMER with the id after every elapse milliseconds of the
-    // platform clock; setting an armed id again replaces it.
+    // platform clock; setting an armed id again replaces it. Other threads may
+    // arm and kill a window's timers; the user-interface thread does it for them.
     UINT_PTR SetTimer(UINT_PTR id, UINT elapse, void* unused = nullptr);
     BOOL KillTimer(UINT_PTR id);
 
@@ -111,6 +112,10 @@ public:
     CWnd* GetDlgItem(int id) const;
     void GetDlgItem(int id, HWND* hwnd) const;
 
+    // The wait cursor over every window until EndWaitCursor, also while no message is handled.
+    void BeginWaitCursor();
+    void EndWaitCursor();
+
     // Frame
     HICON SetIcon(HICON icon, BOOL bigIcon);
     HICON GetIcon(BOOL bigIcon) const;
@@ -134,9 +139,14 @@ public:
     void OnLButtonUp(UINT flags, CPoint point);
     void OnLButtonDblClk(UINT flags, CPoint point);
     void OnRButtonDown(UINT flags, CPoint point);
+    void OnRButtonUp(UINT flags, CPoint point);
     void OnMouseMove(UINT flags, CPoint point);
     void OnContextMenu(CWnd* wnd, CPoint point);
     void OnKeyDown(UINT key, UINT repeat, UINT flags);
+    void OnKeyUp(UINT key, UINT repeat, UINT flags);
+    void OnChar(UINT ch, UINT repeat, UINT flags);
+    // delta: multiples of 120 per wheel notch, positive away from the user; point in screen pixels.
+    BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
     void OnSetFocus(CWnd* oldWnd);
     void OnKillFocus(CWnd* newWnd);
     void OnSize(UINT type, int cx, int cy);
@@ -158,6 +168,8 @@ private:
 };
 
 BOOL IsWindow(HWND hwnd);
+// Handled at once by the window's procedure; from another thread, the caller
+// waits until the user-interface thread has handled it.
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 // Queues a message for the window; safe from any thread. It is delivered by
 // the message loop after the running handler returns, and dropped when the

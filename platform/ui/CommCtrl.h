@@ -3,6 +3,7 @@
 // system metrics and frame controls they are drawn with.
 #pragma once
 
+#include "platform/ui/Input.h"
 #include "platform/ui/WinUser.h"
 
 // clang-format off
@@ -12,22 +13,6 @@ constexpr UINT WM_THEMECHANGED     = 0x031A;
 
 // SetWindowPos
 constexpr UINT SWP_NOOWNERZORDER = 0x0200;
-
-// Mouse buttons as virtual keys (GetKeyState)
-constexpr UINT VK_LBUTTON = 0x01;
-constexpr UINT VK_RBUTTON = 0x02;
-
-// System metrics
-constexpr int SM_CXSCREEN     = 0;
-constexpr int SM_CYSCREEN     = 1;
-constexpr int SM_CXVSCROLL    = 2;
-constexpr int SM_CXBORDER     = 5;
-constexpr int SM_CYBORDER     = 6;
-constexpr int SM_CXFIXEDFRAME = 7;
-constexpr int SM_CYFIXEDFRAME = 8;
-constexpr int SM_CYVTHUMB     = 9;
-constexpr int SM_CXEDGE       = 45;
-constexpr int SM_CYEDGE       = 46;
 
 // List view styles, item states and fields
 constexpr DWORD LVS_REPORT         = 0x0001;
@@ -64,15 +49,8 @@ constexpr UINT HHT_ONDIVOPEN = 0x0008;
 // Scroll bars
 constexpr DWORD SBS_VERT       = 0x0001;
 constexpr DWORD SBS_RIGHTALIGN = 0x0004;
-constexpr UINT SB_LINEUP        = 0;
-constexpr UINT SB_LINEDOWN      = 1;
-constexpr UINT SB_PAGEUP        = 2;
-constexpr UINT SB_PAGEDOWN      = 3;
-constexpr UINT SB_THUMBPOSITION = 4;
-constexpr UINT SB_THUMBTRACK    = 5;
 constexpr UINT SB_TOP           = 6;
 constexpr UINT SB_BOTTOM        = 7;
-constexpr UINT SB_ENDSCROLL     = 8;
 constexpr UINT SIF_RANGE    = 0x0001;
 constexpr UINT SIF_PAGE     = 0x0002;
 constexpr UINT SIF_POS      = 0x0004;
@@ -85,9 +63,6 @@ constexpr UINT DFCS_SCROLLCOMBOBOX = 0x0005;
 constexpr UINT DFCS_INACTIVE       = 0x0100;
 constexpr UINT DFCS_PUSHED         = 0x0200;
 constexpr UINT DFCS_FLAT           = 0x4000;
-
-// Image lists
-constexpr UINT ILD_NORMAL = 0x0000;
 // clang-format on
 
 constexpr short GET_WHEEL_DELTA_WPARAM(WPARAM w)
@@ -142,7 +117,3 @@ struct SCROLLINFO
     int nTrackPos = 0;
 };
 typedef SCROLLINFO* LPSCROLLINFO;
-
-// The classic metrics (vertical thumb 17, edges 2, borders 1, fixed frames 3)
-// and the primary screen's size.
-int GetSystemMetrics(int index);

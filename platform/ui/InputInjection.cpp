@@ -100,7 +100,11 @@ void InjectKey(CWnd* wnd, UINT virtualKey, bool shift)
     HWND hwnd = wnd ? wnd->m_hWnd : nullptr;
     if (!FindWindowState(hwnd))
         return;
-    QString text = virtualKey == VK_SPACE ? QStringLiteral(" ") : QString();
+    QString text;
+    if (virtualKey == VK_SPACE || (virtualKey >= '0' && virtualKey <= '9'))
+        text = QChar(static_cast<char16_t>(virtualKey));
+    else if (virtualKey >= 'A' && virtualKey <= 'Z')
+        text = QChar(static_cast<char16_t>(virtualKey - 'A' + 'a'));
     for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
     {
         // The release goes where the focus is then: the press may have moved

@@ -1,10 +1,13 @@
 #include "platform/ui/WindowCore.h"
 
 #include "platform/ui/CButton.h"
+#include "platform/ui/CComboBox.h"
 #include "platform/ui/CDC.h"
+#include "platform/ui/CEdit.h"
 #include "platform/ui/CListBox.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CProgressCtrl.h"
+#include "platform/ui/CSpinButtonCtrl.h"
 #include "platform/ui/CStatic.h"
 #include "platform/ui/CWnd.h"
 #include "platform/ui/Cursor.h"
@@ -31,11 +34,6 @@ std::vector<HWND>& ModalStack()
     return *stack;
 }
 
-bool IsWrappedKind(WindowKind kind)
-{
-    return kind == WindowKind::ListBox || kind == WindowKind::Progress;
-}
-
 // The windows that go with this one: its children and the windows it owns.
 std::vector<HWND> Dependents(HWND hwnd)
 {
@@ -49,6 +47,25 @@ std::vector<HWND> Dependents(HWND hwnd)
     return dependents;
 }
 } // namespace
+
+bool IsWrappedKind(WindowKind kind)
+{
+    switch (kind)
+    {
+    case WindowKind::ListBox:
+    case WindowKind::Progress:
+    case WindowKind::Edit:
+    case WindowKind::ComboBox:
+        return true;
+    case WindowKind::Plain:
+    case WindowKind::Dialog:
+    case WindowKind::Static:
+    case WindowKind::Button:
+    case WindowKind::UpDown:
+        break;
+    }
+    return false;
+}
 
 int WindowState::FrameWidth() const
 {
@@ -74,6 +91,12 @@ WindowKind KindFromClassName(const CString& className)
         return WindowKind::ListBox;
     if (className.CompareNoCase("msctls_progress32") == 0)
         return WindowKind::Progress;
+    if (className.CompareNoCase("Edit") == 0)
+        return WindowKind::Edit;
+    if (className.CompareNoCase("ComboBox") == 0)
+        return WindowKind::ComboBox;
+    if (className.CompareNoCase("msctls_updown32") == 0)
+        return WindowKind::UpDown;
     if (className.CompareNoCase("#32770") == 0)
         return WindowKind::Dialog;
     return WindowKind::Plain;
@@ -91,6 +114,12 @@ std::unique_ptr<CWnd> MakeWrapper(WindowKind kind)
         return std::make_unique<CListBox>();
     case WindowKind::Progress:
         return std::make_unique<CProgressCtrl>();
+    case WindowKind::Edit:
+        return std::make_unique<CEdit>();
+    case WindowKind::ComboBox:
+        return std::make_unique<CComboBox>();
+    case WindowKind::UpDown:
+        return std::make_unique<CSpinButtonCtrl>();
     case WindowKind::Plain:
     case WindowKind::Dialog:
         break;
@@ -273,6 +302,8 @@ LRESULT DefaultInput(WindowState& state, UINT message, WPARAM wParam, LPARAM lPa
 {
     if (state.kind == WindowKind::Button)
         ButtonInput(state, message, wParam, lParam);
+    else if (state.kind == WindowKind::UpDown && message == WM_LBUTTONDOWN)
+        StepSpin(state, GET_Y_LPARAM(lParam) < state.peer->height() / 2 ? 1 : -1);
     else if (state.kind == WindowKind::Static && message == WM_LBUTTONDOWN && (state.style & SS_NOTIFY))
         NotifyParent(state, STN_CLICKED);
     else if (state.kind == WindowKind::Static && message == WM_LBUTTONDBLCLK && (state.style & SS_NOTIFY))
@@ -289,7 +320,10 @@ LRESULT DefaultProcedure(WindowState& state, UINT message, WPARAM wParam, LPARAM
     {
     case WM_PAINT:
         if (IsWrappedKind(state.kind))
+        {
+            ApplyControlColors(state);
             CallQtDefault(state);
+        }
         else
             PaintWindowKind(state);
         return 0;

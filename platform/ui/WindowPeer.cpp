@@ -6,15 +6,20 @@
 #include "platform/ui/CWnd.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/DeviceContext.h"
+#include "platform/ui/GdiHandles.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
+#include <QRegularExpressionValidator>
 #include <QWheelEvent>
 #include <QWindow>
 
@@ -201,7 +206,7 @@ bool TranslateEvent(QWidget* widget, HWND hwnd, QEvent* event, std::function<boo
     WindowState* state = FindWindowState(hwnd);
     if (!state)
         return base();
-    bool wrapped = state->kind == WindowKind::ListBox || state->kind == WindowKind::Progress;
+    bool wrapped = IsWrappedKind(state->kind);
     switch (event->type())
     {
     case QEvent::Paint:
@@ -228,15 +233,6 @@ bool TranslateEvent(QWidget* widget, HWND hwnd, QEvent* event, std::function<boo
             for (QChar ch : key->text())
                 Dispatch(hwnd, WM_CHAR, ch.unicode(), 1, none);
         }
-        return true;
-    }
-    case QEvent::Wheel:
-    {
-        auto* wheel = static_cast<QWheelEvent*>(event);
-        QPoint global = wheel->globalPosition().toPoint();
-        int delta = wheel->angleDelta().y();
-        Dispatch(hwnd, WM_MOUSEWHEEL, MAKEWPARAM(MouseKeyFlags(wheel->buttons(), wheel->modifiers()), delta),
-                 MAKELPARAM(global.x(), global.y()), base);
         return true;
     }
     case QEvent::FocusIn:
@@ -267,6 +263,14 @@ bool TranslateEvent(QWidget* widget, HWND hwnd, QEvent* event, std::function<boo
         QPoint global = menu->globalPos();
         return Dispatch(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd),
                         MAKELPARAM(global.x(), global.y()), base);
+    }
+    case QEvent::Wheel:
+    {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        QPoint global = wheel->globalPosition().toPoint();
+        WPARAM wParam = MAKEWPARAM(static_cast<int>(MouseKeyFlags(wheel->buttons(), wheel->modifiers())),
+                                   wheel->angleDelta().y());
+        return Dispatch(hwnd, WM_MOUSEWHEEL, wParam, MAKELPARAM(global.x(), global.y()), base);
     }
     case QEvent::Resize:
     {
@@ -407,6 +411,90 @@ Qt::CursorShape CursorShape(HCURSOR cursor)
 }
 } // namespace
 
+namespace
+{
+QWidget* CreateEditPeer(WindowState& state, QWidget* parentWidget)
+{
+    HWND hwnd = state.hwnd;
+    // Every change of the text notifies, a change made in code as well.
+    auto notify = [hwnd]
+    {
+        if (WindowState* s = FindWindowState(hwnd))
+            NotifyParent(*s, EN_CHANGE);
+    };
+    if (state.style & ES_MULTILINE)
+    {
+        auto* edit = new Peer<QPlainTextEdit>(state.hwnd, parentWidget);
+        edit->setReadOnly(state.style & ES_READONLY);
+        edit->setPlainText(QString::fromUtf8(state.text.GetString()));
+        QObject::connect(edit, &QPlainTextEdit::textChanged, edit, notify);
+        return edit;
+    }
+    auto* edit = new Peer<QLineEdit>(state.hwnd, parentWidget);
+    edit->setReadOnly(state.style & ES_READONLY);
+    edit->setText(QString::fromUtf8(state.text.GetString()));
+    Qt::Alignment alignment = (state.style & ES_CENTER)  ? Qt::AlignHCenter
+                              : (state.style & ES_RIGHT) ? Qt::AlignRight
+                                                         : Qt::AlignLeft;
+    edit->setAlignment(alignment | Qt::AlignVCenter);
+    if (state.style & ES_NUMBER)
+        edit->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+    QObject::connect(edit, &QLineEdit::textChanged, edit, notify);
+    return edit;
+}
+} // namespace
+
+bool GetWidgetText(const WindowState& state, CString& text)
+{
+    QString value;
+    if (auto* line = qobject_cast<QLineEdit*>(state.peer))
+        value = line->text();
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(state.peer))
+        value = plain->toPlainText();
+    else if (auto* combo = qobject_cast<QComboBox*>(state.peer))
+        value = combo->currentText();
+    else
+        return false;
+    text = CString(value.toUtf8().toStdString());
+    return true;
+}
+
+bool SetWidgetText(WindowState& state, const CString& text)
+{
+    QString value = QString::fromUtf8(text.GetString());
+    if (auto* line = qobject_cast<QLineEdit*>(state.peer))
+        line->setText(value);
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(state.peer))
+        plain->setPlainText(value);
+    else if (auto* combo = qobject_cast<QComboBox*>(state.peer); combo && combo->isEditable())
+        combo->setEditText(value);
+    else
+        return false;
+    return true;
+}
+
+void ApplyControlColors(WindowState& state)
+{
+    UINT message = state.kind == WindowKind::ListBox                                ? WM_CTLCOLORLISTBOX
+                   : state.kind == WindowKind::Edit && !(state.style & ES_READONLY) ? WM_CTLCOLOREDIT
+                   : state.kind == WindowKind::ComboBox                             ? WM_CTLCOLOREDIT
+                                                                                    : WM_CTLCOLORSTATIC;
+    if (state.kind == WindowKind::Progress)
+        return;
+    HDC dc = NewDeviceContext(DcKind::Client, state.hwnd, nullptr);
+    HBRUSH brush = RequestControlColor(state, dc, message);
+    COLORREF text = CDC::FromHandle(dc)->GetTextColor();
+    DeleteDeviceContext(dc);
+    QPalette palette = state.peer->palette();
+    GdiObjectData data = GdiLookup(reinterpret_cast<HGDIOBJ>(brush));
+    if (data.kind == GdiKind::Brush && data.brushStyle == BrushStyle::Solid)
+        palette.setColor(QPalette::Base, ToQColor(data.color));
+    palette.setColor(QPalette::Text, ToQColor(text));
+    if (palette != state.peer->palette())
+        state.peer->setPalette(palette);
+}
+
 QWidget* CreatePeer(WindowState& state, QWidget* parentWidget)
 {
     QWidget* peer = nullptr;
@@ -443,10 +531,29 @@ QWidget* CreatePeer(WindowState& state, QWidget* parentWidget)
         peer = bar;
         break;
     }
+    case WindowKind::Edit:
+        peer = CreateEditPeer(state, parentWidget);
+        break;
+    case WindowKind::ComboBox:
+    {
+        auto* combo = new Peer<QComboBox>(state.hwnd, parentWidget);
+        combo->setEditable((state.style & 0x3) == CBS_DROPDOWN || (state.style & 0x3) == CBS_SIMPLE);
+        HWND hwnd = state.hwnd;
+        // Only the user's choice notifies.
+        QObject::connect(combo, &QComboBox::activated, combo,
+                         [hwnd]
+                         {
+                             if (WindowState* s = FindWindowState(hwnd))
+                                 NotifyParent(*s, CBN_SELCHANGE);
+                         });
+        peer = combo;
+        break;
+    }
     case WindowKind::Plain:
     case WindowKind::Dialog:
     case WindowKind::Static:
     case WindowKind::Button:
+    case WindowKind::UpDown:
         peer = new Peer<QWidget>(state.hwnd, parentWidget);
         break;
     }
@@ -488,6 +595,12 @@ HCURSOR SetCursor(HCURSOR cursor)
 HCURSOR GetCursor()
 {
     return g_cursor;
+}
+
+HWND WindowOfWidget(QWidget* widget)
+{
+    PeerMark* peer = OwningPeer(widget);
+    return peer ? peer->Handle() : nullptr;
 }
 
 HWND FocusedWindow()

@@ -29,9 +29,10 @@ protected:
     bool AnyPixel(int row, int column, COLORREF color)
     {
         CRect cell = dialog.CellRect(row, column);
+        CClientDC shown(&grid()); // one picture, read pixel by pixel
         for (int x = cell.left; x < cell.right; x += 1)
             for (int y = cell.top; y < cell.bottom; y += 1)
-                if (UiPixel(grid(), x, y) == color)
+                if (shown.GetPixel(x, y) == color)
                     return true;
         return false;
     }
@@ -46,9 +47,11 @@ TEST_F(GridPaintTest, RowsAreTwentySevenPixelsAndPlainTextsSitOnTheWindowColour)
     EXPECT_EQ(dialog.CellRect(1, 1).top - dialog.CellRect(0, 1).top, kRowHeight);
     EXPECT_EQ(At(0, 1, 100, 5), GetSysColor(COLOR_WINDOW));
     bool textAtLeft = false;
+    CRect cell = dialog.CellRect(0, 1);
+    CClientDC shown(&grid());
     for (int x = 0; x < 40 && !textAtLeft; ++x)
         for (int y = 0; y < kRowHeight && !textAtLeft; ++y)
-            textAtLeft = At(0, 1, x, y) == GetSysColor(COLOR_WINDOWTEXT);
+            textAtLeft = shown.GetPixel(cell.left + x, cell.top + y) == GetSysColor(COLOR_WINDOWTEXT);
     EXPECT_TRUE(textAtLeft) << "left-aligned outside the restore page";
 
     grid().EnableWindow(FALSE);

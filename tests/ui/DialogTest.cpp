@@ -56,10 +56,10 @@ TEST_F(DialogTest, ModalDialogIsInitialisedBoundAndEndedByTheHook)
             EXPECT_TRUE(test.IsWindowVisible());
             CRect client;
             test.GetClientRect(&client);
-            EXPECT_EQ(client.Size(), CSize(175, 200));
+            EXPECT_EQ(client.Size(), CSize(175, 224));
             CRect window;
             test.GetWindowRect(&window);
-            EXPECT_EQ(window.Size(), CSize(177, 202)) << "a thin border around the client area";
+            EXPECT_EQ(window.Size(), CSize(177, 226)) << "a thin border around the client area";
             test.EndDialog(77);
         });
     EXPECT_EQ(dialog.DoModal(), 77);
