@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/ui/CHeaderCtrl.h"
+#include "platform/ui/CommCtrl.h"
 
 class CConfigListCtrl;
 

@@ -4,7 +4,6 @@
 #include "app/GetMainDlg.h"
 #include "app/WizardPage.h"
 #include "grid/CListCtrlCellWnd.h"
-#include "platform/ui/Caret.h"
 #include "platform/ui/Input.h"
 
 #include <algorithm>

@@ -8,6 +8,8 @@
 #include "grid/CCellCtrl.h"
 #include "grid/CConfigHeaderCtrl.h"
 #include "platform/ui/CListCtrl.h"
+#include "platform/ui/CScrollBar.h"
+#include "platform/ui/CommCtrl.h"
 
 #include <functional>
 #include <set>

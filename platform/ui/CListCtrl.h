@@ -1,91 +1,70 @@
-// A report list: columns with headings and widths, rows of sub-item texts, a
-// selected and focused state per row, a vertical scroll bar when the rows do
-// not fit, and a header window. With LVS_OWNERDRAWFIXED every row is drawn by
-// DrawItem at the height MeasureItem gives; otherwise the texts are drawn.
+// A report list view: columns, items with sub-item texts, selection and
+// scrolling. With LVS_OWNERDRAWFIXED every row is drawn by DrawItem, which
+// the parent's WM_DRAWITEM hands back to the list; the row height comes from
+// MeasureItem (the reflected WM_MEASUREITEM), asked at creation and again on
+// WM_WINDOWPOSCHANGED.
 #pragma once
 
-#include "platform/core/CString.h"
-#include "platform/ui/CScrollBar.h"
+#include "platform/ui/CHeaderCtrl.h"
 #include "platform/ui/CWnd.h"
-#include "platform/ui/CommCtrl.h"
 
-#include <memory>
-#include <vector>
+struct LVITEM
+{
+    UINT mask = 0;
+    int iItem = 0;
+    int iSubItem = 0;
+    UINT state = 0;
+    UINT stateMask = 0;
+    LPTSTR pszText = nullptr;
+    int cchTextMax = 0;
+    int iImage = 0;
+    LPARAM lParam = 0;
+};
 
-class CHeaderCtrl;
+struct LVHITTESTINFO
+{
+    POINT pt;
+    UINT flags = 0;
+    int iItem = -1;
+    int iSubItem = -1;
+};
 
 class CListCtrl : public CWnd
 {
-    friend class CHeaderCtrl;
-
 public:
-    CListCtrl();
-    ~CListCtrl() override;
-
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
 
-    // Columns. Sub-item texts stay at their indices when a column is inserted.
     int InsertColumn(int column, LPCTSTR heading, int format = LVCFMT_LEFT, int width = -1, int subItem = -1);
-    int GetColumnWidth(int column) const;
+    BOOL DeleteColumn(int column);
     BOOL SetColumnWidth(int column, int width);
-    CString GetColumnHeading(int column) const;
-    // The header window (made on first use; id 0, hidden with LVS_NOCOLUMNHEADER).
-    CHeaderCtrl* GetHeaderCtrl();
+    int GetColumnWidth(int column) const;
+    CHeaderCtrl* GetHeaderCtrl() const;
 
-    // Rows
-    int GetItemCount() const;
+    // The index given to the item (past the end appends), or -1.
     int InsertItem(int item, LPCTSTR text);
-    BOOL DeleteAllItems();
+    int InsertItem(const LVITEM* item);
     BOOL SetItem(int item, int subItem, UINT mask, LPCTSTR text, int image, UINT state, UINT stateMask,
                  LPARAM lParam);
     BOOL SetItemText(int item, int subItem, LPCTSTR text);
     CString GetItemText(int item, int subItem) const;
-    // Item -1 changes every row.
+    BOOL DeleteItem(int item);
+    BOOL DeleteAllItems();
+    int GetItemCount() const;
+    // item -1 changes every item.
     BOOL SetItemState(int item, UINT state, UINT mask);
     UINT GetItemState(int item, UINT mask) const;
 
-    // Geometry in client pixels. LVIR_LABEL and LVIR_BOUNDS give the cell of
-    // the column in the row.
-    BOOL GetSubItemRect(int item, int subItem, int area, CRect& rect) const;
-    // Row and column under the point, -1 for none; returns the row.
+    // The item (-1 off the items) and the column (-1 off the columns) under pt.
     int SubItemHitTest(LVHITTESTINFO* info) const;
+    // LVIR_LABEL: the sub-item's own column; LVIR_BOUNDS of sub-item 0: the whole row.
+    BOOL GetSubItemRect(int item, int subItem, int area, CRect& rect) const;
+    BOOL GetItemRect(int item, LPRECT rect, UINT code) const;
     int GetStringWidth(LPCTSTR text) const;
     int GetTopIndex() const;
-    int GetItemHeight() const;
+    int GetCountPerPage() const;
+    BOOL EnsureVisible(int item, BOOL partialOk);
 
-protected:
     virtual void DrawItem(LPDRAWITEMSTRUCT drawItem);
     virtual void MeasureItem(LPMEASUREITEMSTRUCT measureItem);
-    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-
-private:
-    struct Column
-    {
-        CString heading;
-        int format;
-        int width;
-    };
-    struct Row
-    {
-        std::vector<CString> texts;
-        UINT state = 0;
-    };
-
-    int HeaderHeight() const;
-    int VisibleRowCount() const;
-    void Measure();
-    void Paint();
-    void Click(CPoint point);
-    void Key(UINT key);
-    void Scroll(UINT code, int trackPosition);
-    void ScrollTo(int topIndex);
-    void Select(int item);
-    void UpdateScrollBar();
-    void LayoutHeader();
-
-    std::vector<Column> m_columns;
-    std::vector<Row> m_rows;
-    int m_topIndex = 0;
-    int m_itemHeight = -1;
-    std::unique_ptr<CScrollBar> m_scrollBar;
+    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 };

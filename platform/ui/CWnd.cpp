@@ -285,7 +285,7 @@ BOOL CWnd::EnableWindow(BOOL enable)
     state->peer->setEnabled(enable != FALSE);
     state->peer->update();
     if (wasDisabled == (enable != FALSE))
-        SendMessage(WM_ENABLE, enable != FALSE);
+        SendMessage(WM_ENABLE, enable ? TRUE : FALSE);
     return wasDisabled;
 }
 
@@ -719,6 +719,11 @@ BOOL CWnd::OnMouseWheel(UINT, short, CPoint)
 {
     return static_cast<BOOL>(Default());
 }
+void CWnd::OnEnable(BOOL)
+{
+    Default();
+}
+
 void CWnd::OnSetFocus(CWnd*)
 {
     Default();
