@@ -109,8 +109,6 @@ BOOL CDialog::CreateFromTemplate(HWND parentOrOwner)
         controlState->peer->setFont(FontFromHandle(state->font));
         if (c.imageId)
             controlState->image = controlState->ownedImage = LoadBitmapResource(c.imageId);
-        if (controlState->kind == WindowKind::UpDown)
-            AttachAutoBuddy(*controlState);
     }
     return TRUE;
 }

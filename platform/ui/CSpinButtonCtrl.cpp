@@ -21,9 +21,9 @@ struct SpinState
 
 SpinState& Spin(WindowState& state)
 {
-    if (!state.spin)
-        state.spin = std::make_shared<SpinState>();
-    return *static_cast<SpinState*>(state.spin.get());
+    if (!state.controlData)
+        state.controlData = std::make_shared<SpinState>();
+    return *static_cast<SpinState*>(state.controlData.get());
 }
 
 int Clamp(const SpinState& spin, int position)
@@ -79,10 +79,7 @@ void StepSpin(WindowState& state, int direction)
 
 BOOL CSpinButtonCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 {
-    if (!CWnd::Create("msctls_updown32", "", style, rect, parent, id))
-        return FALSE;
-    AttachAutoBuddy(*FindWindowState(m_hWnd));
-    return TRUE;
+    return CWnd::Create("msctls_updown32", "", style, rect, parent, id);
 }
 
 void CSpinButtonCtrl::SetRange(short lower, short upper)

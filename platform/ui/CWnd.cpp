@@ -89,6 +89,7 @@ BOOL CWnd::SubclassWindow(HWND hwnd)
         state->wrapper->m_hWnd = nullptr;
         state->wrapper.reset();
     }
+    PreSubclassWindow();
     return TRUE;
 }
 
@@ -275,6 +276,8 @@ BOOL CWnd::EnableWindow(BOOL enable)
         state->style |= WS_DISABLED;
     state->peer->setEnabled(enable != FALSE);
     state->peer->update();
+    if (wasDisabled == (enable != FALSE))
+        SendMessage(WM_ENABLE, enable ? TRUE : FALSE);
     return wasDisabled;
 }
 
@@ -702,6 +705,11 @@ BOOL CWnd::OnMouseWheel(UINT, short, CPoint)
 {
     return static_cast<BOOL>(Default());
 }
+void CWnd::OnEnable(BOOL)
+{
+    Default();
+}
+
 void CWnd::OnSetFocus(CWnd*)
 {
     Default();

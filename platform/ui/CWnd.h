@@ -37,8 +37,9 @@ public:
     BOOL Create(LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id);
     BOOL CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect,
                   CWnd* parent, UINT id);
-    // Binds this object to an existing window (a dialog's control).
+    // Binds this object to an existing window (a dialog's control), then calls PreSubclassWindow.
     BOOL SubclassWindow(HWND hwnd);
+    virtual void PreSubclassWindow() {}
     BOOL SubclassDlgItem(UINT id, CWnd* parent);
     virtual BOOL DestroyWindow();
 
@@ -68,6 +69,7 @@ public:
     // State and text
     BOOL ShowWindow(int command);
     BOOL IsWindowVisible() const;
+    // Sends WM_ENABLE to the window when its state changes.
     BOOL EnableWindow(BOOL enable = TRUE);
     BOOL IsWindowEnabled() const;
     void SetWindowText(LPCTSTR text);
@@ -145,6 +147,7 @@ public:
     void OnChar(UINT ch, UINT repeat, UINT flags);
     // delta: multiples of 120 per wheel notch, positive away from the user; point in screen pixels.
     BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
+    void OnEnable(BOOL enable);
     void OnSetFocus(CWnd* oldWnd);
     void OnKillFocus(CWnd* newWnd);
     void OnSize(UINT type, int cx, int cy);

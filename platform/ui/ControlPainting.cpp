@@ -237,11 +237,16 @@ void PaintWindowKind(WindowState& state)
     }
     case WindowKind::UpDown:
         return PaintUpDown(state);
+    case WindowKind::ListView:
+        return PaintListView(state);
+    case WindowKind::Header:
+        return PaintHeader(state);
     case WindowKind::Plain:
     case WindowKind::ListBox:
     case WindowKind::Progress:
     case WindowKind::Edit:
     case WindowKind::ComboBox:
+    case WindowKind::ScrollBar:
         break;
     }
 }

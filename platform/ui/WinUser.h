@@ -270,12 +270,34 @@ constexpr int CB_ERR             = -1;
 // Progress bar styles
 constexpr DWORD PBS_SMOOTH = 0x01;
 
+// List views and their headers
+constexpr DWORD LVS_REPORT          = 0x0001;
+constexpr DWORD LVS_SINGLESEL       = 0x0004;
+constexpr DWORD LVS_SHOWSELALWAYS   = 0x0008;
+constexpr DWORD LVS_OWNERDRAWFIXED  = 0x0400;
+constexpr DWORD LVS_ALIGNLEFT       = 0x0800;
+constexpr DWORD LVS_NOCOLUMNHEADER  = 0x4000;
+constexpr int LVCFMT_LEFT   = 0;
+constexpr int LVCFMT_RIGHT  = 1;
+constexpr int LVCFMT_CENTER = 2;
+constexpr UINT LVIF_TEXT  = 0x0001;
+constexpr UINT LVIF_PARAM = 0x0004;
+constexpr UINT LVIF_STATE = 0x0008;
+constexpr UINT LVIS_FOCUSED  = 0x0001;
+constexpr UINT LVIS_SELECTED = 0x0002;
+constexpr UINT LVIR_BOUNDS = 0;
+constexpr UINT LVIR_LABEL  = 2;
+constexpr UINT LVHT_NOWHERE     = 0x0001;
+constexpr UINT LVHT_ONITEMLABEL = 0x0004;
+constexpr UINT HDM_GETITEMCOUNT = 0x1200;
+
 // Owner drawing
 constexpr UINT ODT_MENU     = 1;
 constexpr UINT ODT_LISTBOX  = 2;
 constexpr UINT ODT_COMBOBOX = 3;
 constexpr UINT ODT_BUTTON   = 4;
 constexpr UINT ODT_STATIC   = 5;
+constexpr UINT ODT_LISTVIEW = 102;
 constexpr UINT ODA_DRAWENTIRE = 0x0001;
 constexpr UINT ODA_SELECT   = 0x0002;
 constexpr UINT ODA_FOCUS    = 0x0004;
@@ -338,6 +360,18 @@ constexpr DWORD UDS_ALIGNRIGHT  = 0x0004;
 constexpr DWORD UDS_AUTOBUDDY   = 0x0010;
 constexpr DWORD UDS_ARROWKEYS   = 0x0020;
 
+// Scroll bar styles and information
+constexpr DWORD SBS_HORZ       = 0x0000;
+constexpr DWORD SBS_VERT       = 0x0001;
+constexpr DWORD SBS_RIGHTALIGN = 0x0004;
+constexpr UINT SIF_RANGE    = 0x0001;
+constexpr UINT SIF_PAGE     = 0x0002;
+constexpr UINT SIF_POS      = 0x0004;
+constexpr UINT SIF_TRACKPOS = 0x0010;
+constexpr UINT SIF_ALL      = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_TRACKPOS;
+constexpr UINT SB_TOP       = 6;
+constexpr UINT SB_BOTTOM    = 7;
+
 // System metrics (the classic values the layout code counts on)
 constexpr int SM_CXSCREEN      = 0;
 constexpr int SM_CYSCREEN      = 1;
@@ -369,6 +403,18 @@ struct NMHDR
     UINT code = 0;
 };
 typedef NMHDR* LPNMHDR;
+
+struct SCROLLINFO
+{
+    UINT cbSize = sizeof(SCROLLINFO);
+    UINT fMask = 0;
+    int nMin = 0;
+    int nMax = 0;
+    UINT nPage = 0;
+    int nPos = 0;
+    int nTrackPos = 0;
+};
+typedef SCROLLINFO* LPSCROLLINFO;
 
 struct HDC__;
 typedef HDC__* HDC;

@@ -5,8 +5,10 @@
 #include "platform/ui/CDC.h"
 #include "platform/ui/CEdit.h"
 #include "platform/ui/CListBox.h"
+#include "platform/ui/CListCtrl.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CProgressCtrl.h"
+#include "platform/ui/CScrollBar.h"
 #include "platform/ui/CSpinButtonCtrl.h"
 #include "platform/ui/CStatic.h"
 #include "platform/ui/CWnd.h"
@@ -56,12 +58,15 @@ bool IsWrappedKind(WindowKind kind)
     case WindowKind::Progress:
     case WindowKind::Edit:
     case WindowKind::ComboBox:
+    case WindowKind::ScrollBar:
         return true;
     case WindowKind::Plain:
     case WindowKind::Dialog:
     case WindowKind::Static:
     case WindowKind::Button:
     case WindowKind::UpDown:
+    case WindowKind::ListView:
+    case WindowKind::Header:
         break;
     }
     return false;
@@ -95,6 +100,12 @@ WindowKind KindFromClassName(const CString& className)
         return WindowKind::Edit;
     if (className.CompareNoCase("ComboBox") == 0)
         return WindowKind::ComboBox;
+    if (className.CompareNoCase("SysListView32") == 0)
+        return WindowKind::ListView;
+    if (className.CompareNoCase("SysHeader32") == 0)
+        return WindowKind::Header;
+    if (className.CompareNoCase("ScrollBar") == 0)
+        return WindowKind::ScrollBar;
     if (className.CompareNoCase("msctls_updown32") == 0)
         return WindowKind::UpDown;
     if (className.CompareNoCase("#32770") == 0)
@@ -120,6 +131,12 @@ std::unique_ptr<CWnd> MakeWrapper(WindowKind kind)
         return std::make_unique<CComboBox>();
     case WindowKind::UpDown:
         return std::make_unique<CSpinButtonCtrl>();
+    case WindowKind::ScrollBar:
+        return std::make_unique<CScrollBar>();
+    case WindowKind::ListView:
+        return std::make_unique<CListCtrl>();
+    case WindowKind::Header:
+        return std::make_unique<CHeaderCtrl>();
     case WindowKind::Plain:
     case WindowKind::Dialog:
         break;
@@ -162,7 +179,12 @@ HWND CreateWindowState(CWnd* object, WindowKind kind, const CString& className, 
     made.peer->setEnabled(!(style & WS_DISABLED));
     // Hidden explicitly, or Qt would show the widget along with its parent.
     made.peer->setVisible((style & WS_VISIBLE) != 0);
-    return made.hwnd;
+    HWND hwnd = made.hwnd;
+    if (kind == WindowKind::ListView)
+        CreateListViewParts(made);
+    if (kind == WindowKind::UpDown)
+        AttachAutoBuddy(made);
+    return hwnd;
 }
 
 void DestroyWindowState(HWND hwnd)
@@ -316,6 +338,14 @@ LRESULT DefaultInput(WindowState& state, UINT message, WPARAM wParam, LPARAM lPa
 
 LRESULT DefaultProcedure(WindowState& state, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    LRESULT listResult = 0;
+    if (state.kind == WindowKind::ListView && ListViewDefault(state, message, wParam, lParam, listResult))
+        return listResult;
+    if (state.kind == WindowKind::Header && message == HDM_GETITEMCOUNT)
+    {
+        WindowState* list = FindWindowState(state.parent);
+        return list ? ListViewColumnCount(*list) : 0;
+    }
     switch (message)
     {
     case WM_PAINT:
@@ -340,6 +370,15 @@ LRESULT DefaultProcedure(WindowState& state, UINT message, WPARAM wParam, LPARAM
         return handled
                    ? result
                    : reinterpret_cast<LRESULT>(DefaultControlColor(reinterpret_cast<HDC>(wParam), message));
+    }
+    case WM_MEASUREITEM:
+    {
+        auto* measure = reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam);
+        CWnd* child =
+            measure && state.object ? state.object->GetDlgItem(static_cast<int>(measure->CtlID)) : nullptr;
+        bool handled = false;
+        LRESULT result = child ? ReflectToChild(child->m_hWnd, message, wParam, lParam, handled) : 0;
+        return handled ? result : FALSE;
     }
     case WM_DRAWITEM:
     {

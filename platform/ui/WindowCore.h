@@ -28,6 +28,9 @@ enum class WindowKind
     Edit,
     ComboBox,
     UpDown,
+    ScrollBar,
+    ListView,
+    Header,
 };
 
 struct WindowState
@@ -56,8 +59,8 @@ struct WindowState
     UINT buttonState = 0;         // BST_CHECKED, BST_PUSHED (kept by SetState)
     bool tracking = false;        // the mouse went down on the button and is held
     bool trackingInside = false;
-    std::shared_ptr<void> spin; // an up-down control's range, position and buddy
-    bool keyboardInput = false; // a key event is being handled (list boxes tell the user's moves)
+    std::shared_ptr<void> controlData; // an up-down control's or list view's own data
+    bool keyboardInput = false;        // a key event is being handled (list boxes tell the user's moves)
 
     // During a paint event: the painter on the window.
     QPainter* painter = nullptr;
@@ -119,6 +122,13 @@ bool ButtonInput(WindowState& state, UINT message, WPARAM wParam, LPARAM lParam)
 // Up-down controls: the buddy made just before (UDS_AUTOBUDDY), and one step up (1) or down (-1).
 void AttachAutoBuddy(WindowState& state);
 void StepSpin(WindowState& state, int direction);
+// List views: their header and scroll bar, painting, and their default handling of a message
+// (true when handled, with the result).
+void CreateListViewParts(WindowState& state);
+void PaintListView(WindowState& state);
+void PaintHeader(WindowState& state);
+int ListViewColumnCount(WindowState& list);
+bool ListViewDefault(WindowState& state, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 // Sends a WM_COMMAND notification to the parent of a control.
 void NotifyParent(WindowState& state, UINT code);
 

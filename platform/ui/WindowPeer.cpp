@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QRegularExpressionValidator>
+#include <QScrollBar>
 #include <QWheelEvent>
 #include <QWindow>
 
@@ -427,6 +428,67 @@ QWidget* CreateEditPeer(WindowState& state, QWidget* parentWidget)
     QObject::connect(edit, &QLineEdit::textChanged, edit, notify);
     return edit;
 }
+
+// The system's scroll bars do not move by themselves: each action of the user
+// goes to the parent, which sets the position.
+QWidget* CreateScrollBarPeer(WindowState& state, QWidget* parentWidget)
+{
+    auto* bar = new Peer<QScrollBar>(state.hwnd, parentWidget);
+    bar->setOrientation((state.style & SBS_VERT) ? Qt::Vertical : Qt::Horizontal);
+    HWND hwnd = state.hwnd;
+    QObject::connect(bar, &QAbstractSlider::actionTriggered, bar,
+                     [bar, hwnd](int action)
+                     {
+                         UINT code = SB_ENDSCROLL;
+                         switch (action)
+                         {
+                         case QAbstractSlider::SliderSingleStepAdd:
+                             code = SB_LINEDOWN;
+                             break;
+                         case QAbstractSlider::SliderSingleStepSub:
+                             code = SB_LINEUP;
+                             break;
+                         case QAbstractSlider::SliderPageStepAdd:
+                             code = SB_PAGEDOWN;
+                             break;
+                         case QAbstractSlider::SliderPageStepSub:
+                             code = SB_PAGEUP;
+                             break;
+                         case QAbstractSlider::SliderToMinimum:
+                             code = SB_TOP;
+                             break;
+                         case QAbstractSlider::SliderToMaximum:
+                             code = SB_BOTTOM;
+                             break;
+                         case QAbstractSlider::SliderMove:
+                             code = SB_THUMBTRACK;
+                             break;
+                         default:
+                             return;
+                         }
+                         int track = bar->sliderPosition();
+                         if (code != SB_THUMBTRACK)
+                             bar->setSliderPosition(bar->value());
+                         WindowState* s = FindWindowState(hwnd);
+                         if (s && s->parent)
+                             SendMessage(s->parent, (s->style & SBS_VERT) ? WM_VSCROLL : WM_HSCROLL,
+                                         MAKEWPARAM(static_cast<int>(code), track),
+                                         reinterpret_cast<LPARAM>(hwnd));
+                     });
+    QObject::connect(bar, &QAbstractSlider::sliderReleased, bar,
+                     [bar, hwnd]
+                     {
+                         WindowState* s = FindWindowState(hwnd);
+                         if (s && s->parent)
+                             SendMessage(
+                                 s->parent, (s->style & SBS_VERT) ? WM_VSCROLL : WM_HSCROLL,
+                                 MAKEWPARAM(static_cast<int>(SB_THUMBPOSITION), bar->sliderPosition()),
+                                 reinterpret_cast<LPARAM>(hwnd));
+                     });
+    bar->setTracking(false);
+    return bar;
+}
+
 } // namespace
 
 bool GetWidgetText(const WindowState& state, CString& text)
@@ -533,11 +595,16 @@ QWidget* CreatePeer(WindowState& state, QWidget* parentWidget)
         peer = combo;
         break;
     }
+    case WindowKind::ScrollBar:
+        peer = CreateScrollBarPeer(state, parentWidget);
+        break;
     case WindowKind::Plain:
     case WindowKind::Dialog:
     case WindowKind::Static:
     case WindowKind::Button:
     case WindowKind::UpDown:
+    case WindowKind::ListView:
+    case WindowKind::Header:
         peer = new Peer<QWidget>(state.hwnd, parentWidget);
         break;
     }
@@ -550,7 +617,7 @@ QWidget* CreatePeer(WindowState& state, QWidget* parentWidget)
         peer->setWindowTitle(QString::fromUtf8(state.text.GetString()));
     }
     peer->setMouseTracking(true);
-    if (state.kind == WindowKind::Button || (state.style & WS_TABSTOP))
+    if (state.kind == WindowKind::Button || state.kind == WindowKind::ListView || (state.style & WS_TABSTOP))
         peer->setFocusPolicy(Qt::StrongFocus);
     peer->setFont(FontFromHandle(state.font));
     return peer;
