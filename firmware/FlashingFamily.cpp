@@ -2,12 +2,14 @@
 
 #include "firmware/WorkerDualProcessor.h"
 #include "firmware/WorkerLoaderWait.h"
+#include "firmware/WorkerMinimumVersion.h"
 #include "firmware/WorkerPrepared.h"
 #include "firmware/WorkerReadyPoll.h"
 #include "firmware/WorkerReopenCheck.h"
 #include "firmware/WorkerReportProtocol.h"
 #include "firmware/WorkerSerialController.h"
 #include "firmware/WorkerStaged.h"
+#include "firmware/WorkerTwoInterface.h"
 
 #include <iterator>
 
@@ -174,7 +176,9 @@ AFX_THREADPROC GetWorkerThreadProc(FlashingFamily family)
     case FAMILY_SERIAL_CONTROLLER:
         return SerialControllerUpdateThreadProc;
     case FAMILY_MINIMUM_VERSION_HID:
+        return HidMinimumVersionUpdateThreadProc;
     case FAMILY_TWO_INTERFACE_HID:
+        return HidTwoInterfaceUpdateThreadProc;
     case FAMILY_LOADER_TWO_IMAGE_HID:
     case FAMILY_LOADER_HID:
     case FAMILY_CAMERA_TWO_STAGE:
