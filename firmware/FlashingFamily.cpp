@@ -2,11 +2,13 @@
 
 #include "firmware/WorkerDualProcessor.h"
 #include "firmware/WorkerLoaderWait.h"
+#include "firmware/WorkerMinimumVersion.h"
 #include "firmware/WorkerPrepared.h"
 #include "firmware/WorkerReadyPoll.h"
 #include "firmware/WorkerReopenCheck.h"
 #include "firmware/WorkerReportProtocol.h"
 #include "firmware/WorkerStaged.h"
+#include "firmware/WorkerTwoInterface.h"
 
 #include <iterator>
 
@@ -171,7 +173,9 @@ AFX_THREADPROC GetWorkerThreadProc(FlashingFamily family)
     case FAMILY_LOADER_WAIT_HID:
         return HidLoaderWaitUpdateThreadProc;
     case FAMILY_MINIMUM_VERSION_HID:
+        return HidMinimumVersionUpdateThreadProc;
     case FAMILY_TWO_INTERFACE_HID:
+        return HidTwoInterfaceUpdateThreadProc;
     case FAMILY_SERIAL_CONTROLLER:
     case FAMILY_LOADER_TWO_IMAGE_HID:
     case FAMILY_LOADER_HID:
