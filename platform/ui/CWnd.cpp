@@ -276,6 +276,8 @@ BOOL CWnd::EnableWindow(BOOL enable)
         state->style |= WS_DISABLED;
     state->peer->setEnabled(enable != FALSE);
     state->peer->update();
+    if (wasDisabled == (enable != FALSE))
+        SendMessage(WM_ENABLE, enable ? TRUE : FALSE);
     return wasDisabled;
 }
 
@@ -703,6 +705,11 @@ BOOL CWnd::OnMouseWheel(UINT, short, CPoint)
 {
     return static_cast<BOOL>(Default());
 }
+void CWnd::OnEnable(BOOL)
+{
+    Default();
+}
+
 void CWnd::OnSetFocus(CWnd*)
 {
     Default();

@@ -69,6 +69,7 @@ public:
     // State and text
     BOOL ShowWindow(int command);
     BOOL IsWindowVisible() const;
+    // Sends WM_ENABLE to the window when its state changes.
     BOOL EnableWindow(BOOL enable = TRUE);
     BOOL IsWindowEnabled() const;
     void SetWindowText(LPCTSTR text);
@@ -146,6 +147,7 @@ public:
     void OnChar(UINT ch, UINT repeat, UINT flags);
     // delta: multiples of 120 per wheel notch, positive away from the user; point in screen pixels.
     BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
+    void OnEnable(BOOL enable);
     void OnSetFocus(CWnd* oldWnd);
     void OnKillFocus(CWnd* newWnd);
     void OnSize(UINT type, int cx, int cy);

@@ -70,6 +70,31 @@ BOOL ReleaseCapture()
     return TRUE;
 }
 
+namespace
+{
+HWND g_caretOwner = nullptr;
+} // namespace
+
+BOOL CreateCaret(HWND hwnd, void*, int, int)
+{
+    if (!IsWindow(hwnd))
+        return FALSE;
+    g_caretOwner = hwnd;
+    return TRUE;
+}
+
+BOOL DestroyCaret()
+{
+    BOOL had = g_caretOwner != nullptr;
+    g_caretOwner = nullptr;
+    return had;
+}
+
+HWND GetCaretOwner()
+{
+    return IsWindow(g_caretOwner) ? g_caretOwner : nullptr;
+}
+
 CWnd* GetCapture()
 {
     return CWnd::FromHandle(WindowOfWidget(QWidget::mouseGrabber()));

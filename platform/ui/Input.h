@@ -14,3 +14,10 @@ int GetSystemMetrics(int index);
 CWnd* SetCapture(CWnd* wnd);
 BOOL ReleaseCapture();
 CWnd* GetCapture();
+
+// The text caret of the window holding the focus. The layer keeps its owner
+// and size; it is not drawn.
+BOOL CreateCaret(HWND hwnd, void* bitmap, int width, int height);
+BOOL DestroyCaret();
+// The window that owns the caret, or null.
+HWND GetCaretOwner();

@@ -164,6 +164,11 @@ private:
                                                    CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));)     \
     }                                                                                                        \
     ,
+#define ON_WM_ENABLE()                                                                                       \
+    {                                                                                                        \
+        WM_ENABLE, 0, 0, 0, DM_MSG_THUNK(self->OnEnable(static_cast<BOOL>(wParam)); return 0;)               \
+    }                                                                                                        \
+    ,
 #define ON_WM_SETFOCUS()                                                                                     \
     {                                                                                                        \
         WM_SETFOCUS, 0, 0, 0,                                                                                \

@@ -377,6 +377,44 @@ TEST_F(MessageBoxTest, ModelessBoxHidesOnOkAndIsDestroyedByItsCreator)
     EXPECT_FALSE(IsWindow(hwnd));
 }
 
+TEST(MessageBoxOwnerTest, WithoutAParentTheRunningMainWindowIsTheOwner)
+{
+    RegisterProgramResources();
+    FakeClock clock;
+    CUpdaterDlg main;
+    TimerProbe probe;
+    CWnd* owner = nullptr;
+    COLORREF background = 0;
+    // A handler of the running main window shows the box.
+    probe.onTimer = [&]
+    {
+        probe.KillTimer(1);
+        CDialogMessageBox box;
+        CSize size(400, 150);
+        box.Setup("Alert", 1, nullptr, "OK", &size);
+        EXPECT_EQ(box.DoModal(), IDOK);
+        main.EndDialog(IDOK);
+    };
+    ScopedModalHook hook(
+        [&](CDialog& shown)
+        {
+            if (&shown == &main)
+            {
+                ASSERT_TRUE(probe.Create("Probe", "", WS_CHILD, CRect(0, 0, 1, 1), &main, 4242));
+                probe.SetTimer(1, 10);
+                clock.Advance(10);
+                return;
+            }
+            owner = shown.GetParent();
+            background = UiPixel(shown, 10, 140);
+            UiPressKey(shown, VK_RETURN);
+        });
+    EXPECT_EQ(main.DoModal(), IDOK);
+    EXPECT_EQ(hook.Count(), 2);
+    EXPECT_EQ(owner, &main);
+    EXPECT_EQ(background, RGB(255, 142, 0)) << "the owner's alert brush";
+}
+
 TEST(MessageBoxPumpTest, PumpsForTheWholePeriodAcrossATickCountWrap)
 {
     InitUiApplication();

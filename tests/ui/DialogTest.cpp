@@ -149,3 +149,17 @@ TEST_F(DialogTest, ModelessChildDialogLivesInsideAControl)
     frame.DestroyWindow();
     EXPECT_EQ(page.m_hWnd, nullptr) << "destroying the frame destroys the page in it";
 }
+
+TEST_F(DialogTest, DestroyingTheDialogFromItsOwnButtonsClickIsSafe)
+{
+    auto dialog = std::make_unique<TestDialog>();
+    ASSERT_TRUE(dialog->Create(IDD_TEST_POPUP));
+    dialog->ShowWindow(SW_SHOW);
+    HWND button = dialog->m_push.m_hWnd;
+    dialog->onPush = [&] { dialog->DestroyWindow(); };
+    UiClick(dialog->m_push);
+    EXPECT_FALSE(IsWindow(button));
+    EXPECT_EQ(dialog->m_hWnd, nullptr);
+    dialog.reset();
+    PumpMessages(); // the widgets of the destroyed windows go now, outside their own events
+}

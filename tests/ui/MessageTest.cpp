@@ -265,3 +265,34 @@ TEST(TimerTest, ArmedFromAWorkerThreadFiresOnTheUserInterfaceThread)
     EXPECT_EQ(wnd.timers, std::vector<UINT_PTR>{205});
     EXPECT_EQ(firedOn, std::this_thread::get_id());
 }
+
+namespace
+{
+class EnableWindowLog : public CWnd
+{
+public:
+    std::vector<BOOL> changes;
+
+protected:
+    void OnEnable(BOOL enable) { changes.push_back(enable); }
+    DECLARE_MESSAGE_MAP()
+};
+
+// clang-format off
+BEGIN_MESSAGE_MAP(EnableWindowLog, CWnd)
+    ON_WM_ENABLE()
+END_MESSAGE_MAP()
+// clang-format on
+} // namespace
+
+TEST(MessageMapTest, EnablingSendsWmEnableOnlyOnAChange)
+{
+    EnableWindowLog wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, "Log", "", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    wnd.EnableWindow(TRUE);
+    wnd.EnableWindow(FALSE);
+    wnd.EnableWindow(FALSE);
+    wnd.EnableWindow(TRUE);
+    EXPECT_EQ(wnd.changes, (std::vector<BOOL>{FALSE, TRUE}));
+    EXPECT_TRUE(wnd.IsWindowEnabled());
+}
