@@ -24,6 +24,8 @@ struct WorkerContext
     int deviceStatusWord = 0; // m_deviceStatusWord, passed to the page texts
     int productId = 0;        // m_productId: the package's model code must equal it
     CString firmwareLanguage; // m_firmwareLanguage: English name of the chosen voice-prompt language
+    int voicePromptLanguageCount =
+        0; // entries of the update page's voice-prompt language list (control 1032)
 
     // The main window's own fields, used in place.
     HANDLE* hidHandle = nullptr;                   // m_hidHandle: the first vendor HID interface
