@@ -528,3 +528,22 @@ TEST(MainPageWriterTest, OtherDfuProductsWriteToOneDeviceOnly)
     EXPECT_EQ(first.Writes().size(), 1u);
     EXPECT_TRUE(second.Writes().empty());
 }
+
+TEST(MainPageWriterTest, OnlyTheReFindTellsADeviceThatCannotBeOpenedAgain)
+{
+    struct Row
+    {
+        WORD productId;
+        BOOL written;
+    };
+    // 0x321A is written without the re-find.
+    for (const Row& row : {Row{0x3212, FALSE}, Row{0x321A, TRUE}})
+    {
+        SCOPED_TRACE(row.productId);
+        SettingsWriterRig rig;
+        SimulatedHidDevice& device = rig.AddHeadset(row.productId);
+        device.Faults().openFault = SIM_OPEN_FAILS;
+        EXPECT_EQ(WriteMainPageSettings(rig.m_fields, Working(row.productId, {1, 0, 0, 0})), row.written);
+        EXPECT_EQ(device.ReceivedCommands(4).size(), row.written ? 1u : 0u);
+    }
+}
