@@ -9,6 +9,7 @@
 #include "firmware/WorkerReportProtocol.h"
 #include "firmware/WorkerStaged.h"
 #include "firmware/WorkerTwoInterface.h"
+#include "firmware/WorkerVoicePrompt.h"
 
 #include <iterator>
 
@@ -176,11 +177,12 @@ AFX_THREADPROC GetWorkerThreadProc(FlashingFamily family)
         return HidMinimumVersionUpdateThreadProc;
     case FAMILY_TWO_INTERFACE_HID:
         return HidTwoInterfaceUpdateThreadProc;
+    case FAMILY_VOICE_PROMPT_HID:
+        return HidVoicePromptUpdateThreadProc;
     case FAMILY_SERIAL_CONTROLLER:
     case FAMILY_LOADER_TWO_IMAGE_HID:
     case FAMILY_LOADER_HID:
     case FAMILY_CAMERA_TWO_STAGE:
-    case FAMILY_VOICE_PROMPT_HID:
     case FAMILY_CAMERA_DRIVE:
     case FAMILY_DFU_AFTER_RESTART:
     case FAMILY_DFU_ROAD:
