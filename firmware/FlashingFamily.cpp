@@ -7,6 +7,7 @@
 #include "firmware/WorkerReadyPoll.h"
 #include "firmware/WorkerReopenCheck.h"
 #include "firmware/WorkerReportProtocol.h"
+#include "firmware/WorkerSerialController.h"
 #include "firmware/WorkerStaged.h"
 #include "firmware/WorkerTwoInterface.h"
 #include "firmware/WorkerVoicePrompt.h"
@@ -173,13 +174,14 @@ AFX_THREADPROC GetWorkerThreadProc(FlashingFamily family)
         return HidDualProcessorUpdateThreadProc;
     case FAMILY_LOADER_WAIT_HID:
         return HidLoaderWaitUpdateThreadProc;
+    case FAMILY_SERIAL_CONTROLLER:
+        return SerialControllerUpdateThreadProc;
     case FAMILY_MINIMUM_VERSION_HID:
         return HidMinimumVersionUpdateThreadProc;
     case FAMILY_TWO_INTERFACE_HID:
         return HidTwoInterfaceUpdateThreadProc;
     case FAMILY_VOICE_PROMPT_HID:
         return HidVoicePromptUpdateThreadProc;
-    case FAMILY_SERIAL_CONTROLLER:
     case FAMILY_LOADER_TWO_IMAGE_HID:
     case FAMILY_LOADER_HID:
     case FAMILY_CAMERA_TWO_STAGE:

@@ -107,22 +107,32 @@ BOOL WorkerPreamble(FirmwarePackage& package, const PackageRules& rules)
     if (!PackageSuits(package, rules, context.productId))
         return FailWorker(GetTextFirmwareCorrupted);
     job.m_state = JOB_PACKAGE_VERIFIED;
+    ArchiveSettingsWithHandOff();
+    StartTransfer();
+    job.m_state = JOB_FLASHING;
+    return TRUE;
+}
 
+void ArchiveSettingsWithHandOff()
+{
+    const WorkerContext& context = *g_workerContext;
     if (context.page == PAGE_FIRMWARE_UPDATE)
     {
         SetProgressTexts(GetTextAboutToMakeBackupFirmware);
         if (!ArchiveSettings(context))
-            AwaitArchiveNoticeOk(job, context);
+            AwaitArchiveNoticeOk(*g_updateJob, context);
     }
     SetProgressTexts(nullptr);
+}
 
+void StartTransfer()
+{
+    UpdateJob& job = *g_updateJob;
     job.m_failed = 0;
-    if (context.transferStarting)
-        context.transferStarting();
+    if (g_workerContext->transferStarting)
+        g_workerContext->transferStarting();
     job.m_waitTicks = 0;
     job.m_progressTicks = 0;
-    job.m_state = JOB_FLASHING;
-    return TRUE;
 }
 
 void FinishWorker(BOOL holdButtonNotice)

@@ -48,6 +48,14 @@ enum PackageReadState
 // in memory; FALSE after the failure end ("Firmware corrupted", untagged).
 BOOL WorkerPreamble(FirmwarePackage& package, PackageReadState readState = STATE_AFTER_READING);
 
+// The preamble's steps after the package checks, for workers that check the
+// package themselves: on the update page the "about to make backup firmware"
+// texts and the settings archive, waiting for the user's OK when it fails;
+// then the headline alone as the texts.
+void ArchiveSettingsWithHandOff();
+// The flashing start: m_failed := 0, the update page told, the tick counters
+// 0. The job's state is left to the caller.
+void StartTransfer();
 // How a family's preamble reads its package, where it differs from the usual.
 struct PackageRules
 {

@@ -496,11 +496,15 @@ CWnd* CWnd::SetFocus()
     CWnd* previous = GetFocus();
     if (WindowState* state = StateOf(m_hWnd))
     {
-        // The focus moves into another top-level window by activating it.
+        // The focus moves into another top-level window by activating it, at
+        // once, as the system does; the window's focus widget is set first.
         QWidget* top = state->peer->window();
-        if (top->isVisible() && !top->isActiveWindow())
-            top->activateWindow();
         state->peer->setFocus(Qt::OtherFocusReason);
+        if (top->isVisible() && !top->isActiveWindow())
+        {
+            top->activateWindow();
+            QApplication::setActiveWindow(top);
+        }
     }
     return previous;
 }
