@@ -135,11 +135,11 @@ bool CConfigListCtrl::IsStoredCell(const CCellCtrl* cell) const
                        [cell](const auto& entry) { return entry.second == cell; });
 }
 
-void CConfigListCtrl::SetCellDisabled(int row, int column, BOOL disabled)
+BOOL CConfigListCtrl::SetCellDisabled(int row, int column, BOOL disabled)
 {
     CCellCtrl* cell = GetCell(row, column);
     if (!cell)
-        return;
+        return FALSE;
     if (disabled)
         cell->SetCellStyleBits(CELL_STYLE_DISABLED);
     else
@@ -147,6 +147,7 @@ void CConfigListCtrl::SetCellDisabled(int row, int column, BOOL disabled)
     CRect rect;
     if (GetSubItemRect(row, column, LVIR_LABEL, rect))
         InvalidateRect(&rect, FALSE);
+    return TRUE;
 }
 
 void CConfigListCtrl::Rekey(const std::function<CellKey(CellKey)>& move)

@@ -44,7 +44,8 @@ public:
     void RemoveAllCells();
     BOOL LookupCell(int row, int column, CCellCtrl*& cell) const;
     CCellCtrl* GetCell(int row, int column) const;
-    void SetCellDisabled(int row, int column, BOOL disabled);
+    // FALSE (and nothing changes) when no cell is stored there.
+    BOOL SetCellDisabled(int row, int column, BOOL disabled);
     // Keep the cells at their rows and columns when one is inserted before them.
     void OnRowInserted(int row);
     void OnColumnInserted(int column);

@@ -97,6 +97,8 @@ void CPopUpScrollList::OnPaint()
     CPaintDC dc(this);
     CRect client;
     GetClientRect(&client);
+    // The window's background is the button face.
+    dc.FillSolidRect(&client, GetSysColor(COLOR_BTNFACE));
     CPen outline(PS_SOLID, 0, RGB(0, 0, 0));
     dc.SelectObject(&outline);
     dc.SelectStockObject(HOLLOW_BRUSH);

@@ -317,3 +317,24 @@ TEST_F(GridComboTest, RulesMayRemoveTheCellWhoseListIsReportingThePick)
     PumpMessages();
     EXPECT_EQ(grid().GetItemCount(), 0);
 }
+
+TEST_F(GridComboTest, F4OnTheActiveCellOpensTheListUnlessTheCellHasNoRoomForItsButton)
+{
+    CCellComboBox* combo = AddCombo(0, "a\na\nb");
+    Open(0);
+    Open(0);
+    ASSERT_EQ(grid().m_activeCell, combo);
+    UiPressKey(grid(), VK_F4);
+    EXPECT_TRUE(combo->m_popup->IsWindowVisible());
+    InjectKey(combo->m_popup, VK_F4);
+    PumpMessages();
+    ASSERT_FALSE(combo->m_popup->IsWindowVisible());
+
+    grid().SetColumnWidth(2, combo->m_buttonWidth);
+    UiPixel(grid(), 0, 0);
+    EXPECT_TRUE(combo->m_noButton);
+    Open(0);
+    EXPECT_FALSE(combo->m_popup->IsWindowVisible()) << "no button: a click does nothing";
+    UiPressKey(grid(), VK_F4);
+    EXPECT_FALSE(combo->m_popup->IsWindowVisible()) << "and neither does F4";
+}

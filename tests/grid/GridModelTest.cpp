@@ -154,12 +154,12 @@ TEST_F(GridModelTest, DisablingSetsTheCellsOwnStyleBit)
 {
     FillRows(1);
     CCellCtrl* cell = grid().GetCell(0, 2);
-    grid().SetCellDisabled(0, 2, TRUE);
+    EXPECT_TRUE(grid().SetCellDisabled(0, 2, TRUE));
     EXPECT_EQ(cell->GetStyle() & CELL_STYLE_DISABLED, CELL_STYLE_DISABLED);
     EXPECT_EQ(cell->m_style, CELL_STYLE_CENTER | CELL_STYLE_DISABLED);
     grid().SetCellDisabled(0, 2, FALSE);
     EXPECT_EQ(cell->GetStyle() & CELL_STYLE_DISABLED, 0u);
-    grid().SetCellDisabled(0, 1, TRUE); // no cell there: nothing happens
+    EXPECT_FALSE(grid().SetCellDisabled(0, 1, TRUE)) << "no cell there: nothing happens";
     EXPECT_EQ(grid().GetCell(0, 1), nullptr);
 }
 

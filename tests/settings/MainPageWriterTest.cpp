@@ -1,4 +1,5 @@
 #include "settings/MainPageWriter.h"
+#include "tests/settings/RecordingWriteHost.h"
 #include "tests/settings/SettingsWriterRig.h"
 
 #include <functional>
@@ -527,4 +528,103 @@ TEST(MainPageWriterTest, OtherDfuProductsWriteToOneDeviceOnly)
     EXPECT_TRUE(WriteMainPageSettings(rig.m_fields, working));
     EXPECT_EQ(first.Writes().size(), 1u);
     EXPECT_TRUE(second.Writes().empty());
+}
+
+TEST(MainPageWriterTest, OnlyTheReFindTellsADeviceThatCannotBeOpenedAgain)
+{
+    struct Row
+    {
+        WORD productId;
+        BOOL written;
+    };
+    // 0x321A is written without the re-find.
+    for (const Row& row : {Row{0x3212, FALSE}, Row{0x321A, TRUE}})
+    {
+        SCOPED_TRACE(row.productId);
+        SettingsWriterRig rig;
+        SimulatedHidDevice& device = rig.AddHeadset(row.productId);
+        device.Faults().openFault = SIM_OPEN_FAILS;
+        EXPECT_EQ(WriteMainPageSettings(rig.m_fields, Working(row.productId, {1, 0, 0, 0})), row.written);
+        EXPECT_EQ(device.ReceivedCommands(4).size(), row.written ? 1u : 0u);
+    }
+}
+
+TEST(MainPageWriterTest, OneSettingChangedReachesTheDeviceAsItsBits)
+{
+    struct Row
+    {
+        const char* setting;
+        WORD productId;
+        std::function<void(DeviceSettings& working)> change;
+        // the words of the key-4 write, high byte first
+        std::vector<BYTE> words;
+    };
+    const Row rows[] = {
+        {"overlay sensitivity 0 -> 7",
+         0x3142,
+         [](DeviceSettings& w) { w.SetOverlaySensitivityWord0(7); },
+         {0x00, 0x07, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}},
+        {"navigation app support off -> on",
+         0x3142,
+         [](DeviceSettings& w) { w.SetNavigationAppSupport(1); },
+         {0x00, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00}},
+        {"sidetone off -> on",
+         0x3142,
+         [](DeviceSettings& w) { w.SetSidetone(1); },
+         {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x00, 0x00}},
+        {"motion sensor sensitivity 0 -> 5",
+         0x3142,
+         [](DeviceSettings& w) { w.SetMotionSensorSensitivity(5); },
+         {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x05}},
+        {"VOX phone off -> on",
+         0x5580,
+         [](DeviceSettings& w) { w.m_voxPhone = 1; },
+         {0x00, 0x01, 0x00, 0x00}},
+        {"EDR on -> off", 0x5580, [](DeviceSettings& w) { w.m_edrOff = 1; }, {0x00, 0x04, 0x00, 0x00}},
+        {"sidetone (legacy) off -> on",
+         0x5580,
+         [](DeviceSettings& w) { w.m_sidetone = 1; },
+         {0x01, 0x00, 0x00, 0x00}},
+        {"volume word 1 0 -> 0x0203",
+         0x5580,
+         [](DeviceSettings& w) { w.SetVolume(0x0203); },
+         {0x00, 0x00, 0x02, 0x03}},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.setting);
+        SettingsWriterRig rig;
+        SimulatedHidDevice& device = rig.AddHeadset(row.productId);
+        DeviceSettings working = rig.m_device;
+        row.change(working);
+        EXPECT_TRUE(WriteMainPageSettings(rig.m_fields, working));
+        std::vector<std::vector<BYTE>> writes = device.ReceivedCommands(4);
+        ASSERT_FALSE(writes.empty());
+        const std::vector<BYTE>& write = writes.back();
+        EXPECT_EQ(std::vector<BYTE>(write.begin(), write.begin() + 4),
+                  (std::vector<BYTE>{0x01, 0x04, 0x04, static_cast<BYTE>(row.words.size() / 2)}));
+        EXPECT_EQ(std::vector<BYTE>(write.begin() + 4, write.begin() + 4 + row.words.size()), row.words);
+    }
+}
+
+TEST(MainPageWriterTest, WholeWriteAdoptsTheRecordOnlyWhenTheDeviceTookIt)
+{
+    for (bool unplug : {false, true})
+    {
+        SCOPED_TRACE(unplug);
+        SettingsWriterRig rig;
+        SimulatedHidDevice& device = rig.AddHeadset(0x3142, {1, 3, 0, 0});
+        device.Faults().unplugAfterRequests = unplug ? 3 : -1;
+        DeviceSettings working = rig.m_device;
+        working.SetSidetone(1);
+        RecordingHost host;
+        EXPECT_EQ(RunSettingsWrite(host, rig.m_fields, working, 0, 5, WriteMainPageSettings),
+                  unplug ? FALSE : TRUE);
+        EXPECT_EQ(rig.m_device.GetSidetone(), unplug ? 0 : 1);
+        EXPECT_EQ(host.m_calls.back(), unplug ? "welcome" : "recognise 5");
+        if (!unplug)
+        {
+            EXPECT_EQ(device.SettingWords(4).at(2), 0x1000);
+        }
+    }
 }

@@ -159,6 +159,8 @@ TEST(SpeedDialWriterTest, FailuresAreReportedAndStopTheNumbers)
          [](SettingsWriterRig&, SimulatedHidDevice& device) { SettingsWriterRig::Refuse(device, 18); }, 0},
         {"acknowledged report refused", 0x6A02, refuseSecondReport, 2},
         {"table report refused", 0x6800, refuseSecondReport, 2},
+        {"unplugged after the first report", 0x6A02,
+         [](SettingsWriterRig&, SimulatedHidDevice& device) { device.Faults().unplugAfterRequests = 2; }, 2},
         {"report unanswered", 0x6A02,
          [](SettingsWriterRig&, SimulatedHidDevice& device) { device.Faults().noAnswer = true; }, 1},
     };
