@@ -145,6 +145,8 @@ const BYTE g_edrOffMask[8] = {0xFF, 0xFE, 0x8F, 0xF8, 0x18, 0x1E, 0x59, 0x83};
 // clang-format on
 
 constexpr BYTE KEY_MAIN_BLOCK = 4;
+// the settings block of the headsets written without re-find
+constexpr BYTE KEY_UNCHECKED_BLOCK = 54;
 constexpr BYTE KEY_RADIO_SWITCHES = 9;
 constexpr BYTE KEY_63_BLOCK = 63;
 constexpr int KEY_63_BLOCK_WORDS = 8;
@@ -313,7 +315,8 @@ WORD Key63Unit(const DeviceSettings& record, int n)
 BOOL WriteKey63Product(SettingsWriteFields& fields, const DeviceSettings& working)
 {
     HidCommandRequest request{};
-    BeginSettingsWordWrite(request, 54, {working.GetFeatureBitsWord(), working.m_settings[1]});
+    BeginSettingsWordWrite(request, KEY_UNCHECKED_BLOCK,
+                           {working.GetFeatureBitsWord(), working.m_settings[1]});
     if (!ExchangeSettingsWords(fields.hidHandle, request))
         return FALSE;
     DeviceSettings& device = fields.deviceSettings;

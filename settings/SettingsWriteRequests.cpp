@@ -96,12 +96,6 @@ void SetSettingsWords(HidCommandRequest& request, BYTE key, const WORD* words, i
     }
 }
 
-void SetSettingsWords(HidCommandRequest& request, BYTE key, std::initializer_list<int> words)
-{
-    std::vector<WORD> low(words.begin(), words.end());
-    SetSettingsWords(request, key, low.data(), static_cast<int>(low.size()));
-}
-
 void BeginSettingsWordWrite(HidCommandRequest& request, BYTE key, const WORD* words, int count)
 {
     std::fill(request.begin() + 2, request.end(), 0);

@@ -49,7 +49,6 @@ void BeginSettingsWordWrite(HidCommandRequest& request, BYTE key, std::initializ
 void BeginSettingsWordWrite(HidCommandRequest& request, BYTE key, const WORD* words, int count);
 // Puts key, count and the low 16 bits of each word (host order, for
 // SwapReportWords) into the request, leaving every other byte as it is.
-void SetSettingsWords(HidCommandRequest& request, BYTE key, std::initializer_list<int> words);
 void SetSettingsWords(HidCommandRequest& request, BYTE key, const WORD* words, int count);
 // Turns the counted words high byte first and exchanges the request.
 BOOL ExchangeSettingsWords(HANDLE& handle, HidCommandRequest& request);
