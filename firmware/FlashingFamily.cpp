@@ -11,6 +11,7 @@
 #include "firmware/WorkerSerialController.h"
 #include "firmware/WorkerStaged.h"
 #include "firmware/WorkerTwoInterface.h"
+#include "firmware/WorkerVoicePrompt.h"
 
 #include <iterator>
 
@@ -182,10 +183,11 @@ AFX_THREADPROC GetWorkerThreadProc(FlashingFamily family)
         return HidMinimumVersionUpdateThreadProc;
     case FAMILY_TWO_INTERFACE_HID:
         return HidTwoInterfaceUpdateThreadProc;
+    case FAMILY_VOICE_PROMPT_HID:
+        return HidVoicePromptUpdateThreadProc;
     case FAMILY_LOADER_TWO_IMAGE_HID:
     case FAMILY_LOADER_HID:
     case FAMILY_CAMERA_TWO_STAGE:
-    case FAMILY_VOICE_PROMPT_HID:
     case FAMILY_DFU_AFTER_RESTART:
     case FAMILY_DFU_ROAD:
         return nullptr;
