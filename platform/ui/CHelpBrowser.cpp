@@ -106,10 +106,10 @@ BOOL CHelpBrowser::GetLinkRect(const CString& href, LPRECT rect) const
                 continue;
             QTextCursor cursor(view->document());
             cursor.setPosition(fragment.position() + fragment.length() / 2);
+            view->setTextCursor(cursor);
+            view->ensureCursorVisible();
             QRect box = view->cursorRect(cursor);
             QPoint middle = view->viewport()->mapTo(view->parentWidget(), box.center());
-            if (!view->viewport()->rect().contains(box.center()))
-                return FALSE;
             *rect = RECT{middle.x() - 1, middle.y() - 1, middle.x() + 2, middle.y() + 2};
             return TRUE;
         }

@@ -20,8 +20,8 @@ public:
     void SetHtml(const CString& html);
     // The shown document as plain text (the words a reader sees, without markup).
     CString GetPlainText() const;
-    // The client rectangle of the middle of the first link to href that lies
-    // in view; FALSE when no such link shows.
+    // Scrolls the first link to href into view and gives the client rectangle
+    // of its middle; FALSE when the document has no such link.
     BOOL GetLinkRect(const CString& href, LPRECT rect) const;
 
     // TRUE for a link target that a click hands to ShellOpen.
