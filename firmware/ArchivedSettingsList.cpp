@@ -24,10 +24,35 @@ constexpr ArchivedSettingsGroups kChain1[] = {
     FillArchivedSettingsRows3560To3540,
     FillArchivedSettingsRows3110To3114,
     // from 0x3128 to the end of chain 1
+    FillArchivedSettingsRows3128To6491,
+    FillArchivedSettingsRows3340To3072,
+    FillArchivedSettingsRows6038To6804,
+};
+
+constexpr ArchivedSettingsGroups kChain2[] = {
+    FillArchivedSettingsRows6806To5632,
+    FillArchivedSettingsRows3170To3154,
+    FillArchivedSettingsRows3320To3118,
+    FillArchivedSettingsRows3142To5624,
+    FillArchivedSettingsRows5524To3040,
+    FillArchivedSettingsRows6210To5410,
+    FillArchivedSettingsRows5412To5416,
+    FillArchivedSettingsRows6010To6036,
+};
+
+constexpr ArchivedSettingsGroups kChain3[] = {
+    FillArchivedSettingsRows6034,
+};
+
+constexpr ArchivedSettingsGroups kChain4[] = {
+    FillArchivedSettingsRows6018To6024,
 };
 
 constexpr std::span<const ArchivedSettingsGroups> kChains[] = {
     kChain1,
+    kChain2,
+    kChain3,
+    kChain4,
 };
 // clang-format on
 
