@@ -1,5 +1,6 @@
 #include "firmware/FlashingFamily.h"
 
+#include "firmware/WorkerCameraDrive.h"
 #include "firmware/WorkerDualProcessor.h"
 #include "firmware/WorkerLoaderWait.h"
 #include "firmware/WorkerMinimumVersion.h"
@@ -176,6 +177,8 @@ AFX_THREADPROC GetWorkerThreadProc(FlashingFamily family)
         return HidLoaderWaitUpdateThreadProc;
     case FAMILY_SERIAL_CONTROLLER:
         return SerialControllerUpdateThreadProc;
+    case FAMILY_CAMERA_DRIVE:
+        return CameraDriveUpdateThreadProc;
     case FAMILY_MINIMUM_VERSION_HID:
         return HidMinimumVersionUpdateThreadProc;
     case FAMILY_TWO_INTERFACE_HID:
@@ -185,7 +188,6 @@ AFX_THREADPROC GetWorkerThreadProc(FlashingFamily family)
     case FAMILY_LOADER_TWO_IMAGE_HID:
     case FAMILY_LOADER_HID:
     case FAMILY_CAMERA_TWO_STAGE:
-    case FAMILY_CAMERA_DRIVE:
     case FAMILY_DFU_AFTER_RESTART:
     case FAMILY_DFU_ROAD:
         return nullptr;
