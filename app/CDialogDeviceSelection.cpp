@@ -4,10 +4,12 @@
 #include "app/GetMainDlg.h"
 #include "res/ResourceIds.h"
 
+// clang-format off
 BEGIN_MESSAGE_MAP(CDialogDeviceSelection, CDialog)
-ON_WM_CTLCOLOR()
-ON_WM_SETCURSOR()
+    ON_WM_CTLCOLOR()
+    ON_WM_SETCURSOR()
 END_MESSAGE_MAP()
+// clang-format on
 
 CDialogDeviceSelection::CDialogDeviceSelection() : CDialog(IDD_DEVICE_SELECTION) {}
 

@@ -2,9 +2,11 @@
 
 #include "platform/ui/CDC.h"
 
+// clang-format off
 BEGIN_MESSAGE_MAP(CMyStatic, CStatic)
-ON_WM_PAINT()
+    ON_WM_PAINT()
 END_MESSAGE_MAP()
+// clang-format on
 
 void CMyStatic::OnPaint()
 {

@@ -17,27 +17,31 @@ constexpr UINT_PTR kStartTimer = 1;
 constexpr UINT kAboutMenuCommand = 16;
 } // namespace
 
+// clang-format off
 BEGIN_MESSAGE_MAP(CUpdaterDlg, CDialog)
-ON_WM_CTLCOLOR()
-ON_WM_DRAWITEM()
-ON_WM_LBUTTONDOWN()
-ON_WM_SETCURSOR()
-ON_WM_TIMER()
-ON_WM_CLOSE()
-ON_BN_CLICKED(IDC_NEXT, &CUpdaterDlg::OnBnClickedNext)
-ON_BN_CLICKED(IDC_BACK, &CUpdaterDlg::OnBnClickedBack)
-ON_BN_CLICKED(IDC_PAGE_WELCOME, &CUpdaterDlg::OnBnClickedPageWelcome)
-ON_BN_CLICKED(IDC_PAGE_RECOGNITION, &CUpdaterDlg::OnBnClickedPageRecognition)
-ON_BN_CLICKED(IDC_PAGE_UPDATE, &CUpdaterDlg::OnBnClickedPageUpdate)
-ON_BN_CLICKED(IDC_UPDATE_LINK, &CUpdaterDlg::OnBnClickedPageUpdate)
-ON_BN_CLICKED(IDC_PAGE_RESTORE, &CUpdaterDlg::OnBnClickedPageRestore)
-ON_BN_CLICKED(IDC_RESTORE_LINK, &CUpdaterDlg::OnBnClickedPageRestore)
-ON_BN_CLICKED(IDC_PAGE_SETTING, &CUpdaterDlg::OnBnClickedPageSetting)
-ON_BN_CLICKED(IDC_ACTION, &CUpdaterDlg::OnBnClickedAction)
-ON_BN_CLICKED(IDC_SUBPAGE_FIRST, &CUpdaterDlg::OnBnClickedSubPageFirst)
-ON_BN_CLICKED(IDC_SUBPAGE_SECOND, &CUpdaterDlg::OnBnClickedSubPageSecond)
-ON_LBN_SELCHANGE(IDC_SUBPAGE_LIST, &CUpdaterDlg::OnLbnSelchangeSubPageList)
+    ON_WM_CTLCOLOR()
+    ON_WM_DRAWITEM()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_SETCURSOR()
+    ON_WM_TIMER()
+    ON_WM_CLOSE()
+    ON_BN_CLICKED(IDC_ABOUT, &CUpdaterDlg::OnBnClickedAbout)
+    ON_COMMAND(ID_MENU_ABOUT, &CUpdaterDlg::OnAboutMenu)
+    ON_BN_CLICKED(IDC_NEXT, &CUpdaterDlg::OnBnClickedNext)
+    ON_BN_CLICKED(IDC_BACK, &CUpdaterDlg::OnBnClickedBack)
+    ON_BN_CLICKED(IDC_PAGE_WELCOME, &CUpdaterDlg::OnBnClickedPageWelcome)
+    ON_BN_CLICKED(IDC_PAGE_RECOGNITION, &CUpdaterDlg::OnBnClickedPageRecognition)
+    ON_BN_CLICKED(IDC_PAGE_UPDATE, &CUpdaterDlg::OnBnClickedPageUpdate)
+    ON_BN_CLICKED(IDC_UPDATE_LINK, &CUpdaterDlg::OnBnClickedPageUpdate)
+    ON_BN_CLICKED(IDC_PAGE_RESTORE, &CUpdaterDlg::OnBnClickedPageRestore)
+    ON_BN_CLICKED(IDC_RESTORE_LINK, &CUpdaterDlg::OnBnClickedPageRestore)
+    ON_BN_CLICKED(IDC_PAGE_SETTING, &CUpdaterDlg::OnBnClickedPageSetting)
+    ON_BN_CLICKED(IDC_ACTION, &CUpdaterDlg::OnBnClickedAction)
+    ON_BN_CLICKED(IDC_SUBPAGE_FIRST, &CUpdaterDlg::OnBnClickedSubPageFirst)
+    ON_BN_CLICKED(IDC_SUBPAGE_SECOND, &CUpdaterDlg::OnBnClickedSubPageSecond)
+    ON_LBN_SELCHANGE(IDC_SUBPAGE_LIST, &CUpdaterDlg::OnLbnSelchangeSubPageList)
 END_MESSAGE_MAP()
+// clang-format on
 
 CUpdaterDlg::CUpdaterDlg() : CDialog(IDD_UPDATER_DIALOG)
 {
@@ -140,14 +144,6 @@ void CUpdaterDlg::ResetHidHandles()
     m_hidHandle2 = nullptr;
 }
 
-int CUpdaterDlg::SaveConfiguration()
-{
-    if (m_busy || m_subPageListOpen)
-        return 0;
-    CloseHidHandles();
-    return 1;
-}
-
 void CUpdaterDlg::ResetState()
 {
     m_page = PAGE_NONE;
@@ -171,14 +167,6 @@ void CUpdaterDlg::ResetState()
     m_busy = FALSE;
     m_statusIsNormal = TRUE;
     m_progressPercent = -1;
-}
-
-void CUpdaterDlg::LoadConfiguration()
-{
-    ResetState();
-    m_progressBar.SetRange(0, 100);
-    m_progressBar.SetStep(1);
-    m_progressBar.SetPos(0);
 }
 
 BOOL CUpdaterDlg::PreTranslateMessage(MSG* msg)

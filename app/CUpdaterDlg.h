@@ -189,6 +189,12 @@ public:
 
     BOOL PreTranslateMessage(MSG* msg) override;
 
+    // The About box and the manager-language dialog (CUpdaterDlgDialogs.cpp);
+    // each is ignored while busy or while the sub-page list is open.
+    void OnBnClickedAbout();
+    // Posts the "?" button's command, so the menu item takes the button's road.
+    void OnAboutMenu();
+
 protected:
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;

@@ -2,12 +2,13 @@
 // with its leave prompt and fall-backs, and what every navigation control does.
 #include "app/CUpdaterDlg.h"
 
-#include "app/SaveChangesQuestion.h"
+#include "app/CDialogMessageBox.h"
 #include "device/RecognitionResult.h"
 #include "model/ProductTables.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/WindowImage.h"
 #include "res/ResourceIds.h"
+#include "text/TextFunctions.h"
 
 namespace
 {
@@ -57,7 +58,12 @@ template <class Page> BOOL AskToLeave(CUpdaterDlg& main, Page& page, int target)
     page.m_pendingTargetPage = target;
     if (page.HasPendingChanges() != 1)
         return FALSE;
-    if (AskSaveChangesQuestion(&main, main.GetTextSaveChangesQuestion(), main.m_uiLanguage) == IDOK)
+    CString no = GetTextNo(main.m_uiLanguage);
+    CString yes = GetTextYes(main.m_uiLanguage);
+    SIZE size = {400, 130};
+    CDialogMessageBox question(&main);
+    question.Setup(main.GetTextSaveChangesQuestion(), 0, no, yes, &size);
+    if (question.DoModal() == IDOK)
         page.WriteSettings();
     else
         CDialogDeviceSettingSpeedDial::DiscardChangesAndLeave(main, page.m_workingSettings,

@@ -4,10 +4,12 @@
 #include "app/GetMainDlg.h"
 #include "res/ResourceIds.h"
 
+// clang-format off
 BEGIN_MESSAGE_MAP(CDialogFirmwareRestore, CDialog)
-ON_WM_CTLCOLOR()
-ON_WM_SETCURSOR()
+    ON_WM_CTLCOLOR()
+    ON_WM_SETCURSOR()
 END_MESSAGE_MAP()
+// clang-format on
 
 CDialogFirmwareRestore::CDialogFirmwareRestore() : CDialog(IDD_FIRMWARE_RESTORE) {}
 

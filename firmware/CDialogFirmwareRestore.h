@@ -3,8 +3,8 @@
 #pragma once
 
 #include "firmware/UpdateJob.h"
+#include "platform/ui/CComboBox.h"
 #include "platform/ui/CDialog.h"
-#include "platform/ui/CListBox.h"
 
 class CDialogFirmwareRestore : public CDialog
 {
@@ -22,9 +22,8 @@ public:
 
     // The page's restore job; m_backupAvailable offers ACTION and the archive tabs.
     UpdateJob m_job;
-    // The backup revisions (combo box 1034).
-    CListBox m_revisionCombo;
-
+    // The backup revisions on the server.
+    CComboBox m_revisionCombo;
     // The sub-pages of the archived settings view (SettingSubPageKind).
     int m_subPageCount = 0;
     int m_subPageKinds[3] = {0, 0, 0};

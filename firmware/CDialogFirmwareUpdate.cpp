@@ -6,10 +6,12 @@
 
 int g_offerNewerFirmware = 1;
 
+// clang-format off
 BEGIN_MESSAGE_MAP(CDialogFirmwareUpdate, CDialog)
-ON_WM_CTLCOLOR()
-ON_WM_SETCURSOR()
+    ON_WM_CTLCOLOR()
+    ON_WM_SETCURSOR()
 END_MESSAGE_MAP()
+// clang-format on
 
 CDialogFirmwareUpdate::CDialogFirmwareUpdate() : CDialog(IDD_FIRMWARE_UPDATE) {}
 

@@ -3,8 +3,9 @@
 #pragma once
 
 #include "firmware/UpdateJob.h"
+#include "platform/ui/CComboBox.h"
 #include "platform/ui/CDialog.h"
-#include "platform/ui/CListBox.h"
+#include "platform/ui/CEdit.h"
 #include "platform/ui/CStatic.h"
 
 class CDialogFirmwareUpdate : public CDialog
@@ -23,10 +24,10 @@ public:
 
     // The page's update job.
     UpdateJob m_job;
-    // The firmware file to update (edit 1028); empty: nothing to update.
-    CWnd m_firmwareFileEdit;
-    // The voice-prompt languages of the firmware list (combo box 1032).
-    CListBox m_voicePromptLanguageCombo;
+    // The voice-prompt languages of the firmware list.
+    CComboBox m_voicePromptLanguageCombo;
+    // The firmware file to update; empty: nothing to update.
+    CEdit m_firmwareFileEdit;
     // The voice-prompt instructions, in the place the main window's progress bar takes.
     CStatic m_voicePromptNote;
 

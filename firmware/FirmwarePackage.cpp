@@ -59,6 +59,15 @@ BOOL FirmwarePackage::Read(const CString& path)
     return FALSE;
 }
 
+BOOL FirmwarePackage::ReadFromMemory(const BYTE* bytes, size_t length)
+{
+    Release();
+    if (!bytes || length < FIRMWARE_PACKAGE_HEADER_SIZE)
+        return FALSE;
+    m_bytes.assign(bytes, bytes + length);
+    return TRUE;
+}
+
 void FirmwarePackage::Release()
 {
     std::vector<BYTE>().swap(m_bytes);

@@ -49,6 +49,9 @@ public:
     // opened, is shorter than the header, no memory can be had for it or it
     // is read short.
     BOOL Read(const CString& path);
+    // Takes a package downloaded into memory (length bytes); FALSE (and an
+    // empty package) when it is shorter than the header.
+    BOOL ReadFromMemory(const BYTE* bytes, size_t length);
     // Checks a read package: the model code, both entry tables inside the
     // file, and every image of the chosen table inside the file with the MD5
     // digest its entry gives. An image count below 1 means no images.

@@ -6,3 +6,5 @@
 #include <vector>
 
 std::vector<const DialogTemplate*> ProgramDialogTemplates();
+// The message box, the About box and the manager-language dialog.
+std::vector<const DialogTemplate*> DialogBoxTemplates();

@@ -25,6 +25,11 @@ constexpr UINT IDB_BACKGROUND          = 439; // 730 x 486
 constexpr UINT IDB_PAGE_AREA           = 218; // 67 x 63
 constexpr UINT IDB_NO_DEVICE           = 176; // 32 x 32
 
+// Other pictures
+constexpr UINT IDB_HELP_BUTTON  = 188; // 16 x 16, the information sign of the help buttons
+constexpr UINT IDB_CHECK_BOXES  = 303; // 80 x 20, the check-box cell's four radio marks, magenta mask
+constexpr UINT IDB_WELCOME      = 440; // 551 x 273, the WELCOME page's picture
+
 // Controls of the main window (template 102)
 constexpr int IDC_BACKGROUND_PICTURE = 1001;
 constexpr int IDC_DEVICE_PICTURE     = 1002;
@@ -53,6 +58,36 @@ constexpr int IDC_SUBPAGE_FIRST      = 1025;
 constexpr int IDC_SUBPAGE_SECOND     = 1027;
 constexpr int IDC_LANGUAGE_FLAG      = 1166;
 constexpr int IDC_SUBPAGE_LIST       = 1171;
+
+// The message box (template 184), the About box (template 100) and the
+// manager-language dialog (template 190)
+constexpr UINT IDD_MESSAGE_BOX       = 184;
+constexpr UINT IDD_ABOUTBOX          = 100;
+constexpr UINT IDD_LANGUAGE_MANAGER  = 190;
+constexpr UINT IDB_ALERT             = 184; // 64 x 64
+constexpr UINT IDB_INFORMATION       = 186; // 64 x 64
+constexpr int IDC_MESSAGE_PICTURE    = 1025;
+constexpr int IDC_MESSAGE_TEXT       = 1026;
+constexpr int IDC_MESSAGE_THIRD      = 3;
+constexpr int IDC_ABOUT_PICTURE      = 1025;
+constexpr int IDC_ABOUT_TITLE        = 1018;
+constexpr int IDC_ABOUT_SECOND_LINE  = 1019;
+constexpr int IDC_ABOUT_HELP         = 57670;
+constexpr int IDC_LANGUAGE_GROUP     = 1143;
+constexpr int IDC_LANGUAGE_APPLY_TO_FIRMWARE = 1165;
+
+// Context-menu commands that open the About box and the language dialog
+constexpr int ID_MENU_ABOUT            = 32780;
+constexpr int ID_MENU_MANAGER_LANGUAGE = 32783;
+
+// Controls of the DEVICE RECOGNITION page (template 183)
+constexpr int IDC_RECOGNITION_INSTRUCTIONS = 1024; // the instruction text
+constexpr int IDC_RECOGNITION_NOTICE       = 1184;
+constexpr int IDC_RECOGNITION_VENDOR       = 1203;
+constexpr int IDC_RECOGNITION_OEM          = 1204;
+constexpr int IDC_RECOGNITION_RICH_TEXT    = 1206;
+constexpr int IDC_RECOGNITION_EDIT         = 1215;
+constexpr int IDC_RECOGNITION_HELP         = 1220; // the help browser
 // clang-format on
 
 // The flags of the UI languages, in UiLanguage order (16 x 11 each).

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the program and starts it. Without a display it shows the main window
-# off screen, saves a picture of it as build/main-window.png and exits.
+# off screen, saves a picture of it as build/app/main-window.png and exits.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh

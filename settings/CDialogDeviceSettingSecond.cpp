@@ -4,9 +4,11 @@
 #include "app/GetMainDlg.h"
 #include "res/ResourceIds.h"
 
+// clang-format off
 BEGIN_MESSAGE_MAP(CDialogDeviceSettingSecond, CDialog)
-ON_WM_CTLCOLOR()
+    ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
+// clang-format on
 
 CDialogDeviceSettingSecond::CDialogDeviceSettingSecond() : CDialog(IDD_DEVICE_SETTING_SECOND) {}
 

@@ -414,6 +414,23 @@ BOOL CDC::Polygon(const POINT* points, int count)
     return TRUE;
 }
 
+BOOL CDC::Polyline(const POINT* points, int count)
+{
+    DcState* state = DcFromHandle(m_hDC);
+    QPainter* painter = Painter(state);
+    if (!painter || !points || count < 2)
+        return FALSE;
+    QPolygonF line;
+    for (int i = 0; i < count; ++i)
+        line << QPointF(points[i].x + 0.5, points[i].y + 0.5);
+    painter->save();
+    painter->setPen(PenOf(state->pen));
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->drawPolyline(line);
+    painter->restore();
+    return TRUE;
+}
+
 CPoint CDC::MoveTo(int x, int y)
 {
     DcState* state = DcFromHandle(m_hDC);

@@ -52,6 +52,9 @@ public:
     void FillRect(LPCRECT rect, CBrush* brush);
     void Draw3dRect(LPCRECT rect, COLORREF topLeft, COLORREF bottomRight);
     BOOL DrawEdge(LPRECT rect, UINT edge, UINT flags);
+    // DFC_SCROLL with DFCS_SCROLLCOMBOBOX: a drop button, with DFCS_PUSHED,
+    // DFCS_FLAT or DFCS_INACTIVE (grey arrow).
+    BOOL DrawFrameControl(LPRECT rect, UINT type, UINT state);
     // A dotted rectangle that inverts what lies under it.
     void DrawFocusRect(LPCRECT rect);
     // With the selected pen and brush; the corners are elliptic arcs of the point's diameters.
@@ -59,6 +62,8 @@ public:
     BOOL Rectangle(LPCRECT rect);
     BOOL Ellipse(LPCRECT rect);
     BOOL Polygon(const POINT* points, int count);
+    // Connected lines through the points, with the selected pen.
+    BOOL Polyline(const POINT* points, int count);
     CPoint MoveTo(int x, int y);
     BOOL LineTo(int x, int y);
 

@@ -1,5 +1,107 @@
 #include "platform/ui/CMenu.h"
 
+#include "platform/ui/CWnd.h"
+#include "platform/ui/WindowCore.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include <map>
+
+namespace
+{
+struct MenuResource
+{
+    const MenuTemplateItem* items;
+    int count;
+};
+
+std::map<UINT, MenuResource>& MenuResources()
+{
+    static auto* resources = new std::map<UINT, MenuResource>();
+    return *resources;
+}
+
+PopupMenuHook& TheHook()
+{
+    static auto* hook = new PopupMenuHook();
+    return *hook;
+}
+
+void FillQtMenu(QMenu& target, const CMenu& menu)
+{
+    for (int i = 0; i < menu.GetMenuItemCount(); ++i)
+    {
+        CString text;
+        menu.GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
+        UINT state = menu.GetMenuState(static_cast<UINT>(i), MF_BYPOSITION);
+        QString label = QString::fromUtf8(text.GetString());
+        if (state & MF_SEPARATOR)
+            target.addSeparator();
+        else if (CMenu* sub = menu.GetSubMenu(i))
+            FillQtMenu(*target.addMenu(label), *sub);
+        else
+        {
+            QAction* action = target.addAction(label);
+            action->setData(menu.GetMenuItemID(i));
+            action->setEnabled(!(state & (MF_GRAYED | MF_DISABLED)));
+            action->setCheckable(state & MF_CHECKED);
+            action->setChecked(state & MF_CHECKED);
+        }
+    }
+}
+} // namespace
+
+void RegisterMenuTemplate(UINT id, const MenuTemplateItem* items, int count)
+{
+    MenuResources()[id] = {items, count};
+}
+
+void SetPopupMenuHook(PopupMenuHook hook)
+{
+    TheHook() = std::move(hook);
+}
+
+BOOL CMenu::LoadMenu(UINT resourceId)
+{
+    auto it = MenuResources().find(resourceId);
+    if (it == MenuResources().end())
+        return FALSE;
+    CreatePopupMenu();
+    CMenu* popup = nullptr;
+    for (int i = 0; i < it->second.count; ++i)
+    {
+        const MenuTemplateItem& item = it->second.items[i];
+        if (item.level == 0 && (item.flags & MF_POPUP))
+            popup = AppendPopup(item.text);
+        else if (item.level == 0 || !popup)
+            AppendMenu(item.flags, item.id, item.text);
+        else
+            popup->AppendMenu(item.flags, item.id, item.text);
+    }
+    return TRUE;
+}
+
+BOOL CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* owner)
+{
+    UINT chosen = 0;
+    if (TheHook())
+        chosen = TheHook()(*this, POINT{x, y});
+    else
+    {
+        EnsureUiApplication();
+        QMenu menu;
+        FillQtMenu(menu, *this);
+        QAction* action = menu.exec(QPoint(x, y));
+        chosen = action ? action->data().toUInt() : 0;
+    }
+    if (flags & TPM_RETURNCMD)
+        return static_cast<BOOL>(chosen);
+    if (chosen && owner)
+        owner->PostMessage(WM_COMMAND, MAKEWPARAM(static_cast<int>(chosen), 0), 0);
+    return TRUE;
+}
+
 BOOL CMenu::CreatePopupMenu()
 {
     m_created = true;

@@ -73,8 +73,12 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
     HWND hwnd = CreateWindowState(this, KindFromClassName(name), name, windowName ? windowName : "", style,
                                   exStyle, rect, parent ? parent->m_hWnd : nullptr, static_cast<int>(id));
     if (!hwnd)
+    {
         m_hWnd = nullptr;
-    return hwnd != nullptr;
+        return FALSE;
+    }
+    PreSubclassWindow();
+    return TRUE;
 }
 
 BOOL CWnd::SubclassWindow(HWND hwnd)
@@ -89,6 +93,7 @@ BOOL CWnd::SubclassWindow(HWND hwnd)
         state->wrapper->m_hWnd = nullptr;
         state->wrapper.reset();
     }
+    PreSubclassWindow();
     return TRUE;
 }
 
@@ -125,9 +130,13 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     CurrentMessage saved = m_current;
     m_current = {message, wParam, lParam};
+    HWND self = m_hWnd;
     LRESULT result = 0;
     if (!OnWndMsg(message, wParam, lParam, &result))
         result = DefWindowProc(message, wParam, lParam);
+    // A handler may have deleted this object along with its window.
+    if (!FindWindowState(self))
+        return result;
     m_current = saved;
     return result;
 }
@@ -211,15 +220,33 @@ const MessageMap* CWnd::GetThisMessageMap()
 
 UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapse, void*)
 {
-    if (!StateOf(m_hWnd))
+    HWND hwnd = m_hWnd;
+    if (!OnUiThread())
+    {
+        // The user-interface thread owns the timers; it arms this one if the window still exists then.
+        RunOnUiThread(
+            [hwnd, id, elapse]
+            {
+                if (FindWindowState(hwnd))
+                    ArmTimer(hwnd, id, elapse);
+            });
+        return hwnd ? id : 0;
+    }
+    if (!StateOf(hwnd))
         return 0;
-    ArmTimer(m_hWnd, id, elapse);
+    ArmTimer(hwnd, id, elapse);
     return id;
 }
 
 BOOL CWnd::KillTimer(UINT_PTR id)
 {
-    return RemoveTimer(m_hWnd, id);
+    HWND hwnd = m_hWnd;
+    if (!OnUiThread())
+    {
+        RunOnUiThread([hwnd, id] { RemoveTimer(hwnd, id); });
+        return hwnd != nullptr;
+    }
+    return RemoveTimer(hwnd, id);
 }
 
 BOOL CWnd::ShowWindow(int command)
@@ -257,6 +284,8 @@ BOOL CWnd::EnableWindow(BOOL enable)
         state->style |= WS_DISABLED;
     state->peer->setEnabled(enable != FALSE);
     state->peer->update();
+    if (wasDisabled == (enable != FALSE))
+        SendMessage(WM_ENABLE, enable ? TRUE : FALSE);
     return wasDisabled;
 }
 
@@ -272,6 +301,7 @@ void CWnd::SetWindowText(LPCTSTR text)
     if (!state)
         return;
     state->text = text ? text : "";
+    SetWidgetText(*state, state->text);
     if (!state->IsChild())
         state->peer->setWindowTitle(QString::fromUtf8(state->text.GetString()));
     state->peer->update();
@@ -279,12 +309,13 @@ void CWnd::SetWindowText(LPCTSTR text)
 
 int CWnd::GetWindowText(LPTSTR buffer, int maxCount) const
 {
-    WindowState* state = StateOf(m_hWnd);
     if (!buffer || maxCount <= 0)
         return 0;
-    int length = state ? std::min(state->text.GetLength(), maxCount - 1) : 0;
+    CString text;
+    GetWindowText(text);
+    int length = std::min(text.GetLength(), maxCount - 1);
     if (length > 0)
-        std::memcpy(buffer, state->text.GetString(), static_cast<size_t>(length));
+        std::memcpy(buffer, text.GetString(), static_cast<size_t>(length));
     buffer[length] = '\0';
     return length;
 }
@@ -292,13 +323,15 @@ int CWnd::GetWindowText(LPTSTR buffer, int maxCount) const
 void CWnd::GetWindowText(CString& text) const
 {
     WindowState* state = StateOf(m_hWnd);
-    text = state ? state->text : CString();
+    if (!state || !GetWidgetText(*state, text))
+        text = state ? state->text : CString();
 }
 
 int CWnd::GetWindowTextLength() const
 {
-    WindowState* state = StateOf(m_hWnd);
-    return state ? state->text.GetLength() : 0;
+    CString text;
+    GetWindowText(text);
+    return text.GetLength();
 }
 
 DWORD CWnd::GetStyle() const
@@ -462,7 +495,17 @@ CWnd* CWnd::SetFocus()
 {
     CWnd* previous = GetFocus();
     if (WindowState* state = StateOf(m_hWnd))
+    {
+        // The focus moves into another top-level window by activating it, at
+        // once, as the system does; the window's focus widget is set first.
+        QWidget* top = state->peer->window();
         state->peer->setFocus(Qt::OtherFocusReason);
+        if (top->isVisible() && !top->isActiveWindow())
+        {
+            top->activateWindow();
+            QApplication::setActiveWindow(top);
+        }
+    }
     return previous;
 }
 
@@ -581,6 +624,16 @@ HICON CWnd::GetIcon(BOOL bigIcon) const
     return state ? (bigIcon ? state->bigIcon : state->smallIcon) : nullptr;
 }
 
+void CWnd::BeginWaitCursor()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void CWnd::EndWaitCursor()
+{
+    QApplication::restoreOverrideCursor();
+}
+
 CMenu* CWnd::GetSystemMenu(BOOL revert)
 {
     WindowState* state = StateOf(m_hWnd);
@@ -638,6 +691,11 @@ void CWnd::OnRButtonDown(UINT, CPoint)
 {
     Default();
 }
+
+void CWnd::OnRButtonUp(UINT, CPoint)
+{
+    Default();
+}
 void CWnd::OnMouseMove(UINT, CPoint)
 {
     Default();
@@ -650,6 +708,26 @@ void CWnd::OnKeyDown(UINT, UINT, UINT)
 {
     Default();
 }
+
+void CWnd::OnKeyUp(UINT, UINT, UINT)
+{
+    Default();
+}
+
+void CWnd::OnChar(UINT, UINT, UINT)
+{
+    Default();
+}
+
+BOOL CWnd::OnMouseWheel(UINT, short, CPoint)
+{
+    return static_cast<BOOL>(Default());
+}
+void CWnd::OnEnable(BOOL)
+{
+    Default();
+}
+
 void CWnd::OnSetFocus(CWnd*)
 {
     Default();
@@ -670,5 +748,8 @@ BOOL IsWindow(HWND hwnd)
 
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return DispatchToWindow(hwnd, message, wParam, lParam);
+    // From another thread the call waits until the user-interface thread has handled it.
+    LRESULT result = 0;
+    RunOnUiThreadAndWait([&] { result = DispatchToWindow(hwnd, message, wParam, lParam); });
+    return result;
 }

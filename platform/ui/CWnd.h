@@ -37,8 +37,9 @@ public:
     BOOL Create(LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id);
     BOOL CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect,
                   CWnd* parent, UINT id);
-    // Binds this object to an existing window (a dialog's control).
+    // Binds this object to an existing window (a dialog's control), then calls PreSubclassWindow.
     BOOL SubclassWindow(HWND hwnd);
+    virtual void PreSubclassWindow() {}
     BOOL SubclassDlgItem(UINT id, CWnd* parent);
     virtual BOOL DestroyWindow();
 
@@ -60,13 +61,15 @@ public:
     virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
 
     // Timers: WM_TIMER with the id after every elapse milliseconds of the
-    // platform clock; setting an armed id again replaces it.
+    // platform clock; setting an armed id again replaces it. Other threads may
+    // arm and kill a window's timers; the user-interface thread does it for them.
     UINT_PTR SetTimer(UINT_PTR id, UINT elapse, void* unused = nullptr);
     BOOL KillTimer(UINT_PTR id);
 
     // State and text
     BOOL ShowWindow(int command);
     BOOL IsWindowVisible() const;
+    // Sends WM_ENABLE to the window when its state changes.
     BOOL EnableWindow(BOOL enable = TRUE);
     BOOL IsWindowEnabled() const;
     void SetWindowText(LPCTSTR text);
@@ -109,6 +112,10 @@ public:
     CWnd* GetDlgItem(int id) const;
     void GetDlgItem(int id, HWND* hwnd) const;
 
+    // The wait cursor over every window until EndWaitCursor, also while no message is handled.
+    void BeginWaitCursor();
+    void EndWaitCursor();
+
     // Frame
     HICON SetIcon(HICON icon, BOOL bigIcon);
     HICON GetIcon(BOOL bigIcon) const;
@@ -132,9 +139,15 @@ public:
     void OnLButtonUp(UINT flags, CPoint point);
     void OnLButtonDblClk(UINT flags, CPoint point);
     void OnRButtonDown(UINT flags, CPoint point);
+    void OnRButtonUp(UINT flags, CPoint point);
     void OnMouseMove(UINT flags, CPoint point);
     void OnContextMenu(CWnd* wnd, CPoint point);
     void OnKeyDown(UINT key, UINT repeat, UINT flags);
+    void OnKeyUp(UINT key, UINT repeat, UINT flags);
+    void OnChar(UINT ch, UINT repeat, UINT flags);
+    // delta: multiples of 120 per wheel notch, positive away from the user; point in screen pixels.
+    BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
+    void OnEnable(BOOL enable);
     void OnSetFocus(CWnd* oldWnd);
     void OnKillFocus(CWnd* newWnd);
     void OnSize(UINT type, int cx, int cy);
@@ -156,8 +169,14 @@ private:
 };
 
 BOOL IsWindow(HWND hwnd);
+// Handled at once by the window's procedure; from another thread, the caller
+// waits until the user-interface thread has handled it.
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 // Queues a message for the window; safe from any thread. It is delivered by
 // the message loop after the running handler returns, and dropped when the
 // window no longer exists by then.
 BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+// Marks the rectangle of the window's client area (all of it for null) for
+// repainting; safe from any thread (another thread's request is carried out by
+// the message loop, and dropped when the window no longer exists by then).
+BOOL InvalidateRect(HWND hwnd, LPCRECT rect, BOOL erase);

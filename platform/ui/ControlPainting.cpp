@@ -3,6 +3,7 @@
 
 #include "platform/ui/CBrush.h"
 #include "platform/ui/CDC.h"
+#include "platform/ui/CPen.h"
 #include "platform/ui/CWnd.h"
 #include "platform/ui/DeviceContext.h"
 #include "platform/ui/GdiHandles.h"
@@ -145,6 +146,31 @@ void PaintStyledButton(WindowState& state, DWORD type)
     dc.DrawText(state.text, &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
 }
 
+// Two raised halves with an arrow each, up above down.
+void PaintUpDown(WindowState& state)
+{
+    CPaintDC dc(state.object);
+    CRect client = ClientRect(state);
+    int half = client.Height() / 2;
+    for (int i = 0; i < 2; ++i)
+    {
+        CRect part(0, i * half, client.Width(), i == 0 ? half : client.Height());
+        dc.FillSolidRect(&part, GetSysColor(COLOR_3DFACE));
+        dc.DrawEdge(&part, EDGE_RAISED, BF_RECT);
+        int cx = part.CenterPoint().x, cy = part.CenterPoint().y;
+        const POINT up[] = {{cx - 3, cy + 1}, {cx + 3, cy + 1}, {cx, cy - 2}};
+        const POINT down[] = {{cx - 3, cy - 1}, {cx + 3, cy - 1}, {cx, cy + 2}};
+        COLORREF arrow = (state.style & WS_DISABLED) ? GetSysColor(COLOR_GRAYTEXT) : RGB(0, 0, 0);
+        CBrush brush(arrow);
+        CPen pen(PS_SOLID, 1, arrow);
+        CBrush* oldBrush = dc.SelectObject(&brush);
+        CPen* oldPen = dc.SelectObject(&pen);
+        dc.Polygon(i == 0 ? up : down, 3);
+        dc.SelectObject(oldBrush);
+        dc.SelectObject(oldPen);
+    }
+}
+
 // The auto radio buttons of one group: from the control with WS_GROUP at or
 // before this one, up to the next control with WS_GROUP.
 std::vector<HWND> RadioGroup(const WindowState& state)
@@ -209,9 +235,18 @@ void PaintWindowKind(WindowState& state)
             return PaintOwnerDrawn(state);
         return PaintStyledButton(state, type);
     }
+    case WindowKind::UpDown:
+        return PaintUpDown(state);
+    case WindowKind::ListView:
+        return PaintListView(state);
+    case WindowKind::Header:
+        return PaintHeader(state);
     case WindowKind::Plain:
     case WindowKind::ListBox:
     case WindowKind::Progress:
+    case WindowKind::Edit:
+    case WindowKind::ComboBox:
+    case WindowKind::ScrollBar:
         break;
     }
 }

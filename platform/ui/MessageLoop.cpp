@@ -152,6 +152,20 @@ BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     return TRUE;
 }
 
+void RunOnUiThread(std::function<void()> work)
+{
+    if (Dispatcher* dispatcher = g_dispatcher.load())
+        QMetaObject::invokeMethod(dispatcher, std::move(work), Qt::QueuedConnection);
+}
+
+void RunOnUiThreadAndWait(const std::function<void()>& work)
+{
+    if (OnUiThread())
+        return work();
+    if (Dispatcher* dispatcher = g_dispatcher.load())
+        QMetaObject::invokeMethod(dispatcher, work, Qt::BlockingQueuedConnection);
+}
+
 void ArmTimer(HWND hwnd, UINT_PTR id, UINT elapse)
 {
     DWORD interval = std::max<DWORD>(elapse, kMinimumElapse);

@@ -127,6 +127,7 @@ private:
 #define ON_WM_LBUTTONUP() DM_MOUSE_ENTRY(WM_LBUTTONUP, OnLButtonUp)
 #define ON_WM_LBUTTONDBLCLK() DM_MOUSE_ENTRY(WM_LBUTTONDBLCLK, OnLButtonDblClk)
 #define ON_WM_RBUTTONDOWN() DM_MOUSE_ENTRY(WM_RBUTTONDOWN, OnRButtonDown)
+#define ON_WM_RBUTTONUP() DM_MOUSE_ENTRY(WM_RBUTTONUP, OnRButtonUp)
 #define ON_WM_MOUSEMOVE() DM_MOUSE_ENTRY(WM_MOUSEMOVE, OnMouseMove)
 #define ON_WM_CONTEXTMENU()                                                                                  \
     {                                                                                                        \
@@ -141,6 +142,31 @@ private:
         WM_KEYDOWN, 0, 0, 0,                                                                                 \
             DM_MSG_THUNK(self->OnKeyDown(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam));         \
                          return 0;)                                                                          \
+    }                                                                                                        \
+    ,
+#define ON_WM_KEYUP()                                                                                        \
+    {                                                                                                        \
+        WM_KEYUP, 0, 0, 0,                                                                                   \
+            DM_MSG_THUNK(self->OnKeyUp(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam));           \
+                         return 0;)                                                                          \
+    }                                                                                                        \
+    ,
+#define ON_WM_CHAR()                                                                                         \
+    {                                                                                                        \
+        WM_CHAR, 0, 0, 0,                                                                                    \
+            DM_MSG_THUNK(self->OnChar(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam)); return 0;) \
+    }                                                                                                        \
+    ,
+#define ON_WM_MOUSEWHEEL()                                                                                   \
+    {                                                                                                        \
+        WM_MOUSEWHEEL, 0, 0, 0,                                                                              \
+            DM_MSG_THUNK(return self->OnMouseWheel(LOWORD(wParam), static_cast<short>(HIWORD(wParam)),       \
+                                                   CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));)     \
+    }                                                                                                        \
+    ,
+#define ON_WM_ENABLE()                                                                                       \
+    {                                                                                                        \
+        WM_ENABLE, 0, 0, 0, DM_MSG_THUNK(self->OnEnable(static_cast<BOOL>(wParam)); return 0;)               \
     }                                                                                                        \
     ,
 #define ON_WM_SETFOCUS()                                                                                     \
@@ -161,6 +187,20 @@ private:
             DM_MSG_THUNK(self->OnSize(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam)); return 0;) \
     }                                                                                                        \
     ,
+
+// void OnVScroll(UINT code, UINT position, CScrollBar* bar); the bar is null
+// for the window's own scroll bar.
+#define DM_SCROLL_ENTRY(msg, fn)                                                                             \
+    {                                                                                                        \
+        msg, 0, 0, 0,                                                                                        \
+            DM_MSG_THUNK(                                                                                    \
+                self->fn(LOWORD(wParam), HIWORD(wParam),                                                     \
+                         dynamic_cast<CScrollBar*>(CWnd::FromHandle(reinterpret_cast<HWND>(lParam))));       \
+                return 0;)                                                                                   \
+    }                                                                                                        \
+    ,
+#define ON_WM_VSCROLL() DM_SCROLL_ENTRY(WM_VSCROLL, OnVScroll)
+#define ON_WM_HSCROLL() DM_SCROLL_ENTRY(WM_HSCROLL, OnHScroll)
 
 // A message of the program's own: LRESULT OnName(WPARAM, LPARAM).
 #define ON_MESSAGE(msg, memberFn)                                                                            \

@@ -5,6 +5,7 @@
 #include "platform/core/Geometry.h"
 #include "platform/core/WinTypes.h"
 
+typedef short SHORT;
 typedef RECT* LPRECT;
 typedef const RECT* LPCRECT;
 typedef POINT* LPPOINT;
@@ -100,6 +101,7 @@ constexpr UINT WM_LBUTTONDBLCLK   = 0x0203;
 constexpr UINT WM_RBUTTONDOWN     = 0x0204;
 constexpr UINT WM_RBUTTONUP       = 0x0205;
 constexpr UINT WM_MOUSEWHEEL      = 0x020A;
+constexpr UINT WM_CAPTURECHANGED  = 0x0215;
 constexpr UINT WM_USER            = 0x0400;
 constexpr UINT WM_APP             = 0x8000;
 
@@ -248,8 +250,46 @@ constexpr UINT LBN_SELCHANGE        = 1;
 constexpr UINT LBN_DBLCLK           = 2;
 constexpr int LB_ERR                = -1;
 
+// Edit styles and notifications
+constexpr DWORD ES_LEFT        = 0x0000;
+constexpr DWORD ES_CENTER      = 0x0001;
+constexpr DWORD ES_RIGHT       = 0x0002;
+constexpr DWORD ES_MULTILINE   = 0x0004;
+constexpr DWORD ES_AUTOHSCROLL = 0x0080;
+constexpr DWORD ES_READONLY    = 0x0800;
+constexpr DWORD ES_NUMBER      = 0x2000;
+constexpr UINT EN_CHANGE       = 0x0300;
+
+// Combo box styles and notifications
+constexpr DWORD CBS_SIMPLE       = 0x0001;
+constexpr DWORD CBS_DROPDOWN     = 0x0002;
+constexpr DWORD CBS_DROPDOWNLIST = 0x0003;
+constexpr UINT CBN_SELCHANGE     = 1;
+constexpr int CB_ERR             = -1;
+
 // Progress bar styles
 constexpr DWORD PBS_SMOOTH = 0x01;
+
+// List views and their headers
+constexpr DWORD LVS_REPORT          = 0x0001;
+constexpr DWORD LVS_SINGLESEL       = 0x0004;
+constexpr DWORD LVS_SHOWSELALWAYS   = 0x0008;
+constexpr DWORD LVS_OWNERDRAWFIXED  = 0x0400;
+constexpr DWORD LVS_ALIGNLEFT       = 0x0800;
+constexpr DWORD LVS_NOCOLUMNHEADER  = 0x4000;
+constexpr int LVCFMT_LEFT   = 0;
+constexpr int LVCFMT_RIGHT  = 1;
+constexpr int LVCFMT_CENTER = 2;
+constexpr UINT LVIF_TEXT  = 0x0001;
+constexpr UINT LVIF_PARAM = 0x0004;
+constexpr UINT LVIF_STATE = 0x0008;
+constexpr UINT LVIS_FOCUSED  = 0x0001;
+constexpr UINT LVIS_SELECTED = 0x0002;
+constexpr UINT LVIR_BOUNDS = 0;
+constexpr UINT LVIR_LABEL  = 2;
+constexpr UINT LVHT_NOWHERE     = 0x0001;
+constexpr UINT LVHT_ONITEMLABEL = 0x0004;
+constexpr UINT HDM_GETITEMCOUNT = 0x1200;
 
 // Owner drawing
 constexpr UINT ODT_MENU     = 1;
@@ -257,6 +297,7 @@ constexpr UINT ODT_LISTBOX  = 2;
 constexpr UINT ODT_COMBOBOX = 3;
 constexpr UINT ODT_BUTTON   = 4;
 constexpr UINT ODT_STATIC   = 5;
+constexpr UINT ODT_LISTVIEW = 102;
 constexpr UINT ODA_DRAWENTIRE = 0x0001;
 constexpr UINT ODA_SELECT   = 0x0002;
 constexpr UINT ODA_FOCUS    = 0x0004;
@@ -306,6 +347,48 @@ constexpr UINT TPM_LEFTALIGN   = 0x0000;
 constexpr UINT TPM_RIGHTBUTTON = 0x0002;
 constexpr UINT TPM_RETURNCMD   = 0x0100;
 
+// Scroll bars and up-down controls
+constexpr UINT SB_LINEUP        = 0;
+constexpr UINT SB_LINEDOWN      = 1;
+constexpr UINT SB_PAGEUP        = 2;
+constexpr UINT SB_PAGEDOWN      = 3;
+constexpr UINT SB_THUMBPOSITION = 4;
+constexpr UINT SB_THUMBTRACK    = 5;
+constexpr UINT SB_ENDSCROLL     = 8;
+constexpr DWORD UDS_SETBUDDYINT = 0x0002;
+constexpr DWORD UDS_ALIGNRIGHT  = 0x0004;
+constexpr DWORD UDS_AUTOBUDDY   = 0x0010;
+constexpr DWORD UDS_ARROWKEYS   = 0x0020;
+
+// Scroll bar styles and information
+constexpr DWORD SBS_HORZ       = 0x0000;
+constexpr DWORD SBS_VERT       = 0x0001;
+constexpr DWORD SBS_RIGHTALIGN = 0x0004;
+constexpr UINT SIF_RANGE    = 0x0001;
+constexpr UINT SIF_PAGE     = 0x0002;
+constexpr UINT SIF_POS      = 0x0004;
+constexpr UINT SIF_TRACKPOS = 0x0010;
+constexpr UINT SIF_ALL      = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_TRACKPOS;
+constexpr UINT SB_TOP       = 6;
+constexpr UINT SB_BOTTOM    = 7;
+
+// System metrics (the classic values the layout code counts on)
+constexpr int SM_CXSCREEN      = 0;
+constexpr int SM_CYSCREEN      = 1;
+constexpr int SM_CXVSCROLL     = 2;
+constexpr int SM_CYHSCROLL     = 3;
+constexpr int SM_CXBORDER      = 5;
+constexpr int SM_CYBORDER      = 6;
+constexpr int SM_CXFIXEDFRAME  = 7;
+constexpr int SM_CYFIXEDFRAME  = 8;
+constexpr int SM_CYVTHUMB      = 9;
+constexpr int SM_CXEDGE        = 45;
+constexpr int SM_CYEDGE        = 46;
+
+// Mouse buttons as keys
+constexpr UINT VK_LBUTTON = 0x01;
+constexpr UINT VK_RBUTTON = 0x02;
+
 // Standard cursors
 constexpr UINT IDC_ARROW = 32512;
 constexpr UINT IDC_IBEAM = 32513;
@@ -320,6 +403,18 @@ struct NMHDR
     UINT code = 0;
 };
 typedef NMHDR* LPNMHDR;
+
+struct SCROLLINFO
+{
+    UINT cbSize = sizeof(SCROLLINFO);
+    UINT fMask = 0;
+    int nMin = 0;
+    int nMax = 0;
+    UINT nPage = 0;
+    int nPos = 0;
+    int nTrackPos = 0;
+};
+typedef SCROLLINFO* LPSCROLLINFO;
 
 struct HDC__;
 typedef HDC__* HDC;

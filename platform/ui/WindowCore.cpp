@@ -1,10 +1,15 @@
 #include "platform/ui/WindowCore.h"
 
 #include "platform/ui/CButton.h"
+#include "platform/ui/CComboBox.h"
 #include "platform/ui/CDC.h"
+#include "platform/ui/CEdit.h"
 #include "platform/ui/CListBox.h"
+#include "platform/ui/CListCtrl.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CProgressCtrl.h"
+#include "platform/ui/CScrollBar.h"
+#include "platform/ui/CSpinButtonCtrl.h"
 #include "platform/ui/CStatic.h"
 #include "platform/ui/CWnd.h"
 #include "platform/ui/Cursor.h"
@@ -31,11 +36,6 @@ std::vector<HWND>& ModalStack()
     return *stack;
 }
 
-bool IsWrappedKind(WindowKind kind)
-{
-    return kind == WindowKind::ListBox || kind == WindowKind::Progress;
-}
-
 // The windows that go with this one: its children and the windows it owns.
 std::vector<HWND> Dependents(HWND hwnd)
 {
@@ -49,6 +49,28 @@ std::vector<HWND> Dependents(HWND hwnd)
     return dependents;
 }
 } // namespace
+
+bool IsWrappedKind(WindowKind kind)
+{
+    switch (kind)
+    {
+    case WindowKind::ListBox:
+    case WindowKind::Progress:
+    case WindowKind::Edit:
+    case WindowKind::ComboBox:
+    case WindowKind::ScrollBar:
+        return true;
+    case WindowKind::Plain:
+    case WindowKind::Dialog:
+    case WindowKind::Static:
+    case WindowKind::Button:
+    case WindowKind::UpDown:
+    case WindowKind::ListView:
+    case WindowKind::Header:
+        break;
+    }
+    return false;
+}
 
 int WindowState::FrameWidth() const
 {
@@ -74,6 +96,18 @@ WindowKind KindFromClassName(const CString& className)
         return WindowKind::ListBox;
     if (className.CompareNoCase("msctls_progress32") == 0)
         return WindowKind::Progress;
+    if (className.CompareNoCase("Edit") == 0)
+        return WindowKind::Edit;
+    if (className.CompareNoCase("ComboBox") == 0)
+        return WindowKind::ComboBox;
+    if (className.CompareNoCase("SysListView32") == 0)
+        return WindowKind::ListView;
+    if (className.CompareNoCase("SysHeader32") == 0)
+        return WindowKind::Header;
+    if (className.CompareNoCase("ScrollBar") == 0)
+        return WindowKind::ScrollBar;
+    if (className.CompareNoCase("msctls_updown32") == 0)
+        return WindowKind::UpDown;
     if (className.CompareNoCase("#32770") == 0)
         return WindowKind::Dialog;
     return WindowKind::Plain;
@@ -91,6 +125,18 @@ std::unique_ptr<CWnd> MakeWrapper(WindowKind kind)
         return std::make_unique<CListBox>();
     case WindowKind::Progress:
         return std::make_unique<CProgressCtrl>();
+    case WindowKind::Edit:
+        return std::make_unique<CEdit>();
+    case WindowKind::ComboBox:
+        return std::make_unique<CComboBox>();
+    case WindowKind::UpDown:
+        return std::make_unique<CSpinButtonCtrl>();
+    case WindowKind::ScrollBar:
+        return std::make_unique<CScrollBar>();
+    case WindowKind::ListView:
+        return std::make_unique<CListCtrl>();
+    case WindowKind::Header:
+        return std::make_unique<CHeaderCtrl>();
     case WindowKind::Plain:
     case WindowKind::Dialog:
         break;
@@ -133,7 +179,12 @@ HWND CreateWindowState(CWnd* object, WindowKind kind, const CString& className, 
     made.peer->setEnabled(!(style & WS_DISABLED));
     // Hidden explicitly, or Qt would show the widget along with its parent.
     made.peer->setVisible((style & WS_VISIBLE) != 0);
-    return made.hwnd;
+    HWND hwnd = made.hwnd;
+    if (kind == WindowKind::ListView)
+        CreateListViewParts(made);
+    if (kind == WindowKind::UpDown)
+        AttachAutoBuddy(made);
+    return hwnd;
 }
 
 void DestroyWindowState(HWND hwnd)
@@ -273,6 +324,8 @@ LRESULT DefaultInput(WindowState& state, UINT message, WPARAM wParam, LPARAM lPa
 {
     if (state.kind == WindowKind::Button)
         ButtonInput(state, message, wParam, lParam);
+    else if (state.kind == WindowKind::UpDown && message == WM_LBUTTONDOWN)
+        StepSpin(state, GET_Y_LPARAM(lParam) < state.peer->height() / 2 ? 1 : -1);
     else if (state.kind == WindowKind::Static && message == WM_LBUTTONDOWN && (state.style & SS_NOTIFY))
         NotifyParent(state, STN_CLICKED);
     else if (state.kind == WindowKind::Static && message == WM_LBUTTONDBLCLK && (state.style & SS_NOTIFY))
@@ -285,11 +338,20 @@ LRESULT DefaultInput(WindowState& state, UINT message, WPARAM wParam, LPARAM lPa
 
 LRESULT DefaultProcedure(WindowState& state, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    LRESULT listResult = 0;
+    if (state.kind == WindowKind::ListView && ListViewDefault(state, message, wParam, lParam, listResult))
+        return listResult;
+    LRESULT headerResult = 0;
+    if (state.kind == WindowKind::Header && HeaderDefault(state, message, lParam, headerResult))
+        return headerResult;
     switch (message)
     {
     case WM_PAINT:
         if (IsWrappedKind(state.kind))
+        {
+            ApplyControlColors(state);
             CallQtDefault(state);
+        }
         else
             PaintWindowKind(state);
         return 0;
@@ -306,6 +368,15 @@ LRESULT DefaultProcedure(WindowState& state, UINT message, WPARAM wParam, LPARAM
         return handled
                    ? result
                    : reinterpret_cast<LRESULT>(DefaultControlColor(reinterpret_cast<HDC>(wParam), message));
+    }
+    case WM_MEASUREITEM:
+    {
+        auto* measure = reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam);
+        CWnd* child =
+            measure && state.object ? state.object->GetDlgItem(static_cast<int>(measure->CtlID)) : nullptr;
+        bool handled = false;
+        LRESULT result = child ? ReflectToChild(child->m_hWnd, message, wParam, lParam, handled) : 0;
+        return handled ? result : FALSE;
     }
     case WM_DRAWITEM:
     {

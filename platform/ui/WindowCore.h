@@ -25,6 +25,12 @@ enum class WindowKind
     Button,
     ListBox,
     Progress,
+    Edit,
+    ComboBox,
+    UpDown,
+    ScrollBar,
+    ListView,
+    Header,
 };
 
 struct WindowState
@@ -53,7 +59,8 @@ struct WindowState
     UINT buttonState = 0;         // BST_CHECKED, BST_PUSHED (kept by SetState)
     bool tracking = false;        // the mouse went down on the button and is held
     bool trackingInside = false;
-    bool keyboardInput = false; // a key event is being handled (list boxes tell the user's moves)
+    std::shared_ptr<void> controlData; // an up-down control's or list view's own data
+    bool keyboardInput = false;        // a key event is being handled (list boxes tell the user's moves)
 
     // During a paint event: the painter on the window.
     QPainter* painter = nullptr;
@@ -75,6 +82,14 @@ HWND CreateWindowState(CWnd* object, WindowKind kind, const CString& className, 
                        DWORD style, DWORD exStyle, const RECT& rect, HWND parent, int id);
 // Destroys the window and its children (and owned windows), children first.
 void DestroyWindowState(HWND hwnd);
+// Windows whose look and input are a Qt widget's own.
+bool IsWrappedKind(WindowKind kind);
+// The text of a control that keeps its text in its widget (edit, combo box);
+// false for other windows, whose text is WindowState::text.
+bool GetWidgetText(const WindowState& state, CString& text);
+bool SetWidgetText(WindowState& state, const CString& text);
+// Before a wrapped control paints: its parent's colour answer becomes its palette.
+void ApplyControlColors(WindowState& state);
 // The window kind a class name stands for.
 WindowKind KindFromClassName(const CString& className);
 // The wrapper object the layer makes for a window of a kind.
@@ -104,6 +119,18 @@ void RunModalLoop(HWND hwnd, const std::function<bool()>& ended);
 void PaintWindowKind(WindowState& state);
 // Button input: mouse and keyboard tracking, clicks to the parent.
 bool ButtonInput(WindowState& state, UINT message, WPARAM wParam, LPARAM lParam);
+// Up-down controls: the buddy made just before (UDS_AUTOBUDDY), and one step up (1) or down (-1).
+void AttachAutoBuddy(WindowState& state);
+void StepSpin(WindowState& state, int direction);
+// List views: their header and scroll bar, painting, and their default handling of a message
+// (true when handled, with the result).
+void CreateListViewParts(WindowState& state);
+void PaintListView(WindowState& state);
+void PaintHeader(WindowState& state);
+int ListViewColumnCount(WindowState& list);
+// A list view's header: HDM_GETITEMCOUNT, HDM_HITTEST and HDM_LAYOUT (true when handled).
+bool HeaderDefault(WindowState& header, UINT message, LPARAM lParam, LRESULT& result);
+bool ListViewDefault(WindowState& state, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 // Sends a WM_COMMAND notification to the parent of a control.
 void NotifyParent(WindowState& state, UINT code);
 
@@ -117,8 +144,18 @@ HBRUSH DefaultControlColor(HDC dc, UINT ctlColorMessage);
 void RequestCursor(WindowState& state, QWidget* widget, UINT mouseMessage);
 // The window holding the keyboard focus.
 HWND FocusedWindow();
+// Record the modifier keys and mouse buttons held, as the input shows them (GetKeyState).
+void NoteModifiersHeld(bool shift, bool control);
+void NoteButtonsHeld(bool leftButton, bool rightButton);
+// The window a widget belongs to (inner widgets of Qt controls belong to their control).
+HWND WindowOfWidget(QWidget* widget);
 // Lets the user move the window's top-level window with the mouse.
 void StartSystemMove(WindowState& state);
+
+// Runs the work on the user-interface thread's loop, from any thread.
+void RunOnUiThread(std::function<void()> work);
+// Runs the work on the user-interface thread and waits for it (at once when called there).
+void RunOnUiThreadAndWait(const std::function<void()>& work);
 
 // The user-interface thread's timers.
 void ArmTimer(HWND hwnd, UINT_PTR id, UINT elapse);

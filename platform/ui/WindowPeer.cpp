@@ -6,15 +6,21 @@
 #include "platform/ui/CWnd.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/DeviceContext.h"
+#include "platform/ui/GdiHandles.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
+#include <QRegularExpressionValidator>
+#include <QScrollBar>
 #include <QWheelEvent>
 #include <QWindow>
 
@@ -27,6 +33,7 @@ std::vector<QWidget*> g_painting;   // widgets in the middle of painting
 QPointer<QWidget> g_cursorTarget;
 HCURSOR g_cursor = nullptr;
 std::vector<QPointer<QWidget>> g_retired;
+HWND g_focusLost = nullptr;
 
 struct EventScope
 {
@@ -200,7 +207,7 @@ bool TranslateEvent(QWidget* widget, HWND hwnd, QEvent* event, std::function<boo
     WindowState* state = FindWindowState(hwnd);
     if (!state)
         return base();
-    bool wrapped = state->kind == WindowKind::ListBox || state->kind == WindowKind::Progress;
+    bool wrapped = IsWrappedKind(state->kind);
     switch (event->type())
     {
     case QEvent::Paint:
@@ -233,7 +240,13 @@ bool TranslateEvent(QWidget* widget, HWND hwnd, QEvent* event, std::function<boo
     case QEvent::FocusOut:
     {
         bool in = event->type() == QEvent::FocusIn;
-        Dispatch(hwnd, in ? WM_SETFOCUS : WM_KILLFOCUS, 0, 0, base);
+        // WM_SETFOCUS carries the window that lost the focus, WM_KILLFOCUS the
+        // one that gets it (Qt has moved the focus before telling).
+        HWND other = in ? g_focusLost : FocusedWindow();
+        if (!in)
+            g_focusLost = hwnd;
+        Dispatch(hwnd, in ? WM_SETFOCUS : WM_KILLFOCUS,
+                 reinterpret_cast<WPARAM>(other == hwnd ? nullptr : other), 0, base);
         if (FindWindowState(hwnd))
             widget->update();
         return true;
@@ -251,6 +264,14 @@ bool TranslateEvent(QWidget* widget, HWND hwnd, QEvent* event, std::function<boo
         QPoint global = menu->globalPos();
         return Dispatch(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd),
                         MAKELPARAM(global.x(), global.y()), base);
+    }
+    case QEvent::Wheel:
+    {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        QPoint global = wheel->globalPosition().toPoint();
+        WPARAM wParam = MAKEWPARAM(static_cast<int>(MouseKeyFlags(wheel->buttons(), wheel->modifiers())),
+                                   wheel->angleDelta().y());
+        return Dispatch(hwnd, WM_MOUSEWHEEL, wParam, MAKELPARAM(global.x(), global.y()), base);
     }
     case QEvent::Resize:
     {
@@ -309,6 +330,8 @@ protected:
         auto* widget = qobject_cast<QWidget*>(object);
         if (!widget)
             return false;
+        if (auto* input = dynamic_cast<QInputEvent*>(event))
+            NoteHeld(input);
         MSG msg;
         switch (event->type())
         {
@@ -354,6 +377,13 @@ protected:
     }
 
 private:
+    static void NoteHeld(const QInputEvent* event)
+    {
+        Qt::KeyboardModifiers modifiers = event->modifiers();
+        NoteModifiersHeld(modifiers & Qt::ShiftModifier, modifiers & Qt::ControlModifier);
+        if (auto* mouse = dynamic_cast<const QMouseEvent*>(event))
+            NoteButtonsHeld(mouse->buttons() & Qt::LeftButton, mouse->buttons() & Qt::RightButton);
+    }
     // An event that Qt passes on to the parent widget is offered only once.
     bool FirstSight(const QInputEvent* event)
     {
@@ -381,6 +411,151 @@ Qt::CursorShape CursorShape(HCURSOR cursor)
     }
 }
 } // namespace
+
+namespace
+{
+QWidget* CreateEditPeer(WindowState& state, QWidget* parentWidget)
+{
+    HWND hwnd = state.hwnd;
+    // Every change of the text notifies, a change made in code as well.
+    auto notify = [hwnd]
+    {
+        if (WindowState* s = FindWindowState(hwnd))
+            NotifyParent(*s, EN_CHANGE);
+    };
+    if (state.style & ES_MULTILINE)
+    {
+        auto* edit = new Peer<QPlainTextEdit>(state.hwnd, parentWidget);
+        edit->setReadOnly(state.style & ES_READONLY);
+        edit->setPlainText(QString::fromUtf8(state.text.GetString()));
+        QObject::connect(edit, &QPlainTextEdit::textChanged, edit, notify);
+        return edit;
+    }
+    auto* edit = new Peer<QLineEdit>(state.hwnd, parentWidget);
+    edit->setReadOnly(state.style & ES_READONLY);
+    edit->setText(QString::fromUtf8(state.text.GetString()));
+    Qt::Alignment alignment = (state.style & ES_CENTER)  ? Qt::AlignHCenter
+                              : (state.style & ES_RIGHT) ? Qt::AlignRight
+                                                         : Qt::AlignLeft;
+    edit->setAlignment(alignment | Qt::AlignVCenter);
+    if (state.style & ES_NUMBER)
+        edit->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+    QObject::connect(edit, &QLineEdit::textChanged, edit, notify);
+    return edit;
+}
+
+// The system's scroll bars do not move by themselves: each action of the user
+// goes to the parent, which sets the position.
+QWidget* CreateScrollBarPeer(WindowState& state, QWidget* parentWidget)
+{
+    auto* bar = new Peer<QScrollBar>(state.hwnd, parentWidget);
+    bar->setOrientation((state.style & SBS_VERT) ? Qt::Vertical : Qt::Horizontal);
+    HWND hwnd = state.hwnd;
+    QObject::connect(bar, &QAbstractSlider::actionTriggered, bar,
+                     [bar, hwnd](int action)
+                     {
+                         UINT code = SB_ENDSCROLL;
+                         switch (action)
+                         {
+                         case QAbstractSlider::SliderSingleStepAdd:
+                             code = SB_LINEDOWN;
+                             break;
+                         case QAbstractSlider::SliderSingleStepSub:
+                             code = SB_LINEUP;
+                             break;
+                         case QAbstractSlider::SliderPageStepAdd:
+                             code = SB_PAGEDOWN;
+                             break;
+                         case QAbstractSlider::SliderPageStepSub:
+                             code = SB_PAGEUP;
+                             break;
+                         case QAbstractSlider::SliderToMinimum:
+                             code = SB_TOP;
+                             break;
+                         case QAbstractSlider::SliderToMaximum:
+                             code = SB_BOTTOM;
+                             break;
+                         case QAbstractSlider::SliderMove:
+                             code = SB_THUMBTRACK;
+                             break;
+                         default:
+                             return;
+                         }
+                         int track = bar->sliderPosition();
+                         if (code != SB_THUMBTRACK)
+                             bar->setSliderPosition(bar->value());
+                         WindowState* s = FindWindowState(hwnd);
+                         if (s && s->parent)
+                             SendMessage(s->parent, (s->style & SBS_VERT) ? WM_VSCROLL : WM_HSCROLL,
+                                         MAKEWPARAM(static_cast<int>(code), track),
+                                         reinterpret_cast<LPARAM>(hwnd));
+                     });
+    QObject::connect(bar, &QAbstractSlider::sliderReleased, bar,
+                     [bar, hwnd]
+                     {
+                         WindowState* s = FindWindowState(hwnd);
+                         if (s && s->parent)
+                             SendMessage(
+                                 s->parent, (s->style & SBS_VERT) ? WM_VSCROLL : WM_HSCROLL,
+                                 MAKEWPARAM(static_cast<int>(SB_THUMBPOSITION), bar->sliderPosition()),
+                                 reinterpret_cast<LPARAM>(hwnd));
+                     });
+    bar->setTracking(false);
+    return bar;
+}
+
+} // namespace
+
+bool GetWidgetText(const WindowState& state, CString& text)
+{
+    QString value;
+    if (auto* line = qobject_cast<QLineEdit*>(state.peer))
+        value = line->text();
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(state.peer))
+        value = plain->toPlainText();
+    else if (auto* combo = qobject_cast<QComboBox*>(state.peer))
+        value = combo->currentText();
+    else
+        return false;
+    text = CString(value.toUtf8().toStdString());
+    return true;
+}
+
+bool SetWidgetText(WindowState& state, const CString& text)
+{
+    QString value = QString::fromUtf8(text.GetString());
+    if (auto* line = qobject_cast<QLineEdit*>(state.peer))
+        line->setText(value);
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(state.peer))
+        plain->setPlainText(value);
+    else if (auto* combo = qobject_cast<QComboBox*>(state.peer); combo && combo->isEditable())
+        combo->setEditText(value);
+    else
+        return false;
+    return true;
+}
+
+void ApplyControlColors(WindowState& state)
+{
+    UINT message = state.kind == WindowKind::ListBox                                ? WM_CTLCOLORLISTBOX
+                   : state.kind == WindowKind::Edit && !(state.style & ES_READONLY) ? WM_CTLCOLOREDIT
+                   : state.kind == WindowKind::ComboBox                             ? WM_CTLCOLOREDIT
+                                                                                    : WM_CTLCOLORSTATIC;
+    if (state.kind == WindowKind::Progress)
+        return;
+    HDC dc = NewDeviceContext(DcKind::Client, state.hwnd, nullptr);
+    HBRUSH brush = RequestControlColor(state, dc, message);
+    COLORREF text = CDC::FromHandle(dc)->GetTextColor();
+    DeleteDeviceContext(dc);
+    QPalette palette = state.peer->palette();
+    GdiObjectData data = GdiLookup(reinterpret_cast<HGDIOBJ>(brush));
+    if (data.kind == GdiKind::Brush && data.brushStyle == BrushStyle::Solid)
+        palette.setColor(QPalette::Base, ToQColor(data.color));
+    palette.setColor(QPalette::Text, ToQColor(text));
+    if (palette != state.peer->palette())
+        state.peer->setPalette(palette);
+}
 
 QWidget* CreatePeer(WindowState& state, QWidget* parentWidget)
 {
@@ -418,10 +593,34 @@ QWidget* CreatePeer(WindowState& state, QWidget* parentWidget)
         peer = bar;
         break;
     }
+    case WindowKind::Edit:
+        peer = CreateEditPeer(state, parentWidget);
+        break;
+    case WindowKind::ComboBox:
+    {
+        auto* combo = new Peer<QComboBox>(state.hwnd, parentWidget);
+        combo->setEditable((state.style & 0x3) == CBS_DROPDOWN || (state.style & 0x3) == CBS_SIMPLE);
+        HWND hwnd = state.hwnd;
+        // Only the user's choice notifies.
+        QObject::connect(combo, &QComboBox::activated, combo,
+                         [hwnd]
+                         {
+                             if (WindowState* s = FindWindowState(hwnd))
+                                 NotifyParent(*s, CBN_SELCHANGE);
+                         });
+        peer = combo;
+        break;
+    }
+    case WindowKind::ScrollBar:
+        peer = CreateScrollBarPeer(state, parentWidget);
+        break;
     case WindowKind::Plain:
     case WindowKind::Dialog:
     case WindowKind::Static:
     case WindowKind::Button:
+    case WindowKind::UpDown:
+    case WindowKind::ListView:
+    case WindowKind::Header:
         peer = new Peer<QWidget>(state.hwnd, parentWidget);
         break;
     }
@@ -434,7 +633,7 @@ QWidget* CreatePeer(WindowState& state, QWidget* parentWidget)
         peer->setWindowTitle(QString::fromUtf8(state.text.GetString()));
     }
     peer->setMouseTracking(true);
-    if (state.kind == WindowKind::Button || (state.style & WS_TABSTOP))
+    if (state.kind == WindowKind::Button || state.kind == WindowKind::ListView || (state.style & WS_TABSTOP))
         peer->setFocusPolicy(Qt::StrongFocus);
     peer->setFont(FontFromHandle(state.font));
     return peer;
@@ -463,6 +662,12 @@ HCURSOR SetCursor(HCURSOR cursor)
 HCURSOR GetCursor()
 {
     return g_cursor;
+}
+
+HWND WindowOfWidget(QWidget* widget)
+{
+    PeerMark* peer = OwningPeer(widget);
+    return peer ? peer->Handle() : nullptr;
 }
 
 HWND FocusedWindow()

@@ -1,14 +1,11 @@
 // Draws the program's pictures (skin, page-area picture, device pictures,
 // language flags, icon) and writes them as PNG byte tables into a C++ file,
 // so that the program carries them by resource id. Run by the build.
-#include "platform/ui/CBitmap.h"
-#include "platform/ui/CBrush.h"
-#include "platform/ui/CDC.h"
-#include "platform/ui/CFont.h"
 #include "platform/ui/CPen.h"
 #include "platform/ui/MessageLoop.h"
-#include "platform/ui/WindowImage.h"
 #include "res/ResourceIds.h"
+#include "res/tools/Picture.h"
+#include "res/tools/ProductPictures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,70 +26,25 @@ constexpr COLORREF kVeryPale = RGB(244, 244, 234);
 constexpr COLORREF kMidGrey = RGB(161, 161, 147);
 constexpr COLORREF kDarkGrey = RGB(141, 141, 127);
 
-// A drawing surface of a given size on a new bitmap.
-class Picture
-{
-public:
-    Picture(int width, int height) : m_width(width), m_height(height)
-    {
-        m_bitmap.CreateBitmap(width, height);
-        m_dc.CreateCompatibleDC(nullptr);
-        m_old = m_dc.SelectObject(&m_bitmap);
-    }
-    ~Picture() { m_dc.SelectObject(m_old); }
-
-    CDC& Dc() { return m_dc; }
-    int Width() const { return m_width; }
-    int Height() const { return m_height; }
-    void Fill(int x, int y, int cx, int cy, COLORREF color) { m_dc.FillSolidRect(x, y, cx, cy, color); }
-    void Shape(COLORREF outline, int penWidth, COLORREF fill, const std::function<void(CDC&)>& draw)
-    {
-        CPen pen(penWidth > 0 ? PS_SOLID : PS_NULL, penWidth > 0 ? penWidth : 1, outline);
-        CBrush brush(fill);
-        CPen* oldPen = m_dc.SelectObject(&pen);
-        CBrush* oldBrush = m_dc.SelectObject(&brush);
-        draw(m_dc);
-        m_dc.SelectObject(oldPen);
-        m_dc.SelectObject(oldBrush);
-    }
-    void Text(const char* text, CRect rect, int height, bool bold, COLORREF color, UINT format)
-    {
-        LOGFONT logFont;
-        logFont.lfHeight = -height;
-        logFont.lfWeight = bold ? FW_BOLD : FW_NORMAL;
-        std::snprintf(logFont.lfFaceName, LF_FACESIZE, "%s", "Arial");
-        CFont font;
-        font.CreateFontIndirect(&logFont);
-        CFont* old = m_dc.SelectObject(&font);
-        m_dc.SetBkMode(TRANSPARENT);
-        m_dc.SetTextColor(color);
-        m_dc.DrawText(text, &rect, format | DT_NOPREFIX);
-        m_dc.SelectObject(old);
-    }
-    std::string Png()
-    {
-        m_dc.SelectObject(m_old);
-        m_old = nullptr;
-        return EncodeBitmapAsPng(m_bitmap);
-    }
-
-private:
-    int m_width;
-    int m_height;
-    CBitmap m_bitmap;
-    CDC m_dc;
-    CBitmap* m_old = nullptr;
-};
-
 // A headset seen from the front: a head band and two ear cups, with a boom
 // microphone on the left cup.
 void DrawHeadset(Picture& p, CRect box, COLORREF line, COLORREF cups, COLORREF microphone)
 {
     int w = box.Width(), h = box.Height();
     int pen = std::max(2, w / 20);
-    CRect band(box.left + w / 6, box.top + h / 12, box.right - w / 6, box.top + h * 11 / 12);
-    p.Shape(line, pen, kWhite, [&](CDC& dc) { dc.Ellipse(&band); });
-    p.Fill(box.left, box.top + h / 2, w, h / 2, kWhite);
+    // The head band: the upper half of an ellipse.
+    double cx = box.left + w / 2.0, cy = box.top + h * 0.55, rx = w / 3.0, ry = h * 0.45;
+    std::vector<POINT> band;
+    for (int step = 0; step <= 24; ++step)
+    {
+        double angle = 3.14159265 * step / 24;
+        band.push_back({static_cast<LONG>(std::lround(cx - rx * std::cos(angle))),
+                        static_cast<LONG>(std::lround(cy - ry * std::sin(angle)))});
+    }
+    CPen bandPen(PS_SOLID, pen, line);
+    CPen* oldPen = p.Dc().SelectObject(&bandPen);
+    p.Dc().Polyline(band.data(), static_cast<int>(band.size()));
+    p.Dc().SelectObject(oldPen);
     CRect left(box.left + w / 10, box.top + h * 9 / 20, box.left + w * 3 / 10, box.top + h * 17 / 20);
     CRect right(box.right - w * 3 / 10, left.top, box.right - w / 10, left.bottom);
     p.Shape(line, pen / 2 + 1, cups,
@@ -142,16 +94,6 @@ std::string NoDevicePicture()
     return p.Png();
 }
 
-std::string ModelPicture(UINT id)
-{
-    Picture p(58, 39);
-    p.Fill(0, 0, 58, 39, kWhite);
-    DrawHeadset(p, CRect(4, 1, 40, 37), RGB(70, 70, 64), kMidGrey, kAccent);
-    p.Text(std::to_string(id).c_str(), CRect(36, 24, 57, 38), 9, false, kDarkGrey,
-           DT_RIGHT | DT_BOTTOM | DT_SINGLELINE);
-    return p.Png();
-}
-
 std::string Icon()
 {
     Picture p(32, 32);
@@ -160,6 +102,74 @@ std::string Icon()
     p.Shape(kAccent, 0, kAccent, [&](CDC& dc) { dc.RoundRect(&box, CPoint(10, 10)); });
     CRect inner(4, 4, 28, 28);
     DrawHeadset(p, inner, kWhite, kWhite, kWhite);
+    return p.Png();
+}
+
+// The message box's alert picture: a warning triangle on the box's orange alert background.
+std::string AlertPicture()
+{
+    Picture p(64, 64);
+    p.Fill(0, 0, 64, 64, RGB(255, 142, 0));
+    const POINT triangle[] = {{32, 5}, {60, 57}, {4, 57}};
+    p.Shape(RGB(70, 70, 64), 3, kWhite, [&](CDC& dc) { dc.Polygon(triangle, 3); });
+    p.Text("!", CRect(4, 18, 60, 56), 34, true, RGB(70, 70, 64), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    return p.Png();
+}
+
+// The information picture of the message box and the About box: an "i" in a disc, on white.
+std::string InformationPicture()
+{
+    Picture p(64, 64);
+    p.Fill(0, 0, 64, 64, kWhite);
+    CRect disc(4, 4, 60, 60);
+    p.Shape(RGB(38, 92, 160), 0, RGB(38, 92, 160), [&](CDC& dc) { dc.Ellipse(&disc); });
+    p.Text("i", disc, 38, true, kWhite, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    return p.Png();
+}
+
+// The help buttons' 16 x 16 information sign: a white "i" on a blue disc, on white.
+std::string HelpButtonPicture()
+{
+    Picture p(16, 16);
+    p.Fill(0, 0, 16, 16, kWhite);
+    CRect disc(1, 1, 15, 15);
+    p.Shape(RGB(0, 90, 180), 0, RGB(0, 90, 180), [&](CDC& dc) { dc.Ellipse(&disc); });
+    p.Text("i", disc, 12, true, kWhite, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    return p.Png();
+}
+
+// The check-box cell's four 20 x 20 radio marks on the magenta mask colour:
+// empty, marked, and both greyed.
+std::string CheckBoxPictures()
+{
+    Picture p(80, 20);
+    p.Fill(0, 0, 80, 20, RGB(255, 0, 255));
+    for (int i = 0; i < 4; ++i)
+    {
+        bool grey = i >= 2;
+        CRect ring(i * 20 + 3, 3, i * 20 + 17, 17);
+        p.Shape(grey ? kMidGrey : RGB(70, 70, 64), 1, grey ? kVeryPale : kWhite,
+                [&](CDC& dc) { dc.Ellipse(&ring); });
+        if (i % 2 == 1)
+        {
+            CRect dot(i * 20 + 7, 7, i * 20 + 13, 13);
+            COLORREF colour = grey ? kMidGrey : kAccent;
+            p.Shape(colour, 0, colour, [&](CDC& dc) { dc.Ellipse(&dot); });
+        }
+    }
+    return p.Png();
+}
+
+// The WELCOME page's picture, 551 x 273: a headset on a light backdrop, with
+// no words (it serves every language).
+std::string WelcomePicture()
+{
+    Picture p(551, 273);
+    p.Fill(0, 0, 551, 273, kWhite);
+    CRect glow(300, -60, 640, 280);
+    p.Shape(kVeryPale, 0, kVeryPale, [&](CDC& dc) { dc.Ellipse(&glow); });
+    p.Fill(0, 250, 551, 3, kAccent);
+    DrawHeadset(p, CRect(330, 30, 520, 230), RGB(70, 70, 64), kMidGrey, kAccent);
     return p.Png();
 }
 
@@ -301,11 +311,13 @@ int main(int argc, char** argv)
     add(IDB_TEMPLATE_BACKGROUND, false, Background(true));
     add(IDB_PAGE_AREA, false, PageAreaPicture());
     add(IDB_NO_DEVICE, false, NoDevicePicture());
+    for (UINT id : ProductPictureIds())
+        add(id, false, DrawProductPicture(id));
     for (int i = 0; i < 51; ++i)
     {
         UINT id = g_skinBitmapIds[i];
         if (i < 46)
-            add(id, false, ModelPicture(id));
+            add(id, false, DrawProductPicture(id)); // model pictures, those of the products
         else
             add(id, false, Background(false)); // 47..50 are 730 x 486 backgrounds
     }
@@ -313,6 +325,11 @@ int main(int argc, char** argv)
     std::vector<FlagPainter> flags = Flags();
     for (size_t i = 0; i < flags.size(); ++i)
         add(g_languageFlagIds[i], false, FlagPicture(flags[i]));
+    add(IDB_ALERT, false, AlertPicture());
+    add(IDB_INFORMATION, false, InformationPicture());
+    add(IDB_HELP_BUTTON, false, HelpButtonPicture());
+    add(IDB_CHECK_BOXES, false, CheckBoxPictures());
+    add(IDB_WELCOME, false, WelcomePicture());
     add(IDR_MAINFRAME, true, Icon());
     for (const Output& output : outputs)
         if (output.png.empty())

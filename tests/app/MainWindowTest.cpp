@@ -33,10 +33,12 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 
+// clang-format off
 BEGIN_MESSAGE_MAP(RecordingUpdaterDlg, CUpdaterDlg)
-ON_BN_CLICKED(IDC_NEXT, &RecordingUpdaterDlg::OnNext)
-ON_BN_CLICKED(IDC_SUBPAGE_SECOND, &RecordingUpdaterDlg::OnSubPageSecond)
+    ON_BN_CLICKED(IDC_NEXT, &RecordingUpdaterDlg::OnNext)
+    ON_BN_CLICKED(IDC_SUBPAGE_SECOND, &RecordingUpdaterDlg::OnSubPageSecond)
 END_MESSAGE_MAP()
+// clang-format on
 
 CRect RectIn(CWnd& parent, CWnd& control)
 {

@@ -218,6 +218,7 @@ TEST_F(PageFlowTest, LeavingAModifiedSettingPageAsksAndNoDiscards)
     boxAnswer = IDCANCEL;
     dialog.Click(IDC_BACK);
     EXPECT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxText, CString("Would you like to save DEVICE SETTING changes?|NO|YES"));
     EXPECT_EQ(ShownPage(), PAGE_FIRMWARE_UPDATE);
     EXPECT_EQ(dialog.m_speedDialPage.m_workingSettings.m_speedDialNumbers[1], CString(""))
         << "NO returns the working record to the device's values";

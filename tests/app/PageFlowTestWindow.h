@@ -3,6 +3,7 @@
 // success shows the page the real recognition would show.
 #pragma once
 
+#include "app/CDialogMessageBox.h"
 #include "app/CUpdaterDlg.h"
 #include "model/SettingSubPageKind.h"
 #include "platform/ui/MessageLoop.h"
@@ -95,7 +96,15 @@ protected:
     Resources resources; // before the window, which loads its bitmaps when constructed
     FakeClock clock;
     ScriptedUpdaterDlg dialog;
-    // Every box that goes modal is answered with boxAnswer and counted.
+    // Every box that goes modal is answered with boxAnswer and counted; the
+    // last message box's text and captions are kept.
     int boxAnswer = IDCANCEL;
-    ScopedModalHook boxes{[this](CDialog& box) { box.EndDialog(boxAnswer); }};
+    CString boxText;
+    ScopedModalHook boxes{[this](CDialog& box)
+                          {
+                              if (auto* message = dynamic_cast<CDialogMessageBox*>(&box))
+                                  boxText = message->m_text + "|" + message->m_cancelButtonText + "|" +
+                                            message->m_okButtonText;
+                              box.EndDialog(boxAnswer);
+                          }};
 };

@@ -1,6 +1,7 @@
 // Controls in a dialog: colour requests, owner drawing, clicks, the
 // PreTranslateMessage walk, list boxes and cursors.
 #include "platform/ui/CBitmap.h"
+#include "platform/ui/CBitmapButton.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/InputInjection.h"
 #include "platform/ui/MessageLoop.h"
@@ -170,4 +171,84 @@ TEST_F(ControlTest, GrabbedWindowSavesAsPng)
     std::string png = EncodeBitmapAsPng(picture);
     ASSERT_GT(png.size(), 8u);
     EXPECT_EQ(png.substr(1, 3), "PNG");
+}
+
+TEST_F(ControlTest, EditBoxNotifiesEveryChangeAndTakesDigitsOnly)
+{
+    CString text;
+    dialog.m_number.GetWindowText(text);
+    EXPECT_EQ(text, CString("12")) << "the template's text";
+    dialog.m_number.SetWindowText("7");
+    EXPECT_EQ(dialog.log, std::vector<std::string>{"number 7"}) << "a change made in code notifies too";
+    dialog.log.clear();
+    dialog.m_number.SetFocus();
+    dialog.m_number.SetSel(-1, -1);
+    UiPressKey(dialog, '4');
+    UiPressKey(dialog, 'X');
+    EXPECT_EQ(dialog.log, std::vector<std::string>{"number 74"});
+    EXPECT_EQ(dialog.m_number.GetWindowTextLength(), 2);
+}
+
+TEST_F(ControlTest, ComboBoxNotifiesOnlyTheUsersChoice)
+{
+    for (const char* text : {"English", "French", "German"})
+        dialog.m_choice.AddString(text);
+    EXPECT_EQ(dialog.m_choice.GetCount(), 3);
+    EXPECT_EQ(dialog.m_choice.GetCurSel(), CB_ERR) << "adding lines chooses none";
+    EXPECT_EQ(dialog.m_choice.FindStringExact(-1, "german"), 2);
+    dialog.m_choice.SetCurSel(0);
+    EXPECT_TRUE(dialog.log.empty());
+    CString text;
+    dialog.m_choice.GetWindowText(text);
+    EXPECT_EQ(text, CString("English"));
+    dialog.m_choice.SetFocus();
+    UiPressKey(dialog, VK_DOWN);
+    EXPECT_EQ(dialog.log, std::vector<std::string>{"choice 1"});
+    dialog.m_choice.SetCurSel(-1);
+    EXPECT_EQ(dialog.m_choice.GetCurSel(), CB_ERR);
+    dialog.m_choice.ResetContent();
+    EXPECT_EQ(dialog.m_choice.GetCount(), 0);
+}
+
+TEST_F(ControlTest, UpDownStepsItsBuddyWithinTheRange)
+{
+    EXPECT_EQ(dialog.m_spin.GetBuddy(), &dialog.m_number) << "the control made just before it";
+    CRect spin, buddy;
+    dialog.m_spin.GetWindowRect(&spin);
+    dialog.m_number.GetWindowRect(&buddy);
+    EXPECT_EQ(spin.left, buddy.right) << "inside the buddy's former right edge";
+    EXPECT_EQ(spin.top, buddy.top);
+
+    dialog.m_spin.SetRange(3, 60);
+    dialog.log.clear();
+    dialog.m_spin.SetPos(100);
+    EXPECT_EQ(dialog.log, std::vector<std::string>{"number 60"}) << "kept in the range, shown in the buddy";
+    EXPECT_EQ(dialog.m_spin.GetPos(), MAKELONG(60, 0));
+
+    dialog.log.clear();
+    CRect client;
+    dialog.m_spin.GetClientRect(&client);
+    UiClickAt(dialog.m_spin, CPoint(client.Width() / 2, 2)); // up, already at the top
+    EXPECT_TRUE(dialog.log.empty());
+    UiClickAt(dialog.m_spin, CPoint(client.Width() / 2, client.bottom - 2));
+    EXPECT_EQ(dialog.log, (std::vector<std::string>{"number 59", "scroll 59"}));
+
+    dialog.m_number.SetWindowText("2");
+    EXPECT_EQ(HIWORD(dialog.m_spin.GetPos()), 1) << "below the range";
+    dialog.m_number.SetWindowText("42");
+    EXPECT_EQ(dialog.m_spin.GetPos(), MAKELONG(42, 0));
+}
+
+TEST_F(ControlTest, BitmapButtonShowsItsPictureAtItsSize)
+{
+    CBitmapButton button;
+    ASSERT_TRUE(
+        button.Create("", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(120, 180, 170, 200), &dialog, 2050));
+    ASSERT_TRUE(button.LoadBitmaps(IDB_TEST_PICTURE));
+    button.SizeToContent();
+    CRect client;
+    button.GetClientRect(&client);
+    EXPECT_EQ(client.Size(), CSize(16, 8));
+    EXPECT_EQ(UiPixel(button, 3, 3), RGB(0, 0, 255));
+    EXPECT_EQ(UiPixel(button, 0, 0), kPictureKey);
 }

@@ -56,10 +56,10 @@ TEST_F(DialogTest, ModalDialogIsInitialisedBoundAndEndedByTheHook)
             EXPECT_TRUE(test.IsWindowVisible());
             CRect client;
             test.GetClientRect(&client);
-            EXPECT_EQ(client.Size(), CSize(175, 200));
+            EXPECT_EQ(client.Size(), CSize(175, 224));
             CRect window;
             test.GetWindowRect(&window);
-            EXPECT_EQ(window.Size(), CSize(177, 202)) << "a thin border around the client area";
+            EXPECT_EQ(window.Size(), CSize(177, 226)) << "a thin border around the client area";
             test.EndDialog(77);
         });
     EXPECT_EQ(dialog.DoModal(), 77);
@@ -148,4 +148,18 @@ TEST_F(DialogTest, ModelessChildDialogLivesInsideAControl)
     EXPECT_FALSE(page.IsWindowVisible());
     frame.DestroyWindow();
     EXPECT_EQ(page.m_hWnd, nullptr) << "destroying the frame destroys the page in it";
+}
+
+TEST_F(DialogTest, DestroyingTheDialogFromItsOwnButtonsClickIsSafe)
+{
+    auto dialog = std::make_unique<TestDialog>();
+    ASSERT_TRUE(dialog->Create(IDD_TEST_POPUP));
+    dialog->ShowWindow(SW_SHOW);
+    HWND button = dialog->m_push.m_hWnd;
+    dialog->onPush = [&] { dialog->DestroyWindow(); };
+    UiClick(dialog->m_push);
+    EXPECT_FALSE(IsWindow(button));
+    EXPECT_EQ(dialog->m_hWnd, nullptr);
+    dialog.reset();
+    PumpMessages(); // the widgets of the destroyed windows go now, outside their own events
 }

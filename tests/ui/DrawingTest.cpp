@@ -3,6 +3,7 @@
 #include "platform/ui/CBrush.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/CFont.h"
+#include "platform/ui/CImageList.h"
 #include "platform/ui/CPen.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/Resources.h"
@@ -172,4 +173,19 @@ TEST(DrawingTest, DeletedObjectsDrawNothing)
     canvas.dc.FillRect(&box, CBrush::FromHandle(handle));
     EXPECT_EQ(canvas.At(1, 1), kWhite);
     EXPECT_EQ(CBrush::FromHandle(handle), nullptr);
+}
+
+TEST(DrawingTest, ImageListCutsPicturesAndDrawsThemWithTheMask)
+{
+    RegisterTestResources();
+    CImageList images;
+    ASSERT_TRUE(images.Create(IDB_TEST_PICTURE, 8, 8, kPictureKey));
+    EXPECT_EQ(images.GetImageCount(), 2);
+    Canvas canvas(20, 10);
+    CRect box(0, 0, 20, 10);
+    canvas.dc.FillSolidRect(&box, kAccent);
+    EXPECT_TRUE(images.Draw(&canvas.dc, 0, CPoint(10, 1), ILD_NORMAL));
+    EXPECT_EQ(canvas.At(13, 4), RGB(0, 0, 255)) << "the blue square of the first picture";
+    EXPECT_EQ(canvas.At(10, 1), kAccent) << "the mask colour is not drawn";
+    EXPECT_FALSE(images.Draw(&canvas.dc, 2, CPoint(0, 0), ILD_NORMAL));
 }

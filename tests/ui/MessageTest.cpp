@@ -41,11 +41,13 @@ public:
     DECLARE_MESSAGE_MAP()
 };
 
+// clang-format off
 BEGIN_MESSAGE_MAP(BaseWindow, CWnd)
-ON_MESSAGE(WM_TEST_PING, &BaseWindow::OnPing)
-ON_MESSAGE(WM_TEST_BASE_ONLY, &BaseWindow::OnBaseOnly)
-ON_CONTROL_RANGE(BN_CLICKED, 100, 102, &BaseWindow::OnButtons)
+    ON_MESSAGE(WM_TEST_PING, &BaseWindow::OnPing)
+    ON_MESSAGE(WM_TEST_BASE_ONLY, &BaseWindow::OnBaseOnly)
+    ON_CONTROL_RANGE(BN_CLICKED, 100, 102, &BaseWindow::OnButtons)
 END_MESSAGE_MAP()
+// clang-format on
 
 class DerivedWindow : public BaseWindow
 {
@@ -74,12 +76,14 @@ public:
     DECLARE_MESSAGE_MAP()
 };
 
+// clang-format off
 BEGIN_MESSAGE_MAP(DerivedWindow, BaseWindow)
-ON_MESSAGE(WM_TEST_PING, &DerivedWindow::OnPing)
-ON_MESSAGE(WM_TEST_ECHO, &DerivedWindow::OnEcho)
-ON_BN_CLICKED(101, &DerivedWindow::OnButton101)
-ON_WM_TIMER()
+    ON_MESSAGE(WM_TEST_PING, &DerivedWindow::OnPing)
+    ON_MESSAGE(WM_TEST_ECHO, &DerivedWindow::OnEcho)
+    ON_BN_CLICKED(101, &DerivedWindow::OnButton101)
+    ON_WM_TIMER()
 END_MESSAGE_MAP()
+// clang-format on
 
 WPARAM Command(int id, UINT code)
 {
@@ -145,10 +149,12 @@ public:
     DECLARE_MESSAGE_MAP()
 };
 
+// clang-format off
 BEGIN_MESSAGE_MAP(ChainWindow, CWnd)
-ON_MESSAGE(WM_TEST_PING, &ChainWindow::OnFirst)
-ON_MESSAGE(WM_TEST_ECHO, &ChainWindow::OnSecond)
+    ON_MESSAGE(WM_TEST_PING, &ChainWindow::OnFirst)
+    ON_MESSAGE(WM_TEST_ECHO, &ChainWindow::OnSecond)
 END_MESSAGE_MAP()
+// clang-format on
 } // namespace
 
 TEST(PostMessageTest, PostedFromAHandlerRunsAfterItInOrder)
@@ -242,4 +248,51 @@ TEST(TimerTest, RealClockTimerFires)
     wnd.SetTimer(8, 20);
     EXPECT_TRUE(PumpMessagesUntil([&] { return !wnd.timers.empty(); }, 5000));
     wnd.KillTimer(8);
+}
+
+TEST(TimerTest, ArmedFromAWorkerThreadFiresOnTheUserInterfaceThread)
+{
+    FakeClock clock;
+    DerivedWindow wnd;
+    ASSERT_TRUE(wnd.Make());
+    std::thread::id firedOn;
+    wnd.onTimer = [&](UINT_PTR) { firedOn = std::this_thread::get_id(); };
+    std::thread worker([&wnd] { wnd.SetTimer(205, 500); });
+    worker.join();
+    PumpMessages();
+    clock.Advance(500);
+    PumpMessages();
+    EXPECT_EQ(wnd.timers, std::vector<UINT_PTR>{205});
+    EXPECT_EQ(firedOn, std::this_thread::get_id());
+}
+
+namespace
+{
+class EnableWindowLog : public CWnd
+{
+public:
+    std::vector<BOOL> changes;
+
+protected:
+    void OnEnable(BOOL enable) { changes.push_back(enable); }
+    DECLARE_MESSAGE_MAP()
+};
+
+// clang-format off
+BEGIN_MESSAGE_MAP(EnableWindowLog, CWnd)
+    ON_WM_ENABLE()
+END_MESSAGE_MAP()
+// clang-format on
+} // namespace
+
+TEST(MessageMapTest, EnablingSendsWmEnableOnlyOnAChange)
+{
+    EnableWindowLog wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, "Log", "", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    wnd.EnableWindow(TRUE);
+    wnd.EnableWindow(FALSE);
+    wnd.EnableWindow(FALSE);
+    wnd.EnableWindow(TRUE);
+    EXPECT_EQ(wnd.changes, (std::vector<BOOL>{FALSE, TRUE}));
+    EXPECT_TRUE(wnd.IsWindowEnabled());
 }

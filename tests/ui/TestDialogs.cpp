@@ -21,9 +21,12 @@ const DialogControl kPopupControls[] = {
     {IDC_PROGRESS, PROGRESS_CLASS, "",      WS_VISIBLE,                               0, 50, 40, 40, 8, 0},
     {IDC_PICTURE,  WC_STATIC,      "",      WS_VISIBLE | SS_BITMAP | SS_CENTERIMAGE,  0, 50, 52, 20, 12, IDB_TEST_PICTURE},
     {IDC_AREA,     WC_STATIC,      "",      WS_VISIBLE,                               0, 4, 74, 92, 20, 0},
+    {IDC_NUMBER,   WC_EDIT,        "12",    WS_VISIBLE | ES_NUMBER | WS_TABSTOP,      0, 4, 96, 40, 12, 0},
+    {IDC_SPIN,     "msctls_updown32", "",   WS_VISIBLE | UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ALIGNRIGHT, 0, 0, 0, 10, 12, 0},
+    {IDC_CHOICE,   WC_COMBOBOX,    "",      WS_VISIBLE | CBS_DROPDOWNLIST | WS_TABSTOP, 0, 50, 96, 40, 40, 0},
 };
-const DialogTemplate kPopup = {IDD_TEST_POPUP, WS_POPUP | WS_BORDER | WS_SYSMENU, 0, 0, 0, 100, 100, "Test",
-                               "Arial", 10, kPopupControls, 8};
+const DialogTemplate kPopup = {IDD_TEST_POPUP, WS_POPUP | WS_BORDER | WS_SYSMENU, 0, 0, 0, 100, 112, "Test",
+                               "Arial", 10, kPopupControls, 11};
 
 const DialogControl kChildControls[] = {
     {IDC_CHILD_TEXT, WC_STATIC, "Page", WS_VISIBLE | SS_LEFT, 0, 2, 2, 30, 8, 0},
@@ -56,17 +59,22 @@ void RegisterTestResources()
                            picture.size());
 }
 
+// clang-format off
 BEGIN_MESSAGE_MAP(TestDialog, CDialog)
-ON_WM_CTLCOLOR()
-ON_WM_DRAWITEM()
-ON_WM_LBUTTONDOWN()
-ON_WM_TIMER()
-ON_WM_SETCURSOR()
-ON_BN_CLICKED(IDC_PUSH, &TestDialog::OnPush)
-ON_BN_CLICKED(IDC_OWNER, &TestDialog::OnOwner)
-ON_STN_CLICKED(IDC_NOTIFY, &TestDialog::OnNotifyClicked)
-ON_LBN_SELCHANGE(IDC_LIST, &TestDialog::OnListChange)
+    ON_WM_CTLCOLOR()
+    ON_WM_DRAWITEM()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_TIMER()
+    ON_WM_SETCURSOR()
+    ON_BN_CLICKED(IDC_PUSH, &TestDialog::OnPush)
+    ON_BN_CLICKED(IDC_OWNER, &TestDialog::OnOwner)
+    ON_STN_CLICKED(IDC_NOTIFY, &TestDialog::OnNotifyClicked)
+    ON_LBN_SELCHANGE(IDC_LIST, &TestDialog::OnListChange)
+    ON_CONTROL(EN_CHANGE, IDC_NUMBER, &TestDialog::OnNumberChange)
+    ON_CONTROL(CBN_SELCHANGE, IDC_CHOICE, &TestDialog::OnChoiceChange)
+    ON_MESSAGE(WM_VSCROLL, &TestDialog::OnVScroll)
 END_MESSAGE_MAP()
+// clang-format on
 
 void TestDialog::DoDataExchange(CDataExchange* dx)
 {
@@ -80,6 +88,9 @@ void TestDialog::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, IDC_LIST, m_list);
     DDX_Control(dx, IDC_PROGRESS, m_progress);
     DDX_Control(dx, IDC_AREA, m_area);
+    DDX_Control(dx, IDC_NUMBER, m_number);
+    DDX_Control(dx, IDC_CHOICE, m_choice);
+    DDX_Control(dx, IDC_SPIN, m_spin);
 }
 
 BOOL TestDialog::PreTranslateMessage(MSG* msg)

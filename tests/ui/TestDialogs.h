@@ -3,10 +3,13 @@
 
 #include "platform/ui/CBrush.h"
 #include "platform/ui/CButton.h"
+#include "platform/ui/CComboBox.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/CDialog.h"
+#include "platform/ui/CEdit.h"
 #include "platform/ui/CListBox.h"
 #include "platform/ui/CProgressCtrl.h"
+#include "platform/ui/CSpinButtonCtrl.h"
 #include "platform/ui/CStatic.h"
 
 #include <functional>
@@ -24,6 +27,9 @@ constexpr int IDC_LIST = 2005;
 constexpr int IDC_PROGRESS = 2006;
 constexpr int IDC_PICTURE = 2007;
 constexpr int IDC_AREA = 2008;
+constexpr int IDC_NUMBER = 2009;
+constexpr int IDC_CHOICE = 2010;
+constexpr int IDC_SPIN = 2011;
 constexpr int IDC_CHILD_TEXT = 2101;
 
 constexpr COLORREF kDialogColor = RGB(10, 200, 10);
@@ -50,11 +56,15 @@ public:
     CListBox m_list;
     CProgressCtrl m_progress;
     CStatic m_area;
+    CEdit m_number;
+    CComboBox m_choice;
+    CSpinButtonCtrl m_spin;
 
     std::vector<std::string> log;
     std::vector<DRAWITEMSTRUCT> drawn;
     std::function<BOOL(MSG*)> preTranslate;
     std::function<void(UINT_PTR)> onTimer;
+    std::function<void()> onPush;
     bool ignoreCancel = false;
     bool busy = false;
 
@@ -68,10 +78,27 @@ protected:
     void OnLButtonDown(UINT flags, CPoint point);
     void OnTimer(UINT_PTR id);
     BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message);
-    void OnPush() { log.push_back("push clicked"); }
+    void OnPush()
+    {
+        log.push_back("push clicked");
+        if (onPush)
+            onPush();
+    }
     void OnOwner() { log.push_back("owner clicked"); }
     void OnNotifyClicked() { log.push_back("notify clicked"); }
     void OnListChange() { log.push_back("list " + std::to_string(m_list.GetCurSel())); }
+    void OnNumberChange()
+    {
+        CString text;
+        m_number.GetWindowText(text);
+        log.push_back("number " + text.str());
+    }
+    void OnChoiceChange() { log.push_back("choice " + std::to_string(m_choice.GetCurSel())); }
+    LRESULT OnVScroll(WPARAM wParam, LPARAM)
+    {
+        log.push_back("scroll " + std::to_string(HIWORD(wParam)));
+        return 0;
+    }
 
 private:
     CBrush m_dialogBrush{kDialogColor};

@@ -1,0 +1,20 @@
+// The main window's handlers that open the About box and the manager-language dialog.
+#include "app/CAboutDlg.h"
+#include "app/CUpdaterDlg.h"
+#include "res/ResourceIds.h"
+
+void CUpdaterDlg::OnBnClickedAbout()
+{
+    if (m_busy || m_subPageListOpen)
+        return;
+    CAboutDlg about(this);
+    about.DoModal();
+}
+
+void CUpdaterDlg::OnAboutMenu()
+{
+    if (m_busy || m_subPageListOpen)
+        return;
+    PostMessage(WM_COMMAND, MAKEWPARAM(IDC_ABOUT, BN_CLICKED),
+                reinterpret_cast<LPARAM>(m_aboutButton.m_hWnd));
+}

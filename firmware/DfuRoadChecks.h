@@ -1,0 +1,60 @@
+// The checks of the chip vendor's DFU road and the end of every run, and the
+// road itself as far as the flashing engine takes it. All of them run on the
+// user-interface thread. The update page's members delegate to them:
+//   CDialogFirmwareUpdate::CheckDfuFileTarget   -> CheckDfuFileTarget
+//   CDialogFirmwareUpdate::CheckDeviceReattached -> CheckDeviceReattached
+//   CDialogFirmwareUpdate::HasNewerFirmware     -> HasNewerFirmware
+//   CDialogFirmwareUpdate::BeginDfuFlashing     -> BeginDfuFlashing
+// BeginFlashing runs StartFlashingRun and, for the DFU road's products,
+// RunDfuRoad(DFU_ROAD_AFTER_DISPATCH, ...).
+#pragma once
+
+#include "platform/core/CString.h"
+#include "platform/core/WinTypes.h"
+
+#include <functional>
+
+class DeviceSettings;
+class UpdateJob;
+struct FirmwareVersion;
+struct WorkerContext;
+
+// The shortest DFU file: its header.
+constexpr int DFU_FILE_MIN_LENGTH = 1648;
+
+// TRUE when the chip vendor's DFU file at path belongs to the connected
+// model: its identification text names the recorded product (or, for some
+// products, the connected one or an alternative id). For a connected 0x5060
+// of the convertible build range, a file for 0x5011 is accepted and the
+// device's persistent store is converted to 0x5011 at once.
+BOOL CheckDfuFileTarget(const CString& path, int recordedProductId, int connectedProductId);
+
+// TRUE once the device is back in its run mode after a run. The worker
+// families reopen it into the main window's handles (hidHandle, hidHandle2;
+// productId receives the id it came back under); the DFU road looks for its
+// run-mode id on USB (for 0x5310 the id of the current DFU phase, 1 or 2).
+BOOL CheckDeviceReattached(int& productId, HANDLE& hidHandle, HANDLE& hidHandle2, int dfuPhase);
+
+// TRUE when the server's version is newer than the recorded device firmware.
+BOOL HasNewerFirmware(int productId, const DeviceSettings& record, const FirmwareVersion& server);
+
+// The common start of every run, on g_updateJob for g_workerContext's page:
+// failed 0, the "checking" texts, progress 0, done 0, no button notice, the
+// notice box closed, then failed 1 until the transfer starts.
+void StartFlashingRun();
+
+enum DfuRoadStart
+{
+    DFU_ROAD_AFTER_DISPATCH, // BeginFlashing: tagged failures, the settings archive written
+    DFU_ROAD_ALONE,          // BeginDfuFlashing: untagged failures, no archive
+};
+
+// The DFU road on g_updateJob with g_workerContext: the device on USB and in
+// the persistent store held against the record, the 0x3020 package split,
+// the DFU file checked, the texts, then startDfuEngines (the update page's
+// StartDfuEngines) and JOB_DFU_PREPARING. A failure writes the texts (failed
+// 2 for a device that is not the recorded one) and ends the run.
+void RunDfuRoad(DfuRoadStart start, const std::function<void()>& startDfuEngines);
+
+// Sets g_updateJob and g_workerContext, then StartFlashingRun and RunDfuRoad(DFU_ROAD_ALONE).
+void BeginDfuFlashing(UpdateJob& job, WorkerContext& context, const std::function<void()>& startDfuEngines);

@@ -1,0 +1,61 @@
+// What a flashing worker thread needs of the main window and the update page,
+// gathered in one place so that the worker does not depend on either window.
+// The main window keeps one WorkerContext for the life of the program, fills
+// it (and g_updateJob) right before BeginFlashing starts a worker, and points
+// g_workerContext at it; nothing in it changes while the worker runs, because
+// the main window stays busy for the whole run.
+//
+// The hooks run on the worker thread: the update page must make them safe to
+// call from there (atomics, or a posted message that the page handles).
+#pragma once
+
+#include "platform/core/CString.h"
+#include "platform/core/WinTypes.h"
+
+#include <atomic>
+#include <functional>
+
+class DeviceSettings;
+class UpdateJob;
+
+struct WorkerContext
+{
+    // Copies of the main window's fields at the start of the run.
+    int page = 0;             // m_page: 3 update, 4 restore
+    int deviceStatusWord = 0; // m_deviceStatusWord, passed to the page texts
+    int productId = 0;        // m_productId: the package's model code must equal it
+    CString firmwareLanguage; // m_firmwareLanguage: English name of the chosen voice-prompt language
+    int voicePromptLanguageCount =
+        0; // entries of the update page's voice-prompt language list (control 1032)
+
+    // The main window's own fields, used in place.
+    HANDLE* hidHandle = nullptr;                   // m_hidHandle: the first vendor HID interface
+    HANDLE* hidHandle2 = nullptr;                  // m_hidHandle2: the second one
+    DeviceSettings* deviceSettings = nullptr;      // m_deviceSettings, written to the settings archive
+    std::atomic<BOOL>* workerWaitsForOk = nullptr; // m_workerWaitsForOk: set by the worker, cleared by OK
+
+    // The update page. Each may be empty.
+    // Flashing starts: m_statusNoticeCount := 0, m_awaitingFirstStatus := 1.
+    std::function<void()> transferStarting;
+    // A run ended as failed: m_autoStartUpdate := 0.
+    std::function<void()> failureEnded;
+    // The device steps are done: arm timer 205 (500 ms) unless it is armed,
+    // keeping its id in m_timerId.
+    std::function<void()> armDeviceBackTimer;
+
+    // The serial-controller worker's extras; each may be null or empty.
+    // The update page's own job, which takes the worker's percent also when
+    // the restore page runs the update (null: the run's job).
+    UpdateJob* updatePageJob = nullptr;
+    // The restore page's job; the loader-finished flag goes to both pages' jobs.
+    UpdateJob* restorePageJob = nullptr;
+    // Keeps the log of the external loader run as the update page's m_processLog.
+    std::function<void(const CString& log)> processLogWritten;
+
+    // Closes the main window's HID handles where open and empties both, as
+    // CUpdaterDlg::CloseHidHandles does.
+    void CloseHidHandles() const;
+};
+
+// The context of the run in progress; set with g_updateJob before the worker starts.
+extern WorkerContext* g_workerContext;

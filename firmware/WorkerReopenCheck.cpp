@@ -1,0 +1,8 @@
+#include "firmware/WorkerReopenCheck.h"
+
+#include "firmware/WorkerStaged.h"
+
+UINT HidReopenCheckUpdateThreadProc(LPVOID)
+{
+    return RunStagedHidWorker(FALSE);
+}

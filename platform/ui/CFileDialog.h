@@ -1,0 +1,59 @@
+// The file dialog for opening or saving one file. The filter has the form
+// "Name (*.ext)|*.ext|...||". A test answers it through the file dialog hook.
+#pragma once
+
+#include "platform/core/CString.h"
+#include "platform/ui/WinUser.h"
+
+#include <functional>
+
+class CWnd;
+
+constexpr DWORD OFN_OVERWRITEPROMPT = 0x00000002;
+constexpr DWORD OFN_HIDEREADONLY = 0x00000004;
+constexpr DWORD OFN_PATHMUSTEXIST = 0x00000800;
+constexpr DWORD OFN_FILEMUSTEXIST = 0x00001000;
+constexpr DWORD OFN_CREATEPROMPT = 0x00002000;
+constexpr DWORD OFN_LONGNAMES = 0x00200000;
+
+struct OPENFILENAME
+{
+    const char* lpstrInitialDir = nullptr;
+    const char* lpstrTitle = nullptr;
+    DWORD Flags = 0;
+};
+
+class CFileDialog
+{
+public:
+    CFileDialog(BOOL openFileDialog, LPCTSTR defaultExt = nullptr, LPCTSTR fileName = nullptr,
+                DWORD flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, LPCTSTR filter = nullptr,
+                CWnd* parent = nullptr);
+
+    OPENFILENAME m_ofn;
+
+    // IDOK with a chosen file, IDCANCEL otherwise.
+    INT_PTR DoModal();
+    CString GetPathName() const { return m_pathName; }
+    // The chosen file's name without its folder.
+    CString GetFileName() const;
+    // The folder of the chosen file, without a trailing separator.
+    CString GetFolderPath() const;
+
+    BOOL IsOpenDialog() const { return m_open; }
+    const CString& DefaultFileName() const { return m_defaultName; }
+    const CString& Filter() const { return m_filter; }
+
+private:
+    BOOL m_open;
+    CString m_defaultExt;
+    CString m_defaultName;
+    CString m_filter;
+    CWnd* m_parent;
+    CString m_pathName;
+};
+
+// Answers file dialogs instead of the user: returns TRUE and sets the path
+// for a choice, FALSE for Cancel. Null removes it.
+using FileDialogHook = std::function<BOOL(CFileDialog& dialog, CString& path)>;
+void SetFileDialogHook(FileDialogHook hook);

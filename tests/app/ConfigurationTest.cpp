@@ -1,0 +1,381 @@
+// The configuration file in the IMG folder and the main window's start state:
+// the exact bytes written, round trips, LF-only and malformed files, and the
+// saves that are refused.
+#include "app/CUpdaterDlg.h"
+#include "platform/usb/HidHandle.h"
+#include "res/ProgramResources.h"
+#include "res/ResourceIds.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/SimulatedHeadset.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <random>
+#include <string>
+
+using namespace std::string_literals;
+
+namespace
+{
+const char kFileName[] = "IMG/TarvoVelmixDeviceManager.kolvuconf";
+
+const std::string kStartStateBytes = "keyManagerVersion=v1.2\r\n"
+                                     "keyManagerLanguage=English\r\n"
+                                     "keyApplyToFirmwareLanguage=1\r\n"
+                                     "keyDeviceTarget=0\r\n"
+                                     "keyFirmwareLanguage=English\r\n";
+
+// The fields the file keeps.
+struct Kept
+{
+    std::string managerVersion = "v0.0";
+    int uiLanguage = UI_LANG_ENGLISH;
+    BOOL applyToFirmwareLanguage = TRUE;
+    int productId = 0;
+    std::string firmwareLanguage = "English";
+    std::string currentPath;
+
+    bool operator==(const Kept&) const = default;
+};
+
+Kept KeptOf(const CUpdaterDlg& dlg)
+{
+    return {dlg.m_managerVersionText.str(), dlg.m_uiLanguage,
+            dlg.m_applyToFirmwareLanguage,  dlg.m_productId,
+            dlg.m_firmwareLanguage.str(),   dlg.m_currentPath.str()};
+}
+
+void PrintTo(const Kept& kept, std::ostream* out)
+{
+    *out << "{" << kept.managerVersion << ", language " << kept.uiLanguage << ", apply "
+         << kept.applyToFirmwareLanguage << ", product " << kept.productId << ", \"" << kept.firmwareLanguage
+         << "\", \"" << kept.currentPath << "\"}";
+}
+
+// Whole UTF-8 characters only (a coarse check of the lead and continuation bytes).
+bool IsUtf8(const std::string& bytes)
+{
+    for (size_t at = 0; at < bytes.size();)
+    {
+        auto lead = static_cast<unsigned char>(bytes[at]);
+        size_t length = lead < 0x80   ? 1
+                        : lead < 0xC2 ? 0
+                        : lead < 0xE0 ? 2
+                        : lead < 0xF0 ? 3
+                        : lead < 0xF5 ? 4
+                                      : 0;
+        if (length == 0 || at + length > bytes.size())
+            return false;
+        for (size_t i = 1; i < length; ++i)
+            if ((static_cast<unsigned char>(bytes[at + i]) & 0xC0) != 0x80)
+                return false;
+        at += length;
+    }
+    return true;
+}
+
+// UTF-8 without NUL, every line ended by CR LF and no CR or LF elsewhere.
+bool IsValidConfigurationText(const std::string& bytes)
+{
+    size_t pairs = 0;
+    for (size_t at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", at + 2))
+        ++pairs;
+    return IsUtf8(bytes) && bytes.find('\0') == std::string::npos && !bytes.empty() && bytes.back() == '\n' &&
+           std::count(bytes.begin(), bytes.end(), '\r') == static_cast<std::ptrdiff_t>(pairs) &&
+           std::count(bytes.begin(), bytes.end(), '\n') == static_cast<std::ptrdiff_t>(pairs);
+}
+} // namespace
+
+class ConfigurationTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { RegisterProgramResources(); }
+
+    // A main window that has run its start-up with the IMG folder as it is now.
+    std::unique_ptr<CUpdaterDlg> OpenWindow()
+    {
+        auto dlg = std::make_unique<CUpdaterDlg>();
+        EXPECT_TRUE(dlg->Create(IDD_UPDATER_DIALOG));
+        return dlg;
+    }
+    Kept LoadedFrom(const std::string& bytes)
+    {
+        folder->WriteFile(kFileName, bytes);
+        return KeptOf(*OpenWindow());
+    }
+
+    FakeClock clock;
+    std::unique_ptr<TempProgramFolder> folder = std::make_unique<TempProgramFolder>();
+};
+
+TEST_F(ConfigurationTest, WritesTheKeysInOrderWithCrLf)
+{
+    struct Row
+    {
+        const char* name;
+        int uiLanguage;
+        BOOL apply;
+        int productId;
+        const char* firmwareLanguage;
+        const char* currentPath;
+        std::string bytes;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"no current path", UI_LANG_GERMAN, FALSE, 0x4D10, "Finnish", "",
+         "keyManagerVersion=v1.2\r\nkeyManagerLanguage=German\r\nkeyApplyToFirmwareLanguage=0\r\n"
+         "keyDeviceTarget=19728\r\nkeyFirmwareLanguage=Finnish\r\n"},
+        {"no firmware language", UI_LANG_POLISH, TRUE, 0, "", "/home/user/firmware/",
+         "keyManagerVersion=v1.2\r\nkeyManagerLanguage=Polish\r\nkeyApplyToFirmwareLanguage=1\r\n"
+         "keyDeviceTarget=0\r\nkeyCurrentPath=/home/user/firmware/\r\n"},
+        {"both texts", UI_LANG_CHINESE, TRUE, 0x3020, "Brazilian Portuguese", "/mnt/käyttäjä/a=b/",
+         "keyManagerVersion=v1.2\r\nkeyManagerLanguage=Chinese\r\nkeyApplyToFirmwareLanguage=1\r\n"
+         "keyDeviceTarget=12320\r\nkeyFirmwareLanguage=Brazilian Portuguese\r\n"
+         "keyCurrentPath=/mnt/käyttäjä/a=b/\r\n"},
+        // A line break would split the line and could pass for another key on the next start.
+        {"path with a line break", UI_LANG_ENGLISH, TRUE, 0, "English", "/tmp/x\nkeyDeviceTarget=1/",
+         "keyManagerVersion=v1.2\r\nkeyManagerLanguage=English\r\nkeyApplyToFirmwareLanguage=1\r\n"
+         "keyDeviceTarget=0\r\nkeyFirmwareLanguage=English\r\n"},
+    };
+    // clang-format on
+    auto dlg = OpenWindow();
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        dlg->m_managerVersionText = "v9.9"; // the file names this manager's version, not the one read
+        dlg->m_uiLanguage = row.uiLanguage;
+        dlg->m_applyToFirmwareLanguage = row.apply;
+        dlg->m_productId = row.productId;
+        dlg->m_firmwareLanguage = row.firmwareLanguage;
+        dlg->m_currentPath = row.currentPath;
+        EXPECT_EQ(dlg->SaveConfiguration(), 1);
+        EXPECT_EQ(folder->ReadFile(kFileName), row.bytes);
+    }
+}
+
+TEST_F(ConfigurationTest, RoundTripKeepsEveryField)
+{
+    auto first = OpenWindow();
+    first->m_uiLanguage = UI_LANG_KOREAN;
+    first->m_applyToFirmwareLanguage = FALSE;
+    first->m_productId = 0x4D30;
+    first->m_firmwareLanguage = "European Portuguese";
+    first->m_currentPath = "/srv/ファームウェア/v=2/";
+    ASSERT_EQ(first->SaveConfiguration(), 1);
+
+    Kept expected{"v1.2", UI_LANG_KOREAN, FALSE, 0x4D30, "European Portuguese", "/srv/ファームウェア/v=2/"};
+    EXPECT_EQ(KeptOf(*OpenWindow()), expected);
+}
+
+TEST_F(ConfigurationTest, ACharacterAcrossTheFirstKilobyteStaysWhole)
+{
+    // The two bytes of "é" lie on either side of byte 1024.
+    std::string head = "keyManagerVersion=v1.2\r\nkeyCurrentPath=/";
+    std::string path = "/" + std::string(1023 - head.size(), 'a') + "é/";
+    std::string bytes = "keyManagerVersion=v1.2\r\nkeyCurrentPath=" + path + "\r\n";
+    ASSERT_EQ(bytes.substr(1023, 2), "é");
+    EXPECT_EQ(LoadedFrom(bytes).currentPath, path);
+}
+
+TEST_F(ConfigurationTest, ReadsLfOnlyAndLooseLines)
+{
+    struct Row
+    {
+        const char* name;
+        std::string bytes;
+        Kept kept;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"LF only, blanks around the parts",
+         "keyManagerLanguage = German\nkeyDeviceTarget=19728\n",
+         {"v0.0", UI_LANG_GERMAN, TRUE, 0x4D10, "English", ""}},
+        {"tabs, empty lines, last line without a line end",
+         "\n\n\tkeyApplyToFirmwareLanguage\t=\t0\t\r\n\r\n\nkeyFirmwareLanguage= Czech ",
+         {"v0.0", UI_LANG_ENGLISH, FALSE, 0, "Czech", ""}},
+        {"further = stay in the value",
+         "keyCurrentPath=/data/a=b/==/\n",
+         {"v0.0", UI_LANG_ENGLISH, TRUE, 0, "English", "/data/a=b/==/"}},
+        {"a key twice takes its last value",
+         "keyDeviceTarget=19728\nkeyManagerLanguage=french\nkeyDeviceTarget=12320\n",
+         {"v0.0", UI_LANG_FRENCH, TRUE, 0x3020, "English", ""}},
+        {"any non-zero number applies, the target is taken without range check",
+         "keyApplyToFirmwareLanguage=-7\nkeyDeviceTarget=-5\nkeyManagerVersion=v3.4rc1\n",
+         {"v3.4rc1", UI_LANG_ENGLISH, TRUE, -5, "English", ""}},
+        {"digits before other characters count",
+         "keyDeviceTarget=19728abc\nkeyApplyToFirmwareLanguage=0x1\n",
+         {"v0.0", UI_LANG_ENGLISH, FALSE, 19728, "English", ""}},
+    };
+    // clang-format on
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(LoadedFrom(row.bytes), row.kept);
+    }
+}
+
+TEST_F(ConfigurationTest, BadInputKeepsTheStartStateAndTheNextSaveIsValid)
+{
+    std::mt19937 random(20261212);
+    std::string randomBytes(3000, '\0');
+    for (char& byte : randomBytes)
+        byte = static_cast<char>(random() & 0xFF);
+
+    struct Row
+    {
+        const char* name;
+        bool fileExists;
+        std::string bytes;
+        Kept kept;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"missing file", false, "", {}},
+        {"empty file", true, "", {}},
+        {"unknown keys", true, "keyColour=red\nkeyDeviceTargets=19728\nmanagerLanguage=German\n", {}},
+        {"keys in another case", true, "KeyManagerLanguage=German\nkeydevicetarget=19728\nKEYCURRENTPATH=/x/\n", {}},
+        {"missing =", true, "keyManagerLanguage German\nkeyDeviceTarget\n=German\n = 19728\n", {}},
+        {"non-numeric product id", true, "keyDeviceTarget=abc\n", {}},
+        {"unknown language name", true, "keyManagerLanguage=Klingon\n", {}},
+        {"a language that is no UI language", true, "keyManagerLanguage=Danish\n", {}},
+        {"random bytes", true, randomBytes, {}},
+        {"NUL bytes", true, "keyManagerLanguage=Ger\0man\nkey\0DeviceTarget=19728\n"s, {}},
+        {"malformed UTF-8 in a value", true, "keyCurrentPath=/home/\xFF\xC3(/\nkeyFirmwareLanguage=\xE6\x97\n",
+         {"v0.0", UI_LANG_ENGLISH, TRUE, 0, "\xEF\xBF\xBD\xEF\xBF\xBD", "/home/\xEF\xBF\xBD\xEF\xBF\xBD(/"}},
+    };
+    // clang-format on
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        folder.reset(); // the old folder gives back the program folder when it goes
+        folder = std::make_unique<TempProgramFolder>();
+        if (row.fileExists)
+            folder->WriteFile(kFileName, row.bytes);
+        auto dlg = OpenWindow();
+        EXPECT_EQ(KeptOf(*dlg), row.kept);
+
+        ASSERT_EQ(dlg->SaveConfiguration(), 1);
+        std::string written = folder->ReadFile(kFileName);
+        EXPECT_TRUE(IsValidConfigurationText(written)) << written;
+        if (row.kept == Kept{})
+        {
+            EXPECT_EQ(written, kStartStateBytes);
+        }
+        Kept reread = KeptOf(*OpenWindow());
+        EXPECT_EQ(reread.managerVersion, "v1.2");
+        reread.managerVersion = row.kept.managerVersion;
+        EXPECT_EQ(reread, row.kept);
+    }
+}
+
+TEST_F(ConfigurationTest, WithoutTheImgFolderNothingIsReadOrCreated)
+{
+    folder.reset();
+    folder = std::make_unique<TempProgramFolder>(false);
+    folder->WriteFile("TarvoVelmixDeviceManager.kolvuconf", "keyManagerLanguage=German\n");
+    auto dlg = OpenWindow();
+    EXPECT_EQ(KeptOf(*dlg), Kept{});
+    EXPECT_EQ(dlg->SaveConfiguration(), 1);
+    EXPECT_FALSE(folder->Exists("IMG"));
+}
+
+TEST_F(ConfigurationTest, AnUnwritableFileStillLetsTheWindowClose)
+{
+    folder->WriteFile("IMG/TarvoVelmixDeviceManager.kolvuconf/inside", "a directory in the file's place");
+    auto dlg = OpenWindow();
+    EXPECT_EQ(KeptOf(*dlg), Kept{});
+    EXPECT_EQ(dlg->SaveConfiguration(), 1);
+}
+
+TEST_F(ConfigurationTest, StartStateResetsTheWindow)
+{
+    auto dlg = OpenWindow();
+    dlg->m_page = PAGE_DEVICE_SETTING;
+    dlg->m_deviceRecognized = TRUE;
+    dlg->m_subPageCount = 2;
+    dlg->m_subPageKinds[0] = 1;
+    dlg->m_subPageKinds[1] = 2;
+    dlg->m_subPageIndex = 1;
+    dlg->m_subPageListOpen = TRUE;
+    dlg->m_holdNextConfirm = TRUE;
+    dlg->m_workerWaitsForOk = TRUE;
+    dlg->m_deviceStatusWord = 0x55;
+    dlg->m_busy = TRUE;
+    dlg->m_statusIsNormal = FALSE;
+    dlg->m_progressPercent = 40;
+    dlg->m_productId = 0x4D10;
+    dlg->m_uiLanguage = UI_LANG_DUTCH;
+    for (CWnd* control : {static_cast<CWnd*>(&dlg->m_progressBar), static_cast<CWnd*>(&dlg->m_percentSign),
+                          static_cast<CWnd*>(&dlg->m_percentValue)})
+        control->ShowWindow(SW_SHOW);
+    dlg->m_progressBar.SetRange(0, 300);
+    dlg->m_progressBar.SetPos(250);
+
+    dlg->LoadConfiguration();
+
+    EXPECT_EQ(dlg->m_page, PAGE_NONE);
+    EXPECT_FALSE(dlg->m_deviceRecognized);
+    EXPECT_EQ(dlg->m_subPageCount, 0);
+    EXPECT_EQ(dlg->m_subPageKinds[0] | dlg->m_subPageKinds[1] | dlg->m_subPageKinds[2], 0);
+    EXPECT_EQ(dlg->m_subPageIndex, 0);
+    EXPECT_FALSE(dlg->m_subPageListOpen);
+    EXPECT_FALSE(dlg->m_holdNextConfirm);
+    EXPECT_FALSE(dlg->m_workerWaitsForOk);
+    EXPECT_EQ(dlg->m_deviceStatusWord, 0);
+    EXPECT_FALSE(dlg->m_busy);
+    EXPECT_TRUE(dlg->m_statusIsNormal);
+    EXPECT_EQ(dlg->m_progressPercent, -1);
+    EXPECT_EQ(KeptOf(*dlg), Kept{});
+    EXPECT_FALSE(dlg->m_progressBar.IsWindowVisible());
+    EXPECT_FALSE(dlg->m_percentSign.IsWindowVisible());
+    EXPECT_FALSE(dlg->m_percentValue.IsWindowVisible());
+    int lower = -1, upper = -1;
+    dlg->m_progressBar.GetRange(lower, upper);
+    EXPECT_EQ(lower, 0);
+    EXPECT_EQ(upper, 100);
+    EXPECT_EQ(dlg->m_progressBar.GetPos(), 0);
+}
+
+TEST_F(ConfigurationTest, SaveIsRefusedWhileBusyOrWithTheSubPageListOpen)
+{
+    SimulatedHeadset headsets;
+    SimulatedDeviceSetup setup;
+    setup.productId = 0x4D10;
+    setup.path = "/dev/hidraw-config-test";
+    headsets.AddDevice(setup);
+    const std::string earlier = "keyManagerLanguage=Italian\r\n";
+
+    struct Row
+    {
+        const char* name;
+        BOOL busy;
+        BOOL listOpen;
+    };
+    const Row rows[] = {{"busy", TRUE, FALSE}, {"sub-page list open", FALSE, TRUE}, {"both", TRUE, TRUE}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        folder->WriteFile(kFileName, earlier);
+        auto dlg = OpenWindow();
+        HANDLE handle = HidOpen(setup.path.c_str());
+        ASSERT_NE(handle, nullptr);
+        dlg->m_hidHandle = handle;
+        dlg->m_uiLanguage = UI_LANG_RUSSIAN;
+        dlg->m_busy = row.busy;
+        dlg->m_subPageListOpen = row.listOpen;
+
+        EXPECT_EQ(dlg->SaveConfiguration(), 0);
+        EXPECT_EQ(folder->ReadFile(kFileName), earlier);
+        EXPECT_EQ(dlg->m_hidHandle, handle);
+
+        dlg->m_busy = FALSE;
+        dlg->m_subPageListOpen = FALSE;
+        EXPECT_EQ(dlg->SaveConfiguration(), 1);
+        EXPECT_EQ(dlg->m_hidHandle, nullptr);
+        EXPECT_FALSE(CloseHandle(handle)); // already closed by the save
+        EXPECT_NE(folder->ReadFile(kFileName).find("keyManagerLanguage=Russian\r\n"), std::string::npos);
+    }
+}

@@ -1,0 +1,103 @@
+// The manager-language dialog: labels in the language shown, live relabelling
+// from any control of a row, OK and Cancel, and the main window's handler.
+#include "app/CDialogLanguageManager.h"
+#include "platform/ui/MessageLoop.h"
+#include "res/LanguageDialogRows.h"
+#include "res/ProgramResources.h"
+#include "res/ResourceIds.h"
+#include "tests/support/ModalHook.h"
+#include "tests/support/UiDriver.h"
+#include "text/LanguageNames.h"
+#include "text/TextFunctions.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+CString TextOf(const CWnd& wnd)
+{
+    CString text;
+    wnd.GetWindowText(text);
+    return text;
+}
+
+CButton& Radio(CDialogLanguageManager& dialog, int row)
+{
+    return *dynamic_cast<CButton*>(dialog.GetDlgItem(g_languageDialogRows[row].radioId));
+}
+
+int RowOf(int language)
+{
+    for (int row = 0; row < LANGUAGE_DIALOG_ROW_COUNT; ++row)
+        if (g_languageDialogRows[row].language == language)
+            return row;
+    return -1;
+}
+
+// Every label is in the language, and only its row's radio button is checked.
+void ExpectShownIn(CDialogLanguageManager& dialog, int language, int checkedLanguage)
+{
+    SCOPED_TRACE(language);
+    EXPECT_EQ(TextOf(dialog.m_languageGroup), GetTextManagerSoftwareLanguage(language));
+    EXPECT_EQ(TextOf(dialog.m_okButton), GetTextOk(language));
+    EXPECT_EQ(TextOf(dialog.m_cancelButton), GetTextCancel(language));
+    for (int row = 0; row < LANGUAGE_DIALOG_ROW_COUNT; ++row)
+    {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(TextOf(dialog.m_languageNames[row]),
+                  GetLanguageName(g_languageDialogRows[row].language, language));
+        EXPECT_EQ(Radio(dialog, row).GetCheck(), row == RowOf(checkedLanguage) ? BST_CHECKED : BST_UNCHECKED);
+    }
+}
+} // namespace
+
+class LanguageDialogTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { RegisterProgramResources(); }
+};
+
+TEST_F(LanguageDialogTest, OpensInTheCurrentLanguageAndRelabelsFromEveryControlOfARow)
+{
+    CDialogLanguageManager dialog;
+    dialog.m_language = UI_LANG_JAPANESE;
+    ScopedModalHook hook(
+        [&](CDialog&)
+        {
+            ExpectShownIn(dialog, UI_LANG_JAPANESE, UI_LANG_JAPANESE);
+            EXPECT_FALSE(dialog.m_applyToFirmwareCheck.IsWindowVisible());
+            EXPECT_FALSE(dialog.m_applyToFirmwareCheck.IsWindowEnabled());
+            const int german = RowOf(UI_LANG_GERMAN), czech = RowOf(UI_LANG_CZECH),
+                      korean = RowOf(UI_LANG_KOREAN);
+            const std::pair<int, int> clicks[] = {
+                {UI_LANG_GERMAN, g_languageDialogRows[german].flagId},
+                {UI_LANG_CZECH, g_languageDialogRows[czech].nameId},
+                {UI_LANG_KOREAN, g_languageDialogRows[korean].radioId},
+            };
+            for (auto [language, id] : clicks)
+            {
+                UiClick(*dialog.GetDlgItem(id));
+                EXPECT_EQ(dialog.m_language, language);
+                ExpectShownIn(dialog, language, language);
+            }
+            UiClick(dialog.m_cancelButton);
+        });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(hook.Count(), 1);
+}
+
+TEST_F(LanguageDialogTest, ALanguageOutsideTheThirteenChecksEnglish)
+{
+    for (int language : {-1, 13})
+    {
+        CDialogLanguageManager dialog;
+        dialog.m_language = language;
+        ScopedModalHook hook(
+            [&](CDialog&)
+            {
+                ExpectShownIn(dialog, UI_LANG_ENGLISH, UI_LANG_ENGLISH);
+                dialog.EndDialog(IDCANCEL);
+            });
+        dialog.DoModal();
+    }
+}

@@ -1,0 +1,179 @@
+#include "ArchivedSettingsRecordingList.h"
+
+#include "firmware/ArchivedSettingsRowWriter.h"
+#include "text/TextArrays.h"
+#include "text/TextFunctions.h"
+#include "text/UiLanguage.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+ArchivedSettingsInputs Inputs(const DeviceSettings& archived, int kind, int language = UI_LANG_ENGLISH)
+{
+    return ArchivedSettingsInputs{archived, 0x4210, language, 3, FirmwareVersion{}, kind};
+}
+} // namespace
+
+TEST(ArchivedSettingsList, EmptiesAListThatHoldsRowsAndLeavesAnEmptyListAlone)
+{
+    DeviceSettings archived = ArchivedRecord({.productId = 0x4210, .major = 1, .minor = 0});
+    ArchivedSettingsInputs inputs{archived, 0x4210, UI_LANG_ENGLISH, 3, FirmwareVersion{}, SUBPAGE_BASIC};
+
+    RecordingArchivedList list;
+    FillArchivedSettingsList(inputs, list);
+    EXPECT_EQ(list.deleteAllCalls, 0);
+    ASSERT_EQ(list.rows.size(), 4u);
+
+    // A redraw rebuilds the rows instead of adding to them.
+    FillArchivedSettingsList(inputs, list);
+    EXPECT_EQ(list.deleteAllCalls, 1);
+    EXPECT_EQ(list.rows.size(), 4u);
+
+    // Rows of an earlier model are gone when the new model has none.
+    inputs.productId = 0x4D10;
+    FillArchivedSettingsList(inputs, list);
+    EXPECT_EQ(list.deleteAllCalls, 2);
+    EXPECT_TRUE(list.rows.empty());
+}
+
+TEST(ArchivedSettingsList, ModelsWithoutRowsNeitherAddRowsNorHideTheList)
+{
+    for (int productId : {0x4D10, 0x5070, 0x4D65, 0x5210, 0x1234, 0})
+    {
+        for (int kind : {SUBPAGE_BASIC, SUBPAGE_SPEED_DIAL, SUBPAGE_SECOND})
+        {
+            SCOPED_TRACE(testing::Message() << std::hex << productId << " kind " << kind);
+            ArchivedListCase c{.productId = productId, .major = 2, .subPageKind = kind};
+            RecordingArchivedList list = FillArchivedList(c, ArchivedRecord(c));
+            EXPECT_TRUE(list.rows.empty());
+            EXPECT_EQ(list.hideCalls, 0);
+            EXPECT_EQ(list.speedDialCalls, 0);
+        }
+    }
+}
+
+TEST(ArchivedSettingsList, ViewsOtherThanBasicHideTheListOfAModelWithRows)
+{
+    for (int kind : {int{SUBPAGE_SPEED_DIAL}, int{SUBPAGE_SECOND}, 0, 7})
+    {
+        SCOPED_TRACE(kind);
+        ArchivedListCase c{.productId = 0x4310, .subPageKind = kind};
+        RecordingArchivedList list = FillArchivedList(c, ArchivedRecord(c));
+        EXPECT_TRUE(list.rows.empty());
+        EXPECT_EQ(list.hideCalls, 1);
+        EXPECT_EQ(list.speedDialCalls, 0);
+    }
+}
+
+TEST(ArchivedSettingsList, ALanguageChangeRewordsEveryCaptionAndValue)
+{
+    ArchivedListCase c{.productId = 0x4210, .major = 1, .minor = 0};
+    DeviceSettings archived = ArchivedRecord(c);
+    archived.SetSidetone(1);
+    archived.SetOverlaySensitivityWord0(4);
+    ArchivedSettingsInputs inputs{archived, c.productId,       UI_LANG_ENGLISH,
+                                  3,        FirmwareVersion{}, SUBPAGE_BASIC};
+
+    RecordingArchivedList list;
+    FillArchivedSettingsList(inputs, list);
+    ASSERT_EQ(list.rows.size(), 4u);
+    EXPECT_EQ(list.rows[1], (RecordingArchivedList::Row{"Sidetone", ":", "Enabled"}));
+
+    inputs.uiLanguage = UI_LANG_GERMAN;
+    FillArchivedSettingsList(inputs, list);
+    ASSERT_EQ(list.rows.size(), 4u);
+    EXPECT_EQ(list.rows[0][0], g_textVoxPhoneCaption[UI_LANG_GERMAN].GetString());
+    EXPECT_EQ(list.rows[0][2], GetTextDisabled(UI_LANG_GERMAN).GetString());
+    EXPECT_EQ(list.rows[1][0], g_textSidetoneCaption[UI_LANG_GERMAN].GetString());
+    EXPECT_EQ(list.rows[1][2], GetTextEnabled(UI_LANG_GERMAN).GetString());
+    EXPECT_NE(list.rows[1][2], "Enabled");
+    // Numbers read the same in every language.
+    EXPECT_EQ(list.rows[3][2], "7");
+}
+
+TEST(ArchivedSettingsRowWriter, InsertsEveryRowWithAColonAheadOfTheRowsAlreadyThere)
+{
+    DeviceSettings archived;
+    ArchivedSettingsInputs inputs = Inputs(archived, SUBPAGE_BASIC);
+    RecordingArchivedList list;
+    ArchivedSettingsRowWriter w(inputs, list);
+
+    w.AddRows({{g_textSidetoneCaption, CString("a")}});
+    w.AddRows({
+        {g_textVoxPhoneCaption, CString("b")},
+        ArchivedSettingsRow::Unfilled(),
+        {g_textVolumeCaption, CString("c")},
+    });
+
+    ASSERT_EQ(list.rows.size(), 4u);
+    EXPECT_EQ(list.rows[0], (RecordingArchivedList::Row{"VOX Phone", ":", "b"}));
+    EXPECT_EQ(list.rows[1], (RecordingArchivedList::Row{"", ":", ""}));
+    EXPECT_EQ(list.rows[2], (RecordingArchivedList::Row{"Volume", ":", "c"}));
+    EXPECT_EQ(list.rows[3], (RecordingArchivedList::Row{"Sidetone", ":", "a"}));
+}
+
+TEST(ArchivedSettingsRowWriter, SpeedDialViewFillsTheLabelsInsteadOfHidingWhereAskedTo)
+{
+    DeviceSettings archived;
+    struct Case
+    {
+        int kind;
+        bool basic;
+        int hides;
+        int speedDials;
+    };
+    for (const Case& c : {Case{SUBPAGE_BASIC, true, 0, 0}, Case{SUBPAGE_SPEED_DIAL, false, 0, 1},
+                          Case{SUBPAGE_SECOND, false, 1, 0}})
+    {
+        SCOPED_TRACE(c.kind);
+        ArchivedSettingsInputs inputs = Inputs(archived, c.kind);
+        RecordingArchivedList list;
+        ArchivedSettingsRowWriter w(inputs, list);
+        EXPECT_EQ(w.BasicViewOrSpeedDial(), c.basic);
+        EXPECT_EQ(list.hideCalls, c.hides);
+        EXPECT_EQ(list.speedDialCalls, c.speedDials);
+    }
+}
+
+TEST(ArchivedSettingsRowWriter, ComparesMajorAndMinorAsNumbersIgnoringTheReleaseType)
+{
+    DeviceSettings archived;
+    archived.m_firmwareVersion = FirmwareVersion{1, 10, RELEASE_TYPE_CANDIDATE, 3};
+    ArchivedSettingsInputs inputs = Inputs(archived, SUBPAGE_BASIC);
+    inputs.deviceFirmwareVersion = FirmwareVersion{2, 0, RELEASE_TYPE_CANDIDATE, 1};
+    RecordingArchivedList list;
+    ArchivedSettingsRowWriter w(inputs, list);
+
+    EXPECT_FALSE(w.ArchivedOlderThan(1, 9));
+    EXPECT_FALSE(w.ArchivedOlderThan(1, 10));
+    EXPECT_TRUE(w.ArchivedOlderThan(1, 11));
+    EXPECT_TRUE(w.ArchivedOlderThan(2, 0));
+    EXPECT_FALSE(w.DeviceOlderThan(2, 0));
+    EXPECT_TRUE(w.DeviceOlderThan(2, 1));
+    EXPECT_FALSE(w.DeviceOlderThan(1, 12));
+}
+
+TEST(ArchivedSettingsRowWriter, WordsValuesInTheLanguageAndShowsNothingOutsideAnArray)
+{
+    DeviceSettings archived;
+    ArchivedSettingsInputs inputs = Inputs(archived, SUBPAGE_BASIC, UI_LANG_FRENCH);
+    RecordingArchivedList list;
+    ArchivedSettingsRowWriter w(inputs, list);
+
+    EXPECT_EQ(w.Item(g_textLevelOptions, 9), g_textLevelOptions[UI_LANG_FRENCH * 10 + 9]);
+    EXPECT_EQ(w.Item(g_textLevelOptions, 10), CString());
+    EXPECT_EQ(w.Item(g_textLevelOptions, -1), CString());
+    EXPECT_EQ(w.LanguageName(10), g_textVoicePromptLanguageNames[UI_LANG_FRENCH * 24 + 10]);
+    EXPECT_EQ(w.LanguageName(11), g_textVoicePromptLanguageNames[UI_LANG_FRENCH * 24]);
+    EXPECT_EQ(w.LanguageName(-3), g_textVoicePromptLanguageNames[UI_LANG_FRENCH * 24]);
+    EXPECT_EQ(w.Number(-1), CString("-1"));
+    EXPECT_NE(w.Disable(), w.Disabled());
+
+    // A language index outside 0..12 words everything in English.
+    ArchivedSettingsInputs badLanguage = Inputs(archived, SUBPAGE_BASIC, 13);
+    ArchivedSettingsRowWriter english(badLanguage, list);
+    EXPECT_EQ(english.Text(g_textSidetoneCaption), CString("Sidetone"));
+    EXPECT_EQ(english.OffOrLevel(2), CString("Medium"));
+    EXPECT_EQ(english.Enabled(), CString("Enabled"));
+}

@@ -1,0 +1,118 @@
+// Menus from resources, pop-up menus and file dialogs answered by their hooks,
+// and calls into windows from worker threads.
+#include "platform/ui/CFileDialog.h"
+#include "platform/ui/CMenu.h"
+#include "platform/ui/MessageLoop.h"
+#include "tests/ui/TestDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace
+{
+// clang-format off
+const MenuTemplateItem kContextMenu[] = {
+    {0, MF_POPUP,     0,     "Menu"},
+    {1, MF_STRING,    32778, "Diagnostic log"},
+    {1, MF_SEPARATOR, 0,     nullptr},
+    {1, MF_STRING,    32784, "Close"},
+};
+// clang-format on
+constexpr UINT IDR_TEST_MENU = 9191;
+
+class CommandWindow : public CWnd
+{
+public:
+    std::vector<UINT> commands;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
+    {
+        commands.push_back(LOWORD(wParam));
+        return CWnd::OnCommand(wParam, lParam);
+    }
+};
+} // namespace
+
+TEST(MenuTest, LoadedMenuTracksThroughTheHook)
+{
+    RegisterMenuTemplate(IDR_TEST_MENU, kContextMenu, 4);
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(IDR_TEST_MENU));
+    CMenu* popup = menu.GetSubMenu(0);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->GetMenuItemCount(), 3);
+    EXPECT_EQ(popup->GetMenuItemID(2), 32784u);
+    EXPECT_TRUE(popup->ModifyMenu(32784, MF_BYCOMMAND | MF_STRING, 32784, "Schliessen"));
+    CString text;
+    popup->GetMenuString(32784, text, MF_BYCOMMAND);
+    EXPECT_EQ(text, CString("Schliessen"));
+
+    CommandWindow owner;
+    ASSERT_TRUE(owner.CreateEx(0, "Owner", "", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    POINT seenAt{};
+    SetPopupMenuHook(
+        [&](CMenu& shown, POINT at)
+        {
+            seenAt = at;
+            return shown.GetMenuItemID(2);
+        });
+    EXPECT_TRUE(popup->TrackPopupMenu(TPM_RIGHTBUTTON, 40, 50, &owner));
+    EXPECT_TRUE(owner.commands.empty()) << "the command is posted";
+    PumpMessages();
+    EXPECT_EQ(owner.commands, std::vector<UINT>{32784});
+    EXPECT_EQ(seenAt.x, 40);
+    EXPECT_EQ(popup->TrackPopupMenu(TPM_RETURNCMD, 0, 0, &owner), 32784);
+    SetPopupMenuHook([](CMenu&, POINT) { return 0u; });
+    EXPECT_EQ(popup->TrackPopupMenu(TPM_RETURNCMD, 0, 0, &owner), 0);
+    SetPopupMenuHook(nullptr);
+    EXPECT_FALSE(menu.LoadMenu(4711));
+}
+
+TEST(FileDialogTest, HookAnswersWithAPathOrCancel)
+{
+    CFileDialog save(FALSE, nullptr, "20261212_DiagnosticLog.kolvulog",
+                     OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_CREATEPROMPT | OFN_LONGNAMES,
+                     "Diagnostic Log Files(*.kolvulog)|");
+    save.m_ofn.lpstrInitialDir = "/tmp/IMG";
+    SetFileDialogHook(
+        [](CFileDialog& dialog, CString& path)
+        {
+            EXPECT_FALSE(dialog.IsOpenDialog());
+            path = CString(dialog.m_ofn.lpstrInitialDir) + "/" + dialog.DefaultFileName();
+            return TRUE;
+        });
+    EXPECT_EQ(save.DoModal(), IDOK);
+    EXPECT_EQ(save.GetPathName(), CString("/tmp/IMG/20261212_DiagnosticLog.kolvulog"));
+    EXPECT_EQ(save.GetFileName(), CString("20261212_DiagnosticLog.kolvulog"));
+    EXPECT_EQ(save.GetFolderPath(), CString("/tmp/IMG"));
+
+    SetFileDialogHook([](CFileDialog&, CString&) { return FALSE; });
+    CFileDialog open(TRUE);
+    EXPECT_EQ(open.DoModal(), IDCANCEL);
+    EXPECT_TRUE(open.GetPathName().IsEmpty());
+    SetFileDialogHook(nullptr);
+}
+
+TEST(WorkerThreadTest, SendMessageAndComboCountWaitForTheUserInterfaceThread)
+{
+    RegisterTestResources();
+    TestDialog dialog;
+    ASSERT_TRUE(dialog.Create(IDD_TEST_POPUP));
+    dialog.m_choice.AddString("one");
+    dialog.m_choice.AddString("two");
+    int count = 0;
+    std::thread::id handledOn;
+    dialog.onPush = [&] { handledOn = std::this_thread::get_id(); };
+    std::thread worker(
+        [&]
+        {
+            count = dialog.m_choice.GetCount();
+            ::SendMessage(dialog.m_hWnd, WM_COMMAND, MAKEWPARAM(IDC_PUSH, BN_CLICKED), 0);
+        });
+    // The worker's calls are answered while this thread runs its loop.
+    EXPECT_TRUE(PumpMessagesUntil([&] { return handledOn != std::thread::id(); }, 5000));
+    worker.join();
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(handledOn, std::this_thread::get_id());
+    EXPECT_EQ(dialog.log, std::vector<std::string>{"push clicked"});
+}
