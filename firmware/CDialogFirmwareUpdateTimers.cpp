@@ -331,7 +331,8 @@ void CDialogFirmwareUpdate::StepFlashing(UpdateJob& job)
         break;
     case FLASHING_STALL:
         ++job.m_progress;
-        if (job.m_progress >= 50 && job.m_progress <= 55)
+        // The serial flash loader should have finished by half-way.
+        if (job.m_progress >= 50 && job.m_progress <= 55 && !job.m_loaderFinished)
             ReportUpdateStalled();
         break;
     }

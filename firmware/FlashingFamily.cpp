@@ -1,9 +1,17 @@
 #include "firmware/FlashingFamily.h"
 
+#include "firmware/WorkerCameraDrive.h"
+#include "firmware/WorkerDualProcessor.h"
+#include "firmware/WorkerLoaderWait.h"
+#include "firmware/WorkerMinimumVersion.h"
+#include "firmware/WorkerPrepared.h"
 #include "firmware/WorkerReadyPoll.h"
 #include "firmware/WorkerReopenCheck.h"
 #include "firmware/WorkerReportProtocol.h"
+#include "firmware/WorkerSerialController.h"
 #include "firmware/WorkerStaged.h"
+#include "firmware/WorkerTwoInterface.h"
+#include "firmware/WorkerVoicePrompt.h"
 
 #include <iterator>
 
@@ -161,17 +169,25 @@ AFX_THREADPROC GetWorkerThreadProc(FlashingFamily family)
         return HidStagedUpdateThreadProc;
     case FAMILY_REOPEN_CHECK_HID:
         return HidReopenCheckUpdateThreadProc;
-    case FAMILY_MINIMUM_VERSION_HID:
-    case FAMILY_TWO_INTERFACE_HID:
-    case FAMILY_SERIAL_CONTROLLER:
     case FAMILY_PREPARED_HID:
+        return HidPreparedUpdateThreadProc;
     case FAMILY_DUAL_PROCESSOR_HID:
+        return HidDualProcessorUpdateThreadProc;
+    case FAMILY_LOADER_WAIT_HID:
+        return HidLoaderWaitUpdateThreadProc;
+    case FAMILY_SERIAL_CONTROLLER:
+        return SerialControllerUpdateThreadProc;
+    case FAMILY_CAMERA_DRIVE:
+        return CameraDriveUpdateThreadProc;
+    case FAMILY_MINIMUM_VERSION_HID:
+        return HidMinimumVersionUpdateThreadProc;
+    case FAMILY_TWO_INTERFACE_HID:
+        return HidTwoInterfaceUpdateThreadProc;
+    case FAMILY_VOICE_PROMPT_HID:
+        return HidVoicePromptUpdateThreadProc;
     case FAMILY_LOADER_TWO_IMAGE_HID:
     case FAMILY_LOADER_HID:
     case FAMILY_CAMERA_TWO_STAGE:
-    case FAMILY_LOADER_WAIT_HID:
-    case FAMILY_VOICE_PROMPT_HID:
-    case FAMILY_CAMERA_DRIVE:
     case FAMILY_DFU_AFTER_RESTART:
     case FAMILY_DFU_ROAD:
         return nullptr;

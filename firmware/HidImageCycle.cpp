@@ -35,8 +35,10 @@ HidCycleStep SendChunks(HANDLE& handle, const BYTE* data, DWORD length, HidComma
         Clear(request, last ? HID_CMD_LAST_DATA : BYTE{HID_CMD_DATA}, static_cast<BYTE>(count >> 8));
         request[3] = static_cast<BYTE>(count);
         std::copy_n(data + position, count, request.begin() + DATA_START);
-        if (!HidWriteRequest(handle, request) || !HidReadStatus(handle))
+        if (!HidWriteRequest(handle, request))
             return HID_CYCLE_DATA;
+        if (!HidReadStatus(handle))
+            return HID_CYCLE_DATA_STATUS;
         position += count;
     }
     return HID_CYCLE_DONE;
@@ -48,12 +50,15 @@ BOOL HidCycleStepSetsFailed(HidCycleStep step)
     return step == HID_CYCLE_ACTIVATE || step == HID_CYCLE_RESTART;
 }
 
-HidCycleStep SendAndActivateImage(HANDLE& handle, const BYTE* data, DWORD length, BYTE target)
+HidCycleStep SendAndActivateImage(HANDLE& handle, const BYTE* data, DWORD length, BYTE target,
+                                  BOOL retryStart)
 {
     HidCommandRequest request{};
     Clear(request, HID_CMD_START, target);
     if (!Exchange(handle, request))
     {
+        if (!retryStart)
+            return HID_CYCLE_START;
         Sleep(HID_CYCLE_START_RETRY_MS);
         if (!Exchange(handle, request))
             return HID_CYCLE_START;
@@ -69,11 +74,11 @@ HidCycleStep SendAndActivateImage(HANDLE& handle, const BYTE* data, DWORD length
     return Exchange(handle, request) ? HID_CYCLE_DONE : HID_CYCLE_ACTIVATE;
 }
 
-HidCycleStep RestartAndCheck(HANDLE& handle, int productId)
+HidCycleStep RestartAndCheck(HANDLE& handle, int productId, DWORD restartWaitMs)
 {
     g_workerContext->CloseHidHandles();
     CloseWorkerHandle(handle);
-    Sleep(HID_CYCLE_RESTART_WAIT_MS);
+    Sleep(restartWaitMs);
     handle = OpenDeviceWithAttempts(productId, HID_CYCLE_REOPEN_ATTEMPTS);
     if (!handle)
         return HID_CYCLE_RESTART;

@@ -19,24 +19,27 @@ constexpr int HID_CYCLE_REOPEN_ATTEMPTS = 100;
 enum HidCycleStep
 {
     HID_CYCLE_DONE,
-    HID_CYCLE_START,    // the start failed twice
-    HID_CYCLE_DATA,     // a data command could not be written or was not accepted
-    HID_CYCLE_END,      // the end command failed
-    HID_CYCLE_ACTIVATE, // activation refused
-    HID_CYCLE_RESTART,  // the device did not come back
-    HID_CYCLE_CHECK,    // the restarted device refused the check
+    HID_CYCLE_START,       // the start failed twice
+    HID_CYCLE_DATA,        // a data command could not be written
+    HID_CYCLE_DATA_STATUS, // a data command's answer failed or refused it
+    HID_CYCLE_END,         // the end command failed
+    HID_CYCLE_ACTIVATE,    // activation refused
+    HID_CYCLE_RESTART,     // the device did not come back
+    HID_CYCLE_CHECK,       // the restarted device refused the check
 };
 
 // TRUE for the steps after which the run counts as failed (activation and restart).
 BOOL HidCycleStepSetsFailed(HidCycleStep step);
 
-// Start (one retry after HID_CYCLE_START_RETRY_MS), data chunks of at most
-// HID_DATA_BLOCK_MAX bytes (HID_CMD_LAST_DATA on the last), end, activate.
-HidCycleStep SendAndActivateImage(HANDLE& handle, const BYTE* data, DWORD length, BYTE target);
-// Closes the main window's handles and handle, waits HID_CYCLE_RESTART_WAIT_MS,
-// opens productId again into handle (up to HID_CYCLE_REOPEN_ATTEMPTS tries a
-// second apart) and sends it the check command.
-HidCycleStep RestartAndCheck(HANDLE& handle, int productId);
+// Start (one retry after HID_CYCLE_START_RETRY_MS unless retryStart is
+// FALSE), data chunks of at most HID_DATA_BLOCK_MAX bytes (HID_CMD_LAST_DATA
+// on the last), end, activate.
+HidCycleStep SendAndActivateImage(HANDLE& handle, const BYTE* data, DWORD length, BYTE target,
+                                  BOOL retryStart = TRUE);
+// Closes the main window's handles and handle, waits restartWaitMs, opens
+// productId again into handle (up to HID_CYCLE_REOPEN_ATTEMPTS tries a second
+// apart) and sends it the check command.
+HidCycleStep RestartAndCheck(HANDLE& handle, int productId, DWORD restartWaitMs = HID_CYCLE_RESTART_WAIT_MS);
 // The whole cycle: SendAndActivateImage, then RestartAndCheck with the
 // context's product id.
 HidCycleStep RunHidImageCycle(HANDLE& handle, const BYTE* data, DWORD length, BYTE target);

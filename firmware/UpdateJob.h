@@ -107,6 +107,7 @@ public:
     std::atomic<BOOL> m_oneButtonPrompt{FALSE};
     std::atomic<int> m_waitTicks{0};
     std::atomic<int> m_progressTicks{0};
+    std::atomic<BOOL> m_loaderFinished{FALSE}; // 0 while the serial flash loader runs
 
 private:
     PopupDestroyer m_destroyPopup = nullptr;

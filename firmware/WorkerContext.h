@@ -16,6 +16,7 @@
 #include <functional>
 
 class DeviceSettings;
+class UpdateJob;
 
 struct WorkerContext
 {
@@ -24,6 +25,8 @@ struct WorkerContext
     int deviceStatusWord = 0; // m_deviceStatusWord, passed to the page texts
     int productId = 0;        // m_productId: the package's model code must equal it
     CString firmwareLanguage; // m_firmwareLanguage: English name of the chosen voice-prompt language
+    int voicePromptLanguageCount =
+        0; // entries of the update page's voice-prompt language list (control 1032)
 
     // The main window's own fields, used in place.
     HANDLE* hidHandle = nullptr;                   // m_hidHandle: the first vendor HID interface
@@ -39,6 +42,15 @@ struct WorkerContext
     // The device steps are done: arm timer 205 (500 ms) unless it is armed,
     // keeping its id in m_timerId.
     std::function<void()> armDeviceBackTimer;
+
+    // The serial-controller worker's extras; each may be null or empty.
+    // The update page's own job, which takes the worker's percent also when
+    // the restore page runs the update (null: the run's job).
+    UpdateJob* updatePageJob = nullptr;
+    // The restore page's job; the loader-finished flag goes to both pages' jobs.
+    UpdateJob* restorePageJob = nullptr;
+    // Keeps the log of the external loader run as the update page's m_processLog.
+    std::function<void(const CString& log)> processLogWritten;
 
     // Closes the main window's HID handles where open and empties both, as
     // CUpdaterDlg::CloseHidHandles does.

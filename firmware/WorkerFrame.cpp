@@ -29,6 +29,20 @@ void AwaitArchiveNoticeOk(UpdateJob& job, const WorkerContext& context)
         Sleep(ARCHIVE_NOTICE_POLL_MS);
 }
 
+// The model rule, the images of the rules' table inside the file with their
+// digests, and at least the images the family reads.
+BOOL PackageSuits(const FirmwarePackage& package, const PackageRules& rules, int productId)
+{
+    int modelCode = productId;
+    if (rules.acceptsModelCode)
+    {
+        if (!rules.acceptsModelCode(package, productId))
+            return FALSE;
+        modelCode = package.GetModelCode();
+    }
+    return package.Verify(modelCode, rules.table) && package.GetImageCount() >= rules.minimumImages;
+}
+
 BOOL ArchiveSettings(const WorkerContext& context)
 {
     return context.deviceSettings && WriteSettingsArchive(context.productId, *context.deviceSettings);
@@ -76,32 +90,49 @@ BOOL FailWorker(const WorkerDetailText& detail, const char* tag, int number, BOO
 
 BOOL WorkerPreamble(FirmwarePackage& package, PackageReadState readState)
 {
+    PackageRules rules;
+    rules.readState = readState;
+    return WorkerPreamble(package, rules);
+}
+
+BOOL WorkerPreamble(FirmwarePackage& package, const PackageRules& rules)
+{
     UpdateJob& job = *g_updateJob;
     const WorkerContext& context = *g_workerContext;
-    if (readState == STATE_BEFORE_OPENING)
+    if (rules.readState == STATE_BEFORE_OPENING)
         job.m_state = JOB_CHECKING_PACKAGE;
     if (!package.Read(job.m_packagePath))
         return FailWorker(GetTextFirmwareCorrupted);
     job.m_state = JOB_CHECKING_PACKAGE;
-    if (!package.Verify(context.productId, PACKAGE_TABLE_B))
+    if (!PackageSuits(package, rules, context.productId))
         return FailWorker(GetTextFirmwareCorrupted);
     job.m_state = JOB_PACKAGE_VERIFIED;
+    ArchiveSettingsWithHandOff();
+    StartTransfer();
+    job.m_state = JOB_FLASHING;
+    return TRUE;
+}
 
+void ArchiveSettingsWithHandOff()
+{
+    const WorkerContext& context = *g_workerContext;
     if (context.page == PAGE_FIRMWARE_UPDATE)
     {
         SetProgressTexts(GetTextAboutToMakeBackupFirmware);
         if (!ArchiveSettings(context))
-            AwaitArchiveNoticeOk(job, context);
+            AwaitArchiveNoticeOk(*g_updateJob, context);
     }
     SetProgressTexts(nullptr);
+}
 
+void StartTransfer()
+{
+    UpdateJob& job = *g_updateJob;
     job.m_failed = 0;
-    if (context.transferStarting)
-        context.transferStarting();
+    if (g_workerContext->transferStarting)
+        g_workerContext->transferStarting();
     job.m_waitTicks = 0;
     job.m_progressTicks = 0;
-    job.m_state = JOB_FLASHING;
-    return TRUE;
 }
 
 void FinishWorker(BOOL holdButtonNotice)

@@ -10,12 +10,11 @@
 // the update page ends the run once it sees the device back.
 #pragma once
 
+#include "firmware/FirmwarePackage.h"
 #include "platform/core/CString.h"
 #include "platform/core/WinTypes.h"
 
 #include <functional>
-
-class FirmwarePackage;
 
 // A detail text in one UI language, e.g. GetTextCannotGetStatus.
 using WorkerDetailText = std::function<CString(int language)>;
@@ -48,6 +47,30 @@ enum PackageReadState
 // m_failed := 0, the tick counters 0 and JOB_FLASHING. TRUE with the package
 // in memory; FALSE after the failure end ("Firmware corrupted", untagged).
 BOOL WorkerPreamble(FirmwarePackage& package, PackageReadState readState = STATE_AFTER_READING);
+
+// The preamble's steps after the package checks, for workers that check the
+// package themselves: on the update page the "about to make backup firmware"
+// texts and the settings archive, waiting for the user's OK when it fails;
+// then the headline alone as the texts.
+void ArchiveSettingsWithHandOff();
+// The flashing start: m_failed := 0, the update page told, the tick counters
+// 0. The job's state is left to the caller.
+void StartTransfer();
+// How a family's preamble reads its package, where it differs from the usual.
+struct PackageRules
+{
+    PackageReadState readState = STATE_AFTER_READING;
+    // The entry table whose offsets, lengths and digests are checked.
+    FirmwarePackageTable table = PACKAGE_TABLE_B;
+    // Whether the package's model code suits the context's product id;
+    // nullptr: it must equal the product id.
+    BOOL (*acceptsModelCode)(const FirmwarePackage& package, int productId) = nullptr;
+    // The images the family reads whatever the count says; a package with
+    // fewer is corrupted.
+    int minimumImages = 0;
+};
+// WorkerPreamble with the family's rules.
+BOOL WorkerPreamble(FirmwarePackage& package, const PackageRules& rules);
 
 // The successful end: JOB_WAITING_FOR_DEVICE (with the press-and-hold notice
 // when holdButtonNotice) and the update page's device-back timer armed.

@@ -98,6 +98,15 @@ constexpr int IDC_NEW_UPDATE_LANGUAGE_LABEL = 1168;
 // Context-menu commands that open the About box and the language dialog
 constexpr int ID_MENU_ABOUT            = 32780;
 constexpr int ID_MENU_MANAGER_LANGUAGE = 32783;
+
+// Controls of the DEVICE RECOGNITION page (template 183)
+constexpr int IDC_RECOGNITION_INSTRUCTIONS = 1024; // the instruction text
+constexpr int IDC_RECOGNITION_NOTICE       = 1184;
+constexpr int IDC_RECOGNITION_VENDOR       = 1203;
+constexpr int IDC_RECOGNITION_OEM          = 1204;
+constexpr int IDC_RECOGNITION_RICH_TEXT    = 1206;
+constexpr int IDC_RECOGNITION_EDIT         = 1215;
+constexpr int IDC_RECOGNITION_HELP         = 1220; // the help browser
 // clang-format on
 
 // The flags of the UI languages, in UiLanguage order (16 x 11 each).

@@ -52,6 +52,9 @@ public:
     void FillRect(LPCRECT rect, CBrush* brush);
     void Draw3dRect(LPCRECT rect, COLORREF topLeft, COLORREF bottomRight);
     BOOL DrawEdge(LPRECT rect, UINT edge, UINT flags);
+    // DFC_SCROLL with DFCS_SCROLLCOMBOBOX: a drop button, with DFCS_PUSHED,
+    // DFCS_FLAT or DFCS_INACTIVE (grey arrow).
+    BOOL DrawFrameControl(LPRECT rect, UINT type, UINT state);
     // A dotted rectangle that inverts what lies under it.
     void DrawFocusRect(LPCRECT rect);
     // With the selected pen and brush; the corners are elliptic arcs of the point's diameters.

@@ -2,9 +2,11 @@
 
 #include "platform/ui/CFont.h"
 #include "platform/ui/DeviceContext.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/WindowCore.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QGuiApplication>
 #include <QScreen>
@@ -188,6 +190,26 @@ BOOL CDialog::UpdateData(BOOL saveAndValidate)
     return TRUE;
 }
 
+BOOL CDialog::MoveFocusByTab(bool backward)
+{
+    WindowState* state = FindWindowState(m_hWnd);
+    QWidget* focus = QApplication::focusWidget();
+    if (!state || !focus || !state->peer->isAncestorOf(focus))
+        return FALSE;
+    auto tabStop = [&](QWidget* w)
+    {
+        return (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled() &&
+               state->peer->isAncestorOf(w);
+    };
+    QWidget* next = focus;
+    do
+        next = backward ? next->previousInFocusChain() : next->nextInFocusChain();
+    while (next != focus && !tabStop(next));
+    if (next != focus)
+        next->setFocus(backward ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    return TRUE;
+}
+
 BOOL CDialog::PreTranslateMessage(MSG* msg)
 {
     // Enter and Esc belong to the top-level dialog; a child dialog passes them up.
@@ -198,6 +220,8 @@ BOOL CDialog::PreTranslateMessage(MSG* msg)
         SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
         return TRUE;
     }
+    if (msg->wParam == VK_TAB)
+        return MoveFocusByTab(GetKeyState(VK_SHIFT) < 0);
     if (msg->wParam == VK_RETURN)
     {
         WindowState* focus = FindWindowState(FocusedWindow());

@@ -39,6 +39,8 @@ protected:
     CWnd* m_pParentWnd = nullptr;
 
 private:
+    // Moves the focus to the next (previous) tab stop inside the dialog.
+    BOOL MoveFocusByTab(bool backward);
     BOOL CreateFromTemplate(HWND parentOrOwner);
     bool m_modal = false;
     bool m_ended = false;

@@ -2,6 +2,7 @@
 
 #include "platform/ui/CDC.h"
 #include "platform/ui/CScrollBar.h"
+#include "platform/ui/CommCtrl.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/WindowCore.h"
 
@@ -9,6 +10,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace
 {
@@ -134,6 +136,24 @@ LPARAM HitPoint(WindowState& state, LPARAM lParam, LVHITTESTINFO& hit)
     return lParam;
 }
 
+// The header takes its place at the top (HDM_LAYOUT), which also tells a
+// program that watches its header that the columns moved.
+void LayoutHeader(WindowState& state)
+{
+    WindowState* header = FindWindowState(Data(state).header);
+    if (!header)
+        return;
+    HWND hwnd = header->hwnd;
+    CRect area = Client(state);
+    WINDOWPOS position;
+    HDLAYOUT layout;
+    layout.prc = &area;
+    layout.pwpos = &position;
+    SendMessage(hwnd, HDM_LAYOUT, 0, reinterpret_cast<LPARAM>(&layout));
+    if ((header = FindWindowState(hwnd)))
+        header->peer->setGeometry(position.x, position.y, position.cx, position.cy);
+}
+
 void Select(WindowState& state, int item)
 {
     ListViewData& data = Data(state);
@@ -160,6 +180,62 @@ void CreateListViewParts(WindowState& state)
 int ListViewColumnCount(WindowState& list)
 {
     return list.kind == WindowKind::ListView ? static_cast<int>(Data(list).columns.size()) : 0;
+}
+
+bool HeaderDefault(WindowState& header, UINT message, LPARAM lParam, LRESULT& result)
+{
+    WindowState* list = FindWindowState(header.parent);
+    if (!list || list->kind != WindowKind::ListView)
+        return false;
+    switch (message)
+    {
+    case HDM_GETITEMCOUNT:
+        result = ListViewColumnCount(*list);
+        return true;
+    case HDM_HITTEST:
+    {
+        auto* hit = reinterpret_cast<HDHITTESTINFO*>(lParam);
+        result = -1;
+        if (!hit)
+            return true;
+        hit->flags = HHT_NOWHERE;
+        hit->iItem = -1;
+        constexpr int grip = 4;
+        int right = 0;
+        const auto& columns = Data(*list).columns;
+        for (size_t column = 0; column < columns.size(); ++column)
+        {
+            int left = right;
+            right += columns[column].width;
+            bool divider = std::abs(hit->pt.x - right) <= grip;
+            if (divider || (hit->pt.x >= left && hit->pt.x < right))
+            {
+                hit->iItem = static_cast<int>(column);
+                // The divider of a hidden (zero-width) column opens it again.
+                hit->flags = !divider ? HHT_ONHEADER : columns[column].width ? HHT_ONDIVIDER : HHT_ONDIVOPEN;
+                break;
+            }
+        }
+        result = hit->iItem;
+        return true;
+    }
+    case HDM_LAYOUT:
+    {
+        auto* layout = reinterpret_cast<HDLAYOUT*>(lParam);
+        result = FALSE;
+        if (!layout || !layout->prc || !layout->pwpos)
+            return true;
+        int height = HeaderHeight(*list);
+        RECT& area = *layout->prc;
+        *layout->pwpos =
+            WINDOWPOS{header.hwnd, nullptr, area.left, area.top, area.right - area.left, height, 0};
+        area.top += height;
+        result = TRUE;
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 void PaintHeader(WindowState& state)
@@ -307,9 +383,9 @@ bool ListViewDefault(WindowState& state, UINT message, WPARAM wParam, LPARAM lPa
         }
         return true;
     case WM_SIZE:
-        if (WindowState* header = FindWindowState(data.header))
-            header->peer->setGeometry(0, 0, state.peer->width(), HeaderHeight(state));
-        UpdateScrollBar(state);
+        LayoutHeader(state);
+        if (WindowState* again = FindWindowState(state.hwnd))
+            UpdateScrollBar(*again);
         return true;
     default:
         return false;
@@ -329,10 +405,11 @@ int CListCtrl::InsertColumn(int column, LPCTSTR heading, int format, int width, 
     ListViewData& data = Data(*state);
     int at = std::min(column, static_cast<int>(data.columns.size()));
     data.columns.insert(data.columns.begin() + at, {width < 0 ? 0 : width, format, heading ? heading : ""});
-    for (auto& item : data.items)
-        if (static_cast<int>(item.texts.size()) > at)
-            item.texts.insert(item.texts.begin() + at, CString());
-    state->peer->update();
+    // Sub-item texts keep their indices; a program that wants them to follow
+    // the columns moves them itself.
+    LayoutHeader(*state);
+    if ((state = ListState(m_hWnd)))
+        state->peer->update();
     return at;
 }
 
@@ -356,7 +433,9 @@ BOOL CListCtrl::SetColumnWidth(int column, int width)
     if (!state || column < 0 || column >= static_cast<int>(Data(*state).columns.size()))
         return FALSE;
     Data(*state).columns[static_cast<size_t>(column)].width = std::max(width, 0);
-    state->peer->update();
+    LayoutHeader(*state);
+    if ((state = ListState(m_hWnd)))
+        state->peer->update();
     return TRUE;
 }
 

@@ -73,8 +73,12 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
     HWND hwnd = CreateWindowState(this, KindFromClassName(name), name, windowName ? windowName : "", style,
                                   exStyle, rect, parent ? parent->m_hWnd : nullptr, static_cast<int>(id));
     if (!hwnd)
+    {
         m_hWnd = nullptr;
-    return hwnd != nullptr;
+        return FALSE;
+    }
+    PreSubclassWindow();
+    return TRUE;
 }
 
 BOOL CWnd::SubclassWindow(HWND hwnd)
@@ -126,9 +130,13 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     CurrentMessage saved = m_current;
     m_current = {message, wParam, lParam};
+    HWND self = m_hWnd;
     LRESULT result = 0;
     if (!OnWndMsg(message, wParam, lParam, &result))
         result = DefWindowProc(message, wParam, lParam);
+    // A handler may have deleted this object along with its window.
+    if (!FindWindowState(self))
+        return result;
     m_current = saved;
     return result;
 }
@@ -487,7 +495,17 @@ CWnd* CWnd::SetFocus()
 {
     CWnd* previous = GetFocus();
     if (WindowState* state = StateOf(m_hWnd))
+    {
+        // The focus moves into another top-level window by activating it, at
+        // once, as the system does; the window's focus widget is set first.
+        QWidget* top = state->peer->window();
         state->peer->setFocus(Qt::OtherFocusReason);
+        if (top->isVisible() && !top->isActiveWindow())
+        {
+            top->activateWindow();
+            QApplication::setActiveWindow(top);
+        }
+    }
     return previous;
 }
 

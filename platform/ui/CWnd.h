@@ -176,3 +176,7 @@ LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 
 // the message loop after the running handler returns, and dropped when the
 // window no longer exists by then.
 BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+// Marks the rectangle of the window's client area (all of it for null) for
+// repainting; safe from any thread (another thread's request is carried out by
+// the message loop, and dropped when the window no longer exists by then).
+BOOL InvalidateRect(HWND hwnd, LPCRECT rect, BOOL erase);

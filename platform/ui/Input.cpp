@@ -7,19 +7,49 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <atomic>
+
+namespace
+{
+// The keys and buttons held as the input last showed them; the input filter
+// writes it on the user-interface thread, any thread may read it.
+std::atomic<unsigned> g_held{0};
+
+constexpr unsigned kShift = 1;
+constexpr unsigned kControl = 2;
+constexpr unsigned kLeftButton = 4;
+constexpr unsigned kRightButton = 8;
+
+void SetHeld(unsigned mask, unsigned bits)
+{
+    g_held = (g_held.load() & ~mask) | bits;
+}
+} // namespace
+
+void NoteModifiersHeld(bool shift, bool control)
+{
+    SetHeld(kShift | kControl, (shift ? kShift : 0) | (control ? kControl : 0));
+}
+
+void NoteButtonsHeld(bool leftButton, bool rightButton)
+{
+    SetHeld(kLeftButton | kRightButton, (leftButton ? kLeftButton : 0) | (rightButton ? kRightButton : 0));
+}
+
 SHORT GetKeyState(int virtualKey)
 {
     constexpr SHORT down = static_cast<SHORT>(0x8000);
+    unsigned held = g_held.load();
     switch (virtualKey)
     {
     case VK_SHIFT:
-        return QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier ? down : 0;
+        return held & kShift ? down : 0;
     case VK_CONTROL:
-        return QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier ? down : 0;
+        return held & kControl ? down : 0;
     case VK_LBUTTON:
-        return QGuiApplication::mouseButtons() & Qt::LeftButton ? down : 0;
+        return held & kLeftButton ? down : 0;
     case VK_RBUTTON:
-        return QGuiApplication::mouseButtons() & Qt::RightButton ? down : 0;
+        return held & kRightButton ? down : 0;
     default:
         return 0;
     }

@@ -6,7 +6,8 @@
 
 class CWnd;
 
-// The high bit (0x8000) is set while the key or mouse button is down.
+// The high bit (0x8000) is set while the key or mouse button is down, as the
+// input last showed it; safe from any thread.
 SHORT GetKeyState(int virtualKey);
 // Classic values: scroll bar 17, thumb 17, edge 2, fixed frame 3, border 1; the screen's size.
 int GetSystemMetrics(int index);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QWidget>
 
 namespace
@@ -62,6 +63,14 @@ Qt::Key QtKey(UINT vk)
         return Qt::Key_Down;
     case VK_F4:
         return Qt::Key_F4;
+    case VK_PRIOR:
+        return Qt::Key_PageUp;
+    case VK_NEXT:
+        return Qt::Key_PageDown;
+    case VK_HOME:
+        return Qt::Key_Home;
+    case VK_END:
+        return Qt::Key_End;
     default:
         return Qt::Key_unknown;
     }
@@ -86,13 +95,11 @@ void InjectClick(CWnd* wnd, CPoint point)
     InjectMouseButton(wnd, point, false);
 }
 
-void InjectKey(CWnd* wnd, UINT virtualKey)
+void InjectKey(CWnd* wnd, UINT virtualKey, bool shift)
 {
-    WindowState* state = wnd ? FindWindowState(wnd->m_hWnd) : nullptr;
-    if (!state)
+    HWND hwnd = wnd ? wnd->m_hWnd : nullptr;
+    if (!FindWindowState(hwnd))
         return;
-    QWidget* focus = state->peer->window()->focusWidget();
-    QWidget* target = focus ? focus : state->peer;
     QString text;
     if (virtualKey == VK_SPACE || (virtualKey >= '0' && virtualKey <= '9'))
         text = QChar(static_cast<char16_t>(virtualKey));
@@ -100,8 +107,28 @@ void InjectKey(CWnd* wnd, UINT virtualKey)
         text = QChar(static_cast<char16_t>(virtualKey - 'A' + 'a'));
     for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
     {
-        QKeyEvent event(type, QtKey(virtualKey), Qt::NoModifier, type == QEvent::KeyPress ? text : QString());
+        // The release goes where the focus is then: the press may have moved
+        // it, or closed the window.
+        WindowState* state = FindWindowState(hwnd);
+        QWidget* focus = state ? state->peer->window()->focusWidget() : QApplication::focusWidget();
+        QWidget* target = focus ? focus : state ? state->peer : nullptr;
+        if (!target)
+            return;
+        QKeyEvent event(type, QtKey(virtualKey), shift ? Qt::ShiftModifier : Qt::NoModifier,
+                        type == QEvent::KeyPress ? text : QString());
         event.setTimestamp(++g_stamp);
         QApplication::sendEvent(target, &event);
     }
+}
+
+void InjectMouseWheel(CWnd* wnd, CPoint point, int delta)
+{
+    QPoint global;
+    QWidget* target = WidgetAt(wnd, point, global);
+    if (!target)
+        return;
+    QWheelEvent event(QPointF(target->mapFromGlobal(global)), QPointF(global), QPoint(), QPoint(0, delta),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    event.setTimestamp(++g_stamp);
+    QApplication::sendEvent(target, &event);
 }

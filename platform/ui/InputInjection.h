@@ -15,4 +15,7 @@ void InjectMouseMove(CWnd* wnd, CPoint point);
 void InjectClick(CWnd* wnd, CPoint point);
 // A key press and release (virtual key), to the window holding the focus, or
 // to the given window when nothing in its window has the focus.
-void InjectKey(CWnd* wnd, UINT virtualKey);
+// With shift set the Shift key is held during the press.
+void InjectKey(CWnd* wnd, UINT virtualKey, bool shift = false);
+// One turn of the wheel by delta (120 a notch, positive away from the user).
+void InjectMouseWheel(CWnd* wnd, CPoint point, int delta);

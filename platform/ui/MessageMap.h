@@ -188,6 +188,20 @@ private:
     }                                                                                                        \
     ,
 
+// void OnVScroll(UINT code, UINT position, CScrollBar* bar); the bar is null
+// for the window's own scroll bar.
+#define DM_SCROLL_ENTRY(msg, fn)                                                                             \
+    {                                                                                                        \
+        msg, 0, 0, 0,                                                                                        \
+            DM_MSG_THUNK(                                                                                    \
+                self->fn(LOWORD(wParam), HIWORD(wParam),                                                     \
+                         dynamic_cast<CScrollBar*>(CWnd::FromHandle(reinterpret_cast<HWND>(lParam))));       \
+                return 0;)                                                                                   \
+    }                                                                                                        \
+    ,
+#define ON_WM_VSCROLL() DM_SCROLL_ENTRY(WM_VSCROLL, OnVScroll)
+#define ON_WM_HSCROLL() DM_SCROLL_ENTRY(WM_HSCROLL, OnHScroll)
+
 // A message of the program's own: LRESULT OnName(WPARAM, LPARAM).
 #define ON_MESSAGE(msg, memberFn)                                                                            \
     {                                                                                                        \

@@ -341,11 +341,9 @@ LRESULT DefaultProcedure(WindowState& state, UINT message, WPARAM wParam, LPARAM
     LRESULT listResult = 0;
     if (state.kind == WindowKind::ListView && ListViewDefault(state, message, wParam, lParam, listResult))
         return listResult;
-    if (state.kind == WindowKind::Header && message == HDM_GETITEMCOUNT)
-    {
-        WindowState* list = FindWindowState(state.parent);
-        return list ? ListViewColumnCount(*list) : 0;
-    }
+    LRESULT headerResult = 0;
+    if (state.kind == WindowKind::Header && HeaderDefault(state, message, lParam, headerResult))
+        return headerResult;
     switch (message)
     {
     case WM_PAINT:

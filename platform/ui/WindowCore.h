@@ -128,6 +128,8 @@ void CreateListViewParts(WindowState& state);
 void PaintListView(WindowState& state);
 void PaintHeader(WindowState& state);
 int ListViewColumnCount(WindowState& list);
+// A list view's header: HDM_GETITEMCOUNT, HDM_HITTEST and HDM_LAYOUT (true when handled).
+bool HeaderDefault(WindowState& header, UINT message, LPARAM lParam, LRESULT& result);
 bool ListViewDefault(WindowState& state, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 // Sends a WM_COMMAND notification to the parent of a control.
 void NotifyParent(WindowState& state, UINT code);
@@ -142,6 +144,9 @@ HBRUSH DefaultControlColor(HDC dc, UINT ctlColorMessage);
 void RequestCursor(WindowState& state, QWidget* widget, UINT mouseMessage);
 // The window holding the keyboard focus.
 HWND FocusedWindow();
+// Record the modifier keys and mouse buttons held, as the input shows them (GetKeyState).
+void NoteModifiersHeld(bool shift, bool control);
+void NoteButtonsHeld(bool leftButton, bool rightButton);
 // The window a widget belongs to (inner widgets of Qt controls belong to their control).
 HWND WindowOfWidget(QWidget* widget);
 // Lets the user move the window's top-level window with the mouse.

@@ -33,6 +33,7 @@ std::vector<QWidget*> g_painting;   // widgets in the middle of painting
 QPointer<QWidget> g_cursorTarget;
 HCURSOR g_cursor = nullptr;
 std::vector<QPointer<QWidget>> g_retired;
+HWND g_focusLost = nullptr;
 
 struct EventScope
 {
@@ -239,7 +240,13 @@ bool TranslateEvent(QWidget* widget, HWND hwnd, QEvent* event, std::function<boo
     case QEvent::FocusOut:
     {
         bool in = event->type() == QEvent::FocusIn;
-        Dispatch(hwnd, in ? WM_SETFOCUS : WM_KILLFOCUS, 0, 0, base);
+        // WM_SETFOCUS carries the window that lost the focus, WM_KILLFOCUS the
+        // one that gets it (Qt has moved the focus before telling).
+        HWND other = in ? g_focusLost : FocusedWindow();
+        if (!in)
+            g_focusLost = hwnd;
+        Dispatch(hwnd, in ? WM_SETFOCUS : WM_KILLFOCUS,
+                 reinterpret_cast<WPARAM>(other == hwnd ? nullptr : other), 0, base);
         if (FindWindowState(hwnd))
             widget->update();
         return true;
@@ -323,6 +330,8 @@ protected:
         auto* widget = qobject_cast<QWidget*>(object);
         if (!widget)
             return false;
+        if (auto* input = dynamic_cast<QInputEvent*>(event))
+            NoteHeld(input);
         MSG msg;
         switch (event->type())
         {
@@ -368,6 +377,13 @@ protected:
     }
 
 private:
+    static void NoteHeld(const QInputEvent* event)
+    {
+        Qt::KeyboardModifiers modifiers = event->modifiers();
+        NoteModifiersHeld(modifiers & Qt::ShiftModifier, modifiers & Qt::ControlModifier);
+        if (auto* mouse = dynamic_cast<const QMouseEvent*>(event))
+            NoteButtonsHeld(mouse->buttons() & Qt::LeftButton, mouse->buttons() & Qt::RightButton);
+    }
     // An event that Qt passes on to the parent widget is offered only once.
     bool FirstSight(const QInputEvent* event)
     {

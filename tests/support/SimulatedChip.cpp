@@ -184,6 +184,11 @@ Result SimulatedChip::ReadKey(int generation, WORD key, BYTE* buffer, UINT lengt
 Result SimulatedChip::WriteKey(int generation, WORD key, const BYTE* buffer, UINT length)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_leaveBusAfterWrites == m_writeRequests++)
+    {
+        m_onBus = false;
+        ++m_busGeneration;
+    }
     if (!m_onBus || generation != m_busGeneration)
         return Result(Result::NOT_CONNECTED, "The device has left the bus");
     const bool tooLong = length > MAX_KEY_BYTES;
@@ -211,6 +216,12 @@ void SimulatedChip::LeaveBusAfterReads(int reads)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_leaveBusAfterReads = reads;
+}
+
+void SimulatedChip::LeaveBusAfterWrites(int writes)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_leaveBusAfterWrites = writes;
 }
 
 void SimulatedChip::RefuseConnect(bool refuse)

@@ -117,6 +117,8 @@ public:
     // The chip leaves the bus (as if unplugged) when it is asked for a key
     // after this many reads; -1 never.
     void LeaveBusAfterReads(int reads);
+    // The same when it is asked to write a key after this many write requests.
+    void LeaveBusAfterWrites(int writes);
     void RefuseStep(Step step);
     // The step runs and then reports code in its result slot.
     void FailStep(Step step, int code);
@@ -177,6 +179,8 @@ private:
     std::vector<KeyWrite> m_writes;
     std::vector<WORD> m_reads;
     int m_leaveBusAfterReads = -1;
+    int m_leaveBusAfterWrites = -1;
+    int m_writeRequests = 0;
 
     bool m_refuseConnect = false;
     std::set<WORD> m_unreadableKeys;

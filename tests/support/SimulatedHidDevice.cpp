@@ -247,6 +247,8 @@ int SimulatedHidDevice::Write(unsigned generation, const BYTE* data, size_t leng
         std::lock_guard<std::recursive_mutex> lock(*m_mutex);
         if (!IsAlive(generation))
             return -1;
+        if (m_faults.refuseWritesAfterRequests >= 0 && m_requestCount >= m_faults.refuseWritesAfterRequests)
+            return -1;
         if (Receive(SimulatedTransfer::WRITE, data, length))
             return static_cast<int>(length);
         std::vector<BYTE> request(data, data + length);

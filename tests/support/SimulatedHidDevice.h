@@ -63,6 +63,9 @@ struct SimulatedFaults
     // Vanishes once it has received this many requests (writes and output
     // reports), before answering the last one; -1 never.
     int unplugAfterRequests = -1;
+    // Once it has received this many requests, every further write fails (as
+    // to a vanished device) while answers already queued are still read; -1 never.
+    int refuseWritesAfterRequests = -1;
     // Each answer takes this long, through the platform clock.
     DWORD answerDelayMs = 0;
 };

@@ -1,0 +1,37 @@
+#include "firmware/FlashLoaderCommandLine.h"
+
+#include "platform/core/CCriticalSection.h"
+#include "platform/core/CSingleLock.h"
+#include "platform/core/ProgramFolder.h"
+
+namespace
+{
+CCriticalSection g_settingsLock;
+CString g_loaderPath;
+DWORD g_timeLimitMs = FLASH_LOADER_TIME_LIMIT_MS;
+} // namespace
+
+CString GetFlashLoaderPath()
+{
+    CSingleLock lock(&g_settingsLock, TRUE);
+    return g_loaderPath.IsEmpty() ? AppendPath(GetProgramFolder(), FLASH_LOADER_FILE_NAME) : g_loaderPath;
+}
+
+DWORD GetFlashLoaderTimeLimit()
+{
+    CSingleLock lock(&g_settingsLock, TRUE);
+    return g_timeLimitMs;
+}
+
+void SetFlashLoaderSettings(const CString& path, DWORD timeLimitMs)
+{
+    CSingleLock lock(&g_settingsLock, TRUE);
+    g_loaderPath = path;
+    g_timeLimitMs = timeLimitMs ? timeLimitMs : FLASH_LOADER_TIME_LIMIT_MS;
+}
+
+std::vector<CString> FlashLoaderCommandLine(const CString& portNode, const CString& firmwarePath)
+{
+    return {"-c", "--pn",  portNode, "--br", "115200",  "-i",   "STM32F1_Med-density_128K",
+            "-e", "--all", "-d",     "--a",  "8000000", "--fn", firmwarePath};
+}

@@ -1,0 +1,25 @@
+// The serial flash loader that programs the serial-controller product's
+// controller chip: where it lives, how long a run may take, and its command
+// line. The loader is started directly from an argument vector, so no path or
+// port text can change what runs.
+#pragma once
+
+#include "platform/core/CString.h"
+
+#include <vector>
+
+// The loader's file name beside the program, its default place.
+constexpr const char* FLASH_LOADER_FILE_NAME = "STMFlashLoader.exe";
+// A loader run that has not ended after this long is killed and counts as failed.
+constexpr DWORD FLASH_LOADER_TIME_LIMIT_MS = 300000;
+
+// The loader to start: the set path, or FLASH_LOADER_FILE_NAME in the program's folder.
+CString GetFlashLoaderPath();
+DWORD GetFlashLoaderTimeLimit();
+// An empty path restores the place beside the program; 0 restores FLASH_LOADER_TIME_LIMIT_MS.
+void SetFlashLoaderSettings(const CString& path, DWORD timeLimitMs);
+
+// The loader's arguments after its own name: the converter's serial port
+// device node, 115200 baud, the STM32F1 medium-density 128K target, erase all,
+// download at 0x8000000 the file at firmwarePath.
+std::vector<CString> FlashLoaderCommandLine(const CString& portNode, const CString& firmwarePath);

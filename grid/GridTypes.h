@@ -1,0 +1,35 @@
+// The cell key of the settings grid and the message with which a cell's pop-up
+// list reports to the grid.
+#pragma once
+
+#include "platform/ui/WinUser.h"
+
+// Row in the upper 16 bits, column in the lower 16 bits; ascending keys run row
+// by row, column by column (the Tab order).
+typedef DWORD CellKey;
+
+constexpr CellKey MakeCellKey(int row, int column)
+{
+    return (static_cast<CellKey>(row) & 0xFFFF) << 16 | (static_cast<CellKey>(column) & 0xFFFF);
+}
+constexpr int CellKeyRow(CellKey key)
+{
+    return static_cast<int>(key >> 16);
+}
+constexpr int CellKeyColumn(CellKey key)
+{
+    return static_cast<int>(key & 0xFFFF);
+}
+
+// Sent by a pop-up list to the grid: wParam CELL_POPUP_SELECT with the chosen
+// line in lParam, or CELL_POPUP_CLOSE with 0.
+constexpr UINT WM_APP_CELL_POPUP = WM_USER + 0x1000;
+constexpr WPARAM CELL_POPUP_SELECT = 0xA000;
+constexpr WPARAM CELL_POPUP_CLOSE = 0xC000;
+
+// Cell style bits (CCellCtrl::GetStyle).
+constexpr UINT CELL_STYLE_SUNKEN_ACTIVE = 0x04;
+constexpr UINT CELL_STYLE_DISABLED = 0x08;
+constexpr UINT CELL_STYLE_RIGHT = 0x10;
+constexpr UINT CELL_STYLE_CENTER = 0x20;
+constexpr UINT CELL_STYLE_SUNKEN_INACTIVE = 0x80;

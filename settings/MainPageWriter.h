@@ -1,0 +1,15 @@
+// The writer of the first DEVICE SETTING page: sends the working record's
+// settings words and legacy settings to the device over the HID command
+// protocol, 62-byte reports or the chip vendor's persistent store, as the
+// product takes them. CDialogDeviceSetting::WriteSettings runs it inside
+// RunSettingsWrite (settings/SettingsWriteBack.h).
+#pragma once
+
+#include "settings/SettingsWriteBack.h"
+
+// TRUE when the device took every request of the product's group (or the
+// product has nothing to write). For products that keep the last unit of the
+// key-63 block only on the device, the device record's copy of it (the high
+// half of settings word 29) and settings word 25 take the working values once
+// the device took the block.
+BOOL WriteMainPageSettings(SettingsWriteFields& fields, const DeviceSettings& working);

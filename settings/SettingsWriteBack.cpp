@@ -1,0 +1,41 @@
+#include "settings/SettingsWriteBack.h"
+
+#include "text/StatusTexts.h"
+#include "text/TextFunctions.h"
+
+int GetSettingsWriteReturnPage(int pendingPage, int currentPage)
+{
+    return pendingPage != 0 ? pendingPage + SETTINGS_WRITE_PENDING_PAGE_OFFSET : currentPage;
+}
+
+CString FormatSettingsWriteFailure(int page, int statusWord, int language)
+{
+    CString text;
+    text.Format("%s. %s", GetTextPageFailed(page, statusWord, language),
+                GetTextNotTheRecognizedDevice(language));
+    return text;
+}
+
+BOOL RunSettingsWrite(SettingsWriteHost& host, SettingsWriteFields& fields, const DeviceSettings& working,
+                      int pendingPage, int currentPage, SettingsWriter writer)
+{
+    host.BeginWrite();
+    if (writer(fields, working))
+    {
+        host.EndBusy();
+        // The versions stay those the device reported at recognition.
+        fields.deviceSettings.CopyFrom(working, FALSE);
+        host.RecognizeAgain(GetSettingsWriteReturnPage(pendingPage, currentPage));
+        return TRUE;
+    }
+    host.PressPageCancel();
+    CString texts[UI_LANG_COUNT];
+    for (int language = 0; language < UI_LANG_COUNT; ++language)
+        texts[language] = FormatSettingsWriteFailure(currentPage, fields.deviceStatusWord, language);
+    host.ShowFailureStatus(texts);
+    host.EndBusy();
+    int language = host.UiLanguage();
+    host.ShowFailureBox(GetTextRecognizedDeviceNotConnected(language), GetTextOk(language));
+    host.ShowWelcomePage();
+    return FALSE;
+}

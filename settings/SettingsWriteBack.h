@@ -1,0 +1,83 @@
+// The frame shared by the three setting pages' writers: the busy start, the
+// device write itself (one of the page writers), then either the success path
+// (the working record becomes the device record and the device is recognised
+// again) or the failure path (the page's CANCEL, the failure texts in every
+// UI language, the message box and the WELCOME page).
+//
+// The frame holds no window: what it asks of the main window and the page
+// goes through SettingsWriteHost, so a page's WriteSettings reads
+//
+//   RunSettingsWrite(host, fields, m_workingSettings, m_pendingPage, main->m_page,
+//                    WriteMainPageSettings);
+//
+// with fields bound to the main window's members:
+//
+//   SettingsWriteFields fields{m->m_productId, m->m_hidHandle, m->m_hidHandle2,
+//                              m->m_deviceStatusWord, m->m_deviceSettings};
+#pragma once
+
+#include "model/DeviceSettings.h"
+#include "platform/core/CString.h"
+#include "platform/core/WinTypes.h"
+#include "text/UiLanguage.h"
+
+// The main window's fields that a writer reads (and, on success, the device
+// record that it replaces).
+struct SettingsWriteFields
+{
+    int& productId;
+    HANDLE& hidHandle;
+    HANDLE& hidHandle2;
+    int& deviceStatusWord;
+    DeviceSettings& deviceSettings;
+};
+
+// A page writer: sends the page's share of working to the device. TRUE only
+// when every request the device was meant to take was taken. It leaves the
+// device record alone, except where a product keeps part of it only on the
+// device (then it updates that part once the device took it).
+using SettingsWriter = BOOL (*)(SettingsWriteFields& fields, const DeviceSettings& working);
+
+// What the frame asks of the main window and of the page being saved.
+class SettingsWriteHost
+{
+public:
+    virtual ~SettingsWriteHost() = default;
+    // The busy status texts of the page shown as a normal text, the main
+    // window busy, the main window's and the page's controls redrawn.
+    virtual void BeginWrite() = 0;
+    // The main window no longer busy; both redrawn.
+    virtual void EndBusy() = 0;
+    // CUpdaterDlg::ShowRecognitionPage(0, NULL, returnPage).
+    virtual void RecognizeAgain(int returnPage) = 0;
+    // The page's own CANCEL command, sent to the page and handled at once.
+    virtual void PressPageCancel() = 0;
+    // The status line of every UI language set to texts, the current one
+    // shown as an error.
+    virtual void ShowFailureStatus(const CString (&texts)[UI_LANG_COUNT]) = 0;
+    // The modal alert box owned by the main window: text, an OK button only,
+    // SETTINGS_WRITE_FAILURE_BOX_WIDTH x SETTINGS_WRITE_FAILURE_BOX_HEIGHT.
+    virtual void ShowFailureBox(const CString& text, const CString& okCaption) = 0;
+    virtual void ShowWelcomePage() = 0;
+    // The UI language of the box.
+    virtual int UiLanguage() const = 0;
+};
+
+constexpr int SETTINGS_WRITE_FAILURE_BOX_WIDTH = 400;
+constexpr int SETTINGS_WRITE_FAILURE_BOX_HEIGHT = 165;
+// A return page above this value means the page value minus it.
+constexpr int SETTINGS_WRITE_PENDING_PAGE_OFFSET = 100;
+
+// The page that the re-recognition shows after a successful write:
+// pendingPage + 100 when a page is pending, else the current page.
+int GetSettingsWriteReturnPage(int pendingPage, int currentPage);
+
+// "%s. %s" of the page's failure headline and "Not the recognized device" in
+// the language ("Failed to save device setting. Not the recognized device").
+CString FormatSettingsWriteFailure(int page, int statusWord, int language);
+
+// The whole write of one page. TRUE when the device took the record (the
+// device record then holds working, its recorded versions kept, and the
+// re-recognition has been asked for); FALSE after the failure path.
+BOOL RunSettingsWrite(SettingsWriteHost& host, SettingsWriteFields& fields, const DeviceSettings& working,
+                      int pendingPage, int currentPage, SettingsWriter writer);

@@ -1,0 +1,177 @@
+#include "settings/SettingsWriteRequests.h"
+
+#include "device/HidDeviceLookup.h"
+#include "device/HidTransport.h"
+#include "firmware/DfuDeviceLoop.h"
+#include "platform/dfu/DFUTransportCOM.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+constexpr int TWO_DEVICE_PRODUCT = 0x5310;
+// Echo and status: the answer of a report write carries no data.
+constexpr BYTE REPORT_WRITE_ANSWER_BYTES = 2;
+constexpr int FIRST_WORD_BYTE = 4;
+constexpr int MAX_REQUEST_WORDS = (HID_COMMAND_REQUEST_SIZE - FIRST_WORD_BYTE) / 2;
+constexpr UINT MAX_KEY_BYTES = 512;
+
+// The device's answer to the version query; FALSE when it does not answer.
+BOOL ReadInterfaceVersion(HANDLE& handle, FirmwareVersion& version)
+{
+    HidCommandRequest request{};
+    request[0] = 1;
+    request[1] = SETTINGS_COMMAND_VERSION;
+    HidCommandResponse answer{};
+    if (!HidExchange(handle, request, answer))
+        return FALSE;
+    version = {answer[3], answer[4], answer[5], answer[6]};
+    return TRUE;
+}
+
+BOOL HasVersion(HANDLE& handle, const FirmwareVersion& recorded)
+{
+    FirmwareVersion device;
+    // A device that does not answer is not taken for the recorded one.
+    if (!ReadInterfaceVersion(handle, device))
+        return FALSE;
+    return CompareFirmwareVersions(recorded.m_major, recorded.m_minor, recorded.m_releaseType,
+                                   recorded.m_number, device.m_major, device.m_minor, device.m_releaseType,
+                                   device.m_number, FALSE) == 0;
+}
+
+// The USB scan shows the recognised device, under the status word it was
+// recognised with (both of the first two devices for the two-part product).
+BOOL ScanShowsRecognisedDevice(int productId, int statusWord)
+{
+    int ids[2] = {0, 0};
+    int count = ScanUsbDevices(ids, 2);
+    if (productId == TWO_DEVICE_PRODUCT)
+        return count >= 2 && ids[0] == statusWord && ids[1] == statusWord;
+    return count >= 1 && ids[0] == statusWord;
+}
+} // namespace
+
+BOOL CheckSettingsHidDevice(SettingsWriteFields& fields, SettingsHidCheck check, BOOL refind)
+{
+    // Any interface of the recorded product will do; the requests go through
+    // the main window's handles.
+    if (refind && !FindHidDevicePath(nullptr, 0, fields.productId))
+        return FALSE;
+    const DeviceSettings& record = fields.deviceSettings;
+    switch (check)
+    {
+    case SETTINGS_CHECK_NONE:
+        return TRUE;
+    case SETTINGS_CHECK_FIRMWARE_VERSION:
+        return HasVersion(fields.hidHandle, record.m_firmwareVersion);
+    case SETTINGS_CHECK_INTERFACE_VERSION:
+        return HasVersion(fields.hidHandle, record.m_deviceVersion01);
+    case SETTINGS_CHECK_TWO_INTERFACES:
+        return HasVersion(fields.hidHandle, record.m_deviceVersion01) &&
+               HasVersion(fields.hidHandle2, record.m_deviceVersion02);
+    }
+    return FALSE;
+}
+
+BOOL CheckSettingsDeviceState(HANDLE& handle)
+{
+    HidCommandRequest request{};
+    request[0] = 1;
+    request[1] = SETTINGS_COMMAND_STATE;
+    HidCommandResponse answer{};
+    return HidExchange(handle, request, answer) && answer[3] == 0;
+}
+
+void SetSettingsWords(HidCommandRequest& request, BYTE key, const WORD* words, int count)
+{
+    count = std::clamp(count, 0, MAX_REQUEST_WORDS);
+    request[2] = key;
+    request[3] = static_cast<BYTE>(count);
+    for (int i = 0; i < count; ++i)
+    {
+        request[FIRST_WORD_BYTE + 2 * i] = static_cast<BYTE>(words[i]);
+        request[FIRST_WORD_BYTE + 2 * i + 1] = static_cast<BYTE>(words[i] >> 8);
+    }
+}
+
+void BeginSettingsWordWrite(HidCommandRequest& request, BYTE key, const WORD* words, int count)
+{
+    std::fill(request.begin() + 2, request.end(), 0);
+    request[0] = 1;
+    request[1] = SETTINGS_COMMAND_WRITE;
+    SetSettingsWords(request, key, words, count);
+}
+
+void BeginSettingsWordWrite(HidCommandRequest& request, BYTE key, std::initializer_list<int> words)
+{
+    std::vector<WORD> low(words.begin(), words.end());
+    BeginSettingsWordWrite(request, key, low.data(), static_cast<int>(low.size()));
+}
+
+BOOL ExchangeSettingsWords(HANDLE& handle, HidCommandRequest& request)
+{
+    SwapReportWords(request);
+    HidCommandResponse answer{};
+    return HidExchange(handle, request, answer);
+}
+
+BOOL ExchangeSettingsFollowUp(HANDLE& handle, HidCommandRequest& request)
+{
+    request[1] = SETTINGS_COMMAND_FOLLOW_UP;
+    return ExchangeSettingsWords(handle, request);
+}
+
+void BeginSettingsReport(HidOutputReport& report, BYTE key)
+{
+    std::fill(report.begin() + 3, report.end(), 0);
+    report[0] = 1;
+    report[2] = SETTINGS_COMMAND_WRITE;
+    report[3] = key;
+}
+
+BOOL SendAcknowledgedSettingsReport(HANDLE& handle, HidOutputReport& report)
+{
+    HidReportAnswer answer{};
+    answer[1] = REPORT_WRITE_ANSWER_BYTES;
+    return HidReportRequest(handle, report, answer, SETTINGS_REPORT_TIMEOUT_MS) == 0;
+}
+
+BOOL SendTableSettingsReport(HANDLE& handle, HidOutputReport& report)
+{
+    HidReportAnswer answer{};
+    return HidTableRequest(handle, report, answer) ? TRUE : FALSE;
+}
+
+BOOL WriteSettingsOverDfu(const SettingsWriteFields& fields,
+                          const std::function<BOOL(DFUTransportCOM& transport)>& payload)
+{
+    if (!ScanShowsRecognisedDevice(fields.productId, fields.deviceStatusWord))
+        return FALSE;
+    int limit = fields.productId == TWO_DEVICE_PRODUCT ? 2 : 1;
+    int reached = 0;
+    BOOL allTaken = TRUE;
+    DfuDeviceCheck check = CheckDfuDevices(fields.deviceSettings, limit,
+                                           [&](DFUTransportCOM& transport)
+                                           {
+                                               ++reached;
+                                               if (!payload(transport))
+                                                   allTaken = FALSE;
+                                           });
+    // A loop that reached no device wrote nothing the user asked for.
+    return check == DFU_DEVICES_MATCH && reached > 0 && allTaken;
+}
+
+BOOL WriteSettingsKey(DFUTransportCOM& transport, WORD key, const WORD* words, int count, UINT lengthBytes)
+{
+    BYTE buffer[MAX_KEY_BYTES] = {};
+    lengthBytes = std::min(lengthBytes, MAX_KEY_BYTES);
+    int stored = std::min(count, static_cast<int>(lengthBytes / 2));
+    for (int i = 0; i < stored; ++i)
+    {
+        buffer[2 * i] = static_cast<BYTE>(words[i]);
+        buffer[2 * i + 1] = static_cast<BYTE>(words[i] >> 8);
+    }
+    return transport.BCCMDSetPS(key, buffer, lengthBytes) ? TRUE : FALSE;
+}

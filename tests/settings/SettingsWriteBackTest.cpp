@@ -1,0 +1,108 @@
+#include "settings/SettingsWriteBack.h"
+#include "tests/settings/RecordingWriteHost.h"
+#include "text/UiLanguage.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+BOOL g_writerResult = TRUE;
+int g_writerCalls = 0;
+
+BOOL ScriptedWriter(SettingsWriteFields&, const DeviceSettings&)
+{
+    ++g_writerCalls;
+    return g_writerResult;
+}
+
+struct MainWindowFields
+{
+    int productId = 0x4D10;
+    HANDLE hidHandle = nullptr;
+    HANDLE hidHandle2 = nullptr;
+    int deviceStatusWord = 0x4D10;
+    DeviceSettings deviceSettings;
+    SettingsWriteFields fields{productId, hidHandle, hidHandle2, deviceStatusWord, deviceSettings};
+};
+} // namespace
+
+TEST(SettingsWriteBackTest, SuccessAdoptsTheWorkingRecordKeepsTheVersionsAndRecognisesAgain)
+{
+    struct Row
+    {
+        int pendingPage;
+        int currentPage;
+        int returnPage;
+    };
+    for (const Row& row : {Row{0, 5, 5}, Row{1, 5, 101}, Row{7, 6, 107}, Row{0, 7, 7}})
+    {
+        SCOPED_TRACE(row.pendingPage);
+        MainWindowFields main;
+        main.deviceSettings.m_firmwareVersion = {4, 1, 0, 0};
+        main.deviceSettings.m_deviceVersion01 = {2, 3, 0, 0};
+        DeviceSettings working;
+        working.m_firmwareVersion = {9, 9, 0, 0};
+        working.m_voxPhone = 1;
+        working.m_settings[0] = 0x1234;
+        working.m_speedDialNumbers[1] = "112";
+        RecordingHost host;
+        g_writerResult = TRUE;
+        EXPECT_TRUE(
+            RunSettingsWrite(host, main.fields, working, row.pendingPage, row.currentPage, ScriptedWriter));
+        EXPECT_EQ(host.m_calls, (std::vector<std::string>{"begin", "end busy",
+                                                          "recognise " + std::to_string(row.returnPage)}));
+        EXPECT_EQ(main.deviceSettings.m_voxPhone, 1);
+        EXPECT_EQ(main.deviceSettings.m_settings[0], 0x1234);
+        EXPECT_EQ(main.deviceSettings.m_speedDialNumbers[1], "112");
+        EXPECT_EQ(main.deviceSettings.m_firmwareVersion.m_major, 4);
+        EXPECT_EQ(main.deviceSettings.m_deviceVersion01.m_minor, 3);
+    }
+}
+
+TEST(SettingsWriteBackTest, FailureCancelsTellsTheUserInEveryLanguageAndGoesToWelcome)
+{
+    MainWindowFields main;
+    main.deviceSettings.m_voxPhone = 0;
+    DeviceSettings working;
+    working.m_voxPhone = 1;
+    RecordingHost host;
+    g_writerResult = FALSE;
+    g_writerCalls = 0;
+    EXPECT_FALSE(RunSettingsWrite(host, main.fields, working, 1, 5, ScriptedWriter));
+    EXPECT_EQ(g_writerCalls, 1);
+    EXPECT_EQ(host.m_calls,
+              (std::vector<std::string>{"begin", "cancel", "failure status", "end busy", "box", "welcome"}));
+    EXPECT_EQ(main.deviceSettings.m_voxPhone, 0);
+    EXPECT_EQ(host.m_statusTexts[UI_LANG_ENGLISH],
+              "Failed to save device setting. Not the recognized device");
+    EXPECT_EQ(host.m_boxText,
+              "Recognized device is not connected or is not the same as the connected device.\n"
+              "Select appropriate device.\n");
+    EXPECT_EQ(host.m_okCaption, "OK");
+    for (int language = 0; language < UI_LANG_COUNT; ++language)
+    {
+        SCOPED_TRACE(language);
+        EXPECT_EQ(host.m_statusTexts[language], FormatSettingsWriteFailure(5, 0x4D10, language));
+        if (language != UI_LANG_ENGLISH)
+        {
+            EXPECT_NE(host.m_statusTexts[language], host.m_statusTexts[UI_LANG_ENGLISH]);
+        }
+    }
+}
+
+TEST(SettingsWriteBackTest, FailureBoxIsInTheUiLanguage)
+{
+    MainWindowFields main;
+    RecordingHost host;
+    host.m_language = UI_LANG_GERMAN;
+    g_writerResult = FALSE;
+    RunSettingsWrite(host, main.fields, DeviceSettings(), 0, 6, ScriptedWriter);
+    EXPECT_NE(host.m_boxText,
+              "Recognized device is not connected or is not the same as the connected device.\n"
+              "Select appropriate device.\n");
+    EXPECT_FALSE(host.m_boxText.IsEmpty());
+    EXPECT_NE(host.m_okCaption, "");
+}
