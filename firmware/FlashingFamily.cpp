@@ -1,6 +1,7 @@
 #include "firmware/FlashingFamily.h"
 
 #include "firmware/WorkerCameraDrive.h"
+#include "firmware/WorkerCameraTwoStage.h"
 #include "firmware/WorkerDualProcessor.h"
 #include "firmware/WorkerLoaderWait.h"
 #include "firmware/WorkerMinimumVersion.h"
@@ -179,6 +180,8 @@ AFX_THREADPROC GetWorkerThreadProc(FlashingFamily family)
         return SerialControllerUpdateThreadProc;
     case FAMILY_CAMERA_DRIVE:
         return CameraDriveUpdateThreadProc;
+    case FAMILY_CAMERA_TWO_STAGE:
+        return CameraTwoStageUpdateThreadProc;
     case FAMILY_MINIMUM_VERSION_HID:
         return HidMinimumVersionUpdateThreadProc;
     case FAMILY_TWO_INTERFACE_HID:
@@ -187,7 +190,6 @@ AFX_THREADPROC GetWorkerThreadProc(FlashingFamily family)
         return HidVoicePromptUpdateThreadProc;
     case FAMILY_LOADER_TWO_IMAGE_HID:
     case FAMILY_LOADER_HID:
-    case FAMILY_CAMERA_TWO_STAGE:
     case FAMILY_DFU_AFTER_RESTART:
     case FAMILY_DFU_ROAD:
         return nullptr;
