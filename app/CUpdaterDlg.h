@@ -9,6 +9,7 @@
 #include "device/CDialogDeviceRecognition.h"
 #include "firmware/CDialogFirmwareRestore.h"
 #include "firmware/CDialogFirmwareUpdate.h"
+#include "firmware/WorkerContext.h"
 #include "model/DeviceSettings.h"
 #include "platform/dfu/DFUEngine.h"
 #include "platform/ui/CBitmap.h"
@@ -106,6 +107,10 @@ public:
     CDialogDeviceSetting m_settingPage;
     CDialogDeviceSettingSecond m_settingSecondPage;
     CDialogDeviceSettingSpeedDial m_speedDialPage;
+
+    // What a flashing worker reads of this window and the update page; filled
+    // by CDialogFirmwareUpdate::BeginFlashing before each run.
+    WorkerContext m_workerContext;
 
     CToolTipCtrl m_toolTip;
     HICON m_hIcon = nullptr;
