@@ -243,6 +243,7 @@ TEST_F(PageFlowTest, LeavingWithoutChangesRecordsTheTargetAndEnteringClearsIt)
     EXPECT_EQ(boxes.Count(), 0);
     EXPECT_EQ(ShownPage(), PAGE_FIRMWARE_UPDATE);
     EXPECT_EQ(dialog.m_settingPage.m_pendingTargetPage, PAGE_FIRMWARE_UPDATE);
+    dialog.m_busy = FALSE; // as when page 3 has loaded its list
     dialog.Click(IDC_PAGE_SETTING);
     EXPECT_EQ(ShownPage(), PAGE_DEVICE_SETTING);
     EXPECT_EQ(dialog.m_settingPage.m_pendingTargetPage, 0);

@@ -42,7 +42,7 @@ public:
         SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(id)->m_hWnd));
     }
 
-    // The window on page 3 with a recognised device of the product and firmware.
+    // The window on page 3, idle, with a recognised device of the product and firmware.
     void EnterRecognised(int productId, int major, int minor)
     {
         m_productId = productId;
@@ -53,6 +53,10 @@ public:
         m_deviceSettings.m_firmwareVersion.m_major = major;
         m_deviceSettings.m_firmwareVersion.m_minor = minor;
         ShowFirmwareUpdatePage(TRUE);
+        // The page loads its server list on a timer, busy meanwhile; the tests go on without it.
+        m_updatePage.KillTimer(UPDATE_TIMER_LIST);
+        m_busy = FALSE;
+        UpdateControls();
     }
 
 protected:
