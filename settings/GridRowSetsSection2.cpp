@@ -1,0 +1,7 @@
+#include "model/DeviceSettings.h"
+#include "settings/SettingsGridBuilder.h"
+
+bool SettingsGridBuilder::BuildChainSection2()
+{
+    return false;
+}
