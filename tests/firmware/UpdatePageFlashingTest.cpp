@@ -1,6 +1,7 @@
 // ACTION on page 3 through to the end of the job: the chip vendor's DFU road
 // driven by the simulated chip's reports (one handled per posted message), a
 // worker family on its thread, and the progress timer's arithmetic.
+#include "device/HidTransport.h"
 #include "device/MakerUsbVendorId.h"
 #include "firmware/DfuDeviceLoop.h"
 #include "platform/core/CSingleLock.h"
@@ -305,5 +306,53 @@ TEST_F(UpdatePageFlashingTest, WorkerFamilyUpdateEndsWhenTheDeviceIsBack)
     EXPECT_TRUE(m_main.m_statusIsNormal);
     EXPECT_EQ(m_main.m_progressPercent, 100);
     EXPECT_EQ(Page().m_deviceBackTimer, 0u);
+}
+} // namespace
+
+namespace
+{
+TEST_F(UpdatePageFlashingTest, RestartIntoUpdateModeMustFindTheSameDeviceAgain)
+{
+    struct Row
+    {
+        const char* name;
+        bool comesBack;
+        std::array<BYTE, 8> versionAfter;
+    };
+    const Row rows[] = {
+        {"the device does not come back", false, {}},
+        {"another version comes back", true, {1, 3, 0, 0}},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        SimulatedHeadset headset;
+        SimulatedDeviceSetup setup;
+        setup.productId = 0x5410;
+        setup.version = {1, 2, 0, 0};
+        SimulatedHidDevice& device = headset.AddDevice(setup);
+        device.AfterCommand(14,
+                            [&]
+                            {
+                                device.Unplug();
+                                if (!row.comesBack)
+                                    return;
+                                SimulatedDeviceSetup restarted;
+                                restarted.productId = 0x3142;
+                                restarted.version = row.versionAfter;
+                                headset.AddDevice(restarted);
+                            });
+        SetDevice(0x5410, 1, 2);
+        EnterAndLoad();
+        m_main.m_hidHandle = OpenHidDevice(0x5410);
+        Page().m_firmwareFileEdit.SetWindowText(m_folder.File("package.img"));
+        Page().StartUpdate();
+        EXPECT_EQ(device.ReceivedCommands(14).size(), 1u);
+        RunToEnd();
+        EXPECT_EQ(StatusLine(), "Failed to update firmware. Not the recognized device");
+        EXPECT_FALSE(m_main.m_statusIsNormal);
+        EXPECT_FALSE(m_main.m_busy);
+        m_main.CloseHidHandles();
+    }
 }
 } // namespace
