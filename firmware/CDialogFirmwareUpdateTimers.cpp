@@ -209,6 +209,8 @@ void CDialogFirmwareUpdate::EndJob(UpdateJob& job)
     m_offerAccepted = FALSE;
     KillTimer(UPDATE_TIMER_PROGRESS);
     DestroyEngines();
+    // A press-and-hold notice asks for nothing once the job has ended.
+    CloseNotice(job);
     job.m_state = JOB_IDLE;
     main.m_busy = FALSE;
     main.UpdateControls();
