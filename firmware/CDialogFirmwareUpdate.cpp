@@ -308,6 +308,8 @@ void CDialogFirmwareUpdate::StartRun(BOOL dfuAlone)
     CUpdaterDlg& main = Main();
     KillDeviceBackTimer();
     m_deviceBackAllowed = FALSE;
+    // The wait at 98 percent starts afresh for every run.
+    m_finishTicks = 0;
     m_job.m_state = JOB_STARTING;
     m_job.m_messages.Clear();
     main.m_busy = TRUE;
