@@ -81,7 +81,7 @@ bool SettingsGridBuilder::BuildProduct4210()
     // follow the accessory and the device mode.
     auto accessoryRules = [&](int audioBoostRow)
     {
-        DisableByMode(audioBoostRow, accessory);
+        DisableByMode(audioBoostRow, accessory, {2, 7});
         if (Mode() == 2 || Mode() == 7)
             Disable(audioBoostRow + 1, 1);
         Disable(audioBoostRow + 2, accessory == 0);

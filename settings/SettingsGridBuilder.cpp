@@ -103,12 +103,16 @@ void SettingsGridBuilder::DisableWhileWord24(std::initializer_list<int> rows)
         Disable(row, Word(24));
 }
 
-void SettingsGridBuilder::DisableByMode(int row, int mode0Flag)
+void SettingsGridBuilder::DisableByMode(int row, int mode0Flag, std::initializer_list<int> disabledModes)
 {
     if (Mode() == 0)
+    {
         Disable(row, mode0Flag);
-    else if (Mode() == 2 || Mode() == 7)
-        Disable(row, 1);
+        return;
+    }
+    for (int mode : disabledModes)
+        if (Mode() == mode)
+            Disable(row, 1);
 }
 
 int SettingsGridBuilder::Bit(int word, int bit) const

@@ -59,9 +59,9 @@ private:
     // Dependent rows: the value cell of the row is disabled while flag is non-zero.
     void Disable(int row, int flag);
     void DisableWhileWord24(std::initializer_list<int> rows);
-    // With mode 0 disabled while flag is non-zero, with modes 2 and 7 disabled,
-    // left alone in any other mode.
-    void DisableByMode(int row, int mode0Flag);
+    // With device mode 0 disabled while mode0Flag is non-zero, in the listed
+    // modes disabled, left alone in any other mode.
+    void DisableByMode(int row, int mode0Flag, std::initializer_list<int> disabledModes);
 
     // The catalogue of row kinds: places the row's caption and value cell and
     // tells whether the cell is a check box.

@@ -36,14 +36,6 @@ const std::map<char, std::vector<std::string>> kSets = {
            "Zarerozo™", "Audio Boost", "HD Speaker Accessory", "Audio Equalizer"}},
 };
 // clang-format on
-
-std::vector<std::string> Captions(const std::vector<BuiltRow>& rows)
-{
-    std::vector<std::string> captions;
-    for (const BuiltRow& row : rows)
-        captions.push_back(row.caption);
-    return captions;
-}
 } // namespace
 
 TEST_F(GridBuilder4210Test, TheSetFollowsModeFirmwareAndVariants)
@@ -82,7 +74,7 @@ TEST_F(GridBuilder4210Test, TheSetFollowsModeFirmwareAndVariants)
         inputs.variantA = c.variantA;
         inputs.variantB = c.variantB;
         Build();
-        EXPECT_EQ(Captions(Rows()), kSets.at(c.set)) << "set " << c.set;
+        EXPECT_EQ(Captions(), kSets.at(c.set)) << "set " << c.set;
         ExpectDressedRows();
     }
 }

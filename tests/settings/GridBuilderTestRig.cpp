@@ -103,6 +103,24 @@ std::vector<BuiltRow> GridBuilderTest::Rows()
     return rows;
 }
 
+std::vector<std::string> GridBuilderTest::Captions()
+{
+    std::vector<std::string> captions;
+    for (const BuiltRow& row : Rows())
+        captions.push_back(row.caption);
+    return captions;
+}
+
+std::vector<int> GridBuilderTest::DisabledRows()
+{
+    std::vector<int> disabled;
+    std::vector<BuiltRow> rows = Rows();
+    for (size_t row = 0; row < rows.size(); ++row)
+        if (rows[row].disabled)
+            disabled.push_back(static_cast<int>(row));
+    return disabled;
+}
+
 std::vector<std::string> GridBuilderTest::Summary()
 {
     std::vector<std::string> lines;
@@ -133,12 +151,4 @@ void GridBuilderTest::ExpectDressedRows()
             EXPECT_EQ(rows[row].kind, "combo");
         }
     }
-}
-
-std::string JoinTexts(const std::vector<std::string>& texts)
-{
-    std::string joined;
-    for (const std::string& text : texts)
-        joined += (joined.empty() ? "" : "|") + text;
-    return joined;
 }

@@ -49,6 +49,9 @@ protected:
     void Device(int productId, int major, int minor, int releaseType = 0, int number = 0);
     void Build();
     std::vector<BuiltRow> Rows();
+    std::vector<std::string> Captions();
+    // The indices of the rows whose value cell is disabled.
+    std::vector<int> DisabledRows();
     // "caption = value" per row, " (disabled)" appended for a disabled cell;
     // a check box shows "Enable" or "Disable" for its marked choice.
     std::vector<std::string> Summary();
@@ -59,5 +62,3 @@ protected:
     DeviceSettings working;
     GridBuildInputs inputs;
 };
-
-std::string JoinTexts(const std::vector<std::string>& texts);
