@@ -288,6 +288,8 @@ void CUpdaterDlg::UpdateHeader()
     if (!m_deviceRecognized || m_deviceStatusWord >= kManagementModeStatus)
     {
         bool management = m_deviceRecognized;
+        if (!management)
+            m_variantCode = -1; // the next recognised device is asked again
         ShowDevicePicture(IDB_NO_DEVICE);
         m_deviceNameText.SetWindowText(management ? g_textHeaderFirmware[m_uiLanguage]
                                                   : g_textHeaderNoDevice[m_uiLanguage]);

@@ -2,8 +2,10 @@
 // captions, the header lines, the status line in 13 languages with its alert
 // look, the bold fonts and the details box.
 #include "app/CDialogLanguageManager.h"
+#include "device/HidTransport.h"
 #include "model/ProductTables.h"
 #include "tests/app/PageFlowTestWindow.h"
+#include "tests/support/SimulatedHeadset.h"
 #include "tests/support/UiDriver.h"
 #include "text/StatusTexts.h"
 #include "text/TextFunctions.h"
@@ -441,4 +443,40 @@ TEST_F(ControlsTest, DetailsBoxShowsThePageTitleAndTheStatus)
     dialog.Click(IDC_DETAILS);
     EXPECT_EQ(boxes.Count(), 1);
     EXPECT_EQ(boxText, CString("[FIRMWARE UPDATE]\nCannot open the file||OK"));
+}
+
+// The variant code that picks the picture of product 0x4210 does not change
+// while the device stays connected: one query per recognised device.
+TEST_F(ControlsTest, VariantCodeIsAskedOncePerRecognisedDevice)
+{
+    SimulatedHeadset headset;
+    SimulatedDeviceSetup setup;
+    setup.productId = 0x4210;
+    SimulatedHidDevice& device = headset.AddDevice(setup);
+    device.OnCommand(3,
+                     [](SimulatedHidDevice&, const std::vector<BYTE>&, std::vector<BYTE>& answer)
+                     {
+                         answer[4] = 1;
+                         answer[5] = 0x00;
+                         answer[6] = 5;
+                         return BYTE{0};
+                     });
+    for (int connection = 1; connection <= 2; ++connection)
+    {
+        SCOPED_TRACE(connection);
+        // As the recognition leaves it: the interface open, then the device recognised.
+        dialog.m_productId = 0x4210;
+        dialog.GoToPage(PAGE_RECOGNITION);
+        dialog.m_hidHandle = OpenHidDevice(0x4210);
+        ASSERT_NE(dialog.m_hidHandle, nullptr);
+        dialog.m_deviceRecognized = TRUE;
+        dialog.m_deviceSettings.m_productId = 0x4210;
+        dialog.ShowFirmwareUpdatePage(TRUE);
+        for (int refresh = 0; refresh < 4; ++refresh)
+            dialog.UpdateControls();
+        EXPECT_EQ(device.ReceivedCommands(3).size(), static_cast<size_t>(connection));
+        EXPECT_EQ(dialog.GetDevicePictureId(), GetProductPictureId(0x4210, [] { return 5; }));
+        dialog.GoToPage(PAGE_WELCOME); // forgets the device and closes its handle
+        EXPECT_EQ(dialog.m_hidHandle, nullptr);
+    }
 }
