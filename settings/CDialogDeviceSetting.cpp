@@ -22,12 +22,13 @@ BOOL CDialogDeviceSetting::OnInitDialog()
 
 int CDialogDeviceSetting::HasPendingChanges() const
 {
-    return 0;
+    return IsModified();
 }
 
 int CDialogDeviceSetting::IsModified() const
 {
-    return 0;
+    CUpdaterDlg* main = GetMainDlg(this);
+    return main && main->m_deviceSettings.DiffersFrom(m_workingSettings, FALSE) ? 1 : 0;
 }
 
 void CDialogDeviceSetting::WriteSettings() {}
@@ -35,8 +36,12 @@ void CDialogDeviceSetting::WriteSettings() {}
 void CDialogDeviceSetting::EnterPage()
 {
     m_pendingTargetPage = 0;
-    if (CUpdaterDlg* main = GetMainDlg(this))
-        main->m_progressPercent = -1;
+    CUpdaterDlg* main = GetMainDlg(this);
+    if (!main)
+        return;
+    m_workingSettings.CopyFrom(main->m_deviceSettings, TRUE);
+    main->m_progressPercent = -1;
+    main->m_subPageIndex = main->FindSubPageIndex(PAGE_DEVICE_SETTING);
 }
 
 void CDialogDeviceSetting::UpdateControls()
