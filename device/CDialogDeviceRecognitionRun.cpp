@@ -71,10 +71,11 @@ template <class Builder> void SetStatusTexts(CUpdaterDlg& main, BOOL isError, Bu
     main.ShowStatusText(main.GetStatusText(), isError);
 }
 
-// "%s. %s": the page's failure text, then the reason.
+// The failure text of the page (the recognition page, also once the WELCOME
+// page has replaced it), then the reason, joined by the format.
 template <class Reason> void SetFailureStatusTexts(CUpdaterDlg& main, const char* format, Reason reason)
 {
-    int page = main.m_page;
+    int page = PAGE_RECOGNITION;
     int statusWord = main.m_deviceStatusWord;
     SetStatusTexts(main, TRUE,
                    [&](int language) {
