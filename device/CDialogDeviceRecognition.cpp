@@ -2,7 +2,13 @@
 
 #include "app/CUpdaterDlg.h"
 #include "app/GetMainDlg.h"
+#include "device/DeviceStateQueries.h"
+#include "platform/ui/CDataExchange.h"
+#include "res/RecognitionHelpPages.h"
 #include "res/ResourceIds.h"
+#include "text/HelpTexts.h"
+#include "text/RecognitionPageTexts.h"
+#include "text/TextFunctions.h"
 
 // clang-format off
 BEGIN_MESSAGE_MAP(CDialogDeviceRecognition, CDialog)
@@ -12,6 +18,40 @@ END_MESSAGE_MAP()
 // clang-format on
 
 CDialogDeviceRecognition::CDialogDeviceRecognition() : CDialog(IDD_DEVICE_RECOGNITION) {}
+
+void CDialogDeviceRecognition::DoDataExchange(CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    DDX_Control(dx, IDC_RECOGNITION_INSTRUCTIONS, m_instructionText);
+    DDX_Control(dx, IDC_RECOGNITION_EDIT, m_edit);
+    DDX_Control(dx, IDC_RECOGNITION_RICH_TEXT, m_richEdit);
+    DDX_Control(dx, IDC_RECOGNITION_NOTICE, m_noticeText);
+    DDX_Control(dx, IDC_RECOGNITION_VENDOR, m_vendorProductsButton);
+    DDX_Control(dx, IDC_RECOGNITION_OEM, m_oemProductsButton);
+    DDX_Control(dx, IDC_RECOGNITION_HELP, m_helpBrowser);
+}
+
+BOOL CDialogDeviceRecognition::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    LOGFONT logFont;
+    CFont* dialogFont = GetFont();
+    if (dialogFont && dialogFont->GetLogFont(&logFont))
+    {
+        logFont.lfWeight = FW_BOLD;
+        logFont.lfHeight += 1;
+        m_boldFont.CreateFontIndirect(&logFont);
+        m_instructionText.SetFont(&m_boldFont, TRUE);
+        m_noticeText.SetFont(&m_boldFont, TRUE);
+    }
+    return TRUE;
+}
+
+int CDialogDeviceRecognition::Language() const
+{
+    CUpdaterDlg* main = GetMainDlg(this);
+    return main ? main->m_uiLanguage : UI_LANG_ENGLISH;
+}
 
 void CDialogDeviceRecognition::ResetPage(int mode)
 {
@@ -23,7 +63,17 @@ void CDialogDeviceRecognition::ResetPage(int mode)
 
 void CDialogDeviceRecognition::ResetView()
 {
-    Invalidate();
+    m_instructionText.SetWindowText(GetTextConnectInstructions());
+    m_noticeText.ShowWindow(SW_HIDE);
+    m_vendorProductsButton.ShowWindow(SW_HIDE);
+    m_vendorProductsButton.EnableWindow(FALSE);
+    m_oemProductsButton.ShowWindow(SW_HIDE);
+    m_oemProductsButton.EnableWindow(FALSE);
+    m_edit.ShowWindow(SW_HIDE);
+    m_richEdit.ShowWindow(SW_HIDE);
+    int language = Language();
+    m_helpBrowser.SetHtml(
+        GetRecognitionHelpPage(language, GetTextNext(language), GetTechnicalSupportEmailAddress()));
 }
 
 int CDialogDeviceRecognition::RecognizeDevice(const DeviceSettings*, BOOL)
@@ -33,13 +83,58 @@ int CDialogDeviceRecognition::RecognizeDevice(const DeviceSettings*, BOOL)
 
 int CDialogDeviceRecognition::QueryVariantCode()
 {
-    return 0;
+    CUpdaterDlg* main = GetMainDlg(this);
+    return main ? ::QueryVariantCode(main->m_hidHandle) : 0;
+}
+
+CString CDialogDeviceRecognition::GetTextPressNextStep(int step) const
+{
+    return ::GetTextPressNextStep(step, Language());
+}
+
+CString CDialogDeviceRecognition::GetTextConnectInstructions() const
+{
+    return ::GetTextConnectInstructions(Language());
+}
+
+CString CDialogDeviceRecognition::GetTextReconnectInstructions() const
+{
+    return ::GetTextReconnectInstructions(m_pageMode, Language());
+}
+
+CString CDialogDeviceRecognition::GetTextActivatedRecognizeAgain() const
+{
+    return ::GetTextActivatedRecognizeAgain(Language());
+}
+
+CString CDialogDeviceRecognition::GetTextSendDiagnosticLog() const
+{
+    return ::GetTextSendDiagnosticLog(Language());
+}
+
+CString CDialogDeviceRecognition::GetTextUsbInterfaceCountMismatch(BOOL obtained, int resultCode) const
+{
+    return ::GetTextUsbInterfaceCountMismatch(obtained, resultCode, Language());
+}
+
+CString CDialogDeviceRecognition::GetTextUsbInterfaceProblem() const
+{
+    return ::GetTextUsbInterfaceProblem(Language());
+}
+
+CString CDialogDeviceRecognition::GetTextOtherDeviceRecognized() const
+{
+    return ::GetTextOtherDeviceRecognized(Language());
 }
 
 HBRUSH CDialogDeviceRecognition::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
 {
     CUpdaterDlg* main = GetMainDlg(this);
-    if (!main)
+    int id = wnd ? wnd->GetDlgCtrlID() : 0;
+    bool pageColoured = ctlColor == CTLCOLOR_DLG || id == IDC_RECOGNITION_INSTRUCTIONS ||
+                        id == IDC_RECOGNITION_NOTICE || id == IDC_RECOGNITION_EDIT ||
+                        id == IDC_RECOGNITION_RICH_TEXT;
+    if (!main || !pageColoured)
         return CDialog::OnCtlColor(dc, wnd, ctlColor);
     dc->SetBkMode(TRANSPARENT);
     return main->m_backgroundBrush;

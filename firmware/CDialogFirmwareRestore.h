@@ -2,6 +2,7 @@
 // calls and fields the main window uses.
 #pragma once
 
+#include "firmware/UpdateJob.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CDialog.h"
 
@@ -19,6 +20,8 @@ public:
     // Redraws the summary of the settings archive.
     void ShowArchiveSummary();
 
+    // The page's restore job; m_backupAvailable offers ACTION and the archive tabs.
+    UpdateJob m_job;
     // The backup revisions on the server.
     CComboBox m_revisionCombo;
     // The sub-pages of the archived settings view (SettingSubPageKind).

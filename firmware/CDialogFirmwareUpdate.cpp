@@ -1,41 +1,368 @@
 #include "firmware/CDialogFirmwareUpdate.h"
 
+#include "app/CDialogMessageBox.h"
 #include "app/CUpdaterDlg.h"
+#include "app/FileDialogFolder.h"
 #include "app/GetMainDlg.h"
+#include "model/FirmwareVersion.h"
+#include "platform/ui/CFileDialog.h"
 #include "res/ResourceIds.h"
+#include "text/LanguageNames.h"
+#include "text/StatusTexts.h"
+#include "text/TextArrays.h"
+#include "text/TextFunctions.h"
 
 int g_offerNewerFirmware = 1;
+
+namespace
+{
+// Products whose version shows a third part also when its number is 0.
+bool ShowsZeroNumber(int productId)
+{
+    return productId == 0x5345 || productId == 0x5346;
+}
+
+void DestroyNotice(CDialogMessageBox* notice)
+{
+    delete notice; // its destructor destroys the window
+}
+} // namespace
 
 // clang-format off
 BEGIN_MESSAGE_MAP(CDialogFirmwareUpdate, CDialog)
     ON_WM_CTLCOLOR()
     ON_WM_SETCURSOR()
+    ON_BN_CLICKED(IDC_UPDATE_BROWSE, &CDialogFirmwareUpdate::Browse)
+    ON_BN_CLICKED(IDC_UPDATE_DOWNLOAD, &CDialogFirmwareUpdate::Download)
+    ON_WM_TIMER()
+    ON_MESSAGE(WM_APP_DFU_CALLBACK, &CDialogFirmwareUpdate::OnDfuCallback)
 END_MESSAGE_MAP()
 // clang-format on
 
 CDialogFirmwareUpdate::CDialogFirmwareUpdate() : CDialog(IDD_FIRMWARE_UPDATE) {}
 
-void CDialogFirmwareUpdate::EnterPage()
+CDialogFirmwareUpdate::~CDialogFirmwareUpdate()
 {
-    if (CUpdaterDlg* main = GetMainDlg(this))
-        main->m_progressPercent = -1;
+    // No report may arrive once the page is gone.
+    DestroyEngines();
 }
 
-void CDialogFirmwareUpdate::StartUpdate() {}
+void CDialogFirmwareUpdate::DoDataExchange(CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    DDX_Control(dx, IDC_UPDATE_FIRMWARE_LABEL, m_firmwareLabel);
+    DDX_Control(dx, IDC_UPDATE_FIRMWARE_PATH, m_firmwareFileEdit);
+    DDX_Control(dx, IDC_UPDATE_BROWSE, m_browseButton);
+    DDX_Control(dx, IDC_UPDATE_VERSION, m_versionLabel);
+    DDX_Control(dx, IDC_UPDATE_DOWNLOAD, m_downloadButton);
+    DDX_Control(dx, IDC_UPDATE_LANGUAGE, m_voicePromptLanguageCombo);
+    DDX_Control(dx, IDC_UPDATE_LANGUAGE_LABEL, m_voicePromptLabel);
+    DDX_Control(dx, IDC_UPDATE_INSTRUCTIONS, m_voicePromptNote);
+}
 
-void CDialogFirmwareUpdate::StartDfuUpdate() {}
+BOOL CDialogFirmwareUpdate::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    m_deviceBackTimer = 0;
+    m_deviceBackAllowed = FALSE;
+    LOGFONT logFont{};
+    if (CFont* font = GetFont(); font && font->GetLogFont(&logFont))
+    {
+        logFont.lfWeight = FW_BOLD;
+        m_boldFont.CreateFontIndirect(&logFont);
+        for (CWnd* control :
+             {static_cast<CWnd*>(&m_firmwareLabel), static_cast<CWnd*>(&m_firmwareFileEdit),
+              static_cast<CWnd*>(&m_browseButton), static_cast<CWnd*>(&m_versionLabel),
+              static_cast<CWnd*>(&m_downloadButton), static_cast<CWnd*>(&m_voicePromptLanguageCombo),
+              static_cast<CWnd*>(&m_voicePromptLabel), static_cast<CWnd*>(&m_voicePromptNote)})
+            control->SetFont(&m_boldFont, TRUE);
+    }
+    return TRUE;
+}
+
+CUpdaterDlg& CDialogFirmwareUpdate::Main() const
+{
+    return *GetMainDlg(this);
+}
+
+UpdateJob& CDialogFirmwareUpdate::CurrentJob()
+{
+    return m_job;
+}
+
+void CDialogFirmwareUpdate::UpdateBothControls()
+{
+    Main().UpdateControls();
+    UpdateControls();
+}
+
+void CDialogFirmwareUpdate::EnterPage()
+{
+    CUpdaterDlg& main = Main();
+    main.m_progressPercent = -1;
+    m_dfuPhase = 0;
+    m_engineCreated = FALSE;
+    m_engine2Created = FALSE;
+    m_offerAccepted = FALSE;
+    m_job.Reset(UPDATE_JOB_KIND_UPDATE);
+    m_firmwareFileEdit.SetWindowText("");
+    m_voicePromptLanguageCombo.ResetContent();
+    main.m_busy = TRUE;
+    UpdateBothControls();
+    SetTimer(UPDATE_TIMER_LIST, 500);
+}
+
+CString CDialogFirmwareUpdate::FormatVersionLabel(BOOL withFile) const
+{
+    const CUpdaterDlg& main = Main();
+    const FirmwareVersion& v = m_job.m_serverVersion;
+    CString label;
+    if (main.m_productId == PRODUCT_FOUR_PART_VERSION)
+        label = CString::Formatted("%s: v%d.%d.%d.%d", GetTextLatestVersion(), v.m_releaseType, v.m_number,
+                                   v.m_major, v.m_minor);
+    else
+    {
+        CString suffix;
+        if (v.m_number != 0 || ShowsZeroNumber(main.m_productId))
+            suffix = CString::Formatted(".%d", v.m_number);
+        label = CString::Formatted("%s: v%d.%d%s", GetTextLatestVersion(), v.m_major, v.m_minor, suffix);
+    }
+    if (withFile)
+        label += CString::Formatted(" (%s)", m_job.m_serverFile);
+    return label;
+}
+
+void CDialogFirmwareUpdate::RefillLanguageCombo()
+{
+    int language = Main().m_uiLanguage;
+    int selected = m_voicePromptLanguageCombo.GetCurSel();
+    m_voicePromptLanguageCombo.ResetContent();
+    for (int i = 0; i < m_job.m_revisionCount; ++i)
+        m_voicePromptLanguageCombo.AddString(TranslateLanguageName(m_job.m_revisionLanguages[i], language));
+    m_voicePromptLanguageCombo.SetCurSel(selected);
+}
 
 void CDialogFirmwareUpdate::UpdateControls()
 {
+    CUpdaterDlg& main = Main();
+    const int language = main.m_uiLanguage;
+    SetRedraw(FALSE);
+
+    CRect browse, download, combo;
+    m_browseButton.GetWindowRect(&browse);
+    m_downloadButton.GetWindowRect(&download);
+    m_voicePromptLanguageCombo.GetWindowRect(&combo);
+    // Download sits beside the closed language list, as high as Browse.
+    CRect downloadRect(download.left, combo.top, download.right, combo.top + browse.Height());
+
+    m_firmwareLabel.SetWindowText(GetTextFirmwareToUpdate());
+    m_browseButton.SetWindowText(GetTextBrowse());
+    m_downloadButton.SetWindowText(GetTextDownload());
+    m_voicePromptNote.SetWindowText(GetTextLanguageSteps());
+    for (CWnd* control : {static_cast<CWnd*>(&m_browseButton), static_cast<CWnd*>(&m_downloadButton),
+                          static_cast<CWnd*>(&m_voicePromptLanguageCombo)})
+        control->EnableWindow(!main.m_busy);
+
+    const FirmwareVersion& v = m_job.m_serverVersion;
+    CString label;
+    if (CompareFirmwareVersions(v.m_major, v.m_minor, v.m_releaseType, v.m_number, 0, 0, 0, 0, FALSE) == 0)
+    {
+        m_downloadButton.EnableWindow(FALSE);
+        label = GetTextCannotConnectToServer(language);
+        m_voicePromptLanguageCombo.ShowWindow(SW_HIDE);
+        m_voicePromptLabel.ShowWindow(SW_HIDE);
+        m_voicePromptNote.ShowWindow(SW_HIDE);
+    }
+    else if (m_voicePromptLanguageCombo.GetCount() >= 2)
+    {
+        RefillLanguageCombo();
+        label = FormatVersionLabel(FALSE);
+        m_voicePromptLanguageCombo.ShowWindow(SW_SHOW);
+        m_voicePromptLabel.SetWindowText(g_textVoicePromptCaption[SelectTextLanguage(language)]);
+        m_voicePromptLabel.ShowWindow(SW_SHOW);
+        m_voicePromptNote.SetWindowText(GetTextLanguageSteps());
+        m_voicePromptNote.ShowWindow(SW_SHOW);
+        downloadRect.OffsetRect(0, downloadRect.bottom - browse.bottom);
+    }
+    else
+    {
+        label = FormatVersionLabel(TRUE);
+        m_voicePromptLanguageCombo.ShowWindow(SW_HIDE);
+        m_voicePromptLabel.ShowWindow(SW_HIDE);
+        m_voicePromptNote.SetWindowText(GetTextPressUpdate());
+        m_voicePromptNote.ShowWindow(SW_SHOW);
+    }
+
+    ScreenToClient(&downloadRect);
+    m_downloadButton.MoveWindow(&downloadRect);
+    m_versionLabel.SetWindowText(label);
+    SetRedraw(TRUE);
     Invalidate();
+}
+
+CString CDialogFirmwareUpdate::DialogFolder() const
+{
+    return GetFileDialogFolder(Main().m_currentPath);
+}
+
+void CDialogFirmwareUpdate::RememberFolder(const CString& path)
+{
+    Main().m_currentPath = GetFolderOfPath(path);
+}
+
+void CDialogFirmwareUpdate::ShowPathInEdit(const CString& path)
+{
+    m_firmwareFileEdit.SetWindowText(path);
+    int end = path.GetLength();
+    m_firmwareFileEdit.SetSel(end, end);
+}
+
+void CDialogFirmwareUpdate::SetStatusTexts(const LanguageText& text)
+{
+    CUpdaterDlg& main = Main();
+    for (int language = 0; language < UI_LANG_COUNT; ++language)
+        main.m_statusTexts[language] = text(language);
+}
+
+void CDialogFirmwareUpdate::ShowStatus(BOOL isError)
+{
+    CUpdaterDlg& main = Main();
+    main.m_statusIsNormal = !isError;
+    main.m_statusText.SetWindowText(main.m_statusTexts[SelectTextLanguage(main.m_uiLanguage)]);
+    main.m_statusText.Invalidate();
+}
+
+void CDialogFirmwareUpdate::Browse()
+{
+    CUpdaterDlg& main = Main();
+    if (main.m_busy)
+        return;
+    CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, "*.img|*.IMG|");
+    CString folder = DialogFolder();
+    dialog.m_ofn.lpstrInitialDir = folder.GetString();
+    if (dialog.DoModal() != IDOK)
+        return;
+    CString path = dialog.GetPathName();
+    RememberFolder(path);
+    ShowPathInEdit(path);
+    SetStatusTexts(GetTextPressUpdateButton);
+    ShowStatus(FALSE);
+    m_job.m_progress = -1;
+    m_job.m_done = FALSE;
+    UpdateBothControls();
+}
+
+void CDialogFirmwareUpdate::Download()
+{
+    CUpdaterDlg& main = Main();
+    if (main.m_busy)
+        return;
+    int selected = m_voicePromptLanguageCombo.GetCurSel();
+    if (m_voicePromptLanguageCombo.GetCount() > 0 && selected >= 0 && selected < m_job.m_revisionCount)
+        m_job.m_serverFile = m_job.m_revisionFiles[selected];
+    m_job.m_state = JOB_DOWNLOADING;
+    main.m_busy = TRUE;
+    UpdateBothControls();
+
+    CFileDialog dialog(FALSE, nullptr, m_job.m_serverFile,
+                       OFN_LONGNAMES | OFN_CREATEPROMPT | OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT,
+                       GetTextFirmwareFilter());
+    CString folder = DialogFolder();
+    dialog.m_ofn.lpstrInitialDir = folder.GetString();
+    if (dialog.DoModal() != IDOK)
+    {
+        m_offerAccepted = FALSE;
+        main.m_busy = FALSE;
+        UpdateBothControls();
+        return;
+    }
+    CString path = dialog.GetPathName();
+    RememberFolder(path);
+    m_job.m_packagePath = path;
+    const int page = main.m_page;
+    const int statusWord = main.m_deviceStatusWord;
+    SetStatusTexts(
+        [&](int language)
+        {
+            CString text = CString::Formatted("%s %s", GetTextPageInProgress(page, statusWord, language),
+                                              GetTextAboutToDownloadLatestFirmware(language));
+            m_job.m_messages.Set(language, text);
+            return text;
+        });
+    ShowStatus(FALSE);
+    SetTimer(UPDATE_TIMER_DOWNLOAD, 500);
+}
+
+void CDialogFirmwareUpdate::StartUpdate()
+{
+    StartRun(FALSE);
+}
+
+void CDialogFirmwareUpdate::StartDfuUpdate()
+{
+    StartRun(TRUE);
+}
+
+void CDialogFirmwareUpdate::StartRun(BOOL dfuAlone)
+{
+    CUpdaterDlg& main = Main();
+    KillDeviceBackTimer();
+    m_deviceBackAllowed = FALSE;
+    m_job.m_state = JOB_STARTING;
+    m_job.m_messages.Clear();
+    main.m_busy = TRUE;
+    UpdateBothControls();
+    int selected = m_voicePromptLanguageCombo.GetCurSel();
+    if (m_voicePromptLanguageCombo.GetCount() > 0 && selected >= 0 && selected < m_job.m_revisionCount)
+        main.m_firmwareLanguage = m_job.m_revisionLanguages[selected];
+    m_firmwareFileEdit.GetWindowText(m_job.m_packagePath);
+    if (dfuAlone)
+        BeginDfuFlashing();
+    else
+        BeginFlashing();
+    SetTimer(UPDATE_TIMER_PROGRESS, 1000);
+}
+
+void CDialogFirmwareUpdate::OpenNotice(UpdateJob& job, const CString& text, const CString* okCaption,
+                                       SIZE size)
+{
+    CUpdaterDlg& main = Main();
+    auto* notice = new CDialogMessageBox(nullptr);
+    notice->Setup(text, 1, nullptr, okCaption ? okCaption->GetString() : nullptr, &size);
+    notice->Create(IDD_MESSAGE_BOX, &main);
+    CRect frame;
+    main.GetWindowRect(&frame);
+    notice->MoveWindow(frame.left + (frame.Width() - size.cx) / 2, frame.top + (frame.Height() - size.cy) / 2,
+                       size.cx, size.cy);
+    notice->ShowWindow(SW_SHOW);
+    job.SetPopup(notice, DestroyNotice);
+}
+
+void CDialogFirmwareUpdate::CloseNotice(UpdateJob& job)
+{
+    if (job.m_popup && job.m_popup->GetSafeHwnd())
+        job.m_popup->PostMessage(WM_CLOSE);
+    job.ClosePopup();
+}
+
+void CDialogFirmwareUpdate::MessageBoxModal(const CString& text, int iconKind, SIZE size)
+{
+    CUpdaterDlg& main = Main();
+    CString ok = GetTextOk(main.m_uiLanguage);
+    CDialogMessageBox box(&main);
+    box.Setup(text, iconKind, nullptr, ok, &size);
+    box.DoModal();
 }
 
 HBRUSH CDialogFirmwareUpdate::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
 {
     CUpdaterDlg* main = GetMainDlg(this);
+    HBRUSH brush = CDialog::OnCtlColor(dc, wnd, ctlColor);
     if (!main)
-        return CDialog::OnCtlColor(dc, wnd, ctlColor);
+        return brush;
     dc->SetBkMode(TRANSPARENT);
+    if (wnd == &m_versionLabel)
+        dc->SetTextColor(RGB(0, 0, 0));
     return main->m_backgroundBrush;
 }
 

@@ -1,39 +1,252 @@
-// Page 3, FIRMWARE UPDATE: the frame of the page in the main window, with the
-// calls and fields the main window uses.
+// Page 3, FIRMWARE UPDATE: the firmware file that ACTION flashes (browsed for
+// or downloaded), the newest version the server offers for the connected
+// model and its voice-prompt languages. The page owns the update's job, the
+// timers that load the list (201), follow the progress of every update and
+// restore (203), wait for the device to come back (205) and download the
+// chosen file (206), and the chip vendor's DFU procedure with its callback
+// queue. The restore page borrows BeginFlashing and the timers 203 and 205.
 #pragma once
 
-#include "platform/ui/CDialog.h"
+#include "firmware/UpdateJob.h"
+#include "platform/core/CCriticalSection.h"
+#include "platform/dfu/DFUEngine.h"
+#include "platform/ui/CButton.h"
 #include "platform/ui/CComboBox.h"
+#include "platform/ui/CDialog.h"
 #include "platform/ui/CEdit.h"
+#include "platform/ui/CFont.h"
 #include "platform/ui/CStatic.h"
 
-class CDialogFirmwareUpdate : public CDialog
+#include <atomic>
+#include <deque>
+#include <functional>
+
+class CUpdaterDlg;
+
+// Announces one queued DFU callback to the update page (both parameters 0).
+constexpr UINT WM_APP_DFU_CALLBACK = WM_USER + 1;
+
+// The update page's timers.
+constexpr UINT_PTR UPDATE_TIMER_LIST = 201;        // once: load the server's "Firmware" list
+constexpr UINT_PTR UPDATE_TIMER_PROGRESS = 203;    // every second: follow the job
+constexpr UINT_PTR UPDATE_TIMER_DEVICE_BACK = 205; // every 500 ms: wait for the restarted device
+constexpr UINT_PTR UPDATE_TIMER_DOWNLOAD = 206;    // once: download the chosen firmware
+
+// A reference-counted pointer: the copies share the object and the count, and
+// the last one to be released deletes the object.
+template <class T> class SmartPtr
 {
 public:
+    SmartPtr() = default;
+    explicit SmartPtr(T* ptr) : m_ptr(ptr), m_refCount(ptr ? new int(1) : nullptr) {}
+    SmartPtr(const SmartPtr& other) : m_ptr(other.m_ptr), m_refCount(other.m_refCount) { AddRef(); }
+    SmartPtr& operator=(const SmartPtr& other)
+    {
+        if (m_ptr != other.m_ptr)
+        {
+            Release();
+            m_ptr = other.m_ptr;
+            m_refCount = other.m_refCount;
+            AddRef();
+        }
+        return *this;
+    }
+    ~SmartPtr() { Release(); }
+
+    void Release()
+    {
+        if (m_refCount && --*m_refCount == 0)
+        {
+            delete m_ptr;
+            delete m_refCount;
+        }
+        m_ptr = nullptr;
+        m_refCount = nullptr;
+    }
+    T* operator->() const { return m_ptr; }
+    explicit operator bool() const { return m_ptr != nullptr; }
+
+private:
+    void AddRef()
+    {
+        if (m_refCount)
+            ++*m_refCount;
+    }
+
+    T* m_ptr = nullptr;
+    int* m_refCount = nullptr;
+};
+
+class CDialogFirmwareUpdate : public CDialog, public DFUEngine::Callback
+{
+public:
+    // One DFU report waiting for the user-interface thread.
+    class CCallbackData
+    {
+    public:
+        CCallbackData(int kind, int value, const DFUEngine::Status& status)
+            : m_kind(kind), m_value(value), m_status(status)
+        {
+        }
+
+        int m_kind;  // 0 notice, 1 status, 2 result: the slot that delivered it
+        int m_value; // the report's first argument, passed on unchanged
+        DFUEngine::Status m_status;
+    };
+
     CDialogFirmwareUpdate();
+    ~CDialogFirmwareUpdate() override;
 
-    // Called on every entry: hides the progress.
+    // Called by the main window each time it shows page 3: forgets the last
+    // run's offers, marks the window busy and arms timer 201.
     void EnterPage();
-    // ACTION on page 3.
-    void StartUpdate();
-    // Starts the chip-vendor DFU update of the firmware chosen on the page.
-    void StartDfuUpdate();
-    // Re-labels the page in the current language.
+    // Lays the page out again for its texts, language list and busy state.
     void UpdateControls();
+    // ACTION on page 3: flashes the file of the edit field.
+    void StartUpdate();
+    // The chip vendor's DFU road alone, after the user's OK in a waiting notice.
+    void StartDfuUpdate();
 
-    // The voice-prompt languages of the firmware list.
-    CComboBox m_voicePromptLanguageCombo;
-    // The firmware file to update; empty: nothing to update.
-    CEdit m_firmwareFileEdit;
-    // The voice-prompt instructions, in the place the main window's progress bar takes.
-    CStatic m_voicePromptNote;
+    // The one entry point of flashing, for an update (page 3) and a restore
+    // (page 4): checks, then a worker thread or the DFU road. The outcome is
+    // left in the current job.
+    void BeginFlashing();
+    // The DFU road alone on the current job.
+    void BeginDfuFlashing();
+    // Finds the DFU device (or the two of product 0x5310), binds the engines
+    // and starts the first step; a failure is left in the current job.
+    void StartDfuEngines();
+    // TRUE once the device is back in run mode after flashing.
+    BOOL CheckDeviceReattached();
+    // TRUE when the server's version is newer than the device's firmware.
+    BOOL HasNewerFirmware();
+    // Ends a stalled serial-controller run as failed ("[26]").
+    void ReportUpdateStalled();
+    // The job of the run shown now: this page's on page 3, the restore page's otherwise.
+    UpdateJob& CurrentJob();
+
+    // The page's texts in the main window's UI language.
+    CString GetTextBrowse() const;
+    CString GetTextDownload() const;
+    CString GetTextPairingAdvice() const;
+    CString GetTextCableInstructions() const;
+    // "%s.\nPower off ..." filled with message.
+    CString GetTextPowerCycleAdvice(const CString& message) const;
+    CString GetTextLatestVersion() const;
+    CString GetTextFirmwareToUpdate() const;
+    CString GetTextFirmwareFilter() const;
+    CString GetTextPressUpdate() const;
+    CString GetTextLanguageSteps() const;
+
+    // The queue of DFU reports; the library's thread appends under the lock.
+    std::deque<SmartPtr<CCallbackData>> m_callbackQueue;
+    CCriticalSection m_queueLock;
+    int m_dfuPhase = 0; // 0 no DFU procedure, 1 the first engine runs, 2 the second
+    DFUEngine m_engine;
+    BOOL m_engineCreated = FALSE;
+    DFUEngine m_engine2; // the second device of product 0x5310
+    BOOL m_engine2Created = FALSE;
+    UpdateJob m_job;
+    // After the accepted offer's download the page presses ACTION itself;
+    // cleared from worker threads at a failure end.
+    std::atomic<BOOL> m_offerAccepted{FALSE};
+    // DFU activity-16 reports counted while the progress is frozen; reset by workers too.
+    std::atomic<int> m_waitNoticeCount{0};
+    // The progress timer may advance the DFU progress; set by workers too.
+    std::atomic<BOOL> m_progressAllowed{FALSE};
+
+    CStatic m_firmwareLabel;                    // 1027
+    CEdit m_firmwareFileEdit;                   // 1028: the file ACTION flashes; empty: nothing to update
+    CButton m_browseButton;                     // 1029
+    CStatic m_versionLabel;                     // 1030
+    CButton m_downloadButton;                   // 1031
+    CComboBox m_voicePromptLanguageCombo;       // 1032: the offered voice-prompt languages
+    CStatic m_voicePromptLabel;                 // 1035
+    std::atomic<UINT_PTR> m_deviceBackTimer{0}; // timer 205's id while armed; workers arm it too
+    int m_finishTicks = 0;                      // progress ticks held at 98 percent
+    BOOL m_deviceBackAllowed = FALSE;           // DFU activity 18 was reported
+    CString m_loaderOutput;                     // console output of the serial flash loader
+    CStatic m_voicePromptNote;                  // 1207: the instructions
 
 protected:
+    void DoDataExchange(CDataExchange* dx) override;
+    BOOL OnInitDialog() override;
+    // Enter and Esc do nothing on the page.
+    void OnOK() override {}
+    void OnCancel() override {}
+
+    // DFU library reports, on the library's thread: they only queue.
+    void OnEngineNotice(int value, const DFUEngine::Status& status) override;
+    void OnEngineStatus(int value, const DFUEngine::Status& status) override;
+    void OnEngineResult(int value, const DFUEngine::Status& status) override;
+
     HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor);
     BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message);
+    void Browse();
+    void Download();
+    void OnTimer(UINT_PTR id);
+    LRESULT OnDfuCallback(WPARAM wParam, LPARAM lParam);
+
+private:
+    using LanguageText = std::function<CString(int language)>;
+
+    CUpdaterDlg& Main() const;
+    void UpdateBothControls();
+    void StartRun(BOOL dfuAlone);
+    // The version label's text, with the server file when no language list is shown.
+    CString FormatVersionLabel(BOOL withFile) const;
+    void RefillLanguageCombo();
+    void ShowPathInEdit(const CString& path);
+    // A folder for the file dialogs; remembers the folder of a chosen path.
+    CString DialogFolder() const;
+    void RememberFolder(const CString& path);
+
+    // The status line: all 13 texts, then the current one shown.
+    void SetStatusTexts(const LanguageText& text);
+    void ShowStatus(BOOL isError);
+
+    // Modeless notices held by the job.
+    void OpenNotice(UpdateJob& job, const CString& text, const CString* okCaption, SIZE size);
+    void CloseNotice(UpdateJob& job);
+    void MessageBoxModal(const CString& text, int iconKind, SIZE size);
+
+    // Timers.
+    void LoadFirmwareList();
+    CString ListKeyName();
+    void FollowProgress();
+    void EndJob(UpdateJob& job);
+    void StepProgress(UpdateJob& job);
+    void StepFlashing(UpdateJob& job);
+    void StepWaitingForDevice(UpdateJob& job);
+    void SucceedWithoutDeviceBack(UpdateJob& job);
+    void WaitForDeviceBack();
+    void DownloadChosenFile();
+    void ArmDeviceBackTimer();
+    void KillDeviceBackTimer();
+
+    // DFU procedure.
+    void QueueDfuCallback(int kind, int value, const DFUEngine::Status& status);
+    void ContinueDfu(const DFUEngine::Status& status);
+    void OnDfuActivity(UpdateJob& job, int activity);
+    void OnDfuStepResult(UpdateJob& job, int value, const DFUEngine::Status& status);
+    // Starts the second engine (product 0x5310, or a retried step 3).
+    void StartSecondEngine(UpdateJob& job);
+    void FailDfu(UpdateJob& job, const LanguageText& detail, const char* format, int count = 0);
+    void DestroyEngines();
+
+    // Flashing start.
+    void PrepareWorkerContext();
+    void RestartIntoUpdateMode();
+    void RestartIntoDfuMode();
+    BOOL RefindRestartedDevice();
+
+    CFont m_boldFont;
 
     DECLARE_MESSAGE_MAP()
 };
 
-// After loading the firmware list, offer a newer firmware when set (1 at start).
+// The new-firmware offer of timer 201 is made only while set (1 at start);
+// the main window clears it when a change of the UI language reloads the list.
 extern int g_offerNewerFirmware;
+// Progress ticks withheld for products 0x3010 and 0x3020.
+extern int g_tickSkip;

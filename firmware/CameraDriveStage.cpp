@@ -29,6 +29,17 @@ const StageNames g_stageNames[] = {
 };
 // clang-format on
 
+// The camera's names on its card; nullptr for a product without the stage.
+const CameraFileNames* GetCameraStageFileNames(int productId)
+{
+    for (const StageNames& row : g_stageNames)
+    {
+        if (row.productId == productId)
+            return &row.names;
+    }
+    return nullptr;
+}
+
 class CameraDriveStage
 {
 public:
@@ -169,16 +180,6 @@ BOOL CameraDriveStage::Run()
     return AwaitNewVersion();
 }
 } // namespace
-
-const CameraFileNames* GetCameraStageFileNames(int productId)
-{
-    for (const StageNames& row : g_stageNames)
-    {
-        if (row.productId == productId)
-            return &row.names;
-    }
-    return nullptr;
-}
 
 BOOL RunCameraDriveStage(int productId, const FirmwarePackage& package,
                          const FirmwarePackageImage& cameraImage, HANDLE& deviceHandle)

@@ -12,10 +12,6 @@
 constexpr int CAMERA_STAGE_FIRST_SEARCH_PASSES = 20;
 constexpr int CAMERA_STAGE_CONFIRM_PASSES = 120;
 
-// The camera's names on its card for a product of the stage; nullptr for others.
-struct CameraFileNames;
-const CameraFileNames* GetCameraStageFileNames(int productId);
-
 // Runs the stage on the device's first interface. TRUE when the camera runs
 // the package's camera version (already, or after the update); FALSE after
 // the texts and m_failed of the failure were written (the caller ends the run).

@@ -130,15 +130,6 @@ BOOL MatchesFile(const std::vector<BYTE>& header, const CString& expected)
     return FileTextFor(header, expected) == expected;
 }
 
-// A connected 0x5060 whose build lies in the convertible range.
-BOOL MatchesBuildRange(int connectedProductId, const CString& digits)
-{
-    if (connectedProductId != CONVERTIBLE_PRODUCT)
-        return FALSE;
-    long value = std::strtol(digits.GetString(), nullptr, 16);
-    return value >= CONVERTIBLE_BUILD_FIRST && value <= CONVERTIBLE_BUILD_LAST;
-}
-
 void WriteWordKey(DFUTransportCOM& transport, WORD key, WORD value)
 {
     std::array<BYTE, 2> bytes = {static_cast<BYTE>(value), static_cast<BYTE>(value >> 8)};
@@ -375,6 +366,14 @@ private:
     const std::function<void()>& m_startDfuEngines;
 };
 } // namespace
+
+BOOL MatchesBuildRange(int connectedProductId, const CString& digits)
+{
+    if (connectedProductId != CONVERTIBLE_PRODUCT)
+        return FALSE;
+    long value = std::strtol(digits.GetString(), nullptr, 16);
+    return value >= CONVERTIBLE_BUILD_FIRST && value <= CONVERTIBLE_BUILD_LAST;
+}
 
 BOOL CheckDfuFileTarget(const CString& path, int recordedProductId, int connectedProductId)
 {

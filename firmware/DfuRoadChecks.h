@@ -22,6 +22,10 @@ struct WorkerContext;
 // The shortest DFU file: its header.
 constexpr int DFU_FILE_MIN_LENGTH = 1648;
 
+// TRUE for a connected 0x5060 whose build (the six hexadecimal digits of
+// ReadDfuBuildDigits) lies in the range that is converted into a 0x5011.
+BOOL MatchesBuildRange(int connectedProductId, const CString& digits);
+
 // TRUE when the chip vendor's DFU file at path belongs to the connected
 // model: its identification text names the recorded product (or, for some
 // products, the connected one or an alternative id). For a connected 0x5060

@@ -1,7 +1,9 @@
 #include "firmware/FlashingFamily.h"
 
 #include "firmware/WorkerCameraDrive.h"
+#include "firmware/WorkerCameraTwoStage.h"
 #include "firmware/WorkerDualProcessor.h"
+#include "firmware/WorkerLoader.h"
 #include "firmware/WorkerLoaderWait.h"
 #include "firmware/WorkerMinimumVersion.h"
 #include "firmware/WorkerPrepared.h"
@@ -179,15 +181,18 @@ AFX_THREADPROC GetWorkerThreadProc(FlashingFamily family)
         return SerialControllerUpdateThreadProc;
     case FAMILY_CAMERA_DRIVE:
         return CameraDriveUpdateThreadProc;
+    case FAMILY_CAMERA_TWO_STAGE:
+        return CameraTwoStageUpdateThreadProc;
+    case FAMILY_LOADER_TWO_IMAGE_HID:
+        return HidLoaderTwoImageUpdateThreadProc;
+    case FAMILY_LOADER_HID:
+        return HidLoaderUpdateThreadProc;
     case FAMILY_MINIMUM_VERSION_HID:
         return HidMinimumVersionUpdateThreadProc;
     case FAMILY_TWO_INTERFACE_HID:
         return HidTwoInterfaceUpdateThreadProc;
     case FAMILY_VOICE_PROMPT_HID:
         return HidVoicePromptUpdateThreadProc;
-    case FAMILY_LOADER_TWO_IMAGE_HID:
-    case FAMILY_LOADER_HID:
-    case FAMILY_CAMERA_TWO_STAGE:
     case FAMILY_DFU_AFTER_RESTART:
     case FAMILY_DFU_ROAD:
         return nullptr;

@@ -50,6 +50,17 @@ const int g_readyPollIds[] = {
 };
 // clang-format on
 
+// The camera's names on its card for a drive-group product; nullptr for the others.
+const CameraFileNames* GetCameraDriveFileNames(int productId)
+{
+    for (const DriveProduct& row : g_driveGroup)
+    {
+        if (row.productId == productId)
+            return &row.names;
+    }
+    return nullptr;
+}
+
 // The voice-prompt language is set after the images.
 BOOL SetsVoicePrompt(int productId)
 {
@@ -368,16 +379,6 @@ void CameraDriveRun::Run()
     FinishWorker(readyPoll);
 }
 } // namespace
-
-const CameraFileNames* GetCameraDriveFileNames(int productId)
-{
-    for (const DriveProduct& row : g_driveGroup)
-    {
-        if (row.productId == productId)
-            return &row.names;
-    }
-    return nullptr;
-}
 
 UINT CameraDriveUpdateThreadProc(LPVOID)
 {

@@ -11,15 +11,10 @@
 
 #include "platform/core/WinTypes.h"
 
-struct CameraFileNames;
-
 // The wait before the device-back timer, while the device restarts.
 constexpr DWORD CAMERA_DRIVE_SETTLE_MS = 65000;
 constexpr int CAMERA_DRIVE_FIRST_SCAN_PASSES = 70;
 constexpr int CAMERA_DRIVE_CONFIRM_PASSES = 200;
-
-// The camera's names on its card for a drive-group product; nullptr for the others.
-const CameraFileNames* GetCameraDriveFileNames(int productId);
 
 // Thread routine; the argument (the update page) is not used: the worker
 // reaches the run through g_updateJob and g_workerContext.

@@ -46,13 +46,25 @@ const DialogTemplate kMainWindow = {IDD_UPDATER_DIALOG, WS_POPUP | WS_BORDER | W
                                     0, 0, 416, 242, "", "Arial", 10, kMainWindowControls,
                                     static_cast<int>(sizeof(kMainWindowControls) / sizeof(kMainWindowControls[0]))};
 
+// The DEVICE RECOGNITION page: the instruction text above the help browser;
+// the other controls stay hidden.
+const DialogControl kRecognitionControls[] = {
+    {IDC_RECOGNITION_INSTRUCTIONS, WC_STATIC,  "Static", kShown | SS_LEFT,                              0, 2, 1,  310, 140, 0},
+    {IDC_RECOGNITION_NOTICE,       WC_STATIC,  "",       kShown | SS_LEFT,                              0, 0, 4,  300, 79,  0},
+    {IDC_RECOGNITION_VENDOR,       WC_BUTTON,  "Vesk Products",        BS_PUSHBUTTON,                   0, 21, 52, 117, 54, 0},
+    {IDC_RECOGNITION_OEM,          WC_BUTTON,  "OEM Products by Vesk", BS_PUSHBUTTON,                   0, 167, 52, 117, 54, 0},
+    {IDC_RECOGNITION_EDIT,         WC_EDIT,    "",       kShown | ES_MULTILINE | ES_READONLY | WS_VSCROLL, 0, 4, 0, 308, 135, 0},
+    {IDC_RECOGNITION_RICH_TEXT,    "RICHEDIT50W", "",    ES_MULTILINE,                                  0, 3, 3,  309, 138, 0},
+    {IDC_RECOGNITION_HELP,         "HelpBrowser", "",    kShown | WS_TABSTOP,                           0, 1, 44, 311, 97,  0},
+};
+
 // The pages: children of the main window's page area, hidden until shown.
 // Their controls come with the subsystems that fill them.
 constexpr DWORD kPage = WS_CHILD | DS_CONTROL | DS_SETFONT;
 const DialogTemplate kPages[] = {
     {IDD_DEVICE_SELECTION,         kPage, 0, 0, 0, 315, 153, "", "Arial", 10, nullptr, 0},
-    {IDD_DEVICE_RECOGNITION,       kPage, 0, 0, 0, 315, 141, "", "Arial", 10, nullptr, 0},
-    {IDD_FIRMWARE_UPDATE,          kPage, 0, 0, 0, 315, 153, "", "Arial", 10, nullptr, 0},
+    {IDD_DEVICE_RECOGNITION,       kPage, 0, 0, 0, 315, 141, "", "Arial", 10, kRecognitionControls,
+     static_cast<int>(sizeof(kRecognitionControls) / sizeof(kRecognitionControls[0]))},
     {IDD_FIRMWARE_RESTORE,         kPage, 0, 0, 0, 315, 153, "", "Arial", 10, nullptr, 0},
     {IDD_DEVICE_SETTING,           kPage, WS_EX_TRANSPARENT, 0, 0, 315, 141, "", "Arial", 10, g_deviceSettingControls, g_deviceSettingControlCount},
     {IDD_DEVICE_SETTING_SECOND,    kPage, 0, 0, 0, 303, 141, "", "Arial", 10, g_deviceSettingSecondControls, g_deviceSettingSecondControlCount},
@@ -68,5 +80,7 @@ std::vector<const DialogTemplate*> ProgramDialogTemplates()
         templates.push_back(&page);
     for (const DialogTemplate* box : DialogBoxTemplates())
         templates.push_back(box);
+    for (const DialogTemplate* firmware : FirmwareUpdateTemplates())
+        templates.push_back(firmware);
     return templates;
 }

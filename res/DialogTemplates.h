@@ -8,3 +8,5 @@
 std::vector<const DialogTemplate*> ProgramDialogTemplates();
 // The message box, the About box and the manager-language dialog.
 std::vector<const DialogTemplate*> DialogBoxTemplates();
+// The FIRMWARE UPDATE page and its new-firmware notice.
+std::vector<const DialogTemplate*> FirmwareUpdateTemplates();

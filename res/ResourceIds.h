@@ -76,9 +76,37 @@ constexpr int IDC_ABOUT_HELP         = 57670;
 constexpr int IDC_LANGUAGE_GROUP     = 1143;
 constexpr int IDC_LANGUAGE_APPLY_TO_FIRMWARE = 1165;
 
+// The FIRMWARE UPDATE page (template 185) and its new-firmware notice (template 188)
+constexpr UINT IDD_NEW_UPDATE_FOUND        = 188;
+constexpr int IDC_UPDATE_FIRMWARE_LABEL    = 1027;
+constexpr int IDC_UPDATE_FIRMWARE_PATH     = 1028;
+constexpr int IDC_UPDATE_BROWSE            = 1029;
+constexpr int IDC_UPDATE_VERSION           = 1030;
+constexpr int IDC_UPDATE_DOWNLOAD          = 1031;
+constexpr int IDC_UPDATE_LANGUAGE          = 1032;
+constexpr int IDC_UPDATE_LANGUAGE_LABEL    = 1035;
+constexpr int IDC_UPDATE_INSTRUCTIONS      = 1207;
+constexpr int IDC_NEW_UPDATE_PICTURE       = 1025;
+constexpr int IDC_NEW_UPDATE_MESSAGE       = 1026;
+constexpr int IDC_NEW_UPDATE_CURRENT_LABEL = 1027;
+constexpr int IDC_NEW_UPDATE_NEW_LABEL     = 1028;
+constexpr int IDC_NEW_UPDATE_CURRENT_VALUE = 1029;
+constexpr int IDC_NEW_UPDATE_NEW_VALUE     = 1030;
+constexpr int IDC_NEW_UPDATE_LANGUAGE      = 1032;
+constexpr int IDC_NEW_UPDATE_LANGUAGE_LABEL = 1168;
+
 // Context-menu commands that open the About box and the language dialog
 constexpr int ID_MENU_ABOUT            = 32780;
 constexpr int ID_MENU_MANAGER_LANGUAGE = 32783;
+
+// Controls of the DEVICE RECOGNITION page (template 183)
+constexpr int IDC_RECOGNITION_INSTRUCTIONS = 1024; // the instruction text
+constexpr int IDC_RECOGNITION_NOTICE       = 1184;
+constexpr int IDC_RECOGNITION_VENDOR       = 1203;
+constexpr int IDC_RECOGNITION_OEM          = 1204;
+constexpr int IDC_RECOGNITION_RICH_TEXT    = 1206;
+constexpr int IDC_RECOGNITION_EDIT         = 1215;
+constexpr int IDC_RECOGNITION_HELP         = 1220; // the help browser
 // clang-format on
 
 // The flags of the UI languages, in UiLanguage order (16 x 11 each).

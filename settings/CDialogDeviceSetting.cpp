@@ -6,7 +6,8 @@
 #include "res/ResourceIds.h"
 #include "res/SettingPageIds.h"
 #include "settings/ClassicSettingRows.h"
-#include "settings/SettingSubPage.h"
+#include "settings/MainPageWriter.h"
+#include "settings/SettingPageWriteHost.h"
 #include "text/HelpTexts.h"
 
 // clang-format off
@@ -146,7 +147,16 @@ int CDialogDeviceSetting::IsModified() const
     return main && main->m_deviceSettings.DiffersFrom(m_workingSettings, FALSE) ? 1 : 0;
 }
 
-void CDialogDeviceSetting::WriteSettings() {}
+void CDialogDeviceSetting::WriteSettings()
+{
+    CUpdaterDlg* main = GetMainDlg(this);
+    if (!main)
+        return;
+    SettingPageWriteHost host(*main, *this, IDC_SETTING_CANCEL, [this] { UpdateControls(); });
+    SettingsWriteFields fields{main->m_productId, main->m_hidHandle, main->m_hidHandle2, main->m_deviceStatusWord,
+                               main->m_deviceSettings};
+    RunSettingsWrite(host, fields, m_workingSettings, m_pendingTargetPage, main->m_page, WriteMainPageSettings);
+}
 
 void CDialogDeviceSetting::EnterPage()
 {
@@ -157,7 +167,7 @@ void CDialogDeviceSetting::EnterPage()
     m_workingSettings.CopyFrom(main->m_deviceSettings, TRUE);
     CopySettingsWithModelDefaults(m_defaultSettings, m_workingSettings);
     main->m_progressPercent = -1;
-    main->m_subPageIndex = FindSettingSubPageIndex(*main, PAGE_DEVICE_SETTING);
+    main->m_subPageIndex = main->FindSubPageIndex(PAGE_DEVICE_SETTING);
     ShowSettings();
     UpdateControls();
     m_settingsGrid.SetFocus();

@@ -1,8 +1,11 @@
 // Page 5's settings grid: its rows are rebuilt on every ShowSettings.
+#include "app/CUpdaterDlg.h"
+#include "app/GetMainDlg.h"
 #include "settings/CDialogDeviceSetting.h"
+#include "settings/SettingsGridBuilder.h"
 
 void CDialogDeviceSetting::BuildSettingsGrid()
 {
-    if (m_settingsGrid.GetItemCount() > 0)
-        m_settingsGrid.DeleteAllItems();
+    if (CUpdaterDlg* main = GetMainDlg(this))
+        ::BuildSettingsGrid(m_settingsGrid, m_workingSettings, GridBuildInputsFromMainWindow(*main));
 }

@@ -273,7 +273,9 @@ TEST_F(MessageBoxTest, HoldKeepsOkDisabledAndBusyForTenSecondsThenCloses)
         EXPECT_TRUE(look.workerWaits) << "the worker is released only when the hold ends";
     }
     EXPECT_FALSE(main.m_workerWaitsForOk);
-    EXPECT_FALSE(main.m_busy);
+    // OK then starts the update page's DFU update, which keeps the window busy until its job ends.
+    EXPECT_EQ(main.m_updatePage.m_job.m_state, JOB_STARTING);
+    EXPECT_TRUE(main.m_busy);
     EXPECT_FALSE(main.m_holdNextConfirm);
 
     // The flag is spent: the next box closes at once.

@@ -1,0 +1,327 @@
+// The chip vendor's DFU procedure. The library reports on its own thread; the
+// three callback overrides only queue a copy of the report and post
+// WM_APP_DFU_CALLBACK, and the user-interface thread handles one queued report
+// per message: it updates the job, shows or closes the press-and-hold
+// notices, starts the next step or arms the device-back timer.
+#include "firmware/CDialogFirmwareUpdate.h"
+
+#include "app/CUpdaterDlg.h"
+#include "device/HidDeviceLookup.h"
+#include "device/MakerUsbVendorId.h"
+#include "platform/core/CSingleLock.h"
+#include "platform/core/Clock.h"
+#include "platform/dfu/DFUTransportUSB.h"
+#include "text/StatusTexts.h"
+#include "text/TextFunctions.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace
+{
+constexpr int TWO_PART_PRODUCT = 0x5310;
+constexpr int RESULT_DFU_MODE_TIMEOUT = 28;
+constexpr int RESULT_NO_ANSWER = 7;
+constexpr int RUN_MODE_MAX_ID = 0x7FFF;
+constexpr int DEVICE_POLLS = 600;
+constexpr SIZE kButtonNoticeSize = {400, 110};
+
+// clang-format off
+// Products for which the procedure never shows a press-and-hold notice.
+const int g_noNoticeProducts[] = {
+    0x5310, 0x3010, 0x4120, 0x6000, 0x6420, 0x6470, 0x6460, 0x6480, 0x6490, 0x6440, 0x6450, 0x6430,
+    0x6020, 0x6022, 0x6024, 0x3020,
+};
+// clang-format on
+
+bool HasNoNotice(int productId)
+{
+    for (int id : g_noNoticeProducts)
+    {
+        if (id == productId)
+            return true;
+    }
+    return false;
+}
+
+// The products that restart into DFU mode before their road and poll for their device.
+bool IsRestartFamily(int productId)
+{
+    return productId == 0x6020 || productId == 0x6022 || productId == 0x6024;
+}
+
+// The four hexadecimal digits after key in text, searched from start; -1 when absent.
+int HexAfter(const std::string& text, const char* key, size_t start, size_t* end)
+{
+    size_t at = text.find(key, start);
+    if (at == std::string::npos)
+        return -1;
+    at += std::char_traits<char>::length(key);
+    std::string digits = text.substr(at, 4);
+    if (digits.size() != 4 || digits.find_first_not_of("0123456789ABCDEF") != std::string::npos)
+        return -1;
+    *end = at + 4;
+    return static_cast<int>(std::strtol(digits.c_str(), nullptr, 16));
+}
+
+// A listed device of the maker with a product id of the DFU family.
+bool IsAcceptedDfuDevice(const CStringX& name)
+{
+    std::string path = DFUTransportUSB::PathInternal(name).GetBuffer();
+    for (char& c : path)
+    {
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    }
+    size_t vendorEnd = 0;
+    int vendorId = HexAfter(path, "VID_", 0, &vendorEnd);
+    size_t productEnd = 0;
+    int productId = vendorId < 0 ? -1 : HexAfter(path, "PID_", vendorEnd, &productEnd);
+    return vendorId == MAKER_USB_VENDOR_ID && productId >= 0 && IsScanAcceptedProductId(productId);
+}
+} // namespace
+
+void CDialogFirmwareUpdate::DestroyEngines()
+{
+    if (m_engineCreated)
+    {
+        m_engine.Destroy();
+        m_engineCreated = FALSE;
+    }
+    if (m_engine2Created)
+    {
+        m_engine2.Destroy();
+        m_engine2Created = FALSE;
+    }
+}
+
+void CDialogFirmwareUpdate::FailDfu(UpdateJob& job, const LanguageText& detail, const char* format, int count)
+{
+    const CUpdaterDlg& main = Main();
+    for (int language = 0; language < UI_LANG_COUNT; ++language)
+    {
+        CString failed = GetTextPageFailed(main.m_page, main.m_deviceStatusWord, language);
+        job.m_messages.Set(language, CString::Formatted(format, failed, detail(language), count));
+    }
+    job.m_failed = 1;
+    job.m_done = TRUE;
+}
+
+void CDialogFirmwareUpdate::StartDfuEngines()
+{
+    Sleep(3000);
+    UpdateJob& job = CurrentJob();
+    const int productId = Main().m_productId;
+    const bool restartFamily = IsRestartFamily(productId);
+
+    CStringListX names;
+    int found = DFUEngine::GetUSBDeviceNames(names);
+    for (int poll = 1; restartFamily && found != 1 && poll < DEVICE_POLLS; ++poll)
+    {
+        Sleep(1000);
+        found = DFUEngine::GetUSBDeviceNames(names);
+    }
+    if (!found)
+        return FailDfu(job, GetTextCannotGetDevice, restartFamily ? "%s. %s[8][0]" : "%s. %s[8][2]");
+
+    int accepted = 0;
+    for (CStringListX::Position position = names.GetHeadPosition(); position;)
+    {
+        const CStringX& name = names.GetNext(position);
+        if (!IsAcceptedDfuDevice(name))
+            continue;
+        DFUEngine& engine = accepted == 0 ? m_engine : m_engine2;
+        engine.CreateUSB(name);
+        (accepted == 0 ? m_engineCreated : m_engine2Created) = TRUE;
+        engine.SetCallback(this);
+        ++accepted;
+    }
+    if (accepted != (productId == TWO_PART_PRODUCT ? 2 : 1))
+        return FailDfu(job, GetTextUsbNotMatch, "%s. %s(%d)", accepted);
+
+    if (!m_engine.StartReconfigure(false, true, job.m_packagePath))
+        return FailDfu(job, GetTextCannotGetDevice, restartFamily ? "%s. %s[8][1]" : "%s. %s[8][3]");
+    m_dfuPhase = 1;
+}
+
+// ---- Reports from the library's thread ----
+
+void CDialogFirmwareUpdate::QueueDfuCallback(int kind, int value, const DFUEngine::Status& status)
+{
+    {
+        CSingleLock lock(&m_queueLock, TRUE);
+        m_callbackQueue.push_back(SmartPtr<CCallbackData>(new CCallbackData(kind, value, status)));
+    }
+    PostMessage(WM_APP_DFU_CALLBACK);
+}
+
+void CDialogFirmwareUpdate::OnEngineNotice(int value, const DFUEngine::Status& status)
+{
+    QueueDfuCallback(0, value, status);
+}
+
+void CDialogFirmwareUpdate::OnEngineStatus(int value, const DFUEngine::Status& status)
+{
+    // A status report waits only when nothing else does: progress reports may be dropped.
+    CSingleLock lock(&m_queueLock, TRUE);
+    if (m_callbackQueue.empty())
+        QueueDfuCallback(1, value, status);
+}
+
+void CDialogFirmwareUpdate::OnEngineResult(int value, const DFUEngine::Status& status)
+{
+    QueueDfuCallback(2, value, status);
+}
+
+// ---- The user-interface thread's side ----
+
+LRESULT CDialogFirmwareUpdate::OnDfuCallback(WPARAM, LPARAM)
+{
+    SmartPtr<CCallbackData> data;
+    {
+        CSingleLock lock(&m_queueLock, TRUE);
+        if (m_callbackQueue.empty())
+            return 0;
+        data = m_callbackQueue.front();
+        m_callbackQueue.pop_front();
+    }
+    UpdateJob& job = CurrentJob();
+    switch (data->m_kind)
+    {
+    case 0:
+        OnEngineStatus(data->m_value, data->m_status);
+        break;
+    case 1:
+        OnDfuActivity(job, data->m_status.m_activity);
+        break;
+    default:
+        OnDfuStepResult(job, data->m_value, data->m_status);
+        break;
+    }
+    data.Release();
+    return 0;
+}
+
+void CDialogFirmwareUpdate::OnDfuActivity(UpdateJob& job, int activity)
+{
+    const CUpdaterDlg& main = Main();
+    const bool noNotice = HasNoNotice(main.m_productId);
+    switch (activity)
+    {
+    case DFUEngine::ACTIVITY_WAITING_FOR_DFU_MODE:
+        job.m_state = JOB_FLASHING;
+        if (main.m_deviceStatusWord >= 1 && main.m_deviceStatusWord <= RUN_MODE_MAX_ID && !job.m_popup)
+        {
+            if (!noNotice)
+                OpenNotice(job, GetTextPressAndHoldButton(main.m_productId, main.m_uiLanguage), nullptr,
+                           kButtonNoticeSize);
+        }
+        else
+        {
+            // A device that was found in DFU mode: the notice comes back every 21st report.
+            m_progressAllowed = FALSE;
+            ++m_waitNoticeCount;
+            if (!noNotice && m_waitNoticeCount > 20)
+            {
+                m_waitNoticeCount = 0;
+                if (!job.m_popup)
+                    OpenNotice(job, GetTextPressAndHoldButton(main.m_productId, main.m_uiLanguage), nullptr,
+                               kButtonNoticeSize);
+            }
+        }
+        job.m_waitTicks = 0;
+        job.m_progressTicks = 0;
+        break;
+    case DFUEngine::ACTIVITY_IN_DFU_MODE:
+        if (main.m_productId != TWO_PART_PRODUCT)
+            CloseNotice(job);
+        break;
+    case DFUEngine::ACTIVITY_WAITING_FOR_RESTART:
+        m_deviceBackAllowed = TRUE;
+        job.m_state = JOB_WAITING_FOR_DEVICE;
+        m_finishTicks = 0;
+        if (!noNotice && !job.m_popup)
+            OpenNotice(job, GetTextPressAndHoldTwoButtons(main.m_productId, main.m_uiLanguage), nullptr,
+                       kButtonNoticeSize);
+        job.m_waitTicks = 0;
+        job.m_progressTicks = 0;
+        break;
+    case DFUEngine::ACTIVITY_RESTARTING:
+        ArmDeviceBackTimer();
+        break;
+    default:
+        break;
+    }
+}
+
+void CDialogFirmwareUpdate::StartSecondEngine(UpdateJob& job)
+{
+    if (!m_engine2.StartReconfigure(false, true, job.m_packagePath))
+        return FailDfu(job, GetTextCannotGetDevice, "%s. %s");
+    m_dfuPhase = 2;
+    job.m_failed = 0;
+    m_waitNoticeCount = 0;
+    m_progressAllowed = TRUE;
+    job.m_waitTicks = 0;
+    job.m_progressTicks = 0;
+    job.m_progress = 50;
+    job.m_state = JOB_DFU_PREPARING;
+}
+
+void CDialogFirmwareUpdate::OnDfuStepResult(UpdateJob& job, int value, const DFUEngine::Status& status)
+{
+    const int code = status.m_result.GetCode();
+    bool retried = false;
+    if (status.m_step == DFUEngine::STEP_RECONFIGURE &&
+        (code == RESULT_DFU_MODE_TIMEOUT || code == RESULT_NO_ANSWER))
+    {
+        const CUpdaterDlg& main = Main();
+        for (int language = 0; language < UI_LANG_COUNT; ++language)
+            job.m_messages.Set(
+                language, CString::Formatted(
+                              "%s. %s", GetTextPageFailed(main.m_page, main.m_deviceStatusWord, language),
+                              GetTextCannotUpdateFirmware(language)));
+        job.m_failed = 1;
+        if (main.m_productId == TWO_PART_PRODUCT || m_dfuPhase == 2)
+            job.m_done = TRUE;
+        else
+        {
+            StartSecondEngine(job);
+            retried = true;
+        }
+    }
+    if (status.m_result)
+        return ContinueDfu(status);
+    OnEngineStatus(value, status);
+    // Any other failed step ends the run: nothing would report it later.
+    if (!retried && !job.m_done)
+        FailDfu(job, GetTextCannotUpdateFirmware, "%s. %s");
+}
+
+void CDialogFirmwareUpdate::ContinueDfu(const DFUEngine::Status& status)
+{
+    UpdateJob& job = CurrentJob();
+    m_waitNoticeCount = 0;
+    m_progressAllowed = TRUE;
+    DFUEngine& engine = m_dfuPhase == 2 ? m_engine2 : m_engine;
+    DFUEngine::Result started;
+    switch (status.m_step)
+    {
+    case DFUEngine::STEP_ALREADY_IN_DFU_MODE:
+        job.ClosePopup();
+        started = engine.StartDownload(job.m_packagePath);
+        break;
+    case DFUEngine::STEP_RECONFIGURE:
+        started = engine.StartDownload(job.m_packagePath);
+        break;
+    case DFUEngine::STEP_DOWNLOAD:
+        started = engine.StartManifest();
+        break;
+    default:
+        if (m_deviceBackAllowed)
+            ArmDeviceBackTimer();
+        break;
+    }
+    if (!started)
+        FailDfu(job, GetTextCannotUpdateFirmware, "%s. %s");
+}

@@ -1,0 +1,480 @@
+// The update page's timers: the server's list (201), the progress of every
+// update and restore (203), the device coming back (205) and the download of
+// the chosen firmware (206).
+#include "firmware/CDialogFirmwareUpdate.h"
+
+#include "app/CDialogMessageBox.h"
+#include "app/CUpdaterDlg.h"
+#include "app/HttpDownload.h"
+#include "app/ServerAccess.h"
+#include "firmware/CDialogNewUpdateFound.h"
+#include "firmware/DfuDeviceLoop.h"
+#include "firmware/DfuRoadChecks.h"
+#include "firmware/FirmwareVersionList.h"
+#include "firmware/UpdateProgressPhases.h"
+#include "model/FirmwareVersion.h"
+#include "model/ProductTables.h"
+#include "platform/core/CFileFind.h"
+#include "platform/core/ProgramFolder.h"
+#include "platform/core/RemovableDrives.h"
+#include "res/ResourceIds.h"
+#include "text/LanguageNames.h"
+#include "text/StatusTexts.h"
+#include "text/TextFunctions.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+int g_tickSkip = 0;
+
+namespace
+{
+constexpr int TWO_PART_PRODUCT = 0x5310;
+constexpr int CONVERTIBLE_PRODUCT = 0x5060;
+constexpr int CONVERTED_PRODUCT = 0x5011;
+constexpr int DRIVE_COPY_PRODUCT = 0x3020;
+constexpr SIZE kButtonNoticeSize = {400, 110};
+
+// Products whose first ticks of the transfer and the restart are withheld.
+bool SkipsTicks(int productId)
+{
+    return productId == 0x3010 || productId == 0x3020;
+}
+
+// Products whose success is followed by the advice to pair the phone again.
+bool HasPairingAdvice(int productId)
+{
+    switch (productId)
+    {
+    case 0x4D10:
+    case 0x4D30:
+    case 0x4D40:
+    case 0x5010:
+    case 0x5060:
+    case 0x5061:
+    case 0x5011:
+    case 0x5020:
+    case 0x5070:
+        return true;
+    default:
+        return false;
+    }
+}
+
+CString KeyName(int productId)
+{
+    CString name;
+    return GetProductName(name, productId, TRUE);
+}
+
+// Moves the drive copy's firmware to the first removable drive that holds the
+// camera's marker, then removes the two extracted files from the IMG folder.
+void CopyFirmwareToCameraDrive()
+{
+    CString folder = AppendPath(GetProgramFolder(), "IMG");
+    for (const CString& root : GetRemovableDriveRoots())
+    {
+        CFileFind marker;
+        if (!marker.FindFile(AppendPath(root, "tolva.bin").GetString()))
+            continue;
+        CString firmware = AppendPath(folder, "__tolva_firmware__.bin");
+        std::rename(firmware.GetString(), AppendPath(root, "lofta_100.bin").GetString());
+        std::remove(firmware.GetString());
+        std::remove(AppendPath(folder, "__tolva_dfu_bluetooth__.img").GetString());
+        return;
+    }
+}
+} // namespace
+
+void CDialogFirmwareUpdate::OnTimer(UINT_PTR id)
+{
+    switch (id)
+    {
+    case UPDATE_TIMER_LIST:
+        LoadFirmwareList();
+        break;
+    case UPDATE_TIMER_PROGRESS:
+        FollowProgress();
+        break;
+    case UPDATE_TIMER_DEVICE_BACK:
+        WaitForDeviceBack();
+        break;
+    case UPDATE_TIMER_DOWNLOAD:
+        DownloadChosenFile();
+        break;
+    default:
+        break;
+    }
+    CDialog::OnTimer(id);
+}
+
+// ---- Timer 201: the server's "Firmware" list ----
+
+CString CDialogFirmwareUpdate::ListKeyName()
+{
+    int productId = Main().m_productId;
+    if (productId != CONVERTIBLE_PRODUCT)
+        return KeyName(productId);
+    // Two builds of this product share its id; the DFU device's build tells them apart.
+    CString digits;
+    BOOL read = FALSE;
+    WithFirstDfuDevice([&](DFUTransportCOM& transport) { read = ReadDfuBuildDigits(transport, digits); });
+    if (!read)
+        return CString();
+    return KeyName(MatchesBuildRange(productId, digits) ? CONVERTED_PRODUCT : CONVERTIBLE_PRODUCT);
+}
+
+void CDialogFirmwareUpdate::LoadFirmwareList()
+{
+    KillTimer(UPDATE_TIMER_LIST);
+    CUpdaterDlg& main = Main();
+    char* body = nullptr;
+    int received = HttpDownload(GetFirmwareBaseUrl() + "Firmware", &body, nullptr, nullptr);
+    if (received < 1)
+        m_job.m_serverVersion = FirmwareVersion();
+    else
+    {
+        int selected = ReadFirmwareList(body, ListKeyName(), main.m_productId == PRODUCT_FOUR_PART_VERSION,
+                                        main.m_firmwareLanguage, m_job);
+        for (int i = 0; i < m_job.m_revisionCount; ++i)
+            m_voicePromptLanguageCombo.AddString(
+                TranslateLanguageName(m_job.m_revisionLanguages[i], main.m_uiLanguage));
+        m_voicePromptLanguageCombo.SetCurSel(selected);
+    }
+    std::free(body);
+
+    if (m_voicePromptLanguageCombo.GetCount() > 0 && main.m_applyToFirmwareLanguage)
+    {
+        int index = m_job.FindRevisionLanguage(GetEnglishLanguageName(SelectTextLanguage(main.m_uiLanguage)));
+        if (index >= 0)
+        {
+            m_voicePromptLanguageCombo.SetCurSel(index);
+            m_job.m_serverFile = m_job.m_revisionFiles[index];
+        }
+    }
+
+    if (g_offerNewerFirmware)
+    {
+        m_offerAccepted = HasNewerFirmware();
+        if (m_offerAccepted)
+        {
+            CDialogNewUpdateFound offer(&main);
+            if (offer.DoModal() == IDOK)
+                PostMessage(WM_COMMAND, MAKEWPARAM(IDC_UPDATE_DOWNLOAD, BN_CLICKED),
+                            reinterpret_cast<LPARAM>(m_downloadButton.GetSafeHwnd()));
+            else
+                m_offerAccepted = FALSE;
+        }
+    }
+    else
+        g_offerNewerFirmware = 1;
+
+    m_job.m_state = JOB_IDLE;
+    main.m_busy = FALSE;
+    UpdateBothControls();
+}
+
+// ---- Timer 203: progress ----
+
+void CDialogFirmwareUpdate::FollowProgress()
+{
+    CUpdaterDlg& main = Main();
+    UpdateJob& job = CurrentJob();
+    if (job.m_done)
+        EndJob(job);
+    else if (job.m_progress >= 0)
+    {
+        StepProgress(job);
+        int progress = job.m_progress;
+        if (main.m_productId == TWO_PART_PRODUCT)
+            progress = m_dfuPhase == 2 ? progress / 2 + 50 : progress / 2;
+        main.m_progressPercent = progress;
+    }
+
+    // The job's new texts go to the status line.
+    for (int language = 0; language < UI_LANG_COUNT; ++language)
+    {
+        CString text = job.m_messages.Take(language);
+        if (!text.IsEmpty())
+            main.m_statusTexts[language] = text;
+    }
+    ShowStatus(job.m_failed != 0);
+    main.UpdateControls();
+}
+
+void CDialogFirmwareUpdate::EndJob(UpdateJob& job)
+{
+    CUpdaterDlg& main = Main();
+    m_offerAccepted = FALSE;
+    KillTimer(UPDATE_TIMER_PROGRESS);
+    DestroyEngines();
+    // A press-and-hold notice asks for nothing once the job has ended.
+    CloseNotice(job);
+    job.m_state = JOB_IDLE;
+    main.m_busy = FALSE;
+    main.UpdateControls();
+    if (main.m_page == PAGE_FIRMWARE_UPDATE)
+        UpdateControls();
+    else
+        main.m_restorePage.UpdateControls();
+    job.m_waitTicks = 0;
+    job.m_progressTicks = 0;
+
+    const int language = main.m_uiLanguage;
+    if (job.m_progress == 100)
+    {
+        for (int i = 0; i < UI_LANG_COUNT; ++i)
+            job.m_messages.Set(i, GetTextPageSucceeded(main.m_page, main.m_deviceStatusWord, i));
+        main.m_progressPercent = 100;
+        if (HasPairingAdvice(main.m_productId))
+            MessageBoxModal(GetTextPairingAdvice(), 1, {530, 160});
+        else if (main.m_productId == TWO_PART_PRODUCT)
+            MessageBoxModal(GetTextPowerCycleAdvice(job.m_messages.Get(SelectTextLanguage(language))), 0,
+                            {380, 145});
+        else if (main.m_productId == PRODUCT_FOUR_PART_VERSION)
+        {
+            main.m_holdNextConfirm = TRUE;
+            MessageBoxModal(GetTextCableInstructions(), 1, {550, 180});
+        }
+    }
+    if (job.m_failed == 2)
+    {
+        MessageBoxModal(GetTextRecognizedDeviceNotConnected(language), 1, {400, 165});
+        main.ShowWelcomePage();
+    }
+}
+
+void CDialogFirmwareUpdate::StepProgress(UpdateJob& job)
+{
+    const UpdateProgressPhases& phases = GetUpdateProgressPhases(Main().m_productId);
+    const int total = phases.preparing + phases.transfer + phases.restart;
+    switch (job.m_state)
+    {
+    case JOB_IDLE:
+    case JOB_PAGE_ENTERED:
+    case JOB_DOWNLOADING:
+    case JOB_STARTING:
+    case JOB_CHECKING_PACKAGE:
+        job.m_progress = 1;
+        break;
+    case JOB_PACKAGE_VERIFIED:
+        job.m_progress = phases.verifiedPercent;
+        job.m_waitTicks = 0;
+        break;
+    case JOB_DFU_PREPARING:
+        g_tickSkip = 0;
+        if (!job.m_popup)
+            job.m_progressTicks = std::min(job.m_progressTicks + 1, phases.preparing);
+        job.m_progress = std::min(job.m_progressTicks * 100 / total + 5, 15);
+        break;
+    case JOB_ARCHIVE_FAILED:
+        if (phases.archiveFailed == ARCHIVE_FAILED_STOP)
+            KillTimer(UPDATE_TIMER_PROGRESS);
+        else if (!job.m_popup)
+        {
+            CString ok = GetTextOk(Main().m_uiLanguage);
+            OpenNotice(job, GetTextBackupFileFailed(Main().m_uiLanguage), &ok, {500, 180});
+        }
+        break;
+    case JOB_FLASHING:
+        StepFlashing(job);
+        break;
+    case JOB_WAITING_FOR_DEVICE:
+        StepWaitingForDevice(job);
+        break;
+    default:
+        break;
+    }
+}
+
+void CDialogFirmwareUpdate::StepFlashing(UpdateJob& job)
+{
+    const CUpdaterDlg& main = Main();
+    const UpdateProgressPhases& phases = GetUpdateProgressPhases(main.m_productId);
+    const int b = phases.transfer;
+    const int c = phases.restart;
+    switch (phases.flashing)
+    {
+    case FLASHING_DEFAULT_90:
+        if (!job.m_popup && m_progressAllowed)
+        {
+            if (SkipsTicks(main.m_productId) && g_tickSkip < 1)
+                ++g_tickSkip;
+            else
+                ++job.m_progressTicks;
+            job.m_progressTicks = std::min(job.m_progressTicks.load(), b);
+            job.m_progress = std::min(job.m_progressTicks * 100 / (b + c) + 15, 90);
+        }
+        else if (++job.m_waitTicks > b * 3 / 2)
+            CloseNotice(job);
+        break;
+    case FLASHING_TICKS_77:
+    case FLASHING_TICKS_97:
+        job.m_progressTicks = std::min(job.m_progressTicks + 1, b);
+        job.m_progress =
+            std::min(job.m_progressTicks * 100 / (b + c) + 2, phases.flashing == FLASHING_TICKS_77 ? 77 : 97);
+        break;
+    case FLASHING_BUTTON:
+    case FLASHING_BUTTON_ONE_OR_TWO:
+        if (!job.m_waitingForButton)
+        {
+            job.m_progressTicks = std::min(job.m_progressTicks + 1, b);
+            job.m_progress = job.m_progressTicks * 100 / (b + c) + 2;
+            CloseNotice(job);
+        }
+        else if (!job.m_popup)
+        {
+            bool twoButtons = phases.flashing == FLASHING_BUTTON_ONE_OR_TWO && job.m_oneButtonPrompt != 1;
+            CString text = twoButtons ? GetTextPressAndHoldTwoButtons(main.m_productId, main.m_uiLanguage)
+                                      : GetTextPressAndHoldButton(main.m_productId, main.m_uiLanguage);
+            OpenNotice(job, text, nullptr, kButtonNoticeSize);
+        }
+        break;
+    case FLASHING_STALL:
+        ++job.m_progress;
+        // The serial flash loader should have finished by half-way.
+        if (job.m_progress >= 50 && job.m_progress <= 55 && !job.m_loaderFinished)
+            ReportUpdateStalled();
+        break;
+    }
+}
+
+void CDialogFirmwareUpdate::StepWaitingForDevice(UpdateJob& job)
+{
+    const CUpdaterDlg& main = Main();
+    const UpdateProgressPhases& phases = GetUpdateProgressPhases(main.m_productId);
+    const int b = phases.transfer;
+    const int c = phases.restart;
+    auto rise = [&]
+    {
+        job.m_progressTicks = std::clamp(job.m_progressTicks + 1, b, b + c);
+        job.m_progress = std::min(job.m_progressTicks * 100 / (b + c) + 2, 98);
+    };
+    switch (phases.waiting)
+    {
+    case WAITING_RISE_98:
+        rise();
+        break;
+    case WAITING_BUTTON_98:
+        if (!job.m_waitingForButton)
+            rise();
+        else if (!job.m_popup)
+            OpenNotice(job, GetTextPressAndHoldButton(main.m_productId, main.m_uiLanguage), nullptr,
+                       kButtonNoticeSize);
+        break;
+    case WAITING_DEFAULT_98:
+        if (job.m_popup)
+        {
+            if (++job.m_waitTicks > c * 3 / 2)
+            {
+                CloseNotice(job);
+                m_finishTicks = 0;
+            }
+            break;
+        }
+        if (SkipsTicks(main.m_productId) && g_tickSkip < 3)
+            ++g_tickSkip;
+        else
+            ++job.m_progressTicks;
+        job.m_progressTicks = std::min(job.m_progressTicks.load(), c);
+        job.m_progress = job.m_progressTicks * 100 / c + 90;
+        if (job.m_progress > 98)
+        {
+            job.m_progress = 98;
+            if (++m_finishTicks > 10)
+                SucceedWithoutDeviceBack(job);
+        }
+        break;
+    }
+}
+
+void CDialogFirmwareUpdate::SucceedWithoutDeviceBack(UpdateJob& job)
+{
+    CUpdaterDlg& main = Main();
+    KillDeviceBackTimer();
+    m_deviceBackAllowed = FALSE;
+    CloseNotice(job);
+    job.m_failed = 0;
+    job.m_done = TRUE;
+    job.m_progress = 100;
+    main.m_progressPercent = 100;
+    main.UpdateControls();
+}
+
+// ---- Timer 205: the device comes back ----
+
+void CDialogFirmwareUpdate::ArmDeviceBackTimer()
+{
+    UINT_PTR unarmed = 0;
+    if (m_deviceBackTimer.compare_exchange_strong(unarmed, UPDATE_TIMER_DEVICE_BACK))
+        SetTimer(UPDATE_TIMER_DEVICE_BACK, 500);
+}
+
+void CDialogFirmwareUpdate::KillDeviceBackTimer()
+{
+    if (m_deviceBackTimer.exchange(0) != 0)
+        KillTimer(UPDATE_TIMER_DEVICE_BACK);
+}
+
+void CDialogFirmwareUpdate::WaitForDeviceBack()
+{
+    if (!CheckDeviceReattached())
+        return;
+    CUpdaterDlg& main = Main();
+    UpdateJob& job = CurrentJob();
+    KillDeviceBackTimer();
+    m_deviceBackAllowed = FALSE;
+    CloseNotice(job);
+    if (main.m_productId == TWO_PART_PRODUCT && m_dfuPhase != 2)
+        StartSecondEngine(job);
+    else
+    {
+        if (main.m_productId == DRIVE_COPY_PRODUCT)
+            CopyFirmwareToCameraDrive();
+        job.m_failed = 0;
+        job.m_done = TRUE;
+        job.m_progress = 100;
+    }
+    main.m_progressPercent = job.m_progress;
+    main.UpdateControls();
+}
+
+// ---- Timer 206: the chosen firmware's download ----
+
+void CDialogFirmwareUpdate::DownloadChosenFile()
+{
+    KillTimer(UPDATE_TIMER_DOWNLOAD);
+    CUpdaterDlg& main = Main();
+    int received = HttpDownload(GetFirmwareBaseUrl() + m_job.m_serverFile, nullptr,
+                                m_job.m_packagePath.GetString(), nullptr);
+    BOOL failed = received <= 0;
+    if (!failed)
+    {
+        const int page = main.m_page;
+        const int statusWord = main.m_deviceStatusWord;
+        if (m_offerAccepted)
+            SetStatusTexts([&](int language) { return GetTextPageInProgress(page, statusWord, language); });
+        else
+            SetStatusTexts(GetTextPressUpdateButton);
+        ShowPathInEdit(m_job.m_packagePath);
+    }
+    else
+    {
+        auto reason = received == -2 ? GetTextCannotOpenFile : GetTextCannotConnectToServer;
+        SetStatusTexts(
+            [&](int language) {
+                return CString::Formatted("%s. %s", GetTextFailedToDownloadLatestFirmware(language),
+                                          reason(language));
+            });
+        // An accepted offer is not flashed with a file that did not arrive.
+        m_offerAccepted = FALSE;
+    }
+    m_job.m_state = JOB_IDLE;
+    main.m_busy = FALSE;
+    UpdateBothControls();
+    ShowStatus(failed);
+    if (m_offerAccepted)
+        main.PostMessage(WM_COMMAND, MAKEWPARAM(IDC_ACTION, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(main.m_actionButton.GetSafeHwnd()));
+}

@@ -1,0 +1,152 @@
+// Browse for a local ".img" and Download of the server's file (timer 206).
+#include "tests/firmware/UpdatePageFixture.h"
+#include "tests/support/ModalHook.h"
+
+namespace
+{
+class UpdatePageFilesTest : public UpdatePageFixture
+{
+protected:
+    void LoadList()
+    {
+        m_server.Serve(FIRMWARE_LIST, "YORSKE:v3.4:YORSKE_v3.4.img\n");
+        SetDevice(0x4D10, 3, 4);
+        EnterAndLoad();
+    }
+    // Answers the next file dialogs with path (empty: Cancel) and keeps what they asked.
+    void AnswerFileDialogs(const CString& path)
+    {
+        SetFileDialogHook(
+            [this, path](CFileDialog& dialog, CString& chosen)
+            {
+                ++m_dialogs;
+                m_lastWasOpen = dialog.IsOpenDialog();
+                m_lastDefaultName = dialog.DefaultFileName();
+                m_lastFilter = dialog.Filter();
+                m_lastFolder = dialog.m_ofn.lpstrInitialDir ? dialog.m_ofn.lpstrInitialDir : "";
+                chosen = path;
+                return !path.IsEmpty();
+            });
+    }
+    int m_dialogs = 0;
+    BOOL m_lastWasOpen = FALSE;
+    CString m_lastDefaultName;
+    CString m_lastFilter;
+    CString m_lastFolder;
+};
+
+TEST_F(UpdatePageFilesTest, BrowseTakesTheChosenImageAndItsFolder)
+{
+    LoadList();
+    CString chosen = m_folder.File("mine.img");
+    AnswerFileDialogs(chosen);
+    Page().SendMessage(WM_COMMAND, MAKEWPARAM(IDC_UPDATE_BROWSE, BN_CLICKED));
+    EXPECT_EQ(m_dialogs, 1);
+    EXPECT_TRUE(m_lastWasOpen);
+    EXPECT_EQ(m_lastFilter, "*.img|*.IMG|");
+    EXPECT_EQ(m_lastFolder, m_programFolder.ImgFolder() + "/");
+    EXPECT_EQ(TextOf(Page().m_firmwareFileEdit), chosen);
+    EXPECT_EQ(m_main.m_currentPath, m_folder.Path() + "/");
+    EXPECT_EQ(Job().m_progress, -1);
+    EXPECT_EQ(StatusLine(), "Press the [UPDATE] button");
+    EXPECT_TRUE(m_main.m_statusIsNormal);
+
+    // While busy Browse does nothing.
+    m_main.m_busy = TRUE;
+    Page().SendMessage(WM_COMMAND, MAKEWPARAM(IDC_UPDATE_BROWSE, BN_CLICKED));
+    EXPECT_EQ(m_dialogs, 1);
+}
+
+TEST_F(UpdatePageFilesTest, DownloadSavesTheServersFileWhereTheUserChose)
+{
+    m_server.Serve("/veskbluetoothmanager/YORSKE_v3.4.img", "firmware bytes");
+    LoadList();
+    CString target = m_folder.File("saved.img");
+    AnswerFileDialogs(target);
+    Page().SendMessage(WM_COMMAND, MAKEWPARAM(IDC_UPDATE_DOWNLOAD, BN_CLICKED));
+    EXPECT_FALSE(m_lastWasOpen);
+    EXPECT_EQ(m_lastDefaultName, "YORSKE_v3.4.img");
+    EXPECT_EQ(m_lastFilter, "Firmware Files(*.img)|");
+    EXPECT_TRUE(m_main.m_busy);
+    EXPECT_EQ(Job().m_state, JOB_DOWNLOADING);
+    EXPECT_EQ(StatusLine(), "On updating firmware. about to download latest firmware");
+    Tick(500);
+    EXPECT_EQ(m_folder.ReadFile("saved.img"), "firmware bytes");
+    EXPECT_EQ(TextOf(Page().m_firmwareFileEdit), target);
+    EXPECT_EQ(StatusLine(), "Press the [UPDATE] button");
+    EXPECT_TRUE(m_main.m_statusIsNormal);
+    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_EQ(Job().m_state, JOB_IDLE);
+}
+
+TEST_F(UpdatePageFilesTest, DownloadFailuresAreShownAsErrors)
+{
+    struct Row
+    {
+        const char* name;
+        bool serveFile;
+        const char* target;
+        const char* status;
+    };
+    const Row rows[] = {
+        {"file missing on the server", false, "saved.img",
+         "Failed to download latest firmware. Cannot connect to the server"},
+        {"local file cannot be created", true, "no-such-folder/saved.img",
+         "Failed to download latest firmware. Cannot open file"},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        m_server.Serve("/veskbluetoothmanager/YORSKE_v3.4.img", "bytes", row.serveFile ? 200 : 404);
+        LoadList();
+        AnswerFileDialogs(m_folder.File(row.target));
+        Page().m_offerAccepted = TRUE;
+        Page().SendMessage(WM_COMMAND, MAKEWPARAM(IDC_UPDATE_DOWNLOAD, BN_CLICKED));
+        Tick(500);
+        EXPECT_EQ(StatusLine(), row.status);
+        EXPECT_FALSE(m_main.m_statusIsNormal);
+        EXPECT_FALSE(m_main.m_busy);
+        EXPECT_FALSE(Page().m_offerAccepted); // no update starts with a file that did not arrive
+        EXPECT_EQ(TextOf(Page().m_firmwareFileEdit), "");
+    }
+}
+
+TEST_F(UpdatePageFilesTest, CancelledDownloadLeavesTheOfferAndTheBusyState)
+{
+    LoadList();
+    AnswerFileDialogs(CString());
+    Page().m_offerAccepted = TRUE;
+    Page().SendMessage(WM_COMMAND, MAKEWPARAM(IDC_UPDATE_DOWNLOAD, BN_CLICKED));
+    EXPECT_EQ(m_dialogs, 1);
+    EXPECT_FALSE(Page().m_offerAccepted);
+    EXPECT_FALSE(m_main.m_busy);
+    Tick(1000);
+    EXPECT_EQ(Job().m_packagePath, "");
+}
+
+TEST_F(UpdatePageFilesTest, AcceptedOfferDownloadsTheChosenLanguage)
+{
+    m_server.Serve(FIRMWARE_LIST, "YORSKE:v3.5:English:en.img\nYORSKE:v3.5:French:fr.img\n");
+    m_server.Serve("/veskbluetoothmanager/fr.img", "french firmware");
+    m_main.m_applyToFirmwareLanguage = FALSE;
+    SetDevice(0x4D10, 3, 4);
+    CString target = m_folder.File("fr.img");
+    AnswerFileDialogs(target);
+    ScopedModalHook offer(
+        [](CDialog& dialog)
+        {
+            auto* combo = static_cast<CComboBox*>(dialog.GetDlgItem(IDC_NEW_UPDATE_LANGUAGE));
+            combo->SetCurSel(1);
+            dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED));
+        });
+    EnterAndLoad();
+    ASSERT_EQ(offer.Count(), 1);
+    EXPECT_TRUE(Page().m_offerAccepted);
+    EXPECT_EQ(Page().m_voicePromptLanguageCombo.GetCurSel(), 1);
+    Tick(0);   // the posted Download
+    Tick(500); // timer 206
+    EXPECT_EQ(m_lastDefaultName, "fr.img");
+    EXPECT_EQ(m_folder.ReadFile("fr.img"), "french firmware");
+    EXPECT_EQ(StatusLine(), "On updating firmware.");
+}
+} // namespace

@@ -1,0 +1,89 @@
+// The FIRMWARE UPDATE page inside a real main window, off screen, on a fake
+// clock: the server is a local HTTP server, the device side the simulated
+// headset (HID and the USB scan) and the simulated chip bus (DFU library).
+#pragma once
+
+#include "app/CUpdaterDlg.h"
+#include "app/ServerAccess.h"
+#include "platform/ui/CFileDialog.h"
+#include "platform/ui/MessageLoop.h"
+#include "res/ProgramResources.h"
+#include "res/ResourceIds.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/LocalHttpServer.h"
+#include "tests/support/SimulatedChipBus.h"
+#include "tests/support/SimulatedHeadset.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+class UpdatePageFixture : public ::testing::Test
+{
+public:
+    static constexpr const char* FIRMWARE_LIST = "/veskbluetoothmanager/Firmware";
+
+protected:
+    static void SetUpTestSuite() { RegisterProgramResources(); }
+
+    void SetUp() override
+    {
+        SetServerOrigin(m_server.Origin());
+        ASSERT_TRUE(m_main.Create(IDD_UPDATER_DIALOG));
+        m_main.ShowWindow(SW_SHOW);
+        Tick(100); // timer 1 enters the WELCOME page
+    }
+    void TearDown() override
+    {
+        SetFileDialogHook(nullptr);
+        SetServerOrigin(CString());
+        g_offerNewerFirmware = 1;
+    }
+
+    CDialogFirmwareUpdate& Page() { return m_main.m_updatePage; }
+    UpdateJob& Job() { return m_main.m_updatePage.m_job; }
+
+    void Tick(DWORD milliseconds)
+    {
+        m_clock.Advance(milliseconds);
+        PumpMessages();
+    }
+
+    // A recognised device of productId with the firmware major.minor, then page 3 entered.
+    void SetDevice(int productId, int major, int minor, int statusWord = -1)
+    {
+        m_main.m_productId = productId;
+        m_main.m_deviceRecognized = TRUE;
+        m_main.m_deviceStatusWord = statusWord < 0 ? productId : statusWord;
+        m_main.m_deviceSettings.m_productId = productId;
+        m_main.m_deviceSettings.m_firmwareVersion = {major, minor, 0, 0};
+    }
+    void EnterPage()
+    {
+        m_main.GoToPage(PAGE_FIRMWARE_UPDATE);
+        Page().EnterPage();
+    }
+    // Enters page 3 and lets timer 201 load the list.
+    void EnterAndLoad()
+    {
+        EnterPage();
+        Tick(500);
+    }
+
+    static CString TextOf(const CWnd& wnd)
+    {
+        CString text;
+        wnd.GetWindowText(text);
+        return text;
+    }
+    CString StatusLine() { return TextOf(m_main.m_statusText); }
+
+    FakeClock m_clock;
+    TempProgramFolder m_programFolder;
+    TempFolder m_folder;
+    LocalHttpServer m_server;
+    SimulatedHeadset m_headset;
+    SimulatedChipBus m_bus;
+    CUpdaterDlg m_main;
+};

@@ -1,0 +1,193 @@
+// Page 3 entered: timer 201 loads the server's "Firmware" list and the page
+// shows the latest version, the file or the language choice, and offers newer
+// firmware with CDialogNewUpdateFound.
+#include "firmware/CDialogNewUpdateFound.h"
+#include "tests/firmware/UpdatePageFixture.h"
+#include "tests/support/ModalHook.h"
+#include "text/LanguageNames.h"
+#include "text/TextFunctions.h"
+
+namespace
+{
+class UpdatePageListTest : public UpdatePageFixture
+{
+};
+
+TEST_F(UpdatePageListTest, EnteringMarksBusyUntilTheListShowsTheLatestVersionAndFile)
+{
+    m_server.Serve(FIRMWARE_LIST, "OTHER:v9.9:other.img\n"
+                                  "YORSKE : v3.3 : YORSKE_v3.3.img\r\n"
+                                  "OTHER:v1.0:English:x.img\n");
+    SetDevice(0x4D10, 3, 3);
+    EnterPage();
+    EXPECT_TRUE(m_main.m_busy);
+    EXPECT_EQ(Job().m_state, JOB_PAGE_ENTERED);
+    EXPECT_FALSE(Page().m_browseButton.IsWindowEnabled());
+    Tick(499);
+    EXPECT_TRUE(m_main.m_busy);
+
+    ScopedModalHook noOffer([](CDialog& dialog) { dialog.EndDialog(IDCANCEL); });
+    Tick(1);
+    EXPECT_EQ(noOffer.Count(), 0); // the device already runs 3.3
+    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_EQ(Job().m_state, JOB_IDLE);
+    EXPECT_EQ(Job().m_serverFile, "YORSKE_v3.3.img");
+    EXPECT_EQ(TextOf(Page().m_versionLabel), "Latest Version: v3.3 (YORSKE_v3.3.img)");
+    EXPECT_EQ(TextOf(Page().m_firmwareLabel), "Firmware To Update");
+    EXPECT_EQ(TextOf(Page().m_browseButton), "Browse...");
+    EXPECT_TRUE(Page().m_downloadButton.IsWindowEnabled());
+    EXPECT_FALSE(Page().m_voicePromptLanguageCombo.IsWindowVisible());
+    EXPECT_EQ(TextOf(Page().m_voicePromptNote), "Press [UPDATE] to proceed with the firmware update.");
+    // Timer 201 runs once.
+    Tick(5000);
+    EXPECT_EQ(Job().m_state, JOB_IDLE);
+}
+
+TEST_F(UpdatePageListTest, ServerFailuresAndUnusableListsShowCannotConnect)
+{
+    struct Row
+    {
+        const char* name;
+        int status;
+        const char* body;
+    };
+    const Row rows[] = {
+        {"404", 404, "YORSKE:v3.4:YORSKE.img\n"},
+        {"empty list", 200, ""},
+        {"no line of the model", 200, "OTHER:v3.4:o.img\nYORSKE\n"},
+        {"language line of OTA first", 200, "YORSKE:v3.4:OTA:ota.img\nYORSKE:v3.5:y.img\n"},
+        {"file leads out of the folder", 200, "YORSKE:v3.4:../../bin/evil.img\n"},
+        {"file with a folder", 200, "YORSKE:v3.4:English:sub/evil.img\n"},
+    };
+    SetDevice(0x4D10, 3, 3);
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        m_server.Serve(FIRMWARE_LIST, row.body, row.status);
+        EnterAndLoad();
+        EXPECT_FALSE(m_main.m_busy);
+        EXPECT_EQ(TextOf(Page().m_versionLabel), "Cannot connect to the server");
+        EXPECT_FALSE(Page().m_downloadButton.IsWindowEnabled());
+        EXPECT_TRUE(Page().m_browseButton.IsWindowEnabled());
+        EXPECT_FALSE(Page().m_voicePromptNote.IsWindowVisible());
+        EXPECT_EQ(Job().m_revisionCount, 0);
+    }
+}
+
+TEST_F(UpdatePageListTest, CannotConnectTextFollowsTheUiLanguage)
+{
+    m_server.Serve(FIRMWARE_LIST, "", 404);
+    m_main.m_uiLanguage = UI_LANG_GERMAN;
+    SetDevice(0x4D10, 3, 3);
+    EnterAndLoad();
+    EXPECT_EQ(TextOf(Page().m_versionLabel), GetTextCannotConnectToServer(UI_LANG_GERMAN));
+    EXPECT_NE(TextOf(Page().m_versionLabel), "Cannot connect to the server");
+    EXPECT_EQ(TextOf(Page().m_browseButton), "Durchsuchen...");
+}
+
+TEST_F(UpdatePageListTest, LanguageLinesFillTheChoiceAndTheOfferCopiesIt)
+{
+    m_server.Serve(FIRMWARE_LIST, "YORSKE:v3.4:English:en.img\n"
+                                  "YORSKE:v3.4:French:fr.img\n"
+                                  "YORSKE:v3.4:english:again.img\n"
+                                  "YORSKE:v3.4:German:de.img\n"
+                                  "OTHER:v1.0:English:other.img\n"
+                                  "YORSKE:v3.4:Italian:it.img\n");
+    m_main.m_applyToFirmwareLanguage = FALSE;
+    m_main.m_firmwareLanguage = "german";
+    SetDevice(0x4D10, 3, 3);
+
+    CString offered[3];
+    int offeredSelection = -1;
+    CString current, fresh;
+    ScopedModalHook offer(
+        [&](CDialog& dialog)
+        {
+            auto& box = dynamic_cast<CDialogNewUpdateFound&>(dialog);
+            for (int i = 0; i < 3; ++i)
+                box.m_languageCombo.GetLBText(i, offered[i]);
+            offeredSelection = box.m_languageCombo.GetCurSel();
+            current = TextOf(box.m_currentVersionValue);
+            fresh = TextOf(box.m_newVersionValue);
+            EXPECT_EQ(box.m_languageCombo.GetCount(), 3);
+            EXPECT_EQ(TextOf(box.m_messageStatic),
+                      "New firmware is now available.\nWould you like to download "
+                      "it from the server and update onto it?");
+            dialog.EndDialog(IDCANCEL);
+        });
+    EnterAndLoad();
+
+    ASSERT_EQ(offer.Count(), 1);
+    EXPECT_EQ(current, "3.3");
+    EXPECT_EQ(fresh, "3.4");
+    EXPECT_EQ(offered[0], "English");
+    EXPECT_EQ(offered[2], "German");
+    EXPECT_EQ(offeredSelection, 2);
+    EXPECT_FALSE(Page().m_offerAccepted);
+    EXPECT_EQ(Job().m_revisionCount, 3);
+    EXPECT_EQ(Page().m_voicePromptLanguageCombo.GetCurSel(), 2);
+    EXPECT_EQ(Job().m_serverFile, "de.img");
+    EXPECT_EQ(TextOf(Page().m_versionLabel), "Latest Version: v3.4");
+    EXPECT_TRUE(Page().m_voicePromptLanguageCombo.IsWindowVisible());
+    EXPECT_EQ(TextOf(Page().m_voicePromptLabel), "Voice Prompt");
+    CRect browse, download;
+    Page().m_browseButton.GetWindowRect(&browse);
+    Page().m_downloadButton.GetWindowRect(&download);
+    EXPECT_GT(download.top, browse.bottom); // Download moved below the language list
+}
+
+TEST_F(UpdatePageListTest, TheUiLanguageWinsWhenAppliedToTheFirmwareLanguage)
+{
+    m_server.Serve(FIRMWARE_LIST, "YORSKE:v3.4:English:en.img\n"
+                                  "YORSKE:v3.4:French:fr.img\n"
+                                  "YORSKE:v3.4:German:de.img\n");
+    m_main.m_uiLanguage = UI_LANG_FRENCH;
+    m_main.m_applyToFirmwareLanguage = TRUE;
+    m_main.m_firmwareLanguage = "German";
+    SetDevice(0x4D10, 3, 4);
+    EnterAndLoad();
+    EXPECT_EQ(Page().m_voicePromptLanguageCombo.GetCurSel(), 1);
+    EXPECT_EQ(Job().m_serverFile, "fr.img");
+    CString french;
+    Page().m_voicePromptLanguageCombo.GetLBText(1, french);
+    EXPECT_EQ(french, TranslateLanguageName("French", UI_LANG_FRENCH));
+    EXPECT_NE(french, "French");
+}
+
+TEST_F(UpdatePageListTest, VersionLabelsByProduct)
+{
+    struct Row
+    {
+        int productId;
+        const char* list;
+        const char* label;
+    };
+    const Row rows[] = {
+        {0x4D10, "YORSKE:v2.1:y.img\nYORSKE:7\n", "Latest Version: v2.1.7 (y.img)"},
+        {0x5345, "LIMBRA_PRO:v2.1:l.img\n", "Latest Version: v2.1.0 (l.img)"},
+        {0x3020, "TOLVA:v1.0.3.7:t.img\n", "Latest Version: v1.0.3.7 (t.img)"},
+    };
+    ScopedModalHook noOffer([](CDialog& dialog) { dialog.EndDialog(IDCANCEL); });
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        m_server.Serve(FIRMWARE_LIST, row.list);
+        SetDevice(row.productId, 1, 0);
+        EnterAndLoad();
+        EXPECT_EQ(TextOf(Page().m_versionLabel), row.label);
+    }
+}
+
+TEST_F(UpdatePageListTest, NoOfferOnTheReloadAfterALanguageChange)
+{
+    m_server.Serve(FIRMWARE_LIST, "YORSKE:v3.4:y.img\n");
+    SetDevice(0x4D10, 3, 3);
+    ScopedModalHook offer([](CDialog& dialog) { dialog.EndDialog(IDCANCEL); });
+    g_offerNewerFirmware = 0;
+    EnterAndLoad();
+    EXPECT_EQ(offer.Count(), 0);
+    EXPECT_EQ(g_offerNewerFirmware, 1);
+    EnterAndLoad();
+    EXPECT_EQ(offer.Count(), 1);
+}
+} // namespace
