@@ -41,6 +41,7 @@ BEGIN_MESSAGE_MAP(CUpdaterDlg, CDialog)
     ON_BN_CLICKED(IDC_SUBPAGE_FIRST, &CUpdaterDlg::OnBnClickedSubPageFirst)
     ON_BN_CLICKED(IDC_SUBPAGE_SECOND, &CUpdaterDlg::OnBnClickedSubPageSecond)
     ON_LBN_SELCHANGE(IDC_SUBPAGE_LIST, &CUpdaterDlg::OnLbnSelchangeSubPageList)
+    ON_BN_CLICKED(IDC_DETAILS, &CUpdaterDlg::OnBnClickedDetails)
 END_MESSAGE_MAP()
 // clang-format on
 

@@ -30,6 +30,8 @@
 #include <memory>
 #include <vector>
 
+class CDialogLanguageManager;
+
 class CUpdaterDlg : public CDialog, public DFUEngine::Callback
 {
 public:
@@ -171,7 +173,7 @@ public:
     CString GetRestoreActionCaption() const;
     // The language dialog's choice, accepted with OK: the frame, the status
     // line and the page shown are given again in the new language.
-    void ApplyLanguageChoice(int language, BOOL applyToFirmwareLanguage);
+    void ApplyLanguageChoice(const CDialogLanguageManager& dialog);
 
     // The main window's own texts in the current UI language.
     CString GetTextSave() const;
@@ -212,6 +214,9 @@ protected:
     BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message);
     void OnTimer(UINT_PTR id);
     void OnClose();
+
+    // Shows the page title and the status line in the program's message box.
+    void OnBnClickedDetails();
 
     // Page flow commands.
     void OnBnClickedNext();

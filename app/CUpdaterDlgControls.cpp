@@ -3,6 +3,9 @@
 // bold fonts and tool tips, UpdateControls and the change of UI language.
 #include "app/CUpdaterDlg.h"
 
+#include "app/CDialogLanguageManager.h"
+#include "app/CDialogMessageBox.h"
+
 #include "model/ProductTables.h"
 #include "res/ResourceIds.h"
 #include "text/StatusTexts.h"
@@ -16,7 +19,6 @@ namespace
 {
 constexpr int kManagementModeStatus = 0x8000; // status words from here on: firmware-management mode
 constexpr int kQuarvelleProduct = 0x4112;     // shows a fixed model name
-constexpr UINT_PTR kUpdateListTimer = 201;
 constexpr UINT_PTR kRestoreListTimer = 202;
 
 bool IsOneOf(int value, std::initializer_list<int> values)
@@ -286,6 +288,8 @@ void CUpdaterDlg::UpdateHeader()
     if (!m_deviceRecognized || m_deviceStatusWord >= kManagementModeStatus)
     {
         bool management = m_deviceRecognized;
+        if (!management)
+            m_variantCode = -1; // the next recognised device is asked again
         ShowDevicePicture(IDB_NO_DEVICE);
         m_deviceNameText.SetWindowText(management ? g_textHeaderFirmware[m_uiLanguage]
                                                   : g_textHeaderNoDevice[m_uiLanguage]);
@@ -506,6 +510,16 @@ void CUpdaterDlg::UpdateControls()
     }
 }
 
+void CUpdaterDlg::OnBnClickedDetails()
+{
+    CString text = CString::Formatted("[%s]\n%s", GetTextPageTitle(m_page, m_uiLanguage), GetStatusText());
+    CString ok = GetTextOk(m_uiLanguage);
+    SIZE size = {510, 160};
+    CDialogMessageBox details(this);
+    details.Setup(text, m_statusIsNormal ? 0 : 1, nullptr, ok, &size);
+    details.DoModal();
+}
+
 // The bold fonts are made once and reused: this runs on every language change.
 void CUpdaterDlg::SetBoldFonts()
 {
@@ -567,12 +581,12 @@ void CUpdaterDlg::SetToolTipTexts()
     m_toolTip.AddTool(&m_aboutButton, GetTextAboutMenu());
 }
 
-void CUpdaterDlg::ApplyLanguageChoice(int language, BOOL applyToFirmwareLanguage)
+void CUpdaterDlg::ApplyLanguageChoice(const CDialogLanguageManager& dialog)
 {
-    if (language == m_uiLanguage && applyToFirmwareLanguage == m_applyToFirmwareLanguage)
+    if (dialog.m_language == m_uiLanguage && dialog.m_applyToFirmwareLanguage == m_applyToFirmwareLanguage)
         return;
-    m_uiLanguage = language;
-    m_applyToFirmwareLanguage = applyToFirmwareLanguage;
+    m_uiLanguage = dialog.m_language;
+    m_applyToFirmwareLanguage = dialog.m_applyToFirmwareLanguage;
     SetBoldFonts();
     UpdateControls();
     RedisplayStatusText();
@@ -589,7 +603,7 @@ void CUpdaterDlg::ApplyLanguageChoice(int language, BOOL applyToFirmwareLanguage
         g_offerNewerFirmware = 0;
         m_updatePage.m_job.Reset(UPDATE_JOB_KIND_UPDATE);
         m_updatePage.m_voicePromptLanguageCombo.ResetContent();
-        m_updatePage.SetTimer(kUpdateListTimer, 10);
+        m_updatePage.SetTimer(UPDATE_TIMER_LIST, 10);
         return;
     case PAGE_FIRMWARE_RESTORE:
         if (m_restorePage.m_revisionCombo.GetCount() <= 0 || !m_applyToFirmwareLanguage)

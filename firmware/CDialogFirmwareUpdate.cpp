@@ -87,7 +87,8 @@ CUpdaterDlg& CDialogFirmwareUpdate::Main() const
 
 UpdateJob& CDialogFirmwareUpdate::CurrentJob()
 {
-    return m_job;
+    CUpdaterDlg& main = Main();
+    return main.m_page == PAGE_FIRMWARE_UPDATE ? m_job : main.m_restorePage.m_job;
 }
 
 void CDialogFirmwareUpdate::UpdateBothControls()
@@ -221,15 +222,13 @@ void CDialogFirmwareUpdate::SetStatusTexts(const LanguageText& text)
 {
     CUpdaterDlg& main = Main();
     for (int language = 0; language < UI_LANG_COUNT; ++language)
-        main.m_statusTexts[language] = text(language);
+        main.SetStatusText(text(language), language);
 }
 
 void CDialogFirmwareUpdate::ShowStatus(BOOL isError)
 {
     CUpdaterDlg& main = Main();
-    main.m_statusIsNormal = !isError;
-    main.m_statusText.SetWindowText(main.m_statusTexts[SelectTextLanguage(main.m_uiLanguage)]);
-    main.m_statusText.Invalidate();
+    main.ShowStatusText(main.GetStatusText(), isError);
 }
 
 void CDialogFirmwareUpdate::Browse()
@@ -308,6 +307,8 @@ void CDialogFirmwareUpdate::StartRun(BOOL dfuAlone)
     CUpdaterDlg& main = Main();
     KillDeviceBackTimer();
     m_deviceBackAllowed = FALSE;
+    // The wait at 98 percent starts afresh for every run.
+    m_finishTicks = 0;
     m_job.m_state = JOB_STARTING;
     m_job.m_messages.Clear();
     main.m_busy = TRUE;

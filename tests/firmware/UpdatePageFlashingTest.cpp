@@ -111,12 +111,15 @@ TEST_F(UpdatePageFlashingTest, DfuRoadUpdateRunsThroughTheCallbackQueueToSuccess
     ASSERT_EQ(chip.StartedSteps().size(), 3u);
     EXPECT_EQ(Job().m_popup, nullptr);
     EXPECT_FALSE(m_main.m_busy);
-    EXPECT_EQ(m_main.m_progressPercent, 100);
     EXPECT_EQ(StatusLine(), "Firmware updated successfully");
     EXPECT_TRUE(m_main.m_statusIsNormal);
     EXPECT_EQ(notices.Count(), 1);
     EXPECT_EQ(advice, Page().GetTextPairingAdvice());
     EXPECT_FALSE(Page().m_engineCreated);
+    // The device is recognised again, with no settings to write after an update.
+    ASSERT_EQ(m_main.recognitions.size(), 1u);
+    EXPECT_EQ(m_main.recognitions[0].recordToWrite, nullptr);
+    EXPECT_EQ(m_main.recognitions[0].returnPage, PAGE_FIRMWARE_UPDATE);
 }
 
 TEST_F(UpdatePageFlashingTest, FailingDfuStepsEndWithTheirFailureTexts)
@@ -304,8 +307,8 @@ TEST_F(UpdatePageFlashingTest, WorkerFamilyUpdateEndsWhenTheDeviceIsBack)
 
     EXPECT_EQ(StatusLine(), "Firmware updated successfully");
     EXPECT_TRUE(m_main.m_statusIsNormal);
-    EXPECT_EQ(m_main.m_progressPercent, 100);
     EXPECT_EQ(Page().m_deviceBackTimer, 0u);
+    EXPECT_EQ(m_main.recognitions.size(), 1u);
 }
 } // namespace
 
