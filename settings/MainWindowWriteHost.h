@@ -1,12 +1,12 @@
 // The write-back host of a setting page shown in the main window: the frame's
 // requests become the main window's status line, busy flag, page flow and
 // message box, and the page's own CANCEL and redraw. A page's WriteSettings
-// is then one call:
+// is then one call (CANCEL is 1036 on page 5, 1083 on page 6, 1173 on page 7):
 //
 //   void CDialogDeviceSetting::WriteSettings()
 //   {
-//       WriteSettingsFromPage(*this, IDC_SETTING_CANCEL, [this] { UpdateControls(); }, m_workingSettings,
-//                             m_pendingPage, WriteMainPageSettings);
+//       WriteSettingsFromPage(*this, 1036, [this] { UpdateControls(); }, m_workingSettings,
+//                             m_pendingTargetPage, WriteMainPageSettings);
 //   }
 #pragma once
 
