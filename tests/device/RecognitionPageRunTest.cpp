@@ -15,6 +15,7 @@
 #include "tests/device/HidRoadFixture.h"
 #include "tests/support/ModalHook.h"
 #include "tests/support/SimulatedChipBus.h"
+#include "tests/support/UiDriver.h"
 #include "text/HelpTexts.h"
 #include "text/RecognitionPageTexts.h"
 #include "text/StatusTexts.h"
@@ -383,4 +384,22 @@ TEST_F(RecognitionPageRunTest, LeftoverProductThatAnswersIsKept)
     Run(TRUE);
     EXPECT_EQ(m_device->ReceivedCommands(0x12).size(), 1u);
     EXPECT_EQ(m_main.m_productId, 0x4D16);
+}
+
+TEST_F(RecognitionPageRunTest, NextOnThePageRunsTheRecognition)
+{
+    UiClick(m_main.m_nextButton);
+    EXPECT_TRUE(m_main.m_deviceRecognized);
+    EXPECT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
+    EXPECT_EQ(m_main.m_deviceSettings.m_productId, PRODUCT);
+}
+
+TEST_F(RecognitionPageRunTest, SettingsWriteRecognisesAgainAndReturnsToTheSettingPage)
+{
+    ASSERT_EQ(Run(TRUE), RECOGNITION_RECOGNIZED);
+    m_main.ShowRecognitionPage(FALSE, nullptr, PAGE_DEVICE_SETTING);
+    EXPECT_EQ(m_main.m_page, PAGE_DEVICE_SETTING);
+    EXPECT_TRUE(m_main.m_deviceRecognized);
+    EXPECT_EQ(Status(UI_LANG_ENGLISH), "Device setting saved successfully");
+    EXPECT_TRUE(m_device->ReceivedCommands(4).empty()) << "no record is written after a settings write";
 }
