@@ -359,3 +359,45 @@ TEST_F(UpdatePageFlashingTest, RestartIntoUpdateModeMustFindTheSameDeviceAgain)
     }
 }
 } // namespace
+
+namespace
+{
+TEST_F(UpdatePageFlashingTest, TwoPartProductFlashesOneDeviceAfterTheOther)
+{
+    m_headset.AddUsbDevice(UsbId(0x5310));
+    m_headset.AddUsbDevice(UsbId(0xD310));
+    SimulatedChip& first = m_bus.Attach(MAKER_USB_VENDOR_ID, 0x5310);
+    first.SetKey(DFU_KEY_PRODUCT_ID, {0x5310});
+    first.SetKey(DFU_KEY_VERSION, {32, 0});
+    SimulatedChip& second = m_bus.Attach(MAKER_USB_VENDOR_ID, 0xD310);
+    first.HoldEvents(true);
+    second.HoldEvents(true);
+    PreparePage(0x5310, WriteDfuFile("LIMBRA#5310"));
+    CString advice;
+    ScopedModalHook notices(
+        [&](CDialog& dialog)
+        {
+            dialog.GetDlgItem(IDC_MESSAGE_TEXT)->GetWindowText(advice);
+            dialog.EndDialog(IDOK);
+        });
+
+    Page().StartUpdate();
+    ASSERT_EQ(Page().m_dfuPhase, 1);
+    Tick(1000);
+    EXPECT_EQ(m_main.m_progressPercent, 5 / 2); // the first device fills the first half
+    PlayChip(first);
+    EXPECT_EQ(Job().m_popup, nullptr); // this product has no press-and-hold notices
+    Tick(500);                         // the first device is back: the second one starts
+    EXPECT_EQ(Page().m_dfuPhase, 2);
+    EXPECT_EQ(Job().m_progress, 50);
+    PlayChip(second);
+    Tick(500);
+    EXPECT_GE(m_main.m_progressPercent, 50);
+    RunToEnd(80);
+
+    EXPECT_EQ(first.InstalledFirmware(), "LIMBRA#5310");
+    EXPECT_EQ(second.InstalledFirmware(), "LIMBRA#5310");
+    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+    EXPECT_EQ(advice, "Firmware updated successfully.\nPower off and power on LIMBRA to apply new firmware.");
+}
+} // namespace
