@@ -1,35 +1,294 @@
 #include "app/CDialogDeviceSelection.h"
 
+#include "app/CDialogMessageBox.h"
 #include "app/CUpdaterDlg.h"
+#include "app/FileDialogFolder.h"
 #include "app/GetMainDlg.h"
+#include "app/ManagerUpdateCheck.h"
+#include "model/ProductTables.h"
+#include "platform/ui/CDC.h"
+#include "platform/ui/CFileDialog.h"
 #include "res/ResourceIds.h"
+#include "text/TextFunctions.h"
+
+namespace
+{
+// This build's target product; 0x4010 is shown as it.
+constexpr int kTargetProduct = 0x4D10;
+constexpr int kTargetTwin = 0x4010;
+constexpr int kModelCaptionHeight = 20;
+
+// clang-format off
+// The model buttons in template order and the product family each stands for.
+const int kModelButtonIds[WELCOME_MODEL_BUTTON_COUNT] = {
+    1015, 1016, 1017, 1018, 1019, 1020, 1021, 1022, 1023,
+    1024, 1025, 1026, 1027, 1028, 1029, 1030, 1031, IDC_WELCOME_MODEL_EXTRA,
+};
+const int kModelProducts[WELCOME_MODEL_BUTTON_COUNT] = {
+    0x2010, 0x2110, 0x2210, 0x2310, 0x3010, 0x3020, 0x3060, 0x3110, 0x3210,
+    0x3232, 0x3300, 0x3400, 0x3420, 0x3430, 0x3500, 0x4010, 0x4210, 0x4D10,
+};
+// clang-format on
+
+int ModelButtonIndex(int id)
+{
+    for (int i = 0; i < WELCOME_MODEL_BUTTON_COUNT; ++i)
+        if (kModelButtonIds[i] == id)
+            return i;
+    return -1;
+}
+} // namespace
 
 // clang-format off
 BEGIN_MESSAGE_MAP(CDialogDeviceSelection, CDialog)
     ON_WM_CTLCOLOR()
+    ON_WM_DRAWITEM()
     ON_WM_SETCURSOR()
+    ON_WM_TIMER()
+    ON_CONTROL_RANGE(BN_CLICKED, IDC_WELCOME_MODEL_FIRST, IDC_WELCOME_MODEL_LAST, &CDialogDeviceSelection::OnModelButton)
+    ON_CONTROL_RANGE(BN_CLICKED, IDC_WELCOME_MODEL_EXTRA, IDC_WELCOME_MODEL_EXTRA, &CDialogDeviceSelection::OnModelButton)
+    ON_BN_CLICKED(IDC_WELCOME_START, &CDialogDeviceSelection::OnBnClickedStart)
 END_MESSAGE_MAP()
 // clang-format on
 
 CDialogDeviceSelection::CDialogDeviceSelection() : CDialog(IDD_DEVICE_SELECTION) {}
 
+void CDialogDeviceSelection::DoDataExchange(CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    DDX_Control(dx, IDC_WELCOME_START, m_startButton);
+    for (int i = 0; i < WELCOME_MODEL_BUTTON_COUNT; ++i)
+        DDX_Control(dx, kModelButtonIds[i], m_modelButtons[i]);
+}
+
+BOOL CDialogDeviceSelection::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    m_softwareListLoaded = FALSE;
+    m_startButton.LoadBitmaps(IDB_WELCOME, IDB_WELCOME, IDB_WELCOME, IDB_WELCOME);
+    m_startButton.SizeToContent();
+    return TRUE;
+}
+
 void CDialogDeviceSelection::OnShowPage()
 {
+    CUpdaterDlg* main = GetMainDlg(this);
+    if (!main)
+        return;
+    main->m_progressPercent = -1;
+    m_highlightedModel = main->m_productId ? main->m_productId : kTargetProduct;
     RefreshPage();
+    main->m_nextButton.SetFocus();
+    if (m_softwareListLoaded)
+        return;
+    main->m_busy = TRUE;
+    main->UpdateControls();
+    RefreshPage();
+    SetTimer(WELCOME_TIMER_UPDATE_CHECK, 100);
 }
 
 void CDialogDeviceSelection::RefreshPage()
 {
-    Invalidate();
+    SetRedraw(FALSE);
+    if (m_highlightedModel == kTargetTwin)
+        m_highlightedModel = kTargetProduct;
+    CUpdaterDlg* main = GetMainDlg(this);
+    BOOL downloading = main && main->m_busy && main->m_progressPercent >= 0;
+    m_startButton.ShowWindow(downloading ? SW_HIDE : SW_SHOW);
+    for (CButton& button : m_modelButtons)
+        button.ShowWindow(SW_HIDE);
+    SetRedraw(TRUE);
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void CDialogDeviceSelection::OnBnClickedStart()
+{
+    CUpdaterDlg* main = GetMainDlg(this);
+    if (!main)
+        return;
+    main->m_productId = kTargetProduct;
+    main->ShowRecognitionPage(TRUE, nullptr, 0);
+    main->m_nextButton.SetFocus();
+}
+
+void CDialogDeviceSelection::OnModelButton(UINT id)
+{
+    int index = ModelButtonIndex(static_cast<int>(id));
+    if (index < 0)
+        return;
+    m_highlightedModel = kModelProducts[index];
+    RefreshPage();
+}
+
+CString CDialogDeviceSelection::GetTextDownloadingUpdateFile() const
+{
+    CUpdaterDlg* main = GetMainDlg(this);
+    return ::GetTextDownloadingUpdateFile(main ? main->m_uiLanguage : UI_LANG_ENGLISH);
+}
+
+CString CDialogDeviceSelection::GetTextManagerUpdateFilter() const
+{
+    CUpdaterDlg* main = GetMainDlg(this);
+    return ::GetTextManagerUpdateFilter(main ? main->m_uiLanguage : UI_LANG_ENGLISH);
+}
+
+CString CDialogDeviceSelection::GetTextNewerManagerAvailable(int major, int minor, int build) const
+{
+    CUpdaterDlg* main = GetMainDlg(this);
+    return ::GetTextNewerManagerAvailable(major, minor, build, main ? main->m_uiLanguage : UI_LANG_ENGLISH);
+}
+
+void CDialogDeviceSelection::OnTimer(UINT_PTR id)
+{
+    CUpdaterDlg* main = GetMainDlg(this);
+    if (id == WELCOME_TIMER_UPDATE_CHECK)
+    {
+        KillTimer(id);
+        if (main)
+            CheckForUpdate(*main);
+    }
+    else if (id == WELCOME_TIMER_DOWNLOAD && main)
+        ShowDownloadProgress(*main);
+    else
+        CDialog::OnTimer(id);
+}
+
+void CDialogDeviceSelection::CheckForUpdate(CUpdaterDlg& main)
+{
+    ManagerUpdateCheck check = CheckForManagerUpdate();
+    if (check.listLoaded)
+        m_softwareListLoaded = TRUE;
+    if (!check.offerUpdate || !OfferUpdate(main, check.release))
+        return EndCheck(main);
+    m_updateFileName = check.release.file;
+    if (!ChooseUpdateFilePath(main))
+        return EndCheck(main);
+    BeginDownload(main);
+}
+
+BOOL CDialogDeviceSelection::OfferUpdate(CUpdaterDlg& main, const SoftwareRelease& release)
+{
+    CString text = GetTextNewerManagerAvailable(release.major, release.minor, release.build);
+    CString yes = GetTextYes(main.m_uiLanguage);
+    CString no = GetTextNo(main.m_uiLanguage);
+    SIZE size{530, 230};
+    main.m_busy = FALSE;
+    CDialogMessageBox box(&main);
+    return box.Setup(text, 0, no, yes, &size)->DoModal() == IDOK;
+}
+
+BOOL CDialogDeviceSelection::ChooseUpdateFilePath(CUpdaterDlg& main)
+{
+    CFileDialog dialog(FALSE, nullptr, m_updateFileName,
+                       OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_CREATEPROMPT | OFN_LONGNAMES,
+                       GetTextManagerUpdateFilter(), &main);
+    CString folder = GetFileDialogFolder(main.m_currentPath);
+    dialog.m_ofn.lpstrInitialDir = folder;
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    m_updateFilePath = dialog.GetPathName();
+    main.m_currentPath = GetFolderOfPath(m_updateFilePath);
+    return TRUE;
+}
+
+void CDialogDeviceSelection::BeginDownload(CUpdaterDlg& main)
+{
+    main.m_busy = TRUE;
+    main.m_progressPercent = 0;
+    CString downloading = GetTextDownloadingUpdateFile();
+    for (int language = 0; language < UI_LANG_COUNT; ++language)
+        main.SetStatusText(downloading, language);
+    main.ShowStatusText(downloading, FALSE);
+    main.UpdateControls();
+    RefreshPage();
+    // Without a thread the first tick reports the failure.
+    StartDownload();
+    SetTimer(WELCOME_TIMER_DOWNLOAD, 1000);
+}
+
+void CDialogDeviceSelection::EndCheck(CUpdaterDlg& main)
+{
+    main.m_busy = FALSE;
+    main.UpdateControls();
+    RefreshPage();
+}
+
+void CDialogDeviceSelection::ShowDownloadProgress(CUpdaterDlg& main)
+{
+    ManagerDownloadProgress progress = CheckDownload();
+    main.m_progressPercent = progress.percent;
+    main.UpdateControls();
+    RefreshPage();
+    if (progress.state != MANAGER_DOWNLOAD_RUNNING)
+        FinishDownload(main, progress.state);
+}
+
+void CDialogDeviceSelection::FinishDownload(CUpdaterDlg& main, ManagerDownloadState state)
+{
+    KillTimer(WELCOME_TIMER_DOWNLOAD);
+    for (int language = 0; language < UI_LANG_COUNT; ++language)
+        main.SetStatusText(GetManagerDownloadStatusText(state, language), language);
+    main.ShowStatusText(main.GetStatusText(), IsManagerDownloadError(state));
+    // The installer is left for the user to start from its folder.
+    BOOL succeeded = state == MANAGER_DOWNLOAD_SUCCEEDED;
+    if (succeeded)
+        OpenUpdateFolder();
+    main.m_busy = FALSE;
+    main.m_progressPercent = -1;
+    main.UpdateControls();
+    RefreshPage();
+    if (succeeded)
+        main.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(main.m_closeButton.m_hWnd));
 }
 
 HBRUSH CDialogDeviceSelection::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
 {
     CUpdaterDlg* main = GetMainDlg(this);
-    if (!main)
+    BOOL ownBackground = wnd == this || ModelButtonIndex(wnd ? wnd->GetDlgCtrlID() : 0) >= 0;
+    if (!main || !ownBackground)
         return CDialog::OnCtlColor(dc, wnd, ctlColor);
     dc->SetBkMode(TRANSPARENT);
     return main->m_backgroundBrush;
+}
+
+void CDialogDeviceSelection::OnDrawItem(int id, LPDRAWITEMSTRUCT drawItem)
+{
+    if (ModelButtonIndex(id) >= 0)
+        DrawModelButton(*drawItem);
+    else
+        CDialog::OnDrawItem(id, drawItem);
+}
+
+// A framed tile: the product's picture centred above a caption band.
+void CDialogDeviceSelection::DrawModelButton(const DRAWITEMSTRUCT& item)
+{
+    CDC* dc = CDC::FromHandle(item.hDC);
+    CRect tile(item.rcItem);
+    int productId = kModelProducts[ModelButtonIndex(static_cast<int>(item.CtlID))];
+    BOOL highlighted = productId == m_highlightedModel;
+    dc->FillSolidRect(&tile, RGB(255, 255, 255));
+    dc->Draw3dRect(&tile, highlighted ? RGB(243, 122, 31) : RGB(160, 160, 160),
+                   highlighted ? RGB(243, 122, 31) : RGB(160, 160, 160));
+
+    CBitmap picture;
+    BITMAP size{};
+    if (picture.LoadBitmap(static_cast<UINT>(GetProductPictureId(productId, [] { return 0; }))) &&
+        picture.GetBitmap(&size))
+    {
+        CDC memory;
+        memory.CreateCompatibleDC(dc);
+        CBitmap* old = memory.SelectObject(&picture);
+        int x = tile.left + (tile.Width() - size.bmWidth) / 2;
+        int y = tile.top + (tile.Height() - kModelCaptionHeight - size.bmHeight) / 2;
+        dc->BitBlt(x, y, size.bmWidth, size.bmHeight, &memory, 0, 0, SRCCOPY);
+        memory.SelectObject(old);
+    }
+
+    CString caption;
+    CWnd::FromHandle(item.hwndItem)->GetWindowText(caption);
+    CRect band(tile.left, tile.bottom - kModelCaptionHeight, tile.right, tile.bottom);
+    dc->SetBkMode(TRANSPARENT);
+    dc->DrawText(caption, &band, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }
 
 BOOL CDialogDeviceSelection::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message)

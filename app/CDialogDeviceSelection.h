@@ -1,10 +1,23 @@
-// Page 1, WELCOME: the frame of the page in the main window, with the calls
-// the main window uses.
+// Page 1, WELCOME: the start button that leads to the device road and, once
+// per run, the check on the server for a newer release of the manager, with
+// the download of its installer when the user accepts it.
 #pragma once
 
+#include "app/ManagerUpdateDownload.h"
+#include "platform/ui/CBitmapButton.h"
 #include "platform/ui/CDialog.h"
 
-class CDialogDeviceSelection : public CDialog
+class CUpdaterDlg;
+struct SoftwareRelease;
+
+// The page's timers.
+constexpr UINT_PTR WELCOME_TIMER_UPDATE_CHECK = 101; // once, 100 ms after the first entry
+constexpr UINT_PTR WELCOME_TIMER_DOWNLOAD = 102;     // every second while the installer downloads
+
+// The model buttons: ids 1015..1031 and 1170.
+constexpr int WELCOME_MODEL_BUTTON_COUNT = 18;
+
+class CDialogDeviceSelection : public CDialog, public ManagerUpdateDownload
 {
 public:
     CDialogDeviceSelection();
@@ -13,10 +26,42 @@ public:
     void OnShowPage();
     // Re-labels the page in the current language.
     void RefreshPage();
+    void OnBnClickedStart();
+
+    // Texts in the main window's language.
+    CString GetTextDownloadingUpdateFile() const;
+    CString GetTextManagerUpdateFilter() const;
+    CString GetTextNewerManagerAvailable(int major, int minor, int build) const;
+
+    int m_highlightedModel = 0;
+    // The "Software" list arrived in this run: no further check.
+    BOOL m_softwareListLoaded = FALSE;
+
+    CBitmapButton m_startButton;
+    CButton m_modelButtons[WELCOME_MODEL_BUTTON_COUNT];
 
 protected:
+    void DoDataExchange(CDataExchange* dx) override;
+    BOOL OnInitDialog() override;
+
     HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor);
+    void OnDrawItem(int id, LPDRAWITEMSTRUCT drawItem);
     BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message);
+    void OnTimer(UINT_PTR id);
+    void OnModelButton(UINT id);
+
+private:
+    // Timer 101: the check, the offer and the save dialog.
+    void CheckForUpdate(CUpdaterDlg& main);
+    BOOL OfferUpdate(CUpdaterDlg& main, const SoftwareRelease& release);
+    BOOL ChooseUpdateFilePath(CUpdaterDlg& main);
+    void BeginDownload(CUpdaterDlg& main);
+    // Leaves the check without a download: the main window is idle again.
+    void EndCheck(CUpdaterDlg& main);
+    // Timer 102: the bar, and at the end the status line, the folder and the close.
+    void ShowDownloadProgress(CUpdaterDlg& main);
+    void FinishDownload(CUpdaterDlg& main, ManagerDownloadState state);
+    void DrawModelButton(const DRAWITEMSTRUCT& item);
 
     DECLARE_MESSAGE_MAP()
 };

@@ -202,6 +202,14 @@ public:
     void OnAboutMenu();
     void OnManagerLanguage();
 
+    // The context menu and its last two commands (CUpdaterDlgContextMenu.cpp);
+    // each is ignored while busy or while the sub-page list is open.
+    void OnContextMenu(CWnd* wnd, CPoint point);
+    // Saves the diagnostic report where the user chooses.
+    void OnDiagnosticLog();
+    // Posts the close button's command.
+    void OnCloseMenu();
+
 protected:
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;

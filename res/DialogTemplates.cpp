@@ -58,11 +58,36 @@ const DialogControl kRecognitionControls[] = {
     {IDC_RECOGNITION_HELP,         "HelpBrowser", "",    kShown | WS_TABSTOP,                           0, 1, 44, 311, 97,  0},
 };
 
+// The WELCOME page: the start button, sized to its picture when the page is
+// made, over eighteen owner-drawn model buttons that stay hidden.
+const DialogControl kWelcomeControls[] = {
+    {IDC_WELCOME_START,           WC_BUTTON, "",          kShown | kOwnerDrawn | WS_TABSTOP, 0, 0,   0,   315, 153, 0},
+    {IDC_WELCOME_MODEL_FIRST,     WC_BUTTON, "ARVEN",     kOwnerDrawn,                       0, 2,   2,   50,  46,  0},
+    {IDC_WELCOME_MODEL_FIRST + 1, WC_BUTTON, "BRISKO",    kOwnerDrawn,                       0, 54,  2,   50,  46,  0},
+    {IDC_WELCOME_MODEL_FIRST + 2, WC_BUTTON, "CALDO",     kOwnerDrawn,                       0, 106, 2,   50,  46,  0},
+    {IDC_WELCOME_MODEL_FIRST + 3, WC_BUTTON, "DREVA",     kOwnerDrawn,                       0, 158, 2,   50,  46,  0},
+    {IDC_WELCOME_MODEL_FIRST + 4, WC_BUTTON, "TESKA",     kOwnerDrawn,                       0, 210, 2,   50,  46,  0},
+    {IDC_WELCOME_MODEL_FIRST + 5, WC_BUTTON, "TOLVA",     kOwnerDrawn,                       0, 262, 2,   50,  46,  0},
+    {IDC_WELCOME_MODEL_FIRST + 6, WC_BUTTON, "NORRO",     kOwnerDrawn,                       0, 2,   50,  50,  46,  0},
+    {IDC_WELCOME_MODEL_FIRST + 7, WC_BUTTON, "VEDRAN",    kOwnerDrawn,                       0, 54,  50,  50,  46,  0},
+    {IDC_WELCOME_MODEL_FIRST + 8, WC_BUTTON, "KESTRA",    kOwnerDrawn,                       0, 106, 50,  50,  46,  0},
+    {IDC_WELCOME_MODEL_FIRST + 9, WC_BUTTON, "DUVAN",     kOwnerDrawn,                       0, 158, 50,  50,  46,  0},
+    {IDC_WELCOME_MODEL_FIRST + 10, WC_BUTTON, "SALKA",    kOwnerDrawn,                       0, 210, 50,  50,  46,  0},
+    {IDC_WELCOME_MODEL_FIRST + 11, WC_BUTTON, "PORVEN",   kOwnerDrawn,                       0, 262, 50,  50,  46,  0},
+    {IDC_WELCOME_MODEL_FIRST + 12, WC_BUTTON, "MOSKEL",   kOwnerDrawn,                       0, 2,   98,  50,  46,  0},
+    {IDC_WELCOME_MODEL_FIRST + 13, WC_BUTTON, "HALBEK",   kOwnerDrawn,                       0, 54,  98,  50,  46,  0},
+    {IDC_WELCOME_MODEL_FIRST + 14, WC_BUTTON, "ORSANT",   kOwnerDrawn,                       0, 106, 98,  50,  46,  0},
+    {IDC_WELCOME_MODEL_FIRST + 15, WC_BUTTON, "TRAVEN",   kOwnerDrawn,                       0, 158, 98,  50,  46,  0},
+    {IDC_WELCOME_MODEL_FIRST + 16, WC_BUTTON, "KORVI",    kOwnerDrawn,                       0, 210, 98,  50,  46,  0},
+    {IDC_WELCOME_MODEL_EXTRA,      WC_BUTTON, "YORSKE",   kOwnerDrawn,                       0, 262, 98,  50,  46,  0},
+};
+
 // The pages: children of the main window's page area, hidden until shown.
 // Their controls come with the subsystems that fill them.
 constexpr DWORD kPage = WS_CHILD | DS_CONTROL | DS_SETFONT;
 const DialogTemplate kPages[] = {
-    {IDD_DEVICE_SELECTION,         kPage, 0, 0, 0, 315, 153, "", "Arial", 10, nullptr, 0},
+    {IDD_DEVICE_SELECTION,         kPage, 0, 0, 0, 315, 153, "", "Arial", 10, kWelcomeControls,
+     static_cast<int>(sizeof(kWelcomeControls) / sizeof(kWelcomeControls[0]))},
     {IDD_DEVICE_RECOGNITION,       kPage, 0, 0, 0, 315, 141, "", "Arial", 10, kRecognitionControls,
      static_cast<int>(sizeof(kRecognitionControls) / sizeof(kRecognitionControls[0]))},
     {IDD_FIRMWARE_RESTORE,         kPage, 0, 0, 0, 315, 153, "", "Arial", 10, nullptr, 0},

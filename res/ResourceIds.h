@@ -98,6 +98,17 @@ constexpr int IDC_NEW_UPDATE_LANGUAGE_LABEL = 1168;
 // Context-menu commands that open the About box and the language dialog
 constexpr int ID_MENU_ABOUT            = 32780;
 constexpr int ID_MENU_MANAGER_LANGUAGE = 32783;
+// The main window's context menu (menu 191) and its other two commands
+constexpr UINT IDR_CONTEXT_MENU        = 191;
+constexpr int ID_MENU_DIAGNOSTIC_LOG   = 32778;
+constexpr int ID_MENU_CLOSE            = 32784;
+
+// The WELCOME page (template 182): the start button and the model buttons
+// 1015..1031 and 1170, which the page keeps hidden
+constexpr int IDC_WELCOME_START        = 1032;
+constexpr int IDC_WELCOME_MODEL_FIRST  = 1015;
+constexpr int IDC_WELCOME_MODEL_LAST   = 1031;
+constexpr int IDC_WELCOME_MODEL_EXTRA  = 1170;
 
 // Controls of the DEVICE RECOGNITION page (template 183)
 constexpr int IDC_RECOGNITION_INSTRUCTIONS = 1024; // the instruction text

@@ -1,0 +1,63 @@
+// The main window's context menu, the diagnostic report and the close command.
+#include "app/CUpdaterDlg.h"
+#include "app/DiagnosticReport.h"
+#include "app/FileDialogFolder.h"
+#include "platform/ui/CFileDialog.h"
+#include "platform/ui/CMenu.h"
+#include "res/ResourceIds.h"
+#include "text/TextFunctions.h"
+
+void CUpdaterDlg::OnContextMenu(CWnd*, CPoint point)
+{
+    if (m_busy || m_subPageListOpen)
+        return;
+    CMenu menu;
+    if (!menu.LoadMenu(IDR_CONTEXT_MENU))
+        return;
+    CMenu* popup = menu.GetSubMenu(0);
+    if (!popup)
+        return;
+    const struct
+    {
+        UINT id;
+        CString text;
+    } items[] = {
+        {ID_MENU_ABOUT, GetTextAboutMenu()},
+        {ID_MENU_MANAGER_LANGUAGE, GetTextManagerSoftwareLanguage(m_uiLanguage)},
+        {ID_MENU_DIAGNOSTIC_LOG, GetTextDiagnosticLog()},
+        {ID_MENU_CLOSE, GetTextClose()},
+    };
+    for (const auto& item : items)
+        popup->ModifyMenu(item.id, MF_BYCOMMAND | MF_STRING, item.id, item.text);
+    popup->TrackPopupMenu(TPM_RIGHTBUTTON, point.x, point.y, this);
+    menu.DestroyMenu();
+}
+
+void CUpdaterDlg::OnDiagnosticLog()
+{
+    if (m_busy || m_subPageListOpen)
+        return;
+    CFileDialog dialog(FALSE, nullptr, GetDiagnosticLogFileName(),
+                       OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_CREATEPROMPT | OFN_LONGNAMES,
+                       DIAGNOSTIC_LOG_FILTER, this);
+    CString folder = GetFileDialogFolder(m_currentPath);
+    dialog.m_ofn.lpstrInitialDir = folder;
+    if (dialog.DoModal() != IDOK)
+        return;
+    CString path = dialog.GetPathName();
+    DiagnosticManagerState state;
+    m_statusText.GetWindowText(state.statusText);
+    state.deviceRecognized = m_deviceRecognized;
+    state.productId = m_productId;
+    state.deviceStatusWord = m_deviceStatusWord;
+    // A file that cannot be created is not reported; the folder is remembered all the same.
+    WriteDiagnosticReport(path, state, m_deviceSettings);
+    m_currentPath = GetFolderOfPath(path);
+}
+
+void CUpdaterDlg::OnCloseMenu()
+{
+    if (m_busy || m_subPageListOpen)
+        return;
+    PostMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(m_closeButton.m_hWnd));
+}
