@@ -1,0 +1,319 @@
+// The WELCOME page against the local HTTP server: the once-per-run check of
+// the "Software" list, the offer, the save dialog, the installer's download
+// with its status line, the folder handed to the desktop and the close.
+#include "app/CDialogMessageBox.h"
+#include "app/CUpdaterDlg.h"
+#include "app/ServerAccess.h"
+#include "app/ServerVersionList.h"
+#include "platform/core/ShellOpen.h"
+#include "platform/ui/CFileDialog.h"
+#include "platform/ui/MessageLoop.h"
+#include "res/ProgramResources.h"
+#include "res/ResourceIds.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/LocalHttpServer.h"
+#include "tests/support/ModalHook.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace
+{
+const char kSoftwareList[] = "/veskbluetoothmanager/x64/Software";
+const char kInstallerPath[] = "/veskbluetoothmanager/Setup.exe";
+
+std::string SoftwareList(const char* version, const char* build)
+{
+    std::string name = ServerVersionList::SOFTWARE_NAME;
+    return name + ":" + version + ":Setup.exe\r\n" + name + ":" + build + "\r\n";
+}
+
+std::string Pattern(size_t size)
+{
+    std::string bytes(size, '\0');
+    for (size_t i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>('A' + i % 26);
+    return bytes;
+}
+
+class WelcomePageTest : public testing::Test
+{
+protected:
+    WelcomePageTest()
+    {
+        SetServerOrigin(server.Origin());
+        SetShellOpenerForTesting(
+            [this](const CString& target)
+            {
+                opened.push_back(target);
+                return TRUE;
+            });
+        SetFileDialogHook(
+            [this](CFileDialog& file, CString& path)
+            {
+                ++saveDialogs;
+                dialogFolder = file.m_ofn.lpstrInitialDir;
+                dialogName = file.DefaultFileName();
+                dialogFilter = file.Filter();
+                path = CString(file.m_ofn.lpstrInitialDir) + file.DefaultFileName();
+                return saveAnswer;
+            });
+        dialog.Create(IDD_UPDATER_DIALOG);
+        dialog.ShowWindow(SW_SHOW);
+        clock.Advance(100); // the main window enters page 1
+        PumpMessages();
+    }
+    ~WelcomePageTest() override
+    {
+        SetFileDialogHook(nullptr);
+        SetShellOpenerForTesting(nullptr);
+        SetServerOrigin(CString());
+    }
+
+    CDialogDeviceSelection& Page() { return dialog.m_selectionPage; }
+
+    // Timer 101: the check with its offer and save dialog.
+    void RunCheck()
+    {
+        clock.Advance(100);
+        PumpMessages();
+    }
+
+    // Waits for the download thread's own end, then lets timer 102 look.
+    void FinishDownload()
+    {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (Page().m_downloadResult == ManagerUpdateDownload::DOWNLOAD_RUNNING &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        clock.Advance(1000);
+        PumpMessages();
+    }
+
+    CString StatusLine()
+    {
+        CString text;
+        dialog.m_statusText.GetWindowText(text);
+        return text;
+    }
+
+    struct Resources
+    {
+        Resources() { RegisterProgramResources(); }
+    };
+
+    Resources resources;
+    FakeClock clock;
+    LocalHttpServer server;
+    TempProgramFolder program;
+    std::vector<CString> opened;
+    int saveDialogs = 0;
+    BOOL saveAnswer = TRUE;
+    CString dialogFolder, dialogName, dialogFilter;
+    int boxAnswer = IDOK;
+    CString boxText;
+    SIZE boxSize{};
+    ScopedModalHook boxes{[this](CDialog& box)
+                          {
+                              if (auto* message = dynamic_cast<CDialogMessageBox*>(&box))
+                              {
+                                  boxText = message->m_text + "|" + message->m_cancelButtonText + "|" +
+                                            message->m_okButtonText;
+                                  boxSize = message->m_size;
+                              }
+                              box.EndDialog(boxAnswer);
+                          }};
+    CUpdaterDlg dialog;
+};
+} // namespace
+
+TEST_F(WelcomePageTest, NoNewerReleaseOffersNothingAndChecksOncePerRun)
+{
+    server.Serve(kSoftwareList, SoftwareList("v1.2", "0"));
+    EXPECT_TRUE(dialog.m_busy) << "busy from the entry to page 1 until the check";
+    EXPECT_EQ(dialog.m_page, PAGE_WELCOME);
+    RunCheck();
+    EXPECT_FALSE(dialog.m_busy);
+    EXPECT_EQ(boxes.Count(), 0);
+    EXPECT_EQ(saveDialogs, 0);
+    EXPECT_TRUE(Page().m_softwareListLoaded);
+    EXPECT_TRUE(Page().m_startButton.IsWindowVisible());
+
+    // Page 1 again: the list is not asked for a second time.
+    server.Serve(kSoftwareList, SoftwareList("v2.0", "0"));
+    dialog.GoToPage(PAGE_RECOGNITION);
+    dialog.GoToPage(PAGE_WELCOME);
+    EXPECT_FALSE(dialog.m_busy);
+    RunCheck();
+    EXPECT_EQ(boxes.Count(), 0);
+}
+
+TEST_F(WelcomePageTest, ANewerReleaseIsDownloadedItsFolderOpenedAndTheManagerCloses)
+{
+    std::string installer = Pattern(200 * 1024 + 3);
+    server.Serve(kSoftwareList, SoftwareList("v1.3", "7"));
+    server.Serve(kInstallerPath, installer);
+    RunCheck();
+
+    EXPECT_EQ(boxText, "Newer version of Tarvo Velmix Device Manager is available. Would you like to update Tarvo "
+                       "Velmix Device Manager to v1.3.7?\n\nPressing the [YES] button will close this program, "
+                       "start downloading the update and guide to installation.\nPressing the [NO] button will "
+                       "start Tarvo Velmix Device Manager v1.2 without updating.|NO|YES");
+    EXPECT_EQ(boxSize.cx, 530);
+    EXPECT_EQ(boxSize.cy, 230);
+    EXPECT_EQ(saveDialogs, 1);
+    EXPECT_EQ(dialogFolder, program.ImgFolder() + "/");
+    EXPECT_EQ(dialogName, "Setup.exe");
+    EXPECT_EQ(dialogFilter, "Manager Update Files(*.exe)|");
+    EXPECT_EQ(Page().m_updateFilePath, program.ImgFile("Setup.exe"));
+    EXPECT_EQ(dialog.m_currentPath, program.ImgFolder() + "/");
+
+    // Downloading: busy, the bar at 0 and the start button hidden.
+    EXPECT_TRUE(dialog.m_busy);
+    EXPECT_GE(dialog.m_progressPercent, 0);
+    EXPECT_FALSE(Page().m_startButton.IsWindowVisible());
+    EXPECT_EQ(StatusLine(), "Downloading the update file.");
+    for (int language = 0; language < UI_LANG_COUNT; ++language)
+        EXPECT_EQ(dialog.m_statusTexts[language], "Downloading the update file.");
+    EXPECT_TRUE(opened.empty());
+
+    FinishDownload();
+    EXPECT_EQ(program.ReadFile("IMG/Setup.exe"), installer);
+    EXPECT_EQ(StatusLine(), "Successfully downloaded the update file.");
+    EXPECT_TRUE(dialog.m_statusIsNormal);
+    EXPECT_EQ(dialog.m_statusTexts[UI_LANG_ENGLISH], "Successfully downloaded the update file.");
+    EXPECT_NE(dialog.m_statusTexts[UI_LANG_GERMAN], dialog.m_statusTexts[UI_LANG_ENGLISH]);
+    // The folder goes to the desktop's opener; the installer itself is never started.
+    EXPECT_EQ(opened, std::vector<CString>{program.ImgFolder() + "/"});
+    EXPECT_FALSE(dialog.m_busy);
+    EXPECT_EQ(dialog.m_progressPercent, -1);
+    EXPECT_FALSE(dialog.IsWindowVisible()) << "the manager closes";
+    EXPECT_NE(program.ReadFile("IMG/TarvoVelmixDeviceManager.kolvuconf").find(program.ImgFolder().GetString()),
+              std::string::npos)
+        << "the chosen folder is saved with the configuration";
+}
+
+struct FailureRow
+{
+    const char* name;
+    int status;       // the installer's answer
+    size_t sentBytes; // below the body's size: the connection drops there
+    const char* status_line;
+};
+
+class WelcomeDownloadFailureTest : public WelcomePageTest, public testing::WithParamInterface<FailureRow>
+{
+};
+
+TEST_P(WelcomeDownloadFailureTest, ShowsTheErrorLeavesNoFileAndStaysOnPageOne)
+{
+    const FailureRow& row = GetParam();
+    std::string installer = Pattern(300 * 1024);
+    server.Serve(kSoftwareList, SoftwareList("v2.0", "0"));
+    if (row.sentBytes > 0)
+        server.ServeCut(kInstallerPath, installer, row.sentBytes);
+    else
+        server.Serve(kInstallerPath, "<html>missing</html>", row.status);
+    RunCheck();
+    ASSERT_TRUE(dialog.m_busy);
+
+    FinishDownload();
+    EXPECT_EQ(StatusLine(), row.status_line);
+    EXPECT_FALSE(dialog.m_statusIsNormal) << "shown as an error";
+    EXPECT_FALSE(program.Exists("IMG/Setup.exe"));
+    EXPECT_TRUE(opened.empty());
+    EXPECT_FALSE(dialog.m_busy);
+    EXPECT_EQ(dialog.m_progressPercent, -1);
+    EXPECT_TRUE(dialog.IsWindowVisible());
+    EXPECT_EQ(dialog.m_page, PAGE_WELCOME);
+    EXPECT_TRUE(Page().m_startButton.IsWindowVisible());
+
+    // No second check in this run.
+    dialog.GoToPage(PAGE_RECOGNITION);
+    dialog.GoToPage(PAGE_WELCOME);
+    EXPECT_FALSE(dialog.m_busy);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Failures, WelcomeDownloadFailureTest, testing::Values(
+    FailureRow{"not found",          404, 0,          "Cannot connect to the server."},
+    FailureRow{"dropped connection", 200, 100 * 1024, "Cannot connect to the server."}));
+// clang-format on
+
+TEST_F(WelcomePageTest, AFailedListIsAskedForAgainOnTheNextEntry)
+{
+    RunCheck(); // the list is not on the server
+    EXPECT_FALSE(Page().m_softwareListLoaded);
+    EXPECT_FALSE(dialog.m_busy);
+    EXPECT_EQ(boxes.Count(), 0);
+
+    server.Serve(kSoftwareList, SoftwareList("v1.2", "1"));
+    dialog.GoToPage(PAGE_RECOGNITION);
+    dialog.GoToPage(PAGE_WELCOME);
+    EXPECT_TRUE(dialog.m_busy);
+    boxAnswer = IDCANCEL;
+    RunCheck();
+    EXPECT_EQ(boxes.Count(), 1);
+    EXPECT_NE(boxText.Find("to v1.2.1?"), -1) << boxText;
+    EXPECT_TRUE(Page().m_softwareListLoaded);
+}
+
+TEST_F(WelcomePageTest, DecliningOrCancellingLeavesThePageUsable)
+{
+    struct Row
+    {
+        const char* name;
+        int boxAnswer;
+        BOOL saveAnswer;
+        int saveDialogs;
+    };
+    const Row rows[] = {
+        {"offer answered NO", IDCANCEL, TRUE, 0},
+        {"save dialog cancelled", IDOK, FALSE, 1},
+    };
+    server.Serve(kSoftwareList, SoftwareList("v1.3", "0"));
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        Page().m_softwareListLoaded = FALSE;
+        dialog.GoToPage(PAGE_RECOGNITION);
+        dialog.GoToPage(PAGE_WELCOME);
+        saveDialogs = 0;
+        boxAnswer = row.boxAnswer;
+        saveAnswer = row.saveAnswer;
+        int boxesBefore = boxes.Count();
+        RunCheck();
+        EXPECT_EQ(boxes.Count(), boxesBefore + 1);
+        EXPECT_EQ(saveDialogs, row.saveDialogs);
+        EXPECT_FALSE(dialog.m_busy);
+        EXPECT_TRUE(dialog.m_currentPath.IsEmpty());
+        EXPECT_TRUE(Page().m_startButton.IsWindowVisible());
+        EXPECT_TRUE(dialog.IsWindowVisible());
+        // No second offer in this run.
+        dialog.GoToPage(PAGE_RECOGNITION);
+        dialog.GoToPage(PAGE_WELCOME);
+        RunCheck();
+        EXPECT_EQ(boxes.Count(), boxesBefore + 1);
+    }
+}
+
+TEST_F(WelcomePageTest, TheStartButtonSelectsTheTargetAndOpensPageTwo)
+{
+    RunCheck();
+    ASSERT_FALSE(dialog.m_busy);
+    CRect button;
+    Page().m_startButton.GetWindowRect(&button);
+    EXPECT_EQ(button.Width(), 551);
+    EXPECT_EQ(button.Height(), 273);
+    for (CButton& model : Page().m_modelButtons)
+        EXPECT_FALSE(model.IsWindowVisible());
+    Page().SendMessage(WM_COMMAND, MAKEWPARAM(IDC_WELCOME_START, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(Page().m_startButton.m_hWnd));
+    EXPECT_EQ(dialog.m_productId, 0x4D10);
+    EXPECT_EQ(dialog.m_page, PAGE_RECOGNITION);
+}
