@@ -30,6 +30,8 @@ const int kModelProducts[WELCOME_MODEL_BUTTON_COUNT] = {
 };
 // clang-format on
 
+BOOL g_updateCheckEnabled = FALSE;
+
 int ModelButtonIndex(int id)
 {
     for (int i = 0; i < WELCOME_MODEL_BUTTON_COUNT; ++i)
@@ -70,6 +72,11 @@ BOOL CDialogDeviceSelection::OnInitDialog()
     return TRUE;
 }
 
+void CDialogDeviceSelection::SetUpdateCheckEnabled(BOOL enabled)
+{
+    g_updateCheckEnabled = enabled;
+}
+
 void CDialogDeviceSelection::OnShowPage()
 {
     CUpdaterDlg* main = GetMainDlg(this);
@@ -79,7 +86,7 @@ void CDialogDeviceSelection::OnShowPage()
     m_highlightedModel = main->m_productId ? main->m_productId : kTargetProduct;
     RefreshPage();
     main->m_nextButton.SetFocus();
-    if (m_softwareListLoaded)
+    if (m_softwareListLoaded || !g_updateCheckEnabled)
         return;
     main->m_busy = TRUE;
     main->UpdateControls();
@@ -238,7 +245,8 @@ void CDialogDeviceSelection::FinishDownload(CUpdaterDlg& main, ManagerDownloadSt
     main.UpdateControls();
     RefreshPage();
     if (succeeded)
-        main.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(main.m_closeButton.m_hWnd));
+        main.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(main.m_closeButton.m_hWnd));
 }
 
 HBRUSH CDialogDeviceSelection::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)

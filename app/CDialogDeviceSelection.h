@@ -22,6 +22,11 @@ class CDialogDeviceSelection : public CDialog, public ManagerUpdateDownload
 public:
     CDialogDeviceSelection();
 
+    // Whether entering page 1 checks the server for a newer manager: on in
+    // the program (CUpdaterApp), off by default so that windows made by other
+    // code stay off the network.
+    static void SetUpdateCheckEnabled(BOOL enabled);
+
     // Called on every entry to page 1.
     void OnShowPage();
     // Re-labels the page in the current language.

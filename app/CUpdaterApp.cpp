@@ -16,6 +16,7 @@ BOOL CUpdaterApp::InitInstance()
     AfxEnableControlContainer();
     SetRegistryKey("Local AppWizard-Generated Applications");
     RegisterProgramResources();
+    CDialogDeviceSelection::SetUpdateCheckEnabled(TRUE);
     // The main window is large (the seven pages are inside it); it lives for the whole run.
     auto dialog = std::make_unique<CUpdaterDlg>();
     dialog->DoModal();

@@ -31,6 +31,7 @@ void RegisterProgramResources()
     for (const DialogTemplate* dialogTemplate : ProgramDialogTemplates())
         RegisterDialogTemplate(dialogTemplate);
     RegisterProgramBitmaps();
-    RegisterMenuTemplate(IDR_CONTEXT_MENU, kContextMenu, static_cast<int>(sizeof(kContextMenu) / sizeof(kContextMenu[0])));
+    RegisterMenuTemplate(IDR_CONTEXT_MENU, kContextMenu,
+                         static_cast<int>(sizeof(kContextMenu) / sizeof(kContextMenu[0])));
     RegisterStringResource(IDS_ABOUTBOX, "&About Updater...");
 }

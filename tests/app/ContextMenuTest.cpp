@@ -24,10 +24,6 @@ class ContextMenuTest : public MainWindowFixture, public testing::Test
 protected:
     ContextMenuTest()
     {
-        // Page 1 without its update check.
-        dialog.m_selectionPage.KillTimer(WELCOME_TIMER_UPDATE_CHECK);
-        dialog.m_busy = FALSE;
-        dialog.UpdateControls();
         SetPopupMenuHook(
             [this](CMenu& menu, POINT at)
             {
@@ -85,7 +81,7 @@ TEST_F(ContextMenuTest, TheMenuShowsItsCommandsInTheUiLanguage)
     EXPECT_EQ(shownAt.x, 120);
     EXPECT_EQ(shownAt.y, 80);
     EXPECT_EQ(items, (std::vector<std::string>{"32780 About...", "0 ", "32783 Manager Software Language",
-                                                "32778 Diagnostic Log", "0 ", "32784 Close"}));
+                                               "32778 Diagnostic Log", "0 ", "32784 Close"}));
 
     dialog.m_uiLanguage = UI_LANG_GERMAN;
     RightClick(0);
@@ -130,16 +126,18 @@ TEST_F(ContextMenuTest, TheDiagnosticReportIsSavedWhereTheUserChooses)
     RightClick(ID_MENU_DIAGNOSTIC_LOG);
 
     EXPECT_EQ(dialogFolder, program.ImgFolder() + "/");
-    EXPECT_TRUE(std::regex_match(dialogName.str(), std::regex("[0-9]{14}_DiagnosticLog\\.kolvulog"))) << dialogName;
+    EXPECT_TRUE(std::regex_match(dialogName.str(), std::regex("[0-9]{14}_DiagnosticLog\\.kolvulog")))
+        << dialogName;
     EXPECT_EQ(dialogFilter, "Diagnostic Log Files(*.kolvulog)|");
     std::string report = elsewhere.ReadFile("report.kolvulog");
-    EXPECT_EQ(report.rfind("[Manager Information]\r\nStatus: The device is recognized.\r\nVersion: 1.2\r\n\r\n"
-                           "[Device Information]\r\nRecognized: 1\r\nTarget Device: 4D10\r\nUSB Status: 0102\r\n"
-                           "Recognized Device: 4D10\r\nBD Address: 0019B8[A1C2F3]\r\nHardwareVersion: H/W v1.0\r\n"
-                           "Device Name: VELMIX 30K\r\nDevice Version: 4.3\r\nSecondary Version Type: 1\r\n"
-                           "Secondary Version: 2\r\n\r\n[Windows Information]\r\n",
-                           0),
-              0u)
+    EXPECT_EQ(
+        report.rfind("[Manager Information]\r\nStatus: The device is recognized.\r\nVersion: 1.2\r\n\r\n"
+                     "[Device Information]\r\nRecognized: 1\r\nTarget Device: 4D10\r\nUSB Status: 0102\r\n"
+                     "Recognized Device: 4D10\r\nBD Address: 0019B8[A1C2F3]\r\nHardwareVersion: H/W v1.0\r\n"
+                     "Device Name: VELMIX 30K\r\nDevice Version: 4.3\r\nSecondary Version Type: 1\r\n"
+                     "Secondary Version: 2\r\n\r\n[Windows Information]\r\n",
+                     0),
+        0u)
         << report;
     const std::string usbPart = "[USB Information]\r\nUSB\\VID_8087&PID_0026&REV_0001\r\n";
     ASSERT_GE(report.size(), usbPart.size());

@@ -46,6 +46,7 @@ class WelcomePageTest : public testing::Test
 protected:
     WelcomePageTest()
     {
+        CDialogDeviceSelection::SetUpdateCheckEnabled(TRUE);
         SetServerOrigin(server.Origin());
         SetShellOpenerForTesting(
             [this](const CString& target)
@@ -73,6 +74,7 @@ protected:
         SetFileDialogHook(nullptr);
         SetShellOpenerForTesting(nullptr);
         SetServerOrigin(CString());
+        CDialogDeviceSelection::SetUpdateCheckEnabled(FALSE);
     }
 
     CDialogDeviceSelection& Page() { return dialog.m_selectionPage; }
@@ -160,10 +162,11 @@ TEST_F(WelcomePageTest, ANewerReleaseIsDownloadedItsFolderOpenedAndTheManagerClo
     server.Serve(kInstallerPath, installer);
     RunCheck();
 
-    EXPECT_EQ(boxText, "Newer version of Tarvo Velmix Device Manager is available. Would you like to update Tarvo "
-                       "Velmix Device Manager to v1.3.7?\n\nPressing the [YES] button will close this program, "
-                       "start downloading the update and guide to installation.\nPressing the [NO] button will "
-                       "start Tarvo Velmix Device Manager v1.2 without updating.|NO|YES");
+    EXPECT_EQ(boxText,
+              "Newer version of Tarvo Velmix Device Manager is available. Would you like to update Tarvo "
+              "Velmix Device Manager to v1.3.7?\n\nPressing the [YES] button will close this program, "
+              "start downloading the update and guide to installation.\nPressing the [NO] button will "
+              "start Tarvo Velmix Device Manager v1.2 without updating.|NO|YES");
     EXPECT_EQ(boxSize.cx, 530);
     EXPECT_EQ(boxSize.cy, 230);
     EXPECT_EQ(saveDialogs, 1);
@@ -193,8 +196,9 @@ TEST_F(WelcomePageTest, ANewerReleaseIsDownloadedItsFolderOpenedAndTheManagerClo
     EXPECT_FALSE(dialog.m_busy);
     EXPECT_EQ(dialog.m_progressPercent, -1);
     EXPECT_FALSE(dialog.IsWindowVisible()) << "the manager closes";
-    EXPECT_NE(program.ReadFile("IMG/TarvoVelmixDeviceManager.kolvuconf").find(program.ImgFolder().GetString()),
-              std::string::npos)
+    EXPECT_NE(
+        program.ReadFile("IMG/TarvoVelmixDeviceManager.kolvuconf").find(program.ImgFolder().GetString()),
+        std::string::npos)
         << "the chosen folder is saved with the configuration";
 }
 
