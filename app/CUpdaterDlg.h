@@ -28,7 +28,6 @@
 
 #include <atomic>
 #include <memory>
-#include <vector>
 
 class CDialogLanguageManager;
 

@@ -22,6 +22,17 @@ bool ShowsZeroNumber(int productId)
     return productId == 0x5345 || productId == 0x5346;
 }
 
+// The template's height of a drop-down list includes its open list; closed it is as high as a button.
+void ShowComboClosed(CWnd& dialog, CComboBox& combo, CWnd& button)
+{
+    CRect rect, buttonRect;
+    combo.GetWindowRect(&rect);
+    button.GetWindowRect(&buttonRect);
+    dialog.ScreenToClient(&rect);
+    rect.bottom = rect.top + buttonRect.Height();
+    combo.MoveWindow(&rect);
+}
+
 void DestroyNotice(CDialogMessageBox* notice)
 {
     delete notice; // its destructor destroys the window
@@ -65,6 +76,7 @@ BOOL CDialogFirmwareUpdate::OnInitDialog()
     CDialog::OnInitDialog();
     m_deviceBackTimer = 0;
     m_deviceBackAllowed = FALSE;
+    ShowComboClosed(*this, m_voicePromptLanguageCombo, m_browseButton);
     LOGFONT logFont{};
     if (CFont* font = GetFont(); font && font->GetLogFont(&logFont))
     {

@@ -317,6 +317,10 @@ CString SettingsGridBuilder::OptionsText(GridOptionList list) const
         if (m_inputs.languageSet == 0)
             return OptionsText(Languages0To5_7To11);
         return OptionsText(m_inputs.languageSet == 1 ? Languages0_13To21 : Languages6_13To21);
+    case MusicEqWhenSpeakerType1:
+        return OptionsText(m_working.GetSpeakerTypeWord4Bits0To3() == 1 ? MusicEqSet : EqSet);
+    case MusicEqWhenSpeakerType9:
+        return OptionsText(m_working.GetSpeakerTypeWord4Bits0To3() == 9 ? MusicEqSet : EqSet);
     }
     return CString();
 }

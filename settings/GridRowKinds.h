@@ -152,6 +152,8 @@ enum class GridRowKind : int
 // The option lists of the combo rows. Languages lists name the voice-prompt
 // languages they offer, in item order; LanguagesBySet is the list the device's
 // language set picks (0: 0-5, 7-11; 1: 0, 13-21; any other: 6, 13-21).
+// MusicEqWhenSpeakerType1 and 9 are the music presets while the working
+// settings' speaker type (settings word 4 bits 0-3) reads 1 or 9, else the EQ set.
 enum class GridOptionList : int
 {
     KindDefault,
@@ -190,6 +192,8 @@ enum class GridOptionList : int
     Languages0_7,
     Languages0_3_1_4_2_5_16_22,
     LanguagesBySet,
+    MusicEqWhenSpeakerType1,
+    MusicEqWhenSpeakerType9,
 };
 
 // One row of a row set: its kind and, for a combo row, the option list when it

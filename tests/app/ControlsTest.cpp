@@ -480,3 +480,23 @@ TEST_F(ControlsTest, VariantCodeIsAskedOncePerRecognisedDevice)
         EXPECT_EQ(dialog.m_hidHandle, nullptr);
     }
 }
+
+TEST_F(ControlsTest, LanguageChangeOnPage3ReloadsTheFirmwareListOnlyWhenItFollowsTheLanguage)
+{
+    for (BOOL follow : {TRUE, FALSE})
+    {
+        SCOPED_TRACE(follow);
+        ChooseLanguage(UI_LANG_ENGLISH);
+        dialog.m_applyToFirmwareLanguage = follow;
+        dialog.EnterRecognised(0x4D10, 1, 0);
+        dialog.m_updatePage.m_voicePromptLanguageCombo.AddString("English");
+        dialog.m_updatePage.m_job.m_state = JOB_IDLE;
+        g_offerNewerFirmware = 1;
+        ChooseLanguage(UI_LANG_GERMAN);
+        EXPECT_EQ(dialog.m_updatePage.m_voicePromptLanguageCombo.GetCount(), follow ? 0 : 1);
+        EXPECT_EQ(dialog.m_updatePage.m_job.m_state, follow ? JOB_PAGE_ENTERED : JOB_IDLE);
+        EXPECT_EQ(g_offerNewerFirmware, follow ? 0 : 1) << "the reload offers nothing";
+        dialog.m_updatePage.m_voicePromptLanguageCombo.ResetContent();
+    }
+    g_offerNewerFirmware = 1;
+}

@@ -1,5 +1,6 @@
 // The frame every row set shares: clearing, help buttons, captions in the UI
 // language, check-box polarity, combo options and selections, and rebuilds.
+#include "app/CUpdaterDlg.h"
 #include "grid/CCellComboBox.h"
 #include "tests/settings/GridBuilderTestRig.h"
 #include "text/UiLanguage.h"
@@ -139,4 +140,27 @@ TEST_F(GridBuilderFrameTest, RebuildingReplacesEveryCellAndShowsTheChangedValues
     EXPECT_FALSE(Rows()[4].disabled);
     EXPECT_EQ(Rows()[4].value, "Level 2");
     EXPECT_EQ(dialog.m_grid.m_cellKeys.size(), 12u);
+}
+
+TEST_F(GridBuilderFrameTest, InputsComeFromTheMainWindowAndItsDeviceCopy)
+{
+    CUpdaterDlg main;
+    main.m_productId = 0x6811;
+    main.m_deviceMode = 2;
+    main.m_deviceVariantA = 4;
+    main.m_deviceVariantB = 6;
+    main.m_deviceVariantLevel = 9;
+    main.m_uiLanguage = UI_LANG_FINNISH;
+    main.m_deviceSettings.m_firmwareVersion = FirmwareVersion{2, 1, 1, 3};
+    main.m_deviceSettings.m_versionExtra[VERSION_EXTRA_LANGUAGE_LIST] = 1;
+    GridBuildInputs fromMain = GridBuildInputsFromMainWindow(main);
+    EXPECT_EQ(fromMain.productId, 0x6811);
+    EXPECT_EQ(fromMain.deviceMode, 2);
+    EXPECT_EQ(fromMain.variantA, 4);
+    EXPECT_EQ(fromMain.variantB, 6);
+    EXPECT_EQ(fromMain.variantLevel, 9);
+    EXPECT_EQ(fromMain.uiLanguage, UI_LANG_FINNISH);
+    EXPECT_EQ(fromMain.firmware.m_minor, 1);
+    EXPECT_EQ(fromMain.firmware.m_number, 3);
+    EXPECT_EQ(fromMain.languageSet, 1);
 }
