@@ -2,16 +2,19 @@
 
 #include "grid/CConfigListCtrl.h"
 #include "settings/GridHelpBoxes.h"
+#include "settings/GridValueRules.h"
 
 void ApplyGridClickRules(CConfigListCtrl& grid, DeviceSettings& working, const GridRuleInputs& inputs,
                          int row, int column)
 {
-    (void)grid;
     bool valueChanged = false;
     switch (column)
     {
     case 0:
         ShowGridHelpBox(inputs, working, row);
+        break;
+    case 2:
+        valueChanged = ApplyGridValueRules(grid, working, inputs, row);
         break;
     default:
         break;
