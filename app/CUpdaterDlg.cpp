@@ -1,5 +1,6 @@
 #include "app/CUpdaterDlg.h"
 
+#include "grid/CPopUpScrollList.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/Resources.h"
@@ -27,6 +28,8 @@ BEGIN_MESSAGE_MAP(CUpdaterDlg, CDialog)
     ON_WM_CLOSE()
     ON_BN_CLICKED(IDC_ABOUT, &CUpdaterDlg::OnBnClickedAbout)
     ON_COMMAND(ID_MENU_ABOUT, &CUpdaterDlg::OnAboutMenu)
+    ON_STN_CLICKED(IDC_LANGUAGE_FLAG, &CUpdaterDlg::OnManagerLanguage)
+    ON_COMMAND(ID_MENU_MANAGER_LANGUAGE, &CUpdaterDlg::OnManagerLanguage)
     ON_BN_CLICKED(IDC_NEXT, &CUpdaterDlg::OnBnClickedNext)
     ON_BN_CLICKED(IDC_BACK, &CUpdaterDlg::OnBnClickedBack)
     ON_BN_CLICKED(IDC_PAGE_WELCOME, &CUpdaterDlg::OnBnClickedPageWelcome)
@@ -170,6 +173,19 @@ void CUpdaterDlg::ResetState()
     m_progressPercent = -1;
 }
 
+namespace
+{
+// The pop-up list of a grid cell, or its scroll bar.
+bool IsCellPopupWindow(HWND hwnd)
+{
+    CWnd* wnd = CWnd::FromHandlePermanent(hwnd);
+    if (dynamic_cast<CPopUpScrollList*>(wnd))
+        return true;
+    CWnd* parent = wnd ? wnd->GetParent() : nullptr;
+    return dynamic_cast<CPopUpScrollList*>(parent) != nullptr;
+}
+} // namespace
+
 BOOL CUpdaterDlg::PreTranslateMessage(MSG* msg)
 {
     m_toolTip.RelayEvent(msg);
@@ -181,6 +197,12 @@ BOOL CUpdaterDlg::PreTranslateMessage(MSG* msg)
                     reinterpret_cast<LPARAM>(m_subPageButtonSecond.m_hWnd));
         m_aboutButton.SendMessage(WM_KILLFOCUS);
         m_closeButton.SendMessage(WM_KILLFOCUS);
+        return TRUE;
+    }
+    if (m_settingPage.m_cellListOpen && msg->message == WM_LBUTTONDOWN && !IsCellPopupWindow(msg->hwnd))
+    {
+        // A click beside a grid cell's open list closes the list and reaches nothing else.
+        m_settingPage.m_settingsGrid.EndCellEdit();
         return TRUE;
     }
     return CDialog::PreTranslateMessage(msg);

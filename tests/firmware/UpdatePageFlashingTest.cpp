@@ -5,6 +5,7 @@
 #include "device/MakerUsbVendorId.h"
 #include "firmware/DfuDeviceLoop.h"
 #include "platform/core/CSingleLock.h"
+#include "platform/core/RemovableDrives.h"
 #include "platform/dfu/DfuFile.h"
 #include "tests/firmware/FirmwarePackageBuilder.h"
 #include "tests/firmware/UpdatePageFixture.h"
@@ -357,5 +358,93 @@ TEST_F(UpdatePageFlashingTest, RestartIntoUpdateModeMustFindTheSameDeviceAgain)
         EXPECT_FALSE(m_main.m_busy);
         m_main.CloseHidHandles();
     }
+}
+} // namespace
+
+namespace
+{
+TEST_F(UpdatePageFlashingTest, TwoPartProductFlashesOneDeviceAfterTheOther)
+{
+    m_headset.AddUsbDevice(UsbId(0x5310));
+    m_headset.AddUsbDevice(UsbId(0xD310));
+    SimulatedChip& first = m_bus.Attach(MAKER_USB_VENDOR_ID, 0x5310);
+    first.SetKey(DFU_KEY_PRODUCT_ID, {0x5310});
+    first.SetKey(DFU_KEY_VERSION, {32, 0});
+    SimulatedChip& second = m_bus.Attach(MAKER_USB_VENDOR_ID, 0xD310);
+    first.HoldEvents(true);
+    second.HoldEvents(true);
+    PreparePage(0x5310, WriteDfuFile("LIMBRA#5310"));
+    CString advice;
+    ScopedModalHook notices(
+        [&](CDialog& dialog)
+        {
+            dialog.GetDlgItem(IDC_MESSAGE_TEXT)->GetWindowText(advice);
+            dialog.EndDialog(IDOK);
+        });
+
+    Page().StartUpdate();
+    ASSERT_EQ(Page().m_dfuPhase, 1);
+    Tick(1000);
+    EXPECT_EQ(m_main.m_progressPercent, 5 / 2); // the first device fills the first half
+    PlayChip(first);
+    EXPECT_EQ(Job().m_popup, nullptr); // this product has no press-and-hold notices
+    Tick(500);                         // the first device is back: the second one starts
+    EXPECT_EQ(Page().m_dfuPhase, 2);
+    EXPECT_EQ(Job().m_progress, 50);
+    PlayChip(second);
+    Tick(500);
+    EXPECT_GE(m_main.m_progressPercent, 50);
+    RunToEnd(80);
+
+    EXPECT_EQ(first.InstalledFirmware(), "LIMBRA#5310");
+    EXPECT_EQ(second.InstalledFirmware(), "LIMBRA#5310");
+    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+    EXPECT_EQ(advice, "Firmware updated successfully.\nPower off and power on LIMBRA to apply new firmware.");
+}
+} // namespace
+
+namespace
+{
+TEST_F(UpdatePageFlashingTest, CameraModelsFirmwareGoesToTheDriveWithItsMarker)
+{
+    m_headset.AddUsbDevice(UsbId(0x3020));
+    TempFolder other, camera;
+    camera.WriteFile("tolva.bin", "marker");
+    const std::vector<CString> roots = {other.Path(), camera.Path()};
+    SetRemovableDriveRootsForTesting(&roots);
+    m_programFolder.WriteFile("IMG/__tolva_firmware__.bin", "camera firmware");
+    m_programFolder.WriteFile("IMG/__tolva_dfu_bluetooth__.img", "bluetooth image");
+    SetDevice(0x3020, 1, 0);
+    EnterAndLoad();
+    m_main.m_busy = TRUE;
+    Page().SetTimer(UPDATE_TIMER_PROGRESS, 1000);
+    Job().m_state = JOB_WAITING_FOR_DEVICE;
+    Job().m_progress = 90;
+    DFUEngine::Callback& callback = Page();
+    callback.OnEngineStatus(
+        50, DFUEngine::Status(DFUEngine::STEP_MANIFEST, DFUEngine::Result(), DFUEngine::ACTIVITY_RESTARTING));
+    PumpMessages(); // the report arms timer 205
+    BOOL holdWhileShown = FALSE;
+    CString instructions;
+    ScopedModalHook boxes(
+        [&](CDialog& dialog)
+        {
+            holdWhileShown = m_main.m_holdNextConfirm;
+            dialog.GetDlgItem(IDC_MESSAGE_TEXT)->GetWindowText(instructions);
+            dialog.EndDialog(IDOK);
+        });
+    Tick(500); // the device is back
+    SetRemovableDriveRootsForTesting(nullptr);
+
+    EXPECT_EQ(camera.ReadFile("lofta_100.bin"), "camera firmware");
+    EXPECT_FALSE(other.Exists("lofta_100.bin"));
+    EXPECT_FALSE(m_programFolder.Exists("IMG/__tolva_firmware__.bin"));
+    EXPECT_FALSE(m_programFolder.Exists("IMG/__tolva_dfu_bluetooth__.img"));
+    EXPECT_TRUE(Job().m_done);
+    Tick(500);
+    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+    EXPECT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(instructions, Page().GetTextCableInstructions());
+    EXPECT_TRUE(holdWhileShown); // the box's OK is held for a while
 }
 } // namespace
