@@ -22,7 +22,8 @@ bool ApplyGridValueRules(CConfigListCtrl& grid, DeviceSettings& working, const G
                          int row)
 {
     GridValueClick click(grid, working, inputs, row);
-    ApplyValueRulesBlock1(click);
+    if (!ApplyValueRulesBlock1(click))
+        ApplyValueRulesBlock4(click);
     return click.ValueChanged();
 }
 
