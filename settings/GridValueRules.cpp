@@ -22,8 +22,8 @@ bool ApplyGridValueRules(CConfigListCtrl& grid, DeviceSettings& working, const G
                          int row)
 {
     GridValueClick click(grid, working, inputs, row);
-    if (!ApplyValueRulesBlock1(click))
-        ApplyValueRulesBlock4(click);
+    if (!ApplyValueRulesBlock1(click) && !ApplyValueRulesBlock4(click))
+        ApplyValueRulesBlock5(click);
     return click.ValueChanged();
 }
 

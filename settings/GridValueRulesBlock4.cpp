@@ -3,6 +3,7 @@
 // bit layouts with the intercom interlock.
 #include "model/DeviceSettings.h"
 #include "settings/GridValueRules.h"
+#include "settings/GridValueRulesInterlock.h"
 
 namespace
 {
@@ -12,35 +13,6 @@ void RirurivuWord24(GridValueClick& c, std::initializer_list<int> dependents)
     c.SetWord(24, c.Unchecked());
     for (int row : dependents)
         c.DisableRow(row, c.Word(24));
-}
-
-// Bluetooth Intercom Rirurivu off (bit set) clears HD Intercom and, when the
-// grid has it, HD Voice; the grid then shows the cleared rows.
-void BluetoothRirurivu(GridValueClick& c, bool hasHdVoice)
-{
-    c.SetWordBits(1, 0x0800, c.Unchecked());
-    if (!c.WordBit(1, 0x0800))
-        return;
-    c.SetWordBits(0, 0x0800, 0);
-    if (hasHdVoice)
-        c.SetWordBits(3, 0x0400, 0);
-    c.Rebuild();
-}
-
-// HD Intercom or HD Voice off (bit set) clears Bluetooth Intercom Rirurivu.
-void HdIntercomOrVoice(GridValueClick& c, int word, int mask)
-{
-    c.SetWordBits(word, mask, c.Unchecked());
-    if (!c.WordBit(word, mask))
-        return;
-    c.SetWordBits(1, 0x0800, 0);
-    c.Rebuild();
-}
-
-// The microphone type field holds 8 while checked and 9 while unchecked.
-void MicrophoneType(GridValueClick& c)
-{
-    c.Working().SetAccessoryMic(c.Unchecked());
 }
 
 // Models 0x5596, 0x5591, 0x5597, 0x5593, 0x5592, 0x5594: legacy fields and
@@ -427,77 +399,14 @@ void Models6510(GridValueClick& c)
     }
 }
 
-// Rows of the intercom-interlock layouts, each placed by the model's grid;
-// -1 where the grid has no such row.
-struct InterlockRows
-{
-    int microphoneType = -1;
-    int audioBoost = -1;
-    int voxPhone = -1;
-    int voxIntercom = -1;
-    int bluetoothRirurivu = -1;
-    int hdIntercom = -1;
-    int hdVoice = -1;
-    int voiceAssistant = -1;
-    int voicePrompt = -1;
-    int sidetone = -1;
-    int zarerozo = -1;
-    int fmStationGuide = -1;
-    int varoduv = -1;
-    int reachOut = -1;
-};
-
-void InterlockLayout(GridValueClick& c, const InterlockRows& r)
-{
-    const int row = c.Row();
-    if (row == r.microphoneType)
-        MicrophoneType(c);
-    else if (row == r.audioBoost)
-        c.SetWordBits(0, 0x0400, c.Checked());
-    else if (row == r.voxPhone)
-        c.SetWordBits(0, 0x0001, c.Unchecked());
-    else if (row == r.voxIntercom)
-        c.SetWordBits(0, 0x0002, c.Unchecked());
-    else if (row == r.bluetoothRirurivu)
-        BluetoothRirurivu(c, true);
-    else if (row == r.hdIntercom)
-        HdIntercomOrVoice(c, 0, 0x0800);
-    else if (row == r.hdVoice)
-        HdIntercomOrVoice(c, 3, 0x0400);
-    else if (row == r.voiceAssistant)
-        c.SetWordBits(4, 0x0100, c.Unchecked());
-    else if (row == r.voicePrompt)
-        c.SetWordBits(0, 0x0008, c.Checked());
-    else if (row == r.sidetone)
-        c.SetWordBits(0, 0x0100, c.Unchecked());
-    else if (row == r.zarerozo)
-        c.SetWordBits(0, 0x0200, c.Checked());
-    else if (row == r.fmStationGuide)
-        c.SetWordBits(0, 0x1000, c.Unchecked());
-    else if (row == r.varoduv)
-        c.SetWordBits(1, 0x0040, c.Unchecked());
-    else if (row == r.reachOut)
-        c.SetWordBits(4, 0x0200, c.Unchecked());
-}
-
 // Model 0x3170
 void Model3170(GridValueClick& c)
 {
-    if (!c.Begin({0, 1, 11, 12, 14}))
-        return;
     InterlockRows r;
-    r.voxPhone = 2;
-    r.voxIntercom = 3;
-    r.bluetoothRirurivu = 4;
-    r.hdIntercom = 5;
-    r.hdVoice = 6;
-    r.voicePrompt = 7;
-    r.sidetone = 8;
-    r.zarerozo = 9;
-    r.fmStationGuide = 10;
-    r.varoduv = 13;
     r.reachOut = 15;
-    InterlockLayout(c, r);
+    if (!BeginClassicInterlock(c, r))
+        return;
+    ApplyInterlockRows(c, r);
 }
 
 // Model 0x3264
@@ -518,7 +427,7 @@ void Model3264(GridValueClick& c)
     r.zarerozo = 11;
     r.fmStationGuide = 12;
     r.varoduv = 15;
-    InterlockLayout(c, r);
+    ApplyInterlockRows(c, r);
 }
 
 // Model 0x3211: the level adds the microphone type row, variant 4 drops FM
@@ -553,7 +462,7 @@ void Model3211(GridValueClick& c)
     r.varoduv = 12 + shift + fm;
     r.reachOut = 14 + shift + fm;
     r.audioBoost = 15 + shift + fm;
-    InterlockLayout(c, r);
+    ApplyInterlockRows(c, r);
 }
 
 // Model 0x3215: the HD Speaker Accessory forces Audio Boost on; there is no
@@ -580,17 +489,15 @@ void Model3215(GridValueClick& c)
     {
         // The state read before a rebuild sets the row in the new grid.
         const int unchecked = c.Unchecked();
-        BluetoothRirurivu(c, false);
+        ApplyBluetoothRirurivu(c, false);
         c.DisableRow(7, unchecked);
         break;
     }
-    case 7:
-        HdIntercomOrVoice(c, 0, 0x0800);
-        break;
     default:
     {
         InterlockRows r;
         r.audioBoost = 1;
+        r.hdIntercom = 7;
         r.voxPhone = 4;
         r.voxIntercom = 5;
         r.voicePrompt = 8;
@@ -599,39 +506,20 @@ void Model3215(GridValueClick& c)
         r.fmStationGuide = 11;
         r.varoduv = 14;
         r.reachOut = 17;
-        InterlockLayout(c, r);
+        ApplyInterlockRows(c, r);
         break;
     }
     }
 }
 
-// Models 0x3212, 0x321A, 0x3216, 0x3219: the level adds the microphone type.
+// Models 0x3212, 0x321A, 0x3216, 0x3219
 void Models3212(GridValueClick& c)
 {
-    const bool high = c.LevelHigh();
-    if (!c.LevelLow() && !high)
+    if (!c.LevelLow() && !c.LevelHigh())
         return;
-    if (!high && !c.Begin({0, 1, 13, 14, 16}))
-        return;
-    if (high && !c.Begin({0, 2, 3, 15, 16, 18}))
-        return;
-    const int shift = high ? 2 : 0;
     InterlockRows r;
-    r.microphoneType = high ? 1 : -1;
-    r.audioBoost = 2 + shift;
-    r.voxPhone = 3 + shift;
-    r.voxIntercom = 4 + shift;
-    r.bluetoothRirurivu = 5 + shift;
-    r.hdIntercom = 6 + shift;
-    r.hdVoice = 7 + shift;
-    r.voiceAssistant = 8 + shift;
-    r.voicePrompt = 9 + shift;
-    r.sidetone = 10 + shift;
-    r.zarerozo = 11 + shift;
-    r.fmStationGuide = 12 + shift;
-    r.varoduv = 15 + shift;
-    r.reachOut = 17 + shift;
-    InterlockLayout(c, r);
+    if (BeginLevelInterlock(c, c.LevelHigh(), r))
+        ApplyInterlockRows(c, r);
 }
 
 // Model 0x3221
@@ -653,7 +541,7 @@ void Model3221(GridValueClick& c)
     r.zarerozo = 13;
     r.fmStationGuide = 14;
     r.varoduv = 17;
-    InterlockLayout(c, r);
+    ApplyInterlockRows(c, r);
 }
 
 // Groups 1 to 11: legacy fields, whole words and word 0 bits by row.
