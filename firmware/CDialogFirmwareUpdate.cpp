@@ -87,7 +87,8 @@ CUpdaterDlg& CDialogFirmwareUpdate::Main() const
 
 UpdateJob& CDialogFirmwareUpdate::CurrentJob()
 {
-    return m_job;
+    CUpdaterDlg& main = Main();
+    return main.m_page == PAGE_FIRMWARE_UPDATE ? m_job : main.m_restorePage.m_job;
 }
 
 void CDialogFirmwareUpdate::UpdateBothControls()
