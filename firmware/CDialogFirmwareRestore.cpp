@@ -208,9 +208,9 @@ void CDialogFirmwareRestore::ShowArchiveSummary()
     const CUpdaterDlg& main = Main();
     PageSummaryTarget target(*this);
     CString title;
-    ::ShowArchiveSummary(target, {main.m_productId, main.m_uiLanguage, m_archivedSettings,
-                                  m_subPageKinds[m_subPageIndex], m_revisionCombo.GetCount(),
-                                  GetTitleText(title)});
+    ::ShowArchiveSummary(target,
+                         {main.m_productId, main.m_uiLanguage, m_archivedSettings,
+                          m_subPageKinds[m_subPageIndex], m_revisionCombo.GetCount(), GetTitleText(title)});
 }
 
 void CDialogFirmwareRestore::ShowSpeedDialRows()
@@ -218,9 +218,9 @@ void CDialogFirmwareRestore::ShowSpeedDialRows()
     const CUpdaterDlg& main = Main();
     PageSummaryTarget target(*this);
     CString title;
-    ::ShowSpeedDialRows(target, {main.m_productId, main.m_uiLanguage, m_archivedSettings,
-                                 m_subPageKinds[m_subPageIndex], m_revisionCombo.GetCount(),
-                                 GetTitleText(title)});
+    ::ShowSpeedDialRows(target,
+                        {main.m_productId, main.m_uiLanguage, m_archivedSettings,
+                         m_subPageKinds[m_subPageIndex], m_revisionCombo.GetCount(), GetTitleText(title)});
 }
 
 void CDialogFirmwareRestore::FillArchivedSettingsList()

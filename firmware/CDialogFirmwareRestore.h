@@ -77,15 +77,15 @@ public:
     UpdateJob m_job;
     DeviceSettings m_archivedSettings;
 
-    CStatic m_titleStatic;     // 1012
-    CStatic m_versionLabel;    // 1013
-    CStatic m_versionValue;    // 1014
-    CComboBox m_revisionCombo; // 1034: the backup's voice-prompt languages, in revision order
-    CStatic m_languageLabel;   // 1167
-    CStatic m_dateLabel;       // 1015
-    CStatic m_dateValue;       // 1016
-    CStatic m_rowLabels[6];    // 1017, 1019, ... 1027
-    CStatic m_rowValues[6];    // 1018, 1020, ... 1028
+    CStatic m_titleStatic;          // 1012
+    CStatic m_versionLabel;         // 1013
+    CStatic m_versionValue;         // 1014
+    CComboBox m_revisionCombo;      // 1034: the backup's voice-prompt languages, in revision order
+    CStatic m_languageLabel;        // 1167
+    CStatic m_dateLabel;            // 1015
+    CStatic m_dateValue;            // 1016
+    CStatic m_rowLabels[6];         // 1017, 1019, ... 1027
+    CStatic m_rowValues[6];         // 1018, 1020, ... 1028
     CConfigListCtrl m_settingsList; // 1202
 
 protected:

@@ -3,7 +3,6 @@
 #include "firmware/CDialogFirmwareRestore.h"
 
 #include "app/CUpdaterDlg.h"
-#include "app/GetMainDlg.h"
 #include "app/HttpDownload.h"
 #include "app/ServerAccess.h"
 #include "app/ServerVersionList.h"
@@ -40,25 +39,26 @@ void CDialogFirmwareRestore::StartRestore()
     main.m_statusIsNormal = TRUE;
     main.m_statusText.SetWindowText(main.m_statusTexts[SelectTextLanguage(main.m_uiLanguage)]);
     main.m_statusText.Invalidate();
+    // The backup always lands in the IMG folder under the product's key name.
+    CString keyName;
+    GetProductName(keyName, main.m_productId, TRUE);
+    m_job.m_packagePath = AppendPath(AppendPath(GetProgramFolder(), "IMG"), keyName + ".img");
     AfxBeginThread(DownloadBackupFirmwareThreadProc, this);
 }
 
+// Window lookups belong to the user-interface thread, so StartRestore has
+// named the target file; the thread only downloads and reports.
 UINT DownloadBackupFirmwareThreadProc(LPVOID param)
 {
     auto* page = static_cast<CDialogFirmwareRestore*>(param);
-    CUpdaterDlg* main = GetMainDlg(page);
     UpdateJob& job = page->m_job;
     job.m_state = JOB_DOWNLOADING;
-    CString keyName;
-    GetProductName(keyName, main->m_productId, TRUE);
-    job.m_packagePath = AppendPath(AppendPath(GetProgramFolder(), "IMG"), keyName + ".img");
-
     int result = RESTORE_DOWNLOAD_FAILED;
     // The server's file name becomes the tail of the address only when it is a plain name.
     if (ServerVersionList::IsPlainFileName(job.m_serverFile))
     {
-        int received =
-            HttpDownload(GetFirmwareBaseUrl() + job.m_serverFile, nullptr, job.m_packagePath.GetString(), nullptr);
+        int received = HttpDownload(GetFirmwareBaseUrl() + job.m_serverFile, nullptr,
+                                    job.m_packagePath.GetString(), nullptr);
         if (received > 0)
             result = RESTORE_DOWNLOAD_ARRIVED;
         else if (received == -2)
@@ -79,7 +79,8 @@ LRESULT CDialogFirmwareRestore::OnDownloadDone(WPARAM wParam, LPARAM)
         main.m_updatePage.SetTimer(UPDATE_TIMER_PROGRESS, 1000);
         return 0;
     }
-    auto reason = wParam == RESTORE_DOWNLOAD_FILE_NOT_CREATED ? GetTextCannotOpenFile : GetTextCannotConnectToServer;
+    auto reason =
+        wParam == RESTORE_DOWNLOAD_FILE_NOT_CREATED ? GetTextCannotOpenFile : GetTextCannotConnectToServer;
     for (int language = 0; language < UI_LANG_COUNT; ++language)
         main.m_statusTexts[language] =
             CString::Formatted("%s. %s", GetTextFailedToDownloadLatestFirmware(language), reason(language));

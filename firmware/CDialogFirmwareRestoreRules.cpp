@@ -134,8 +134,8 @@ bool FindGroupViews(int productId, const DeviceSettings& archived, GroupViews& v
         views = {ROWS_0_1, ROWS_0_1, ROWS_0_1};
     else if (IsListProduct(productId))
         views = {LIST, ROWS_0_2, ALL_ROWS};
-    else if (IsOneOf(productId, {0x6010, 0x6012, 0x6014, 0x6016, 0x6018, 0x6020, 0x6022, 0x6024, 0x6026, 0x6028,
-                                 0x6030, 0x6032, 0x6034, 0x6036}))
+    else if (IsOneOf(productId, {0x6010, 0x6012, 0x6014, 0x6016, 0x6018, 0x6020, 0x6022, 0x6024, 0x6026,
+                                 0x6028, 0x6030, 0x6032, 0x6034, 0x6036}))
         views = {LIST, ROWS_0_2, ROWS_0_2_5};
     else
         return false;
@@ -150,7 +150,7 @@ RestoreArchiveView GetRestoreArchiveView(int productId, const DeviceSettings& ar
         return {};
     // A product without archived sub-pages is shown as its basic view.
     int chosen = subPageKind == SUBPAGE_SPEED_DIAL ? views.speedDial
-                 : subPageKind == SUBPAGE_SECOND ? views.fmRadio
+                 : subPageKind == SUBPAGE_SECOND   ? views.fmRadio
                                                    : views.basic;
     if (chosen == LIST)
         return {0, TRUE};
