@@ -1,5 +1,6 @@
 #include "app/CUpdaterDlg.h"
 
+#include "grid/CPopUpScrollList.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/Resources.h"
@@ -15,7 +16,6 @@ namespace
 {
 constexpr UINT_PTR kStartTimer = 1;
 constexpr UINT kAboutMenuCommand = 16;
-constexpr int kPageAreaBitmap = 46; // index of bitmap 218 among the skin bitmaps
 } // namespace
 
 // clang-format off
@@ -28,6 +28,20 @@ BEGIN_MESSAGE_MAP(CUpdaterDlg, CDialog)
     ON_WM_CLOSE()
     ON_BN_CLICKED(IDC_ABOUT, &CUpdaterDlg::OnBnClickedAbout)
     ON_COMMAND(ID_MENU_ABOUT, &CUpdaterDlg::OnAboutMenu)
+    ON_BN_CLICKED(IDC_NEXT, &CUpdaterDlg::OnBnClickedNext)
+    ON_BN_CLICKED(IDC_BACK, &CUpdaterDlg::OnBnClickedBack)
+    ON_BN_CLICKED(IDC_PAGE_WELCOME, &CUpdaterDlg::OnBnClickedPageWelcome)
+    ON_BN_CLICKED(IDC_PAGE_RECOGNITION, &CUpdaterDlg::OnBnClickedPageRecognition)
+    ON_BN_CLICKED(IDC_PAGE_UPDATE, &CUpdaterDlg::OnBnClickedPageUpdate)
+    ON_BN_CLICKED(IDC_UPDATE_LINK, &CUpdaterDlg::OnBnClickedPageUpdate)
+    ON_BN_CLICKED(IDC_PAGE_RESTORE, &CUpdaterDlg::OnBnClickedPageRestore)
+    ON_BN_CLICKED(IDC_RESTORE_LINK, &CUpdaterDlg::OnBnClickedPageRestore)
+    ON_BN_CLICKED(IDC_PAGE_SETTING, &CUpdaterDlg::OnBnClickedPageSetting)
+    ON_BN_CLICKED(IDC_ACTION, &CUpdaterDlg::OnBnClickedAction)
+    ON_BN_CLICKED(IDC_SUBPAGE_FIRST, &CUpdaterDlg::OnBnClickedSubPageFirst)
+    ON_BN_CLICKED(IDC_SUBPAGE_SECOND, &CUpdaterDlg::OnBnClickedSubPageSecond)
+    ON_LBN_SELCHANGE(IDC_SUBPAGE_LIST, &CUpdaterDlg::OnLbnSelchangeSubPageList)
+    ON_BN_CLICKED(IDC_DETAILS, &CUpdaterDlg::OnBnClickedDetails)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -157,170 +171,18 @@ void CUpdaterDlg::ResetState()
     m_progressPercent = -1;
 }
 
-void CUpdaterDlg::SetToolTipTexts()
+namespace
 {
-    m_toolTip.AddTool(&m_languageFlag, GetTextManagerSoftwareLanguage(m_uiLanguage));
-    m_toolTip.AddTool(&m_closeButton, GetTextClose(m_uiLanguage));
-    m_toolTip.AddTool(&m_aboutButton, GetTextAboutMenu(m_uiLanguage));
-}
-
-void CUpdaterDlg::SetBoldFonts()
+// The pop-up list of a grid cell, or its scroll bar.
+bool IsCellPopupWindow(HWND hwnd)
 {
-    static const int boldControls[] = {
-        IDC_DEVICE_NAME,
-        IDC_DEVICE_VERSION,
-        IDC_ABOUT,
-        IDOK,
-        IDC_DETAILS,
-        IDC_PAGE_WELCOME,
-        IDC_PAGE_RECOGNITION,
-        IDC_PAGE_UPDATE,
-        IDC_PAGE_RESTORE,
-        IDC_PAGE_SETTING,
-        IDC_SUBPAGE_STRIP,
-        IDC_STATUS_BOX,
-        IDC_STATUS_TEXT,
-        IDC_PERCENT_VALUE,
-        IDC_PERCENT_SIGN,
-        IDC_BACK,
-        IDC_UPDATE_LINK,
-        IDC_NEXT,
-        IDC_RESTORE_LINK,
-        IDC_ACTION,
-        IDC_SUBPAGE_FIRST,
-        IDC_SUBPAGE_SECOND,
-        IDC_SUBPAGE_LIST,
-    };
-    LOGFONT logFont;
-    CFont* dialogFont = GetFont();
-    if (!dialogFont || !dialogFont->GetLogFont(&logFont))
-        return;
-    logFont.lfWeight = FW_BOLD;
-    auto bold = std::make_unique<CFont>();
-    bold->CreateFontIndirect(&logFont);
-    for (int id : boldControls)
-        if (CWnd* control = GetDlgItem(id))
-            control->SetFont(bold.get(), TRUE);
-    m_boldFonts.push_back(std::move(bold));
-    // The longer French and German page titles get a font one step smaller.
-    std::vector<int> smaller;
-    if (m_uiLanguage == UI_LANG_FRENCH)
-        smaller = {IDC_PAGE_RECOGNITION, IDC_PAGE_RESTORE};
-    else if (m_uiLanguage == UI_LANG_GERMAN)
-        smaller = {IDC_PAGE_SETTING};
-    if (smaller.empty())
-        return;
-    logFont.lfHeight += 1;
-    auto small = std::make_unique<CFont>();
-    small->CreateFontIndirect(&logFont);
-    for (int id : smaller)
-        if (CWnd* control = GetDlgItem(id))
-            control->SetFont(small.get(), TRUE);
-    m_boldFonts.push_back(std::move(small));
+    CWnd* wnd = CWnd::FromHandlePermanent(hwnd);
+    if (dynamic_cast<CPopUpScrollList*>(wnd))
+        return true;
+    CWnd* parent = wnd ? wnd->GetParent() : nullptr;
+    return dynamic_cast<CPopUpScrollList*>(parent) != nullptr;
 }
-
-CDialog* CUpdaterDlg::PageObject(int page)
-{
-    switch (page)
-    {
-    case PAGE_WELCOME:
-        return &m_selectionPage;
-    case PAGE_RECOGNITION:
-        return &m_recognitionPage;
-    case PAGE_FIRMWARE_UPDATE:
-        return &m_updatePage;
-    case PAGE_FIRMWARE_RESTORE:
-        return &m_restorePage;
-    case PAGE_DEVICE_SETTING:
-        return &m_settingPage;
-    case PAGE_DEVICE_SETTING_SECOND:
-        return &m_settingSecondPage;
-    case PAGE_SPEED_DIAL:
-        return &m_speedDialPage;
-    default:
-        return nullptr;
-    }
-}
-
-void CUpdaterDlg::GoToPage(int page)
-{
-    if (page == PAGE_WELCOME)
-        return ShowWelcomePage();
-    if (!PageObject(page))
-        return;
-    m_page = page;
-    ShowCurrentPage();
-    UpdateControls();
-}
-
-void CUpdaterDlg::ShowWelcomePage()
-{
-    m_page = PAGE_WELCOME;
-    m_deviceRecognized = FALSE;
-    ResetHidHandles();
-    m_deviceStatusWord = 0;
-    m_deviceSettings.ApplyModelDefaults(0, 0, 0);
-    ShowCurrentPage();
-    m_selectionPage.OnShowPage();
-    UpdateControls();
-}
-
-void CUpdaterDlg::ShowCurrentPage()
-{
-    for (int page = PAGE_WELCOME; page <= PAGE_SPEED_DIAL; ++page)
-        PageObject(page)->ShowWindow(SW_HIDE);
-    m_pageArea.SetBitmap(m_skinBitmaps[kPageAreaBitmap]);
-    if (CDialog* shown = PageObject(m_page))
-    {
-        shown->EnableWindow(TRUE);
-        shown->ShowWindow(SW_SHOW);
-    }
-}
-
-CString CUpdaterDlg::GetNextCaption() const
-{
-    return CString::Formatted("%s        >  ", GetTextNext(m_uiLanguage));
-}
-
-CString CUpdaterDlg::GetBackCaption() const
-{
-    return CString::Formatted("  <       %s", GetTextBack(m_uiLanguage));
-}
-
-void CUpdaterDlg::UpdatePageButtons()
-{
-    for (int i = 0; i < 5; ++i)
-        m_pageButtons[i].SetWindowText(GetTextPageTitle(i + 1, m_uiLanguage));
-    // The left column shows four buttons: DEVICE SETTING takes the place of FIRMWARE RESTORE.
-    CRect restore;
-    m_pageButtons[3].GetWindowRect(&restore);
-    ScreenToClient(&restore);
-    m_pageButtons[3].ShowWindow(SW_HIDE);
-    m_pageButtons[4].MoveWindow(&restore);
-    m_pageButtons[4].ShowWindow(SW_SHOW);
-}
-
-void CUpdaterDlg::UpdateControls()
-{
-    m_languageFlag.SetBitmap(m_languageBitmaps[m_uiLanguage]);
-    UpdatePageButtons();
-    m_backButton.SetWindowText(GetBackCaption());
-    m_nextButton.SetWindowText(GetNextCaption());
-    static const int pageButtonOfPage[] = {-1, 0, 1, 2, 3, 4, 4, 4};
-    int pressed = m_page >= PAGE_NONE && m_page <= PAGE_SPEED_DIAL ? pageButtonOfPage[m_page] : -1;
-    for (int i = 0; i < 5; ++i)
-        m_pageButtons[i].SetState(i == pressed);
-    // The progress shows while there is one.
-    int shown = m_progressPercent >= 0 ? SW_SHOW : SW_HIDE;
-    m_progressBar.ShowWindow(shown);
-    m_percentSign.ShowWindow(shown);
-    m_percentValue.ShowWindow(shown);
-    if (m_progressPercent >= 0)
-    {
-        m_progressBar.SetPos(m_progressPercent);
-        m_percentValue.SetWindowText(CString::Formatted("%d", m_progressPercent));
-    }
-}
+} // namespace
 
 BOOL CUpdaterDlg::PreTranslateMessage(MSG* msg)
 {
@@ -333,6 +195,12 @@ BOOL CUpdaterDlg::PreTranslateMessage(MSG* msg)
                     reinterpret_cast<LPARAM>(m_subPageButtonSecond.m_hWnd));
         m_aboutButton.SendMessage(WM_KILLFOCUS);
         m_closeButton.SendMessage(WM_KILLFOCUS);
+        return TRUE;
+    }
+    if (m_settingPage.m_cellListOpen && msg->message == WM_LBUTTONDOWN && !IsCellPopupWindow(msg->hwnd))
+    {
+        // A click beside a grid cell's open list closes the list and reaches nothing else.
+        m_settingPage.m_settingsGrid.EndCellEdit();
         return TRUE;
     }
     return CDialog::PreTranslateMessage(msg);

@@ -28,7 +28,8 @@
 
 #include <atomic>
 #include <memory>
-#include <vector>
+
+class CDialogLanguageManager;
 
 class CUpdaterDlg : public CDialog, public DFUEngine::Callback
 {
@@ -122,17 +123,75 @@ public:
     int SaveConfiguration();
     // The state reset, the progress bar's range, then the configuration.
     void LoadConfiguration();
-    void SetToolTipTexts();
-    void SetBoldFonts();
 
-    // Pages
+    // Page flow. GoToPage takes 1..7 and ignores any other value; the
+    // Show...Page family first asks about unsaved changes of the setting page
+    // being left, and falls back to page 1 without a target product and to
+    // page 2 without a recognised device. refreshStatus TRUE fills the status
+    // line with the page's ready text.
     void GoToPage(int page);
     void ShowWelcomePage();
+    // returnPage: 0 waits for NEXT; 3..7 recognises at once and shows that
+    // page on success; 100 + n shows page n. recordToWrite (or NULL) is
+    // written to the device by the recognition.
+    void ShowRecognitionPage(BOOL refreshStatus, const DeviceSettings* recordToWrite, int returnPage);
+    void ShowFirmwareUpdatePage(BOOL refreshStatus);
+    void ShowFirmwareRestorePage(BOOL refreshStatus);
+    void ShowDeviceSettingPage(BOOL refreshStatus);
+    void ShowDeviceSettingSecondPage(BOOL refreshStatus);
+    void ShowSpeedDialPage(BOOL refreshStatus);
     void ShowCurrentPage();
+    // Puts a picture of the current page into the page area, so its look
+    // stays while the page hides behind the open sub-page list.
+    void FreezePageArea();
+    void ResetSubPages();
+    // Index in m_subPageKinds of setting page 5, 6 or 7; -1 when absent.
+    int FindSubPageIndex(int page) const;
+
+    // Status line, kept in every UI language.
+    void SetStatusText(CString text, int language);
+    CString GetStatusText() const;
+    void ShowStatusText(CString text, BOOL isError);
+    CString SetReadyStatusTexts();
+    CString SetBusyStatusTexts();
+    void RefreshStatus();
+    void RedisplayStatusText();
+
+    // The frame around the page.
     void UpdateControls();
     void UpdatePageButtons();
+    void UpdateHeader();
+    void SetToolTipTexts();
+    void SetBoldFonts();
     CString GetNextCaption() const;
     CString GetBackCaption() const;
+    CString GetNewDeviceCaption() const;
+    CString GetUpdateLinkCaption() const;
+    CString GetRestoreLinkCaption() const;
+    CString GetUpdateActionCaption() const;
+    CString GetRestoreActionCaption() const;
+    // The language dialog's choice, accepted with OK: the frame, the status
+    // line and the page shown are given again in the new language.
+    void ApplyLanguageChoice(const CDialogLanguageManager& dialog);
+
+    // The main window's own texts in the current UI language.
+    CString GetTextSave() const;
+    CString GetTextSaveChangesQuestion() const;
+    CString GetTextAboutMenu() const;
+    CString GetTextOnlineHelp() const;
+    CString GetTextDiagnosticLog() const;
+    CString GetTextClose() const;
+    CString GetTextPressAndHoldButton() const;
+    CString& GetTextPressAndHoldButton(CString& out) const;
+    CString GetTextPressAndHoldTwoButtons() const;
+    CString& GetTextPressAndHoldTwoButtons(CString& out) const;
+    CString GetTextBackupFileFailed() const;
+    CString& GetTextBackupFileFailed(CString& out) const;
+
+    // TRUE when a recognised id counts as the selected product.
+    BOOL IsTargetProductId(int id) const;
+    // The bitmap resource of the recognised device's header picture.
+    int GetDevicePictureId();
 
     BOOL PreTranslateMessage(MSG* msg) override;
 
@@ -155,8 +214,50 @@ protected:
     void OnTimer(UINT_PTR id);
     void OnClose();
 
+    // Shows the page title and the status line in the program's message box.
+    void OnBnClickedDetails();
+
+    // Page flow commands.
+    void OnBnClickedNext();
+    void OnBnClickedBack();
+    void OnBnClickedPageWelcome();
+    void OnBnClickedPageRecognition();
+    void OnBnClickedPageUpdate();
+    void OnBnClickedPageRestore();
+    void OnBnClickedPageSetting();
+    void OnBnClickedAction();
+    void OnBnClickedSubPageFirst();
+    void OnBnClickedSubPageSecond();
+    void OnLbnSelchangeSubPageList();
+
+    // The recognition of page 2 (CDialogDeviceRecognition::RecognizeDevice);
+    // tests replace it to script its results.
+    virtual int RunRecognition(const DeviceSettings* recordToWrite, BOOL announce);
+
 private:
     CDialog* PageObject(int page);
+    // Asks whether to save the setting page being left for target; TRUE when
+    // it asked, and the setting page finishes the navigation.
+    BOOL AskToLeaveSettingPage(int target);
+    // The setting page NEXT and button 1011 lead to: 5, 7, or 0 for none.
+    int SettingRoadPage() const;
+    // Enters setting page 5, 6 or 7 (the leave prompt comes first).
+    void ShowSettingPage(int page, BOOL refreshStatus);
+    void ShowSubPageKind(int kind, BOOL fromList);
+    void OpenSubPageList();
+    void CloseSubPageList();
+    // The current page when it is a setting page (5, 6 or 7), else null.
+    CDialog* CurrentSettingPage() const;
+    // Entering pages 1 and 2 forgets the device.
+    void ForgetDevice();
+    // Frame refresh steps.
+    BOOL NextOpensSettingPage() const;
+    void UpdateSubPageCaptions();
+    void ShowSubPageTabs(int count, int index);
+    void UpdateControlsForPage();
+    void UpdateControlsForFirmwarePage();
+    // Shows the bitmap resource in the header, loading it only when it changes.
+    void ShowDevicePicture(UINT id);
     void ResetState();
     // The pattern brush of a header control, made from the skin behind it at its first request.
     HBRUSH HeaderBrush(CDC* dc, CWnd* wnd);
@@ -165,8 +266,13 @@ private:
     void DrawCapsuleButton(const DRAWITEMSTRUCT& item, const CString& text);
     void DrawSubPageTab(const DRAWITEMSTRUCT& item, const CString& text);
 
-    CBitmap m_skinBackground;                        // bitmap 439, the frame's picture for the whole run
-    std::vector<std::unique_ptr<CFont>> m_boldFonts; // every call of SetBoldFonts adds its fonts
+    CBitmap m_skinBackground;                  // bitmap 439, the frame's picture for the whole run
+    CFont m_boldFont;                          // made once, reused by every SetBoldFonts
+    CFont m_smallBoldFont;                     // one step smaller, for long French and German titles
+    std::unique_ptr<CBitmap> m_frozenPageArea; // the page's picture while the sub-page list is open
+    CBitmap m_devicePictureBitmap;             // the header's device picture
+    UINT m_devicePictureId = 0;                // its resource id, 0 while none is loaded
+    int m_variantCode = -1;                    // the recognised device's variant code, -1 not yet asked
 
     DECLARE_MESSAGE_MAP()
 };

@@ -76,11 +76,6 @@ void CDialogDeviceRecognition::ResetView()
         GetRecognitionHelpPage(language, GetTextNext(language), GetTechnicalSupportEmailAddress()));
 }
 
-int CDialogDeviceRecognition::RecognizeDevice(const DeviceSettings*, BOOL)
-{
-    return 2; // nothing recognised
-}
-
 int CDialogDeviceRecognition::QueryVariantCode()
 {
     CUpdaterDlg* main = GetMainDlg(this);

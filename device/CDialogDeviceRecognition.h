@@ -11,6 +11,7 @@
 #include "platform/ui/CHelpBrowser.h"
 #include "platform/ui/CStatic.h"
 
+class CUpdaterDlg;
 class DeviceSettings;
 
 class CDialogDeviceRecognition : public CDialog
@@ -18,14 +19,16 @@ class CDialogDeviceRecognition : public CDialog
 public:
     CDialogDeviceRecognition();
 
-    // After a successful recognition: 0 page 3; 3..7 that page; above 100 the page (value - 100).
+    // After a successful recognition: 3..7 that page, any other value page 3.
     int m_returnPage = 0;
 
     // Stores the page mode, hides the progress and resets the view.
     void ResetPage(int mode);
     // Shows the page's texts and help page in the current language.
     void ResetView();
-    // 0 and 1: recognised; any other value: a failure (2: nothing recognised).
+    // One recognition run (a RecognitionResult): finds the device, writes the
+    // record when one is given, reads the device into the main window and
+    // shows the outcome. announce FALSE keeps results 4 to 8 off the screen.
     int RecognizeDevice(const DeviceSettings* recordToWrite, BOOL announce);
     // The device's 8-bit variant code, or 0 when the device does not answer.
     int QueryVariantCode();
@@ -58,6 +61,18 @@ protected:
 private:
     // The main window's UI language; English while the page has no main window.
     int Language() const;
+
+    // The outcome of a run (CDialogDeviceRecognitionRun.cpp).
+    void ShowRecognized(CUpdaterDlg& main, int result);
+    void ShowReturnPage(CUpdaterDlg& main, int page);
+    void ShowFailure(CUpdaterDlg& main, int result, BOOL announce);
+    void ShowActivated(CUpdaterDlg& main);
+    void ShowCountMismatch(CUpdaterDlg& main, int result);
+    void ShowOtherDevice(CUpdaterDlg& main);
+    // The alert box with SEND Email and OK; SEND Email opens a mail to technical support.
+    void AskToMailSupport(CUpdaterDlg& main, const CString& text);
+    INT_PTR ShowMessageBox(CUpdaterDlg& main, const CString& text, int iconKind, BOOL withSendEmail,
+                           SIZE size);
 
     int m_pageMode = 0;
     CFont m_boldFont;

@@ -22,6 +22,17 @@ bool ShowsZeroNumber(int productId)
     return productId == 0x5345 || productId == 0x5346;
 }
 
+// The template's height of a drop-down list includes its open list; closed it is as high as a button.
+void ShowComboClosed(CWnd& dialog, CComboBox& combo, CWnd& button)
+{
+    CRect rect, buttonRect;
+    combo.GetWindowRect(&rect);
+    button.GetWindowRect(&buttonRect);
+    dialog.ScreenToClient(&rect);
+    rect.bottom = rect.top + buttonRect.Height();
+    combo.MoveWindow(&rect);
+}
+
 void DestroyNotice(CDialogMessageBox* notice)
 {
     delete notice; // its destructor destroys the window
@@ -65,6 +76,7 @@ BOOL CDialogFirmwareUpdate::OnInitDialog()
     CDialog::OnInitDialog();
     m_deviceBackTimer = 0;
     m_deviceBackAllowed = FALSE;
+    ShowComboClosed(*this, m_voicePromptLanguageCombo, m_browseButton);
     LOGFONT logFont{};
     if (CFont* font = GetFont(); font && font->GetLogFont(&logFont))
     {
@@ -222,15 +234,13 @@ void CDialogFirmwareUpdate::SetStatusTexts(const LanguageText& text)
 {
     CUpdaterDlg& main = Main();
     for (int language = 0; language < UI_LANG_COUNT; ++language)
-        main.m_statusTexts[language] = text(language);
+        main.SetStatusText(text(language), language);
 }
 
 void CDialogFirmwareUpdate::ShowStatus(BOOL isError)
 {
     CUpdaterDlg& main = Main();
-    main.m_statusIsNormal = !isError;
-    main.m_statusText.SetWindowText(main.m_statusTexts[SelectTextLanguage(main.m_uiLanguage)]);
-    main.m_statusText.Invalidate();
+    main.ShowStatusText(main.GetStatusText(), isError);
 }
 
 void CDialogFirmwareUpdate::Browse()
@@ -309,6 +319,8 @@ void CDialogFirmwareUpdate::StartRun(BOOL dfuAlone)
     CUpdaterDlg& main = Main();
     KillDeviceBackTimer();
     m_deviceBackAllowed = FALSE;
+    // The wait at 98 percent starts afresh for every run.
+    m_finishTicks = 0;
     m_job.m_state = JOB_STARTING;
     m_job.m_messages.Clear();
     main.m_busy = TRUE;

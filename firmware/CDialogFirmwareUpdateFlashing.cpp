@@ -185,6 +185,6 @@ BOOL CDialogFirmwareUpdate::HasNewerFirmware()
 
 void CDialogFirmwareUpdate::ReportUpdateStalled()
 {
-    PrepareWorkerContext();
+    // The run's job and context were set when it started; its worker still reads them.
     ::ReportUpdateStalled();
 }

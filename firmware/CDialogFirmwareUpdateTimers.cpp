@@ -209,6 +209,8 @@ void CDialogFirmwareUpdate::EndJob(UpdateJob& job)
     m_offerAccepted = FALSE;
     KillTimer(UPDATE_TIMER_PROGRESS);
     DestroyEngines();
+    // A press-and-hold notice asks for nothing once the job has ended.
+    CloseNotice(job);
     job.m_state = JOB_IDLE;
     main.m_busy = FALSE;
     main.UpdateControls();
@@ -222,19 +224,24 @@ void CDialogFirmwareUpdate::EndJob(UpdateJob& job)
     const int language = main.m_uiLanguage;
     if (job.m_progress == 100)
     {
-        for (int i = 0; i < UI_LANG_COUNT; ++i)
-            job.m_messages.Set(i, GetTextPageSucceeded(main.m_page, main.m_deviceStatusWord, i));
+        const int page = main.m_page;
+        const int statusWord = main.m_deviceStatusWord;
         main.m_progressPercent = 100;
         if (HasPairingAdvice(main.m_productId))
             MessageBoxModal(GetTextPairingAdvice(), 1, {530, 160});
         else if (main.m_productId == TWO_PART_PRODUCT)
-            MessageBoxModal(GetTextPowerCycleAdvice(job.m_messages.Get(SelectTextLanguage(language))), 0,
+            MessageBoxModal(GetTextPowerCycleAdvice(GetTextPageSucceeded(page, statusWord, language)), 0,
                             {380, 145});
         else if (main.m_productId == PRODUCT_FOUR_PART_VERSION)
         {
             main.m_holdNextConfirm = TRUE;
             MessageBoxModal(GetTextCableInstructions(), 1, {550, 180});
         }
+        main.ShowRecognitionPage(FALSE, nullptr, page);
+        // After the recognition, whose return to the page starts a new job
+        // there, so that the success is what the status line shows.
+        for (int i = 0; i < UI_LANG_COUNT; ++i)
+            job.m_messages.Set(i, GetTextPageSucceeded(page, statusWord, i));
     }
     if (job.m_failed == 2)
     {
@@ -272,7 +279,7 @@ void CDialogFirmwareUpdate::StepProgress(UpdateJob& job)
         else if (!job.m_popup)
         {
             CString ok = GetTextOk(Main().m_uiLanguage);
-            OpenNotice(job, GetTextBackupFileFailed(Main().m_uiLanguage), &ok, {500, 180});
+            OpenNotice(job, Main().GetTextBackupFileFailed(), &ok, {500, 180});
         }
         break;
     case JOB_FLASHING:
@@ -324,8 +331,8 @@ void CDialogFirmwareUpdate::StepFlashing(UpdateJob& job)
         else if (!job.m_popup)
         {
             bool twoButtons = phases.flashing == FLASHING_BUTTON_ONE_OR_TWO && job.m_oneButtonPrompt != 1;
-            CString text = twoButtons ? GetTextPressAndHoldTwoButtons(main.m_productId, main.m_uiLanguage)
-                                      : GetTextPressAndHoldButton(main.m_productId, main.m_uiLanguage);
+            CString text =
+                twoButtons ? main.GetTextPressAndHoldTwoButtons() : main.GetTextPressAndHoldButton();
             OpenNotice(job, text, nullptr, kButtonNoticeSize);
         }
         break;
@@ -358,8 +365,7 @@ void CDialogFirmwareUpdate::StepWaitingForDevice(UpdateJob& job)
         if (!job.m_waitingForButton)
             rise();
         else if (!job.m_popup)
-            OpenNotice(job, GetTextPressAndHoldButton(main.m_productId, main.m_uiLanguage), nullptr,
-                       kButtonNoticeSize);
+            OpenNotice(job, main.GetTextPressAndHoldButton(), nullptr, kButtonNoticeSize);
         break;
     case WAITING_DEFAULT_98:
         if (job.m_popup)
@@ -449,10 +455,8 @@ void CDialogFirmwareUpdate::DownloadChosenFile()
     BOOL failed = received <= 0;
     if (!failed)
     {
-        const int page = main.m_page;
-        const int statusWord = main.m_deviceStatusWord;
         if (m_offerAccepted)
-            SetStatusTexts([&](int language) { return GetTextPageInProgress(page, statusWord, language); });
+            main.SetBusyStatusTexts();
         else
             SetStatusTexts(GetTextPressUpdateButton);
         ShowPathInEdit(m_job.m_packagePath);

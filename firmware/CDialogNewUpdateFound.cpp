@@ -132,6 +132,14 @@ BOOL CDialogNewUpdateFound::OnInitDialog()
               static_cast<CWnd*>(&m_noButton)})
             control->SetFont(&m_boldFont, TRUE);
     }
+    // The template's height of the drop-down list includes its open list; closed it is as high as a button.
+    CRect combo, button;
+    m_languageCombo.GetWindowRect(&combo);
+    m_yesButton.GetWindowRect(&button);
+    ScreenToClient(&combo);
+    combo.bottom = combo.top + button.Height();
+    m_languageCombo.MoveWindow(&combo);
+
     const int language = Main().m_uiLanguage;
     m_messageStatic.SetWindowText(GetMessageText());
     m_currentVersionLabel.SetWindowText(GetCurrentVersionLabelText());

@@ -2,65 +2,199 @@
 
 #include "app/CUpdaterDlg.h"
 #include "app/GetMainDlg.h"
+#include "platform/ui/CDataExchange.h"
 #include "res/ResourceIds.h"
+#include "res/SettingPageIds.h"
+#include "settings/ClassicSettingRows.h"
+#include "settings/MainPageWriter.h"
+#include "settings/SettingPageWriteHost.h"
+#include "text/HelpTexts.h"
 
 // clang-format off
 BEGIN_MESSAGE_MAP(CDialogDeviceSetting, CDialog)
     ON_WM_CTLCOLOR()
     ON_WM_SETCURSOR()
+    ON_BN_CLICKED(IDC_SETTING_DEFAULT, &CDialogDeviceSetting::OnDefaultButton)
+    ON_BN_CLICKED(IDC_SETTING_CANCEL, &CDialogDeviceSetting::OnCancelButton)
+    ON_BN_CLICKED(IDC_SETTING_MORE_INFO, &CDialogDeviceSetting::OnMoreInfoButton)
+    ON_BN_CLICKED(IDC_SETTING_MORE, &CDialogDeviceSetting::OnMoreSettingsButton)
+    ON_CONTROL_RANGE(BN_CLICKED, 1038, 1099, &CDialogDeviceSetting::OnRadioClicked)
+    ON_CONTROL(CBN_SELCHANGE, IDC_SETTING_MOTION_LIST, &CDialogDeviceSetting::OnMotionSensorChanged)
+    ON_CONTROL(CBN_SELCHANGE, IDC_SETTING_OVERLAY_LIST, &CDialogDeviceSetting::OnOverlaySensitivityChanged)
+    ON_CONTROL(EN_CHANGE, IDC_SETTING_TIMEOUT_EDIT, &CDialogDeviceSetting::OnAudioChannelTimeoutChanged)
 END_MESSAGE_MAP()
 // clang-format on
 
+namespace
+{
+// The intercom overlay sensitivity list keeps these items from the template.
+const char* const kOverlayLevels[] = {" 1", " 2", " 3", " 4", " 5", " 6", " 7", " 8", " 9", "10"};
+} // namespace
+
 CDialogDeviceSetting::CDialogDeviceSetting() : CDialog(IDD_DEVICE_SETTING) {}
+
+void CDialogDeviceSetting::DoDataExchange(CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    DDX_Control(dx, IDC_SETTING_MORE, m_moreButton);
+    DDX_Control(dx, IDC_SETTING_DEFAULT, m_defaultButton);
+    DDX_Control(dx, IDC_SETTING_CANCEL, m_cancelButton);
+    for (int i = 0; i < SETTING_PAGE_STATIC_COUNT; ++i)
+        DDX_Control(dx, static_cast<int>(g_settingPageStaticIds[i]), m_statics[i]);
+    for (int i = 0; i < SETTING_PAGE_HELP_BUTTON_COUNT; ++i)
+        DDX_Control(dx, static_cast<int>(g_settingPageHelpIds[i]), m_helpButtons[i]);
+    for (int i = 0; i < SETTING_PAGE_RADIO_COUNT; ++i)
+        DDX_Control(dx, static_cast<int>(g_settingPageRadioIds[i]), m_radios[i]);
+    DDX_Control(dx, IDC_SETTING_TIMEOUT_EDIT, m_timeoutEdit);
+    DDX_Control(dx, IDC_SETTING_TIMEOUT_SPIN, m_timeoutSpin);
+    DDX_Control(dx, IDC_SETTING_MORE_INFO, m_moreInfoButton);
+    DDX_Control(dx, IDC_SETTING_MOTION_LIST, m_motionSensorList);
+    DDX_Control(dx, IDC_SETTING_OVERLAY_LIST, m_overlaySensitivityList);
+    DDX_Control(dx, IDC_SETTING_GRID, m_settingsGrid);
+}
 
 BOOL CDialogDeviceSetting::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    SetBoldFonts();
+    m_settingsGrid.InsertColumn(0, "", LVCFMT_CENTER);
+    m_settingsGrid.InsertColumn(1, "", LVCFMT_LEFT);
+    m_settingsGrid.InsertColumn(2, "", LVCFMT_CENTER);
+    for (CBitmapButton& button : m_helpButtons)
+    {
+        button.LoadBitmaps(IDB_HELP_BUTTON, IDB_HELP_BUTTON, IDB_HELP_BUTTON, IDB_HELP_BUTTON);
+        button.SizeToContent();
+    }
+    m_timeoutSpin.SetRange(3, 60);
+    for (const char* level : kOverlayLevels)
+        m_overlaySensitivityList.AddString(level);
     m_cellListOpen = FALSE;
     return TRUE;
 }
 
-int CDialogDeviceSetting::HasPendingChanges() const
-{
-    return 0;
-}
-
-int CDialogDeviceSetting::IsModified() const
-{
-    return 0;
-}
-
-void CDialogDeviceSetting::WriteSettings() {}
-
-void CDialogDeviceSetting::EnterPage()
-{
-    m_pendingTargetPage = 0;
-    if (CUpdaterDlg* main = GetMainDlg(this))
-        main->m_progressPercent = -1;
-}
-
-void CDialogDeviceSetting::UpdateControls()
-{
-    Invalidate();
-}
-
-void CDialogDeviceSetting::SetBoldFonts() {}
-
-void CDialogDeviceSetting::ShowSettings()
-{
-    Invalidate();
-}
-
 HBRUSH CDialogDeviceSetting::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
 {
-    CUpdaterDlg* main = GetMainDlg(this);
-    if (!main)
-        return CDialog::OnCtlColor(dc, wnd, ctlColor);
+    HBRUSH brush = CDialog::OnCtlColor(dc, wnd, ctlColor);
     dc->SetBkMode(TRANSPARENT);
-    return main->m_backgroundBrush;
+    int id = wnd ? wnd->GetDlgCtrlID() : 0;
+    if (id == static_cast<int>(IDC_SETTING_ONBOARD_NOTE) || id == static_cast<int>(IDC_SETTING_RESTART_NOTE))
+        dc->SetTextColor(RGB(0, 0, 0));
+    CUpdaterDlg* main = GetMainDlg(this);
+    return main ? static_cast<HBRUSH>(main->m_backgroundBrush) : brush;
 }
 
 BOOL CDialogDeviceSetting::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message)
 {
     return SetPageBusyCursor(this) || CDialog::OnSetCursor(wnd, hitTest, message);
+}
+
+void CDialogDeviceSetting::SetBoldFonts()
+{
+    CFont* pageFont = GetFont();
+    if (!pageFont)
+        return;
+    LOGFONT logFont;
+    pageFont->GetLogFont(&logFont);
+    logFont.lfWeight = 700;
+    auto boldFont = std::make_unique<CFont>();
+    boldFont->CreateFontIndirect(&logFont);
+    m_settingsGrid.SetFont(boldFont.get());
+    m_moreButton.SetFont(boldFont.get());
+    m_defaultButton.SetFont(boldFont.get());
+    m_cancelButton.SetFont(boldFont.get());
+    for (CStatic& text : m_statics)
+        text.SetFont(boldFont.get());
+    for (CButton& radio : m_radios)
+        radio.SetFont(boldFont.get());
+    m_timeoutEdit.SetFont(boldFont.get());
+    m_motionSensorList.SetFont(boldFont.get());
+    m_overlaySensitivityList.SetFont(boldFont.get());
+    m_moreInfoButton.SetFont(boldFont.get());
+
+    // The Japanese note is one pixel taller than the other bold texts.
+    std::unique_ptr<CFont> noteFont;
+    CUpdaterDlg* main = GetMainDlg(this);
+    if (main && main->m_uiLanguage == UI_LANG_JAPANESE)
+    {
+        logFont.lfHeight = logFont.lfHeight - 1;
+        noteFont = std::make_unique<CFont>();
+        noteFont->CreateFontIndirect(&logFont);
+        if (CWnd* note = GetDlgItem(IDC_SETTING_ONBOARD_NOTE))
+            note->SetFont(noteFont.get());
+    }
+    // The fonts of the previous call go only now that no control uses them.
+    m_boldFont = std::move(boldFont);
+    m_noteFont = std::move(noteFont);
+}
+
+void CDialogDeviceSetting::SetGridColumnWidths()
+{
+    CUpdaterDlg* main = GetMainDlg(this);
+    BOOL wideValues = main && main->m_productId == 0x5510 && main->m_uiLanguage == UI_LANG_RUSSIAN;
+    m_settingsGrid.SetColumnWidth(0, 30);
+    m_settingsGrid.SetColumnWidth(1, wideValues ? 280 : 310);
+    m_settingsGrid.SetColumnWidth(2, wideValues ? 200 : 170);
+}
+
+int CDialogDeviceSetting::HasPendingChanges() const
+{
+    return IsModified();
+}
+
+int CDialogDeviceSetting::IsModified() const
+{
+    CUpdaterDlg* main = GetMainDlg(this);
+    return main && main->m_deviceSettings.DiffersFrom(m_workingSettings, FALSE) ? 1 : 0;
+}
+
+void CDialogDeviceSetting::WriteSettings()
+{
+    CUpdaterDlg* main = GetMainDlg(this);
+    if (!main)
+        return;
+    SettingPageWriteHost host(*main, *this, IDC_SETTING_CANCEL, [this] { UpdateControls(); });
+    SettingsWriteFields fields{main->m_productId, main->m_hidHandle, main->m_hidHandle2, main->m_deviceStatusWord,
+                               main->m_deviceSettings};
+    RunSettingsWrite(host, fields, m_workingSettings, m_pendingTargetPage, main->m_page, WriteMainPageSettings);
+}
+
+void CDialogDeviceSetting::EnterPage()
+{
+    m_pendingTargetPage = 0;
+    CUpdaterDlg* main = GetMainDlg(this);
+    if (!main)
+        return;
+    m_workingSettings.CopyFrom(main->m_deviceSettings, TRUE);
+    CopySettingsWithModelDefaults(m_defaultSettings, m_workingSettings);
+    main->m_progressPercent = -1;
+    main->m_subPageIndex = main->FindSubPageIndex(PAGE_DEVICE_SETTING);
+    ShowSettings();
+    UpdateControls();
+    m_settingsGrid.SetFocus();
+}
+
+CString CDialogDeviceSetting::GetHelpTextChangesAfterRestartNote() const
+{
+    CUpdaterDlg* main = GetMainDlg(this);
+    return ::GetHelpTextChangesAfterRestartNote(main ? main->m_uiLanguage : UI_LANG_ENGLISH);
+}
+
+CString CDialogDeviceSetting::GetHelpTextOnboardAudioNote() const
+{
+    CUpdaterDlg* main = GetMainDlg(this);
+    return ::GetHelpTextOnboardAudioNote(main ? main->m_uiLanguage : UI_LANG_ENGLISH);
+}
+
+CString CDialogDeviceSetting::GetTextSecondsRangeLabel() const
+{
+    CUpdaterDlg* main = GetMainDlg(this);
+    return ::GetTextSecondsRangeLabel(main ? main->m_uiLanguage : UI_LANG_ENGLISH);
+}
+
+CUpdaterDlg* CDialogDeviceSetting::IdleMainDlg() const
+{
+    CUpdaterDlg* main = GetMainDlg(this);
+    if (!main || main->m_busy || main->m_subPageListOpen)
+        return nullptr;
+    return main;
 }

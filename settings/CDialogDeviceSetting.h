@@ -1,18 +1,55 @@
-// Page 5, DEVICE SETTING: the frame of the page in the main window, with the
-// calls and fields the main window uses.
+// Page 5, DEVICE SETTING: edits a working copy of the connected device's
+// settings, either in classic rows (Enable/Disable radio pairs, the gain
+// radios, the timeout box, two notes) or in the settings grid, by product and
+// firmware version; DEFAULT and CANCEL restore the model's defaults or the
+// device's values, and WriteSettings sends the working copy to the device.
 #pragma once
 
+#include "grid/CConfigListCtrl.h"
+#include "model/DeviceSettings.h"
+#include "platform/ui/CBitmapButton.h"
+#include "platform/ui/CButton.h"
+#include "platform/ui/CComboBox.h"
 #include "platform/ui/CDialog.h"
+#include "platform/ui/CEdit.h"
+#include "platform/ui/CFont.h"
+#include "platform/ui/CSpinButtonCtrl.h"
+#include "platform/ui/CStatic.h"
+
+#include <memory>
+
+constexpr int SETTING_PAGE_STATIC_COUNT = 19;
+constexpr int SETTING_PAGE_HELP_BUTTON_COUNT = 14;
+constexpr int SETTING_PAGE_RADIO_COUNT = 27;
 
 class CDialogDeviceSetting : public CDialog
 {
 public:
     CDialogDeviceSetting();
 
+    // The record the page edits, copied from the main window's on entry.
+    DeviceSettings m_workingSettings;
+    // The model's defaults for the connected product and firmware, rebuilt on
+    // every entry; DEFAULT adjusts them in place before copying them.
+    DeviceSettings m_defaultSettings;
     // The page the user asked for while this page was shown; 0 none.
     int m_pendingTargetPage = 0;
     // A grid cell's pop-up list is open.
     BOOL m_cellListOpen = FALSE;
+    CConfigListCtrl m_settingsGrid;
+
+    // The controls of the classic rows and the frame, bound by DoDataExchange.
+    CButton m_moreButton;
+    CButton m_defaultButton;
+    CButton m_cancelButton;
+    CStatic m_statics[SETTING_PAGE_STATIC_COUNT];
+    CBitmapButton m_helpButtons[SETTING_PAGE_HELP_BUTTON_COUNT];
+    CButton m_radios[SETTING_PAGE_RADIO_COUNT];
+    CEdit m_timeoutEdit;
+    CSpinButtonCtrl m_timeoutSpin;
+    CButton m_moreInfoButton;
+    CComboBox m_motionSensorList;
+    CComboBox m_overlaySensitivityList;
 
     // 1 when the working values differ from the main window's device record.
     int HasPendingChanges() const;
@@ -21,14 +58,53 @@ public:
     void WriteSettings();
     // Called on every entry.
     void EnterPage();
+    // Texts in the current language, the product's rows or the grid, and the
+    // enabled states (only greyed out while the main window is busy).
     void UpdateControls();
     void SetBoldFonts();
+    // The classic controls' values and row positions, then the grid's rows.
     void ShowSettings();
+    // Every classic row control as one block: shown and enabled with on, hidden
+    // and disabled without; without alsoVisibility only enabled or disabled.
+    void ShowClassicControls(BOOL on, BOOL alsoVisibility);
+    void SetGridColumnWidths();
+    // Clears the grid and fills it with the connected product's setting rows.
+    void BuildSettingsGrid();
+
+    // Help texts of the page in the main window's current language.
+    CString GetHelpTextChangesAfterRestartNote() const;
+    CString GetHelpTextOnboardAudioNote() const;
+    CString GetTextSecondsRangeLabel() const;
 
 protected:
+    void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
+    // Enter and Esc neither close nor change the page.
+    void OnOK() override {}
+    void OnCancel() override {}
     HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor);
     BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message);
 
+    void OnDefaultButton();
+    void OnCancelButton();
+    void OnRadioClicked(UINT id);
+    void OnHelpClicked(UINT id);
+    void OnMoreInfoButton();
+    void OnMoreSettingsButton() {}
+    void OnMotionSensorChanged();
+    void OnOverlaySensitivityChanged();
+    void OnAudioChannelTimeoutChanged();
+
     DECLARE_MESSAGE_MAP()
+
+private:
+    // The main window when a handler may act: not busy and no sub-page list open.
+    class CUpdaterDlg* IdleMainDlg() const;
+    void SetClassicTexts(int language);
+    void ApplyProductRows();
+    void ShowRow(int row, BOOL show);
+    void SetRadioPair(UINT enableId, BOOL enable);
+
+    std::unique_ptr<CFont> m_boldFont;
+    std::unique_ptr<CFont> m_noteFont;
 };

@@ -14,12 +14,14 @@ CDialogDeviceSettingSecond::CDialogDeviceSettingSecond() : CDialog(IDD_DEVICE_SE
 
 int CDialogDeviceSettingSecond::HasPendingChanges() const
 {
-    return 0;
+    return IsModified();
 }
 
+// The FM block counts on this page.
 int CDialogDeviceSettingSecond::IsModified() const
 {
-    return 0;
+    CUpdaterDlg* main = GetMainDlg(this);
+    return main && main->m_deviceSettings.DiffersFrom(m_workingSettings, TRUE) ? 1 : 0;
 }
 
 void CDialogDeviceSettingSecond::WriteSettings() {}
@@ -27,8 +29,12 @@ void CDialogDeviceSettingSecond::WriteSettings() {}
 void CDialogDeviceSettingSecond::EnterPage()
 {
     m_pendingTargetPage = 0;
-    if (CUpdaterDlg* main = GetMainDlg(this))
-        main->m_progressPercent = -1;
+    CUpdaterDlg* main = GetMainDlg(this);
+    if (!main)
+        return;
+    m_workingSettings.CopyFrom(main->m_deviceSettings, TRUE);
+    main->m_progressPercent = -1;
+    main->m_subPageIndex = main->FindSubPageIndex(PAGE_DEVICE_SETTING_SECOND);
 }
 
 void CDialogDeviceSettingSecond::UpdateControls()

@@ -2,6 +2,7 @@
 // window, with the calls and fields the main window uses.
 #pragma once
 
+#include "model/DeviceSettings.h"
 #include "platform/ui/CDialog.h"
 
 class CDialogDeviceSettingSecond : public CDialog
@@ -9,6 +10,8 @@ class CDialogDeviceSettingSecond : public CDialog
 public:
     CDialogDeviceSettingSecond();
 
+    // The record the page edits, copied from the main window's on entry.
+    DeviceSettings m_workingSettings;
     // The page the user asked for while this page was shown; 0 none.
     int m_pendingTargetPage = 0;
 

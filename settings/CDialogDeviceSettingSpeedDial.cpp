@@ -14,11 +14,18 @@ CDialogDeviceSettingSpeedDial::CDialogDeviceSettingSpeedDial() : CDialog(IDD_DEV
 
 int CDialogDeviceSettingSpeedDial::HasPendingChanges() const
 {
-    return 0;
+    return IsModified();
 }
 
+// Only the three numbers count on this page.
 int CDialogDeviceSettingSpeedDial::IsModified() const
 {
+    CUpdaterDlg* main = GetMainDlg(this);
+    if (!main)
+        return 0;
+    for (int i = 0; i < SPEED_DIAL_COUNT; ++i)
+        if (m_workingSettings.m_speedDialNumbers[i] != main->m_deviceSettings.m_speedDialNumbers[i])
+            return 1;
     return 0;
 }
 
@@ -27,8 +34,12 @@ void CDialogDeviceSettingSpeedDial::WriteSettings() {}
 void CDialogDeviceSettingSpeedDial::EnterPage()
 {
     m_pendingTargetPage = 0;
-    if (CUpdaterDlg* main = GetMainDlg(this))
-        main->m_progressPercent = -1;
+    CUpdaterDlg* main = GetMainDlg(this);
+    if (!main)
+        return;
+    m_workingSettings.CopyFrom(main->m_deviceSettings, TRUE);
+    main->m_progressPercent = -1;
+    main->m_subPageIndex = main->FindSubPageIndex(PAGE_SPEED_DIAL);
 }
 
 void CDialogDeviceSettingSpeedDial::UpdateControls()
@@ -38,11 +49,16 @@ void CDialogDeviceSettingSpeedDial::UpdateControls()
 
 void CDialogDeviceSettingSpeedDial::DiscardChangesAndLeave()
 {
-    CUpdaterDlg* main = GetMainDlg(this);
-    if (!main)
-        return;
-    main->m_page = m_pendingTargetPage;
-    main->GoToPage(m_pendingTargetPage > 100 ? m_pendingTargetPage - 100 : m_pendingTargetPage);
+    if (CUpdaterDlg* main = GetMainDlg(this))
+        DiscardChangesAndLeave(*main, m_workingSettings, m_pendingTargetPage);
+}
+
+void CDialogDeviceSettingSpeedDial::DiscardChangesAndLeave(CUpdaterDlg& main, DeviceSettings& workingSettings,
+                                                           int pendingTargetPage)
+{
+    workingSettings.CopyFrom(main.m_deviceSettings, FALSE);
+    main.m_page = pendingTargetPage;
+    main.GoToPage(pendingTargetPage > 100 ? pendingTargetPage - 100 : pendingTargetPage);
 }
 
 HBRUSH CDialogDeviceSettingSpeedDial::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)

@@ -5,12 +5,8 @@
 // UI language, the message box and the WELCOME page).
 //
 // The frame holds no window: what it asks of the main window and the page
-// goes through SettingsWriteHost, so a page's WriteSettings reads
-//
-//   RunSettingsWrite(host, fields, m_workingSettings, m_pendingPage, main->m_page,
-//                    WriteMainPageSettings);
-//
-// with fields bound to the main window's members:
+// goes through SettingsWriteHost (settings/MainWindowWriteHost.h serves a page
+// in the main window), and the main window's fields through
 //
 //   SettingsWriteFields fields{m->m_productId, m->m_hidHandle, m->m_hidHandle2,
 //                              m->m_deviceStatusWord, m->m_deviceSettings};

@@ -446,7 +446,7 @@ CString GetTextPageTitle(int page, int language)
             /* fr */ "MISE À JOUR DU MICROLOGICIEL",
             /* de */ "FIRMWARE-UPDATE",
             /* it */ "AGGIORNAMENTO FIRMWARE",
-            /* ja */ "ファームウェア アップデート",
+            /* ja */ "ファームウェア更新",
             /* ko */ "펌웨어 업데이트",
             /* es */ "ACTUALIZACIÓN DEL FIRMWARE",
             /* nl */ "FIRMWARE-UPDATE",

@@ -1,6 +1,7 @@
 // The DEVICE RECOGNITION page in the main window: its controls, instruction
 // texts, help page per language and the texts with which the recognition
 // reports its outcome.
+#include "app/CDialogLanguageManager.h"
 #include "app/CUpdaterDlg.h"
 #include "platform/core/ShellOpen.h"
 #include "platform/ui/Cursor.h"
@@ -101,8 +102,10 @@ TEST_F(RecognitionPageTest, EnteringShowsTheInstructionsAndHelpOnlyAndHidesThePr
 
 TEST_F(RecognitionPageTest, LanguageChangeRebuildsTheInstructionsAndTheHelpPage)
 {
-    main.m_uiLanguage = UI_LANG_FRENCH;
-    page.ResetView();
+    ASSERT_EQ(main.m_page, PAGE_RECOGNITION);
+    CDialogLanguageManager choice(&main);
+    choice.m_language = UI_LANG_FRENCH;
+    main.ApplyLanguageChoice(choice);
     EXPECT_EQ(WindowText(page.m_instructionText), GetTextConnectInstructions(UI_LANG_FRENCH));
     EXPECT_NE(WindowText(page.m_instructionText).Find("[SUIVANT >]"), -1)
         << "the French NEXT caption: " << WindowText(page.m_instructionText).str();

@@ -148,5 +148,9 @@ TEST_F(UpdatePageFilesTest, AcceptedOfferDownloadsTheChosenLanguage)
     EXPECT_EQ(m_lastDefaultName, "fr.img");
     EXPECT_EQ(m_folder.ReadFile("fr.img"), "french firmware");
     EXPECT_EQ(StatusLine(), "On updating firmware.");
+    // The page pressed ACTION itself: the update runs with the downloaded file.
+    EXPECT_TRUE(m_main.m_busy);
+    EXPECT_NE(Job().m_state, JOB_IDLE);
+    EXPECT_EQ(Job().m_packagePath, target);
 }
 } // namespace

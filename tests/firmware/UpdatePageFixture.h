@@ -18,6 +18,27 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+// The main window with its recognition recorded instead of run: it reports
+// the device recognised and stays on the recognition page.
+class UpdatePageMainWindow : public CUpdaterDlg
+{
+public:
+    struct Recognition
+    {
+        const DeviceSettings* recordToWrite;
+        int returnPage;
+    };
+    std::vector<Recognition> recognitions;
+
+protected:
+    int RunRecognition(const DeviceSettings* recordToWrite, BOOL) override
+    {
+        recognitions.push_back({recordToWrite, m_recognitionPage.m_returnPage});
+        return 0;
+    }
+};
 
 class UpdatePageFixture : public ::testing::Test
 {
@@ -59,11 +80,8 @@ protected:
         m_main.m_deviceSettings.m_productId = productId;
         m_main.m_deviceSettings.m_firmwareVersion = {major, minor, 0, 0};
     }
-    void EnterPage()
-    {
-        m_main.GoToPage(PAGE_FIRMWARE_UPDATE);
-        Page().EnterPage();
-    }
+    // The main window shows page 3, which enters the page.
+    void EnterPage() { m_main.ShowFirmwareUpdatePage(TRUE); }
     // Enters page 3 and lets timer 201 load the list.
     void EnterAndLoad()
     {
@@ -85,5 +103,5 @@ protected:
     LocalHttpServer m_server;
     SimulatedHeadset m_headset;
     SimulatedChipBus m_bus;
-    CUpdaterDlg m_main;
+    UpdatePageMainWindow m_main;
 };

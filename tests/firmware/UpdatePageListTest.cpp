@@ -1,7 +1,9 @@
 // Page 3 entered: timer 201 loads the server's "Firmware" list and the page
 // shows the latest version, the file or the language choice, and offers newer
 // firmware with CDialogNewUpdateFound.
+#include "device/MakerUsbVendorId.h"
 #include "firmware/CDialogNewUpdateFound.h"
+#include "firmware/DfuDeviceLoop.h"
 #include "tests/firmware/UpdatePageFixture.h"
 #include "tests/support/ModalHook.h"
 #include "text/LanguageNames.h"
@@ -189,5 +191,79 @@ TEST_F(UpdatePageListTest, NoOfferOnTheReloadAfterALanguageChange)
     EXPECT_EQ(g_offerNewerFirmware, 1);
     EnterAndLoad();
     EXPECT_EQ(offer.Count(), 1);
+}
+} // namespace
+
+namespace
+{
+TEST_F(UpdatePageListTest, TheConvertibleModelReadsTheLinesOfItsBuild)
+{
+    struct Row
+    {
+        const char* name;
+        bool chip;
+        std::vector<WORD> build;
+        const char* label;
+    };
+    const Row rows[] = {
+        {"build in the converted range",
+         true,
+         {0x0033, 0x3010, 0, 0, 0, 0, 0, 0},
+         "Latest Version: v5.0 (k.img)"},
+        {"other build", true, {0x0033, 0x5824, 0, 0, 0, 0, 0, 0}, "Latest Version: v4.0 (v.img)"},
+        {"no DFU device to ask", false, {}, "Cannot connect to the server"},
+    };
+    m_server.Serve(FIRMWARE_LIST, "VARDAL:v4.0:v.img\nVARDAL-K:v5.0:k.img\n");
+    ScopedModalHook offers([](CDialog& dialog) { dialog.EndDialog(IDCANCEL); });
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        SimulatedChipBus bus;
+        if (row.chip)
+            bus.Attach(MAKER_USB_VENDOR_ID, 0x5060).SetKey(DFU_KEY_BUILD, row.build);
+        SetDevice(0x5060, 9, 9);
+        EnterAndLoad();
+        EXPECT_EQ(TextOf(Page().m_versionLabel), row.label);
+    }
+}
+
+TEST_F(UpdatePageListTest, ActivityReportsOfTheDfuProcedureAndTheirNotices)
+{
+    struct Row
+    {
+        const char* name;
+        int productId;
+        int statusWord;
+        int reports;
+        bool notice;
+        BOOL progressAllowed;
+    };
+    const Row rows[] = {
+        {"device in run mode: the notice at once", 0x4D10, 0x4D10, 1, true, TRUE},
+        {"device found in DFU mode: 20 reports freeze without a notice", 0x4D10, 0xCD10, 20, false, FALSE},
+        {"device found in DFU mode: the 21st brings the notice", 0x4D10, 0xCD10, 21, true, FALSE},
+        {"product without notices", 0x3020, 0x3020, 1, false, TRUE},
+    };
+    m_server.Serve(FIRMWARE_LIST, "", 404);
+    DFUEngine::Status waiting(DFUEngine::STEP_RECONFIGURE, DFUEngine::Result(),
+                              DFUEngine::ACTIVITY_WAITING_FOR_DFU_MODE);
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        SetDevice(row.productId, 3, 2, row.statusWord);
+        EnterAndLoad();
+        Page().m_progressAllowed = TRUE;
+        Page().m_waitNoticeCount = 0;
+        DFUEngine::Callback& callback = Page();
+        for (int i = 0; i < row.reports; ++i)
+        {
+            callback.OnEngineNotice(0, waiting);
+            PumpMessages();
+        }
+        EXPECT_EQ(Job().m_state, JOB_FLASHING);
+        EXPECT_EQ(Job().m_popup != nullptr, row.notice);
+        EXPECT_EQ(Page().m_progressAllowed, row.progressAllowed);
+        Job().ClosePopup();
+    }
 }
 } // namespace

@@ -1,0 +1,11 @@
+// Page 5's settings grid: its rows are rebuilt on every ShowSettings.
+#include "app/CUpdaterDlg.h"
+#include "app/GetMainDlg.h"
+#include "settings/CDialogDeviceSetting.h"
+#include "settings/SettingsGridBuilder.h"
+
+void CDialogDeviceSetting::BuildSettingsGrid()
+{
+    if (CUpdaterDlg* main = GetMainDlg(this))
+        ::BuildSettingsGrid(m_settingsGrid, m_workingSettings, GridBuildInputsFromMainWindow(*main));
+}

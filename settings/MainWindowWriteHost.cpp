@@ -1,0 +1,85 @@
+#include "settings/MainWindowWriteHost.h"
+
+#include "app/CDialogMessageBox.h"
+#include "app/CUpdaterDlg.h"
+#include "app/GetMainDlg.h"
+
+namespace
+{
+constexpr int ALERT_ICON = 1;
+} // namespace
+
+MainWindowWriteHost::MainWindowWriteHost(CUpdaterDlg& main, CWnd& page, UINT cancelId,
+                                         std::function<void()> updatePage)
+    : m_main(main), m_page(page), m_cancelId(cancelId), m_updatePage(std::move(updatePage))
+{
+}
+
+void MainWindowWriteHost::Redraw()
+{
+    m_main.UpdateControls();
+    if (m_updatePage)
+        m_updatePage();
+}
+
+void MainWindowWriteHost::BeginWrite()
+{
+    m_main.ShowStatusText(m_main.SetBusyStatusTexts(), FALSE);
+    m_main.m_busy = TRUE;
+    Redraw();
+}
+
+void MainWindowWriteHost::EndBusy()
+{
+    m_main.m_busy = FALSE;
+    Redraw();
+}
+
+void MainWindowWriteHost::RecognizeAgain(int returnPage)
+{
+    m_main.ShowRecognitionPage(FALSE, nullptr, returnPage);
+}
+
+void MainWindowWriteHost::PressPageCancel()
+{
+    CWnd* button = m_page.GetDlgItem(static_cast<int>(m_cancelId));
+    m_page.SendMessage(WM_COMMAND, MAKEWPARAM(m_cancelId, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(button ? button->GetSafeHwnd() : nullptr));
+}
+
+void MainWindowWriteHost::ShowFailureStatus(const CString (&texts)[UI_LANG_COUNT])
+{
+    for (int language = 0; language < UI_LANG_COUNT; ++language)
+        m_main.SetStatusText(texts[language], language);
+    m_main.ShowStatusText(m_main.GetStatusText(), TRUE);
+}
+
+void MainWindowWriteHost::ShowFailureBox(const CString& text, const CString& okCaption)
+{
+    CDialogMessageBox box(&m_main);
+    SIZE size{SETTINGS_WRITE_FAILURE_BOX_WIDTH, SETTINGS_WRITE_FAILURE_BOX_HEIGHT};
+    box.Setup(text, ALERT_ICON, nullptr, okCaption, &size);
+    box.DoModal();
+}
+
+void MainWindowWriteHost::ShowWelcomePage()
+{
+    m_main.ShowWelcomePage();
+}
+
+int MainWindowWriteHost::UiLanguage() const
+{
+    return m_main.m_uiLanguage;
+}
+
+BOOL WriteSettingsFromPage(CWnd& page, UINT cancelId, std::function<void()> updatePage,
+                           const DeviceSettings& working, int pendingPage, SettingsWriter writer)
+{
+    CUpdaterDlg* main = GetMainDlg(&page);
+    if (!main)
+        return FALSE;
+    MainWindowWriteHost host(*main, page, cancelId, std::move(updatePage));
+    SettingsWriteFields fields{main->m_productId, main->m_hidHandle, main->m_hidHandle2,
+                               main->m_deviceStatusWord, main->m_deviceSettings};
+    return RunSettingsWrite(host, fields, working, pendingPage, main->m_page, writer);
+}

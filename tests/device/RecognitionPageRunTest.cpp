@@ -1,0 +1,405 @@
+// A recognition run from the DEVICE RECOGNITION page of the main window,
+// against the simulated headset on the vendor HID interface and the simulated
+// chip behind the DFU library: the road it takes, what it reads into the main
+// window, and what each result shows.
+#include "app/CDialogMessageBox.h"
+#include "app/CUpdaterDlg.h"
+#include "device/MakerUsbVendorId.h"
+#include "device/RecognitionResult.h"
+#include "model/ProductTables.h"
+#include "platform/core/RemovableDrives.h"
+#include "platform/core/ShellOpen.h"
+#include "platform/ui/MessageLoop.h"
+#include "res/ProgramResources.h"
+#include "res/ResourceIds.h"
+#include "tests/device/HidRoadFixture.h"
+#include "tests/support/ModalHook.h"
+#include "tests/support/SimulatedChipBus.h"
+#include "tests/support/UiDriver.h"
+#include "text/HelpTexts.h"
+#include "text/RecognitionPageTexts.h"
+#include "text/StatusTexts.h"
+#include "text/TextFunctions.h"
+
+#include <string>
+#include <vector>
+
+namespace
+{
+// What a message box showed.
+struct ShownBox
+{
+    std::string text;
+    int iconKind;
+    std::string cancelCaption; // empty: no Cancel button
+    std::string okCaption;
+    int width, height;
+};
+} // namespace
+
+// The headset 0x3142 of the HID road fixture is plugged in; the tests that
+// want another road unplug it.
+class RecognitionPageRunTest : public HidRoadTest
+{
+protected:
+    static void SetUpTestSuite() { RegisterProgramResources(); }
+    void SetUp() override
+    {
+        HidRoadTest::SetUp();
+        CloseHandle(m_handle);
+        m_handle = nullptr;
+        SetRemovableDriveRootsForTesting(&m_driveRoots);
+        SetShellOpenerForTesting(
+            [this](const CString& target)
+            {
+                m_opened.push_back(target.str());
+                return TRUE;
+            });
+        ASSERT_TRUE(m_main.Create(IDD_UPDATER_DIALOG));
+        m_main.ShowWindow(SW_SHOW);
+        m_clock.Advance(100);
+        PumpMessages();
+        // WELCOME page's NEXT: this build's target product, then page 2.
+        m_main.m_productId = 0x4D10;
+        m_main.ShowRecognitionPage(TRUE, nullptr, 0);
+        ASSERT_EQ(m_main.m_page, PAGE_RECOGNITION);
+    }
+    void TearDown() override
+    {
+        m_main.DestroyWindow();
+        SetShellOpenerForTesting(nullptr);
+        SetRemovableDriveRootsForTesting(nullptr);
+        HidRoadTest::TearDown();
+    }
+
+    // Runs the recognition as NEXT on page 2 (or the main window after a job)
+    // does, answering every box with answer and recording it.
+    int Run(BOOL announce, const DeviceSettings* record = nullptr, int answer = IDOK)
+    {
+        ScopedModalHook hook(
+            [this, answer](CDialog& dialog)
+            {
+                auto* box = dynamic_cast<CDialogMessageBox*>(&dialog);
+                ASSERT_NE(box, nullptr);
+                m_boxes.push_back({box->m_text.str(), box->m_iconKind,
+                                   box->m_hasCancelButton ? box->m_cancelButtonText.str() : "",
+                                   box->m_okButtonText.str(), static_cast<int>(box->m_size.cx),
+                                   static_cast<int>(box->m_size.cy)});
+                dialog.EndDialog(answer);
+            });
+        int result = m_main.m_recognitionPage.RecognizeDevice(record, announce);
+        // The update page, once entered, may go busy with its own work.
+        if (m_main.m_page != PAGE_FIRMWARE_UPDATE)
+        {
+            EXPECT_FALSE(m_main.m_busy) << "the run always ends with the window no longer busy";
+        }
+        return result;
+    }
+
+    // A chip on the library's bus that the USB scan sees under scanId.
+    SimulatedChip& AttachChip(WORD productId, WORD scanId)
+    {
+        m_headset.AddUsbDevice(FormatUsbHardwareId(MAKER_USB_VENDOR_ID, scanId, 0x0100));
+        SimulatedChip& chip = m_bus.Attach(MAKER_USB_VENDOR_ID, productId);
+        chip.SetKey(0x02A3, {productId});
+        chip.SetKeyBytes(0x0108, "same");
+        return chip;
+    }
+
+    std::string Status(int language) const { return m_main.m_statusTexts[language].str(); }
+
+    SimulatedChipBus m_bus;
+    std::vector<CString> m_driveRoots;
+    CUpdaterDlg m_main;
+    std::vector<std::string> m_opened;
+    std::vector<ShownBox> m_boxes;
+};
+
+TEST_F(RecognitionPageRunTest, NothingConnectedStaysOnThePageWithCannotOpenUsb)
+{
+    m_device->Unplug();
+    EXPECT_EQ(Run(TRUE), RECOGNITION_NOTHING_FOUND);
+    EXPECT_EQ(m_main.m_page, PAGE_RECOGNITION);
+    EXPECT_TRUE(m_boxes.empty());
+    EXPECT_FALSE(m_main.m_deviceRecognized);
+    EXPECT_EQ(Status(UI_LANG_ENGLISH), "Failed to recognize device. Cannot open USB");
+    for (int language = 0; language < UI_LANG_COUNT; ++language)
+        EXPECT_EQ(m_main.m_statusTexts[language],
+                  CString::Formatted("%s. %s", GetTextPageFailed(PAGE_RECOGNITION, 0, language),
+                                     GetTextCannotOpenUsb(language)))
+            << language;
+    EXPECT_FALSE(m_main.m_statusIsNormal);
+}
+
+TEST_F(RecognitionPageRunTest, HidHeadsetFromTheWelcomePageFillsTheMainWindowAndShowsTheUpdatePage)
+{
+    SimulatedChip& chip = AttachChip(0x4D10, 0x4D10);
+    EXPECT_EQ(Run(TRUE), RECOGNITION_RECOGNIZED);
+    EXPECT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
+    EXPECT_TRUE(m_main.m_deviceRecognized);
+    EXPECT_EQ(m_main.m_productId, PRODUCT);
+    EXPECT_EQ(m_main.m_deviceStatusWord, PRODUCT);
+    EXPECT_EQ(m_main.m_deviceSettings.m_productId, PRODUCT);
+    EXPECT_EQ(m_main.m_deviceSettings.m_modelName, "ABCD");
+    EXPECT_EQ(m_main.m_deviceSettings.m_settings[0], 0x1111);
+    EXPECT_NE(m_main.m_hidHandle, nullptr) << "the interface stays open for the setting pages";
+    EXPECT_TRUE(chip.Reads().empty()) << "the HID road does not ask the library";
+    for (int language = 0; language < UI_LANG_COUNT; ++language)
+        EXPECT_EQ(m_main.m_statusTexts[language],
+                  CString::Formatted(GetTextPageSucceeded(PAGE_RECOGNITION, 0, language),
+                                     GetTextReadyForPage(PAGE_FIRMWARE_UPDATE, 0, language)))
+            << language;
+    EXPECT_TRUE(m_main.m_statusIsNormal);
+    EXPECT_TRUE(m_boxes.empty());
+}
+
+TEST_F(RecognitionPageRunTest, AfterARestoreTheRecordIsWrittenAndTheRestorePageReturns)
+{
+    DeviceSettings archived = m_main.m_deviceSettings;
+    archived.m_settings[0] = 0x0A0B;
+    m_main.m_recognitionPage.m_returnPage = PAGE_FIRMWARE_RESTORE;
+    EXPECT_EQ(Run(FALSE, &archived), RECOGNITION_RECOGNIZED);
+    EXPECT_FALSE(m_device->ReceivedCommands(4).empty()) << "the archived settings were written";
+    EXPECT_EQ(m_main.m_page, PAGE_FIRMWARE_RESTORE);
+    EXPECT_EQ(Status(UI_LANG_ENGLISH), "Firmware restored successfully");
+    EXPECT_EQ(m_main.m_statusTexts[UI_LANG_GERMAN],
+              GetTextPageSucceeded(PAGE_FIRMWARE_RESTORE, 0, UI_LANG_GERMAN));
+    EXPECT_TRUE(m_main.m_statusIsNormal);
+}
+
+TEST_F(RecognitionPageRunTest, ReturnPagesAfterAJobOrASettingsWrite)
+{
+    struct Row
+    {
+        int returnPage;
+        int page;
+        const char* status;
+    };
+    const Row rows[] = {
+        {PAGE_FIRMWARE_UPDATE, PAGE_FIRMWARE_UPDATE, "Firmware updated successfully"},
+        {PAGE_DEVICE_SETTING, PAGE_DEVICE_SETTING, "Device setting saved successfully"},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.returnPage);
+        m_main.ShowRecognitionPage(TRUE, nullptr, 0);
+        m_main.m_recognitionPage.m_returnPage = row.returnPage;
+        EXPECT_EQ(Run(FALSE), RECOGNITION_RECOGNIZED);
+        EXPECT_EQ(m_main.m_page, row.page);
+        EXPECT_EQ(Status(UI_LANG_ENGLISH), row.status);
+        EXPECT_TRUE(m_main.m_statusIsNormal);
+    }
+}
+
+TEST_F(RecognitionPageRunTest, ManagementModeDeviceShowsTheUpdatePageWithTheErrorStyle)
+{
+    m_device->Unplug();
+    AttachChip(0xCD10, 0xCD10);
+    EXPECT_EQ(Run(TRUE), RECOGNITION_RECOGNIZED_MANAGEMENT_MODE);
+    EXPECT_EQ(m_main.m_deviceStatusWord, 0xCD10);
+    EXPECT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
+    EXPECT_EQ(
+        Status(UI_LANG_ENGLISH),
+        ("Firmware management mode. " + GetTextReadyForPage(PAGE_FIRMWARE_UPDATE, 0, UI_LANG_ENGLISH)).str());
+    EXPECT_FALSE(m_main.m_statusIsNormal);
+}
+
+TEST_F(RecognitionPageRunTest, CountFailuresAreSilentUnlessAnnounced)
+{
+    m_device->Unplug();
+    AttachChip(0x5310, 0x5310); // a pair with one device in the scan: fewer obtained
+    m_main.m_statusTexts[UI_LANG_ENGLISH] = "before";
+    EXPECT_EQ(Run(FALSE), RECOGNITION_FEWER_OBTAINED);
+    EXPECT_TRUE(m_boxes.empty());
+    EXPECT_EQ(m_main.m_page, PAGE_RECOGNITION);
+    EXPECT_EQ(Status(UI_LANG_ENGLISH), "On recognizing device.") << "only the run's own busy text";
+
+    EXPECT_EQ(Run(TRUE, nullptr, IDCANCEL), RECOGNITION_FEWER_OBTAINED);
+    ASSERT_EQ(m_boxes.size(), 1u);
+    EXPECT_EQ(m_boxes[0].text, GetTextUsbInterfaceCountMismatch(TRUE, 5, UI_LANG_ENGLISH).str());
+    EXPECT_EQ(m_boxes[0].iconKind, 1);
+    EXPECT_EQ(m_boxes[0].cancelCaption, "SEND Email");
+    EXPECT_EQ(m_boxes[0].okCaption, GetTextOk(UI_LANG_ENGLISH).str());
+    EXPECT_EQ(m_boxes[0].width, 520);
+    EXPECT_EQ(m_boxes[0].height, 180);
+    EXPECT_EQ(m_opened, std::vector<std::string>{"mailto:" + GetTechnicalSupportEmailAddress().str()});
+    EXPECT_EQ(m_main.m_page, PAGE_WELCOME);
+    EXPECT_EQ(Status(UI_LANG_ENGLISH), "Failed to recognize device. less USB interface(s)");
+    EXPECT_FALSE(m_main.m_statusIsNormal);
+}
+
+TEST_F(RecognitionPageRunTest, EveryFailureResultShowsItsTexts)
+{
+    m_device->Unplug();
+    struct Row
+    {
+        const char* name;
+        std::vector<std::pair<WORD, WORD>> chips; // library id, scan id
+        std::vector<WORD> scanOnly;
+        int result;
+        int page; // the page shown afterwards
+        std::string box;
+        int iconKind;
+        bool sendEmail;
+        std::string status; // English
+    };
+    const Row rows[] = {
+        {"more obtained",
+         {{0x4D10, 0x4D10}},
+         {0x4D10},
+         RECOGNITION_MORE_OBTAINED,
+         PAGE_WELCOME,
+         GetTextUsbInterfaceCountMismatch(TRUE, 6, 0).str(),
+         1,
+         true,
+         "Failed to recognize device. more USB interface(s)"},
+        {"more found",
+         {{0x4D10, 0x4D10}, {0x4D10, 0}},
+         {},
+         RECOGNITION_MORE_FOUND,
+         PAGE_WELCOME,
+         GetTextUsbInterfaceCountMismatch(FALSE, 8, 0).str(),
+         1,
+         true,
+         "Failed to recognize device. more USB interface(s) [2]"},
+        {"fewer found",
+         {{0x5310, 0x5310}},
+         {0x5310},
+         RECOGNITION_FEWER_FOUND,
+         PAGE_WELCOME,
+         GetTextUsbInterfaceCountMismatch(FALSE, 7, 0).str(),
+         1,
+         true,
+         "Failed to recognize device. less USB interface(s) [2]"},
+        {"odd interfaces",
+         {{0x4D10, 0xCD10}},
+         {},
+         RECOGNITION_ODD_INTERFACES,
+         PAGE_WELCOME,
+         GetTextUsbInterfaceProblem(0).str(),
+         1,
+         true,
+         "Failed to recognize device. odd USB interface(s)"},
+        {"activated",
+         {{0x0001, 0x0001}},
+         {},
+         RECOGNITION_ACTIVATED,
+         PAGE_RECOGNITION,
+         CString::Formatted(GetTextActivatedRecognizeAgain(0), GetTextReconnectInstructions(1, 0)).str(),
+         0,
+         false,
+         ("Device activated. " + GetTextReadyForPage(PAGE_RECOGNITION, 1, 0)).str()},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        SimulatedHeadset headset;
+        SimulatedChipBus bus;
+        for (const auto& [libraryId, scanId] : row.chips)
+        {
+            SimulatedChip& chip = bus.Attach(MAKER_USB_VENDOR_ID, libraryId);
+            chip.SetKey(0x02A3, {libraryId});
+            chip.SetKeyBytes(0x0108, libraryId == 0x0001 ? "YORSKE 2" : "same");
+            if (scanId)
+                headset.AddUsbDevice(FormatUsbHardwareId(MAKER_USB_VENDOR_ID, scanId, 0x100));
+        }
+        for (WORD scanId : row.scanOnly)
+            headset.AddUsbDevice(FormatUsbHardwareId(MAKER_USB_VENDOR_ID, scanId, 0x100));
+        m_main.m_productId = 0x4D10;
+        m_main.ShowRecognitionPage(TRUE, nullptr, 0);
+        m_boxes.clear();
+        EXPECT_EQ(Run(TRUE), row.result);
+        EXPECT_EQ(m_main.m_page, row.page);
+        ASSERT_EQ(m_boxes.size(), 1u);
+        EXPECT_EQ(m_boxes[0].text, row.box);
+        EXPECT_EQ(m_boxes[0].iconKind, row.iconKind);
+        EXPECT_EQ(m_boxes[0].cancelCaption, row.sendEmail ? "SEND Email" : "");
+        EXPECT_EQ(Status(UI_LANG_ENGLISH), row.status);
+    }
+    EXPECT_TRUE(m_opened.empty()) << "OK opens no mail";
+}
+
+TEST_F(RecognitionPageRunTest, OtherDeviceShowsItsBoxEvenUnannounced)
+{
+    m_device->Unplug();
+    SimulatedChip& chip = AttachChip(0x4D10, 0x4D10);
+    chip.SetKey(0x02A3, {0x4D20});
+    EXPECT_EQ(Run(FALSE), RECOGNITION_OTHER_DEVICE);
+    ASSERT_EQ(m_boxes.size(), 1u);
+    CString name;
+    GetProductName(name, 0x4D10, FALSE);
+    EXPECT_EQ(m_boxes[0].text, CString::Formatted(GetTextOtherDeviceRecognized(UI_LANG_ENGLISH), name).str());
+    EXPECT_EQ(m_boxes[0].iconKind, 1);
+    EXPECT_EQ(m_boxes[0].cancelCaption, "");
+    EXPECT_EQ(m_boxes[0].okCaption, GetTextOk(UI_LANG_ENGLISH).str());
+    EXPECT_EQ(m_boxes[0].width, 440);
+    EXPECT_EQ(m_boxes[0].height, 130);
+    EXPECT_EQ(m_main.m_page, PAGE_WELCOME);
+}
+
+TEST_F(RecognitionPageRunTest, MissingCameraDriveStaysOnThePage)
+{
+    m_device->Unplug();
+    SimulatedChip& chip = AttachChip(0x3020, 0x3020);
+    chip.SetKey(0x0001, {0x3456, 0x0012, 0x1A00, 0x007D});
+    chip.SetKey(0x02A4, {0, 0x0107});
+    m_main.m_productId = 0x3020;
+    EXPECT_EQ(Run(TRUE), RECOGNITION_NO_CAMERA_DRIVE);
+    EXPECT_EQ(m_main.m_page, PAGE_RECOGNITION);
+    EXPECT_EQ(Status(UI_LANG_ENGLISH), "Failed to recognize device. Check your SD Card.");
+    EXPECT_FALSE(m_main.m_statusIsNormal);
+}
+
+TEST_F(RecognitionPageRunTest, LeftoverProductWhoseInterfaceDoesNotAnswerIsForgotten)
+{
+    // 0x4D16 left from before the run, its interface open, no 0x3142 or 0x3143.
+    m_device->SetProductId(0x4D16);
+    m_main.m_productId = 0x4D16;
+    m_main.m_hidHandle = OpenHidDevice(0x4D16);
+    ASSERT_NE(m_main.m_hidHandle, nullptr);
+    m_device->OnCommand(0x12,
+                        [](SimulatedHidDevice&, const std::vector<BYTE>&, std::vector<BYTE>& answer)
+                        {
+                            answer[3] = 0;
+                            return BYTE{0};
+                        });
+    EXPECT_EQ(Run(TRUE), RECOGNITION_NOTHING_FOUND);
+    EXPECT_EQ(m_device->ReceivedCommands(0x12).size(), 1u);
+    EXPECT_EQ(m_main.m_hidHandle, nullptr);
+    EXPECT_EQ(m_main.m_productId, 0) << "the library road starts without the old product";
+}
+
+TEST_F(RecognitionPageRunTest, LeftoverProductThatAnswersIsKept)
+{
+    m_device->SetProductId(0x4D16);
+    m_main.m_productId = 0x4D16;
+    m_main.m_hidHandle = OpenHidDevice(0x4D16);
+    ASSERT_NE(m_main.m_hidHandle, nullptr);
+    m_device->OnCommand(0x12,
+                        [](SimulatedHidDevice&, const std::vector<BYTE>&, std::vector<BYTE>& answer)
+                        {
+                            answer[3] = 1;
+                            return BYTE{0};
+                        });
+    Run(TRUE);
+    EXPECT_EQ(m_device->ReceivedCommands(0x12).size(), 1u);
+    EXPECT_EQ(m_main.m_productId, 0x4D16);
+}
+
+TEST_F(RecognitionPageRunTest, NextOnThePageRunsTheRecognition)
+{
+    UiClick(m_main.m_nextButton);
+    EXPECT_TRUE(m_main.m_deviceRecognized);
+    EXPECT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
+    EXPECT_EQ(m_main.m_deviceSettings.m_productId, PRODUCT);
+}
+
+TEST_F(RecognitionPageRunTest, SettingsWriteRecognisesAgainAndReturnsToTheSettingPage)
+{
+    ASSERT_EQ(Run(TRUE), RECOGNITION_RECOGNIZED);
+    m_main.ShowRecognitionPage(FALSE, nullptr, PAGE_DEVICE_SETTING);
+    EXPECT_EQ(m_main.m_page, PAGE_DEVICE_SETTING);
+    EXPECT_TRUE(m_main.m_deviceRecognized);
+    EXPECT_EQ(Status(UI_LANG_ENGLISH), "Device setting saved successfully");
+    EXPECT_TRUE(m_device->ReceivedCommands(4).empty()) << "no record is written after a settings write";
+}

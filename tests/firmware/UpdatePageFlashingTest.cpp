@@ -1,0 +1,403 @@
+// ACTION on page 3 through to the end of the job: the chip vendor's DFU road
+// driven by the simulated chip's reports (one handled per posted message), a
+// worker family on its thread, and the progress timer's arithmetic.
+#include "device/HidTransport.h"
+#include "device/MakerUsbVendorId.h"
+#include "firmware/DfuDeviceLoop.h"
+#include "platform/core/CSingleLock.h"
+#include "platform/dfu/DfuFile.h"
+#include "tests/firmware/FirmwarePackageBuilder.h"
+#include "tests/firmware/UpdatePageFixture.h"
+#include "tests/support/ModalHook.h"
+#include "text/TextFunctions.h"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+namespace
+{
+std::string UsbId(WORD productId)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "USB\\VID_%04X&PID_%04X\\1", MAKER_USB_VENDOR_ID, productId);
+    return text;
+}
+
+class UpdatePageFlashingTest : public UpdatePageFixture
+{
+protected:
+    // A device of the DFU road in run mode at firmware 3.2, on USB and as a chip.
+    SimulatedChip& AddDfuDevice(WORD productId)
+    {
+        m_headset.AddUsbDevice(UsbId(productId));
+        SimulatedChip& chip = m_bus.Attach(MAKER_USB_VENDOR_ID, productId);
+        chip.SetKey(DFU_KEY_PRODUCT_ID, {productId});
+        chip.SetKey(DFU_KEY_VERSION, {32, 0});
+        return chip;
+    }
+    // Page 3 of a recognised productId with its list loaded (none on the server) and file chosen.
+    void PreparePage(WORD productId, const CString& file)
+    {
+        SetDevice(productId, 3, 2);
+        EnterAndLoad();
+        Page().m_firmwareFileEdit.SetWindowText(file);
+    }
+    CString WriteDfuFile(const std::string& identification)
+    {
+        m_folder.WriteFile("firmware.dfu", DfuFile::Compose(identification, "image bytes"));
+        return m_folder.File("firmware.dfu");
+    }
+    bool QueueEmpty()
+    {
+        CSingleLock lock(&Page().m_queueLock, TRUE);
+        return Page().m_callbackQueue.empty();
+    }
+    // Lets the chip's events through one at a time, step after step, until
+    // no step runs; each report is handled (one per posted message) before
+    // the next event happens.
+    void PlayChip(SimulatedChip& chip)
+    {
+        SimulatedChip::Event event;
+        for (int i = 0; i < 64 && chip.IsBusy() && chip.WaitForHeldEvent(&event); ++i)
+        {
+            chip.ReleaseEvent();
+            bool report =
+                event.kind != SimulatedChip::Event::LeaveBus && event.kind != SimulatedChip::Event::ReturnBus;
+            for (int wait = 0; report && QueueEmpty() && wait < 2000; ++wait)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (event.kind == SimulatedChip::Event::StepResult)
+                chip.WaitUntilIdle();
+            PumpMessages();
+        }
+    }
+    // Ticks the page's timers until the job has ended (timer 203 made it idle).
+    void RunToEnd(int maxTicks = 40)
+    {
+        for (int i = 0; i < maxTicks && (m_main.m_busy || Job().m_state != JOB_IDLE); ++i)
+        {
+            Tick(500);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+};
+
+TEST_F(UpdatePageFlashingTest, DfuRoadUpdateRunsThroughTheCallbackQueueToSuccess)
+{
+    SimulatedChip& chip = AddDfuDevice(0x4D10);
+    chip.HoldEvents(true);
+    PreparePage(0x4D10, WriteDfuFile("YORSKE#4D10"));
+    CString advice;
+    ScopedModalHook notices(
+        [&](CDialog& dialog)
+        {
+            dialog.GetDlgItem(IDC_MESSAGE_TEXT)->GetWindowText(advice);
+            dialog.EndDialog(IDOK);
+        });
+
+    Page().StartUpdate();
+    EXPECT_TRUE(m_main.m_busy);
+    EXPECT_EQ(Job().m_state, JOB_DFU_PREPARING);
+    EXPECT_EQ(Page().m_dfuPhase, 1);
+    EXPECT_TRUE(m_programFolder.Exists("IMG/YORSKE.kolvuarch"));
+
+    PlayChip(chip); // reconfigure, download, manifest
+    EXPECT_EQ(Job().m_state, JOB_WAITING_FOR_DEVICE);
+    EXPECT_EQ(Page().m_deviceBackTimer, UPDATE_TIMER_DEVICE_BACK);
+    EXPECT_NE(Job().m_popup, nullptr);
+    RunToEnd();
+
+    EXPECT_EQ(chip.InstalledFirmware(), "YORSKE#4D10");
+    ASSERT_EQ(chip.StartedSteps().size(), 3u);
+    EXPECT_EQ(Job().m_popup, nullptr);
+    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+    EXPECT_TRUE(m_main.m_statusIsNormal);
+    EXPECT_EQ(notices.Count(), 1);
+    EXPECT_EQ(advice, Page().GetTextPairingAdvice());
+    EXPECT_FALSE(Page().m_engineCreated);
+    // The device is recognised again, with no settings to write after an update.
+    ASSERT_EQ(m_main.recognitions.size(), 1u);
+    EXPECT_EQ(m_main.recognitions[0].recordToWrite, nullptr);
+    EXPECT_EQ(m_main.recognitions[0].returnPage, PAGE_FIRMWARE_UPDATE);
+}
+
+TEST_F(UpdatePageFlashingTest, FailingDfuStepsEndWithTheirFailureTexts)
+{
+    struct Row
+    {
+        const char* name;
+        bool attachChip;
+        SimulatedChip::Step failing;
+        int code;
+        const char* status;
+    };
+    const Row rows[] = {
+        {"download refused mid-way", true, SimulatedChip::Step::Download, DFUEngine::Result::BAD_FILE,
+         "Failed to update firmware. Cannot update firmware"},
+        {"device never entered DFU mode", true, SimulatedChip::Step::Reconfigure,
+         DFUEngine::Result::DFU_MODE_TIMEOUT, "Failed to update firmware. Cannot get device"},
+        {"manifest without an answer", true, SimulatedChip::Step::Manifest, DFUEngine::Result::NO_ANSWER,
+         "Failed to update firmware. Cannot update firmware"},
+        {"no DFU device for the engines", false, SimulatedChip::Step::Download, 0,
+         "Failed to update firmware. Cannot get device[8][2]"},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        SimulatedChipBus bus;
+        SimulatedHeadset headset;
+        headset.AddUsbDevice(UsbId(0x4D10));
+        SimulatedChip* chip = nullptr;
+        if (row.attachChip)
+        {
+            chip = &bus.Attach(MAKER_USB_VENDOR_ID, 0x4D10);
+            chip->SetKey(DFU_KEY_PRODUCT_ID, {0x4D10});
+            chip->SetKey(DFU_KEY_VERSION, {32, 0});
+            chip->FailStep(row.failing, row.code);
+            chip->HoldEvents(true);
+        }
+        PreparePage(0x4D10, WriteDfuFile("YORSKE#4D10"));
+        ScopedModalHook boxes([](CDialog& dialog) { dialog.EndDialog(IDOK); });
+        Page().StartUpdate();
+        if (chip)
+            PlayChip(*chip);
+        RunToEnd();
+        EXPECT_EQ(StatusLine(), row.status);
+        EXPECT_FALSE(m_main.m_statusIsNormal);
+        EXPECT_FALSE(m_main.m_busy);
+        EXPECT_EQ(boxes.Count(), 0);
+        EXPECT_EQ(Job().m_popup, nullptr);
+        if (chip)
+        {
+            EXPECT_EQ(chip->InstalledFirmware(), "");
+        }
+    }
+}
+
+TEST_F(UpdatePageFlashingTest, FileForAnotherModelIsRefusedBeforeTheEnginesStart)
+{
+    SimulatedChip& chip = AddDfuDevice(0x4D10);
+    PreparePage(0x4D10, WriteDfuFile("OTHER#1234"));
+    Page().StartUpdate();
+    RunToEnd();
+    EXPECT_EQ(StatusLine(),
+              CString("Failed to update firmware. ") + GetTextFirmwareNotForModel(0x4D10, 0) + "[9][6]");
+    EXPECT_FALSE(m_main.m_statusIsNormal);
+    EXPECT_TRUE(chip.StartedSteps().empty());
+}
+
+TEST_F(UpdatePageFlashingTest, TwoPartProductNeedsBothDevices)
+{
+    m_headset.AddUsbDevice(UsbId(0x5310));
+    m_headset.AddUsbDevice(UsbId(0xD310));
+    m_bus.Attach(MAKER_USB_VENDOR_ID, 0xD310);
+    SetDevice(0x5310, 3, 2, 0x8000 | 0x5310);
+    EnterAndLoad();
+    Page().m_firmwareFileEdit.SetWindowText(WriteDfuFile("LIMBRA#5310"));
+    ScopedModalHook boxes([](CDialog& dialog) { dialog.EndDialog(IDOK); });
+    Page().StartUpdate();
+    RunToEnd();
+    EXPECT_EQ(StatusLine(), "Failed to update firmware. USB not match(1)");
+}
+
+TEST_F(UpdatePageFlashingTest, StatusReportsWaitOnlyInAnEmptyQueue)
+{
+    SetDevice(0x4D10, 3, 2);
+    EnterAndLoad();
+    DFUEngine::Callback& callback = Page();
+    DFUEngine::Status transferring(DFUEngine::STEP_DOWNLOAD, DFUEngine::Result(),
+                                   DFUEngine::ACTIVITY_TRANSFERRING);
+    DFUEngine::Status restart(DFUEngine::STEP_MANIFEST, DFUEngine::Result(),
+                              DFUEngine::ACTIVITY_WAITING_FOR_RESTART);
+    std::thread library(
+        [&]
+        {
+            callback.OnEngineStatus(10, transferring);
+            callback.OnEngineStatus(20, transferring); // dropped: the first one waits
+            callback.OnEngineNotice(0, restart);
+        });
+    library.join();
+    {
+        CSingleLock lock(&Page().m_queueLock, TRUE);
+        ASSERT_EQ(Page().m_callbackQueue.size(), 2u);
+        EXPECT_EQ(Page().m_callbackQueue.front()->m_value, 10);
+        EXPECT_EQ(Page().m_callbackQueue.back()->m_kind, 0);
+    }
+    PumpMessages();
+    // The notice came back as a status report and was handled.
+    EXPECT_TRUE(QueueEmpty());
+    EXPECT_EQ(Job().m_state, JOB_WAITING_FOR_DEVICE);
+    EXPECT_TRUE(Page().m_deviceBackAllowed);
+    EXPECT_NE(Job().m_popup, nullptr);
+    Job().ClosePopup();
+}
+
+TEST_F(UpdatePageFlashingTest, ProgressOfTheTargetFamilysPhases)
+{
+    SetDevice(0x4D10, 3, 2);
+    EnterAndLoad();
+    m_main.m_busy = TRUE;
+    Page().SetTimer(UPDATE_TIMER_PROGRESS, 1000);
+    Page().m_progressAllowed = TRUE;
+    Job().m_progress = 0;
+
+    Job().m_state = JOB_DFU_PREPARING;
+    std::vector<int> percents;
+    for (int tick = 0; tick < 25; ++tick)
+    {
+        Tick(1000);
+        percents.push_back(m_main.m_progressPercent);
+    }
+    EXPECT_EQ(percents.front(), 5);
+    EXPECT_EQ(percents[19], 9); // 20 * 100 / 460 + 5
+    EXPECT_EQ(percents.back(), 9);
+
+    Job().m_state = JOB_FLASHING;
+    Job().m_progressTicks = 0;
+    Tick(1000);
+    EXPECT_EQ(m_main.m_progressPercent, 15);
+    Job().m_progressTicks = 419;
+    Tick(1000);
+    EXPECT_EQ(m_main.m_progressPercent, 90);
+
+    Job().m_state = JOB_WAITING_FOR_DEVICE;
+    Job().m_progressTicks = 0;
+    percents.clear();
+    for (int tick = 0; tick < 12; ++tick)
+    {
+        Tick(1000);
+        percents.push_back(m_main.m_progressPercent);
+    }
+    EXPECT_EQ(percents[0], 95);
+    EXPECT_EQ(percents[1], 98);
+    EXPECT_EQ(percents[10], 98);
+    EXPECT_EQ(percents[11], 100); // no device-back report: success after the wait at 98
+    EXPECT_TRUE(Job().m_done);
+    ScopedModalHook advice([](CDialog& dialog) { dialog.EndDialog(IDOK); });
+    Tick(1000);
+    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_EQ(advice.Count(), 1);
+}
+
+TEST_F(UpdatePageFlashingTest, WorkerFamilyUpdateEndsWhenTheDeviceIsBack)
+{
+    const std::array<BYTE, 8> version = {1, 2, 0, 3, 4};
+    SimulatedDeviceSetup setup;
+    setup.productId = 0x6A01;
+    setup.version = version;
+    m_headset.AddDevice(setup);
+    SimulatedDeviceSetup back;
+    back.productId = 0x3142; // the reopened device
+    m_headset.AddDevice(back);
+    PackageImageSpec image{1, 1, PatternBytes(100, 1), {}};
+    for (int i = 0; i < FIRMWARE_IMAGE_VERSION_NUMBERS; ++i)
+        image.version[i] = version[i];
+    m_folder.WriteFile("package.img", BuildPackage(0x6A01, {image}));
+    SetDevice(0x6A01, 1, 2);
+    EnterAndLoad();
+    Page().m_firmwareFileEdit.SetWindowText(m_folder.File("package.img"));
+
+    Page().StartUpdate();
+    for (int i = 0; i < 400 && Job().m_state != JOB_WAITING_FOR_DEVICE && !Job().m_done; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20)); // the worker returns
+    RunToEnd();
+
+    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+    EXPECT_TRUE(m_main.m_statusIsNormal);
+    EXPECT_EQ(Page().m_deviceBackTimer, 0u);
+    EXPECT_EQ(m_main.recognitions.size(), 1u);
+}
+} // namespace
+
+namespace
+{
+TEST_F(UpdatePageFlashingTest, RestartIntoUpdateModeMustFindTheSameDeviceAgain)
+{
+    struct Row
+    {
+        const char* name;
+        bool comesBack;
+        std::array<BYTE, 8> versionAfter;
+    };
+    const Row rows[] = {
+        {"the device does not come back", false, {}},
+        {"another version comes back", true, {1, 3, 0, 0}},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        SimulatedHeadset headset;
+        SimulatedDeviceSetup setup;
+        setup.productId = 0x5410;
+        setup.version = {1, 2, 0, 0};
+        SimulatedHidDevice& device = headset.AddDevice(setup);
+        device.AfterCommand(14,
+                            [&]
+                            {
+                                device.Unplug();
+                                if (!row.comesBack)
+                                    return;
+                                SimulatedDeviceSetup restarted;
+                                restarted.productId = 0x3142;
+                                restarted.version = row.versionAfter;
+                                headset.AddDevice(restarted);
+                            });
+        SetDevice(0x5410, 1, 2);
+        EnterAndLoad();
+        m_main.m_hidHandle = OpenHidDevice(0x5410);
+        Page().m_firmwareFileEdit.SetWindowText(m_folder.File("package.img"));
+        Page().StartUpdate();
+        EXPECT_EQ(device.ReceivedCommands(14).size(), 1u);
+        RunToEnd();
+        EXPECT_EQ(StatusLine(), "Failed to update firmware. Not the recognized device");
+        EXPECT_FALSE(m_main.m_statusIsNormal);
+        EXPECT_FALSE(m_main.m_busy);
+        m_main.CloseHidHandles();
+    }
+}
+} // namespace
+
+namespace
+{
+TEST_F(UpdatePageFlashingTest, TwoPartProductFlashesOneDeviceAfterTheOther)
+{
+    m_headset.AddUsbDevice(UsbId(0x5310));
+    m_headset.AddUsbDevice(UsbId(0xD310));
+    SimulatedChip& first = m_bus.Attach(MAKER_USB_VENDOR_ID, 0x5310);
+    first.SetKey(DFU_KEY_PRODUCT_ID, {0x5310});
+    first.SetKey(DFU_KEY_VERSION, {32, 0});
+    SimulatedChip& second = m_bus.Attach(MAKER_USB_VENDOR_ID, 0xD310);
+    first.HoldEvents(true);
+    second.HoldEvents(true);
+    PreparePage(0x5310, WriteDfuFile("LIMBRA#5310"));
+    CString advice;
+    ScopedModalHook notices(
+        [&](CDialog& dialog)
+        {
+            dialog.GetDlgItem(IDC_MESSAGE_TEXT)->GetWindowText(advice);
+            dialog.EndDialog(IDOK);
+        });
+
+    Page().StartUpdate();
+    ASSERT_EQ(Page().m_dfuPhase, 1);
+    Tick(1000);
+    EXPECT_EQ(m_main.m_progressPercent, 5 / 2); // the first device fills the first half
+    PlayChip(first);
+    EXPECT_EQ(Job().m_popup, nullptr); // this product has no press-and-hold notices
+    Tick(500);                         // the first device is back: the second one starts
+    EXPECT_EQ(Page().m_dfuPhase, 2);
+    EXPECT_EQ(Job().m_progress, 50);
+    PlayChip(second);
+    Tick(500);
+    EXPECT_GE(m_main.m_progressPercent, 50);
+    RunToEnd(80);
+
+    EXPECT_EQ(first.InstalledFirmware(), "LIMBRA#5310");
+    EXPECT_EQ(second.InstalledFirmware(), "LIMBRA#5310");
+    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+    EXPECT_EQ(advice, "Firmware updated successfully.\nPower off and power on LIMBRA to apply new firmware.");
+}
+} // namespace
