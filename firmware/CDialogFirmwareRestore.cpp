@@ -79,8 +79,28 @@ const char* const g_restoreTitles[UI_LANG_COUNT] = {
     "Informace o záloze firmwaru",
     "Informacje o kopii zapasowej oprogramowania układowego",
 };
+const char* const g_archivedSettingsNotWritten[UI_LANG_COUNT] = {
+    "The device did not take the backed-up settings",
+    "L'appareil n'a pas accepté les paramètres sauvegardés",
+    "Das Gerät hat die gesicherten Einstellungen nicht übernommen",
+    "Il dispositivo non ha accettato le impostazioni salvate",
+    "デバイスがバックアップされた設定を受け付けませんでした",
+    "장치가 백업된 설정을 받아들이지 않았습니다",
+    "El dispositivo no aceptó los ajustes respaldados",
+    "Het apparaat heeft de opgeslagen instellingen niet overgenomen",
+    "Устройство не приняло сохранённые настройки",
+    "设备未接受备份的设置",
+    "Laite ei hyväksynyt varmuuskopioituja asetuksia",
+    "Zařízení nepřijalo zálohovaná nastavení",
+    "Urządzenie nie przyjęło zapisanych ustawień",
+};
 // clang-format on
 } // namespace
+
+CString GetTextArchivedSettingsNotWritten(int language)
+{
+    return g_archivedSettingsNotWritten[SelectTextLanguage(language)];
+}
 
 // clang-format off
 BEGIN_MESSAGE_MAP(CDialogFirmwareRestore, CDialog)

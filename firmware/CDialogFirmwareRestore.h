@@ -43,6 +43,11 @@ struct RestoreArchiveView
 // for the archived record's version and the kind of the selected sub-page.
 RestoreArchiveView GetRestoreArchiveView(int productId, const DeviceSettings& archived, int subPageKind);
 
+// The reason a restore failed when the device did not take the archived
+// settings written back after the firmware: "The device did not take the
+// backed-up settings".
+CString GetTextArchivedSettingsNotWritten(int language);
+
 class CDialogFirmwareRestore : public CDialog
 {
 public:
