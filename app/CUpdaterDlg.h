@@ -200,6 +200,7 @@ public:
     void OnBnClickedAbout();
     // Posts the "?" button's command, so the menu item takes the button's road.
     void OnAboutMenu();
+    void OnManagerLanguage();
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;

@@ -1,10 +1,12 @@
 // The manager-language dialog: labels in the language shown, live relabelling
 // from any control of a row, OK and Cancel, and the main window's handler.
 #include "app/CDialogLanguageManager.h"
+#include "app/CUpdaterDlg.h"
 #include "platform/ui/MessageLoop.h"
 #include "res/LanguageDialogRows.h"
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
+#include "tests/support/FakeClock.h"
 #include "tests/support/ModalHook.h"
 #include "tests/support/UiDriver.h"
 #include "text/LanguageNames.h"
@@ -100,4 +102,76 @@ TEST_F(LanguageDialogTest, ALanguageOutsideTheThirteenChecksEnglish)
             });
         dialog.DoModal();
     }
+}
+
+class LanguageDialogFromMainWindowTest : public LanguageDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(main.Create(IDD_UPDATER_DIALOG));
+        main.ShowWindow(SW_SHOW);
+        main.m_uiLanguage = UI_LANG_FRENCH;
+        main.m_applyToFirmwareLanguage = FALSE;
+    }
+
+    FakeClock clock;
+    CUpdaterDlg main;
+};
+
+TEST_F(LanguageDialogFromMainWindowTest, OkHandsThePickBackAndCancelKeepsTheLanguage)
+{
+    const int german = RowOf(UI_LANG_GERMAN);
+    {
+        ScopedModalHook hook(
+            [&](CDialog& shown)
+            {
+                auto& dialog = dynamic_cast<CDialogLanguageManager&>(shown);
+                EXPECT_EQ(dialog.m_language, UI_LANG_FRENCH);
+                UiClick(*dialog.GetDlgItem(g_languageDialogRows[german].flagId));
+                UiClick(dialog.m_cancelButton);
+            });
+        UiClick(main.m_languageFlag);
+        EXPECT_EQ(hook.Count(), 1);
+    }
+    EXPECT_EQ(main.m_uiLanguage, UI_LANG_FRENCH);
+
+    {
+        ScopedModalHook hook([](CDialog& shown) { UiClick(*shown.GetDlgItem(IDOK)); });
+        UiClick(main.m_languageFlag);
+        EXPECT_EQ(hook.Count(), 1);
+    }
+    EXPECT_EQ(main.m_uiLanguage, UI_LANG_FRENCH) << "OK without a click changes nothing";
+    EXPECT_FALSE(main.m_applyToFirmwareLanguage) << "the apply flag passes through";
+
+    {
+        ScopedModalHook hook(
+            [&](CDialog& shown)
+            {
+                UiClick(*shown.GetDlgItem(g_languageDialogRows[german].nameId));
+                UiClick(*shown.GetDlgItem(IDOK));
+            });
+        main.SendMessage(WM_COMMAND, MAKEWPARAM(ID_MENU_MANAGER_LANGUAGE, 0));
+        EXPECT_EQ(hook.Count(), 1);
+    }
+    EXPECT_EQ(main.m_uiLanguage, UI_LANG_GERMAN);
+    EXPECT_FALSE(main.m_applyToFirmwareLanguage);
+    CString tip;
+    main.m_toolTip.GetText(tip, &main.m_languageFlag);
+    EXPECT_EQ(tip, GetTextManagerSoftwareLanguage(UI_LANG_GERMAN));
+}
+
+TEST_F(LanguageDialogFromMainWindowTest, NothingOpensWhileBusyOrWhileTheSubPageListIsOpen)
+{
+    ScopedModalHook hook([](CDialog& shown) { shown.EndDialog(IDCANCEL); });
+    main.m_busy = TRUE;
+    UiClick(main.m_languageFlag);
+    main.SendMessage(WM_COMMAND, MAKEWPARAM(ID_MENU_MANAGER_LANGUAGE, 0));
+    main.m_busy = FALSE;
+    main.m_subPageListOpen = TRUE;
+    main.SendMessage(WM_COMMAND, MAKEWPARAM(ID_MENU_MANAGER_LANGUAGE, 0));
+    EXPECT_EQ(hook.Count(), 0);
+    main.m_subPageListOpen = FALSE;
+    main.SendMessage(WM_COMMAND, MAKEWPARAM(ID_MENU_MANAGER_LANGUAGE, 0));
+    EXPECT_EQ(hook.Count(), 1);
 }
