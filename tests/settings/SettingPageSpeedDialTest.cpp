@@ -158,3 +158,70 @@ TEST_F(SettingPageSpeedDialTest, AFailedWriteRestoresTheNumbersAndShowsTheWelcom
     EXPECT_EQ(main.recognitions, 0);
     EXPECT_FALSE(main.m_busy);
 }
+
+// ACTION on the other two setting pages, through their writers.
+class SettingPageActionTest : public SettingPageSpeedDialTest
+{
+protected:
+    void EnterPage(int page)
+    {
+        main.m_productId = main.m_deviceSettings.m_productId;
+        main.m_deviceRecognized = TRUE;
+        main.m_page = page;
+        if (page == PAGE_DEVICE_SETTING)
+        {
+            main.m_settingPage.ShowWindow(SW_SHOW);
+            main.m_settingPage.EnterPage();
+        }
+        else
+        {
+            main.m_settingSecondPage.ShowWindow(SW_SHOW);
+            main.m_settingSecondPage.EnterPage();
+        }
+        PumpMessages();
+    }
+};
+
+TEST_F(SettingPageActionTest, FmPageWritesItsBlockToTheHeadset)
+{
+    SimulatedHidDevice& device = rig.AddHeadset(0x5510, {1, 0, 0, 0});
+    main.m_deviceSettings = rig.m_device;
+    main.m_hidHandle = rig.m_hidHandle;
+    rig.m_hidHandle = nullptr;
+    EnterPage(PAGE_DEVICE_SETTING_SECOND);
+    CDialogDeviceSettingSecond& fm = main.m_settingSecondPage;
+    fm.m_presetChecks[0].SetCheck(1);
+    fm.SendMessage(WM_COMMAND, MAKEWPARAM(fm.m_presetChecks[0].GetDlgCtrlID(), BN_CLICKED),
+                   reinterpret_cast<LPARAM>(fm.m_presetChecks[0].m_hWnd));
+    fm.m_presetEdits[0].SetWindowText("98.1");
+    ASSERT_TRUE(fm.CommitPresetText(0));
+    EXPECT_EQ(fm.HasPendingChanges(), 1);
+    fm.WriteSettings();
+    PumpMessages();
+    std::vector<SimulatedTransfer> received = device.Received();
+    ASSERT_EQ(received.size(), 2u) << "the version query and the FM block";
+    // Command 4, key 21, 15 words high byte first: the tag, words 43 and 44, then preset 1.
+    EXPECT_EQ(std::vector<BYTE>(received[1].bytes.begin(), received[1].bytes.begin() + 12),
+              (std::vector<BYTE>{0x01, 0x04, 0x15, 15, 0x66, 0xE9, 0x00, 0x00, 0x00, 0x00, 0x26, 0x52}));
+    EXPECT_EQ(main.recognitions, 1);
+}
+
+TEST_F(SettingPageActionTest, MainPageWritesTheChangedKeyToTheChip)
+{
+    SimulatedChip& chip = rig.AddDfuDevice(0x4D10, {4, 0, 0, 0}, {40, 0});
+    main.m_deviceSettings = rig.m_device;
+    main.m_deviceStatusWord = rig.m_statusWord;
+    EnterPage(PAGE_DEVICE_SETTING);
+    CDialogDeviceSetting& setting = main.m_settingPage;
+    CWnd* plcEnable = setting.GetDlgItem(1050);
+    setting.SendMessage(WM_COMMAND, MAKEWPARAM(1050, BN_CLICKED),
+                        reinterpret_cast<LPARAM>(plcEnable->m_hWnd));
+    ASSERT_EQ(setting.m_workingSettings.m_plc, 1);
+    WORD feature = setting.m_workingSettings.GetFeatureBitsWord();
+    setting.WriteSettings();
+    PumpMessages();
+    EXPECT_EQ(SettingsWriterRig::KeyWrites(chip),
+              (std::vector<std::pair<WORD, std::vector<BYTE>>>{
+                  {0x028E, {LOBYTE(feature), HIBYTE(feature), 0x00, 0x00}}}));
+    EXPECT_EQ(main.recognitions, 1);
+}
