@@ -82,5 +82,7 @@ std::vector<const DialogTemplate*> ProgramDialogTemplates()
         templates.push_back(box);
     for (const DialogTemplate* firmware : FirmwareUpdateTemplates())
         templates.push_back(firmware);
+    for (const DialogTemplate* restore : FirmwareRestoreTemplates())
+        templates.push_back(restore);
     return templates;
 }

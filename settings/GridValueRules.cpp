@@ -16,14 +16,25 @@ namespace
 constexpr int VALUE_COLUMN = 2;
 constexpr int CAPTION_COLUMN = 1;
 constexpr int LOW_16_BITS = 0xFFFF;
+
+// The blocks in the order the chain tests their groups.
+constexpr bool (*kBlocks[])(GridValueClick&) = {
+    ApplyValueRulesBlock1,
+    ApplyValueRulesBlock1Continued,
+    ApplyValueRulesBlock4,
+    ApplyValueRulesBlock5,
+};
 } // namespace
 
 bool ApplyGridValueRules(CConfigListCtrl& grid, DeviceSettings& working, const GridRuleInputs& inputs,
                          int row)
 {
     GridValueClick click(grid, working, inputs, row);
-    if (!ApplyValueRulesBlock1(click) && !ApplyValueRulesBlock4(click))
-        ApplyValueRulesBlock5(click);
+    for (auto block : kBlocks)
+    {
+        if (block(click))
+            break;
+    }
     return click.ValueChanged();
 }
 

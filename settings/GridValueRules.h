@@ -82,5 +82,6 @@ private:
 // The blocks of model groups, in the order the chain tests them; each returns
 // true when one of its groups names the product.
 bool ApplyValueRulesBlock1(GridValueClick& click);
+bool ApplyValueRulesBlock1Continued(GridValueClick& click);
 bool ApplyValueRulesBlock4(GridValueClick& click);
 bool ApplyValueRulesBlock5(GridValueClick& click);
