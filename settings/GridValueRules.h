@@ -85,3 +85,4 @@ bool ApplyValueRulesBlock1(GridValueClick& click);
 bool ApplyValueRulesBlock1Continued(GridValueClick& click);
 bool ApplyValueRulesBlock4(GridValueClick& click);
 bool ApplyValueRulesBlock5(GridValueClick& click);
+bool ApplyValueRulesBlock6(GridValueClick& click);

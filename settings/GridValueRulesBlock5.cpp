@@ -139,31 +139,6 @@ void Model3320(GridValueClick& c)
         ApplyInterlockRows(c, r);
 }
 
-// Model 0x3310: the HD Speaker Accessory allows the Audio Equalizer below it.
-void Model3310(GridValueClick& c)
-{
-    if (!c.Begin({0, 2, 12, 13, 15}))
-        return;
-    if (c.Row() == 1)
-    {
-        c.SetWordBits(1, 0x2000, c.Unchecked());
-        c.DisableRow(2, !c.WordBit(1, 0x2000));
-        return;
-    }
-    InterlockRows r;
-    r.voxPhone = 3;
-    r.voxIntercom = 4;
-    r.bluetoothRirurivu = 5;
-    r.hdIntercom = 6;
-    r.hdVoice = 7;
-    r.voicePrompt = 8;
-    r.sidetone = 9;
-    r.zarerozo = 10;
-    r.fmStationGuide = 11;
-    r.varoduv = 14;
-    r.advancedFeatures = 16;
-    ApplyInterlockRows(c, r);
-}
 } // namespace
 
 bool ApplyValueRulesBlock5(GridValueClick& c)
@@ -203,7 +178,7 @@ bool ApplyValueRulesBlock5(GridValueClick& c)
         Model3320(c);
     // Model 0x3310
     else if (c.IsProduct({0x3310}))
-        Model3310(c);
+        ApplySpeakerAccessoryInterlock(c);
     else
         return false;
     return true;

@@ -98,3 +98,28 @@ bool BeginLevelInterlock(GridValueClick& c, bool highLevel, InterlockRows& r)
         return c.Begin({0, 2, 3, 15, 16, 18});
     return c.Begin({0, 1, 13, 14, 16});
 }
+
+void ApplySpeakerAccessoryInterlock(GridValueClick& c)
+{
+    if (!c.Begin({0, 2, 12, 13, 15}))
+        return;
+    if (c.Row() == 1)
+    {
+        c.SetWordBits(1, 0x2000, c.Unchecked());
+        c.DisableRow(2, !c.WordBit(1, 0x2000));
+        return;
+    }
+    InterlockRows r;
+    r.voxPhone = 3;
+    r.voxIntercom = 4;
+    r.bluetoothRirurivu = 5;
+    r.hdIntercom = 6;
+    r.hdVoice = 7;
+    r.voicePrompt = 8;
+    r.sidetone = 9;
+    r.zarerozo = 10;
+    r.fmStationGuide = 11;
+    r.varoduv = 14;
+    r.advancedFeatures = 16;
+    ApplyInterlockRows(c, r);
+}

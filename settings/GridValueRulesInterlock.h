@@ -41,3 +41,7 @@ bool BeginClassicInterlock(GridValueClick& c, InterlockRows& rows);
 // The grids with Audio Boost and Voice Assistant, by variant level: the high
 // levels add the microphone type in row 1 and the Speakers row.
 bool BeginLevelInterlock(GridValueClick& c, bool highLevel, InterlockRows& rows);
+
+// The grid with the HD Speaker Accessory in row 1 (combo rows 0, 2, 12, 13
+// and 15): the accessory off allows the Audio Equalizer in row 2.
+void ApplySpeakerAccessoryInterlock(GridValueClick& c);
