@@ -25,6 +25,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 int g_tickSkip = 0;
 
@@ -79,7 +81,10 @@ void CopyFirmwareToCameraDrive()
         if (!marker.FindFile(AppendPath(root, "tolva.bin").GetString()))
             continue;
         CString firmware = AppendPath(folder, "__tolva_firmware__.bin");
-        std::rename(firmware.GetString(), AppendPath(root, "lofta_100.bin").GetString());
+        // A copy, not a rename: the drive is another file system.
+        std::error_code error;
+        std::filesystem::copy_file(firmware.str(), AppendPath(root, "lofta_100.bin").str(),
+                                   std::filesystem::copy_options::overwrite_existing, error);
         std::remove(firmware.GetString());
         std::remove(AppendPath(folder, "__tolva_dfu_bluetooth__.img").GetString());
         return;

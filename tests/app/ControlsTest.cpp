@@ -202,7 +202,7 @@ TEST_F(ControlsTest, UpdateControlsEnablesAndShowsByPageDeviceAndBusyFlag)
 
 TEST_F(ControlsTest, SubPageTabsFollowTheSubPageList)
 {
-    dialog.EnterRecognised(0x6481, 1, 1);
+    dialog.EnterRecognised(0x5412, 1, 1); // a product with FM presets
     dialog.m_subPageCount = 2;
     dialog.m_subPageKinds[0] = SUBPAGE_BASIC;
     dialog.m_subPageKinds[1] = SUBPAGE_SPEED_DIAL;
