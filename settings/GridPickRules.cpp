@@ -49,7 +49,9 @@ void GridPickRules::Apply()
     // The 0x321D block stands on its own; no later block names that product.
     if (ApplyProduct321D())
         return;
-    ApplyChain1();
+    if (ApplyChain1())
+        return;
+    ApplyChain2();
 }
 
 bool GridPickRules::Run(std::initializer_list<Entry> entries)

@@ -67,10 +67,17 @@ private:
     bool ApplyProduct4210();
     bool ApplyProduct3110();
     bool ApplyProduct3112();
+    bool ApplyChain2();
+    bool ApplyProduct3114();
+    bool ApplyFamily3128();
+    bool ApplyFamily68xx();
+    bool ApplyFamily5630();
+    bool ApplyFamily3170();
 
     // Follow-up steps.
     void SpeakersWord4Bits10To11();
     void SpeakersWord3Bits14To15();
+    void SpeakersWord4Bits0To3();
 
     // Conditions; firmware is the device copy's.
     bool IsProduct(std::initializer_list<int> ids) const;
