@@ -8,6 +8,7 @@
 #include "firmware/ArchivedSettingsListTarget.h"
 #include "firmware/SettingsArchiveReader.h"
 #include "model/ProductTables.h"
+#include "model/SettingSubPageKind.h"
 #include "res/FirmwareRestoreIds.h"
 #include "res/ResourceIds.h"
 #include "text/LanguageNames.h"
@@ -116,6 +117,11 @@ CDialogFirmwareRestore::CDialogFirmwareRestore() : CDialog(IDD_FIRMWARE_RESTORE)
 CUpdaterDlg& CDialogFirmwareRestore::Main() const
 {
     return *GetMainDlg(this);
+}
+
+int CDialogFirmwareRestore::SelectedSubPageKind() const
+{
+    return m_subPageIndex >= 0 && m_subPageIndex < MAX_SETTING_SUBPAGES ? m_subPageKinds[m_subPageIndex] : 0;
 }
 
 void CDialogFirmwareRestore::DoDataExchange(CDataExchange* dx)
@@ -228,9 +234,8 @@ void CDialogFirmwareRestore::ShowArchiveSummary()
     const CUpdaterDlg& main = Main();
     PageSummaryTarget target(*this);
     CString title;
-    ::ShowArchiveSummary(target,
-                         {main.m_productId, main.m_uiLanguage, m_archivedSettings,
-                          m_subPageKinds[m_subPageIndex], m_revisionCombo.GetCount(), GetTitleText(title)});
+    ::ShowArchiveSummary(target, {main.m_productId, main.m_uiLanguage, m_archivedSettings,
+                                  SelectedSubPageKind(), m_revisionCombo.GetCount(), GetTitleText(title)});
 }
 
 void CDialogFirmwareRestore::ShowSpeedDialRows()
@@ -238,9 +243,8 @@ void CDialogFirmwareRestore::ShowSpeedDialRows()
     const CUpdaterDlg& main = Main();
     PageSummaryTarget target(*this);
     CString title;
-    ::ShowSpeedDialRows(target,
-                        {main.m_productId, main.m_uiLanguage, m_archivedSettings,
-                         m_subPageKinds[m_subPageIndex], m_revisionCombo.GetCount(), GetTitleText(title)});
+    ::ShowSpeedDialRows(target, {main.m_productId, main.m_uiLanguage, m_archivedSettings,
+                                 SelectedSubPageKind(), m_revisionCombo.GetCount(), GetTitleText(title)});
 }
 
 void CDialogFirmwareRestore::FillArchivedSettingsList()
@@ -252,7 +256,7 @@ void CDialogFirmwareRestore::FillArchivedSettingsList()
                                 .uiLanguage = main.m_uiLanguage,
                                 .deviceVariantA = main.m_deviceVariantA,
                                 .deviceFirmwareVersion = main.m_deviceSettings.m_firmwareVersion,
-                                .subPageKind = m_subPageKinds[m_subPageIndex]},
+                                .subPageKind = SelectedSubPageKind()},
                                target);
 }
 
@@ -310,7 +314,7 @@ void CDialogFirmwareRestore::ShowLanguageChoice()
 
 void CDialogFirmwareRestore::ApplyProductRules()
 {
-    const int kind = m_subPageKinds[m_subPageIndex];
+    const int kind = SelectedSubPageKind();
     RestoreArchiveView view = GetRestoreArchiveView(Main().m_productId, m_archivedSettings, kind);
     for (int row = 0; row < 6; ++row)
     {

@@ -107,6 +107,8 @@ protected:
 
 private:
     CUpdaterDlg& Main() const;
+    // The kind of the archived sub-page shown; 0 while the index names none.
+    int SelectedSubPageKind() const;
     void SetListColumnWidths();
     void ShowSettingRows(BOOL show);
     void ShowArchivedSettingsList();

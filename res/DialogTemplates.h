@@ -10,5 +10,5 @@ std::vector<const DialogTemplate*> ProgramDialogTemplates();
 std::vector<const DialogTemplate*> DialogBoxTemplates();
 // The FIRMWARE UPDATE page and its new-firmware notice.
 std::vector<const DialogTemplate*> FirmwareUpdateTemplates();
-// The FIRMWARE RESTORE page; registered after the page frames, so it takes the place of their row.
+// The FIRMWARE RESTORE page.
 std::vector<const DialogTemplate*> FirmwareRestoreTemplates();

@@ -83,6 +83,8 @@ private:
 // true when one of its groups names the product.
 bool ApplyValueRulesBlock1(GridValueClick& click);
 bool ApplyValueRulesBlock1Continued(GridValueClick& click);
+bool ApplyValueRulesBlock2(GridValueClick& click);
+bool ApplyValueRulesBlock3(GridValueClick& click);
 bool ApplyValueRulesBlock4(GridValueClick& click);
 bool ApplyValueRulesBlock5(GridValueClick& click);
 bool ApplyValueRulesBlock6(GridValueClick& click);
