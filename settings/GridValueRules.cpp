@@ -18,6 +18,7 @@ constexpr int CAPTION_COLUMN = 1;
 constexpr int LOW_16_BITS = 0xFFFF;
 
 // The blocks in the order the chain tests their groups.
+// clang-format off
 constexpr bool (*kBlocks[])(GridValueClick&) = {
     ApplyValueRulesBlock1,
     ApplyValueRulesBlock1Continued,
@@ -27,6 +28,7 @@ constexpr bool (*kBlocks[])(GridValueClick&) = {
     ApplyValueRulesBlock5,
     ApplyValueRulesBlock6,
 };
+// clang-format on
 } // namespace
 
 bool ApplyGridValueRules(CConfigListCtrl& grid, DeviceSettings& working, const GridRuleInputs& inputs,

@@ -4,13 +4,32 @@
 // of the rows it handles.
 #include "model/DeviceSettings.h"
 #include "settings/GridValueRules.h"
-#include "settings/GridValueRulesInterlock.h"
+#include "settings/GridValueRulesRows.h"
 
 #include <algorithm>
 #include <span>
 
 namespace
 {
+// clang-format off
+// Model 0x3330: the HD Speaker Accessory frees the Audio Equalizer; the
+// intercom settings exclude each other.
+constexpr RowRule k3330[] = {
+    {1, RowStore::HdSpeakerAccessory},
+    {3, RowStore::VoxPhoneBit},
+    {4, RowStore::VoxIntercomBit},
+    {5, RowStore::BluetoothIntercomRirurivuInterlock},
+    {6, RowStore::HdIntercomInterlock},
+    {7, RowStore::HdVoiceInterlock},
+    {8, RowStore::VoicePromptBit},
+    {9, RowStore::SidetoneBit},
+    {10, RowStore::ZarerozoBit},
+    {11, RowStore::FmStationGuideBit},
+    {14, RowStore::VaroduvBit},
+    {16, RowStore::AdvancedFeatures},
+};
+// clang-format on
+
 // Model 0x3116: Bluetooth Intercom Rirurivu only disables HD Intercom; Guest
 // Mode (below 2.0) and Voice Command at the end.
 void Model3116(GridValueClick& c)
@@ -245,7 +264,7 @@ void StoreState(GridValueClick& c, Store store)
     }
 }
 
-void ApplyLayout(GridValueClick& c, const Layout& layout)
+void ApplyWordLayout(GridValueClick& c, const Layout& layout)
 {
     const int row = c.Row();
     if (std::find(std::begin(layout.skipped), std::end(layout.skipped), row) != std::end(layout.skipped))
@@ -351,53 +370,53 @@ constexpr StoreRow k6020[] = {
 void Model5710(GridValueClick& c)
 {
     if (c.Below(1, 2))
-        ApplyLayout(c, {{kNone, kNone, kNone}, 8, k5710Below12});
+        ApplyWordLayout(c, {{kNone, kNone, kNone}, 8, k5710Below12});
     else
-        ApplyLayout(c, {{kNone, kNone, kNone}, 9, k5710From12});
+        ApplyWordLayout(c, {{kNone, kNone, kNone}, 9, k5710From12});
 }
 
 // Model 0x5623
 void Model5623(GridValueClick& c)
 {
     if (c.Below(1, 1))
-        ApplyLayout(c, {{kNone, kNone, kNone}, 8, k5710Below12});
+        ApplyWordLayout(c, {{kNone, kNone, kNone}, 8, k5710Below12});
     else if (c.Below(2, 0))
-        ApplyLayout(c, {{4, kNone, kNone}, 0, k5623From11});
+        ApplyWordLayout(c, {{4, kNone, kNone}, 0, k5623From11});
     else
-        ApplyLayout(c, {{4, 7, kNone}, 11, k5623From20});
+        ApplyWordLayout(c, {{4, 7, kNone}, 11, k5623From20});
 }
 
 // Models 0x5622, 0x5624: from 2.0 the two differ.
 void Models5622(GridValueClick& c)
 {
     if (c.Below(1, 1))
-        ApplyLayout(c, {{1, kNone, kNone}, 0, k5622Below11});
+        ApplyWordLayout(c, {{1, kNone, kNone}, 0, k5622Below11});
     else if (c.Below(2, 0))
-        ApplyLayout(c, {{1, 5, kNone}, 0, k5622From11});
+        ApplyWordLayout(c, {{1, 5, kNone}, 0, k5622From11});
     else if (c.IsProduct({0x5622}))
-        ApplyLayout(c, {{1, 5, 8}, 0, k5622From20});
+        ApplyWordLayout(c, {{1, 5, 8}, 0, k5622From20});
     else
-        ApplyLayout(c, {{1, 4, 7}, 0, k5624From20});
+        ApplyWordLayout(c, {{1, 4, 7}, 0, k5624From20});
 }
 
 // Model 0x5524
 void Model5524(GridValueClick& c)
 {
     if (c.Below(1, 1))
-        ApplyLayout(c, {{kNone, kNone, kNone}, 4, k5524Below11});
+        ApplyWordLayout(c, {{kNone, kNone, kNone}, 4, k5524Below11});
     else if (c.Below(2, 0))
-        ApplyLayout(c, {{kNone, kNone, kNone}, 5, k5536});
+        ApplyWordLayout(c, {{kNone, kNone, kNone}, 5, k5536});
     else
-        ApplyLayout(c, {{2, kNone, kNone}, 7, k5524From20});
+        ApplyWordLayout(c, {{2, kNone, kNone}, 7, k5524From20});
 }
 
 // Model 0x3032: no FM Station Guide on variant 4.
 void Model3032(GridValueClick& c)
 {
     if (c.VariantA() == 4)
-        ApplyLayout(c, {{kNone, kNone, kNone}, 2, kVoicePromptZarerozo});
+        ApplyWordLayout(c, {{kNone, kNone, kNone}, 2, kVoicePromptZarerozo});
     else
-        ApplyLayout(c, {{kNone, kNone, kNone}, 3, k3030});
+        ApplyWordLayout(c, {{kNone, kNone, kNone}, 3, k3030});
 }
 
 // Model 0x3050: no FM Station Guide on variant 4, no Zarerozo from 1.4.
@@ -405,82 +424,82 @@ void Model3050(GridValueClick& c)
 {
     const bool below14 = c.Below(1, 4);
     if (c.VariantA() == 4 && below14)
-        ApplyLayout(c, {{kNone, kNone, kNone}, 2, kVoicePromptZarerozo});
+        ApplyWordLayout(c, {{kNone, kNone, kNone}, 2, kVoicePromptZarerozo});
     else if (c.VariantA() == 4)
-        ApplyLayout(c, {{kNone, kNone, kNone}, 1, kVoicePromptZarerozo});
+        ApplyWordLayout(c, {{kNone, kNone, kNone}, 1, kVoicePromptZarerozo});
     else if (below14)
-        ApplyLayout(c, {{kNone, kNone, kNone}, 3, k3030});
+        ApplyWordLayout(c, {{kNone, kNone, kNone}, 3, k3030});
     else
-        ApplyLayout(c, {{kNone, kNone, kNone}, 2, kVoicePromptFm});
+        ApplyWordLayout(c, {{kNone, kNone, kNone}, 2, kVoicePromptFm});
 }
 
 // Model 0x6210
 void Model6210(GridValueClick& c)
 {
     if (c.Below(2, 0))
-        ApplyLayout(c, {{kNone, kNone, kNone}, 8, k6210Below20});
+        ApplyWordLayout(c, {{kNone, kNone, kNone}, 8, k6210Below20});
     else
-        ApplyLayout(c, {{4, kNone, kNone}, 10, k6210From20});
+        ApplyWordLayout(c, {{4, kNone, kNone}, 10, k6210From20});
 }
 
 // Models 0x5910, 0x5920: FM Station Guide from 1.1.
 void Models5910(GridValueClick& c)
 {
     if (c.Below(1, 1))
-        ApplyLayout(c, {{kNone, kNone, kNone}, 8, k5710Below12});
+        ApplyWordLayout(c, {{kNone, kNone, kNone}, 8, k5710Below12});
     else
-        ApplyLayout(c, {{kNone, kNone, kNone}, 9, k5710From12});
+        ApplyWordLayout(c, {{kNone, kNone, kNone}, 9, k5710From12});
 }
 
 // Model 0x5410
 void Model5410(GridValueClick& c)
 {
     if (c.Below(1, 1))
-        ApplyLayout(c, {{1, 4, kNone}, 7, k5410Below11});
+        ApplyWordLayout(c, {{1, 4, kNone}, 7, k5410Below11});
     else if (c.Below(2, 0))
-        ApplyLayout(c, {{1, 5, kNone}, 8, k5410From11});
+        ApplyWordLayout(c, {{1, 5, kNone}, 8, k5410From11});
     else
-        ApplyLayout(c, {{1, 5, 8}, 12, kVaroduvNoFm});
+        ApplyWordLayout(c, {{1, 5, 8}, 12, kVaroduvNoFm});
 }
 
 // Model 0x5412: from 1.2 no FM Station Guide on variant 4.
 void Model5412(GridValueClick& c)
 {
     if (c.Below(1, 1))
-        ApplyLayout(c, {{1, 5, 7}, 12, kVaroduvNoHdVoice});
+        ApplyWordLayout(c, {{1, 5, 7}, 12, kVaroduvNoHdVoice});
     else if (c.Below(1, 2) || c.VariantA() != 4)
-        ApplyLayout(c, {{1, 5, 8}, 13, kVaroduvFull});
+        ApplyWordLayout(c, {{1, 5, 8}, 13, kVaroduvFull});
     else
-        ApplyLayout(c, {{1, 5, 8}, 13, kVaroduvNoFm});
+        ApplyWordLayout(c, {{1, 5, 8}, 13, kVaroduvNoFm});
 }
 
 // Model 0x5414
 void Model5414(GridValueClick& c)
 {
     if (c.Below(1, 1))
-        ApplyLayout(c, {{1, 5, 7}, 12, kVaroduvNoHdVoice});
+        ApplyWordLayout(c, {{1, 5, 7}, 12, kVaroduvNoHdVoice});
     else
-        ApplyLayout(c, {{1, 5, 8}, 13, kVaroduvFull});
+        ApplyWordLayout(c, {{1, 5, 8}, 13, kVaroduvFull});
 }
 
 // Model 0x5418: no FM Station Guide on variant 4.
 void Model5418(GridValueClick& c)
 {
     if (c.VariantA() != 4)
-        ApplyLayout(c, {{1, 5, 8}, 13, kVaroduvFull});
+        ApplyWordLayout(c, {{1, 5, 8}, 13, kVaroduvFull});
     else
-        ApplyLayout(c, {{1, 5, 8}, 12, kVaroduvNoFm});
+        ApplyWordLayout(c, {{1, 5, 8}, 12, kVaroduvNoFm});
 }
 
 // Model 0x5416: Varoduv from 1.1, HD Voice from 1.2.
 void Model5416(GridValueClick& c)
 {
     if (c.Below(1, 1))
-        ApplyLayout(c, {{1, 4, 6}, 11, k5416Below11});
+        ApplyWordLayout(c, {{1, 4, 6}, 11, k5416Below11});
     else if (c.Below(1, 2))
-        ApplyLayout(c, {{1, 5, 7}, 12, kVaroduvNoHdVoice});
+        ApplyWordLayout(c, {{1, 5, 7}, 12, kVaroduvNoHdVoice});
     else
-        ApplyLayout(c, {{1, 5, 8}, 13, kVaroduvFull});
+        ApplyWordLayout(c, {{1, 5, 8}, 13, kVaroduvFull});
 }
 
 // Models 0x6010, 0x6012, 0x6014, 0x6016 (Smart Navi System first from
@@ -488,9 +507,9 @@ void Model5416(GridValueClick& c)
 void SmartNaviFrom(GridValueClick& c, int major, int minor)
 {
     if (c.Below(major, minor))
-        ApplyLayout(c, {{4, kNone, kNone}, 9, k6010Below12});
+        ApplyWordLayout(c, {{4, kNone, kNone}, 9, k6010Below12});
     else
-        ApplyLayout(c, {{5, kNone, kNone}, 10, kSmartNaviFirst});
+        ApplyWordLayout(c, {{5, kNone, kNone}, 10, kSmartNaviFirst});
 }
 
 // Groups up to model 0x3143: bits of words 0, 1 and 3.
@@ -498,7 +517,7 @@ bool BitGroups(GridValueClick& c)
 {
     // Model 0x3330
     if (c.IsProduct({0x3330}))
-        ApplySpeakerAccessoryInterlock(c);
+        ApplyLayout(c, {0, 2, 12, 13, 15}, k3330);
     // Model 0x3116
     else if (c.IsProduct({0x3116}))
         Model3116(c);
@@ -536,10 +555,10 @@ bool WordGroupsFirst(GridValueClick& c)
         Model5524(c);
     // Model 0x5536, model 0x5522
     else if (c.IsProduct({0x5536}) || c.IsProduct({0x5522}))
-        ApplyLayout(c, {{kNone, kNone, kNone}, 5, k5536});
+        ApplyWordLayout(c, {{kNone, kNone, kNone}, 5, k5536});
     // Model 0x3030
     else if (c.IsProduct({0x3030}))
-        ApplyLayout(c, {{kNone, kNone, kNone}, 3, k3030});
+        ApplyWordLayout(c, {{kNone, kNone, kNone}, 3, k3030});
     // Model 0x3032
     else if (c.IsProduct({0x3032}))
         Model3032(c);
@@ -548,7 +567,7 @@ bool WordGroupsFirst(GridValueClick& c)
         Model3050(c);
     // Models 0x3060, 0x3040, as model 0x3030
     else if (c.IsProduct({0x3060, 0x3040}))
-        ApplyLayout(c, {{kNone, kNone, kNone}, 3, k3030});
+        ApplyWordLayout(c, {{kNone, kNone, kNone}, 3, k3030});
     else
         return false;
     return true;
@@ -562,13 +581,13 @@ bool WordGroupsSecond(GridValueClick& c)
         Model6210(c);
     // Model 0x6400
     else if (c.IsProduct({0x6400}))
-        ApplyLayout(c, {{4, 7, kNone}, 11, k6400});
+        ApplyWordLayout(c, {{4, 7, kNone}, 11, k6400});
     // Models 0x5910, 0x5920
     else if (c.IsProduct({0x5910, 0x5920}))
         Models5910(c);
     // Model 0x5560, model 0x5562
     else if (c.IsProduct({0x5560}) || c.IsProduct({0x5562}))
-        ApplyLayout(c, {{kNone, kNone, kNone}, 1, k5560});
+        ApplyWordLayout(c, {{kNone, kNone, kNone}, 1, k5560});
     // Model 0x5410
     else if (c.IsProduct({0x5410}))
         Model5410(c);
@@ -580,7 +599,7 @@ bool WordGroupsSecond(GridValueClick& c)
         Model5414(c);
     // Model 0x5420
     else if (c.IsProduct({0x5420}))
-        ApplyLayout(c, {{1, 5, 8}, 13, kVaroduvFull});
+        ApplyWordLayout(c, {{1, 5, 8}, 13, kVaroduvFull});
     // Model 0x5418
     else if (c.IsProduct({0x5418}))
         Model5418(c);
@@ -592,19 +611,19 @@ bool WordGroupsSecond(GridValueClick& c)
         SmartNaviFrom(c, 1, 2);
     // Model 0x6026
     else if (c.IsProduct({0x6026}))
-        ApplyLayout(c, {{5, kNone, kNone}, 10, kSmartNaviFirst});
+        ApplyWordLayout(c, {{5, kNone, kNone}, 10, kSmartNaviFirst});
     // Models 0x6028, 0x6030, 0x6032, 0x6036
     else if (c.IsProduct({0x6028, 0x6030, 0x6032, 0x6036}))
-        ApplyLayout(c, {{7, kNone, kNone}, 11, k6028});
+        ApplyWordLayout(c, {{7, kNone, kNone}, 11, k6028});
     // Model 0x6034
     else if (c.IsProduct({0x6034}))
-        ApplyLayout(c, {{7, 11, 12}, 13, k6028});
+        ApplyWordLayout(c, {{7, 11, 12}, 13, k6028});
     // Model 0x6018
     else if (c.IsProduct({0x6018}))
         SmartNaviFrom(c, 1, 1);
     // Models 0x6020, 0x6022, 0x6024
     else if (c.IsProduct({0x6020, 0x6022, 0x6024}))
-        ApplyLayout(c, {{2, kNone, kNone}, 6, k6020});
+        ApplyWordLayout(c, {{2, kNone, kNone}, 6, k6020});
     else
         return false;
     return true;
