@@ -51,7 +51,9 @@ void GridPickRules::Apply()
         return;
     if (ApplyChain1())
         return;
-    ApplyChain2();
+    if (ApplyChain2())
+        return;
+    ApplyChain3();
 }
 
 bool GridPickRules::Run(std::initializer_list<Entry> entries)
@@ -100,6 +102,11 @@ void GridPickRules::EnableRow(int row)
 void GridPickRules::DisableRow(int row)
 {
     m_grid.SetCellDisabled(row, kValueColumn, TRUE);
+}
+
+void GridPickRules::DisableRowWhen(int row, bool condition)
+{
+    m_grid.SetCellDisabled(row, kValueColumn, condition ? TRUE : FALSE);
 }
 
 void GridPickRules::SetCaption(int row, const TextArray& caption)

@@ -84,3 +84,4 @@ private:
 bool ApplyValueRulesBlock1(GridValueClick& click);
 bool ApplyValueRulesBlock1Continued(GridValueClick& click);
 bool ApplyValueRulesBlock2(GridValueClick& click);
+bool ApplyValueRulesBlock3(GridValueClick& click);
