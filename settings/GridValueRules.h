@@ -85,3 +85,4 @@ bool ApplyValueRulesBlock1(GridValueClick& click);
 bool ApplyValueRulesBlock1Continued(GridValueClick& click);
 bool ApplyValueRulesBlock2(GridValueClick& click);
 bool ApplyValueRulesBlock3(GridValueClick& click);
+bool ApplyValueRulesBlock4(GridValueClick& click);
