@@ -86,3 +86,4 @@ bool ApplyValueRulesBlock1Continued(GridValueClick& click);
 bool ApplyValueRulesBlock2(GridValueClick& click);
 bool ApplyValueRulesBlock3(GridValueClick& click);
 bool ApplyValueRulesBlock4(GridValueClick& click);
+bool ApplyValueRulesBlock5(GridValueClick& click);
