@@ -83,3 +83,4 @@ private:
 // true when one of its groups names the product.
 bool ApplyValueRulesBlock1(GridValueClick& click);
 bool ApplyValueRulesBlock1Continued(GridValueClick& click);
+bool ApplyValueColumnRules1(GridValueClick& click);
