@@ -22,6 +22,7 @@ constexpr bool (*kBlocks[])(GridValueClick&) = {
     ApplyValueRulesBlock1,
     ApplyValueRulesBlock1Continued,
     ApplyValueColumnRules1,
+    ApplyValueColumnRules2,
 };
 } // namespace
 

@@ -84,3 +84,4 @@ private:
 bool ApplyValueRulesBlock1(GridValueClick& click);
 bool ApplyValueRulesBlock1Continued(GridValueClick& click);
 bool ApplyValueColumnRules1(GridValueClick& click);
+bool ApplyValueColumnRules2(GridValueClick& click);

@@ -1,0 +1,134 @@
+#include "settings/GridValueColumnRules.h"
+
+#include "model/DeviceSettings.h"
+#include "settings/GridValueRules.h"
+
+namespace
+{
+using enum BitSetting;
+
+constexpr int RIRURIVU_WORD = 1;
+constexpr int RIRURIVU_MASK = 0x0800;
+constexpr int HD_INTERCOM_WORD = 0;
+constexpr int HD_INTERCOM_MASK = 0x0800;
+constexpr int HD_VOICE_WORD = 3;
+constexpr int HD_VOICE_MASK = 0x0400;
+constexpr int HD_SPEAKER_ACCESSORY_WORD = 1;
+constexpr int HD_SPEAKER_ACCESSORY_MASK = 0x2000;
+
+// Rirurivu switched on switches HD Intercom and HD Voice off.
+void StoreRirurivu(GridValueClick& c)
+{
+    c.SetWordBits(RIRURIVU_WORD, RIRURIVU_MASK, c.Unchecked());
+    if (!c.WordBit(RIRURIVU_WORD, RIRURIVU_MASK))
+        return;
+    c.SetWordBits(HD_INTERCOM_WORD, HD_INTERCOM_MASK, 0);
+    c.SetWordBits(HD_VOICE_WORD, HD_VOICE_MASK, 0);
+    c.Rebuild();
+}
+
+// HD Intercom or HD Voice switched on switches Rirurivu off, also where the
+// grid shows no Rirurivu row.
+void StoreHdSetting(GridValueClick& c, int word, int mask)
+{
+    c.SetWordBits(word, mask, c.Unchecked());
+    if (!c.WordBit(word, mask))
+        return;
+    c.SetWordBits(RIRURIVU_WORD, RIRURIVU_MASK, 0);
+    c.Rebuild();
+}
+
+void StoreHdSpeakerAccessory(GridValueClick& c)
+{
+    c.SetWordBits(HD_SPEAKER_ACCESSORY_WORD, HD_SPEAKER_ACCESSORY_MASK, c.Unchecked());
+    c.DisableRow(c.Row() + 1, !c.WordBit(HD_SPEAKER_ACCESSORY_WORD, HD_SPEAKER_ACCESSORY_MASK));
+}
+
+void StoreRirurivuWithoutExclusion(GridValueClick& c)
+{
+    c.SetWordBits(RIRURIVU_WORD, RIRURIVU_MASK, c.Unchecked());
+    c.DisableRow(c.Row() + 1, c.Unchecked());
+}
+
+void Store(GridValueClick& c, BitSetting setting)
+{
+    switch (setting)
+    {
+    case VoxPhone:
+        c.SetWordBits(0, 0x0001, c.Unchecked());
+        break;
+    case VoxIntercom:
+        c.SetWordBits(0, 0x0002, c.Unchecked());
+        break;
+    case Rirurivu:
+        StoreRirurivu(c);
+        break;
+    case HdIntercom:
+        StoreHdSetting(c, HD_INTERCOM_WORD, HD_INTERCOM_MASK);
+        break;
+    case HdVoice:
+        StoreHdSetting(c, HD_VOICE_WORD, HD_VOICE_MASK);
+        break;
+    case VoicePrompt:
+        c.SetWordBits(0, 0x0008, c.Checked());
+        break;
+    case HighQualityA2dp:
+        c.SetWordBits(0, 0x0020, c.Unchecked());
+        break;
+    case Sidetone:
+        c.SetWordBits(0, 0x0100, c.Unchecked());
+        break;
+    case Zarerozo:
+        c.SetWordBits(0, 0x0200, c.Checked());
+        break;
+    case AudioBoost:
+        c.SetWordBits(0, 0x0400, c.Checked());
+        break;
+    case FmStationGuide:
+        c.SetWordBits(0, 0x1000, c.Unchecked());
+        break;
+    case GuestMode:
+        c.SetWordBits(0, 0x8000, c.Unchecked());
+        break;
+    case Varoduv:
+        c.SetWordBits(1, 0x0040, c.Unchecked());
+        break;
+    case VoiceCommand:
+        c.SetWordBits(1, 0x0400, c.Unchecked());
+        break;
+    case AdvancedFeatures:
+        c.SetWordBits(1, 0x1000, c.Unchecked());
+        break;
+    case VoiceAssistant:
+        c.SetWordBits(4, 0x0100, c.Unchecked());
+        break;
+    case DavoReachOut:
+        c.SetWordBits(4, 0x0200, c.Unchecked());
+        break;
+    case MicrophoneType:
+        c.Working().SetAccessoryMic(c.Unchecked());
+        break;
+    case HdSpeakerAccessoryEqualizerBelow:
+        StoreHdSpeakerAccessory(c);
+        break;
+    case RirurivuHdIntercomBelow:
+        StoreRirurivuWithoutExclusion(c);
+        break;
+    }
+}
+} // namespace
+
+void ApplyBitLayout(GridValueClick& c, std::initializer_list<int> skippedRows,
+                    std::span<const BitRowRule> rules)
+{
+    if (!c.Begin(skippedRows))
+        return;
+    for (const BitRowRule& rule : rules)
+    {
+        if (rule.row == c.Row())
+        {
+            Store(c, rule.setting);
+            return;
+        }
+    }
+}
