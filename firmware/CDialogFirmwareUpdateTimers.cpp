@@ -242,11 +242,21 @@ void CDialogFirmwareUpdate::EndJob(UpdateJob& job)
             main.m_holdNextConfirm = TRUE;
             MessageBoxModal(GetTextCableInstructions(), 1, {550, 180});
         }
-        main.ShowRecognitionPage(FALSE, nullptr, page);
+        // After a restore the recognition writes the archived settings back.
+        const DeviceSettings* archived =
+            page == PAGE_FIRMWARE_UPDATE ? nullptr : &main.m_restorePage.m_archivedSettings;
+        main.ShowRecognitionPage(FALSE, archived, page);
         // After the recognition, whose return to the page starts a new job
-        // there, so that the success is what the status line shows.
+        // there, so that the outcome is what the status line shows. Firmware
+        // without the settings the device refused is no complete restore.
+        const BOOL settingsRefused = archived && main.m_recognitionPage.m_recordNotWritten;
         for (int i = 0; i < UI_LANG_COUNT; ++i)
-            job.m_messages.Set(i, GetTextPageSucceeded(page, statusWord, i));
+            job.m_messages.Set(i, settingsRefused
+                                      ? CString::Formatted("%s. %s", GetTextPageFailed(page, statusWord, i),
+                                                           GetTextArchivedSettingsNotWritten(i))
+                                      : GetTextPageSucceeded(page, statusWord, i));
+        if (settingsRefused)
+            job.m_failed = 1;
     }
     if (job.m_failed == 2)
     {

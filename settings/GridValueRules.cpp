@@ -21,6 +21,7 @@ constexpr int LOW_16_BITS = 0xFFFF;
 constexpr bool (*kBlocks[])(GridValueClick&) = {
     ApplyValueRulesBlock1,
     ApplyValueRulesBlock1Continued,
+    ApplyValueRulesBlock2,
     ApplyValueColumnRules1,
     ApplyValueColumnRules2,
 };

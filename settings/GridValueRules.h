@@ -83,5 +83,6 @@ private:
 // true when one of its groups names the product.
 bool ApplyValueRulesBlock1(GridValueClick& click);
 bool ApplyValueRulesBlock1Continued(GridValueClick& click);
+bool ApplyValueRulesBlock2(GridValueClick& click);
 bool ApplyValueColumnRules1(GridValueClick& click);
 bool ApplyValueColumnRules2(GridValueClick& click);

@@ -127,6 +127,8 @@ TEST_F(ControlsTest, UpdateControlsEnablesAndShowsByPageDeviceAndBusyFlag)
          {
              d.EnterRecognised(0x4D10, 1, 0);
              d.GoToPage(PAGE_FIRMWARE_RESTORE);
+             d.m_busy = FALSE; // the page's list has loaded
+             d.UpdateControls();
          },
          "eeeheee"
          "eehheeh",
@@ -136,6 +138,7 @@ TEST_F(ControlsTest, UpdateControlsEnablesAndShowsByPageDeviceAndBusyFlag)
          {
              d.EnterRecognised(0x4D10, 1, 0);
              d.GoToPage(PAGE_FIRMWARE_RESTORE);
+             d.m_busy = FALSE;
              d.m_restorePage.m_job.m_backupAvailable = FALSE;
              d.UpdateControls();
          },

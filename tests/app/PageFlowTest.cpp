@@ -323,6 +323,7 @@ TEST_F(PageFlowTest, RestorePageTabsSwitchTheArchivedSubPage)
 {
     dialog.EnterRecognised(0x4D10, 1, 0);
     dialog.GoToPage(PAGE_FIRMWARE_RESTORE);
+    dialog.m_busy = FALSE; // the page's list has loaded
     dialog.m_restorePage.m_subPageCount = 2;
     dialog.m_restorePage.m_subPageKinds[0] = SUBPAGE_BASIC;
     dialog.m_restorePage.m_subPageKinds[1] = SUBPAGE_SECOND;
