@@ -5,7 +5,7 @@
 
 namespace
 {
-using enum BitSetting;
+using enum ColumnSetting;
 
 constexpr int RIRURIVU_WORD = 1;
 constexpr int RIRURIVU_MASK = 0x0800;
@@ -15,6 +15,7 @@ constexpr int HD_VOICE_WORD = 3;
 constexpr int HD_VOICE_MASK = 0x0400;
 constexpr int HD_SPEAKER_ACCESSORY_WORD = 1;
 constexpr int HD_SPEAKER_ACCESSORY_MASK = 0x2000;
+constexpr int RIRURIVU_WHOLE_WORD = 24;
 
 // Rirurivu switched on switches HD Intercom and HD Voice off.
 void StoreRirurivu(GridValueClick& c)
@@ -50,7 +51,15 @@ void StoreRirurivuWithoutExclusion(GridValueClick& c)
     c.DisableRow(c.Row() + 1, c.Unchecked());
 }
 
-void Store(GridValueClick& c, BitSetting setting)
+// Word 24 and the rows below that follow it.
+void StoreRirurivuWord24(GridValueClick& c, int dependentCount)
+{
+    c.SetWord(RIRURIVU_WHOLE_WORD, c.Unchecked());
+    for (int row = c.Row() + 1; row <= c.Row() + dependentCount; ++row)
+        c.DisableRow(row, c.Word(RIRURIVU_WHOLE_WORD));
+}
+
+void Store(GridValueClick& c, ColumnSetting setting)
 {
     switch (setting)
     {
@@ -114,16 +123,64 @@ void Store(GridValueClick& c, BitSetting setting)
     case RirurivuHdIntercomBelow:
         StoreRirurivuWithoutExclusion(c);
         break;
+    case RirurivuVolumeManagement:
+        c.SetWordBits(1, 0x0040, c.Checked());
+        break;
+    case DavoReachOutWord3:
+        c.SetWordBits(3, 0x0400, c.Unchecked());
+        break;
+    case FmRadioWord39:
+        c.SetWord(39, c.Unchecked());
+        break;
+    case SmartphoneConnectionWord40:
+        c.SetWord(40, c.Unchecked());
+        break;
+    case AudioBoostWord18:
+        c.SetWord(18, c.Checked());
+        break;
+    case VoxPhoneField:
+        c.Working().m_voxPhone = c.Unchecked();
+        break;
+    case VoxIntercomField:
+        c.Working().m_voxIntercom = c.Unchecked();
+        break;
+    case HdIntercomWord20:
+        c.SetWord(20, c.Unchecked());
+        break;
+    case VoicePromptField:
+        c.Working().m_voicePrompt = c.Checked();
+        break;
+    case HighQualityA2dpField:
+        c.Working().m_highQualityA2dp = c.Unchecked();
+        break;
+    case SidetoneField:
+        c.Working().m_sidetone = c.Unchecked();
+        break;
+    case ZarerozoOffField:
+        c.Working().m_zarerozoOff = c.Checked();
+        break;
+    case FmStationGuideWord21:
+        c.SetWord(21, c.Unchecked());
+        break;
+    case HdVoiceWord22:
+        c.SetWord(22, c.Unchecked());
+        break;
+    case RirurivuWord24TwoBelow:
+        StoreRirurivuWord24(c, 2);
+        break;
+    case RirurivuWord24ThreeBelow:
+        StoreRirurivuWord24(c, 3);
+        break;
     }
 }
 } // namespace
 
-void ApplyBitLayout(GridValueClick& c, std::initializer_list<int> skippedRows,
-                    std::span<const BitRowRule> rules)
+void ApplyColumnLayout(GridValueClick& c, std::initializer_list<int> skippedRows,
+                       std::span<const ColumnRowRule> rules)
 {
     if (!c.Begin(skippedRows))
         return;
-    for (const BitRowRule& rule : rules)
+    for (const ColumnRowRule& rule : rules)
     {
         if (rule.row == c.Row())
         {
@@ -131,4 +188,12 @@ void ApplyBitLayout(GridValueClick& c, std::initializer_list<int> skippedRows,
             return;
         }
     }
+}
+
+void ApplyColumnRange(GridValueClick& c, int rowCount, std::initializer_list<int> skippedRows,
+                      std::span<const ColumnRowRule> rules)
+{
+    if (c.Row() < 0 || c.Row() >= rowCount)
+        return;
+    ApplyColumnLayout(c, skippedRows, rules);
 }

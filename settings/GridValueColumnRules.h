@@ -1,5 +1,7 @@
-// The check-box settings of the headsets whose every on/off setting is one bit
-// of a settings word, and the layouts that map grid rows to them. Bluetooth
+// The check-box settings of the headsets whose on/off settings are single bits
+// of settings words, whole settings words or legacy fields of the record, and
+// the layouts that map grid rows to them. Within a family every setting keeps
+// one place and one polarity, the one the grid builder shows. Bluetooth
 // Intercom Rirurivu on one side and HD Intercom and HD Voice on the other
 // exclude each other: switching one side on switches the other off and
 // rebuilds the grid.
@@ -10,7 +12,7 @@
 
 class GridValueClick;
 
-enum class BitSetting : unsigned char
+enum class ColumnSetting : unsigned char
 {
     VoxPhone,         // word 0 bit 0x0001 while unchecked
     VoxIntercom,      // word 0 bit 0x0002 while unchecked
@@ -36,15 +38,38 @@ enum class BitSetting : unsigned char
     // Word 1 bit 0x0800 while unchecked, without the exclusion; the HD
     // Intercom row below is disabled while Rirurivu is on.
     RirurivuHdIntercomBelow,
+    RirurivuVolumeManagement,   // word 1 bit 0x0040 while checked
+    DavoReachOutWord3,          // word 3 bit 0x0400 while unchecked
+    FmRadioWord39,              // word 39 is 1 while unchecked
+    SmartphoneConnectionWord40, // word 40 is 1 while unchecked
+
+    // Legacy fields and whole words, exactly 0 or 1.
+    AudioBoostWord18,     // 1 while checked
+    VoxPhoneField,        // m_voxPhone, 1 while unchecked
+    VoxIntercomField,     // m_voxIntercom, 1 while unchecked
+    HdIntercomWord20,     // 1 while unchecked
+    VoicePromptField,     // m_voicePrompt, 1 while checked
+    HighQualityA2dpField, // m_highQualityA2dp, 1 while unchecked
+    SidetoneField,        // m_sidetone, 1 while unchecked
+    ZarerozoOffField,     // m_zarerozoOff, 1 while checked
+    FmStationGuideWord21, // 1 while unchecked
+    HdVoiceWord22,        // 1 while unchecked
+    // Word 24, 1 while unchecked; the two or three rows below are disabled
+    // while it is on.
+    RirurivuWord24TwoBelow,
+    RirurivuWord24ThreeBelow,
 };
 
-struct BitRowRule
+struct ColumnRowRule
 {
     int row;
-    BitSetting setting;
+    ColumnSetting setting;
 };
 
 // Skipped rows change nothing; any other row counts as a change, and a row of
 // the rules stores the clicked box's new state.
-void ApplyBitLayout(GridValueClick& click, std::initializer_list<int> skippedRows,
-                    std::span<const BitRowRule> rules);
+void ApplyColumnLayout(GridValueClick& click, std::initializer_list<int> skippedRows,
+                       std::span<const ColumnRowRule> rules);
+// Only rows 0 to rowCount - 1 go on, except the skipped ones.
+void ApplyColumnRange(GridValueClick& click, int rowCount, std::initializer_list<int> skippedRows,
+                      std::span<const ColumnRowRule> rules);

@@ -6,12 +6,12 @@
 
 namespace
 {
-using enum BitSetting;
+using enum ColumnSetting;
 
 // clang-format off
 // The fifteen rows of 0x3162, 0x3900, 0x3156, 0x3213, 0x3240 and of 0x3217
 // at variant levels 0 to 7 (which adds Davo Reach-Out as row 15).
-constexpr BitRowRule kFifteenRows[] = {
+constexpr ColumnRowRule kFifteenRows[] = {
     {2, VoxPhone},
     {3, VoxIntercom},
     {4, Rirurivu},
@@ -24,7 +24,7 @@ constexpr BitRowRule kFifteenRows[] = {
     {13, Varoduv},
 };
 
-constexpr BitRowRule k3217Low[] = {
+constexpr ColumnRowRule k3217Low[] = {
     {2, VoxPhone},
     {3, VoxIntercom},
     {4, Rirurivu},
@@ -38,7 +38,7 @@ constexpr BitRowRule k3217Low[] = {
     {15, DavoReachOut},
 };
 
-constexpr BitRowRule k3217High[] = {
+constexpr ColumnRowRule k3217High[] = {
     {1, MicrophoneType},
     {4, VoxPhone},
     {5, VoxIntercom},
@@ -53,7 +53,7 @@ constexpr BitRowRule k3217High[] = {
     {17, DavoReachOut},
 };
 
-constexpr BitRowRule k3232[] = {
+constexpr ColumnRowRule k3232[] = {
     {2, AudioBoost},
     {3, VoxPhone},
     {4, VoxIntercom},
@@ -70,7 +70,7 @@ constexpr BitRowRule k3232[] = {
 };
 
 // No Rirurivu row.
-constexpr BitRowRule k3260[] = {
+constexpr ColumnRowRule k3260[] = {
     {2, VoxPhone},
     {3, VoxIntercom},
     {4, HdIntercom},
@@ -86,9 +86,9 @@ constexpr BitRowRule k3260[] = {
 void Model3217(GridValueClick& c)
 {
     if (c.LevelLow())
-        ApplyBitLayout(c, {0, 1, 11, 12, 14}, k3217Low);
+        ApplyColumnLayout(c, {0, 1, 11, 12, 14}, k3217Low);
     else if (c.LevelHigh())
-        ApplyBitLayout(c, {0, 2, 3, 13, 14, 16}, k3217High);
+        ApplyColumnLayout(c, {0, 2, 3, 13, 14, 16}, k3217High);
 }
 } // namespace
 
@@ -99,16 +99,16 @@ bool ApplyValueColumnRules1(GridValueClick& c)
         Model3217(c);
     // Models 0x3232, 0x3233
     else if (c.IsProduct({0x3232, 0x3233}))
-        ApplyBitLayout(c, {0, 1, 13, 14, 16}, k3232);
+        ApplyColumnLayout(c, {0, 1, 13, 14, 16}, k3232);
     // Models 0x3162, 0x3900
     else if (c.IsProduct({0x3162, 0x3900}))
-        ApplyBitLayout(c, {0, 1, 11, 12, 14}, kFifteenRows);
+        ApplyColumnLayout(c, {0, 1, 11, 12, 14}, kFifteenRows);
     // Model 0x3260
     else if (c.IsProduct({0x3260}))
-        ApplyBitLayout(c, {0, 1, 10, 11, 13}, k3260);
+        ApplyColumnLayout(c, {0, 1, 10, 11, 13}, k3260);
     // Models 0x3156, 0x3213, 0x3240, as models 0x3162
     else if (c.IsProduct({0x3156, 0x3213, 0x3240}))
-        ApplyBitLayout(c, {0, 1, 11, 12, 14}, kFifteenRows);
+        ApplyColumnLayout(c, {0, 1, 11, 12, 14}, kFifteenRows);
     else
         return false;
     return true;

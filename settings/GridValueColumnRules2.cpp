@@ -7,10 +7,10 @@
 
 namespace
 {
-using enum BitSetting;
+using enum ColumnSetting;
 
 // clang-format off
-constexpr BitRowRule k3148[] = {
+constexpr ColumnRowRule k3148[] = {
     {2, AudioBoost},
     {3, VoxPhone},
     {4, VoxIntercom},
@@ -26,7 +26,7 @@ constexpr BitRowRule k3148[] = {
     {17, DavoReachOut},
 };
 
-constexpr BitRowRule k3320[] = {
+constexpr ColumnRowRule k3320[] = {
     {2, VoxPhone},
     {3, VoxIntercom},
     {4, Rirurivu},
@@ -41,7 +41,7 @@ constexpr BitRowRule k3320[] = {
 };
 
 // Row 2 is the Audio Equalizer.
-constexpr BitRowRule k3310[] = {
+constexpr ColumnRowRule k3310[] = {
     {1, HdSpeakerAccessoryEqualizerBelow},
     {3, VoxPhone},
     {4, VoxIntercom},
@@ -57,7 +57,7 @@ constexpr BitRowRule k3310[] = {
 };
 
 // Row 5 is HD Intercom.
-constexpr BitRowRule k3116Before20[] = {
+constexpr ColumnRowRule k3116Before20[] = {
     {1, AudioBoost},
     {2, VoxPhone},
     {3, VoxIntercom},
@@ -74,7 +74,7 @@ constexpr BitRowRule k3116Before20[] = {
 };
 
 // No Guest Mode row.
-constexpr BitRowRule k3116From20[] = {
+constexpr ColumnRowRule k3116From20[] = {
     {1, AudioBoost},
     {2, VoxPhone},
     {3, VoxIntercom},
@@ -95,22 +95,22 @@ bool ApplyValueColumnRules2(GridValueClick& c)
 {
     // Models 0x3148, 0x3154
     if (c.IsProduct({0x3148, 0x3154}))
-        ApplyBitLayout(c, {0, 1, 13, 14, 16}, k3148);
+        ApplyColumnLayout(c, {0, 1, 13, 14, 16}, k3148);
     // Model 0x3320
     else if (c.IsProduct({0x3320}))
-        ApplyBitLayout(c, {0, 1, 11, 12, 14}, k3320);
+        ApplyColumnLayout(c, {0, 1, 11, 12, 14}, k3320);
     // Model 0x3310
     else if (c.IsProduct({0x3310}))
-        ApplyBitLayout(c, {0, 2, 12, 13, 15}, k3310);
+        ApplyColumnLayout(c, {0, 2, 12, 13, 15}, k3310);
     // Model 0x3330, as model 0x3310
     else if (c.IsProduct({0x3330}))
-        ApplyBitLayout(c, {0, 2, 12, 13, 15}, k3310);
+        ApplyColumnLayout(c, {0, 2, 12, 13, 15}, k3310);
     // Model 0x3116 before 2.0
     else if (c.IsProduct({0x3116}) && c.Below(2, 0))
-        ApplyBitLayout(c, {0, 12, 13, 15}, k3116Before20);
+        ApplyColumnLayout(c, {0, 12, 13, 15}, k3116Before20);
     // Model 0x3116 from 2.0
     else if (c.IsProduct({0x3116}))
-        ApplyBitLayout(c, {0, 11, 12, 14}, k3116From20);
+        ApplyColumnLayout(c, {0, 11, 12, 14}, k3116From20);
     else
         return false;
     return true;

@@ -24,6 +24,7 @@ constexpr bool (*kBlocks[])(GridValueClick&) = {
     ApplyValueRulesBlock2,
     ApplyValueColumnRules1,
     ApplyValueColumnRules2,
+    ApplyValueColumnRules3,
 };
 } // namespace
 

@@ -86,3 +86,4 @@ bool ApplyValueRulesBlock1Continued(GridValueClick& click);
 bool ApplyValueRulesBlock2(GridValueClick& click);
 bool ApplyValueColumnRules1(GridValueClick& click);
 bool ApplyValueColumnRules2(GridValueClick& click);
+bool ApplyValueColumnRules3(GridValueClick& click);
