@@ -49,7 +49,11 @@ void GridPickRules::Apply()
     // The 0x321D block stands on its own; no later block names that product.
     if (ApplyProduct321D())
         return;
-    ApplyChain1();
+    if (ApplyChain1())
+        return;
+    if (ApplyChain2())
+        return;
+    ApplyChain3();
 }
 
 bool GridPickRules::Run(std::initializer_list<Entry> entries)
@@ -98,6 +102,11 @@ void GridPickRules::EnableRow(int row)
 void GridPickRules::DisableRow(int row)
 {
     m_grid.SetCellDisabled(row, kValueColumn, TRUE);
+}
+
+void GridPickRules::DisableRowWhen(int row, bool condition)
+{
+    m_grid.SetCellDisabled(row, kValueColumn, condition ? TRUE : FALSE);
 }
 
 void GridPickRules::SetCaption(int row, const TextArray& caption)

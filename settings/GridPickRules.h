@@ -67,10 +67,24 @@ private:
     bool ApplyProduct4210();
     bool ApplyProduct3110();
     bool ApplyProduct3112();
+    bool ApplyChain2();
+    bool ApplyProduct3114();
+    bool ApplyFamily3128();
+    bool ApplyFamily68xx();
+    bool ApplyFamily5630();
+    bool ApplyFamily3170();
+    bool ApplyChain3();
+    bool ApplyFamily3221();
+    bool ApplyFamily3156();
+    bool RunLanguageEqualizerVox(int voxRow);
+    bool RunWithSpeakers(int voxRow, FollowUp speakers);
 
     // Follow-up steps.
     void SpeakersWord4Bits10To11();
     void SpeakersWord3Bits14To15();
+    void SpeakersWord4Bits0To3();
+    void SpeakersWithAudioBoost();
+    void SpeakersEqualizerRow2();
 
     // Conditions; firmware is the device copy's.
     bool IsProduct(std::initializer_list<int> ids) const;
@@ -81,6 +95,7 @@ private:
     // Grid steps.
     void EnableRow(int row);
     void DisableRow(int row);
+    void DisableRowWhen(int row, bool condition);
     void SetCaption(int row, const TextArray& caption);
     void SetEqualizer(int row, bool musicSet, int selection);
     void SetCheckBox(int row, const char* value);

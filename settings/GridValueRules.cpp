@@ -22,6 +22,7 @@ constexpr bool (*kBlocks[])(GridValueClick&) = {
     ApplyValueRulesBlock1,
     ApplyValueRulesBlock1Continued,
     ApplyValueRulesBlock2,
+    ApplyValueRulesBlock3,
     ApplyValueColumnRules1,
     ApplyValueColumnRules2,
     ApplyValueColumnRules3,

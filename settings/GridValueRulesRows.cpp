@@ -109,6 +109,8 @@ void ApplyRowRule(GridValueClick& c, RowStore store)
         break;
     case HdSpeakerAccessoryWord1Bit9:  AccessoryWord1Bit9(c); break;
     case AdvancedFeatures:             c.SetWordBits(1, 0x1000, c.Unchecked()); break;
+    case AutoOffWord1:                 c.SetWordBits(1, 0x1000, c.Unchecked()); break;
+    case HdVoiceWord0:                 c.SetWordBits(0, 0x2000, c.Unchecked()); break;
     case VoxPhoneWord0:                w.SetVoxPhoneWord0Bit0(c.Unchecked()); break;
     case VoicePromptWord0:             w.SetVoicePromptWord0Bit1(c.Unchecked()); break;
     case VaroduvWord0:                 w.SetVaroduvVolumeManagement(c.Unchecked()); break;

@@ -10,51 +10,55 @@ class GridValueClick;
 
 enum class RowStore : unsigned char
 {
+    // clang-format off
     // Whole settings words and legacy fields
-    AudioBoost,            // word 18, 1 while checked
-    AutoStartRecording,    // word 19, 1 while checked
-    VoxPhone,              // m_voxPhone, 1 while unchecked
-    VoxIntercom,           // m_voxIntercom, 1 while unchecked
-    Rirurivu,              // word 24, 1 while unchecked; the next three rows are disabled while it is 1
-    RirurivuTwoDependents, // the same, with the next two rows
-    HdVoice,               // word 22, 1 while unchecked
-    HdIntercom,            // word 20, 1 while unchecked
-    VoicePrompt,           // m_voicePrompt, 1 while checked
-    FmStationGuide,        // word 21, 1 while unchecked
-    HighQualityA2dp,       // m_highQualityA2dp, 1 while unchecked
-    Sidetone,              // m_sidetone, 1 while unchecked
-    Zarerozo,              // m_zarerozoOff, 1 while checked
-              // Bits of settings words
-    HdSpeakerAccessory, // word 1 bit 0x2000 while unchecked; the equalizer row below is free while set
-    HdSpeakerAccessoryWord1Bit9, // word 1 bit 0x0200 while unchecked; forces word 18 on
-    AdvancedFeatures,            // word 1 bit 0x1000 while unchecked
-    VoxPhoneWord0,               // word 0 bit 0x0001 while unchecked
-    VoicePromptWord0,            // word 0 bit 0x0002 while unchecked
-    VaroduvWord0,                // word 0 bit 0x0010 while unchecked
-                  // The camera's recording and its sources in word 10
+    AudioBoost,                      // word 18, 1 while checked
+    AutoStartRecording,              // word 19, 1 while checked
+    VoxPhone,                        // m_voxPhone, 1 while unchecked
+    VoxIntercom,                     // m_voxIntercom, 1 while unchecked
+    Rirurivu,                        // word 24, 1 while unchecked; the next three rows are disabled while it is 1
+    RirurivuTwoDependents,           // the same, with the next two rows
+    HdVoice,                         // word 22, 1 while unchecked
+    HdIntercom,                      // word 20, 1 while unchecked
+    VoicePrompt,                     // m_voicePrompt, 1 while checked
+    FmStationGuide,                  // word 21, 1 while unchecked
+    HighQualityA2dp,                 // m_highQualityA2dp, 1 while unchecked
+    Sidetone,                        // m_sidetone, 1 while unchecked
+    Zarerozo,                        // m_zarerozoOff, 1 while checked
+    // Bits of settings words
+    HdSpeakerAccessory,              // word 1 bit 0x2000 while unchecked; the equalizer row below is free while set
+    HdSpeakerAccessoryWord1Bit9,     // word 1 bit 0x0200 while unchecked; forces word 18 on
+    AdvancedFeatures,                // word 1 bit 0x1000 while unchecked
+    AutoOffWord1,                    // word 1 bit 0x1000 while unchecked
+    HdVoiceWord0,                    // word 0 bit 0x2000 while unchecked
+    VoxPhoneWord0,                   // word 0 bit 0x0001 while unchecked
+    VoicePromptWord0,                // word 0 bit 0x0002 while unchecked
+    VaroduvWord0,                    // word 0 bit 0x0010 while unchecked
+    // The camera's recording and its sources in word 10
     DateCaption,
-    SpeakerSoundRecording, // the four source rows below follow it
+    SpeakerSoundRecording,           // the four source rows below follow it
     RecordingMusic,
     RecordingFmRadio,
     RecordingIntercom,
     RecordingPhone,
     AutoCameraSleep,
-    // Model 0x3110's bits of words 0, 1 and 3
-    AudioBoostBit,                // word 0 bit 0x0400 while checked
-    VoxPhoneBit,                  // word 0 bit 0x0001 while unchecked
-    VoxIntercomBit,               // word 0 bit 0x0002 while unchecked
-    BluetoothIntercomRirurivuBit, // word 1 bit 0x0800 while unchecked; the row below disabled while unchecked
-    HdIntercomBit,                // word 0 bit 0x0800 while unchecked
-    VoicePromptBit,               // word 0 bit 0x0008 while checked
-    HighQualityA2dpBit,           // word 0 bit 0x0020 while unchecked
-    SidetoneBit,                  // word 0 bit 0x0100 while unchecked
-    ZarerozoBit,                  // word 0 bit 0x0200 while checked
-    FmStationGuideBit,            // word 0 bit 0x1000 while unchecked
-    GuestModeBit,                 // word 0 bit 0x8000 while unchecked
-    VaroduvBit,                   // word 1 bit 0x0040 while unchecked
-    VoiceCommandBit,              // word 1 bit 0x0400 while unchecked
-    HdSpeakerAccessoryBit,        // word 3 bit 0x0400 while unchecked; forces word 0 bit 0x0400 on
-    RevuReachOutBit,              // word 3 bit 0x4000 while unchecked
+    // Bits of words 0, 1 and 3 of the 0x31xx family
+    AudioBoostBit,                   // word 0 bit 0x0400 while checked
+    VoxPhoneBit,                     // word 0 bit 0x0001 while unchecked
+    VoxIntercomBit,                  // word 0 bit 0x0002 while unchecked
+    BluetoothIntercomRirurivuBit,    // word 1 bit 0x0800 while unchecked; the row below disabled while unchecked
+    HdIntercomBit,                   // word 0 bit 0x0800 while unchecked
+    VoicePromptBit,                  // word 0 bit 0x0008 while checked
+    HighQualityA2dpBit,              // word 0 bit 0x0020 while unchecked
+    SidetoneBit,                     // word 0 bit 0x0100 while unchecked
+    ZarerozoBit,                     // word 0 bit 0x0200 while checked
+    FmStationGuideBit,               // word 0 bit 0x1000 while unchecked
+    GuestModeBit,                    // word 0 bit 0x8000 while unchecked
+    VaroduvBit,                      // word 1 bit 0x0040 while unchecked
+    VoiceCommandBit,                 // word 1 bit 0x0400 while unchecked
+    HdSpeakerAccessoryBit,           // word 3 bit 0x0400 while unchecked; forces word 0 bit 0x0400 on
+    RevuReachOutBit,                 // word 3 bit 0x4000 while unchecked
+                     // clang-format on
 };
 
 struct RowRule
