@@ -51,12 +51,12 @@ void StoreRirurivuWithoutExclusion(GridValueClick& c)
     c.DisableRow(c.Row() + 1, c.Unchecked());
 }
 
-// Word 24 and the rows below that follow it.
-void StoreRirurivuWord24(GridValueClick& c, int dependentCount)
+// Word 24 and the rows that follow it, given by their distance below.
+void StoreWord24(GridValueClick& c, std::initializer_list<int> dependentsBelow)
 {
     c.SetWord(RIRURIVU_WHOLE_WORD, c.Unchecked());
-    for (int row = c.Row() + 1; row <= c.Row() + dependentCount; ++row)
-        c.DisableRow(row, c.Word(RIRURIVU_WHOLE_WORD));
+    for (int below : dependentsBelow)
+        c.DisableRow(c.Row() + below, c.Word(RIRURIVU_WHOLE_WORD));
 }
 
 void Store(GridValueClick& c, ColumnSetting setting)
@@ -165,11 +165,26 @@ void Store(GridValueClick& c, ColumnSetting setting)
     case HdVoiceWord22:
         c.SetWord(22, c.Unchecked());
         break;
-    case RirurivuWord24TwoBelow:
-        StoreRirurivuWord24(c, 2);
+    case Word24TwoBelow:
+        StoreWord24(c, {1, 2});
         break;
-    case RirurivuWord24ThreeBelow:
-        StoreRirurivuWord24(c, 3);
+    case Word24ThreeBelow:
+        StoreWord24(c, {1, 2, 3});
+        break;
+    case Word24Alone:
+        StoreWord24(c, {});
+        break;
+    case Word24OneBelow:
+        StoreWord24(c, {1});
+        break;
+    case Word24SmartNaviAndHdIntercom:
+        StoreWord24(c, {1, 6});
+        break;
+    case SmartNaviSystemWord30:
+        c.SetWord(30, c.Unchecked());
+        break;
+    case AutoOnOffWord31:
+        c.SetWord(31, c.Unchecked());
         break;
     }
 }

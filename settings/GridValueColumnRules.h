@@ -16,7 +16,7 @@ enum class ColumnSetting : unsigned char
 {
     VoxPhone,         // word 0 bit 0x0001 while unchecked
     VoxIntercom,      // word 0 bit 0x0002 while unchecked
-    Rirurivu,         // word 1 bit 0x0800 while unchecked; excludes HD Intercom and HD Voice
+    Rirurivu,         // word 1 bit 0x0800 while unchecked; excludes the HD settings
     HdIntercom,       // word 0 bit 0x0800 while unchecked; excludes Rirurivu
     HdVoice,          // word 3 bit 0x0400 while unchecked; excludes Rirurivu
     VoicePrompt,      // word 0 bit 0x0008 while checked
@@ -54,10 +54,17 @@ enum class ColumnSetting : unsigned char
     ZarerozoOffField,     // m_zarerozoOff, 1 while checked
     FmStationGuideWord21, // 1 while unchecked
     HdVoiceWord22,        // 1 while unchecked
-    // Word 24, 1 while unchecked; the two or three rows below are disabled
-    // while it is on.
-    RirurivuWord24TwoBelow,
-    RirurivuWord24ThreeBelow,
+    // Word 24 (Rirurivu or Varoduv), 1 while unchecked; the rows named
+    // below are disabled while it is on.
+    Word24TwoBelow,
+    Word24ThreeBelow,
+    Word24Alone,    // Varoduv without dependent rows
+    Word24OneBelow, // Varoduv with HD Voice below it
+    // Rirurivu with Smart Navi System (the row below) and HD Intercom (six
+    // rows below) as its dependent rows.
+    Word24SmartNaviAndHdIntercom,
+    SmartNaviSystemWord30, // 1 while unchecked
+    AutoOnOffWord31,       // 1 while unchecked
 };
 
 struct ColumnRowRule

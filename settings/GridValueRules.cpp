@@ -26,6 +26,7 @@ constexpr bool (*kBlocks[])(GridValueClick&) = {
     ApplyValueColumnRules1,
     ApplyValueColumnRules2,
     ApplyValueColumnRules3,
+    ApplyValueColumnRules4,
 };
 } // namespace
 

@@ -88,3 +88,4 @@ bool ApplyValueRulesBlock3(GridValueClick& click);
 bool ApplyValueColumnRules1(GridValueClick& click);
 bool ApplyValueColumnRules2(GridValueClick& click);
 bool ApplyValueColumnRules3(GridValueClick& click);
+bool ApplyValueColumnRules4(GridValueClick& click);
