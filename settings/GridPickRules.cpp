@@ -53,7 +53,9 @@ void GridPickRules::Apply()
         return;
     if (ApplyChain2())
         return;
-    ApplyChain3();
+    if (ApplyChain3())
+        return;
+    ApplyChain4();
 }
 
 bool GridPickRules::Run(std::initializer_list<Entry> entries)
@@ -62,7 +64,10 @@ bool GridPickRules::Run(std::initializer_list<Entry> entries)
     {
         if (entry.row != m_row)
             continue;
-        (m_working.*entry.setter)(entry.factor * m_sel + entry.offset);
+        if (entry.setter)
+            (m_working.*entry.setter)(entry.factor * m_sel + entry.offset);
+        else
+            StoreInWord(entry.word, entry.first, entry.count);
         if (entry.then)
             (this->*entry.then)();
         break;
@@ -140,6 +145,20 @@ void GridPickRules::SetCheckBox(int row, const char* value)
         box->SetCheckedText(GetTextEnable(m_language));
         box->SetUncheckedText(GetTextDisable(m_language));
     }
+}
+
+void GridPickRules::StoreInWord(int word, int first, int count)
+{
+    if (count == 0)
+    {
+        m_working.m_settings[word] = m_sel;
+        return;
+    }
+    // Only the field's bits change, whatever the picked index.
+    const unsigned mask = ((1u << count) - 1u) << first;
+    const unsigned slot = static_cast<unsigned>(m_working.m_settings[word]);
+    m_working.m_settings[word] =
+        static_cast<int>((slot & ~mask) | ((static_cast<unsigned>(m_sel) << first) & mask));
 }
 
 void GridPickRules::SetWordBit(int word, int mask)

@@ -44,7 +44,9 @@ private:
     using FollowUp = void (GridPickRules::*)();
 
     // One row of a block: the setter gets factor × sel + offset, then the
-    // follow-up steps run.
+    // follow-up steps run. Without a setter, sel goes straight into the
+    // settings word: into bits first to first + count - 1, or the whole slot
+    // when count is 0.
     struct Entry
     {
         int row;
@@ -52,10 +54,18 @@ private:
         int factor = 1;
         int offset = 0;
         FollowUp then = nullptr;
+        int word = 0;
+        int first = 0;
+        int count = 0;
     };
     static Entry Sel(int row, Setter setter, FollowUp then = nullptr) { return {row, setter, 1, 0, then}; }
     static Entry SelPlus(int row, Setter setter, int offset) { return {row, setter, 1, offset, nullptr}; }
     static Entry TenMinusSel(int row, Setter setter) { return {row, setter, -1, 10, nullptr}; }
+    static Entry WordSel(int row, int word) { return {row, nullptr, 1, 0, nullptr, word}; }
+    static Entry WordBitsSel(int row, int word, int first, int count)
+    {
+        return {row, nullptr, 1, 0, nullptr, word, first, count};
+    }
     // Runs the entry of the active row, if the list names it; always true, as
     // the block that calls it has named the product.
     bool Run(std::initializer_list<Entry> entries);
@@ -76,6 +86,13 @@ private:
     bool ApplyChain3();
     bool ApplyFamily3221();
     bool ApplyFamily3156();
+    bool ApplyChain4();
+    bool ApplyFamily5520();
+    bool ApplyFamily3400();
+    bool ApplyFamily5530();
+    bool ApplyFamily5410();
+    bool RunCameraRows(int photoRow);
+    bool RunSmartVolumeSourceVox(int sourceRow, int voxRow);
     bool RunLanguageEqualizerVox(int voxRow);
     bool RunWithSpeakers(int voxRow, FollowUp speakers);
 
@@ -100,6 +117,7 @@ private:
     void SetEqualizer(int row, bool musicSet, int selection);
     void SetCheckBox(int row, const char* value);
     void SetWordBit(int word, int mask);
+    void StoreInWord(int word, int first, int count);
 
     CConfigListCtrl& m_grid;
     DeviceSettings& m_working;

@@ -142,14 +142,11 @@ bool GridPickRules::ApplyFamily3156()
         });
     // 0x3300: Audio Source Priority is the whole of word 23
     if (IsProduct({0x3300}))
-    {
-        if (m_row == 5)
-            m_working.m_settings[23] = m_sel;
         return Run({
             Sel(0, &DS::SetDeviceLanguageWord1),
             Sel(1, &DS::SetAudioEqualizerWord1Bits5To8),
+            WordSel(5, 23),
         });
-    }
     return false;
 }
 

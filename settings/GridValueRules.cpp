@@ -23,6 +23,7 @@ constexpr bool (*kBlocks[])(GridValueClick&) = {
     ApplyValueRulesBlock1Continued,
     ApplyValueRulesBlock2,
     ApplyValueRulesBlock3,
+    ApplyValueRulesBlock4,
     ApplyValueColumnRules1,
     ApplyValueColumnRules2,
     ApplyValueColumnRules3,

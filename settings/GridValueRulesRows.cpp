@@ -3,6 +3,8 @@
 #include "model/DeviceSettings.h"
 #include "settings/GridValueRules.h"
 
+#include <utility>
+
 namespace
 {
 using enum RowStore;
@@ -83,6 +85,29 @@ void AccessoryWord3Bit10(GridValueClick& c)
     c.MakeAudioBoostRow(c.Row() - 1, 1, c.WordBit(3, 0x0400));
 }
 
+// The Audio Boost row above is forced on and remade while the accessory is on.
+void AccessorySpeakerType(GridValueClick& c)
+{
+    c.Working().SetSpeakerTypeWord4Bits0To3(c.Checked() ? 2 : 0);
+    AccessoryNeighbours(c);
+    if (c.Checked())
+        return;
+    c.SetWordBits(0, 0x0400, 1);
+    c.MakeAudioBoostRow(c.Row() - 1, c.WordBit(0, 0x0400), c.Unchecked());
+}
+
+// Switching one intercom setting on switches the others off; the grid is then
+// built anew, which replaces every cell, the clicked one included.
+void Interlock(GridValueClick& c, int word, int mask, std::initializer_list<std::pair<int, int>> cleared)
+{
+    c.SetWordBits(word, mask, c.Unchecked());
+    if (!c.WordBit(word, mask))
+        return;
+    for (auto [clearedWord, clearedMask] : cleared)
+        c.SetWordBits(clearedWord, clearedMask, 0);
+    c.Rebuild();
+}
+
 void ApplyRowRule(GridValueClick& c, RowStore store)
 {
     DeviceSettings& w = c.Working();
@@ -139,6 +164,35 @@ void ApplyRowRule(GridValueClick& c, RowStore store)
     case VoiceCommandBit:              c.SetWordBits(1, 0x0400, c.Unchecked()); break;
     case HdSpeakerAccessoryBit:        AccessoryWord3Bit10(c); break;
     case RevuReachOutBit:              c.SetWordBits(3, 0x4000, c.Unchecked()); break;
+    case RirurivuAlone:                c.SetWord(24, c.Unchecked()); break;
+    case RirurivuRows1And2:
+        c.SetWord(24, c.Unchecked());
+        c.DisableRow(1, c.Word(24));
+        c.DisableRow(2, c.Word(24));
+        break;
+    case SmartNaviSystem:              c.SetWord(30, c.Unchecked()); break;
+    case AutoOffWord1Bit11:            c.SetWordBits(1, 0x0800, c.Unchecked()); break;
+    case SimpleMode:                   c.SetWordBits(1, 0x0400, c.Unchecked()); break;
+    case Word0Bit2:                    c.SetWordBits(0, 0x0004, c.Unchecked()); break;
+    case FmStationGuideWord0Bit3:      w.SetFmStationGuideWord0Bit3(c.Unchecked()); break;
+    case RevuReachOutWord0:            w.SetRevuReachOut(c.Unchecked()); break;
+    case AdaptiveLight:                w.SetAdaptiveLight(c.Unchecked()); break;
+    case AudioBoostWord0Bit7:          w.SetAudioBoostWord0Bit7(c.Unchecked()); break;
+    case AutoOnOff:                    w.SetAutoOnOff(c.Unchecked()); break;
+    case AutoPowerOffWord0:            w.SetAutoPowerOff(c.Unchecked()); break;
+    case VaroduvWord1Bit10:            c.SetWordBits(1, 0x0400, c.Unchecked()); break;
+    case RevuReachOutWord2Bit5:        c.SetWordBits(2, 0x0020, c.Unchecked()); break;
+    case RevuReachOutWord4Bit9:        c.SetWordBits(4, 0x0200, c.Unchecked()); break;
+    case VoiceAssistant:               c.SetWordBits(4, 0x0100, c.Unchecked()); break;
+    case MicrophoneType:               w.SetAccessoryMic(c.Checked() ? 0 : 1); break;
+    case SpeakerTypeAccessory:         AccessorySpeakerType(c); break;
+    case BluetoothIntercomRirurivuInterlock: Interlock(c, 1, 0x0800, {{0, 0x0800}, {3, 0x0400}}); break;
+    case BluetoothIntercomRirurivuNoHdVoice:
+        Interlock(c, 1, 0x0800, {{0, 0x0800}});
+        c.DisableRow(row + 1, c.Unchecked());
+        break;
+    case HdIntercomInterlock:          Interlock(c, 0, 0x0800, {{1, 0x0800}}); break;
+    case HdVoiceInterlock:             Interlock(c, 3, 0x0400, {{1, 0x0800}}); break;
         // clang-format on
     }
 }

@@ -58,7 +58,31 @@ enum class RowStore : unsigned char
     VoiceCommandBit,                 // word 1 bit 0x0400 while unchecked
     HdSpeakerAccessoryBit,           // word 3 bit 0x0400 while unchecked; forces word 0 bit 0x0400 on
     RevuReachOutBit,                 // word 3 bit 0x4000 while unchecked
-                     // clang-format on
+                     // Word-0 setters, whole words and bits of the later groups
+    RirurivuAlone,                   // word 24, 1 while unchecked; no row follows it
+    RirurivuRows1And2,               // word 24, 1 while unchecked; rows 1 and 2 are disabled while it is 1
+    SmartNaviSystem,                 // word 30, 1 while unchecked
+    AutoOffWord1Bit11,               // word 1 bit 0x0800 while unchecked
+    SimpleMode,                      // word 1 bit 0x0400 while unchecked
+    Word0Bit2,                       // word 0 bit 0x0004 while unchecked
+    FmStationGuideWord0Bit3,         // word 0 bit 0x0008 while unchecked
+    RevuReachOutWord0,               // word 0 bit 0x0020 while unchecked
+    AdaptiveLight,                   // word 0 bit 0x0040 while unchecked
+    AudioBoostWord0Bit7,             // word 0 bit 0x0080 while unchecked
+    AutoOnOff,                       // word 0 bit 0x0100 while unchecked
+    AutoPowerOffWord0,               // word 0 bit 0x0200 while unchecked
+    VaroduvWord1Bit10,               // word 1 bit 0x0400 while unchecked
+    RevuReachOutWord2Bit5,           // word 2 bit 0x0020 while unchecked
+    RevuReachOutWord4Bit9,           // word 4 bit 0x0200 while unchecked
+    VoiceAssistant,                  // word 4 bit 0x0100 while unchecked
+    MicrophoneType,                  // word 4 bits 4 to 7: 8 while checked, 9 while unchecked
+    SpeakerTypeAccessory,            // word 4 bits 0 to 3: 10 while checked, 8 while unchecked; forces word 0 bit 0x0400 on
+    // Intercom settings that exclude each other: switching one on switches the others off and rebuilds the grid
+    BluetoothIntercomRirurivuInterlock, // word 1 bit 0x0800 while unchecked; clears HD Intercom and HD Voice
+    BluetoothIntercomRirurivuNoHdVoice, // the same without an HD Voice bit; then the row below disabled while unchecked
+    HdIntercomInterlock,             // word 0 bit 0x0800 while unchecked; clears Bluetooth Intercom Rirurivu
+    HdVoiceInterlock,                // word 3 bit 0x0400 while unchecked; clears Bluetooth Intercom Rirurivu
+                      // clang-format on
 };
 
 struct RowRule
