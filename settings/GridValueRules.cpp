@@ -19,15 +19,9 @@ constexpr int LOW_16_BITS = 0xFFFF;
 
 // The blocks in the order the chain tests their groups.
 constexpr bool (*kBlocks[])(GridValueClick&) = {
-    ApplyValueRulesBlock1,
-    ApplyValueRulesBlock1Continued,
-    ApplyValueRulesBlock2,
-    ApplyValueRulesBlock3,
-    ApplyValueRulesBlock4,
-    ApplyValueColumnRules1,
-    ApplyValueColumnRules2,
-    ApplyValueColumnRules3,
-    ApplyValueColumnRules4,
+    ApplyValueRulesBlock1,  ApplyValueRulesBlock1Continued, ApplyValueRulesBlock2,
+    ApplyValueRulesBlock3,  ApplyValueRulesBlock4,          ApplyValueColumnRules1,
+    ApplyValueColumnRules2, ApplyValueColumnRules3,         ApplyValueColumnRules4,
 };
 } // namespace
 
