@@ -108,15 +108,6 @@ void Store(GridValueClick& c, ColumnSetting setting)
     case AdvancedFeatures:
         c.SetWordBits(1, 0x1000, c.Unchecked());
         break;
-    case VoiceAssistant:
-        c.SetWordBits(4, 0x0100, c.Unchecked());
-        break;
-    case DavoReachOut:
-        c.SetWordBits(4, 0x0200, c.Unchecked());
-        break;
-    case MicrophoneType:
-        c.Working().SetAccessoryMic(c.Unchecked());
-        break;
     case HdSpeakerAccessoryEqualizerBelow:
         StoreHdSpeakerAccessory(c);
         break;

@@ -29,9 +29,6 @@ enum class ColumnSetting : unsigned char
     Varoduv,          // word 1 bit 0x0040 while unchecked
     VoiceCommand,     // word 1 bit 0x0400 while unchecked
     AdvancedFeatures, // word 1 bit 0x1000 while unchecked
-    VoiceAssistant,   // word 4 bit 0x0100 while unchecked
-    DavoReachOut,     // word 4 bit 0x0200 while unchecked
-    MicrophoneType,   // word 4 bits 4 to 7: 9 while unchecked, 8 while checked
     // Word 1 bit 0x2000 while unchecked; the Audio Equalizer row below is
     // disabled while the accessory is off.
     HdSpeakerAccessoryEqualizerBelow,

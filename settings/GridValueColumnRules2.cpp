@@ -1,7 +1,6 @@
-// Value-cell rules of the headsets 0x3148 and 0x3154, 0x3320, 0x3310, 0x3330
-// and 0x3116: every setting is one bit of a settings word; the HD speaker
-// accessory of 0x3310 and 0x3330 allows the Audio Equalizer, and Rirurivu of
-// 0x3116 locks HD Intercom.
+// Value-cell rules of the headsets 0x3330 and 0x3116: every setting is one bit
+// of a settings word; the HD speaker accessory of 0x3330 allows the Audio
+// Equalizer, and Rirurivu of 0x3116 locks HD Intercom.
 #include "settings/GridValueColumnRules.h"
 #include "settings/GridValueRules.h"
 
@@ -10,38 +9,8 @@ namespace
 using enum ColumnSetting;
 
 // clang-format off
-constexpr ColumnRowRule k3148[] = {
-    {2, AudioBoost},
-    {3, VoxPhone},
-    {4, VoxIntercom},
-    {5, Rirurivu},
-    {6, HdIntercom},
-    {7, HdVoice},
-    {8, VoiceAssistant},
-    {9, VoicePrompt},
-    {10, Sidetone},
-    {11, Zarerozo},
-    {12, FmStationGuide},
-    {15, Varoduv},
-    {17, DavoReachOut},
-};
-
-constexpr ColumnRowRule k3320[] = {
-    {2, VoxPhone},
-    {3, VoxIntercom},
-    {4, Rirurivu},
-    {5, HdIntercom},
-    {6, HdVoice},
-    {7, VoicePrompt},
-    {8, Sidetone},
-    {9, Zarerozo},
-    {10, FmStationGuide},
-    {13, Varoduv},
-    {15, AdvancedFeatures},
-};
-
 // Row 2 is the Audio Equalizer.
-constexpr ColumnRowRule k3310[] = {
+constexpr ColumnRowRule k3330[] = {
     {1, HdSpeakerAccessoryEqualizerBelow},
     {3, VoxPhone},
     {4, VoxIntercom},
@@ -93,18 +62,9 @@ constexpr ColumnRowRule k3116From20[] = {
 
 bool ApplyValueColumnRules2(GridValueClick& c)
 {
-    // Models 0x3148, 0x3154
-    if (c.IsProduct({0x3148, 0x3154}))
-        ApplyColumnLayout(c, {0, 1, 13, 14, 16}, k3148);
-    // Model 0x3320
-    else if (c.IsProduct({0x3320}))
-        ApplyColumnLayout(c, {0, 1, 11, 12, 14}, k3320);
-    // Model 0x3310
-    else if (c.IsProduct({0x3310}))
-        ApplyColumnLayout(c, {0, 2, 12, 13, 15}, k3310);
-    // Model 0x3330, as model 0x3310
-    else if (c.IsProduct({0x3330}))
-        ApplyColumnLayout(c, {0, 2, 12, 13, 15}, k3310);
+    // Model 0x3330, laid out as model 0x3310
+    if (c.IsProduct({0x3330}))
+        ApplyColumnLayout(c, {0, 2, 12, 13, 15}, k3330);
     // Model 0x3116 before 2.0
     else if (c.IsProduct({0x3116}) && c.Below(2, 0))
         ApplyColumnLayout(c, {0, 12, 13, 15}, k3116Before20);

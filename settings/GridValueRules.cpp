@@ -18,11 +18,19 @@ constexpr int CAPTION_COLUMN = 1;
 constexpr int LOW_16_BITS = 0xFFFF;
 
 // The blocks in the order the chain tests their groups.
+// clang-format off
 constexpr bool (*kBlocks[])(GridValueClick&) = {
-    ApplyValueRulesBlock1,  ApplyValueRulesBlock1Continued, ApplyValueRulesBlock2,
-    ApplyValueRulesBlock3,  ApplyValueRulesBlock4,          ApplyValueColumnRules1,
-    ApplyValueColumnRules2, ApplyValueColumnRules3,         ApplyValueColumnRules4,
+    ApplyValueRulesBlock1,
+    ApplyValueRulesBlock1Continued,
+    ApplyValueRulesBlock2,
+    ApplyValueRulesBlock3,
+    ApplyValueRulesBlock4,
+    ApplyValueRulesBlock5,
+    ApplyValueColumnRules2,
+    ApplyValueColumnRules3,
+    ApplyValueColumnRules4,
 };
+// clang-format on
 } // namespace
 
 bool ApplyGridValueRules(CConfigListCtrl& grid, DeviceSettings& working, const GridRuleInputs& inputs,

@@ -86,7 +86,7 @@ bool ApplyValueRulesBlock1Continued(GridValueClick& click);
 bool ApplyValueRulesBlock2(GridValueClick& click);
 bool ApplyValueRulesBlock3(GridValueClick& click);
 bool ApplyValueRulesBlock4(GridValueClick& click);
-bool ApplyValueColumnRules1(GridValueClick& click);
+bool ApplyValueRulesBlock5(GridValueClick& click);
 bool ApplyValueColumnRules2(GridValueClick& click);
 bool ApplyValueColumnRules3(GridValueClick& click);
 bool ApplyValueColumnRules4(GridValueClick& click);
