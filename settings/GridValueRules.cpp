@@ -26,9 +26,7 @@ constexpr bool (*kBlocks[])(GridValueClick&) = {
     ApplyValueRulesBlock3,
     ApplyValueRulesBlock4,
     ApplyValueRulesBlock5,
-    ApplyValueColumnRules2,
-    ApplyValueColumnRules3,
-    ApplyValueColumnRules4,
+    ApplyValueRulesBlock6,
 };
 // clang-format on
 } // namespace

@@ -87,6 +87,4 @@ bool ApplyValueRulesBlock2(GridValueClick& click);
 bool ApplyValueRulesBlock3(GridValueClick& click);
 bool ApplyValueRulesBlock4(GridValueClick& click);
 bool ApplyValueRulesBlock5(GridValueClick& click);
-bool ApplyValueColumnRules2(GridValueClick& click);
-bool ApplyValueColumnRules3(GridValueClick& click);
-bool ApplyValueColumnRules4(GridValueClick& click);
+bool ApplyValueRulesBlock6(GridValueClick& click);

@@ -223,6 +223,7 @@ TEST_F(GridValueColumnRules3Test, RirurivuInWordTwentyFourSwitchesTheRowsBelowIt
         for (int row : k.dependents)
             EXPECT_TRUE(Disabled(row)) << row;
         EXPECT_FALSE(Disabled(k.notDependent));
+        EXPECT_FALSE(Disabled(0)) << "Audio Boost depends on nothing";
         EXPECT_EQ(rebuilds, 0);
     }
 }
