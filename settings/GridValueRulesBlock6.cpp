@@ -203,7 +203,7 @@ struct StoreRow
 {
     int row;
     Store store;
-    int dependents[3] = {-1, -1, -1};
+    int dependents[3] = {-1, -1, -1}; // a shorter list must end in kNone, not 0
 };
 
 // A layout: its combo rows, the first row past its range (0: no range) and
@@ -318,7 +318,7 @@ constexpr StoreRow k5524Below11[] = {
 constexpr StoreRow k5536[] = {
     {0, S::AudioBoost}, {1, S::VoicePrompt}, {2, S::FmStationGuide}, {3, S::HighQualityA2dp}, {4, S::Zarerozo}};
 constexpr StoreRow k5524From20[] = {
-    {0, S::AudioBoost}, {1, S::Rirurivu, {2, 3}}, {3, S::HdVoice}, {4, S::VoicePrompt},
+    {0, S::AudioBoost}, {1, S::Rirurivu, {2, 3, kNone}}, {3, S::HdVoice}, {4, S::VoicePrompt},
     {5, S::FmStationGuide}, {6, S::Zarerozo}};
 constexpr StoreRow k3030[] = {{0, S::VoicePrompt}, {1, S::FmStationGuide}, {2, S::Zarerozo}};
 constexpr StoreRow kVoicePromptZarerozo[] = {{0, S::VoicePrompt}, {1, S::Zarerozo}};
@@ -336,7 +336,7 @@ constexpr StoreRow k5560[] = {{0, S::FmStationGuide}};
 constexpr StoreRow k5410Below11[] = {
     {0, S::AudioBoost}, {2, S::VoxPhone}, {3, S::Rirurivu}, {5, S::VoicePrompt}, {6, S::Sidetone}};
 constexpr StoreRow k5410From11[] = {
-    {0, S::AudioBoost}, {2, S::VoxPhone}, {3, S::Rirurivu, {4}}, {4, S::HdVoice},
+    {0, S::AudioBoost}, {2, S::VoxPhone}, {3, S::Rirurivu, {4, kNone, kNone}}, {4, S::HdVoice},
     {6, S::VoicePrompt}, {7, S::Sidetone}};
 // Varoduv in row 4 disabling rows 5 to 7, without FM Station Guide.
 constexpr StoreRow kVaroduvNoFm[] = {
@@ -344,7 +344,7 @@ constexpr StoreRow kVaroduvNoFm[] = {
     {7, S::HdIntercom}, {9, S::VoicePrompt}, {10, S::Sidetone}, {11, S::Zarerozo}};
 // Varoduv in row 4 disabling rows 5 and 6, no HD Voice.
 constexpr StoreRow kVaroduvNoHdVoice[] = {
-    {0, S::AudioBoost}, {2, S::VoxPhone}, {3, S::VoxIntercom}, {4, S::Rirurivu, {5, 6}}, {6, S::HdIntercom},
+    {0, S::AudioBoost}, {2, S::VoxPhone}, {3, S::VoxIntercom}, {4, S::Rirurivu, {5, 6, kNone}}, {6, S::HdIntercom},
     {8, S::VoicePrompt}, {9, S::FmStationGuide}, {10, S::Sidetone}, {11, S::Zarerozo}};
 // Varoduv in row 4 disabling rows 5 to 7, with FM Station Guide.
 constexpr StoreRow kVaroduvFull[] = {
@@ -360,7 +360,7 @@ constexpr StoreRow kSmartNaviFirst[] = {
     {0, S::SmartNavi}, {1, S::AudioBoost}, {2, S::VoxPhone}, {3, S::VoxIntercom}, {4, S::HdIntercom},
     {6, S::VoicePrompt}, {7, S::HighQualityA2dp}, {8, S::Sidetone}, {9, S::Zarerozo}};
 constexpr StoreRow k6028[] = {
-    {0, S::Rirurivu, {1, 6}}, {1, S::SmartNavi}, {2, S::AutoOnOff}, {3, S::AudioBoost}, {4, S::VoxPhone},
+    {0, S::Rirurivu, {1, 6, kNone}}, {1, S::SmartNavi}, {2, S::AutoOnOff}, {3, S::AudioBoost}, {4, S::VoxPhone},
     {5, S::VoxIntercom}, {6, S::HdIntercom}, {8, S::VoicePrompt}, {9, S::Sidetone}, {10, S::Zarerozo}};
 constexpr StoreRow k6020[] = {
     {0, S::SmartNavi}, {1, S::VoxPhone}, {3, S::VoicePrompt}, {4, S::Sidetone}, {5, S::Zarerozo}};
