@@ -96,8 +96,8 @@ void CDialogDeviceSetting::InstallGridRules()
                               return inputs;
                           });
     InstallGridPickRules(
-        m_settingsGrid, m_workingSettings, [this] { return GridBuildInputsFromMainWindow(*GetMainDlg(this)); },
-        refresh);
+        m_settingsGrid, m_workingSettings,
+        [this] { return GridBuildInputsFromMainWindow(*GetMainDlg(this)); }, refresh);
 }
 
 HBRUSH CDialogDeviceSetting::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
@@ -181,9 +181,10 @@ void CDialogDeviceSetting::WriteSettings()
     if (!main)
         return;
     SettingPageWriteHost host(*main, *this, IDC_SETTING_CANCEL, [this] { UpdateControls(); });
-    SettingsWriteFields fields{main->m_productId, main->m_hidHandle, main->m_hidHandle2, main->m_deviceStatusWord,
-                               main->m_deviceSettings};
-    RunSettingsWrite(host, fields, m_workingSettings, m_pendingTargetPage, main->m_page, WriteMainPageSettings);
+    SettingsWriteFields fields{main->m_productId, main->m_hidHandle, main->m_hidHandle2,
+                               main->m_deviceStatusWord, main->m_deviceSettings};
+    RunSettingsWrite(host, fields, m_workingSettings, m_pendingTargetPage, main->m_page,
+                     WriteMainPageSettings);
 }
 
 void CDialogDeviceSetting::EnterPage()
