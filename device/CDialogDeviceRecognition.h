@@ -21,6 +21,9 @@ public:
 
     // After a successful recognition: 3..7 that page, any other value page 3.
     int m_returnPage = 0;
+    // The last recognition was handed a settings record and did not get it
+    // onto the device: not recognised, or a write the device refused.
+    BOOL m_recordNotWritten = FALSE;
 
     // Stores the page mode, hides the progress and resets the view.
     void ResetPage(int mode);

@@ -106,15 +106,19 @@ int CDialogDeviceRecognition::RecognizeDevice(const DeviceSettings* recordToWrit
                              main->m_deviceVariantB,   main->m_deviceVariantLevel, main->m_deviceMode,
                              main->m_subPageCount,     main->m_subPageKinds,       main->m_subPageIndex,
                              main->m_deviceSettings};
+    BOOL written = FALSE;
     if (useLibrary)
-        RecognizeOverDfu(fields, recordToWrite, result);
+        RecognizeOverDfu(fields, recordToWrite, result, &written);
     else
-        RecognizeOverHid(fields, recordToWrite, result);
+        RecognizeOverHid(fields, recordToWrite, result, &written);
+    const BOOL recognized =
+        result == RECOGNITION_RECOGNIZED || result == RECOGNITION_RECOGNIZED_MANAGEMENT_MODE;
+    m_recordNotWritten = recordToWrite && (!written || !recognized);
     main->m_busy = FALSE;
     main->UpdateControls();
     ResetView();
 
-    if (result == RECOGNITION_RECOGNIZED || result == RECOGNITION_RECOGNIZED_MANAGEMENT_MODE)
+    if (recognized)
         ShowRecognized(*main, result);
     else
         ShowFailure(*main, result, announce);

@@ -27,7 +27,8 @@ constexpr int FM_BLOCK_WORDS = 15;
 constexpr int FIRMWARE_MODE_BIT = 0x8000;
 
 // Writes the words from a cleared buffer; lengthBytes may exceed the words given.
-void WriteWords(DFUTransportCOM& transport, WORD key, const WORD* words, int count, UINT lengthBytes)
+// True when the device took them.
+bool WriteWords(DFUTransportCOM& transport, WORD key, const WORD* words, int count, UINT lengthBytes)
 {
     BYTE buffer[WRITE_BUFFER_BYTES] = {};
     int stored = std::min<int>(count, WRITE_BUFFER_BYTES / 2);
@@ -36,44 +37,46 @@ void WriteWords(DFUTransportCOM& transport, WORD key, const WORD* words, int cou
         buffer[2 * i] = static_cast<BYTE>(words[i]);
         buffer[2 * i + 1] = static_cast<BYTE>(words[i] >> 8);
     }
-    transport.BCCMDSetPS(key, buffer, std::min(lengthBytes, WRITE_BUFFER_BYTES));
+    return static_cast<bool>(transport.BCCMDSetPS(key, buffer, std::min(lengthBytes, WRITE_BUFFER_BYTES)));
 }
 
-void WriteWords(DFUTransportCOM& transport, WORD key, std::initializer_list<WORD> words)
+bool WriteWords(DFUTransportCOM& transport, WORD key, std::initializer_list<WORD> words)
 {
-    WriteWords(transport, key, words.begin(), static_cast<int>(words.size()),
-               2 * static_cast<UINT>(words.size()));
+    return WriteWords(transport, key, words.begin(), static_cast<int>(words.size()),
+                      2 * static_cast<UINT>(words.size()));
 }
 
-void WriteWord(DFUTransportCOM& transport, WORD key, int value)
+bool WriteWord(DFUTransportCOM& transport, WORD key, int value)
 {
-    WriteWords(transport, key, {static_cast<WORD>(value)});
+    return WriteWords(transport, key, {static_cast<WORD>(value)});
 }
 
-void WriteFeatureBits(DFUTransportCOM& transport, const DeviceSettings& record)
+bool WriteFeatureBits(DFUTransportCOM& transport, const DeviceSettings& record)
 {
-    WriteWords(transport, KEY_FEATURE_BITS, {record.GetFeatureBitsWord(), 0});
+    return WriteWords(transport, KEY_FEATURE_BITS, {record.GetFeatureBitsWord(), 0});
 }
 
-void WriteSpeedDialNumbers(DFUTransportCOM& transport, const DeviceSettings& record)
+bool WriteSpeedDialNumbers(DFUTransportCOM& transport, const DeviceSettings& record)
 {
+    bool taken = true;
     for (int i = 0; i < SPEED_DIAL_COUNT; ++i)
     {
         WORD units[SPEED_DIAL_UNITS];
         EncodeSpeedDialNumber(units, record.m_speedDialNumbers[i]);
-        WriteWords(transport, static_cast<WORD>(KEY_SPEED_DIAL_FIRST + i), units, SPEED_DIAL_UNITS,
-                   2 * SPEED_DIAL_UNITS);
+        taken &= WriteWords(transport, static_cast<WORD>(KEY_SPEED_DIAL_FIRST + i), units, SPEED_DIAL_UNITS,
+                            2 * SPEED_DIAL_UNITS);
     }
+    return taken;
 }
 
 // Words 42..55, then the region (word 41).
-void WriteFmBlock(DFUTransportCOM& transport, const DeviceSettings& record)
+bool WriteFmBlock(DFUTransportCOM& transport, const DeviceSettings& record)
 {
     WORD block[FM_BLOCK_WORDS];
     for (int i = 0; i + 1 < FM_BLOCK_WORDS; ++i)
         block[i] = static_cast<WORD>(record.m_settings[WORD_FM_BLOCK_MARKER + i]);
     block[FM_BLOCK_WORDS - 1] = static_cast<WORD>(record.m_settings[WORD_FM_REGION]);
-    WriteWords(transport, KEY_FM_BLOCK, block, FM_BLOCK_WORDS, 2 * FM_BLOCK_WORDS);
+    return WriteWords(transport, KEY_FM_BLOCK, block, FM_BLOCK_WORDS, 2 * FM_BLOCK_WORDS);
 }
 
 bool IsOneOf(ProductId productId, std::initializer_list<ProductId> ids)
@@ -142,57 +145,59 @@ void WriteWordIfGiven(DFUTransportCOM& transport, WORD key, int value)
 }
 } // namespace
 
-void WriteBackSettingsOverDfu(DFUTransportCOM& transport, ProductId productId, const DeviceSettings& record)
+BOOL WriteBackSettingsOverDfu(DFUTransportCOM& transport, ProductId productId, const DeviceSettings& record)
 {
+    bool taken = true;
     // Products that kept VOX in words of their own before firmware 4.0.
     if (IsOneOf(productId, {0x4D10, 0x4D30, 0x4D40, 0x4D20, 0x4D50, 0x5010, 0x5060, 0x5061, 0x5020, 0x5070,
                             0x5030, 0x5080, 0x5040, 0x5050}))
     {
         if (record.CompareFirmwareVersion(4, 0) < 0)
         {
-            WriteWord(transport, KEY_VOX_INTERCOM, record.m_voxIntercom);
-            WriteWord(transport, KEY_VOX_PHONE, record.m_voxPhone);
+            taken &= WriteWord(transport, KEY_VOX_INTERCOM, record.m_voxIntercom);
+            taken &= WriteWord(transport, KEY_VOX_PHONE, record.m_voxPhone);
         }
         else
         {
-            WriteFeatureBits(transport, record);
+            taken &= WriteFeatureBits(transport, record);
             if (record.CompareFirmwareVersion(4, 2) > 0)
-                WriteSpeedDialNumbers(transport, record);
+                taken &= WriteSpeedDialNumbers(transport, record);
         }
         if (IsOneOf(productId, {0x5040, 0x5050}))
-            WriteFmBlock(transport, record);
+            taken &= WriteFmBlock(transport, record);
     }
     else if (IsOneOf(productId, {0x6000, 0x4D21, 0x4D75, 0x5011, 0x2020, 0x6110, 0x6111, 0x6120,
                                  0x6121, 0x4110, 0x4111, 0x4112, 0x4113, 0x4120, 0x6420, 0x6470,
                                  0x6460, 0x6480, 0x6490, 0x6440, 0x6450, 0x6430}))
     {
-        WriteFeatureBits(transport, record);
-        WriteSpeedDialNumbers(transport, record);
+        taken &= WriteFeatureBits(transport, record);
+        taken &= WriteSpeedDialNumbers(transport, record);
     }
     else if (IsOneOf(productId, {0x4040, 0x4020, 0x4021, 0x2310, 0x2010, 0x2011, 0x2110, 0x2120, 0x2210,
                                  0x4030, 0x4010}))
     {
-        WriteFeatureBits(transport, record);
+        taken &= WriteFeatureBits(transport, record);
     }
     else if (IsOneOf(productId, {0x4D05, 0x4D35, 0x4D55, 0x4D15, 0x4D45, 0x4D65}))
     {
-        WriteFeatureBits(transport, record);
+        taken &= WriteFeatureBits(transport, record);
         if (record.CompareFirmwareVersion(1, 3) > 0)
-            WriteSpeedDialNumbers(transport, record);
+            taken &= WriteSpeedDialNumbers(transport, record);
         if (IsOneOf(productId, {0x4D15, 0x4D45, 0x4D65}))
-            WriteFmBlock(transport, record);
+            taken &= WriteFmBlock(transport, record);
     }
     else if (productId == 0x4D85)
     {
-        WriteFeatureBits(transport, record);
-        WriteSpeedDialNumbers(transport, record);
-        WriteFmBlock(transport, record);
+        taken &= WriteFeatureBits(transport, record);
+        taken &= WriteSpeedDialNumbers(transport, record);
+        taken &= WriteFmBlock(transport, record);
     }
     else if (productId == 0x5210)
     {
-        WriteWord(transport, KEY_RADIO_TRANSMIT_GAIN, record.m_radioTransmitGain);
-        WriteWord(transport, KEY_AUDIO_CHANNEL_TIMEOUT, record.m_audioChannelTimeout * 1000);
+        taken &= WriteWord(transport, KEY_RADIO_TRANSMIT_GAIN, record.m_radioTransmitGain);
+        taken &= WriteWord(transport, KEY_AUDIO_CHANNEL_TIMEOUT, record.m_audioChannelTimeout * 1000);
     }
+    return taken;
 }
 
 void WriteRadioConfiguration(DFUTransportCOM& transport, ProductId productId)

@@ -5,9 +5,9 @@
 // and the USB identity of a device that enumerates as 0x0001.
 //
 // Each value goes from a cleared 512-byte buffer as 16-bit words, low byte
-// first; values taken from the record are their low 16 bits. The outcome of a
-// write is not examined: the settings the recognition reads afterwards show
-// what the device holds.
+// first; values taken from the record are their low 16 bits. Only the
+// write-back tells whether the device took its writes; the settings the
+// recognition reads afterwards show what the device holds.
 #pragma once
 
 #include "model/DeviceSettings.h"
@@ -15,8 +15,9 @@
 class DFUTransportCOM;
 
 // The record's settings that productId keeps in its store, chosen by the
-// record's own firmware version (not the device's).
-void WriteBackSettingsOverDfu(DFUTransportCOM& transport, ProductId productId, const DeviceSettings& record);
+// record's own firmware version (not the device's). TRUE when the device
+// took every write (also when the product keeps none of them).
+BOOL WriteBackSettingsOverDfu(DFUTransportCOM& transport, ProductId productId, const DeviceSettings& record);
 // The fixed radio configuration of productId (keys 0x0017, 0x0021, 0x002D,
 // 0x0031, 0x01F6, 0x0209, 0x0242 as the product has them); nothing for a
 // product without one.

@@ -226,6 +226,8 @@ public:
     }
 
     int Run();
+    // A handed record was written to every device examined, and each took it.
+    bool SettingsWritten() const { return m_writeBacks > 0 && !m_writeBackRefused; }
 
 private:
     // Values that every device starts afresh.
@@ -278,6 +280,8 @@ private:
     const DeviceSettings* m_settingsToWrite;
     int m_result;
     bool m_linkLost = false;
+    int m_writeBacks = 0;
+    bool m_writeBackRefused = false;
     DFUTransportCOM m_transport;
 
     // Copies of the main window's fields.
@@ -374,7 +378,10 @@ bool DfuRecognitionPass::ExamineConnected()
         return false;
     ReadVersion();
     if (m_settingsToWrite && !m_linkLost)
-        WriteBackSettingsOverDfu(m_transport, m_productId, *m_settingsToWrite);
+    {
+        ++m_writeBacks;
+        m_writeBackRefused |= !WriteBackSettingsOverDfu(m_transport, m_productId, *m_settingsToWrite);
+    }
     ReadSettings();
     if (m_linkLost)
         return false;
@@ -850,8 +857,11 @@ int& DfuRecognitionPass::ScanIdOfDevice()
 }
 } // namespace
 
-void RecognizeOverDfu(RecognitionFields& fields, const DeviceSettings* settingsToWrite, int& result)
+void RecognizeOverDfu(RecognitionFields& fields, const DeviceSettings* settingsToWrite, int& result,
+                      BOOL* settingsWritten)
 {
     DfuRecognitionPass pass(fields, settingsToWrite, result);
     result = pass.Run();
+    if (settingsWritten)
+        *settingsWritten = pass.SettingsWritten();
 }

@@ -15,7 +15,10 @@
 // result holds 2 on entry and receives the pass's result code. Closes the
 // main window's HID handles first. The variant values are only read (the
 // sub-page list takes variant A). Busy flag and screen are the caller's.
-void RecognizeOverDfu(RecognitionFields& fields, const DeviceSettings* settingsToWrite, int& result);
+// settingsWritten (may be null) receives TRUE when settingsToWrite was written
+// to every device examined and each took all of it.
+void RecognizeOverDfu(RecognitionFields& fields, const DeviceSettings* settingsToWrite, int& result,
+                      BOOL* settingsWritten = nullptr);
 
 // The marker file that the camera 0x3020 keeps in the root of its drive.
 constexpr const char* CAMERA_DRIVE_MARKER = "tolva.bin";

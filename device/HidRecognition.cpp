@@ -6,8 +6,11 @@
 #include "device/RecognitionResult.h"
 #include "model/ProductTables.h"
 
-void RecognizeOverHid(RecognitionFields& fields, const DeviceSettings* settingsToWrite, int& result)
+void RecognizeOverHid(RecognitionFields& fields, const DeviceSettings* settingsToWrite, int& result,
+                      BOOL* settingsWritten)
 {
+    if (settingsWritten)
+        *settingsWritten = FALSE;
     DeviceSettings record = fields.deviceSettings;
     HidDeviceVariants variants;
     if (!IdentifyOverHid(fields.hidHandle, fields.productId, record, variants))
@@ -16,8 +19,8 @@ void RecognizeOverHid(RecognitionFields& fields, const DeviceSettings* settingsT
         result = RECOGNITION_NOTHING_FOUND;
         return;
     }
-    if (settingsToWrite)
-        WriteBackSettings(fields.hidHandle, *settingsToWrite);
+    if (settingsToWrite && WriteBackSettings(fields.hidHandle, *settingsToWrite) && settingsWritten)
+        *settingsWritten = TRUE;
     if (!ReadDeviceOverHid(fields.hidHandle, record))
     {
         CloseRecognitionHidHandles(fields);

@@ -12,5 +12,7 @@
 // set, and the HID handle stays open for the setting pages. When the device
 // stops answering on the way: result 2 (nothing recognised), none of those
 // fields changes, and the main window's HID handles are closed and zeroed.
-// Busy flag and screen are the caller's.
-void RecognizeOverHid(RecognitionFields& fields, const DeviceSettings* settingsToWrite, int& result);
+// Busy flag and screen are the caller's. settingsWritten (may be null)
+// receives TRUE when settingsToWrite was written and the device took it.
+void RecognizeOverHid(RecognitionFields& fields, const DeviceSettings* settingsToWrite, int& result,
+                      BOOL* settingsWritten = nullptr);

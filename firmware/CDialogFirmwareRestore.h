@@ -1,37 +1,131 @@
-// Page 4, FIRMWARE RESTORE: the frame of the page in the main window, with the
-// calls and fields the main window uses.
+// Page 4, FIRMWARE RESTORE: reads the settings archive written before the
+// last update of the connected product, shows its summary and its list of
+// archived settings, and looks up on the server the backup firmware of the
+// archived version, one file per voice-prompt language. ACTION downloads the
+// chosen backup on a thread of its own and hands it to the update page's
+// flashing start; the update page's progress timer follows the run.
 #pragma once
 
 #include "firmware/UpdateJob.h"
+#include "grid/CConfigListCtrl.h"
+#include "model/DeviceSettings.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CDialog.h"
+#include "platform/ui/CFont.h"
+#include "platform/ui/CStatic.h"
+
+class CUpdaterDlg;
+
+// Ends a backup download: wParam 0 the file arrived, 1 the local file could
+// not be created, 2 any other failure; lParam 0.
+constexpr UINT WM_APP_RESTORE_DOWNLOAD_DONE = WM_USER + 1000;
+
+// The restore page's timer: once, loads the archive and the server's list.
+constexpr UINT_PTR RESTORE_TIMER_LIST = 202;
+
+// The download thread's codes in WM_APP_RESTORE_DOWNLOAD_DONE.
+enum RestoreDownloadResult : int
+{
+    RESTORE_DOWNLOAD_ARRIVED = 0,
+    RESTORE_DOWNLOAD_FILE_NOT_CREATED = 1,
+    RESTORE_DOWNLOAD_FAILED = 2,
+};
+
+// What the product rules leave visible of the archive: summary rows (bit n
+// for row n) or the list.
+struct RestoreArchiveView
+{
+    int rowMask = 0;
+    BOOL showList = FALSE;
+};
+
+// The product rules of the page: what the archive view of productId shows
+// for the archived record's version and the kind of the selected sub-page.
+RestoreArchiveView GetRestoreArchiveView(int productId, const DeviceSettings& archived, int subPageKind);
+
+// The reason a restore failed when the device did not take the archived
+// settings written back after the firmware: "The device did not take the
+// backed-up settings".
+CString GetTextArchivedSettingsNotWritten(int language);
 
 class CDialogFirmwareRestore : public CDialog
 {
 public:
     CDialogFirmwareRestore();
 
-    // Called on every entry: hides the progress.
+    // Called by the main window each time it shows page 4: forgets the last
+    // run, marks the window busy, freezes the page and arms timer 202.
     void EnterPage(BOOL refreshStatus);
-    // ACTION on page 4.
+    // ACTION on page 4: downloads the chosen backup, then flashes it.
     void StartRestore();
-    // Redraws the page for the archived sub-page chosen.
+    // Recomputes what the page shows for the archive, the backup list and the
+    // chosen archived sub-page.
     void UpdateControls();
-    // Redraws the summary of the settings archive.
+    // The title, version, date and the six summary rows' texts.
     void ShowArchiveSummary();
+    // Summary rows 0..2: the archived speed-dial numbers.
+    void ShowSpeedDialRows();
+    // Clears the list and fills it with the archived settings.
+    void FillArchivedSettingsList();
+    // Reads the settings archive of the connected product into m_archivedSettings:
+    // 1 when it may be restored, 0 when it is missing, unreadable or too old.
+    int ReadSettingsArchive();
+    // The page title in the main window's UI language.
+    CString& GetTitleText(CString& out) const;
 
-    // The page's restore job; m_backupAvailable offers ACTION and the archive tabs.
-    UpdateJob m_job;
-    // The backup revisions on the server.
-    CComboBox m_revisionCombo;
     // The sub-pages of the archived settings view (SettingSubPageKind).
     int m_subPageCount = 0;
     int m_subPageKinds[3] = {0, 0, 0};
     int m_subPageIndex = 0;
+    BOOL m_archiveRead = FALSE;   // the archive reader has run
+    BOOL m_refreshStatus = FALSE; // argument of the last EnterPage
+    UpdateJob m_job;
+    DeviceSettings m_archivedSettings;
+
+    CStatic m_titleStatic;          // 1012
+    CStatic m_versionLabel;         // 1013
+    CStatic m_versionValue;         // 1014
+    CComboBox m_revisionCombo;      // 1034: the backup's voice-prompt languages, in revision order
+    CStatic m_languageLabel;        // 1167
+    CStatic m_dateLabel;            // 1015
+    CStatic m_dateValue;            // 1016
+    CStatic m_rowLabels[6];         // 1017, 1019, ... 1027
+    CStatic m_rowValues[6];         // 1018, 1020, ... 1028
+    CConfigListCtrl m_settingsList; // 1202
 
 protected:
+    void DoDataExchange(CDataExchange* dx) override;
+    BOOL OnInitDialog() override;
+    // Enter and Esc do nothing on the page.
+    void OnOK() override {}
+    void OnCancel() override {}
+
     HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor);
     BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message);
+    void OnTimer(UINT_PTR id);
+    LRESULT OnDownloadDone(WPARAM wParam, LPARAM lParam);
+
+private:
+    CUpdaterDlg& Main() const;
+    // The kind of the archived sub-page shown; 0 while the index names none.
+    int SelectedSubPageKind() const;
+    void SetListColumnWidths();
+    void ShowSettingRows(BOOL show);
+    void ShowArchivedSettingsList();
+    void ResetSubPages();
+    void HideArchiveControls();
+    void ShowLanguageChoice();
+    void ApplyProductRules();
+    // Timer 202.
+    void LoadArchiveAndBackupList();
+    BOOL ReadBackupList();
+    void PreselectUiLanguage();
+
+    CFont m_boldFont;
 
     DECLARE_MESSAGE_MAP()
 };
+
+// The backup download; its parameter is the restore page. Posts
+// WM_APP_RESTORE_DOWNLOAD_DONE to the page when it ends.
+UINT DownloadBackupFirmwareThreadProc(LPVOID page);

@@ -165,7 +165,6 @@ public:
     std::atomic<UINT_PTR> m_deviceBackTimer{0}; // timer 205's id while armed; workers arm it too
     int m_finishTicks = 0;                      // progress ticks held at 98 percent
     BOOL m_deviceBackAllowed = FALSE;           // DFU activity 18 was reported
-    CString m_loaderOutput;                     // console output of the serial flash loader
     CStatic m_voicePromptNote;                  // 1207: the instructions
 
 protected:

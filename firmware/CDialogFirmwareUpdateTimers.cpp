@@ -25,6 +25,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 int g_tickSkip = 0;
 
@@ -79,7 +81,10 @@ void CopyFirmwareToCameraDrive()
         if (!marker.FindFile(AppendPath(root, "tolva.bin").GetString()))
             continue;
         CString firmware = AppendPath(folder, "__tolva_firmware__.bin");
-        std::rename(firmware.GetString(), AppendPath(root, "lofta_100.bin").GetString());
+        // A copy, not a rename: the drive is another file system.
+        std::error_code error;
+        std::filesystem::copy_file(firmware.str(), AppendPath(root, "lofta_100.bin").str(),
+                                   std::filesystem::copy_options::overwrite_existing, error);
         std::remove(firmware.GetString());
         std::remove(AppendPath(folder, "__tolva_dfu_bluetooth__.img").GetString());
         return;
@@ -237,11 +242,21 @@ void CDialogFirmwareUpdate::EndJob(UpdateJob& job)
             main.m_holdNextConfirm = TRUE;
             MessageBoxModal(GetTextCableInstructions(), 1, {550, 180});
         }
-        main.ShowRecognitionPage(FALSE, nullptr, page);
+        // After a restore the recognition writes the archived settings back.
+        const DeviceSettings* archived =
+            page == PAGE_FIRMWARE_UPDATE ? nullptr : &main.m_restorePage.m_archivedSettings;
+        main.ShowRecognitionPage(FALSE, archived, page);
         // After the recognition, whose return to the page starts a new job
-        // there, so that the success is what the status line shows.
+        // there, so that the outcome is what the status line shows. Firmware
+        // without the settings the device refused is no complete restore.
+        const BOOL settingsRefused = archived && main.m_recognitionPage.m_recordNotWritten;
         for (int i = 0; i < UI_LANG_COUNT; ++i)
-            job.m_messages.Set(i, GetTextPageSucceeded(page, statusWord, i));
+            job.m_messages.Set(i, settingsRefused
+                                      ? CString::Formatted("%s. %s", GetTextPageFailed(page, statusWord, i),
+                                                           GetTextArchivedSettingsNotWritten(i))
+                                      : GetTextPageSucceeded(page, statusWord, i));
+        if (settingsRefused)
+            job.m_failed = 1;
     }
     if (job.m_failed == 2)
     {

@@ -1,6 +1,7 @@
 #include "firmware/DfuRoadChecks.h"
 
 #include "app/WizardPage.h"
+#include "device/DeviceStateQueries.h"
 #include "device/HidDeviceLookup.h"
 #include "firmware/DfuDeviceLoop.h"
 #include "firmware/FirmwarePackage.h"
@@ -36,8 +37,6 @@ constexpr int SPLIT_PACKAGE_PRODUCT = 0x3020;
 constexpr int CONVERTIBLE_PRODUCT = 0x5060;
 constexpr int CONVERTED_PRODUCT = 0x5011;
 constexpr int CONVERTED_DFU_ID = 0xD011;
-constexpr int CONVERTIBLE_BUILD_FIRST = 0x3323F1;
-constexpr int CONVERTIBLE_BUILD_LAST = 0x333584;
 constexpr int MODEL_NAME_UNITS = 16;
 constexpr int DUAL_INTERFACE_PRODUCT = 0x5345;
 
@@ -367,12 +366,10 @@ private:
 };
 } // namespace
 
+// The build digits read from the chip follow the address rule of the recognition.
 BOOL MatchesBuildRange(int connectedProductId, const CString& digits)
 {
-    if (connectedProductId != CONVERTIBLE_PRODUCT)
-        return FALSE;
-    long value = std::strtol(digits.GetString(), nullptr, 16);
-    return value >= CONVERTIBLE_BUILD_FIRST && value <= CONVERTIBLE_BUILD_LAST;
+    return MatchesAddressRange(connectedProductId, digits);
 }
 
 BOOL CheckDfuFileTarget(const CString& path, int recordedProductId, int connectedProductId)

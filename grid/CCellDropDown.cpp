@@ -9,8 +9,12 @@
 #include "platform/ui/Input.h"
 #include "settings/CDialogDeviceSetting.h"
 
+#include <atomic>
+
 namespace
 {
+std::atomic<int> g_runningRepaintThreads{0};
+
 // What the repaint thread needs: it owns and frees the block.
 struct RepaintBlock
 {
@@ -33,9 +37,15 @@ UINT RepaintThread(LPVOID param)
         InvalidateRect(block->grid, &block->dropRect, FALSE);
     }
     delete block;
+    --g_runningRepaintThreads;
     return 0;
 }
 } // namespace
+
+int CCellDropDown::RunningRepaintThreads()
+{
+    return g_runningRepaintThreads.load();
+}
 
 CCellDropDown::CCellDropDown() : m_buttonWidth(GetSystemMetrics(SM_CXVSCROLL) + GetSystemMetrics(SM_CXEDGE))
 {
@@ -132,8 +142,12 @@ void CCellDropDown::OpenList(CPoint point)
     if (m_trackPressed)
     {
         auto* block = new RepaintBlock{point, m_dropRect, m_hGrid};
+        ++g_runningRepaintThreads;
         if (!AfxBeginThread(RepaintThread, block))
+        {
+            --g_runningRepaintThreads;
             delete block;
+        }
     }
 }
 

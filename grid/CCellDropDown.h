@@ -9,6 +9,9 @@ class CPopUpScrollList;
 class CCellDropDown : public CCellButton
 {
 public:
+    // Repaint threads started by opening lists that have not ended yet.
+    static int RunningRepaintThreads();
+
     CCellDropDown();
 
     void Click(UINT flags, CPoint point) override;

@@ -90,7 +90,6 @@ const DialogTemplate kPages[] = {
      static_cast<int>(sizeof(kWelcomeControls) / sizeof(kWelcomeControls[0]))},
     {IDD_DEVICE_RECOGNITION,       kPage, 0, 0, 0, 315, 141, "", "Arial", 10, kRecognitionControls,
      static_cast<int>(sizeof(kRecognitionControls) / sizeof(kRecognitionControls[0]))},
-    {IDD_FIRMWARE_RESTORE,         kPage, 0, 0, 0, 315, 153, "", "Arial", 10, nullptr, 0},
     {IDD_DEVICE_SETTING,           kPage, WS_EX_TRANSPARENT, 0, 0, 315, 141, "", "Arial", 10, g_deviceSettingControls, g_deviceSettingControlCount},
     {IDD_DEVICE_SETTING_SECOND,    kPage, 0, 0, 0, 303, 141, "", "Arial", 10, g_deviceSettingSecondControls, g_deviceSettingSecondControlCount},
     {IDD_DEVICE_SETTING_SPEEDDIAL, kPage, 0, 0, 0, 303, 141, "", "Arial", 10, g_speedDialControls, g_speedDialControlCount},
@@ -107,5 +106,7 @@ std::vector<const DialogTemplate*> ProgramDialogTemplates()
         templates.push_back(box);
     for (const DialogTemplate* firmware : FirmwareUpdateTemplates())
         templates.push_back(firmware);
+    for (const DialogTemplate* restore : FirmwareRestoreTemplates())
+        templates.push_back(restore);
     return templates;
 }

@@ -10,3 +10,5 @@ std::vector<const DialogTemplate*> ProgramDialogTemplates();
 std::vector<const DialogTemplate*> DialogBoxTemplates();
 // The FIRMWARE UPDATE page and its new-firmware notice.
 std::vector<const DialogTemplate*> FirmwareUpdateTemplates();
+// The FIRMWARE RESTORE page.
+std::vector<const DialogTemplate*> FirmwareRestoreTemplates();

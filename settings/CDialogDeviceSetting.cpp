@@ -6,6 +6,8 @@
 #include "res/ResourceIds.h"
 #include "res/SettingPageIds.h"
 #include "settings/ClassicSettingRows.h"
+#include "settings/GridClickRules.h"
+#include "settings/GridPickRules.h"
 #include "settings/MainPageWriter.h"
 #include "settings/SettingPageWriteHost.h"
 #include "text/HelpTexts.h"
@@ -69,7 +71,33 @@ BOOL CDialogDeviceSetting::OnInitDialog()
     for (const char* level : kOverlayLevels)
         m_overlaySensitivityList.AddString(level);
     m_cellListOpen = FALSE;
+    InstallGridRules();
     return TRUE;
+}
+
+// Clicks and pop-up picks in the grid change the working settings by the
+// connected product's rules; both read the main window's values afresh.
+void CDialogDeviceSetting::InstallGridRules()
+{
+    auto refresh = [this]
+    {
+        UpdateControls();
+        if (CUpdaterDlg* main = GetMainDlg(this))
+            main->UpdateControls();
+    };
+    InstallGridClickRules(m_settingsGrid, m_workingSettings,
+                          [this, refresh]
+                          {
+                              GridRuleInputs inputs;
+                              inputs.device = GridBuildInputsFromMainWindow(*GetMainDlg(this));
+                              inputs.boxParent = GetMainDlg(this);
+                              inputs.refresh = refresh;
+                              inputs.rebuild = [this] { BuildSettingsGrid(); };
+                              return inputs;
+                          });
+    InstallGridPickRules(
+        m_settingsGrid, m_workingSettings,
+        [this] { return GridBuildInputsFromMainWindow(*GetMainDlg(this)); }, refresh);
 }
 
 HBRUSH CDialogDeviceSetting::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
@@ -153,9 +181,10 @@ void CDialogDeviceSetting::WriteSettings()
     if (!main)
         return;
     SettingPageWriteHost host(*main, *this, IDC_SETTING_CANCEL, [this] { UpdateControls(); });
-    SettingsWriteFields fields{main->m_productId, main->m_hidHandle, main->m_hidHandle2, main->m_deviceStatusWord,
-                               main->m_deviceSettings};
-    RunSettingsWrite(host, fields, m_workingSettings, m_pendingTargetPage, main->m_page, WriteMainPageSettings);
+    SettingsWriteFields fields{main->m_productId, main->m_hidHandle, main->m_hidHandle2,
+                               main->m_deviceStatusWord, main->m_deviceSettings};
+    RunSettingsWrite(host, fields, m_workingSettings, m_pendingTargetPage, main->m_page,
+                     WriteMainPageSettings);
 }
 
 void CDialogDeviceSetting::EnterPage()

@@ -70,6 +70,7 @@ public:
     void SetGridColumnWidths();
     // Clears the grid and fills it with the connected product's setting rows.
     void BuildSettingsGrid();
+    void InstallGridRules();
 
     // Help texts of the page in the main window's current language.
     CString GetHelpTextChangesAfterRestartNote() const;

@@ -1,30 +1,210 @@
 #include "settings/CDialogDeviceSettingSecond.h"
 
+#include "app/CDialogMessageBox.h"
 #include "app/CUpdaterDlg.h"
 #include "app/GetMainDlg.h"
+#include "model/RadioRules.h"
+#include "platform/ui/CDataExchange.h"
+#include "platform/ui/WinGdi.h"
 #include "res/ResourceIds.h"
+#include "res/SettingPageIds.h"
+#include "settings/FmPageWriter.h"
+#include "settings/SettingPageTexts.h"
+#include "settings/SettingPageWriteHost.h"
+#include "text/TextArrays.h"
+#include "text/TextFunctions.h"
+
+#include <algorithm>
+#include <charconv>
+#include <initializer_list>
 
 // clang-format off
 BEGIN_MESSAGE_MAP(CDialogDeviceSettingSecond, CDialog)
     ON_WM_CTLCOLOR()
+    ON_CONTROL_RANGE(BN_CLICKED, 1091, 1128, &CDialogDeviceSettingSecond::OnPresetCheckClicked)
+    ON_CONTROL_RANGE(EN_CHANGE, 1086, 1125, &CDialogDeviceSettingSecond::OnPresetBuddyChanged)
+    ON_CONTROL_RANGE(EN_SETFOCUS, 1129, 1138, &CDialogDeviceSettingSecond::OnPresetEditSetFocus)
+    ON_CONTROL_RANGE(EN_CHANGE, 1129, 1138, &CDialogDeviceSettingSecond::OnPresetEditChanged)
+    ON_CONTROL_RANGE(EN_KILLFOCUS, 1129, 1138, &CDialogDeviceSettingSecond::OnPresetEditKillFocus)
+    ON_BN_CLICKED(IDC_FM_DEFAULT, &CDialogDeviceSettingSecond::OnDefaultButton)
+    ON_BN_CLICKED(IDC_FM_CANCEL, &CDialogDeviceSettingSecond::OnCancelButton)
+    ON_BN_CLICKED(IDC_FM_RDS_ENABLE, &CDialogDeviceSettingSecond::OnEnableRds)
+    ON_BN_CLICKED(IDC_FM_RDS_DISABLE, &CDialogDeviceSettingSecond::OnDisableRds)
+    ON_BN_CLICKED(IDC_FM_RDS_HELP, &CDialogDeviceSettingSecond::OnRdsHelp)
+    ON_CONTROL(CBN_SELCHANGE, IDC_FM_REGION, &CDialogDeviceSettingSecond::OnRegionChanged)
 END_MESSAGE_MAP()
 // clang-format on
 
+namespace
+{
+struct IdRange
+{
+    int first, last;
+};
+
+// clang-format off
+// The products whose FM presets this page edits.
+const IdRange kFmProducts[] = {
+    {0x2030, 0x2030}, {0x3030, 0x3030}, {0x3032, 0x3032}, {0x3040, 0x3040}, {0x3050, 0x3050}, {0x3052, 0x3052},
+    {0x3060, 0x3060}, {0x3070, 0x3070}, {0x3072, 0x3072}, {0x3080, 0x3080}, {0x3082, 0x3082}, {0x3085, 0x3085},
+    {0x3110, 0x3110}, {0x3112, 0x3112}, {0x3114, 0x3114}, {0x3116, 0x3116}, {0x3118, 0x3118}, {0x3124, 0x3124},
+    {0x3126, 0x3128}, {0x3130, 0x3130}, {0x3132, 0x3132}, {0x3134, 0x3134}, {0x3136, 0x3136}, {0x3140, 0x3140},
+    {0x3142, 0x3144}, {0x3146, 0x3146}, {0x3148, 0x3148}, {0x3150, 0x3150}, {0x3152, 0x3152}, {0x3154, 0x3154},
+    {0x3156, 0x3156}, {0x3162, 0x3162}, {0x3170, 0x3170}, {0x3210, 0x321D}, {0x3221, 0x3221}, {0x3223, 0x3223},
+    {0x3232, 0x3233}, {0x3240, 0x3240}, {0x3260, 0x3260}, {0x3264, 0x3264}, {0x3310, 0x3310}, {0x3320, 0x3320},
+    {0x3330, 0x3330}, {0x3350, 0x3350}, {0x3360, 0x3360}, {0x3370, 0x3370}, {0x3380, 0x3380}, {0x3410, 0x3410},
+    {0x3701, 0x3701}, {0x3800, 0x3800}, {0x3900, 0x3900}, {0x4023, 0x4023}, {0x4210, 0x4210}, {0x4310, 0x4310},
+    {0x4330, 0x4330}, {0x4350, 0x4350}, {0x4410, 0x4410}, {0x4430, 0x4430}, {0x4510, 0x4510}, {0x4530, 0x4530},
+    {0x4610, 0x4610}, {0x4D15, 0x4D16}, {0x4D45, 0x4D45}, {0x4D65, 0x4D65}, {0x4D85, 0x4D86}, {0x5040, 0x5040},
+    {0x5050, 0x5050}, {0x5412, 0x5412}, {0x5414, 0x5414}, {0x5416, 0x5416}, {0x5418, 0x5418}, {0x5424, 0x5424},
+    {0x5426, 0x5426}, {0x5428, 0x5428}, {0x5430, 0x5430}, {0x5432, 0x5432}, {0x5434, 0x5434}, {0x5440, 0x5445},
+    {0x5451, 0x5451}, {0x5510, 0x5510}, {0x5520, 0x5520}, {0x5522, 0x5522}, {0x5524, 0x5524}, {0x5526, 0x5526},
+    {0x5530, 0x5530}, {0x5532, 0x5532}, {0x5534, 0x5534}, {0x5536, 0x5536}, {0x5538, 0x5538}, {0x5550, 0x5550},
+    {0x5552, 0x5553}, {0x5560, 0x5560}, {0x5562, 0x5562}, {0x5570, 0x5570}, {0x5576, 0x5576}, {0x5580, 0x5580},
+    {0x5590, 0x5598}, {0x5600, 0x5600}, {0x5610, 0x5612}, {0x5620, 0x5624}, {0x5630, 0x5630}, {0x5632, 0x5632},
+    {0x5710, 0x5710}, {0x5720, 0x5720}, {0x5910, 0x5910}, {0x5920, 0x5920}, {0x6010, 0x6010}, {0x6012, 0x6012},
+    {0x6014, 0x6014}, {0x6016, 0x6016}, {0x6018, 0x6018}, {0x6026, 0x6026}, {0x6028, 0x6028}, {0x6030, 0x6030},
+    {0x6032, 0x6032}, {0x6034, 0x6034}, {0x6036, 0x6036}, {0x6038, 0x6039}, {0x6042, 0x6042}, {0x6112, 0x6112},
+    {0x6114, 0x6114}, {0x6210, 0x6210}, {0x6310, 0x6310}, {0x6322, 0x6322}, {0x6340, 0x6340}, {0x6400, 0x6400},
+    {0x6500, 0x6500}, {0x6510, 0x6510}, {0x6806, 0x6806}, {0x6900, 0x6900}, {0x6910, 0x6910},
+};
+// clang-format on
+
+bool IsFmPresetProduct(int id)
+{
+    return std::any_of(std::begin(kFmProducts), std::end(kFmProducts),
+                       [id](const IdRange& r) { return id >= r.first && id <= r.last; });
+}
+
+// Products that keep only presets 1 to 6.
+bool HasSixPresets(int id)
+{
+    for (int six : {0x6010, 0x6012, 0x6014, 0x6016, 0x6018, 0x6026, 0x6028, 0x6030, 0x6032, 0x6034, 0x6036})
+        if (id == six)
+            return true;
+    return false;
+}
+
+int PresetWord(int index)
+{
+    return WORD_FM_FIRST_PRESET + index;
+}
+
+// The leading number of a typed text, as a C-locale decimal (0 when none).
+double LeadingNumber(const CString& text)
+{
+    const char* begin = text.GetString();
+    const char* end = begin + text.GetLength();
+    while (begin < end && (*begin == ' ' || *begin == '\t'))
+        ++begin;
+    if (begin < end && *begin == '+')
+        ++begin;
+    double value = 0;
+    if (std::from_chars(begin, end, value).ec != std::errc())
+        return 0;
+    return value;
+}
+} // namespace
+
 CDialogDeviceSettingSecond::CDialogDeviceSettingSecond() : CDialog(IDD_DEVICE_SETTING_SECOND) {}
+
+void CDialogDeviceSettingSecond::DoDataExchange(CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    DDX_Control(dx, IDC_FM_DEFAULT, m_defaultButton);
+    DDX_Control(dx, IDC_FM_CANCEL, m_cancelButton);
+    DDX_Control(dx, IDC_FM_REGION_CAPTION, m_regionCaption);
+    DDX_Control(dx, IDC_FM_REGION, m_regionList);
+    DDX_Control(dx, IDC_FM_TITLE, m_title);
+    for (int i = 0; i < FM_PAGE_PRESET_COUNT; ++i)
+    {
+        DDX_Control(dx, static_cast<int>(g_fmPresetCheckIds[i]), m_presetChecks[i]);
+        DDX_Control(dx, static_cast<int>(g_fmPresetEditIds[i]), m_presetEdits[i]);
+        DDX_Control(dx, static_cast<int>(g_fmPresetBuddyIds[i]), m_presetBuddies[i]);
+        DDX_Control(dx, static_cast<int>(g_fmPresetSpinIds[i]), m_presetSpins[i]);
+        DDX_Control(dx, static_cast<int>(g_fmPresetUnitIds[i]), m_presetUnits[i]);
+    }
+    DDX_Control(dx, IDC_FM_RDS_CAPTION, m_rdsCaption);
+    DDX_Control(dx, IDC_FM_RDS_HELP, m_rdsHelpButton);
+    DDX_Control(dx, IDC_FM_RDS_ENABLE, m_rdsEnable);
+    DDX_Control(dx, IDC_FM_RDS_DISABLE, m_rdsDisable);
+    DDX_Control(dx, IDC_FM_NOTE, m_note);
+}
+
+BOOL CDialogDeviceSettingSecond::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    if (CFont* pageFont = GetFont())
+    {
+        LOGFONT logFont;
+        pageFont->GetLogFont(&logFont);
+        logFont.lfWeight = 700;
+        m_boldFont.CreateFontIndirect(&logFont);
+        for (CWnd* control :
+             std::initializer_list<CWnd*>{&m_defaultButton, &m_cancelButton, &m_regionCaption, &m_regionList,
+                                          &m_title, &m_note, &m_rdsCaption, &m_rdsEnable, &m_rdsDisable})
+            control->SetFont(&m_boldFont);
+        for (int i = 0; i < FM_PAGE_PRESET_COUNT; ++i)
+            for (CWnd* control : std::initializer_list<CWnd*>{&m_presetChecks[i], &m_presetEdits[i],
+                                                              &m_presetBuddies[i], &m_presetUnits[i]})
+                control->SetFont(&m_boldFont);
+    }
+    for (int i = 0; i < FM_PAGE_PRESET_COUNT; ++i)
+    {
+        m_presetControls[i] = &m_presetChecks[i];
+        m_presetControls[10 + i] = &m_presetEdits[i];
+        m_presetControls[20 + i] = &m_presetBuddies[i];
+        m_presetControls[30 + i] = &m_presetSpins[i];
+        m_presetControls[40 + i] = &m_presetUnits[i];
+        // 0.1 MHz per step, 1 MHz per step after two seconds of holding.
+        const UDACCEL steps[2] = {{1, 10}, {2, 100}};
+        m_presetSpins[i].SetAccel(2, steps);
+    }
+    m_rdsHelpButton.LoadBitmaps(IDB_HELP_BUTTON, IDB_HELP_BUTTON, IDB_HELP_BUTTON, IDB_HELP_BUTTON);
+    m_rdsHelpButton.SizeToContent();
+    return TRUE;
+}
+
+HBRUSH CDialogDeviceSettingSecond::PageCtlColor(CWnd& page, CDC* dc, CWnd* wnd, UINT)
+{
+    dc->SetBkMode(TRANSPARENT);
+    if (wnd && wnd->GetDlgCtrlID() == static_cast<int>(IDC_FM_NOTE))
+    {
+        dc->SetTextColor(RGB(255, 0, 0));
+        return reinterpret_cast<HBRUSH>(GetStockObject(HOLLOW_BRUSH));
+    }
+    CUpdaterDlg* main = GetMainDlg(&page);
+    return main ? static_cast<HBRUSH>(main->m_backgroundBrush) : nullptr;
+}
+
+HBRUSH CDialogDeviceSettingSecond::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
+{
+    HBRUSH brush = CDialog::OnCtlColor(dc, wnd, ctlColor);
+    HBRUSH own = PageCtlColor(*this, dc, wnd, ctlColor);
+    return own ? own : brush;
+}
 
 int CDialogDeviceSettingSecond::HasPendingChanges() const
 {
     return IsModified();
 }
 
-// The FM block counts on this page.
 int CDialogDeviceSettingSecond::IsModified() const
 {
     CUpdaterDlg* main = GetMainDlg(this);
     return main && main->m_deviceSettings.DiffersFrom(m_workingSettings, TRUE) ? 1 : 0;
 }
 
-void CDialogDeviceSettingSecond::WriteSettings() {}
+void CDialogDeviceSettingSecond::WriteSettings()
+{
+    CUpdaterDlg* main = GetMainDlg(this);
+    if (!main)
+        return;
+    SettingPageWriteHost host(*main, *this, IDC_FM_CANCEL, [this] { UpdateControls(); });
+    SettingsWriteFields fields{main->m_productId, main->m_hidHandle, main->m_hidHandle2,
+                               main->m_deviceStatusWord, main->m_deviceSettings};
+    RunSettingsWrite(host, fields, m_workingSettings, m_pendingTargetPage, main->m_page, WriteFmPageSettings);
+}
 
 void CDialogDeviceSettingSecond::EnterPage()
 {
@@ -33,20 +213,368 @@ void CDialogDeviceSettingSecond::EnterPage()
     if (!main)
         return;
     m_workingSettings.CopyFrom(main->m_deviceSettings, TRUE);
+    CopySettingsWithFmRadioDefaults(m_defaultSettings, m_workingSettings);
     main->m_progressPercent = -1;
     main->m_subPageIndex = main->FindSubPageIndex(PAGE_DEVICE_SETTING_SECOND);
+    ShowSettings();
+    UpdateControls();
+}
+
+int CDialogDeviceSettingSecond::GetPreset(int index) const
+{
+    return m_workingSettings.m_settings[PresetWord(index)];
+}
+
+// A region outside the table is treated as Worldwide.
+int CDialogDeviceSettingSecond::Region() const
+{
+    int region = m_workingSettings.m_settings[WORD_FM_REGION];
+    return region >= 0 && region < FM_REGION_COUNT ? region : 0;
+}
+
+int CDialogDeviceSettingSecond::RegionMinimum() const
+{
+    return g_fmRegionLimits[Region()];
+}
+
+int CDialogDeviceSettingSecond::RegionMaximum() const
+{
+    return g_fmRegionLimits[FM_REGION_COUNT + Region()];
+}
+
+int CDialogDeviceSettingSecond::RegionStep() const
+{
+    return g_fmRegionLimits[2 * FM_REGION_COUNT + Region()];
+}
+
+void CDialogDeviceSettingSecond::HideUnusedPresetRows()
+{
+    CUpdaterDlg* main = GetMainDlg(this);
+    BOOL six = main && HasSixPresets(main->m_productId);
+    for (int i = 6; i < FM_PAGE_PRESET_COUNT; ++i)
+        for (int group = 0; group < 5; ++group)
+            if (CWnd* control = m_presetControls[group * 10 + i])
+                control->ShowWindow(six || group == 2 ? SW_HIDE : SW_SHOW);
+}
+
+void CDialogDeviceSettingSecond::ShowSettings()
+{
+    CUpdaterDlg* main = GetMainDlg(this);
+    if (!main)
+        return;
+    HideUnusedPresetRows();
+    if (!IsFmPresetProduct(main->m_productId))
+        return main->ShowDeviceSettingPage(TRUE);
+    int region = Region();
+    m_regionList.SetCurSel(m_workingSettings.m_settings[WORD_FM_REGION]);
+    for (int i = 0; i < FM_PAGE_PRESET_COUNT; ++i)
+    {
+        m_presetSpins[i].SetRange(static_cast<short>(RegionMinimum() - 1),
+                                  static_cast<short>(RegionMaximum() + 1));
+        int& preset = m_workingSettings.m_settings[PresetWord(i)];
+        if (CheckFmFrequency(region, preset) != 0)
+        {
+            preset = 0;
+            m_presetChecks[i].SetCheck(0);
+        }
+        else
+            m_presetChecks[i].SetCheck(1);
+        m_presetSpins[i].SetPos(preset);
+        OnPresetSpinChanged(i);
+    }
+    BOOL rds = m_workingSettings.m_settings[WORD_RDS_AF] != 0;
+    m_rdsEnable.SetCheck(rds ? 1 : 0);
+    m_rdsDisable.SetCheck(rds ? 0 : 1);
+}
+
+void CDialogDeviceSettingSecond::SetPresetRowEnabled(int index, BOOL enabled)
+{
+    m_presetEdits[index].EnableWindow(enabled);
+    m_presetBuddies[index].EnableWindow(enabled);
+    m_presetSpins[index].EnableWindow(enabled);
 }
 
 void CDialogDeviceSettingSecond::UpdateControls()
 {
-    Invalidate();
+    CUpdaterDlg* main = GetMainDlg(this);
+    if (!main)
+        return;
+    int language = main->m_uiLanguage >= 0 && main->m_uiLanguage < UI_LANG_COUNT ? main->m_uiLanguage : 0;
+    SetRedraw(FALSE);
+    BOOL regionShown = main->m_productId != 0x3128;
+    m_regionList.ShowWindow(regionShown ? SW_SHOW : SW_HIDE);
+    m_regionCaption.ShowWindow(regionShown ? SW_SHOW : SW_HIDE);
+    m_regionList.ResetContent();
+    for (int region = 0; region < FM_REGION_COUNT; ++region)
+        m_regionList.AddString(g_textRadioRegionOptions[language * FM_REGION_COUNT + region]);
+    m_regionList.SetCurSel(m_workingSettings.m_settings[WORD_FM_REGION]);
+
+    m_defaultButton.SetWindowText(GetTextDefault(language));
+    m_cancelButton.SetWindowText(GetTextCancel(language));
+    m_regionCaption.SetWindowText(g_textRegionCaption[language]);
+    m_title.SetWindowText(g_textFmRadioPresetsCaption[language]);
+    m_rdsCaption.SetWindowText(g_textRdsAlternativeFrequenciesCaption[language]);
+    m_rdsEnable.SetWindowText(GetTextEnable(language));
+    m_rdsDisable.SetWindowText(GetTextDisable(language));
+    for (int i = 0; i < FM_PAGE_PRESET_COUNT; ++i)
+        if (GetPreset(i) == 0)
+            m_presetEdits[i].SetWindowText(g_textEmptyOption[language]);
+
+    BOOL idle = !main->m_busy && !main->m_subPageListOpen;
+    m_regionList.EnableWindow(idle);
+    for (int i = 0; i < FM_PAGE_PRESET_COUNT; ++i)
+    {
+        m_presetChecks[i].EnableWindow(idle);
+        SetPresetRowEnabled(i, idle && m_presetChecks[i].GetCheck() == 1);
+    }
+    m_rdsEnable.EnableWindow(idle);
+    m_rdsDisable.EnableWindow(idle);
+    m_rdsHelpButton.EnableWindow(idle);
+
+    const DeviceSettings& device = main->m_deviceSettings;
+    BOOL inactive = ((main->m_productId == 0x3136 && device.CompareFirmwareVersion(1, 2) >= 0) ||
+                     ((main->m_productId == 0x3142 || main->m_productId == 0x3143) &&
+                      device.CompareFirmwareVersionWithNumber(1, 0, 5) >= 0)) &&
+                    (m_workingSettings.GetFmRadioSmartphoneWord() & 0x100) == 0;
+    if (inactive)
+    {
+        m_regionList.EnableWindow(FALSE);
+        for (CWnd* control : m_presetControls)
+            control->EnableWindow(FALSE);
+        for (CWnd* control :
+             std::initializer_list<CWnd*>{&m_rdsEnable, &m_rdsDisable, &m_rdsHelpButton, &m_defaultButton,
+                                          &m_cancelButton, &m_rdsCaption, &m_title, &m_regionCaption})
+            control->EnableWindow(FALSE);
+        m_note.SetWindowText(g_textFmRadioSettingsInactiveNote[language]);
+    }
+    else
+    {
+        for (int i = 0; i < FM_PAGE_PRESET_COUNT; ++i)
+            m_presetUnits[i].EnableWindow(TRUE);
+        for (CWnd* control : std::initializer_list<CWnd*>{&m_defaultButton, &m_cancelButton, &m_rdsCaption,
+                                                          &m_rdsHelpButton, &m_regionCaption, &m_title})
+            control->EnableWindow(TRUE);
+        m_note.SetWindowText("");
+    }
+    SetRedraw(TRUE);
+    Invalidate(TRUE);
 }
 
-HBRUSH CDialogDeviceSettingSecond::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
+void CDialogDeviceSettingSecond::SetBuddyText(int index, int value)
+{
+    CString text;
+    text.Format("%d", value);
+    m_presetBuddies[index].SetWindowText(text);
+    // An unchanged text sends no change notice; the preset follows either way.
+    OnPresetSpinChanged(index);
+}
+
+void CDialogDeviceSettingSecond::OnPresetCheckClicked(UINT id)
+{
+    const UINT* found = std::find(std::begin(g_fmPresetCheckIds), std::end(g_fmPresetCheckIds), id);
+    if (found != std::end(g_fmPresetCheckIds))
+        OnPresetToggled(static_cast<int>(found - std::begin(g_fmPresetCheckIds)));
+}
+
+void CDialogDeviceSettingSecond::OnPresetToggled(int index)
+{
+    CUpdaterDlg* main = GetMainDlg(this);
+    if (!main || main->m_busy || main->m_subPageListOpen)
+        return;
+    BOOL checked = m_presetChecks[index].GetCheck() == 1;
+    if (!checked)
+    {
+        m_presetSpins[index].SetPos(RegionMinimum());
+        m_workingSettings.m_settings[PresetWord(index)] = 0;
+    }
+    else
+    {
+        // The nearest checked, non-empty preset before this one, else after it.
+        int seed = RegionMinimum();
+        bool found = false;
+        for (int i = index - 1; i >= 0 && !found; --i)
+            if (m_presetChecks[i].GetCheck() == 1 && GetPreset(i) > 0)
+                seed = GetPreset(i), found = true;
+        for (int i = index + 1; i < FM_PAGE_PRESET_COUNT && !found; ++i)
+            if (m_presetChecks[i].GetCheck() == 1 && GetPreset(i) > 0)
+                seed = GetPreset(i), found = true;
+        m_presetSpins[index].SetPos(seed);
+    }
+    SetPresetRowEnabled(index, checked);
+    SetBuddyText(index, LOWORD(m_presetSpins[index].GetPos()));
+}
+
+void CDialogDeviceSettingSecond::OnPresetBuddyChanged(UINT id)
+{
+    const UINT* found = std::find(std::begin(g_fmPresetBuddyIds), std::end(g_fmPresetBuddyIds), id);
+    if (found != std::end(g_fmPresetBuddyIds))
+        OnPresetSpinChanged(static_cast<int>(found - std::begin(g_fmPresetBuddyIds)));
+}
+
+void CDialogDeviceSettingSecond::OnPresetSpinChanged(int index)
+{
+    CUpdaterDlg* main = GetMainDlg(this);
+    if (!main || main->m_busy || main->m_subPageListOpen || main->m_page != PAGE_DEVICE_SETTING_SECOND)
+        return;
+    int& preset = m_workingSettings.m_settings[PresetWord(index)];
+    if (m_presetChecks[index].GetCheck() != 1)
+        preset = 0;
+    else
+    {
+        int region = Region();
+        int p = LOWORD(m_presetSpins[index].GetPos());
+        // In the 20-kHz regions every click moves 0.2 MHz.
+        if (CheckFmFrequency(region, p) == 2 && RegionStep() == 20)
+        {
+            p += p > preset ? 10 : p < preset ? -10 : 0;
+            m_presetSpins[index].SetPos(p);
+        }
+        int check = CheckFmFrequency(region, p);
+        if (check != 0)
+        {
+            // Past either end the spin wraps round; a value off the grid (which
+            // the spin cannot reach) goes down to the grid.
+            if (p < RegionMinimum())
+                p = RegionMaximum();
+            else if (p > RegionMaximum())
+                p = RegionMinimum();
+            else
+                p -= (p - RegionMinimum()) % RegionStep();
+            m_presetSpins[index].SetPos(p);
+            CString text;
+            text.Format("%d", p);
+            m_presetBuddies[index].SetWindowText(text);
+        }
+        preset = p;
+    }
+    CString text;
+    if (preset == 0)
+        text = g_textEmptyOption[main->m_uiLanguage >= 0 && main->m_uiLanguage < UI_LANG_COUNT
+                                     ? main->m_uiLanguage
+                                     : 0];
+    else
+        text.Format("%0.1f", preset / 100.0);
+    m_presetEdits[index].SetWindowText(text);
+    main->UpdateControls();
+}
+
+void CDialogDeviceSettingSecond::OnPresetEditSetFocus(UINT id)
+{
+    SelectPresetText(static_cast<int>(id - g_fmPresetEditIds[0]));
+}
+
+void CDialogDeviceSettingSecond::SelectPresetText(int index)
+{
+    m_presetEdits[index].SetSel(0, -1);
+}
+
+void CDialogDeviceSettingSecond::OnPresetEditChanged(UINT id)
+{
+    m_presetEdits[id - g_fmPresetEditIds[0]].Invalidate(TRUE);
+}
+
+void CDialogDeviceSettingSecond::OnPresetEditKillFocus(UINT id)
+{
+    CommitPresetText(static_cast<int>(id - g_fmPresetEditIds[0]));
+}
+
+BOOL CDialogDeviceSettingSecond::CommitPresetText(int index)
+{
+    CString typed;
+    m_presetEdits[index].GetWindowText(typed);
+    float megahertz = static_cast<float>(LeadingNumber(typed));
+    int a = static_cast<int>(megahertz * 100);
+    int r = a % 10;
+    a -= r;
+    if (r >= 5)
+        a += 10;
+    int check = CheckFmFrequency(Region(), a);
+    if (check == 0)
+    {
+        SetBuddyText(index, a);
+        return TRUE;
+    }
+    CUpdaterDlg* main = GetMainDlg(this);
+    int language = main ? main->m_uiLanguage : UI_LANG_ENGLISH;
+    CString text;
+    if (check == 1)
+        text.Format(GetTextPresetOutOfRange(language), RegionMinimum() / 100.0, RegionMaximum() / 100.0);
+    else
+        text = GetTextPresetInvalid(language);
+    CString ok = GetTextOk(language);
+    SIZE size{415, 130};
+    CDialogMessageBox box(this);
+    box.Setup(text, 1, nullptr, ok, &size);
+    box.DoModal();
+    OnPresetSpinChanged(index);
+    m_presetEdits[index].SetFocus();
+    return FALSE;
+}
+
+void CDialogDeviceSettingSecond::OnRegionChanged()
 {
     CUpdaterDlg* main = GetMainDlg(this);
     if (!main)
-        return CDialog::OnCtlColor(dc, wnd, ctlColor);
-    dc->SetBkMode(TRANSPARENT);
-    return main->m_backgroundBrush;
+        return;
+    int region = m_regionList.GetCurSel();
+    m_workingSettings.m_settings[WORD_FM_REGION] = region;
+    for (int i = 0; i < FM_PAGE_PRESET_COUNT; ++i)
+        if (CheckFmFrequency(region, GetPreset(i)) != 0)
+            m_workingSettings.m_settings[PresetWord(i)] = 0;
+    main->UpdateControls();
+    ShowSettings();
+    UpdateControls();
+}
+
+void CDialogDeviceSettingSecond::OnEnableRds()
+{
+    m_workingSettings.m_settings[WORD_RDS_AF] = 1;
+    m_rdsEnable.SetCheck(1);
+    m_rdsDisable.SetCheck(0);
+    if (CUpdaterDlg* main = GetMainDlg(this))
+        main->UpdateControls();
+}
+
+void CDialogDeviceSettingSecond::OnDisableRds()
+{
+    m_workingSettings.m_settings[WORD_RDS_AF] = 0;
+    m_rdsEnable.SetCheck(0);
+    m_rdsDisable.SetCheck(1);
+    if (CUpdaterDlg* main = GetMainDlg(this))
+        main->UpdateControls();
+}
+
+void CDialogDeviceSettingSecond::OnRdsHelp()
+{
+    CUpdaterDlg* main = GetMainDlg(this);
+    if (!main)
+        return;
+    CString text = GetHelpTextRdsAlternativeFrequencies(main->m_uiLanguage);
+    CString ok = GetTextOk(main->m_uiLanguage);
+    SIZE size{540, 195};
+    CDialogMessageBox box(main);
+    box.Setup(text, 0, nullptr, ok, &size);
+    box.DoModal();
+}
+
+void CDialogDeviceSettingSecond::OnDefaultButton()
+{
+    CUpdaterDlg* main = GetMainDlg(this);
+    if (!main)
+        return;
+    m_workingSettings.CopyFrom(m_defaultSettings, FALSE);
+    main->UpdateControls();
+    ShowSettings();
+    UpdateControls();
+}
+
+void CDialogDeviceSettingSecond::OnCancelButton()
+{
+    CUpdaterDlg* main = GetMainDlg(this);
+    if (!main)
+        return;
+    m_workingSettings.CopyFrom(main->m_deviceSettings, FALSE);
+    main->UpdateControls();
+    ShowSettings();
+    UpdateControls();
 }

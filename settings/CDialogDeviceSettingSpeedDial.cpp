@@ -2,34 +2,103 @@
 
 #include "app/CUpdaterDlg.h"
 #include "app/GetMainDlg.h"
+#include "platform/ui/CDataExchange.h"
 #include "res/ResourceIds.h"
+#include "res/SettingPageIds.h"
+#include "settings/CDialogDeviceSettingSecond.h"
+#include "settings/SettingPageTexts.h"
+#include "settings/SettingPageWriteHost.h"
+#include "settings/SpeedDialWriter.h"
+#include "text/TextArrays.h"
+#include "text/TextFunctions.h"
+
+#include <algorithm>
+#include <cstring>
 
 // clang-format off
 BEGIN_MESSAGE_MAP(CDialogDeviceSettingSpeedDial, CDialog)
     ON_WM_CTLCOLOR()
+    ON_BN_CLICKED(IDC_SPEED_DIAL_DEFAULT, &CDialogDeviceSettingSpeedDial::OnDefaultButton)
+    ON_BN_CLICKED(IDC_SPEED_DIAL_CANCEL, &CDialogDeviceSettingSpeedDial::OnCancelButton)
+    ON_CONTROL_RANGE(EN_CHANGE, 1175, 1179, &CDialogDeviceSettingSpeedDial::OnNumberEditChanged)
 END_MESSAGE_MAP()
 // clang-format on
 
+namespace
+{
+const char kNumberCharacters[] = "0123456789#*+";
+} // namespace
+
 CDialogDeviceSettingSpeedDial::CDialogDeviceSettingSpeedDial() : CDialog(IDD_DEVICE_SETTING_SPEEDDIAL) {}
+
+void CDialogDeviceSettingSpeedDial::DoDataExchange(CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    DDX_Control(dx, IDC_SPEED_DIAL_DEFAULT, m_defaultButton);
+    DDX_Control(dx, IDC_SPEED_DIAL_CANCEL, m_cancelButton);
+    for (int slot = 0; slot < SPEED_DIAL_COUNT; ++slot)
+    {
+        DDX_Control(dx, static_cast<int>(g_speedDialLabelIds[slot]), m_labels[slot]);
+        DDX_Control(dx, static_cast<int>(g_speedDialEditIds[slot]), m_numberEdits[slot]);
+    }
+    DDX_Control(dx, IDC_SPEED_DIAL_NOTE, m_note);
+}
+
+BOOL CDialogDeviceSettingSpeedDial::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    if (CFont* pageFont = GetFont())
+    {
+        LOGFONT logFont;
+        pageFont->GetLogFont(&logFont);
+        logFont.lfWeight = 700;
+        m_boldFont.CreateFontIndirect(&logFont);
+        m_defaultButton.SetFont(&m_boldFont);
+        m_cancelButton.SetFont(&m_boldFont);
+        for (int slot = 0; slot < SPEED_DIAL_COUNT; ++slot)
+        {
+            m_labels[slot].SetFont(&m_boldFont);
+            m_numberEdits[slot].SetFont(&m_boldFont);
+        }
+        m_note.SetFont(&m_boldFont);
+    }
+    return TRUE;
+}
+
+HBRUSH CDialogDeviceSettingSpeedDial::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
+{
+    HBRUSH brush = CDialog::OnCtlColor(dc, wnd, ctlColor);
+    HBRUSH own = CDialogDeviceSettingSecond::PageCtlColor(*this, dc, wnd, ctlColor);
+    return own ? own : brush;
+}
 
 int CDialogDeviceSettingSpeedDial::HasPendingChanges() const
 {
     return IsModified();
 }
 
-// Only the three numbers count on this page.
 int CDialogDeviceSettingSpeedDial::IsModified() const
 {
     CUpdaterDlg* main = GetMainDlg(this);
     if (!main)
         return 0;
-    for (int i = 0; i < SPEED_DIAL_COUNT; ++i)
-        if (m_workingSettings.m_speedDialNumbers[i] != main->m_deviceSettings.m_speedDialNumbers[i])
+    for (int slot = 0; slot < SPEED_DIAL_COUNT; ++slot)
+        if (m_workingSettings.m_speedDialNumbers[slot] != main->m_deviceSettings.m_speedDialNumbers[slot])
             return 1;
     return 0;
 }
 
-void CDialogDeviceSettingSpeedDial::WriteSettings() {}
+void CDialogDeviceSettingSpeedDial::WriteSettings()
+{
+    CUpdaterDlg* main = GetMainDlg(this);
+    if (!main)
+        return;
+    SettingPageWriteHost host(*main, *this, IDC_SPEED_DIAL_CANCEL, [this] { UpdateControls(); });
+    SettingsWriteFields fields{main->m_productId, main->m_hidHandle, main->m_hidHandle2,
+                               main->m_deviceStatusWord, main->m_deviceSettings};
+    RunSettingsWrite(host, fields, m_workingSettings, m_pendingTargetPage, main->m_page,
+                     WriteSpeedDialSettings);
+}
 
 void CDialogDeviceSettingSpeedDial::EnterPage()
 {
@@ -38,13 +107,114 @@ void CDialogDeviceSettingSpeedDial::EnterPage()
     if (!main)
         return;
     m_workingSettings.CopyFrom(main->m_deviceSettings, TRUE);
+    CopySettingsWithSpeedDialDefaults(m_defaultSettings, m_workingSettings);
     main->m_progressPercent = -1;
     main->m_subPageIndex = main->FindSubPageIndex(PAGE_SPEED_DIAL);
+    ShowSettings();
+    UpdateControls();
+}
+
+void CDialogDeviceSettingSpeedDial::ShowSettings()
+{
+    for (int slot = 0; slot < SPEED_DIAL_COUNT; ++slot)
+        m_numberEdits[slot].SetWindowText(m_workingSettings.m_speedDialNumbers[slot]);
 }
 
 void CDialogDeviceSettingSpeedDial::UpdateControls()
 {
-    Invalidate();
+    CUpdaterDlg* main = GetMainDlg(this);
+    if (!main)
+        return;
+    int language = main->m_uiLanguage >= 0 && main->m_uiLanguage < UI_LANG_COUNT ? main->m_uiLanguage : 0;
+    SetRedraw(FALSE);
+    m_defaultButton.SetWindowText(GetTextDefault(language));
+    m_cancelButton.SetWindowText(GetTextCancel(language));
+    for (int slot = 0; slot < SPEED_DIAL_COUNT; ++slot)
+    {
+        CString label;
+        label.Format("%s %d", g_textSpeedDialCaption[language], slot + 1);
+        m_labels[slot].SetWindowText(label);
+        m_numberEdits[slot].EnableWindow(!main->m_busy && !main->m_subPageListOpen);
+    }
+    // Product 0x3136 from firmware 1.2 keeps its numbers only while Smartphone
+    // Connection is on.
+    BOOL inactive = main->m_productId == 0x3136 && main->m_deviceSettings.CompareFirmwareVersion(1, 2) >= 0 &&
+                    (m_workingSettings.GetFmRadioSmartphoneWord() & 0x200) == 0;
+    for (int slot = 0; slot < SPEED_DIAL_COUNT; ++slot)
+    {
+        m_labels[slot].EnableWindow(!inactive);
+        if (inactive)
+            m_numberEdits[slot].EnableWindow(FALSE);
+    }
+    m_defaultButton.EnableWindow(!inactive);
+    m_cancelButton.EnableWindow(!inactive);
+    m_note.SetWindowText(inactive ? g_textSpeedDialSettingsInactiveNote[language] : CString());
+    m_note.EnableWindow(inactive);
+    SetRedraw(TRUE);
+    Invalidate(TRUE);
+}
+
+void CDialogDeviceSettingSpeedDial::OnNumberEditChanged(UINT id)
+{
+    const UINT* found = std::find(std::begin(g_speedDialEditIds), std::end(g_speedDialEditIds), id);
+    if (found == std::end(g_speedDialEditIds))
+        return;
+    int slot = static_cast<int>(found - std::begin(g_speedDialEditIds));
+    CEdit& edit = m_numberEdits[slot];
+    CString& number = m_workingSettings.m_speedDialNumbers[slot];
+    edit.GetWindowText(number);
+    int start = 0;
+    int end = 0;
+    edit.GetSel(start, end);
+    CString kept;
+    bool dropped = false;
+    for (int i = 0; i < number.GetLength(); ++i)
+    {
+        char ch = number[i];
+        if (ch != '\0' && std::strchr(kNumberCharacters, ch))
+            kept += ch;
+        else
+            dropped = true;
+    }
+    if (dropped)
+    {
+        number = kept;
+        ShowSettings();
+        UpdateControls();
+        edit.SetSel(std::max(start - 1, 0), std::max(end - 1, 0));
+    }
+    else if (number.GetLength() > SPEED_DIAL_NUMBER_MAX_LENGTH)
+    {
+        number = number.Left(SPEED_DIAL_NUMBER_MAX_LENGTH);
+        ShowSettings();
+        UpdateControls();
+        edit.SetSel(start, end);
+    }
+    if (CUpdaterDlg* main = GetMainDlg(this))
+        main->UpdateControls();
+    edit.Invalidate(TRUE);
+}
+
+void CDialogDeviceSettingSpeedDial::OnDefaultButton()
+{
+    CUpdaterDlg* main = GetMainDlg(this);
+    if (!main || main->m_busy || main->m_subPageListOpen)
+        return;
+    m_workingSettings.CopyFrom(m_defaultSettings, FALSE);
+    main->UpdateControls();
+    ShowSettings();
+    UpdateControls();
+}
+
+void CDialogDeviceSettingSpeedDial::OnCancelButton()
+{
+    CUpdaterDlg* main = GetMainDlg(this);
+    if (!main)
+        return;
+    m_workingSettings.CopyFrom(main->m_deviceSettings, FALSE);
+    main->UpdateControls();
+    ShowSettings();
+    UpdateControls();
 }
 
 void CDialogDeviceSettingSpeedDial::DiscardChangesAndLeave()
@@ -59,13 +229,4 @@ void CDialogDeviceSettingSpeedDial::DiscardChangesAndLeave(CUpdaterDlg& main, De
     workingSettings.CopyFrom(main.m_deviceSettings, FALSE);
     main.m_page = pendingTargetPage;
     main.GoToPage(pendingTargetPage > 100 ? pendingTargetPage - 100 : pendingTargetPage);
-}
-
-HBRUSH CDialogDeviceSettingSpeedDial::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
-{
-    CUpdaterDlg* main = GetMainDlg(this);
-    if (!main)
-        return CDialog::OnCtlColor(dc, wnd, ctlColor);
-    dc->SetBkMode(TRANSPARENT);
-    return main->m_backgroundBrush;
 }

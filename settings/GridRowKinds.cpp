@@ -26,15 +26,15 @@ CString Join(std::initializer_list<CString> options)
 }
 } // namespace
 
-bool SettingsGridBuilder::PlaceRow(int row, GridRow spec)
+bool SettingsGridBuilder::PlaceRow(int row, GridRow rowDefinition)
 {
     const DeviceSettings& w = m_working;
-    GridOptionList list = spec.list;
+    GridOptionList list = rowDefinition.list;
     // The row's own list, or the kind's first one.
     auto listOr = [list](GridOptionList first) { return list == GridOptionList::KindDefault ? first : list; };
     using enum GridRowKind;
     using enum GridOptionList;
-    switch (spec.kind)
+    switch (rowDefinition.kind)
     {
     // clang-format off
     case AdaptiveLight_GetAdaptiveLight:                   return PlaceCheckBox(row, g_textAdaptiveLightCaption, w.GetAdaptiveLight() != 0);

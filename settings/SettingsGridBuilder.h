@@ -65,7 +65,7 @@ private:
 
     // The catalogue of row kinds: places the row's caption and value cell and
     // tells whether the cell is a check box.
-    bool PlaceRow(int row, GridRow spec);
+    bool PlaceRow(int row, GridRow rowDefinition);
     void PlaceCaption(int row, const TextArray& caption);
     bool PlaceCheckBox(int row, const TextArray& caption, bool enableMarked);
     bool PlaceComboBox(int row, const TextArray& caption, GridOptionList list, int selection);

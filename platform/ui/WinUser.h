@@ -258,6 +258,8 @@ constexpr DWORD ES_MULTILINE   = 0x0004;
 constexpr DWORD ES_AUTOHSCROLL = 0x0080;
 constexpr DWORD ES_READONLY    = 0x0800;
 constexpr DWORD ES_NUMBER      = 0x2000;
+constexpr UINT EN_SETFOCUS     = 0x0100;
+constexpr UINT EN_KILLFOCUS    = 0x0200;
 constexpr UINT EN_CHANGE       = 0x0300;
 
 // Combo box styles and notifications

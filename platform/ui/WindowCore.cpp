@@ -331,7 +331,12 @@ LRESULT DefaultInput(WindowState& state, UINT message, WPARAM wParam, LPARAM lPa
     else if (state.kind == WindowKind::Static && message == WM_LBUTTONDBLCLK && (state.style & SS_NOTIFY))
         NotifyParent(state, STN_DBLCLK);
     else
+    {
         CallQtDefault(state);
+        // An edit box tells its parent when it gains or loses the focus.
+        if (state.kind == WindowKind::Edit && (message == WM_SETFOCUS || message == WM_KILLFOCUS))
+            NotifyParent(state, message == WM_SETFOCUS ? EN_SETFOCUS : EN_KILLFOCUS);
+    }
     return 0;
 }
 } // namespace

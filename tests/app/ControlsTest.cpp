@@ -127,6 +127,8 @@ TEST_F(ControlsTest, UpdateControlsEnablesAndShowsByPageDeviceAndBusyFlag)
          {
              d.EnterRecognised(0x4D10, 1, 0);
              d.GoToPage(PAGE_FIRMWARE_RESTORE);
+             d.m_busy = FALSE; // the page's list has loaded
+             d.UpdateControls();
          },
          "eeeheee"
          "eehheeh",
@@ -136,6 +138,7 @@ TEST_F(ControlsTest, UpdateControlsEnablesAndShowsByPageDeviceAndBusyFlag)
          {
              d.EnterRecognised(0x4D10, 1, 0);
              d.GoToPage(PAGE_FIRMWARE_RESTORE);
+             d.m_busy = FALSE;
              d.m_restorePage.m_job.m_backupAvailable = FALSE;
              d.UpdateControls();
          },
@@ -202,7 +205,7 @@ TEST_F(ControlsTest, UpdateControlsEnablesAndShowsByPageDeviceAndBusyFlag)
 
 TEST_F(ControlsTest, SubPageTabsFollowTheSubPageList)
 {
-    dialog.EnterRecognised(0x6481, 1, 1);
+    dialog.EnterRecognised(0x5412, 1, 1); // a product with FM presets
     dialog.m_subPageCount = 2;
     dialog.m_subPageKinds[0] = SUBPAGE_BASIC;
     dialog.m_subPageKinds[1] = SUBPAGE_SPEED_DIAL;

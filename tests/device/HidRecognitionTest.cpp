@@ -26,11 +26,12 @@ protected:
     {
         RecognitionFields fields = m_main.Fields();
         int result = RECOGNITION_NOTHING_FOUND;
-        RecognizeOverHid(fields, settingsToWrite, result);
+        RecognizeOverHid(fields, settingsToWrite, result, &m_settingsWritten);
         return result;
     }
 
     MainWindowFields m_main;
+    BOOL m_settingsWritten = -1;
 };
 
 TEST_F(HidRecognitionTest, RecognisesAndFillsTheMainWindow)
@@ -81,6 +82,7 @@ TEST_F(HidRecognitionTest, HandedRecordIsWrittenAfterTheVersionAndBeforeTheSetti
     EXPECT_EQ(Recognize(&archived), RECOGNITION_RECOGNIZED);
     EXPECT_EQ(m_main.deviceSettings.m_settings[0], 0x0A0B);
     EXPECT_EQ(m_main.deviceSettings.m_settings[3], 0x1011);
+    EXPECT_TRUE(m_settingsWritten);
 
     std::vector<BYTE> order;
     for (const SimulatedTransfer& transfer : m_device->Received())
@@ -96,6 +98,7 @@ TEST_F(HidRecognitionTest, RefusedWriteIsReadBackAndRecognised)
     EXPECT_EQ(Recognize(&archived), RECOGNITION_RECOGNIZED);
     EXPECT_EQ(m_main.deviceSettings.m_settings[0], 0x1111);
     EXPECT_TRUE(m_main.deviceRecognized);
+    EXPECT_FALSE(m_settingsWritten) << "the caller learns that the record did not go back";
 }
 
 TEST_F(HidRecognitionTest, DeviceThatStopsAnsweringIsNotRecognised)

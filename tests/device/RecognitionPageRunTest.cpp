@@ -88,8 +88,8 @@ protected:
                 dialog.EndDialog(answer);
             });
         int result = m_main.m_recognitionPage.RecognizeDevice(record, announce);
-        // The update page, once entered, may go busy with its own work.
-        if (m_main.m_page != PAGE_FIRMWARE_UPDATE)
+        // The update and restore pages, once entered, go busy loading their lists.
+        if (m_main.m_page != PAGE_FIRMWARE_UPDATE && m_main.m_page != PAGE_FIRMWARE_RESTORE)
         {
             EXPECT_FALSE(m_main.m_busy) << "the run always ends with the window no longer busy";
         }

@@ -60,9 +60,9 @@ protected:
     FirmwarePackageImage Load(std::vector<BYTE> data, int type = 0,
                               std::array<DWORD, FIRMWARE_IMAGE_VERSION_NUMBERS> version = {})
     {
-        PackageImageSpec spec{type, 0, std::move(data), {}};
-        std::copy(version.begin(), version.end(), spec.version);
-        m_folder.WriteFile("package.img", BuildPackage(PRODUCT, {spec}));
+        PackageImageSpec imageSpec{type, 0, std::move(data), {}};
+        std::copy(version.begin(), version.end(), imageSpec.version);
+        m_folder.WriteFile("package.img", BuildPackage(PRODUCT, {imageSpec}));
         EXPECT_TRUE(VerifyFirmwarePackage(m_package, m_folder.File("package.img"), PRODUCT, PACKAGE_TABLE_B));
         FirmwarePackageImage image;
         EXPECT_TRUE(m_package.GetImage(0, PACKAGE_TABLE_B, image));

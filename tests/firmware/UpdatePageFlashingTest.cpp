@@ -5,6 +5,7 @@
 #include "device/MakerUsbVendorId.h"
 #include "firmware/DfuDeviceLoop.h"
 #include "platform/core/CSingleLock.h"
+#include "platform/core/RemovableDrives.h"
 #include "platform/dfu/DfuFile.h"
 #include "tests/firmware/FirmwarePackageBuilder.h"
 #include "tests/firmware/UpdatePageFixture.h"
@@ -399,5 +400,51 @@ TEST_F(UpdatePageFlashingTest, TwoPartProductFlashesOneDeviceAfterTheOther)
     EXPECT_EQ(second.InstalledFirmware(), "LIMBRA#5310");
     EXPECT_EQ(StatusLine(), "Firmware updated successfully");
     EXPECT_EQ(advice, "Firmware updated successfully.\nPower off and power on LIMBRA to apply new firmware.");
+}
+} // namespace
+
+namespace
+{
+TEST_F(UpdatePageFlashingTest, CameraModelsFirmwareGoesToTheDriveWithItsMarker)
+{
+    m_headset.AddUsbDevice(UsbId(0x3020));
+    TempFolder other, camera;
+    camera.WriteFile("tolva.bin", "marker");
+    const std::vector<CString> roots = {other.Path(), camera.Path()};
+    SetRemovableDriveRootsForTesting(&roots);
+    m_programFolder.WriteFile("IMG/__tolva_firmware__.bin", "camera firmware");
+    m_programFolder.WriteFile("IMG/__tolva_dfu_bluetooth__.img", "bluetooth image");
+    SetDevice(0x3020, 1, 0);
+    EnterAndLoad();
+    m_main.m_busy = TRUE;
+    Page().SetTimer(UPDATE_TIMER_PROGRESS, 1000);
+    Job().m_state = JOB_WAITING_FOR_DEVICE;
+    Job().m_progress = 90;
+    DFUEngine::Callback& callback = Page();
+    callback.OnEngineStatus(
+        50, DFUEngine::Status(DFUEngine::STEP_MANIFEST, DFUEngine::Result(), DFUEngine::ACTIVITY_RESTARTING));
+    PumpMessages(); // the report arms timer 205
+    BOOL holdWhileShown = FALSE;
+    CString instructions;
+    ScopedModalHook boxes(
+        [&](CDialog& dialog)
+        {
+            holdWhileShown = m_main.m_holdNextConfirm;
+            dialog.GetDlgItem(IDC_MESSAGE_TEXT)->GetWindowText(instructions);
+            dialog.EndDialog(IDOK);
+        });
+    Tick(500); // the device is back
+    SetRemovableDriveRootsForTesting(nullptr);
+
+    EXPECT_EQ(camera.ReadFile("lofta_100.bin"), "camera firmware");
+    EXPECT_FALSE(other.Exists("lofta_100.bin"));
+    EXPECT_FALSE(m_programFolder.Exists("IMG/__tolva_firmware__.bin"));
+    EXPECT_FALSE(m_programFolder.Exists("IMG/__tolva_dfu_bluetooth__.img"));
+    EXPECT_TRUE(Job().m_done);
+    Tick(500);
+    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+    EXPECT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(instructions, Page().GetTextCableInstructions());
+    EXPECT_TRUE(holdWhileShown); // the box's OK is held for a while
 }
 } // namespace

@@ -66,10 +66,10 @@ public:
     }
     static PackageImageSpec Image(int type, DWORD target, bool current, size_t length = 100)
     {
-        PackageImageSpec spec{type, target, PatternBytes(length, static_cast<BYTE>(type)), {}};
+        PackageImageSpec imageSpec{type, target, PatternBytes(length, static_cast<BYTE>(type)), {}};
         for (int i = 0; i < FIRMWARE_IMAGE_VERSION_NUMBERS; ++i)
-            spec.version[i] = current ? DEVICE_VERSION[i] : 7;
-        return spec;
+            imageSpec.version[i] = current ? DEVICE_VERSION[i] : 7;
+        return imageSpec;
     }
 
     Family m_family = FIXED;

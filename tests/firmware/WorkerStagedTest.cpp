@@ -60,10 +60,10 @@ public:
     }
     static PackageImageSpec Image(DWORD target, size_t length, DWORD major = 1, DWORD minor = 4)
     {
-        PackageImageSpec spec{0, target, PatternBytes(length, static_cast<BYTE>(target)), {}};
-        spec.version[0] = major;
-        spec.version[1] = minor;
-        return spec;
+        PackageImageSpec imageSpec{0, target, PatternBytes(length, static_cast<BYTE>(target)), {}};
+        imageSpec.version[0] = major;
+        imageSpec.version[1] = minor;
+        return imageSpec;
     }
 
     LocalHttpServer m_server;

@@ -41,6 +41,13 @@ bool WaitFor(const std::function<bool()>& condition)
 class GridComboTest : public ::testing::Test
 {
 protected:
+    // A list's repaint thread outlives its test by up to 200 ms and changes the
+    // shared pressed state: let it end before the next test starts.
+    void TearDown() override
+    {
+        EXPECT_TRUE(WaitFor([] { return CCellDropDown::RunningRepaintThreads() == 0; }));
+    }
+
     void SetUp() override
     {
         RegisterGridTestResources();
@@ -279,9 +286,13 @@ TEST_F(GridComboTest, RepaintThreadReadsTheButtonUnderTheSharedLock)
 
 TEST_F(GridComboTest, PointerTrackingDrawsTheButtonPressedOnlyOverIt)
 {
+    // The fake clock lets the opening clicks' repaint threads end at once, so
+    // none of them changes the pressed state while the pointer moves below.
+    FakeClock clock;
     CCellComboBox* combo = AddCombo(0, "a\na\nb");
     Open(0);
     Open(0);
+    ASSERT_TRUE(WaitFor([] { return CCellDropDown::RunningRepaintThreads() == 0; }));
     CRect drop(combo->m_dropRect);
     combo->m_active = TRUE;
     grid().SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(drop.CenterPoint().x, drop.CenterPoint().y));

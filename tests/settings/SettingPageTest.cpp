@@ -5,6 +5,8 @@
 #include "app/CDialogMessageBox.h"
 #include "app/CUpdaterDlg.h"
 #include "app/WizardPage.h"
+#include "grid/CCellComboBox.h"
+#include "grid/GridTypes.h"
 #include "platform/core/ShellOpen.h"
 #include "platform/ui/MessageLoop.h"
 #include "res/ProgramResources.h"
@@ -345,4 +347,45 @@ TEST_F(SettingPageTest, AClickBesideAnOpenCellListOnlyClosesTheList)
     UiClick(Item(1039));
     PumpMessages();
     EXPECT_EQ(page().m_workingSettings.m_voxPhone, 0);
+}
+
+TEST_F(SettingPageTest, GridClicksAndPicksGoThroughTheProductRules)
+{
+    Enter(0x3116, 2, 0);
+    CConfigListCtrl& grid = page().m_settingsGrid;
+    ASSERT_EQ(grid.GetItemText(7, 1), "High Quality A2DP");
+    const int before = page().m_workingSettings.m_settings[0];
+    // A click on the Enable half (left) or Disable half (right) of the row's check box.
+    auto clickHalf = [&](int dx)
+    {
+        CRect cell;
+        ASSERT_TRUE(grid.GetSubItemRect(7, 2, LVIR_LABEL, cell));
+        UiClickAt(grid, CPoint(cell.CenterPoint().x + dx, cell.CenterPoint().y));
+        PumpMessages();
+    };
+    const bool enabled = grid.GetItemText(7, 2) == "0";
+    clickHalf(enabled ? 40 : -40);
+    EXPECT_EQ(page().m_workingSettings.m_settings[0] ^ before, 0x0020)
+        << "the click rules changed the row's bit";
+    EXPECT_TRUE(page().HasPendingChanges());
+    clickHalf(enabled ? -40 : 40);
+    EXPECT_EQ(page().m_workingSettings.m_settings[0], before);
+
+    // A pick in the first list (Unit Language) goes through the pick rules.
+    int languageRow = -1;
+    for (int row = 0; row < grid.GetItemCount() && languageRow < 0; ++row)
+        if (dynamic_cast<CCellComboBox*>(grid.GetCell(row, 2)))
+            languageRow = row;
+    ASSERT_GE(languageRow, 0);
+    auto* combo = dynamic_cast<CCellComboBox*>(grid.GetCell(languageRow, 2));
+    CRect cell;
+    ASSERT_TRUE(grid.GetSubItemRect(languageRow, 2, LVIR_LABEL, cell));
+    UiClickAt(grid, cell.CenterPoint());
+    PumpMessages();
+    ASSERT_EQ(grid.m_activeCell, combo) << "the click opened the list";
+    const DeviceSettings beforePick = page().m_workingSettings;
+    grid.SendMessage(WM_APP_CELL_POPUP, CELL_POPUP_SELECT, combo->GetCurSel() == 0 ? 1 : 0);
+    PumpMessages();
+    EXPECT_TRUE(page().m_workingSettings.DiffersFrom(beforePick, TRUE))
+        << "the pick rules changed the working settings";
 }

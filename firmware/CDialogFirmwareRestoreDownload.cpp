@@ -1,0 +1,93 @@
+// ACTION on the restore page: the chosen backup is downloaded on a thread of
+// its own into the IMG folder, then flashed through the update page.
+#include "firmware/CDialogFirmwareRestore.h"
+
+#include "app/CUpdaterDlg.h"
+#include "app/HttpDownload.h"
+#include "app/ServerAccess.h"
+#include "app/ServerVersionList.h"
+#include "model/ProductTables.h"
+#include "platform/core/ProgramFolder.h"
+#include "platform/core/Thread.h"
+#include "text/StatusTexts.h"
+#include "text/TextFunctions.h"
+
+#include <cstdio>
+
+void CDialogFirmwareRestore::StartRestore()
+{
+    CUpdaterDlg& main = Main();
+    m_job.m_state = JOB_STARTING;
+    m_job.m_messages.Clear();
+    main.m_busy = TRUE;
+    main.UpdateControls();
+    UpdateControls();
+    int selected = m_revisionCombo.GetCurSel();
+    if (m_revisionCombo.GetCount() > 0 && selected >= 0 && selected < m_job.m_revisionCount)
+    {
+        main.m_firmwareLanguage = m_job.m_revisionLanguages[selected];
+        m_job.m_serverFile = m_job.m_revisionFiles[selected];
+    }
+    for (int language = 0; language < UI_LANG_COUNT; ++language)
+    {
+        CString text =
+            CString::Formatted("%s %s", GetTextPageInProgress(main.m_page, main.m_deviceStatusWord, language),
+                               GetTextAboutToDownloadBackupFirmware(language));
+        main.m_statusTexts[language] = text;
+        m_job.m_messages.Set(language, text);
+    }
+    main.m_statusIsNormal = TRUE;
+    main.m_statusText.SetWindowText(main.m_statusTexts[SelectTextLanguage(main.m_uiLanguage)]);
+    main.m_statusText.Invalidate();
+    // The backup always lands in the IMG folder under the product's key name.
+    CString keyName;
+    GetProductName(keyName, main.m_productId, TRUE);
+    m_job.m_packagePath = AppendPath(AppendPath(GetProgramFolder(), "IMG"), keyName + ".img");
+    AfxBeginThread(DownloadBackupFirmwareThreadProc, this);
+}
+
+// Window lookups belong to the user-interface thread, so StartRestore has
+// named the target file; the thread only downloads and reports.
+UINT DownloadBackupFirmwareThreadProc(LPVOID param)
+{
+    auto* page = static_cast<CDialogFirmwareRestore*>(param);
+    UpdateJob& job = page->m_job;
+    job.m_state = JOB_DOWNLOADING;
+    int result = RESTORE_DOWNLOAD_FAILED;
+    // The server's file name becomes the tail of the address only when it is a plain name.
+    if (ServerVersionList::IsPlainFileName(job.m_serverFile))
+    {
+        int received = HttpDownload(GetFirmwareBaseUrl() + job.m_serverFile, nullptr,
+                                    job.m_packagePath.GetString(), nullptr);
+        if (received > 0)
+            result = RESTORE_DOWNLOAD_ARRIVED;
+        else if (received == -2)
+            result = RESTORE_DOWNLOAD_FILE_NOT_CREATED;
+        else if (received == 0)
+            std::remove(job.m_packagePath.GetString()); // an empty answer leaves no file to flash
+    }
+    page->PostMessage(WM_APP_RESTORE_DOWNLOAD_DONE, result, 0);
+    return 0;
+}
+
+LRESULT CDialogFirmwareRestore::OnDownloadDone(WPARAM wParam, LPARAM)
+{
+    CUpdaterDlg& main = Main();
+    if (wParam == RESTORE_DOWNLOAD_ARRIVED)
+    {
+        main.m_updatePage.BeginFlashing();
+        main.m_updatePage.SetTimer(UPDATE_TIMER_PROGRESS, 1000);
+        return 0;
+    }
+    auto reason =
+        wParam == RESTORE_DOWNLOAD_FILE_NOT_CREATED ? GetTextCannotOpenFile : GetTextCannotConnectToServer;
+    for (int language = 0; language < UI_LANG_COUNT; ++language)
+        main.m_statusTexts[language] =
+            CString::Formatted("%s. %s", GetTextFailedToDownloadLatestFirmware(language), reason(language));
+    main.m_statusIsNormal = FALSE;
+    main.m_statusText.SetWindowText(main.m_statusTexts[SelectTextLanguage(main.m_uiLanguage)]);
+    main.m_statusText.Invalidate();
+    main.m_busy = FALSE;
+    main.UpdateControls();
+    return 0;
+}

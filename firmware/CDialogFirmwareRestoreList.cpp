@@ -1,0 +1,125 @@
+// Timer 202 of the restore page: the settings archive, then the backup of
+// its firmware version in the server's "Revisions" list.
+#include "firmware/CDialogFirmwareRestore.h"
+
+#include "app/CUpdaterDlg.h"
+#include "app/HttpDownload.h"
+#include "app/ServerAccess.h"
+#include "firmware/FirmwareVersionList.h"
+#include "model/ProductTables.h"
+#include "text/LanguageNames.h"
+#include "text/StatusTexts.h"
+#include "text/TextFunctions.h"
+
+#include <cstdlib>
+#include <functional>
+
+namespace
+{
+constexpr int PRODUCT_FOUR_PART = 0x3020;
+
+using LanguageText = std::function<CString(int language)>;
+
+void SetStatusTexts(CUpdaterDlg& main, const LanguageText& text)
+{
+    for (int language = 0; language < UI_LANG_COUNT; ++language)
+        main.m_statusTexts[language] = text(language);
+}
+
+// "%s. %s": the page's failure text and the reason.
+void SetFailureTexts(CUpdaterDlg& main, CString (*reason)(int language))
+{
+    const int page = main.m_page;
+    const int statusWord = main.m_deviceStatusWord;
+    SetStatusTexts(main,
+                   [&](int language) {
+                       return CString::Formatted("%s. %s", GetTextPageFailed(page, statusWord, language),
+                                                 reason(language));
+                   });
+}
+} // namespace
+
+void CDialogFirmwareRestore::OnTimer(UINT_PTR id)
+{
+    if (id == RESTORE_TIMER_LIST)
+        LoadArchiveAndBackupList();
+    CDialog::OnTimer(id);
+}
+
+void CDialogFirmwareRestore::LoadArchiveAndBackupList()
+{
+    KillTimer(RESTORE_TIMER_LIST);
+    CUpdaterDlg& main = Main();
+    m_job.m_state = JOB_IDLE;
+    m_job.m_backupAvailable = ReadSettingsArchive();
+    if (!m_job.m_backupAvailable)
+        SetFailureTexts(main, GetTextNoBackupFirmware);
+    else
+    {
+        m_job.m_backupAvailable = FALSE;
+        if (!ReadBackupList())
+            SetFailureTexts(main, GetTextCannotConnectToServer);
+        else if (!m_job.m_backupAvailable)
+            SetFailureTexts(main, GetTextNoBackupFirmwareOnServer);
+    }
+
+    if (m_job.m_backupAvailable)
+    {
+        if (m_revisionCombo.GetCount() > 0)
+        {
+            PreselectUiLanguage();
+            if (m_refreshStatus)
+                SetStatusTexts(main, GetTextPressRestoreAfterSelectingVoicePromptLanguage);
+        }
+        else if (m_refreshStatus)
+            SetStatusTexts(main, GetTextPressRestoreButton);
+    }
+    const FirmwareVersion& archived = m_archivedSettings.m_firmwareVersion;
+    GetSettingSubPages(m_archivedSettings.m_productId, archived.m_major, archived.m_minor, &m_subPageCount,
+                       m_subPageKinds, &m_subPageIndex, main.m_deviceVariantA);
+
+    main.m_statusIsNormal = m_job.m_backupAvailable;
+    main.m_statusText.SetWindowText(main.m_statusTexts[SelectTextLanguage(main.m_uiLanguage)]);
+    main.m_statusText.Invalidate();
+    main.m_busy = FALSE;
+    main.UpdateControls();
+    UpdateControls();
+    SetRedraw(TRUE);
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+// Downloads the "Revisions" list and reads the backup of the archived version
+// for the connected product; FALSE when the list could not be fetched.
+BOOL CDialogFirmwareRestore::ReadBackupList()
+{
+    CUpdaterDlg& main = Main();
+    char* body = nullptr;
+    if (HttpDownload(GetFirmwareBaseUrl() + "Revisions", &body, nullptr, nullptr) < 1)
+    {
+        std::free(body);
+        return FALSE;
+    }
+    CString keyName;
+    GetProductName(keyName, main.m_productId, TRUE);
+    int selected = ReadRevisionsList(body, keyName, main.m_productId == PRODUCT_FOUR_PART, m_archivedSettings,
+                                     main.m_firmwareLanguage, m_job);
+    std::free(body);
+    for (int i = 0; i < m_job.m_revisionCount; ++i)
+        m_revisionCombo.AddString(TranslateLanguageName(m_job.m_revisionLanguages[i], main.m_uiLanguage));
+    if (selected >= 0)
+        m_revisionCombo.SetCurSel(selected);
+    return TRUE;
+}
+
+// With the UI language applied to the firmware, its revision takes the selection.
+void CDialogFirmwareRestore::PreselectUiLanguage()
+{
+    const CUpdaterDlg& main = Main();
+    if (!main.m_applyToFirmwareLanguage)
+        return;
+    int index = m_job.FindRevisionLanguage(GetEnglishLanguageName(SelectTextLanguage(main.m_uiLanguage)));
+    if (index < 0)
+        return;
+    m_revisionCombo.SetCurSel(index);
+    m_job.m_serverFile = m_job.m_revisionFiles[index];
+}

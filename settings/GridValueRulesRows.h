@@ -1,0 +1,100 @@
+// Row tables of the value-cell rules: a layout lists, per handled row, the
+// setting the row's check box stores; each setting has one way of storing the
+// box's state and its own further effects on neighbouring rows.
+#pragma once
+
+#include <initializer_list>
+#include <span>
+
+class GridValueClick;
+
+enum class RowStore : unsigned char
+{
+    // clang-format off
+    // Whole settings words and legacy fields
+    AudioBoost,                      // word 18, 1 while checked
+    AutoStartRecording,              // word 19, 1 while checked
+    VoxPhone,                        // m_voxPhone, 1 while unchecked
+    VoxIntercom,                     // m_voxIntercom, 1 while unchecked
+    Rirurivu,                        // word 24, 1 while unchecked; the next three rows are disabled while it is 1
+    RirurivuTwoDependents,           // the same, with the next two rows
+    HdVoice,                         // word 22, 1 while unchecked
+    HdIntercom,                      // word 20, 1 while unchecked
+    VoicePrompt,                     // m_voicePrompt, 1 while checked
+    FmStationGuide,                  // word 21, 1 while unchecked
+    HighQualityA2dp,                 // m_highQualityA2dp, 1 while unchecked
+    Sidetone,                        // m_sidetone, 1 while unchecked
+    Zarerozo,                        // m_zarerozoOff, 1 while checked
+    // Bits of settings words
+    HdSpeakerAccessory,              // word 1 bit 0x2000 while unchecked; the equalizer row below is free while set
+    HdSpeakerAccessoryWord1Bit9,     // word 1 bit 0x0200 while unchecked; forces word 18 on
+    AdvancedFeatures,                // word 1 bit 0x1000 while unchecked
+    AutoOffWord1,                    // word 1 bit 0x1000 while unchecked
+    HdVoiceWord0,                    // word 0 bit 0x2000 while unchecked
+    VoxPhoneWord0,                   // word 0 bit 0x0001 while unchecked
+    VoicePromptWord0,                // word 0 bit 0x0002 while unchecked
+    VaroduvWord0,                    // word 0 bit 0x0010 while unchecked
+    // The camera's recording and its sources in word 10
+    DateCaption,
+    SpeakerSoundRecording,           // the four source rows below follow it
+    RecordingMusic,
+    RecordingFmRadio,
+    RecordingIntercom,
+    RecordingPhone,
+    AutoCameraSleep,
+    // Bits of words 0, 1 and 3 of the 0x31xx family
+    AudioBoostBit,                   // word 0 bit 0x0400 while checked
+    VoxPhoneBit,                     // word 0 bit 0x0001 while unchecked
+    VoxIntercomBit,                  // word 0 bit 0x0002 while unchecked
+    BluetoothIntercomRirurivuBit,    // word 1 bit 0x0800 while unchecked; the row below disabled while unchecked
+    HdIntercomBit,                   // word 0 bit 0x0800 while unchecked
+    VoicePromptBit,                  // word 0 bit 0x0008 while checked
+    HighQualityA2dpBit,              // word 0 bit 0x0020 while unchecked
+    SidetoneBit,                     // word 0 bit 0x0100 while unchecked
+    ZarerozoBit,                     // word 0 bit 0x0200 while checked
+    FmStationGuideBit,               // word 0 bit 0x1000 while unchecked
+    GuestModeBit,                    // word 0 bit 0x8000 while unchecked
+    VaroduvBit,                      // word 1 bit 0x0040 while unchecked
+    VoiceCommandBit,                 // word 1 bit 0x0400 while unchecked
+    HdSpeakerAccessoryBit,           // word 3 bit 0x0400 while unchecked; forces word 0 bit 0x0400 on
+    RevuReachOutBit,                 // word 3 bit 0x4000 while unchecked
+                     // Word-0 setters, whole words and bits of the later groups
+    RirurivuAlone,                   // word 24, 1 while unchecked; no row follows it
+    RirurivuRows1And2,               // word 24, 1 while unchecked; rows 1 and 2 are disabled while it is 1
+    SmartNaviSystem,                 // word 30, 1 while unchecked
+    AutoOffWord1Bit11,               // word 1 bit 0x0800 while unchecked
+    SimpleMode,                      // word 1 bit 0x0400 while unchecked
+    Word0Bit2,                       // word 0 bit 0x0004 while unchecked
+    FmStationGuideWord0Bit3,         // word 0 bit 0x0008 while unchecked
+    RevuReachOutWord0,               // word 0 bit 0x0020 while unchecked
+    AdaptiveLight,                   // word 0 bit 0x0040 while unchecked
+    AudioBoostWord0Bit7,             // word 0 bit 0x0080 while unchecked
+    AutoOnOff,                       // word 0 bit 0x0100 while unchecked
+    AutoPowerOffWord0,               // word 0 bit 0x0200 while unchecked
+    VaroduvWord1Bit10,               // word 1 bit 0x0400 while unchecked
+    RevuReachOutWord2Bit5,           // word 2 bit 0x0020 while unchecked
+    RevuReachOutWord4Bit9,           // word 4 bit 0x0200 while unchecked
+    VoiceAssistant,                  // word 4 bit 0x0100 while unchecked
+    MicrophoneType,                  // word 4 bits 4 to 7: 8 while checked, 9 while unchecked
+    SpeakerTypeAccessory,            // word 4 bits 0 to 3: 10 while checked, 8 while unchecked; forces word 0 bit 0x0400 on
+    // Intercom settings that exclude each other: switching one on switches the others off and rebuilds the grid
+    BluetoothIntercomRirurivuInterlock, // word 1 bit 0x0800 while unchecked; clears HD Intercom and HD Voice
+    BluetoothIntercomRirurivuNoHdVoice, // the same without an HD Voice bit; then the row below disabled while unchecked
+    HdIntercomInterlock,             // word 0 bit 0x0800 while unchecked; clears Bluetooth Intercom Rirurivu
+    HdVoiceInterlock,                // word 3 bit 0x0400 while unchecked; clears Bluetooth Intercom Rirurivu
+                      // clang-format on
+};
+
+struct RowRule
+{
+    int row;
+    RowStore store;
+};
+
+// Runs the rule of the clicked row if the layout has one; a row that is not
+// skipped and has no rule only refreshes.
+void ApplyLayout(GridValueClick& c, std::initializer_list<int> skippedRows, std::span<const RowRule> rules);
+// The same for a layout whose every row is handled or skipped: negative rows
+// and rows past the last one are skipped too.
+void ApplyClosedLayout(GridValueClick& c, std::initializer_list<int> skippedRows,
+                       std::span<const RowRule> rules);

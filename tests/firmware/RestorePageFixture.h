@@ -1,0 +1,118 @@
+// The FIRMWARE RESTORE page inside a real main window, off screen, on a fake
+// clock: the settings archive in a temporary program folder, the server a
+// local HTTP server, the device side the simulated headset and chip bus.
+#pragma once
+
+#include "app/CUpdaterDlg.h"
+#include "app/ServerAccess.h"
+#include "device/MakerUsbVendorId.h"
+#include "firmware/DfuDeviceLoop.h"
+#include "platform/ui/MessageLoop.h"
+#include "res/FirmwareRestoreIds.h"
+#include "res/ProgramResources.h"
+#include "res/ResourceIds.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/LocalHttpServer.h"
+#include "tests/support/SimulatedChipBus.h"
+#include "tests/support/SimulatedHeadset.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+
+class RestorePageFixture : public ::testing::Test
+{
+public:
+    static constexpr const char* REVISIONS_LIST = "/veskbluetoothmanager/Revisions";
+    static constexpr const char* SERVER_FOLDER = "/veskbluetoothmanager/";
+
+protected:
+    static void SetUpTestSuite() { RegisterProgramResources(); }
+
+    void SetUp() override
+    {
+        SetServerOrigin(m_server.Origin());
+        ASSERT_TRUE(m_main.Create(IDD_UPDATER_DIALOG));
+        m_main.ShowWindow(SW_SHOW);
+        Tick(100); // timer 1 enters the WELCOME page
+    }
+    void TearDown() override { SetServerOrigin(CString()); }
+
+    CDialogFirmwareRestore& Page() { return m_main.m_restorePage; }
+    UpdateJob& Job() { return m_main.m_restorePage.m_job; }
+
+    void Tick(DWORD milliseconds)
+    {
+        m_clock.Advance(milliseconds);
+        PumpMessages();
+    }
+
+    // A recognised device of productId with the firmware major.minor.
+    void SetDevice(int productId, int major, int minor)
+    {
+        m_main.m_productId = productId;
+        m_main.m_deviceRecognized = TRUE;
+        m_main.m_deviceStatusWord = productId;
+        m_main.m_deviceSettings.m_productId = productId;
+        m_main.m_deviceSettings.m_firmwareVersion = {major, minor, 0, 0};
+    }
+    // A device of the chip vendor's DFU road in run mode at firmware 4.3, on USB and as a chip.
+    SimulatedChip& AttachChip(WORD productId)
+    {
+        char usbId[64];
+        std::snprintf(usbId, sizeof usbId, "USB\\VID_%04X&PID_%04X\\1", MAKER_USB_VENDOR_ID, productId);
+        m_headset.AddUsbDevice(usbId);
+        SimulatedChip& chip = m_bus.Attach(MAKER_USB_VENDOR_ID, productId);
+        chip.SetKey(DFU_KEY_PRODUCT_ID, {productId});
+        chip.SetKey(DFU_KEY_VERSION, {43, 0});
+        return chip;
+    }
+    // The archive of productId at firmware version "major.minor" with further key=value lines.
+    void WriteArchive(const char* keyName, int productId, const char* version, const std::string& lines = "")
+    {
+        std::string text = "keyManagerVersion=1.0\r\nkeyDeviceRecognized=" + std::to_string(productId) +
+                           "\r\nkeyDeviceVersion=" + version + "\r\nkeyDateArchived=12/21/2012 17:35:56\r\n" +
+                           lines;
+        m_programFolder.WriteFile((std::string("IMG/") + keyName + ".kolvuarch").c_str(), text);
+    }
+    // Shows page 4 and lets timer 202 read the archive and the list.
+    void EnterAndLoad(BOOL refreshStatus = TRUE)
+    {
+        m_main.GoToPage(PAGE_FIRMWARE_RESTORE);
+        Page().EnterPage(refreshStatus);
+        Tick(500);
+    }
+    // Waits (really) until the download thread's message has been handled.
+    void WaitForDownload()
+    {
+        for (int i = 0; i < 5000; ++i)
+        {
+            PumpMessages();
+            int state = Job().m_state;
+            if (!m_main.m_busy || Job().m_done || (state != JOB_STARTING && state != JOB_DOWNLOADING))
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        FAIL() << "the download did not end";
+    }
+
+    static CString TextOf(const CWnd& wnd)
+    {
+        CString text;
+        wnd.GetWindowText(text);
+        return text;
+    }
+    CString StatusLine() { return TextOf(m_main.m_statusText); }
+    bool Shown(int id) { return Page().GetDlgItem(id)->IsWindowVisible(); }
+
+    FakeClock m_clock;
+    TempProgramFolder m_programFolder;
+    LocalHttpServer m_server;
+    SimulatedHeadset m_headset;
+    SimulatedChipBus m_bus;
+    CUpdaterDlg m_main;
+};

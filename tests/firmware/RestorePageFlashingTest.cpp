@@ -1,0 +1,106 @@
+// A restore run to the end: the backup downloaded by the page's thread,
+// flashed on the chip vendor's DFU road through the update page, followed by
+// the update page's progress timer.
+#include "platform/core/CSingleLock.h"
+#include "platform/dfu/DfuFile.h"
+#include "tests/firmware/RestorePageFixture.h"
+#include "tests/support/ModalHook.h"
+#include "text/StatusTexts.h"
+
+namespace
+{
+class RestorePageFlashingTest : public RestorePageFixture
+{
+protected:
+    RestorePageFlashingTest() : m_notices([](CDialog& dialog) { dialog.EndDialog(IDOK); }) {}
+
+    bool QueueEmpty()
+    {
+        CSingleLock lock(&m_main.m_updatePage.m_queueLock, TRUE);
+        return m_main.m_updatePage.m_callbackQueue.empty();
+    }
+    // Lets the chip's events through one at a time; each report is handled
+    // (one per posted message) before the next event happens.
+    void PlayChip(SimulatedChip& chip)
+    {
+        SimulatedChip::Event event;
+        for (int i = 0; i < 64 && chip.IsBusy() && chip.WaitForHeldEvent(&event); ++i)
+        {
+            chip.ReleaseEvent();
+            bool report =
+                event.kind != SimulatedChip::Event::LeaveBus && event.kind != SimulatedChip::Event::ReturnBus;
+            for (int wait = 0; report && QueueEmpty() && wait < 2000; ++wait)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (event.kind == SimulatedChip::Event::StepResult)
+                chip.WaitUntilIdle();
+            PumpMessages();
+        }
+    }
+    // An archive of 4.2 for the 0x4D10 headset at 4.3 and its backup on the
+    // server, the page loaded and the notices answered. Returns the archive.
+    std::string PrepareBackup(SimulatedChip& chip)
+    {
+        chip.HoldEvents(true);
+        SetDevice(0x4D10, 4, 3);
+        WriteArchive("YORSKE", 0x4D10, "4.2", "keyIntercomVOX=1\r\n");
+        m_server.Serve(REVISIONS_LIST, "YORSKE:v4.2:English:YORSKE_v4.2.img\n");
+        m_server.Serve(std::string(SERVER_FOLDER) + "YORSKE_v4.2.img",
+                       DfuFile::Compose("YORSKE#4D10", "backup"));
+        EnterAndLoad();
+        EXPECT_TRUE(Job().m_backupAvailable);
+        return m_programFolder.ReadFile("IMG/YORSKE.kolvuarch");
+    }
+    void RunToEnd(int maxTicks = 40)
+    {
+        for (int i = 0; i < maxTicks && (m_main.m_busy || Job().m_state != JOB_IDLE); ++i)
+        {
+            Tick(500);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    ScopedModalHook m_notices;
+};
+
+TEST_F(RestorePageFlashingTest, ARestoreRunsThroughDownloadAndDfuRoadToSuccess)
+{
+    SimulatedChip& chip = AttachChip(0x4D10);
+    const std::string archive = PrepareBackup(chip);
+
+    Page().StartRestore();
+    WaitForDownload();
+    EXPECT_TRUE(m_main.m_busy);
+    EXPECT_EQ(Job().m_state, JOB_DFU_PREPARING);
+    PlayChip(chip); // reconfigure, download, manifest
+    EXPECT_EQ(Job().m_state, JOB_WAITING_FOR_DEVICE);
+    RunToEnd();
+
+    EXPECT_EQ(chip.InstalledFirmware(), "YORSKE#4D10");
+    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_EQ(m_main.m_page, PAGE_FIRMWARE_RESTORE) << "recognised again, back on page 4";
+    EXPECT_TRUE(m_main.m_deviceRecognized);
+    EXPECT_FALSE(m_main.m_recognitionPage.m_recordNotWritten);
+    EXPECT_EQ(StatusLine(), "Firmware restored successfully");
+    EXPECT_TRUE(m_main.m_statusIsNormal);
+    EXPECT_EQ(m_programFolder.ReadFile("IMG/YORSKE.kolvuarch"), archive) << "a restore keeps the archive";
+    EXPECT_FALSE(m_main.m_updatePage.m_job.m_done) << "the update page's job took no part";
+}
+
+TEST_F(RestorePageFlashingTest, ADeviceThatRefusesTheArchivedSettingsIsNoSuccess)
+{
+    SimulatedChip& chip = AttachChip(0x4D10);
+    PrepareBackup(chip);
+    Page().StartRestore();
+    WaitForDownload();
+    PlayChip(chip);
+    chip.RefuseWrites(true); // the write-back after the firmware
+    RunToEnd();
+
+    EXPECT_EQ(chip.InstalledFirmware(), "YORSKE#4D10");
+    EXPECT_TRUE(m_main.m_recognitionPage.m_recordNotWritten);
+    EXPECT_EQ(StatusLine(), "Failed to restore firmware. The device did not take the backed-up settings");
+    EXPECT_EQ(m_main.m_statusTexts[UI_LANG_GERMAN],
+              GetTextPageFailed(PAGE_FIRMWARE_RESTORE, m_main.m_deviceStatusWord, UI_LANG_GERMAN) +
+                  ". Das Gerät hat die gesicherten Einstellungen nicht übernommen");
+}
+} // namespace

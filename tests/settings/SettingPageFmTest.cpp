@@ -1,0 +1,230 @@
+// Page 6, FM radio presets, entered headless: presets checked against the
+// region on entry, typed frequencies taken or refused, the spin wrapping and
+// stepping on the region's grid, seeding a newly checked preset, the region
+// change, DEFAULT, CANCEL and the change test, and the product rules.
+#include "app/CDialogMessageBox.h"
+#include "app/CUpdaterDlg.h"
+#include "app/WizardPage.h"
+#include "platform/ui/MessageLoop.h"
+#include "res/ProgramResources.h"
+#include "res/ResourceIds.h"
+#include "settings/SettingPageTexts.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/ModalHook.h"
+#include "text/TextArrays.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+enum Region
+{
+    WORLDWIDE = 0,
+    AMERICAS = 1,
+};
+} // namespace
+
+class SettingPageFmTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { RegisterProgramResources(); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(main.Create(IDD_UPDATER_DIALOG));
+        main.ShowWindow(SW_SHOW);
+    }
+    void SetPresets(int region, std::initializer_list<std::pair<int, int>> presets)
+    {
+        main.m_deviceSettings.m_settings[WORD_FM_REGION] = region;
+        for (auto [index, value] : presets)
+            main.m_deviceSettings.m_settings[WORD_FM_FIRST_PRESET + index] = value;
+    }
+    void Enter(int productId, int major = 1, int minor = 0)
+    {
+        main.m_productId = productId;
+        main.m_deviceSettings.m_productId = productId;
+        main.m_deviceSettings.m_firmwareVersion.m_major = major;
+        main.m_deviceSettings.m_firmwareVersion.m_minor = minor;
+        main.m_page = PAGE_DEVICE_SETTING_SECOND;
+        page().ShowWindow(SW_SHOW);
+        page().EnterPage();
+        PumpMessages();
+    }
+    CDialogDeviceSettingSecond& page() { return main.m_settingSecondPage; }
+    CString EditText(int index)
+    {
+        CString text;
+        page().m_presetEdits[index].GetWindowText(text);
+        return text;
+    }
+    // The user types into the MHz edit and leaves it.
+    BOOL Type(int index, const char* text)
+    {
+        page().m_presetEdits[index].SetWindowText(text);
+        return page().CommitPresetText(index);
+    }
+    void ClickCheck(int index)
+    {
+        CButton& box = page().m_presetChecks[index];
+        box.SetCheck(box.GetCheck() ? 0 : 1);
+        page().SendMessage(WM_COMMAND, MAKEWPARAM(box.GetDlgCtrlID(), BN_CLICKED),
+                           reinterpret_cast<LPARAM>(box.m_hWnd));
+    }
+    void Command(UINT id)
+    {
+        page().SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                           reinterpret_cast<LPARAM>(page().GetDlgItem(static_cast<int>(id))->m_hWnd));
+    }
+
+    FakeClock clock;
+    CUpdaterDlg main;
+};
+
+TEST_F(SettingPageFmTest, PresetsTheRegionDoesNotAllowAreClearedOnEntry)
+{
+    SetPresets(AMERICAS, {{0, 8750}, {1, 8800}, {2, 10800}, {3, 9800}});
+    Enter(0x3110);
+    EXPECT_EQ(page().GetPreset(0), 8750);
+    EXPECT_EQ(page().GetPreset(1), 0) << "off the 0.2 MHz grid";
+    EXPECT_EQ(page().GetPreset(2), 0) << "above 107.9 MHz";
+    EXPECT_EQ(page().GetPreset(3), 0) << "off the grid too";
+    EXPECT_EQ(page().m_presetChecks[0].GetCheck(), 1);
+    EXPECT_EQ(page().m_presetChecks[1].GetCheck(), 0);
+    EXPECT_EQ(EditText(0), "87.5");
+    EXPECT_EQ(EditText(1), g_textEmptyOption[UI_LANG_ENGLISH]);
+    EXPECT_TRUE(page().m_presetEdits[0].IsWindowEnabled());
+    EXPECT_FALSE(page().m_presetEdits[1].IsWindowEnabled());
+    EXPECT_EQ(page().m_regionList.GetCurSel(), AMERICAS);
+    EXPECT_EQ(page().HasPendingChanges(), 1) << "the cleared presets differ from the device's";
+}
+
+TEST_F(SettingPageFmTest, TypedFrequenciesAreRoundedCheckedAndRefusedWithTheRegionLimits)
+{
+    SetPresets(WORLDWIDE, {{0, 9000}});
+    Enter(0x3110);
+    CString shown;
+    ScopedModalHook hook(
+        [&](CDialog& dialog)
+        {
+            shown = static_cast<CDialogMessageBox&>(dialog).m_text;
+            dialog.EndDialog(IDOK);
+        });
+    EXPECT_TRUE(Type(0, "108.04"));
+    EXPECT_EQ(page().GetPreset(0), 10800);
+    EXPECT_EQ(EditText(0), "108.0");
+    EXPECT_TRUE(Type(0, "87.55"));
+    EXPECT_EQ(page().GetPreset(0), 8760);
+    EXPECT_EQ(hook.Count(), 0);
+
+    EXPECT_FALSE(Type(0, "108.05"));
+    CString expected;
+    expected.Format(GetTextPresetOutOfRange(UI_LANG_ENGLISH), 87.5, 108.0);
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(page().GetPreset(0), 8760) << "a refused value changes nothing";
+    EXPECT_EQ(EditText(0), "87.6");
+    EXPECT_FALSE(Type(0, "garbage"));
+    EXPECT_EQ(page().GetPreset(0), 8760);
+
+    SetPresets(AMERICAS, {{0, 8750}});
+    Enter(0x3110);
+    EXPECT_FALSE(Type(0, "88.0"));
+    EXPECT_EQ(shown, GetTextPresetInvalid(UI_LANG_ENGLISH));
+    EXPECT_TRUE(Type(0, "88.1"));
+    EXPECT_EQ(page().GetPreset(0), 8810);
+    EXPECT_EQ(hook.Count(), 3);
+}
+
+TEST_F(SettingPageFmTest, TheSpinStepsOnTheGridAndWrapsAtBothEnds)
+{
+    SetPresets(AMERICAS, {{0, 8750}, {1, 10790}});
+    Enter(0x3110);
+    page().m_presetSpins[0].SetPos(8760); // one click up
+    EXPECT_EQ(page().GetPreset(0), 8770);
+    page().m_presetSpins[1].SetPos(10800); // one click up from the top
+    EXPECT_EQ(page().GetPreset(1), 8750);
+    page().m_presetSpins[1].SetPos(8740); // one click down from the bottom
+    EXPECT_EQ(page().GetPreset(1), 10790);
+    EXPECT_EQ(EditText(1), "107.9");
+}
+
+TEST_F(SettingPageFmTest, CheckingAPresetSeedsItFromTheNearestCheckedOne)
+{
+    SetPresets(WORLDWIDE, {{1, 9810}, {6, 10110}});
+    Enter(0x3110);
+    ClickCheck(4);
+    EXPECT_EQ(page().GetPreset(4), 9810);
+    EXPECT_EQ(EditText(4), "98.1");
+    ClickCheck(4);
+    EXPECT_EQ(page().GetPreset(4), 0);
+    EXPECT_EQ(EditText(4), g_textEmptyOption[UI_LANG_ENGLISH]);
+    ClickCheck(0);
+    EXPECT_EQ(page().GetPreset(0), 9810) << "without one before it, the first after it";
+
+    SetPresets(WORLDWIDE, {{1, 0}, {6, 0}});
+    Enter(0x3110);
+    ClickCheck(4);
+    EXPECT_EQ(page().GetPreset(4), 8750) << "without any, the region's minimum";
+}
+
+TEST_F(SettingPageFmTest, RegionDefaultCancelAndTheChangeTest)
+{
+    SetPresets(WORLDWIDE, {{0, 8800}, {1, 8810}, {2, 9000}});
+    main.m_deviceSettings.m_settings[WORD_RDS_AF] = 1;
+    Enter(0x3110);
+    EXPECT_EQ(page().HasPendingChanges(), 0);
+
+    page().m_regionList.SetCurSel(AMERICAS);
+    page().SendMessage(WM_COMMAND, MAKEWPARAM(page().m_regionList.GetDlgCtrlID(), CBN_SELCHANGE),
+                       reinterpret_cast<LPARAM>(page().m_regionList.m_hWnd));
+    EXPECT_EQ(page().GetPreset(0), 0);
+    EXPECT_EQ(page().GetPreset(1), 8810);
+    EXPECT_EQ(page().GetPreset(2), 0);
+    EXPECT_EQ(page().HasPendingChanges(), 1);
+
+    Command(1083); // CANCEL
+    EXPECT_EQ(page().GetPreset(0), 8800);
+    EXPECT_EQ(page().m_regionList.GetCurSel(), WORLDWIDE);
+    EXPECT_EQ(page().HasPendingChanges(), 0);
+
+    Command(1082); // DEFAULT
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(page().GetPreset(i), 0) << i;
+    EXPECT_EQ(page().m_workingSettings.m_settings[WORD_RDS_AF], 0);
+    EXPECT_EQ(page().m_rdsDisable.GetCheck(), 1);
+    EXPECT_EQ(page().HasPendingChanges(), 1);
+
+    Command(1088); // RDS Enable
+    EXPECT_EQ(page().m_workingSettings.m_settings[WORD_RDS_AF], 1);
+}
+
+TEST_F(SettingPageFmTest, ProductRules)
+{
+    Enter(0x6010);
+    EXPECT_TRUE(page().m_presetChecks[5].IsWindowVisible());
+    EXPECT_FALSE(page().m_presetChecks[6].IsWindowVisible()) << "six presets only";
+    EXPECT_FALSE(page().m_presetSpins[9].IsWindowVisible());
+
+    Enter(0x3128);
+    EXPECT_FALSE(page().m_regionList.IsWindowVisible());
+    EXPECT_TRUE(page().m_presetChecks[9].IsWindowVisible());
+
+    main.m_deviceSettings.m_settings[WORD_FM_RADIO] = 0;
+    Enter(0x3136, 1, 2);
+    CString note;
+    page().m_note.GetWindowText(note);
+    EXPECT_EQ(note, g_textFmRadioSettingsInactiveNote[UI_LANG_ENGLISH]);
+    EXPECT_FALSE(page().m_presetChecks[0].IsWindowEnabled());
+    EXPECT_FALSE(page().m_defaultButton.IsWindowEnabled());
+    main.m_deviceSettings.m_settings[WORD_FM_RADIO] = 1;
+    Enter(0x3136, 1, 2);
+    page().m_note.GetWindowText(note);
+    EXPECT_TRUE(note.IsEmpty());
+    EXPECT_TRUE(page().m_presetChecks[0].IsWindowEnabled());
+}
+
+TEST_F(SettingPageFmTest, AProductWithoutPresetsGoesOnToTheMainSettingPage)
+{
+    main.m_deviceRecognized = TRUE;
+    Enter(0x4D10, 5, 0);
+    EXPECT_NE(main.m_page, PAGE_DEVICE_SETTING_SECOND);
+}
