@@ -15,6 +15,8 @@ ModalHook SaveMainWindowPictureHook(const CString& path)
         if (!main)
             return;
         PumpMessagesUntil([main] { return main->m_page != PAGE_NONE; }, 5000);
+        // The first page may start the manager's update check: show the page once it is idle.
+        PumpMessagesUntil([main] { return !main->m_busy; }, 30000);
         PumpMessages();
         CBitmap picture;
         if (GrabWindow(main, picture) && SaveBitmapAsPng(picture, path))
