@@ -174,8 +174,11 @@ HWND CreateWindowState(CWnd* object, WindowKind kind, const CString& className, 
 
     made.peer = CreatePeer(made, parentState ? parentState->peer : nullptr);
     int frame = parentState && (style & WS_CHILD) ? parentState->FrameWidth() : 0;
-    made.peer->setGeometry(rect.left + frame, rect.top + frame, std::max<int>(rect.right - rect.left, 0),
-                           std::max<int>(rect.bottom - rect.top, 0));
+    int height = std::max<int>(rect.bottom - rect.top, 0);
+    // A combo box's given height includes its dropped list; closed it is one line high.
+    if (kind == WindowKind::ComboBox)
+        height = std::min(height, made.peer->sizeHint().height());
+    made.peer->setGeometry(rect.left + frame, rect.top + frame, std::max<int>(rect.right - rect.left, 0), height);
     made.peer->setEnabled(!(style & WS_DISABLED));
     // Hidden explicitly, or Qt would show the widget along with its parent.
     made.peer->setVisible((style & WS_VISIBLE) != 0);

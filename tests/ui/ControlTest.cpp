@@ -210,6 +210,14 @@ TEST_F(ControlTest, ComboBoxNotifiesOnlyTheUsersChoice)
     EXPECT_EQ(dialog.m_choice.GetCount(), 0);
 }
 
+TEST_F(ControlTest, ComboBoxClosedIsOneLineHigh)
+{
+    CRect rect;
+    dialog.m_choice.GetWindowRect(&rect);
+    EXPECT_LT(rect.Height(), 40) << "the template's 40 units (80 px) include the dropped list";
+    EXPECT_GT(rect.Height(), 12);
+}
+
 TEST_F(ControlTest, UpDownStepsItsBuddyWithinTheRange)
 {
     EXPECT_EQ(dialog.m_spin.GetBuddy(), &dialog.m_number) << "the control made just before it";
