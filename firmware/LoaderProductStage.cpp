@@ -14,32 +14,6 @@ constexpr BYTE CMD_ENTER_LOADER = 18;
 constexpr BYTE CMD_RESTART_AS_LOADER = 15;
 constexpr int RESULT_BYTE = 3;
 
-LoaderStageFailure ReportStepFailure(ReportTransferStep step)
-{
-    switch (step)
-    {
-    case REPORT_STEP_DONE:
-        return {};
-    case REPORT_STEP_VERSION:
-    case REPORT_STEP_START:
-        return {"[0][ai][%d]", FALSE};
-    case REPORT_STEP_SEND:
-    case REPORT_STEP_DATA_ANSWER:
-        return {"[1][ai][%d]", FALSE};
-    case REPORT_STEP_CRC:
-        return {"[1][ai][%d]_Write CRC Check Fail", FALSE};
-    case REPORT_STEP_VERIFY:
-        return {"[1][ai][%d]_Verify All Fail", FALSE};
-    case REPORT_STEP_FINISH:
-        return {"[4][ai][%d]", TRUE};
-    case REPORT_STEP_REOPEN:
-        return {"[5][ai][%d]", TRUE};
-    case REPORT_STEP_CHECK:
-        return {"[6][ai][%d]", FALSE};
-    }
-    return {"[0][ai][%d]", FALSE};
-}
-
 LoaderStageFailure CycleStepFailure(HidCycleStep step, const char* startTag)
 {
     switch (step)
@@ -73,6 +47,32 @@ BOOL Exchange(HANDLE& handle, BYTE command, HidCommandResponse& answer)
 }
 } // namespace
 
+LoaderStageFailure GetLoaderReportFailure(ReportTransferStep step)
+{
+    switch (step)
+    {
+    case REPORT_STEP_DONE:
+        return {};
+    case REPORT_STEP_VERSION:
+    case REPORT_STEP_START:
+        return {"[0][ai][%d]", FALSE};
+    case REPORT_STEP_SEND:
+    case REPORT_STEP_DATA_ANSWER:
+        return {"[1][ai][%d]", FALSE};
+    case REPORT_STEP_CRC:
+        return {"[1][ai][%d]_Write CRC Check Fail", FALSE};
+    case REPORT_STEP_VERIFY:
+        return {"[1][ai][%d]_Verify All Fail", FALSE};
+    case REPORT_STEP_FINISH:
+        return {"[4][ai][%d]", TRUE};
+    case REPORT_STEP_REOPEN:
+        return {"[5][ai][%d]", TRUE};
+    case REPORT_STEP_CHECK:
+        return {"[6][ai][%d]", FALSE};
+    }
+    return {"[0][ai][%d]", FALSE};
+}
+
 LoaderStageFailure EnterLoaderProduct(HANDLE& loader)
 {
     HANDLE& device = *g_workerContext->hidHandle;
@@ -100,7 +100,7 @@ LoaderStageFailure FlashLoaderImage(HANDLE& loader, const FirmwarePackage& packa
         step = AwaitReportRestart(loader, REPORT_ANSWERS_TABLE, LOADER_STAGE_PRODUCT_ID,
                                   LOADER_STAGE_OPEN_ATTEMPTS);
     }
-    return ReportStepFailure(step);
+    return GetLoaderReportFailure(step);
 }
 
 LoaderStageFailure ReturnToRunProduct(HANDLE& loader, HANDLE& run)

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "firmware/FirmwarePackage.h"
+#include "firmware/ReportImageTransfer.h"
 #include "platform/core/WinTypes.h"
 
 constexpr int LOADER_STAGE_PRODUCT_ID = 0x3220;
@@ -39,4 +40,7 @@ LoaderStageFailure ReturnToRunProduct(HANDLE& loader, HANDLE& run);
 LoaderStageFailure SendLoaderMainImage(HANDLE& run, const FirmwarePackage& package,
                                        const FirmwarePackageImage& image, const char* startTag);
 // Reports the failure with "Cannot get status" and ends the run.
+// The tag of a failed loader-image transfer ("%d": the loader image's type).
+LoaderStageFailure GetLoaderReportFailure(ReportTransferStep step);
+
 void FailLoaderStage(const LoaderStageFailure& failure, int loaderType = 0);

@@ -4,6 +4,7 @@
 #include "firmware/FirmwarePackage.h"
 #include "firmware/FlashingUtilities.h"
 #include "firmware/HidImageTransfer.h"
+#include "firmware/LoaderProductStage.h"
 #include "firmware/ReportImageTransfer.h"
 #include "firmware/WorkerContext.h"
 #include "firmware/WorkerFrame.h"
@@ -12,40 +13,11 @@
 
 namespace
 {
-struct LoaderWaitFailure
-{
-    const char* tag; // "%d": the loader image's type
-    BOOL setFailed;
-};
+using LoaderWaitFailure = LoaderStageFailure;
 
 const LoaderWaitFailure LOADER_NOT_FOUND = {"[7][50]", TRUE};
 const LoaderWaitFailure DEVICE_ACTIVATE = {"[4][50]", TRUE};
 const LoaderWaitFailure DEVICE_NOT_BACK = {"[5][50]", TRUE};
-
-LoaderWaitFailure GetLoaderFailure(ReportTransferStep step)
-{
-    switch (step)
-    {
-    case REPORT_STEP_DONE:
-    case REPORT_STEP_VERSION:
-    case REPORT_STEP_START:
-        return {"[0][ai][%d]", FALSE};
-    case REPORT_STEP_SEND:
-    case REPORT_STEP_DATA_ANSWER:
-        return {"[1][ai][%d]", FALSE};
-    case REPORT_STEP_CRC:
-        return {"[1][ai][%d]_Write CRC Check Fail", FALSE};
-    case REPORT_STEP_VERIFY:
-        return {"[1][ai][%d]_Verify All Fail", FALSE};
-    case REPORT_STEP_FINISH:
-        return {"[4][ai][%d]", TRUE};
-    case REPORT_STEP_REOPEN:
-        return {"[5][ai][%d]", TRUE};
-    case REPORT_STEP_CHECK:
-        return {"[6][ai][%d]", FALSE};
-    }
-    return {"[0][ai][%d]", FALSE};
-}
 
 LoaderWaitFailure GetDeviceFailure(HidTransferStep step)
 {
@@ -98,7 +70,7 @@ BOOL FlashLoader(HANDLE& loader, const FirmwarePackage& package, const FirmwareP
     }
     if (step == REPORT_STEP_DONE)
         return TRUE;
-    failure = GetLoaderFailure(step);
+    failure = GetLoaderReportFailure(step);
     return FALSE;
 }
 

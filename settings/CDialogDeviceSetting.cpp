@@ -9,7 +9,7 @@
 #include "settings/GridClickRules.h"
 #include "settings/GridPickRules.h"
 #include "settings/MainPageWriter.h"
-#include "settings/SettingPageWriteHost.h"
+#include "settings/MainWindowWriteHost.h"
 #include "text/HelpTexts.h"
 
 // clang-format off
@@ -177,14 +177,9 @@ int CDialogDeviceSetting::IsModified() const
 
 void CDialogDeviceSetting::WriteSettings()
 {
-    CUpdaterDlg* main = GetMainDlg(this);
-    if (!main)
-        return;
-    SettingPageWriteHost host(*main, *this, IDC_SETTING_CANCEL, [this] { UpdateControls(); });
-    SettingsWriteFields fields{main->m_productId, main->m_hidHandle, main->m_hidHandle2,
-                               main->m_deviceStatusWord, main->m_deviceSettings};
-    RunSettingsWrite(host, fields, m_workingSettings, m_pendingTargetPage, main->m_page,
-                     WriteMainPageSettings);
+    WriteSettingsFromPage(
+        *this, IDC_SETTING_CANCEL, [this] { UpdateControls(); }, m_workingSettings, m_pendingTargetPage,
+        WriteMainPageSettings);
 }
 
 void CDialogDeviceSetting::EnterPage()

@@ -9,8 +9,8 @@
 #include "res/ResourceIds.h"
 #include "res/SettingPageIds.h"
 #include "settings/FmPageWriter.h"
+#include "settings/MainWindowWriteHost.h"
 #include "settings/SettingPageTexts.h"
-#include "settings/SettingPageWriteHost.h"
 #include "text/TextArrays.h"
 #include "text/TextFunctions.h"
 
@@ -197,13 +197,9 @@ int CDialogDeviceSettingSecond::IsModified() const
 
 void CDialogDeviceSettingSecond::WriteSettings()
 {
-    CUpdaterDlg* main = GetMainDlg(this);
-    if (!main)
-        return;
-    SettingPageWriteHost host(*main, *this, IDC_FM_CANCEL, [this] { UpdateControls(); });
-    SettingsWriteFields fields{main->m_productId, main->m_hidHandle, main->m_hidHandle2,
-                               main->m_deviceStatusWord, main->m_deviceSettings};
-    RunSettingsWrite(host, fields, m_workingSettings, m_pendingTargetPage, main->m_page, WriteFmPageSettings);
+    WriteSettingsFromPage(
+        *this, IDC_FM_CANCEL, [this] { UpdateControls(); }, m_workingSettings, m_pendingTargetPage,
+        WriteFmPageSettings);
 }
 
 void CDialogDeviceSettingSecond::EnterPage()

@@ -6,8 +6,8 @@
 #include "res/ResourceIds.h"
 #include "res/SettingPageIds.h"
 #include "settings/CDialogDeviceSettingSecond.h"
+#include "settings/MainWindowWriteHost.h"
 #include "settings/SettingPageTexts.h"
-#include "settings/SettingPageWriteHost.h"
 #include "settings/SpeedDialWriter.h"
 #include "text/TextArrays.h"
 #include "text/TextFunctions.h"
@@ -90,14 +90,9 @@ int CDialogDeviceSettingSpeedDial::IsModified() const
 
 void CDialogDeviceSettingSpeedDial::WriteSettings()
 {
-    CUpdaterDlg* main = GetMainDlg(this);
-    if (!main)
-        return;
-    SettingPageWriteHost host(*main, *this, IDC_SPEED_DIAL_CANCEL, [this] { UpdateControls(); });
-    SettingsWriteFields fields{main->m_productId, main->m_hidHandle, main->m_hidHandle2,
-                               main->m_deviceStatusWord, main->m_deviceSettings};
-    RunSettingsWrite(host, fields, m_workingSettings, m_pendingTargetPage, main->m_page,
-                     WriteSpeedDialSettings);
+    WriteSettingsFromPage(
+        *this, IDC_SPEED_DIAL_CANCEL, [this] { UpdateControls(); }, m_workingSettings, m_pendingTargetPage,
+        WriteSpeedDialSettings);
 }
 
 void CDialogDeviceSettingSpeedDial::EnterPage()
