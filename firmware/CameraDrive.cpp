@@ -17,7 +17,6 @@
 
 namespace
 {
-constexpr int CHECK_READ_SIZE = 1024;
 
 BOOL FileExists(const CString& path)
 {
@@ -28,26 +27,6 @@ void DeleteIfPresent(const CString& path)
 {
     if (FileExists(path))
         std::remove(path);
-}
-
-BOOL DigestFile(const CString& path, std::array<BYTE, 16>& digest)
-{
-    CFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::typeBinary))
-        return FALSE;
-    Md5 md5;
-    BYTE block[CHECK_READ_SIZE];
-    try
-    {
-        for (UINT got; (got = file.Read(block, sizeof block)) > 0;)
-            md5.Update(block, got);
-    }
-    catch (const CFileException&)
-    {
-        return FALSE;
-    }
-    digest = md5.Final();
-    return TRUE;
 }
 
 // The text before the first '.' and the one between the first and the second.

@@ -1,6 +1,7 @@
 #include "firmware/FlashingUtilities.h"
 
 #include "platform/core/CFile.h"
+#include "platform/core/Md5.h"
 
 #include <array>
 
@@ -104,4 +105,24 @@ LONGLONG GetFileLength(const CString& path)
     if (!file.Open(path, CFile::modeRead | CFile::typeBinary))
         return -1;
     return file.GetLength();
+}
+
+BOOL DigestFile(const CString& path, std::array<BYTE, 16>& digest)
+{
+    CFile file;
+    if (!file.Open(path, CFile::modeRead | CFile::typeBinary))
+        return FALSE;
+    Md5 md5;
+    BYTE block[1024];
+    try
+    {
+        for (UINT got; (got = file.Read(block, sizeof block)) > 0;)
+            md5.Update(block, got);
+    }
+    catch (const CFileException&)
+    {
+        return FALSE;
+    }
+    digest = md5.Final();
+    return TRUE;
 }

@@ -4,6 +4,8 @@
 // thread may call them.
 #pragma once
 
+#include <array>
+
 #include "platform/core/CString.h"
 #include "platform/core/WinTypes.h"
 
@@ -27,3 +29,6 @@ int RemapVoicePromptLanguageIndex(int index);
 
 // The file's length in bytes; -1 when it cannot be opened for reading.
 LONGLONG GetFileLength(const CString& path);
+
+// MD5 of a whole file read in 1,024-byte blocks; FALSE when it cannot be opened or read.
+BOOL DigestFile(const CString& path, std::array<BYTE, 16>& digest);

@@ -29,7 +29,6 @@ namespace
 constexpr WORD FIRST_INTERFACE_PRODUCT_ID = 0x5345;
 constexpr WORD SECOND_INTERFACE_PRODUCT_ID = 0x5346;
 constexpr int IMAGE_FILE_COUNT = 2;
-constexpr int CHECK_READ_SIZE = 1024;
 
 enum SerialCommand : BYTE
 {
@@ -111,27 +110,6 @@ void DeleteIfPresent(const CString& path)
 {
     if (!path.IsEmpty())
         std::remove(path);
-}
-
-// MD5 of the file read in CHECK_READ_SIZE blocks; FALSE when it cannot be opened.
-BOOL DigestFile(const CString& path, std::array<BYTE, 16>& digest)
-{
-    CFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::typeBinary))
-        return FALSE;
-    Md5 md5;
-    BYTE block[CHECK_READ_SIZE];
-    try
-    {
-        for (UINT got; (got = file.Read(block, sizeof block)) > 0;)
-            md5.Update(block, got);
-    }
-    catch (const CFileException&)
-    {
-        return FALSE;
-    }
-    digest = md5.Final();
-    return TRUE;
 }
 
 // Writes the bytes in one write; FALSE when fewer were written.
