@@ -115,14 +115,17 @@ TEST_F(SettingPageTest, ShowsTheRowsOfTheProductAndFirmware)
         {0x6430, 1, 0, {VP, RESTART}},
         {0x3110, 1, 0, {}},
         {0x1234, 1, 0, {}},
+        {0x6829, 1, 0, {}},
+        {0x682A, 1, 0, {}},
+        {0x6830, 1, 0, {}},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(testing::Message() << std::hex << c.productId << " " << c.major << "." << c.minor);
         Enter(c.productId, c.major, c.minor);
         EXPECT_EQ(VisibleRows(), c.rows);
-        EXPECT_EQ(page().m_settingsGrid.IsWindowVisible(), c.productId == 0x3110)
-            << "the grid only for grid products";
+        bool gridProduct = c.productId == 0x3110 || c.productId == 0x6829 || c.productId == 0x6830;
+        EXPECT_EQ(page().m_settingsGrid.IsWindowVisible(), gridProduct) << "the grid only for grid products";
         EXPECT_TRUE(page().m_defaultButton.IsWindowVisible());
         EXPECT_TRUE(page().m_cancelButton.IsWindowVisible());
         EXPECT_FALSE(page().m_moreButton.IsWindowVisible());
