@@ -351,3 +351,9 @@ BOOL UsesSettingsWord0Bits(int productId)
 {
     return IsOneOf(productId, {0x4D06, 0x4D16, 0x4D76, 0x4D86});
 }
+
+BOOL IsEdrRecordReversed(int productId, const DeviceSettings& device)
+{
+    ClassicLayout layout;
+    return FindClassicLayout(productId, device, layout) && layout.edrReversed;
+}

@@ -205,6 +205,39 @@ TEST_F(SettingPageTest, RadioStatesComeFromTheRecordWithTheProductExceptions)
     EXPECT_EQ(Radio(1079).GetCheck(), 1);
 }
 
+// Before firmware 4.0 the records of three families hold 1 for an enabled
+// EDR: both radios and DEFAULT (EDR on) set the record that way round.
+TEST_F(SettingPageTest, OlderFirmwareEdrPairSetsTheRecordAsTheRecognitionReadsIt)
+{
+    main.m_deviceSettings.m_edrOff = 1;
+    Enter(0x4D10, 3, 9);
+    ASSERT_EQ(Radio(1045).GetCheck(), 1);
+    Click(1046);
+    EXPECT_EQ(page().m_workingSettings.m_edrOff, 0);
+    EXPECT_EQ(page().HasPendingChanges(), 1) << "turning EDR off is a change to save";
+    Click(1045);
+    EXPECT_EQ(page().m_workingSettings.m_edrOff, 1);
+    EXPECT_EQ(page().HasPendingChanges(), 0);
+
+    main.m_deviceSettings.m_edrOff = 0;
+    Enter(0x5020, 3, 3);
+    ASSERT_EQ(Radio(1046).GetCheck(), 1);
+    Click(1035); // DEFAULT
+    EXPECT_EQ(page().m_workingSettings.m_edrOff, 1);
+    EXPECT_EQ(Radio(1045).GetCheck(), 1) << "EDR on by default";
+    Click(1035);
+    EXPECT_EQ(page().m_workingSettings.m_edrOff, 1) << "DEFAULT twice is DEFAULT once";
+
+    // From 4.0 on the usual way round.
+    main.m_deviceSettings.m_edrOff = 0;
+    Enter(0x4D10, 4, 0);
+    Click(1046);
+    EXPECT_EQ(page().m_workingSettings.m_edrOff, 1);
+    Click(1035);
+    EXPECT_EQ(page().m_workingSettings.m_edrOff, 0);
+    EXPECT_EQ(Radio(1045).GetCheck(), 1);
+}
+
 TEST_F(SettingPageTest, RadioClicksChangeTheWorkingRecordAndCancelAndDefaultRestore)
 {
     main.m_deviceSettings.m_voxPhone = 1;
