@@ -62,6 +62,7 @@ void CDialogFirmwareUpdate::PrepareWorkerContext()
     context.deviceStatusWord = main.m_deviceStatusWord;
     context.productId = main.m_productId;
     context.firmwareLanguage = main.m_firmwareLanguage;
+    context.voicePromptLanguageCount = m_voicePromptLanguageCombo.GetCount();
     context.hidHandle = &main.m_hidHandle;
     context.hidHandle2 = &main.m_hidHandle2;
     context.deviceSettings = &main.m_deviceSettings;

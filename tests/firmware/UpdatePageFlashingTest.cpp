@@ -299,8 +299,12 @@ TEST_F(UpdatePageFlashingTest, WorkerFamilyUpdateEndsWhenTheDeviceIsBack)
     SetDevice(0x6A01, 1, 2);
     EnterAndLoad();
     Page().m_firmwareFileEdit.SetWindowText(m_folder.File("package.img"));
+    // The loader-wait workers set the device's language only when the page offers a choice.
+    Page().m_voicePromptLanguageCombo.AddString("English");
+    Page().m_voicePromptLanguageCombo.AddString("French");
 
     Page().StartUpdate();
+    EXPECT_EQ(m_main.m_workerContext.voicePromptLanguageCount, 2);
     for (int i = 0; i < 400 && Job().m_state != JOB_WAITING_FOR_DEVICE && !Job().m_done; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     std::this_thread::sleep_for(std::chrono::milliseconds(20)); // the worker returns
