@@ -145,10 +145,12 @@ TEST_F(WorkerCameraDriveTest, TheExtraCardCycleProductPresentsAndGivesBackOnceMo
 {
     Start(ZANTO_PRO);
     // This camera drops the card again while it installs the image, until asked once more.
-    m_device->AfterCommand(CARD_PRESENT, [this] {
-        if (m_camera->Calls(CARD_PRESENT) == 2)
-            m_camera->SetPresented(false);
-    });
+    m_device->AfterCommand(CARD_PRESENT,
+                           [this]
+                           {
+                               if (m_camera->Calls(CARD_PRESENT) == 2)
+                                   m_camera->SetPresented(false);
+                           });
     Run();
     ExpectSuccess();
     EXPECT_EQ(m_camera->Installed().size(), 1u);
