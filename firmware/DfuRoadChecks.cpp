@@ -35,6 +35,8 @@ constexpr int DFU_MODE_STATUS = 0x8000;
 constexpr int TWO_PART_PRODUCT = 0x5310;
 constexpr int TWO_PART_DFU_ID = 0xD310;
 constexpr int SPLIT_PACKAGE_PRODUCT = 0x3020;
+// The split package holds the DFU image and the second image.
+constexpr int SPLIT_PACKAGE_IMAGES = 2;
 constexpr int CONVERTIBLE_PRODUCT = 0x5060;
 constexpr int CONVERTED_PRODUCT = 0x5011;
 constexpr int CONVERTED_DFU_ID = 0xD011;
@@ -309,7 +311,8 @@ private:
         if (!IsSplitPackage())
             return TRUE;
         FirmwarePackage package;
-        if (!VerifyFirmwarePackage(package, m_job.m_packagePath, SPLIT_PACKAGE_PRODUCT, PACKAGE_TABLE_A))
+        if (!VerifyFirmwarePackage(package, m_job.m_packagePath, SPLIT_PACKAGE_PRODUCT, PACKAGE_TABLE_A) ||
+            package.GetImageCount() < SPLIT_PACKAGE_IMAGES)
             return Fail(GetTextFirmwareCorrupted, "", FALSE);
         CString folder = AppendPath(GetProgramFolder(), "IMG");
         CString dfuImage = AppendPath(folder, "__tolva_dfu_bluetooth__.img");
@@ -322,7 +325,7 @@ private:
     static void WriteImage(const FirmwarePackage& package, int index, const CString& path)
     {
         FirmwarePackageImage image;
-        if (index >= package.GetImageCount() || !package.GetImage(index, PACKAGE_TABLE_A, image))
+        if (!package.GetImage(index, PACKAGE_TABLE_A, image))
             return;
         const BYTE* data = package.GetImageData(image);
         FILE* file = data ? std::fopen(path.GetString(), "wb") : nullptr;

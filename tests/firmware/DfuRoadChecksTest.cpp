@@ -250,6 +250,13 @@ TEST_F(DfuRoadChecksTest, SplitPackageGivesTheDfuImageAndTheSecondFile)
     RunRoad(DFU_ROAD_AFTER_DISPATCH);
     ExpectFailure(GetTextFirmwareCorrupted, "", 1);
     EXPECT_EQ(m_engineStarts, 0);
+
+    // So is a sound package without the second image.
+    m_failureEnds = 0;
+    WritePackage(0x3020, {{0, 0, dfuBytes, {}}});
+    RunRoad(DFU_ROAD_AFTER_DISPATCH);
+    ExpectFailure(GetTextFirmwareCorrupted, "", 1);
+    EXPECT_EQ(m_engineStarts, 0);
 }
 
 struct DfuRoadFault
