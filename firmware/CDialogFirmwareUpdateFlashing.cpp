@@ -179,7 +179,8 @@ void CDialogFirmwareUpdate::RestartIntoDfuMode()
 BOOL CDialogFirmwareUpdate::CheckDeviceReattached()
 {
     CUpdaterDlg& main = Main();
-    return ::CheckDeviceReattached(main.m_productId, main.m_hidHandle, main.m_hidHandle2, m_dfuPhase);
+    return ::CheckDeviceReattached(main.m_productId, main.m_hidHandle, main.m_hidHandle2, m_dfuPhase,
+                                   main.m_deviceSettings);
 }
 
 BOOL CDialogFirmwareUpdate::HasNewerFirmware()

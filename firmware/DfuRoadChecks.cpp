@@ -417,7 +417,8 @@ BOOL CheckDfuFileTarget(const CString& path, int recordedProductId, int connecte
            MatchesFile(header, Identification(recordedProductId, CONVERTIBLE_PRODUCT));
 }
 
-BOOL CheckDeviceReattached(int& productId, HANDLE& hidHandle, HANDLE& hidHandle2, int dfuPhase)
+BOOL CheckDeviceReattached(int& productId, HANDLE& hidHandle, HANDLE& hidHandle2, int dfuPhase,
+                           DeviceSettings& record)
 {
     WorkerContext handles;
     handles.hidHandle = &hidHandle;
@@ -425,9 +426,8 @@ BOOL CheckDeviceReattached(int& productId, HANDLE& hidHandle, HANDLE& hidHandle2
     if (productId == DUAL_INTERFACE_PRODUCT || IsWorkerFamily(GetFlashingFamily(productId)))
     {
         handles.CloseHidHandles();
-        DualInterfaceVersions versions;
         BOOL found = productId == DUAL_INTERFACE_PRODUCT
-                         ? FindDualInterfaceDevice(hidHandle, hidHandle2, versions)
+                         ? FindDualInterfaceDevice(hidHandle, hidHandle2, record)
                          : FindWorkerDeviceAgain(productId, hidHandle, hidHandle2);
         if (!found)
             handles.CloseHidHandles();
