@@ -75,6 +75,10 @@ void CDialogFirmwareUpdate::PrepareWorkerContext()
     };
     context.failureEnded = [this] { m_offerAccepted = FALSE; };
     context.armDeviceBackTimer = [this] { ArmDeviceBackTimer(); };
+    // The serial-controller worker puts its percent into this page's job also
+    // on a restore, and its loader-finished flag into both pages' jobs.
+    context.updatePageJob = &m_job;
+    context.restorePageJob = &main.m_restorePage.m_job;
     g_updateJob = &CurrentJob();
     g_workerContext = &context;
 }

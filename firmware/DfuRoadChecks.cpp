@@ -3,6 +3,7 @@
 #include "app/WizardPage.h"
 #include "device/DeviceStateQueries.h"
 #include "device/HidDeviceLookup.h"
+#include "device/HidTransport.h"
 #include "firmware/DfuDeviceLoop.h"
 #include "firmware/FirmwarePackage.h"
 #include "firmware/FlashingFamily.h"
@@ -41,6 +42,8 @@ constexpr int CONVERTED_PRODUCT = 0x5011;
 constexpr int CONVERTED_DFU_ID = 0xD011;
 constexpr int MODEL_NAME_UNITS = 16;
 constexpr int DUAL_INTERFACE_PRODUCT = 0x5345;
+constexpr int SINGLE_INTERFACE_PRODUCT = 0x3142;
+constexpr int SINGLE_INTERFACE_PRODUCT_B = 0x3143;
 
 struct AlternateTarget
 {
@@ -367,6 +370,23 @@ private:
     BOOL m_tagged;
     const std::function<void()>& m_startDfuEngines;
 };
+
+// A worker family's device after its run, into the emptied handles. The
+// single-interface lookup lists only products 0x3142 and 0x3143; a model the
+// worker opened under its own id comes back under that id, and would otherwise
+// never be seen, leaving the run waiting for good.
+BOOL FindWorkerDeviceAgain(int& productId, HANDLE& hidHandle, const HANDLE& hidHandle2)
+{
+    if (productId != SINGLE_INTERFACE_PRODUCT && productId != SINGLE_INTERFACE_PRODUCT_B)
+    {
+        if (HANDLE handle = OpenHidDevice(productId))
+        {
+            hidHandle = handle;
+            return TRUE;
+        }
+    }
+    return FindSingleInterfaceDevice(hidHandle, hidHandle2, productId);
+}
 } // namespace
 
 // The build digits read from the chip follow the address rule of the recognition.
@@ -408,7 +428,7 @@ BOOL CheckDeviceReattached(int& productId, HANDLE& hidHandle, HANDLE& hidHandle2
         DualInterfaceVersions versions;
         BOOL found = productId == DUAL_INTERFACE_PRODUCT
                          ? FindDualInterfaceDevice(hidHandle, hidHandle2, versions)
-                         : FindSingleInterfaceDevice(hidHandle, hidHandle2, productId);
+                         : FindWorkerDeviceAgain(productId, hidHandle, hidHandle2);
         if (!found)
             handles.CloseHidHandles();
         return found;
