@@ -4,11 +4,8 @@
 #include "app/GetMainDlg.h"
 #include "device/DeviceStateQueries.h"
 #include "platform/ui/CDataExchange.h"
-#include "res/RecognitionHelpPages.h"
 #include "res/ResourceIds.h"
-#include "text/HelpTexts.h"
 #include "text/RecognitionPageTexts.h"
-#include "text/TextFunctions.h"
 
 // clang-format off
 BEGIN_MESSAGE_MAP(CDialogDeviceRecognition, CDialog)
@@ -71,9 +68,6 @@ void CDialogDeviceRecognition::ResetView()
     m_oemProductsButton.EnableWindow(FALSE);
     m_edit.ShowWindow(SW_HIDE);
     m_richEdit.ShowWindow(SW_HIDE);
-    int language = Language();
-    m_helpBrowser.SetHtml(
-        GetRecognitionHelpPage(language, GetTextNext(language), GetTechnicalSupportEmailAddress()));
 }
 
 int CDialogDeviceRecognition::QueryVariantCode()

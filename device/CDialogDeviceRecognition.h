@@ -1,7 +1,7 @@
-// Page 2, DEVICE RECOGNITION: tells the user how to connect the device, shows
-// the help page of the UI language, and on NEXT recognises the device and
-// reads it into the main window. It also holds the texts with which the
-// recognition reports its outcome.
+// Page 2, DEVICE RECOGNITION: tells the user how to connect the device and on
+// NEXT recognises the device and reads it into the main window. It also holds
+// the texts with which the recognition reports its outcome. Its browser
+// control is shown but never given a document.
 #pragma once
 
 #include "platform/ui/CButton.h"
@@ -27,7 +27,7 @@ public:
 
     // Stores the page mode, hides the progress and resets the view.
     void ResetPage(int mode);
-    // Shows the page's texts and help page in the current language.
+    // Shows the instruction text in the current language; hides the other controls but the browser.
     void ResetView();
     // One recognition run (a RecognitionResult): finds the device, writes the
     // record when one is given, reads the device into the main window and
