@@ -13,6 +13,7 @@
 #include "firmware/WorkerFrame.h"
 #include "firmware/WorkerReadyPoll.h"
 #include "model/FirmwareVersion.h"
+#include "platform/core/CSingleLock.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Thread.h"
 #include "text/TextFunctions.h"
@@ -79,12 +80,19 @@ void CDialogFirmwareUpdate::PrepareWorkerContext()
     // on a restore, and its loader-finished flag into both pages' jobs.
     context.updatePageJob = &m_job;
     context.restorePageJob = &main.m_restorePage.m_job;
+    context.processLogWritten = [this](const CString& log)
+    {
+        CSingleLock lock(&m_processLogLock, TRUE);
+        m_processLog = log;
+    };
     g_updateJob = &CurrentJob();
     g_workerContext = &context;
 }
 
 void CDialogFirmwareUpdate::BeginFlashing()
 {
+    // A restore run starts here, not through StartRun: its wait at 98 percent starts afresh too.
+    m_finishTicks = 0;
     PrepareWorkerContext();
     StartFlashingRun();
     FlashingFamily family = GetFlashingFamily(Main().m_productId);

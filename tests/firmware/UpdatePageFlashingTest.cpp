@@ -307,6 +307,10 @@ TEST_F(UpdatePageFlashingTest, WorkerFamilyUpdateEndsWhenTheDeviceIsBack)
     EXPECT_EQ(m_main.m_workerContext.voicePromptLanguageCount, 2);
     EXPECT_EQ(m_main.m_workerContext.updatePageJob, &Page().m_job);
     EXPECT_EQ(m_main.m_workerContext.restorePageJob, &m_main.m_restorePage.m_job);
+    // The serial loader's log is kept by the page.
+    ASSERT_TRUE(m_main.m_workerContext.processLogWritten);
+    m_main.m_workerContext.processLogWritten("[SUCCESS]\r\nflashed");
+    EXPECT_EQ(Page().m_processLog, "[SUCCESS]\r\nflashed");
     for (int i = 0; i < 400 && Job().m_state != JOB_WAITING_FOR_DEVICE && !Job().m_done; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     std::this_thread::sleep_for(std::chrono::milliseconds(20)); // the worker returns
