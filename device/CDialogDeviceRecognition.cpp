@@ -25,7 +25,7 @@ void CDialogDeviceRecognition::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, IDC_RECOGNITION_NOTICE, m_noticeText);
     DDX_Control(dx, IDC_RECOGNITION_VENDOR, m_vendorProductsButton);
     DDX_Control(dx, IDC_RECOGNITION_OEM, m_oemProductsButton);
-    DDX_Control(dx, IDC_RECOGNITION_HELP, m_helpBrowser);
+    DDX_Control(dx, IDC_RECOGNITION_BROWSER, m_browser);
 }
 
 BOOL CDialogDeviceRecognition::OnInitDialog()

@@ -8,8 +8,8 @@
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CEdit.h"
 #include "platform/ui/CFont.h"
-#include "platform/ui/CHelpBrowser.h"
 #include "platform/ui/CStatic.h"
+#include "platform/ui/CWebBrowser.h"
 
 class CUpdaterDlg;
 class DeviceSettings;
@@ -53,7 +53,7 @@ public:
     CStatic m_noticeText;
     CButton m_vendorProductsButton;
     CButton m_oemProductsButton;
-    CHelpBrowser m_helpBrowser;
+    CWebBrowser m_browser;
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;

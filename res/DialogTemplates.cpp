@@ -55,7 +55,7 @@ const DialogControl kRecognitionControls[] = {
     {IDC_RECOGNITION_OEM,          WC_BUTTON,  "OEM Products by Vesk", BS_PUSHBUTTON,                   0, 167, 52, 117, 54, 0},
     {IDC_RECOGNITION_EDIT,         WC_EDIT,    "",       kShown | ES_MULTILINE | ES_READONLY | WS_VSCROLL, 0, 4, 0, 308, 135, 0},
     {IDC_RECOGNITION_RICH_TEXT,    "RICHEDIT50W", "",    ES_MULTILINE,                                  0, 3, 3,  309, 138, 0},
-    {IDC_RECOGNITION_HELP,         "HelpBrowser", "",    kShown | WS_TABSTOP,                           0, 1, 44, 311, 97,  0},
+    {IDC_RECOGNITION_BROWSER,      "WebBrowser", "",     kShown | WS_TABSTOP,                           0, 1, 44, 311, 97,  0},
 };
 
 // The WELCOME page: the start button, sized to its picture when the page is

@@ -81,8 +81,8 @@ TEST_F(RecognitionPageTest, EnteringShowsTheInstructionsAndAnEmptyBrowserOnlyAnd
               "1. Power off your product and connect it to your PC using the supplied USB cable.\n\n"
               "2. Press the [NEXT >] button.\r\n");
     EXPECT_TRUE(page.m_instructionText.IsWindowVisible());
-    EXPECT_TRUE(page.m_helpBrowser.IsWindowVisible());
-    EXPECT_EQ(page.m_helpBrowser.GetPlainText(), "") << "the browser is never given a document";
+    EXPECT_TRUE(page.m_browser.IsWindowVisible());
+    EXPECT_EQ(UiPixel(page.m_browser, 20, 20), RGB(255, 255, 255)) << "a blank page: no document";
     for (CWnd* hidden : std::vector<CWnd*>{&page.m_edit, &page.m_richEdit, &page.m_noticeText,
                                            &page.m_vendorProductsButton, &page.m_oemProductsButton})
     {
@@ -112,7 +112,7 @@ TEST_F(RecognitionPageTest, LanguageChangeRebuildsTheInstructionsAndLoadsNoDocum
         main.ApplyLanguageChoice(choice);
         EXPECT_EQ(WindowText(page.m_instructionText), GetTextConnectInstructions(language));
         EXPECT_NE(WindowText(page.m_instructionText).Find("[" + GetTextNext(language) + " >]"), -1);
-        EXPECT_EQ(page.m_helpBrowser.GetPlainText(), "");
+        EXPECT_EQ(UiPixel(page.m_browser, 20, 20), RGB(255, 255, 255));
     }
 }
 
