@@ -194,6 +194,15 @@ public:
         return text;
     }
     CString StatusLine() { return TextOf(Main().m_statusText); }
+    // The status line is kept in every language, each its own text.
+    void ExpectStatusInEveryLanguage()
+    {
+        for (int language = 1; language < UI_LANG_COUNT; ++language)
+        {
+            EXPECT_FALSE(Main().m_statusTexts[language].IsEmpty()) << language;
+            EXPECT_NE(Main().m_statusTexts[language], Main().m_statusTexts[UI_LANG_ENGLISH]) << language;
+        }
+    }
     std::string Status(int language) { return Main().m_statusTexts[language].str(); }
 
     FakeClock m_clock;

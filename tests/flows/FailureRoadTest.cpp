@@ -106,6 +106,7 @@ TEST_P(RecognitionFailureTest, StaysOnTheRecognitionPageWithTheReason)
     EXPECT_FALSE(Main().m_deviceRecognized);
     EXPECT_EQ(Status(UI_LANG_ENGLISH), row.english);
     EXPECT_EQ(Status(UI_LANG_GERMAN), row.german);
+    ExpectStatusInEveryLanguage();
     EXPECT_EQ(StatusLine(), row.english);
     EXPECT_FALSE(Main().m_statusIsNormal);
     EXPECT_EQ(TextOf(Main().m_deviceNameText), "No device");
@@ -250,6 +251,8 @@ TEST_F(FailureRoadTest, FailedDownloadSaysWhyAndKeepsTheFileChosenBefore)
         SetServerOrigin(m_server.Origin());
         EXPECT_EQ(StatusLine(), row.english);
         EXPECT_EQ(Status(UI_LANG_GERMAN), row.german);
+        ExpectStatusInEveryLanguage();
+        ExpectStatusInEveryLanguage();
         EXPECT_FALSE(Main().m_statusIsNormal);
         EXPECT_FALSE(Main().m_busy);
         EXPECT_FALSE(std::filesystem::is_regular_file(target.str())) << "no partial file is left";
@@ -296,6 +299,7 @@ TEST_P(BadFirmwareFileTest, FailsWithItsReasonAndLeavesTheDeviceAsItWas)
     EXPECT_EQ(StatusLine(), "Failed to update firmware. " + detail);
     EXPECT_TRUE(Status(UI_LANG_GERMAN).rfind("Firmware konnte nicht aktualisiert werden. ", 0) == 0)
         << Status(UI_LANG_GERMAN);
+    ExpectStatusInEveryLanguage();
     EXPECT_FALSE(Main().m_statusIsNormal);
     EXPECT_FALSE(Main().m_busy);
     EXPECT_EQ(Main().m_page, PAGE_FIRMWARE_UPDATE);
@@ -340,6 +344,7 @@ TEST_F(FailureRoadTest, DeviceUnpluggedDuringADfuDownloadFailsAndTheNextTryRecov
     EXPECT_EQ(StatusLine(), "Failed to update firmware. Cannot update firmware");
     EXPECT_EQ(Status(UI_LANG_GERMAN),
               "Firmware konnte nicht aktualisiert werden. Firmware kann nicht aktualisiert werden");
+    ExpectStatusInEveryLanguage();
     EXPECT_FALSE(Main().m_statusIsNormal);
     EXPECT_FALSE(Main().m_busy);
     EXPECT_EQ(Main().m_updatePage.m_job.m_popup, nullptr) << "no notice is left open";
@@ -484,6 +489,7 @@ TEST_P(RestoreFailureTest, ShowsTheReasonAndKeepsTheArchive)
     }
     EXPECT_EQ(StatusLine(), row.english);
     EXPECT_EQ(Status(UI_LANG_GERMAN), row.german);
+    ExpectStatusInEveryLanguage();
     EXPECT_FALSE(Main().m_statusIsNormal);
     EXPECT_FALSE(Main().m_busy);
     EXPECT_EQ(chip.InstalledFirmware(), "");
@@ -649,5 +655,126 @@ TEST_F(FailureRoadTest, AcceptedOfferWhoseDownloadFailsStartsNoUpdate)
     EXPECT_FALSE(Main().m_busy);
     EXPECT_TRUE(chip.StartedSteps().empty());
     EXPECT_FALSE(m_programFolder.Exists("IMG/YORSKE.kolvuarch")) << "no update was started";
+}
+} // namespace
+
+namespace
+{
+TEST_F(FailureRoadTest, GermanUserReadsTheFailuresInGerman)
+{
+    m_programFolder.WriteFile("IMG/TarvoVelmixDeviceManager.kolvuconf", "keyManagerLanguage=German\r\n");
+    StartProgram();
+    ASSERT_EQ(Main().m_uiLanguage, UI_LANG_GERMAN);
+    RecognizeFromWelcome(); // nothing connected
+    EXPECT_EQ(StatusLine(), "Gerät konnte nicht erkannt werden. USB kann nicht geöffnet werden");
+    EXPECT_EQ(TextOf(Main().m_deviceNameText), "Kein Gerät");
+
+    AttachTarget();
+    Click(IDC_NEXT); // the device is there now; the server has no list
+    ASSERT_EQ(Main().m_page, PAGE_FIRMWARE_UPDATE);
+    Tick(500);
+    EXPECT_EQ(TextOf(Main().m_updatePage.m_versionLabel), "Keine Verbindung zum Server möglich");
+    ChooseFile(WriteDfuFile("other.dfu", "OTHER#1234"));
+    Click(IDC_ACTION);
+    RunJobToEnd();
+    EXPECT_EQ(StatusLine(), "Firmware konnte nicht aktualisiert werden. " +
+                                GetTextFirmwareNotForModel(TARGET, UI_LANG_GERMAN) + "[9][6]");
+    EXPECT_FALSE(Main().m_statusIsNormal);
+    EXPECT_FALSE(Main().m_busy);
+}
+
+TEST_F(FailureRoadTest, DeviceUnpluggedDuringARestoreKeepsTheArchiveAndWritesNothingBack)
+{
+    m_programFolder.WriteFile("IMG/YORSKE.kolvuarch", GOOD_ARCHIVE);
+    m_server.Serve(REVISIONS_LIST, "YORSKE:v4.3:YORSKE_v4.3.img\n");
+    m_server.Serve(BACKUP_FILE, DfuFile::Compose("YORSKE#4D10", std::string(4096, 'r')));
+    SimulatedChip& chip = AttachTarget();
+    chip.FailStep(SimulatedChip::Step::Download, DFUEngine::Result::NO_ANSWER);
+    chip.HoldEvents(true);
+    StartProgram();
+    ReachUpdatePage();
+    Main().GoToPage(PAGE_FIRMWARE_RESTORE);
+    Tick(500);
+    ASSERT_TRUE(Enabled(IDC_ACTION));
+    Click(IDC_ACTION);
+    for (int i = 0; i < 3000 && Main().m_restorePage.m_job.m_state != JOB_DFU_PREPARING &&
+                    !Main().m_restorePage.m_job.m_done;
+         ++i)
+    {
+        PumpMessages();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    PlayChip(chip);
+    RunJobToEnd();
+
+    EXPECT_EQ(StatusLine(), "Failed to restore firmware. Cannot update firmware");
+    EXPECT_EQ(Status(UI_LANG_GERMAN),
+              "Firmware konnte nicht wiederhergestellt werden. Firmware kann nicht aktualisiert werden");
+    ExpectStatusInEveryLanguage();
+    EXPECT_FALSE(Main().m_statusIsNormal);
+    EXPECT_FALSE(Main().m_busy);
+    EXPECT_EQ(Main().m_page, PAGE_FIRMWARE_RESTORE);
+    EXPECT_EQ(chip.InstalledFirmware(), "");
+    for (const SimulatedChip::KeyWrite& write : chip.Writes())
+        EXPECT_TRUE(write.key == 0x0298 || write.key == 0x0299)
+            << std::hex << write.key << ": only the update's own version keys, no archived setting";
+
+    EXPECT_EQ(m_programFolder.ReadFile("IMG/YORSKE.kolvuarch"), GOOD_ARCHIVE);
+    EXPECT_TRUE(m_boxes.empty()) << "no success notice";
+    EXPECT_TRUE(Enabled(IDC_ACTION)) << "the user may try again";
+
+    // The device waits in DFU mode: recognised again, the second try restores
+    // and writes the archived settings back.
+    chip.FailStep(SimulatedChip::Step::Download, 0);
+    Click(IDC_BACK);
+    Click(IDC_NEXT);
+    ASSERT_EQ(Main().m_page, PAGE_FIRMWARE_UPDATE);
+    EXPECT_EQ(Main().m_deviceStatusWord, 0xCD10);
+    Tick(500);
+    Main().GoToPage(PAGE_FIRMWARE_RESTORE);
+    Tick(500);
+    ASSERT_TRUE(Enabled(IDC_ACTION)) << StatusLine().str();
+    size_t writesBeforeRestore = chip.Writes().size();
+    Click(IDC_ACTION);
+    for (int i = 0; i < 3000 && Main().m_restorePage.m_job.m_state != JOB_DFU_PREPARING &&
+                    !Main().m_restorePage.m_job.m_done;
+         ++i)
+    {
+        PumpMessages();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    PlayChip(chip);
+    RunJobToEnd();
+    EXPECT_EQ(chip.InstalledFirmware(), "YORSKE#4D10");
+    EXPECT_EQ(Main().m_page, PAGE_FIRMWARE_RESTORE);
+    EXPECT_EQ(StatusLine(), "Firmware restored successfully");
+    EXPECT_TRUE(Main().m_statusIsNormal);
+    EXPECT_FALSE(Main().m_busy);
+    bool featureWordWritten = false;
+    std::vector<SimulatedChip::KeyWrite> writes = chip.Writes();
+    for (size_t i = writesBeforeRestore; i < writes.size(); ++i)
+    {
+        if (writes[i].key == 0x028E)
+            featureWordWritten = (writes[i].bytes.at(0) & 0x02) != 0; // the archived Intercom VOX
+    }
+    EXPECT_TRUE(featureWordWritten) << "the archived settings go back to the device";
+}
+} // namespace
+
+namespace
+{
+TEST_F(FailureRoadTest, DeviceAnsweringAsAnotherModelIsNamedAndTheWelcomePageFollows)
+{
+    SimulatedChip& chip = AttachTarget();
+    chip.SetKey(DFU_KEY_PRODUCT_ID, {0x1234});
+    StartProgram();
+    RecognizeFromWelcome();
+    ASSERT_EQ(m_boxes.size(), 1u);
+    EXPECT_EQ(m_boxes[0].rfind("A device other than the ", 0), 0u) << m_boxes[0];
+    EXPECT_EQ(Main().m_page, PAGE_WELCOME);
+    EXPECT_FALSE(Main().m_busy);
+    EXPECT_FALSE(Main().m_deviceRecognized);
+    EXPECT_EQ(TextOf(Main().m_deviceNameText), "No device");
+    EXPECT_TRUE(chip.Writes().empty()) << "nothing is written to a device of another model";
 }
 } // namespace
