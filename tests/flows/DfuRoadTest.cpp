@@ -14,6 +14,7 @@ constexpr int VOX_PHONE_ON = 1038;
 constexpr int VOX_PHONE_OFF = 1039;
 constexpr int VOX_INTERCOM_ON = 1041;
 constexpr int VOX_INTERCOM_OFF = 1042;
+constexpr int SETTING_DEFAULT = 1035;
 
 class DfuRoadTest : public DfuRoadFixture
 {
@@ -29,6 +30,32 @@ protected:
         ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE) << StatusLine().str();
         Tick(500); // timer 201: the server's list
         EXPECT_FALSE(m_main.m_busy);
+    }
+    // ACTION on the update page with a local DFU file of the identification
+    // text; the chip plays the procedure and comes back with the version and
+    // the feature word the new firmware reports.
+    void UpdateFromLocalFile(SimulatedChip& chip, const std::string& identification, int major, int minor,
+                             WORD featureWord)
+    {
+        m_downloads.WriteFile("update.img", DfuFile::Compose(identification, "image"));
+        SetFileDialogHook(
+            [this](CFileDialog&, CString& path)
+            {
+                path = m_downloads.File("update.img");
+                return TRUE;
+            });
+        ClickOn(m_main.m_updatePage, IDC_UPDATE_BROWSE);
+        chip.HoldEvents(true);
+        Click(IDC_ACTION);
+        ASSERT_TRUE(m_main.m_busy);
+        PlayChip(chip);
+        EXPECT_EQ(chip.InstalledFirmware(), identification);
+        chip.SetKey(0x02A4, VersionKey(major, minor));
+        chip.SetKey(0x028E, {featureWord, 0});
+        RunToEnd(m_main.m_updatePage.m_job);
+        EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+        EXPECT_FALSE(m_main.m_busy);
+        EXPECT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
     }
     // The keys the chip was asked to write since the first `from` writes.
     std::vector<WORD> WrittenKeys(const SimulatedChip& chip, size_t from)
@@ -151,5 +178,85 @@ TEST_F(DfuRoadTest, YorskeFromWelcomeThroughSettingsUpdateAndRestoreKeepsTheEdrS
     Click(IDC_PAGE_SETTING);
     EXPECT_EQ(SettingRadio(EDR_OFF).GetCheck(), 1);
     EXPECT_EQ(SettingRadio(VOX_INTERCOM_ON).GetCheck(), 1);
+}
+
+// A VARDAL-P (0x5020) as the recognised target: EDR set with DEFAULT before
+// 4.0 and saved on leaving the page, the archive of 3.3 shown, then an EDR
+// switched off on 4.1 restored from the archive of 4.1 after a second update.
+TEST_F(DfuRoadTest, VardalEdrKeepsItsMeaningAcrossUpdatesAndARestoreOntoNewerFirmware)
+{
+    SimulatedChip& chip = Attach(0x5020, "VARDAL-P", 3, 3);
+    chip.SetKey(0x0298, {0});
+    chip.SetKey(0x0299, {0});
+    chip.SetKey(0x00EF, EdrMask(false));
+    m_server.Serve(std::string(SERVER_FOLDER) + "Firmware", "");
+
+    ClickOn(m_main.m_selectionPage, IDC_WELCOME_START);
+    m_main.m_productId = 0x5020; // the build's target
+    Click(IDC_NEXT);
+    ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE) << StatusLine().str();
+    Tick(500);
+    EXPECT_EQ(HeaderName(), "VARDAL-P");
+    EXPECT_EQ(HeaderVersion(), "v3.3");
+
+    Click(IDC_PAGE_SETTING);
+    ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING);
+    EXPECT_EQ(SettingRadio(EDR_OFF).GetCheck(), 1);
+    EXPECT_EQ(SettingRadio(VOX_PHONE_OFF).GetCheck(), 1);
+    ClickOn(m_main.m_settingPage, SETTING_DEFAULT);
+    EXPECT_EQ(SettingRadio(EDR_ON).GetCheck(), 1) << "EDR is on by default";
+    // Leaving the page asks to save; YES writes and the update page follows.
+    const size_t boxes = m_boxes.size();
+    Click(IDC_PAGE_UPDATE);
+    EXPECT_EQ(m_boxes.size(), boxes + 1) << "the save question";
+    Tick(500);
+    ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE) << StatusLine().str();
+    EXPECT_EQ(chip.Key(0x00EF), EdrMask(true));
+    EXPECT_EQ(m_main.m_deviceSettings.m_edrOff, 1);
+
+    // Update to 4.1: the archive keeps EDR as the older firmware held it.
+    UpdateFromLocalFile(chip, "VARDAL-P#5020", 4, 1, 0x0000);
+    EXPECT_EQ(HeaderVersion(), "v4.1");
+    const std::string archive = m_programFolder.ReadFile("IMG/VARDAL-P.kolvuarch");
+    EXPECT_NE(archive.find("keyDeviceVersion=3.3\r\n"), std::string::npos) << archive;
+    EXPECT_NE(archive.find("keyEDR=1\r\n"), std::string::npos) << archive;
+    m_server.Serve(std::string(SERVER_FOLDER) + "Revisions", "VARDAL-P:v3.3:English:VARDAL-P_v3.3.img\n");
+    Click(IDC_PAGE_RESTORE);
+    Tick(500);
+    ASSERT_TRUE(m_main.m_restorePage.m_job.m_backupAvailable) << StatusLine().str();
+    EXPECT_EQ(RestoreRow(2), "EDR (Enhanced Data Rate):|Enabled");
+
+    // On 4.1 the user switches EDR off and saves.
+    Click(IDC_PAGE_SETTING);
+    ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING);
+    EXPECT_EQ(SettingRadio(EDR_ON).GetCheck(), 1);
+    ClickOn(m_main.m_settingPage, EDR_OFF);
+    Click(IDC_ACTION);
+    ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING) << StatusLine().str();
+    EXPECT_EQ(chip.Key(0x028E), (std::vector<WORD>{0x0004, 0}));
+    EXPECT_EQ(SettingRadio(EDR_OFF).GetCheck(), 1);
+
+    // Update to 4.2, whose first start brings EDR back on; restore 4.1.
+    Click(IDC_PAGE_UPDATE);
+    Tick(500);
+    UpdateFromLocalFile(chip, "VARDAL-P#5020", 4, 2, 0x0000);
+    m_server.Serve(std::string(SERVER_FOLDER) + "Revisions", "VARDAL-P:v4.1:English:VARDAL-P_v4.1.img\n");
+    m_server.Serve(std::string(SERVER_FOLDER) + "VARDAL-P_v4.1.img",
+                   DfuFile::Compose("VARDAL-P#5020", "4.1"));
+    Click(IDC_PAGE_RESTORE);
+    Tick(500);
+    ASSERT_TRUE(m_main.m_restorePage.m_job.m_backupAvailable) << StatusLine().str();
+    EXPECT_EQ(RestoreRow(2), "EDR (Enhanced Data Rate):|Disabled");
+    chip.HoldEvents(true);
+    Click(IDC_ACTION);
+    WaitForBackupDownload();
+    PlayChip(chip);
+    chip.SetKey(0x02A4, VersionKey(4, 1));
+    RunToEnd(m_main.m_updatePage.m_job);
+    EXPECT_EQ(StatusLine(), "Firmware restored successfully");
+    EXPECT_EQ(HeaderVersion(), "v4.1");
+    EXPECT_EQ(chip.Key(0x028E), (std::vector<WORD>{0x0004, 0}));
+    Click(IDC_PAGE_SETTING);
+    EXPECT_EQ(SettingRadio(EDR_OFF).GetCheck(), 1);
 }
 } // namespace
