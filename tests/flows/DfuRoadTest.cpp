@@ -5,6 +5,8 @@
 // (1 in the record for an enabled EDR) followed all the way.
 #include "platform/dfu/DfuFile.h"
 #include "tests/flows/DfuRoadFixture.h"
+#include "text/TextArrays.h"
+#include "text/TextFunctions.h"
 
 namespace
 {
@@ -258,5 +260,41 @@ TEST_F(DfuRoadTest, VardalEdrKeepsItsMeaningAcrossUpdatesAndARestoreOntoNewerFir
     EXPECT_EQ(chip.Key(0x028E), (std::vector<WORD>{0x0004, 0}));
     Click(IDC_PAGE_SETTING);
     EXPECT_EQ(SettingRadio(EDR_OFF).GetCheck(), 1);
+}
+
+// The headset is unplugged while its settings are saved: the failure is told,
+// NO to the save question leaves for WELCOME, and the headset plugged in again
+// still holds its old values, which the page shows.
+TEST_F(DfuRoadTest, YorskeUnpluggedDuringASaveLosesNothing)
+{
+    SimulatedChip& chip = Attach(0x4D10, "YORSKE", 3, 2);
+    chip.SetKey(0x00EF, EdrMask(true));
+    m_server.Serve(std::string(SERVER_FOLDER) + "Firmware", "");
+    StartAndRecognise();
+    Click(IDC_PAGE_SETTING);
+    ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING);
+    ClickOn(m_main.m_settingPage, EDR_OFF);
+
+    chip.LeaveBusAfterReads(static_cast<int>(chip.Reads().size()));
+    m_boxAnswer = IDCANCEL; // NO to the save question
+    const size_t boxes = m_boxes.size();
+    Click(IDC_ACTION);
+    EXPECT_TRUE(chip.Writes().empty());
+    ASSERT_EQ(m_boxes.size(), boxes + 2) << "the failure, then the save question";
+    EXPECT_EQ(m_boxes[boxes], GetTextRecognizedDeviceNotConnected(UI_LANG_ENGLISH));
+    EXPECT_EQ(m_statusAtBox[boxes], "Failed to save device setting. Not the recognized device");
+    EXPECT_EQ(m_main.m_page, PAGE_WELCOME);
+    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_FALSE(m_main.m_deviceRecognized);
+    EXPECT_EQ(HeaderName(), g_textHeaderNoDevice[UI_LANG_ENGLISH]);
+
+    SimulatedChip& again = Attach(0x4D10, "YORSKE", 3, 2);
+    again.SetKey(0x00EF, EdrMask(true));
+    m_boxAnswer = IDOK;
+    StartAndRecognise();
+    Click(IDC_PAGE_SETTING);
+    ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING);
+    EXPECT_EQ(SettingRadio(EDR_ON).GetCheck(), 1);
+    EXPECT_FALSE(m_main.m_settingPage.HasPendingChanges());
 }
 } // namespace
