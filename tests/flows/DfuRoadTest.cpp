@@ -297,4 +297,25 @@ TEST_F(DfuRoadTest, YorskeUnpluggedDuringASaveLosesNothing)
     EXPECT_EQ(SettingRadio(EDR_ON).GetCheck(), 1);
     EXPECT_FALSE(m_main.m_settingPage.HasPendingChanges());
 }
+
+// A headset left in firmware-management mode: recognised without its keys,
+// updated from a local file, back in run mode with its name and version.
+TEST_F(DfuRoadTest, YorskeInFirmwareManagementModeIsUpdatedAndComesBackInRunMode)
+{
+    SimulatedChip& chip = m_bus.Attach(MAKER_USB_VENDOR_ID, 0xCD10);
+    chip.SetKey(0x02A3, {0x4D10});
+    chip.SetKeyBytes(0x0108, "YORSKE");
+    chip.SetKey(0x02A4, VersionKey(3, 2));
+    m_server.Serve(std::string(SERVER_FOLDER) + "Firmware", "YORSKE:v4.2:YORSKE_v4.2.img\n");
+
+    StartAndRecognise();
+    EXPECT_EQ(m_main.m_deviceStatusWord, 0xCD10);
+    EXPECT_EQ(HeaderVersion(), g_textHeaderManagement[UI_LANG_ENGLISH]);
+    UpdateFromLocalFile(chip, "YORSKE#4D10", 4, 2, 0x0001);
+    EXPECT_FALSE(chip.InDfuMode());
+    EXPECT_EQ(m_main.m_deviceStatusWord, 0x4D10);
+    EXPECT_EQ(HeaderName(), "YORSKE");
+    EXPECT_EQ(HeaderVersion(), "v4.2");
+    EXPECT_FALSE(m_programFolder.Exists("IMG/YORSKE.kolvuarch")) << "nothing read, nothing archived";
+}
 } // namespace
