@@ -5,6 +5,7 @@
 // (1 in the record for an enabled EDR) followed all the way.
 #include "platform/dfu/DfuFile.h"
 #include "tests/flows/DfuRoadFixture.h"
+#include "text/StatusTexts.h"
 #include "text/TextArrays.h"
 #include "text/TextFunctions.h"
 
@@ -68,6 +69,14 @@ protected:
         EXPECT_FALSE(m_main.m_busy);
         EXPECT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
     }
+    // The status line holds the success text of the page in every language.
+    void ExpectSucceededInEveryLanguage(int page)
+    {
+        for (int language = 0; language < UI_LANG_COUNT; ++language)
+            EXPECT_EQ(m_main.m_statusTexts[language],
+                      GetTextPageSucceeded(page, m_main.m_deviceStatusWord, language))
+                << "language " << language;
+    }
     // The keys the chip was asked to write since the first `from` writes.
     std::vector<WORD> WrittenKeys(const SimulatedChip& chip, size_t from)
     {
@@ -116,6 +125,7 @@ TEST_F(DfuRoadTest, YorskeFromWelcomeThroughSettingsUpdateAndRestoreKeepsTheEdrS
     // Recognised again, the page shows what the chip now holds.
     ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING) << StatusLine().str();
     EXPECT_FALSE(m_main.m_busy);
+    ExpectSucceededInEveryLanguage(PAGE_DEVICE_SETTING);
     EXPECT_EQ(m_main.m_deviceSettings.m_edrOff, 0);
     EXPECT_EQ(SettingRadio(EDR_OFF).GetCheck(), 1);
     EXPECT_EQ(SettingRadio(EDR_ON).GetCheck(), 0);
@@ -152,6 +162,7 @@ TEST_F(DfuRoadTest, YorskeFromWelcomeThroughSettingsUpdateAndRestoreKeepsTheEdrS
     chip.SetKey(0x028E, {0x0007, 0});
     RunToEnd(m_main.m_updatePage.m_job);
     EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+    ExpectSucceededInEveryLanguage(PAGE_FIRMWARE_UPDATE);
     EXPECT_TRUE(m_main.m_statusIsNormal);
     EXPECT_FALSE(m_main.m_busy);
     EXPECT_EQ(HeaderVersion(), "v4.2");
@@ -180,6 +191,8 @@ TEST_F(DfuRoadTest, YorskeFromWelcomeThroughSettingsUpdateAndRestoreKeepsTheEdrS
     chip.SetKey(0x0299, {0});
     RunToEnd(m_main.m_updatePage.m_job);
     EXPECT_EQ(StatusLine(), "Firmware restored successfully");
+    ExpectSucceededInEveryLanguage(PAGE_FIRMWARE_RESTORE);
+    EXPECT_TRUE(m_main.m_statusIsNormal);
     EXPECT_EQ(m_main.m_page, PAGE_FIRMWARE_RESTORE);
     EXPECT_EQ(HeaderVersion(), "v3.2");
     EXPECT_EQ(chip.Key(0x0298), std::vector<WORD>{1});
