@@ -486,6 +486,7 @@ void CUpdaterDlg::OnBnClickedPageSetting()
     GoToPage(road);
     if (m_subPageCount > 1)
         m_subPageButtonSecond.SetFocus();
+    m_settingPage.m_settingsGrid.SetFocus();
 }
 
 void CUpdaterDlg::OnBnClickedAction()

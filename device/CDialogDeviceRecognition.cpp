@@ -4,11 +4,8 @@
 #include "app/GetMainDlg.h"
 #include "device/DeviceStateQueries.h"
 #include "platform/ui/CDataExchange.h"
-#include "res/RecognitionHelpPages.h"
 #include "res/ResourceIds.h"
-#include "text/HelpTexts.h"
 #include "text/RecognitionPageTexts.h"
-#include "text/TextFunctions.h"
 
 // clang-format off
 BEGIN_MESSAGE_MAP(CDialogDeviceRecognition, CDialog)
@@ -28,7 +25,7 @@ void CDialogDeviceRecognition::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, IDC_RECOGNITION_NOTICE, m_noticeText);
     DDX_Control(dx, IDC_RECOGNITION_VENDOR, m_vendorProductsButton);
     DDX_Control(dx, IDC_RECOGNITION_OEM, m_oemProductsButton);
-    DDX_Control(dx, IDC_RECOGNITION_HELP, m_helpBrowser);
+    DDX_Control(dx, IDC_RECOGNITION_BROWSER, m_browser);
 }
 
 BOOL CDialogDeviceRecognition::OnInitDialog()
@@ -71,9 +68,6 @@ void CDialogDeviceRecognition::ResetView()
     m_oemProductsButton.EnableWindow(FALSE);
     m_edit.ShowWindow(SW_HIDE);
     m_richEdit.ShowWindow(SW_HIDE);
-    int language = Language();
-    m_helpBrowser.SetHtml(
-        GetRecognitionHelpPage(language, GetTextNext(language), GetTechnicalSupportEmailAddress()));
 }
 
 int CDialogDeviceRecognition::QueryVariantCode()

@@ -1,15 +1,15 @@
-// Page 2, DEVICE RECOGNITION: tells the user how to connect the device, shows
-// the help page of the UI language, and on NEXT recognises the device and
-// reads it into the main window. It also holds the texts with which the
-// recognition reports its outcome.
+// Page 2, DEVICE RECOGNITION: tells the user how to connect the device and on
+// NEXT recognises the device and reads it into the main window. It also holds
+// the texts with which the recognition reports its outcome. Its browser
+// control is shown but never given a document.
 #pragma once
 
 #include "platform/ui/CButton.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CEdit.h"
 #include "platform/ui/CFont.h"
-#include "platform/ui/CHelpBrowser.h"
 #include "platform/ui/CStatic.h"
+#include "platform/ui/CWebBrowser.h"
 
 class CUpdaterDlg;
 class DeviceSettings;
@@ -27,7 +27,7 @@ public:
 
     // Stores the page mode, hides the progress and resets the view.
     void ResetPage(int mode);
-    // Shows the page's texts and help page in the current language.
+    // Shows the instruction text in the current language; hides the other controls but the browser.
     void ResetView();
     // One recognition run (a RecognitionResult): finds the device, writes the
     // record when one is given, reads the device into the main window and
@@ -53,7 +53,7 @@ public:
     CStatic m_noticeText;
     CButton m_vendorProductsButton;
     CButton m_oemProductsButton;
-    CHelpBrowser m_helpBrowser;
+    CWebBrowser m_browser;
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;

@@ -110,7 +110,7 @@ int CDialogDeviceRecognition::RecognizeDevice(const DeviceSettings* recordToWrit
     if (useLibrary)
         RecognizeOverDfu(fields, recordToWrite, result, &written);
     else
-        RecognizeOverHid(fields, recordToWrite, result, &written);
+        RecognizeOverHid(fields, recordToWrite, result, &written, this);
     const BOOL recognized =
         result == RECOGNITION_RECOGNIZED || result == RECOGNITION_RECOGNIZED_MANAGEMENT_MODE;
     m_recordNotWritten = recordToWrite && (!written || !recognized);

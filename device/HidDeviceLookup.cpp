@@ -2,6 +2,7 @@
 
 #include "device/HidTransport.h"
 #include "device/MakerUsbVendorId.h"
+#include "model/DeviceSettings.h"
 #include "platform/usb/HidHandle.h"
 
 #include <algorithm>
@@ -34,7 +35,8 @@ const WORD g_dualInterfaceIds[] = {0x5345, 0x5346, 0xD340};
 constexpr WORD NO_VERSION_QUERY_ID = 0xD340;
 constexpr BYTE COMMAND_VERSION = 1;
 constexpr BYTE COMMAND_AFTER_VERSION = 0x30;
-constexpr HidVersionNumbers FALLBACK_VERSION = {1, 0, 2, 0, 0};
+constexpr BYTE FALLBACK_VERSION[] = {1, 0, 0, 0};
+constexpr int INTERFACE_RELEASE_TYPE = 2;
 
 template <size_t N> bool Contains(const WORD (&ids)[N], int id)
 {
@@ -82,20 +84,25 @@ template <typename Visit> void ForEachMakerInterface(const WORD* ids, size_t cou
     }
 }
 
-HidVersionNumbers ReadInterfaceVersion(HANDLE& handle, int productId)
+// The interface's version as major, minor, release type 2, number and fifth
+// number; 1, 0, 2, 0, 0 when it does not tell (0xD340 is not asked).
+void ReadInterfaceVersion(HANDLE& handle, int productId, FirmwareVersion& version, int& fifth)
 {
-    if (productId == NO_VERSION_QUERY_ID)
-        return FALLBACK_VERSION;
     HidCommandRequest request{};
     HidCommandResponse answer{};
     request[0] = 1;
     request[1] = COMMAND_VERSION;
-    HidVersionNumbers version = FALLBACK_VERSION;
-    if (HidExchange(handle, request, answer))
-        version = {answer[3], answer[4], 2, answer[5], answer[6]};
-    request[1] = COMMAND_AFTER_VERSION;
-    HidExchange(handle, request, answer);
-    return version;
+    const BYTE* numbers = FALLBACK_VERSION;
+    if (productId != NO_VERSION_QUERY_ID)
+    {
+        if (HidExchange(handle, request, answer))
+            numbers = &answer[3];
+        request[1] = COMMAND_AFTER_VERSION;
+        HidCommandResponse ignored{};
+        HidExchange(handle, request, ignored);
+    }
+    version = {numbers[0], numbers[1], INTERFACE_RELEASE_TYPE, numbers[2]};
+    fifth = numbers[3];
 }
 } // namespace
 
@@ -149,7 +156,7 @@ BOOL FindSingleInterfaceDevice(HANDLE& firstHandle, const HANDLE& secondHandle, 
     return found;
 }
 
-BOOL FindDualInterfaceDevice(HANDLE& firstHandle, HANDLE& secondHandle, DualInterfaceVersions& versions)
+BOOL FindDualInterfaceDevice(HANDLE& firstHandle, HANDLE& secondHandle, DeviceSettings& record)
 {
     SetLastHidOpenStatus(HID_OPEN_NOT_FOUND);
     BOOL found = FALSE;
@@ -162,14 +169,16 @@ BOOL FindDualInterfaceDevice(HANDLE& firstHandle, HANDLE& secondHandle, DualInte
                               if (!firstHandle)
                               {
                                   firstHandle = handle;
-                                  versions.first = ReadInterfaceVersion(firstHandle, info.productId);
-                                  versions.haveFirst = TRUE;
+                                  ReadInterfaceVersion(firstHandle, info.productId, record.m_firmwareVersion,
+                                                       record.m_versionExtra[0]);
+                                  record.m_deviceVersion01 = record.m_firmwareVersion;
+                                  record.m_deviceVersion01Extra = record.m_versionExtra[0];
                               }
                               else
                               {
                                   ReplaceHandle(secondHandle, handle);
-                                  versions.second = ReadInterfaceVersion(secondHandle, info.productId);
-                                  versions.haveSecond = TRUE;
+                                  ReadInterfaceVersion(secondHandle, info.productId, record.m_deviceVersion02,
+                                                       record.m_deviceVersion02Extra);
                               }
                               found = firstHandle && secondHandle;
                               return found != FALSE;

@@ -5,26 +5,7 @@
 
 #include "platform/core/WinTypes.h"
 
-// The five numbers of a version: major, minor, release type, number, fifth number.
-struct HidVersionNumbers
-{
-    int major = 0;
-    int minor = 0;
-    int releaseType = 0;
-    int number = 0;
-    int fifth = 0;
-};
-
-// What FindDualInterfaceDevice read from each interface it opened. The first
-// interface's version is the unit's firmware version and its device version 01;
-// the second's is its device version 02.
-struct DualInterfaceVersions
-{
-    BOOL haveFirst = FALSE;
-    HidVersionNumbers first;
-    BOOL haveSecond = FALSE;
-    HidVersionNumbers second;
-};
+class DeviceSettings;
 
 // Counts the present USB devices of the maker whose product id is one of the
 // DFU family's (plain or in firmware-management form, bit 15 set) and stores
@@ -43,6 +24,9 @@ BOOL FindSingleInterfaceDevice(HANDLE& firstHandle, const HANDLE& secondHandle, 
 
 // Opens both vendor interfaces of product 0x5345, 0x5346 or 0xD340: the first
 // into firstHandle when it is empty, otherwise into secondHandle (closing a
-// handle it held), and reads each one's version (command 1, then 0x30). TRUE
-// once both handles are open. The caller empties both handles first.
-BOOL FindDualInterfaceDevice(HANDLE& firstHandle, HANDLE& secondHandle, DualInterfaceVersions& versions);
+// handle it held), and reads each one's version (command 1, then 0x30) into
+// record: the first's as the firmware version (its fifth number in
+// m_versionExtra[0]) and device version 01, the second's as device version
+// 02; 1.0, release type 2, when an interface does not tell. TRUE once both
+// handles are open. The caller empties both handles first.
+BOOL FindDualInterfaceDevice(HANDLE& firstHandle, HANDLE& secondHandle, DeviceSettings& record);

@@ -5,6 +5,7 @@
 #include "device/HidCommandOutcome.h"
 #include "device/HidTransport.h"
 #include "platform/core/Clock.h"
+#include "platform/ui/CWnd.h"
 #include "platform/usb/HidHandle.h"
 
 #include <algorithm>
@@ -33,6 +34,27 @@ HidCommandRequest Request(BYTE command, BYTE key = 0)
     request[2] = key;
     return request;
 }
+
+// The window's wait cursor for the guard's lifetime; nothing without a window.
+class WaitCursorGuard
+{
+public:
+    explicit WaitCursorGuard(CWnd* window) : m_window(window)
+    {
+        if (m_window)
+            m_window->BeginWaitCursor();
+    }
+    ~WaitCursorGuard()
+    {
+        if (m_window)
+            m_window->EndWaitCursor();
+    }
+    WaitCursorGuard(const WaitCursorGuard&) = delete;
+    WaitCursorGuard& operator=(const WaitCursorGuard&) = delete;
+
+private:
+    CWnd* m_window;
+};
 
 // Up to 20 attempts, the wait after every failed one; nullptr when none opened.
 HANDLE OpenCompanion(DWORD retryMs)
@@ -99,7 +121,8 @@ CString ReadCompanionAddress()
 }
 } // namespace
 
-BOOL IdentifyOverHid(HANDLE& handle, ProductId productId, DeviceSettings& record, HidDeviceVariants& variants)
+BOOL IdentifyOverHid(HANDLE& handle, ProductId productId, DeviceSettings& record, HidDeviceVariants& variants,
+                     CWnd* waitCursorWindow)
 {
     HidCommandResponse answer{};
     CString name = HID_DEFAULT_MODEL_NAME;
@@ -115,6 +138,7 @@ BOOL IdentifyOverHid(HANDLE& handle, ProductId productId, DeviceSettings& record
         return FALSE;
     }
 
+    WaitCursorGuard waitCursor(waitCursorWindow);
     BYTE version[VERSION_NUMBERS] = {1, 0, 0, 0, 0, 0, 0, 0};
     switch (HidExchangeOutcome(handle, Request(COMMAND_VERSION), answer))
     {

@@ -14,6 +14,8 @@
 #include "model/DeviceSettings.h"
 #include "platform/core/WinTypes.h"
 
+class CWnd;
+
 constexpr WORD HID_COMPANION_PRODUCT_ID = 0x3120;
 // The model name of a device that does not tell its own.
 constexpr const char* HID_DEFAULT_MODEL_NAME = "Velmix";
@@ -32,9 +34,10 @@ struct HidDeviceVariants
 // firmware version, its extra numbers and device version 01; command 0x50, a
 // wait of 2 s and up to 20 opens of the companion 500 ms apart; the
 // companion's version into device version 02. FALSE when the device stopped
-// answering.
-BOOL IdentifyOverHid(HANDLE& handle, ProductId productId, DeviceSettings& record,
-                     HidDeviceVariants& variants);
+// answering. waitCursorWindow (may be null) shows the wait cursor from the
+// version read until the companion is closed again.
+BOOL IdentifyOverHid(HANDLE& handle, ProductId productId, DeviceSettings& record, HidDeviceVariants& variants,
+                     CWnd* waitCursorWindow = nullptr);
 
 // The address (command 2) into the twelve-digit address and the bracket text,
 // then the companion's address (up to 20 opens 1 s apart) after " _ ". A

@@ -7,13 +7,13 @@
 #include "model/ProductTables.h"
 
 void RecognizeOverHid(RecognitionFields& fields, const DeviceSettings* settingsToWrite, int& result,
-                      BOOL* settingsWritten)
+                      BOOL* settingsWritten, CWnd* page)
 {
     if (settingsWritten)
         *settingsWritten = FALSE;
     DeviceSettings record = fields.deviceSettings;
     HidDeviceVariants variants;
-    if (!IdentifyOverHid(fields.hidHandle, fields.productId, record, variants))
+    if (!IdentifyOverHid(fields.hidHandle, fields.productId, record, variants, page))
     {
         CloseRecognitionHidHandles(fields);
         result = RECOGNITION_NOTHING_FOUND;

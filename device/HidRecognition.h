@@ -7,6 +7,8 @@
 
 #include "device/RecognitionFields.h"
 
+class CWnd;
+
 // On success: result 0, the device record, the variant values, the recognised
 // flag, the status word (the product id) and the setting sub-page list are
 // set, and the HID handle stays open for the setting pages. When the device
@@ -14,5 +16,6 @@
 // fields changes, and the main window's HID handles are closed and zeroed.
 // Busy flag and screen are the caller's. settingsWritten (may be null)
 // receives TRUE when settingsToWrite was written and the device took it.
+// page (may be null) shows the wait cursor while the identity is read.
 void RecognizeOverHid(RecognitionFields& fields, const DeviceSettings* settingsToWrite, int& result,
-                      BOOL* settingsWritten = nullptr);
+                      BOOL* settingsWritten = nullptr, CWnd* page = nullptr);

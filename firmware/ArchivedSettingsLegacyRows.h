@@ -24,7 +24,7 @@ struct ArchivedSettingsLegacyRows
     ArchivedSettingsRow audioSource        {g_textAudioSourcePriorityCaption, w.ZeroOrOther(s.m_settings[23], g_textIntercomOption, g_textMusicOption)};
     ArchivedSettingsRow hdVoice            {g_textHdVoiceCaption,             w.EnabledIf(s.m_settings[22] != 0)};
     ArchivedSettingsRow hdIntercom         {g_textHdIntercomCaption,          w.EnabledIf(s.m_settings[20] != 0)};
-    ArchivedSettingsRow voxSensitivity     {g_textVoxSensitivityCaption,      w.Item(g_textLevelOptions, s.m_settings[14] - 1)};
+    ArchivedSettingsRow voxSensitivity     {g_textVoxSensitivityCaption,      w.Item(g_textLevelOptions, s.m_settings[14] - 1LL)};
     ArchivedSettingsRow smartVolume        {g_textSmartVolumeControlCaption,  w.OffOrLevel(s.GetSmartVolumeControlWord16())};
     ArchivedSettingsRow voicePrompt        {g_textVoicePromptCaption,         w.DisabledIf(s.m_voicePrompt == 1)};
     ArchivedSettingsRow fmStationGuide     {g_textFmStationGuideCaption,      w.EnabledIf(s.m_settings[21] != 0)};

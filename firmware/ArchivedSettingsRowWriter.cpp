@@ -118,9 +118,9 @@ CString ArchivedSettingsRowWriter::DisabledIf(bool test) const
     return test ? Disabled() : Enabled();
 }
 
-CString ArchivedSettingsRowWriter::Number(int value) const
+CString ArchivedSettingsRowWriter::Number(long long value) const
 {
-    return CString::Formatted("%d", value);
+    return CString::Formatted("%lld", value);
 }
 
 CString ArchivedSettingsRowWriter::Text(const TextArray& array) const
@@ -128,12 +128,12 @@ CString ArchivedSettingsRowWriter::Text(const TextArray& array) const
     return Item(array, 0);
 }
 
-CString ArchivedSettingsRowWriter::Item(const TextArray& array, int index) const
+CString ArchivedSettingsRowWriter::Item(const TextArray& array, long long index) const
 {
     // An index computed from the record may fall outside the array: show nothing.
     if (index < 0 || index >= array.ItemCount())
         return CString();
-    return array[m_language * array.ItemCount() + index];
+    return array[m_language * array.ItemCount() + static_cast<int>(index)];
 }
 
 CString ArchivedSettingsRowWriter::OffOrLevel(int level) const

@@ -82,11 +82,13 @@ public:
     CString Disable() const; // the imperative word, not Disabled
     CString EnabledIf(bool test) const;
     CString DisabledIf(bool test) const;
-    CString Number(int value) const;
+    // Numbers and indexes are computed from archived words that may hold any
+    // int, so callers work them out as long long, which no such sum overflows.
+    CString Number(long long value) const;
     // The language's entry of a one-item-per-language array.
     CString Text(const TextArray& array) const;
     // Item index of the language's items; empty when the index is outside them.
-    CString Item(const TextArray& array, int index) const;
+    CString Item(const TextArray& array, long long index) const;
     // The level of the three-level options: 0 Disabled; 1 Low; 2 Medium; any other High.
     CString OffOrLevel(int level) const;
     // A voice-prompt language name: codes 0..10 name their language, any other English.

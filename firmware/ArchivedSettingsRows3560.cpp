@@ -10,13 +10,13 @@ namespace
 {
 ArchivedSettingsRow ChannelRow(const ArchivedSettingsRowWriter& w)
 {
-    return {g_textChannelCaption, w.Number(w.Archived().GetOverlaySensitivityWord0() - 1)};
+    return {g_textChannelCaption, w.Number(w.Archived().GetOverlaySensitivityWord0() - 1LL)};
 }
 
 // Word 1 holds the volume as 8 to 12, shown as "1" to "5"; any other value shows "3".
 ArchivedSettingsRow VolumeRow(const ArchivedSettingsRowWriter& w)
 {
-    const int step = w.Archived().GetVolume() - 8;
+    const long long step = w.Archived().GetVolume() - 8LL;
     return {g_textVolumeCaption, step >= 0 && step <= 4 ? w.Number(step + 1) : CString("3")};
 }
 

@@ -25,7 +25,7 @@ struct Word2Rows
     ArchivedSettingsRow voxPhone           {g_textVoxPhoneCaption,                   w.EnabledIf(s.GetVoxPhoneWord2Bit15() != 0)};
     ArchivedSettingsRow sidetone           {g_textSidetoneCaption,                   w.EnabledIf(s.GetSidetone() != 0)};
     ArchivedSettingsRow rirurivu           {g_textRirurivuCaption,                   w.EnabledIf(s.GetRirurivu() != 0)};
-    ArchivedSettingsRow overlaySensitivity {g_textIntercomOverlaySensitivityCaption, w.Number(11 - s.GetOverlaySensitivityWord0())};
+    ArchivedSettingsRow overlaySensitivity {g_textIntercomOverlaySensitivityCaption, w.Number(11LL - s.GetOverlaySensitivityWord0())};
     ArchivedSettingsRow motionSensor       {g_textMotionSensorSensitivityCaption,    MotionSensor(w, s.GetMotionSensorSensitivity())};
     ArchivedSettingsRow navigationApp      {g_textNavigationAppSupportCaption,       w.EnabledIf(s.GetNavigationAppSupport() != 0)};
     // The same bit as navigationApp, shown under another caption by the 0x4310 family.

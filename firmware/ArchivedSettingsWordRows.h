@@ -26,8 +26,8 @@ struct ArchivedSettingsWordRows
     ArchivedSettingsRow hdVoice             {g_textHdVoiceCaption,             w.EnabledIf(s.m_settings[22] != 0)};
     ArchivedSettingsRow hdIntercom          {g_textHdIntercomCaption,          w.EnabledIf(s.m_settings[20] != 0)};
     // Word 14 counts from 1: three levels on some models, ten on others.
-    ArchivedSettingsRow voxSensitivity3     {g_textVoxSensitivityCaption,      w.Item(g_textLowMediumHighOptions, s.m_settings[14] - 1)};
-    ArchivedSettingsRow voxSensitivity10    {g_textVoxSensitivityCaption,      w.Item(g_textLevelOptions, s.m_settings[14] - 1)};
+    ArchivedSettingsRow voxSensitivity3     {g_textVoxSensitivityCaption,      w.Item(g_textLowMediumHighOptions, s.m_settings[14] - 1LL)};
+    ArchivedSettingsRow voxSensitivity10    {g_textVoxSensitivityCaption,      w.Item(g_textLevelOptions, s.m_settings[14] - 1LL)};
     ArchivedSettingsRow voicePrompt         {g_textVoicePromptCaption,         w.DisabledIf(s.m_voicePrompt == 1)};
     ArchivedSettingsRow fmStationGuide      {g_textFmStationGuideCaption,      w.EnabledIf(s.m_settings[21] != 0)};
     ArchivedSettingsRow highQualityA2dp     {g_textHighQualityA2dpCaption,     w.EnabledIf(s.m_highQualityA2dp != 0)};

@@ -147,6 +147,9 @@ public:
     DFUEngine m_engine2; // the second device of product 0x5310
     BOOL m_engine2Created = FALSE;
     UpdateJob m_job;
+    // The log of the last external loader run; written by the worker under m_processLogLock.
+    CString m_processLog;
+    CCriticalSection m_processLogLock;
     // After the accepted offer's download the page presses ACTION itself;
     // cleared from worker threads at a failure end.
     std::atomic<BOOL> m_offerAccepted{FALSE};

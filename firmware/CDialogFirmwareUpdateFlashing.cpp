@@ -13,6 +13,7 @@
 #include "firmware/WorkerFrame.h"
 #include "firmware/WorkerReadyPoll.h"
 #include "model/FirmwareVersion.h"
+#include "platform/core/CSingleLock.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Thread.h"
 #include "text/TextFunctions.h"
@@ -62,6 +63,7 @@ void CDialogFirmwareUpdate::PrepareWorkerContext()
     context.deviceStatusWord = main.m_deviceStatusWord;
     context.productId = main.m_productId;
     context.firmwareLanguage = main.m_firmwareLanguage;
+    context.voicePromptLanguageCount = m_voicePromptLanguageCombo.GetCount();
     context.hidHandle = &main.m_hidHandle;
     context.hidHandle2 = &main.m_hidHandle2;
     context.deviceSettings = &main.m_deviceSettings;
@@ -74,12 +76,23 @@ void CDialogFirmwareUpdate::PrepareWorkerContext()
     };
     context.failureEnded = [this] { m_offerAccepted = FALSE; };
     context.armDeviceBackTimer = [this] { ArmDeviceBackTimer(); };
+    // The serial-controller worker puts its percent into this page's job also
+    // on a restore, and its loader-finished flag into both pages' jobs.
+    context.updatePageJob = &m_job;
+    context.restorePageJob = &main.m_restorePage.m_job;
+    context.processLogWritten = [this](const CString& log)
+    {
+        CSingleLock lock(&m_processLogLock, TRUE);
+        m_processLog = log;
+    };
     g_updateJob = &CurrentJob();
     g_workerContext = &context;
 }
 
 void CDialogFirmwareUpdate::BeginFlashing()
 {
+    // A restore run starts here, not through StartRun: its wait at 98 percent starts afresh too.
+    m_finishTicks = 0;
     PrepareWorkerContext();
     StartFlashingRun();
     FlashingFamily family = GetFlashingFamily(Main().m_productId);
@@ -174,7 +187,8 @@ void CDialogFirmwareUpdate::RestartIntoDfuMode()
 BOOL CDialogFirmwareUpdate::CheckDeviceReattached()
 {
     CUpdaterDlg& main = Main();
-    return ::CheckDeviceReattached(main.m_productId, main.m_hidHandle, main.m_hidHandle2, m_dfuPhase);
+    return ::CheckDeviceReattached(main.m_productId, main.m_hidHandle, main.m_hidHandle2, m_dfuPhase,
+                                   main.m_deviceSettings);
 }
 
 BOOL CDialogFirmwareUpdate::HasNewerFirmware()

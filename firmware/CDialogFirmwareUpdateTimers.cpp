@@ -465,8 +465,11 @@ void CDialogFirmwareUpdate::DownloadChosenFile()
 {
     KillTimer(UPDATE_TIMER_DOWNLOAD);
     CUpdaterDlg& main = Main();
+    // HttpDownload sets the total once the file exists: -2 after that is a
+    // transfer that broke off, a server failure and not a file that could not be made.
+    DownloadProgress progress;
     int received = HttpDownload(GetFirmwareBaseUrl() + m_job.m_serverFile, nullptr,
-                                m_job.m_packagePath.GetString(), nullptr);
+                                m_job.m_packagePath.GetString(), &progress);
     BOOL failed = received <= 0;
     if (!failed)
     {
@@ -478,7 +481,8 @@ void CDialogFirmwareUpdate::DownloadChosenFile()
     }
     else
     {
-        auto reason = received == -2 ? GetTextCannotOpenFile : GetTextCannotConnectToServer;
+        auto reason = received == -2 && progress.m_downloadTotal == 0 ? GetTextCannotOpenFile
+                                                                      : GetTextCannotConnectToServer;
         SetStatusTexts(
             [&](int language) {
                 return CString::Formatted("%s. %s", GetTextFailedToDownloadLatestFirmware(language),

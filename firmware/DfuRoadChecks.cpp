@@ -3,6 +3,7 @@
 #include "app/WizardPage.h"
 #include "device/DeviceStateQueries.h"
 #include "device/HidDeviceLookup.h"
+#include "device/HidTransport.h"
 #include "firmware/DfuDeviceLoop.h"
 #include "firmware/FirmwarePackage.h"
 #include "firmware/FlashingFamily.h"
@@ -34,11 +35,15 @@ constexpr int DFU_MODE_STATUS = 0x8000;
 constexpr int TWO_PART_PRODUCT = 0x5310;
 constexpr int TWO_PART_DFU_ID = 0xD310;
 constexpr int SPLIT_PACKAGE_PRODUCT = 0x3020;
+// The split package holds the DFU image and the second image.
+constexpr int SPLIT_PACKAGE_IMAGES = 2;
 constexpr int CONVERTIBLE_PRODUCT = 0x5060;
 constexpr int CONVERTED_PRODUCT = 0x5011;
 constexpr int CONVERTED_DFU_ID = 0xD011;
 constexpr int MODEL_NAME_UNITS = 16;
 constexpr int DUAL_INTERFACE_PRODUCT = 0x5345;
+constexpr int SINGLE_INTERFACE_PRODUCT = 0x3142;
+constexpr int SINGLE_INTERFACE_PRODUCT_B = 0x3143;
 
 struct AlternateTarget
 {
@@ -306,7 +311,8 @@ private:
         if (!IsSplitPackage())
             return TRUE;
         FirmwarePackage package;
-        if (!VerifyFirmwarePackage(package, m_job.m_packagePath, SPLIT_PACKAGE_PRODUCT, PACKAGE_TABLE_A))
+        if (!VerifyFirmwarePackage(package, m_job.m_packagePath, SPLIT_PACKAGE_PRODUCT, PACKAGE_TABLE_A) ||
+            package.GetImageCount() < SPLIT_PACKAGE_IMAGES)
             return Fail(GetTextFirmwareCorrupted, "", FALSE);
         CString folder = AppendPath(GetProgramFolder(), "IMG");
         CString dfuImage = AppendPath(folder, "__tolva_dfu_bluetooth__.img");
@@ -319,7 +325,7 @@ private:
     static void WriteImage(const FirmwarePackage& package, int index, const CString& path)
     {
         FirmwarePackageImage image;
-        if (index >= package.GetImageCount() || !package.GetImage(index, PACKAGE_TABLE_A, image))
+        if (!package.GetImage(index, PACKAGE_TABLE_A, image))
             return;
         const BYTE* data = package.GetImageData(image);
         FILE* file = data ? std::fopen(path.GetString(), "wb") : nullptr;
@@ -364,6 +370,23 @@ private:
     BOOL m_tagged;
     const std::function<void()>& m_startDfuEngines;
 };
+
+// A worker family's device after its run, into the emptied handles. The
+// single-interface lookup lists only products 0x3142 and 0x3143; a model the
+// worker opened under its own id comes back under that id, and would otherwise
+// never be seen, leaving the run waiting for good.
+BOOL FindWorkerDeviceAgain(int& productId, HANDLE& hidHandle, const HANDLE& hidHandle2)
+{
+    if (productId != SINGLE_INTERFACE_PRODUCT && productId != SINGLE_INTERFACE_PRODUCT_B)
+    {
+        if (HANDLE handle = OpenHidDevice(productId))
+        {
+            hidHandle = handle;
+            return TRUE;
+        }
+    }
+    return FindSingleInterfaceDevice(hidHandle, hidHandle2, productId);
+}
 } // namespace
 
 // The build digits read from the chip follow the address rule of the recognition.
@@ -394,7 +417,8 @@ BOOL CheckDfuFileTarget(const CString& path, int recordedProductId, int connecte
            MatchesFile(header, Identification(recordedProductId, CONVERTIBLE_PRODUCT));
 }
 
-BOOL CheckDeviceReattached(int& productId, HANDLE& hidHandle, HANDLE& hidHandle2, int dfuPhase)
+BOOL CheckDeviceReattached(int& productId, HANDLE& hidHandle, HANDLE& hidHandle2, int dfuPhase,
+                           DeviceSettings& record)
 {
     WorkerContext handles;
     handles.hidHandle = &hidHandle;
@@ -402,10 +426,9 @@ BOOL CheckDeviceReattached(int& productId, HANDLE& hidHandle, HANDLE& hidHandle2
     if (productId == DUAL_INTERFACE_PRODUCT || IsWorkerFamily(GetFlashingFamily(productId)))
     {
         handles.CloseHidHandles();
-        DualInterfaceVersions versions;
         BOOL found = productId == DUAL_INTERFACE_PRODUCT
-                         ? FindDualInterfaceDevice(hidHandle, hidHandle2, versions)
-                         : FindSingleInterfaceDevice(hidHandle, hidHandle2, productId);
+                         ? FindDualInterfaceDevice(hidHandle, hidHandle2, record)
+                         : FindWorkerDeviceAgain(productId, hidHandle, hidHandle2);
         if (!found)
             handles.CloseHidHandles();
         return found;

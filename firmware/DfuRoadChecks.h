@@ -35,9 +35,11 @@ BOOL CheckDfuFileTarget(const CString& path, int recordedProductId, int connecte
 
 // TRUE once the device is back in its run mode after a run. The worker
 // families reopen it into the main window's handles (hidHandle, hidHandle2;
-// productId receives the id it came back under); the DFU road looks for its
-// run-mode id on USB (for 0x5310 the id of the current DFU phase, 1 or 2).
-BOOL CheckDeviceReattached(int& productId, HANDLE& hidHandle, HANDLE& hidHandle2, int dfuPhase);
+// productId receives the id it came back under; the two-interface unit reads
+// its interfaces' versions into record); the DFU road looks for its run-mode
+// id on USB (for 0x5310 the id of the current DFU phase, 1 or 2).
+BOOL CheckDeviceReattached(int& productId, HANDLE& hidHandle, HANDLE& hidHandle2, int dfuPhase,
+                           DeviceSettings& record);
 
 // TRUE when the server's version is newer than the recorded device firmware.
 BOOL HasNewerFirmware(int productId, const DeviceSettings& record, const FirmwareVersion& server);

@@ -18,6 +18,22 @@ enum FieldCount
     LANGUAGE_LINE = 4,
 };
 
+// Splits a line at the first colon of what remains, at most three times and
+// only while that colon is not the first character of the remainder: an empty
+// name or field ends the splitting, and the rest stays in the last field.
+std::vector<CString> SplitListLine(const CString& line)
+{
+    std::vector<CString> fields;
+    CString rest = line;
+    for (int colon; fields.size() < LANGUAGE_LINE - 1 && (colon = rest.Find(':')) >= 1;)
+    {
+        fields.push_back(rest.Left(colon).Trim());
+        rest = rest.Mid(colon + 1);
+    }
+    fields.push_back(rest.Trim());
+    return fields;
+}
+
 // The version field without its prefix character, into the job's server version.
 void SetServerVersion(UpdateJob& job, const CString& field, BOOL fourPart)
 {
@@ -147,7 +163,7 @@ int ReadFirmwareList(const char* body, const CString& keyName, BOOL fourPart, co
     ServerVersionList list(body);
     for (const CString& line : list.GetLines())
     {
-        if (!reader.Read(ServerVersionList::SplitFields(line, LANGUAGE_LINE)))
+        if (!reader.Read(SplitListLine(line)))
             break;
     }
     return reader.Selected();
@@ -161,7 +177,7 @@ int ReadRevisionsList(const char* body, const CString& keyName, BOOL fourPart, c
     ServerVersionList list(body);
     for (const CString& line : list.GetLines())
     {
-        std::vector<CString> fields = ServerVersionList::SplitFields(line, LANGUAGE_LINE);
+        std::vector<CString> fields = SplitListLine(line);
         bool ours = fields.size() >= RELEASE_LINE && IsModelLine(fields, keyName);
         if (fields.size() == RELEASE_LINE)
         {

@@ -222,9 +222,12 @@ BOOL CameraDriveRun::WriteImage()
     CString root = FindCameraDrive(m_names->versionFile);
     if (root.IsEmpty())
         return TRUE;
-    m_imageRoot = root;
-    switch (WriteCameraImage(root, *m_names, m_package.GetImageData(m_cameraImage), m_cameraImage.length,
-                             m_cameraImage.digest))
+    CameraImageWrite written = WriteCameraImage(root, *m_names, m_package.GetImageData(m_cameraImage),
+                                                m_cameraImage.length, m_cameraImage.digest);
+    // A drive that could not take the image keeps whatever file of the final name it holds.
+    if (written != CAMERA_WRITE_NOT_CREATED)
+        m_imageRoot = root;
+    switch (written)
     {
     case CAMERA_WRITE_DONE:
     case CAMERA_WRITE_NOT_CREATED:

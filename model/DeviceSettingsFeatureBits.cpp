@@ -223,8 +223,8 @@ WORD DeviceSettings::GetFeatureBitsWord() const
     FeatureSources sources = GetFeatureSources(m_productId);
     if (sources.bit11From11 && CompareFirmwareVersion(1, 1) < 0)
         sources.word[1] = NO_WORD;
-    // Bit 10 is Auto Gain Control unless the product puts a switch word there.
-    if (sources.word[0] == NO_WORD && m_autoGainControlOff != 0)
+    // Auto Gain Control sets bit 10 on every product; a product's word 18 sets it too.
+    if (m_autoGainControlOff != 0)
         word |= 1u << 10;
     for (int i = 0; i < 6; ++i)
     {

@@ -55,13 +55,13 @@ const DialogControl kRecognitionControls[] = {
     {IDC_RECOGNITION_OEM,          WC_BUTTON,  "OEM Products by Vesk", BS_PUSHBUTTON,                   0, 167, 52, 117, 54, 0},
     {IDC_RECOGNITION_EDIT,         WC_EDIT,    "",       kShown | ES_MULTILINE | ES_READONLY | WS_VSCROLL, 0, 4, 0, 308, 135, 0},
     {IDC_RECOGNITION_RICH_TEXT,    "RICHEDIT50W", "",    ES_MULTILINE,                                  0, 3, 3,  309, 138, 0},
-    {IDC_RECOGNITION_HELP,         "HelpBrowser", "",    kShown | WS_TABSTOP,                           0, 1, 44, 311, 97,  0},
+    {IDC_RECOGNITION_BROWSER,      "WebBrowser", "",     kShown | WS_TABSTOP,                           0, 1, 44, 311, 97,  0},
 };
 
 // The WELCOME page: the start button, sized to its picture when the page is
 // made, over eighteen owner-drawn model buttons that stay hidden.
 const DialogControl kWelcomeControls[] = {
-    {IDC_WELCOME_START,           WC_BUTTON, "",          kShown | kOwnerDrawn | WS_TABSTOP, 0, 0,   0,   315, 153, 0},
+    {IDC_WELCOME_START,           WC_BUTTON, "",          kShown | kOwnerDrawn | WS_TABSTOP, 0, 0,   0,   315, 141, 0},
     {IDC_WELCOME_MODEL_FIRST,     WC_BUTTON, "ARVEN",     kOwnerDrawn,                       0, 2,   2,   50,  46,  0},
     {IDC_WELCOME_MODEL_FIRST + 1, WC_BUTTON, "BRISKO",    kOwnerDrawn,                       0, 54,  2,   50,  46,  0},
     {IDC_WELCOME_MODEL_FIRST + 2, WC_BUTTON, "CALDO",     kOwnerDrawn,                       0, 106, 2,   50,  46,  0},
@@ -86,7 +86,7 @@ const DialogControl kWelcomeControls[] = {
 // Their controls come with the subsystems that fill them.
 constexpr DWORD kPage = WS_CHILD | DS_CONTROL | DS_SETFONT;
 const DialogTemplate kPages[] = {
-    {IDD_DEVICE_SELECTION,         kPage, 0, 0, 0, 315, 153, "", "Arial", 10, kWelcomeControls,
+    {IDD_DEVICE_SELECTION,         kPage, 0, 0, 0, 315, 141, "", "Arial", 10, kWelcomeControls,
      static_cast<int>(sizeof(kWelcomeControls) / sizeof(kWelcomeControls[0]))},
     {IDD_DEVICE_RECOGNITION,       kPage, 0, 0, 0, 315, 141, "", "Arial", 10, kRecognitionControls,
      static_cast<int>(sizeof(kRecognitionControls) / sizeof(kRecognitionControls[0]))},

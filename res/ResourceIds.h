@@ -117,7 +117,7 @@ constexpr int IDC_RECOGNITION_VENDOR       = 1203;
 constexpr int IDC_RECOGNITION_OEM          = 1204;
 constexpr int IDC_RECOGNITION_RICH_TEXT    = 1206;
 constexpr int IDC_RECOGNITION_EDIT         = 1215;
-constexpr int IDC_RECOGNITION_HELP         = 1220; // the help browser
+constexpr int IDC_RECOGNITION_BROWSER      = 1220; // the web-browser control
 // clang-format on
 
 // The flags of the UI languages, in UiLanguage order (16 x 11 each).

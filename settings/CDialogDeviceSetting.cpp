@@ -190,6 +190,9 @@ void CDialogDeviceSetting::EnterPage()
         return;
     m_workingSettings.CopyFrom(main->m_deviceSettings, TRUE);
     CopySettingsWithModelDefaults(m_defaultSettings, m_workingSettings);
+    // The model's defaults give EDR the usual way round (0 on).
+    if (IsEdrRecordReversed(main->m_productId, main->m_deviceSettings))
+        m_defaultSettings.m_edrOff = m_defaultSettings.m_edrOff ? 0 : 1;
     main->m_progressPercent = -1;
     main->m_subPageIndex = main->FindSubPageIndex(PAGE_DEVICE_SETTING);
     ShowSettings();

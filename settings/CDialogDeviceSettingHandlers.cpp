@@ -205,6 +205,9 @@ void CDialogDeviceSetting::OnRadioClicked(UINT id)
         {
             bool enable = id == pair.enableId;
             pair.apply(m_workingSettings, main->m_productId, enable);
+            // Older firmware of three families keeps 1 for an enabled EDR in the record.
+            if (pair.enableId == 1045 && IsEdrRecordReversed(main->m_productId, main->m_deviceSettings))
+                m_workingSettings.m_edrOff = enable;
             SetRadioPair(pair.enableId, enable);
             main->UpdateControls();
             return;

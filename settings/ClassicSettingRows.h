@@ -61,6 +61,11 @@ BOOL IsSettingGridProduct(int productId);
 // The products that read VOX Phone, VOX Intercom, EDR, High Quality A2DP and
 // Sidetone from bits of settings word 0.
 BOOL UsesSettingsWord0Bits(int productId);
+// Families 4D10, 4D20 and 5020 before firmware 4.0 (device is the main
+// window's record): the recognition reads their EDR key so that the record's
+// m_edrOff holds 1 for an enabled EDR, and the page shows, sets and writes it
+// that way round.
+BOOL IsEdrRecordReversed(int productId, const DeviceSettings& device);
 
 // The page's controls by kind, in the order of the page's member arrays.
 extern const UINT g_settingPageStaticIds[19];

@@ -2,6 +2,7 @@
 
 #include "device/HidTransport.h"
 #include "platform/dfu/DFUTransportCOM.h"
+#include "settings/ClassicSettingRows.h"
 #include "settings/SettingsWriteRequests.h"
 
 #include <algorithm>
@@ -368,7 +369,10 @@ BOOL WriteDfuPayload(DFUTransportCOM& transport, const SettingsWriteFields& fiel
     BOOL taken = TRUE;
     if (working.m_edrOff != device.m_edrOff)
     {
-        const BYTE* mask = working.m_edrOff ? g_edrOffMask : g_edrOnMask;
+        // Older firmware of three families keeps 1 for an enabled EDR in the record.
+        BOOL edrOn =
+            IsEdrRecordReversed(fields.productId, device) ? working.m_edrOff != 0 : working.m_edrOff == 0;
+        const BYTE* mask = edrOn ? g_edrOnMask : g_edrOffMask;
         taken = transport.BCCMDSetPS(DFU_KEY_EDR_MASK, mask, sizeof g_edrOnMask) ? TRUE : FALSE;
     }
     int id = fields.productId;

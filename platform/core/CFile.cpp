@@ -13,7 +13,10 @@ CFile::CFile(const char* fileName, UINT openFlags)
         throw error;
 }
 
-CFile::~CFile() { Close(); }
+CFile::~CFile()
+{
+    Close();
+}
 
 BOOL CFile::Open(const char* fileName, UINT openFlags, CFileException* error)
 {
@@ -143,4 +146,7 @@ void CFile::Remove(const char* fileName)
         throw CFileException::FromErrno(errno, fileName);
 }
 
-void CFile::ThrowLastError() const { throw CFileException::FromErrno(errno ? errno : EBADF, m_path); }
+void CFile::ThrowLastError() const
+{
+    throw CFileException::FromErrno(errno ? errno : EBADF, m_path);
+}

@@ -18,7 +18,8 @@ BOOL CFileFind::FindFile(const char* pattern)
         return FALSE;
     while (dirent* entry = readdir(dir))
     {
-        if (fnmatch(namePattern, entry->d_name, FNM_PERIOD) != 0 && std::string(entry->d_name) != namePattern.str())
+        if (fnmatch(namePattern, entry->d_name, FNM_PERIOD) != 0 &&
+            std::string(entry->d_name) != namePattern.str())
             continue;
         Entry found;
         found.name = entry->d_name;
@@ -31,7 +32,8 @@ BOOL CFileFind::FindFile(const char* pattern)
         m_entries.push_back(found);
     }
     closedir(dir);
-    std::sort(m_entries.begin(), m_entries.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
+    std::sort(m_entries.begin(), m_entries.end(),
+              [](const Entry& a, const Entry& b) { return a.name < b.name; });
     return !m_entries.empty();
 }
 
@@ -50,7 +52,10 @@ void CFileFind::Close()
     m_current = -1;
 }
 
-CString CFileFind::GetFileName() const { return m_current < 0 ? CString() : m_entries[m_current].name; }
+CString CFileFind::GetFileName() const
+{
+    return m_current < 0 ? CString() : m_entries[m_current].name;
+}
 
 CString CFileFind::GetFilePath() const
 {
@@ -59,11 +64,17 @@ CString CFileFind::GetFilePath() const
     return m_folder == "/" ? "/" + m_entries[m_current].name : m_folder + "/" + m_entries[m_current].name;
 }
 
-BOOL CFileFind::IsDirectory() const { return m_current >= 0 && m_entries[m_current].directory; }
+BOOL CFileFind::IsDirectory() const
+{
+    return m_current >= 0 && m_entries[m_current].directory;
+}
 
 BOOL CFileFind::IsDots() const
 {
     return m_current >= 0 && (m_entries[m_current].name == "." || m_entries[m_current].name == "..");
 }
 
-unsigned long long CFileFind::GetLength() const { return m_current < 0 ? 0 : m_entries[m_current].size; }
+unsigned long long CFileFind::GetLength() const
+{
+    return m_current < 0 ? 0 : m_entries[m_current].size;
+}

@@ -12,7 +12,10 @@ namespace
 {
 const char* const kBlanks = " \t\r\n\v\f";
 
-bool InSet(char ch, const char* set) { return ch != '\0' && std::strchr(set, ch) != nullptr; }
+bool InSet(char ch, const char* set)
+{
+    return ch != '\0' && std::strchr(set, ch) != nullptr;
+}
 } // namespace
 
 char CString::GetAt(int index) const
@@ -98,7 +101,10 @@ CString CString::Right(int count) const
     return CString(m_text.substr(m_text.size() - count));
 }
 
-CString CString::Mid(int first) const { return Mid(first, GetLength()); }
+CString CString::Mid(int first) const
+{
+    return Mid(first, GetLength());
+}
 
 CString CString::Mid(int first, int count) const
 {
@@ -107,11 +113,23 @@ CString CString::Mid(int first, int count) const
     return CString(m_text.substr(first, count));
 }
 
-CString& CString::Trim() { return Trim(kBlanks); }
-CString& CString::TrimLeft() { return TrimLeft(kBlanks); }
-CString& CString::TrimRight() { return TrimRight(kBlanks); }
+CString& CString::Trim()
+{
+    return Trim(kBlanks);
+}
+CString& CString::TrimLeft()
+{
+    return TrimLeft(kBlanks);
+}
+CString& CString::TrimRight()
+{
+    return TrimRight(kBlanks);
+}
 
-CString& CString::Trim(const char* chars) { return TrimRight(chars).TrimLeft(chars); }
+CString& CString::Trim(const char* chars)
+{
+    return TrimRight(chars).TrimLeft(chars);
+}
 
 CString& CString::TrimLeft(const char* chars)
 {
@@ -213,7 +231,10 @@ CString CString::Tokenize(const char* delimiters, int& start) const
     return CString(m_text.substr(from, to - from));
 }
 
-int CString::Compare(const char* other) const { return std::strcmp(m_text.c_str(), other ? other : ""); }
+int CString::Compare(const char* other) const
+{
+    return std::strcmp(m_text.c_str(), other ? other : "");
+}
 
 int CString::CompareNoCase(const char* other) const
 {

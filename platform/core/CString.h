@@ -140,4 +140,7 @@ private:
 // C integer parsing: leading blanks, an optional sign, then digits up to the
 // first other character; 0 when there are none. Values beyond int saturate.
 int _wtoi(const char* text);
-inline int _ttoi(const char* text) { return _wtoi(text); }
+inline int _ttoi(const char* text)
+{
+    return _wtoi(text);
+}

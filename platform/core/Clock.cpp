@@ -12,7 +12,8 @@ public:
     DWORD TickCount() override
     {
         using namespace std::chrono;
-        return static_cast<DWORD>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+        return static_cast<DWORD>(
+            duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
     }
     void SleepFor(DWORD milliseconds) override
     {
@@ -24,10 +25,22 @@ RealClock g_realClock;
 std::atomic<Clock*> g_clock{&g_realClock};
 } // namespace
 
-Clock& CurrentClock() { return *g_clock.load(); }
+Clock& CurrentClock()
+{
+    return *g_clock.load();
+}
 
-void SetClock(Clock* clock) { g_clock.store(clock ? clock : &g_realClock); }
+void SetClock(Clock* clock)
+{
+    g_clock.store(clock ? clock : &g_realClock);
+}
 
-void Sleep(DWORD milliseconds) { CurrentClock().SleepFor(milliseconds); }
+void Sleep(DWORD milliseconds)
+{
+    CurrentClock().SleepFor(milliseconds);
+}
 
-DWORD GetTickCount() { return CurrentClock().TickCount(); }
+DWORD GetTickCount()
+{
+    return CurrentClock().TickCount();
+}

@@ -1,18 +1,24 @@
 #include "platform/core/Md5.h"
 
-#include <sys/types.h>
 #include <md5.h>
+#include <sys/types.h>
 
 struct Md5::Impl
 {
     MD5_CTX context;
 };
 
-Md5::Md5() : m_impl(std::make_unique<Impl>()) { Init(); }
+Md5::Md5() : m_impl(std::make_unique<Impl>())
+{
+    Init();
+}
 
 Md5::~Md5() = default;
 
-void Md5::Init() { MD5Init(&m_impl->context); }
+void Md5::Init()
+{
+    MD5Init(&m_impl->context);
+}
 
 void Md5::Update(const void* data, size_t length)
 {

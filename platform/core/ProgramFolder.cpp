@@ -17,7 +17,10 @@ CString ExecutablePath()
 }
 } // namespace
 
-CString GetModuleFileName() { return ExecutablePath(); }
+CString GetModuleFileName()
+{
+    return ExecutablePath();
+}
 
 CString GetProgramFolder()
 {

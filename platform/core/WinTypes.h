@@ -41,15 +41,39 @@ constexpr COLORREF RGB(int r, int g, int b)
 {
     return static_cast<COLORREF>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
 }
-constexpr BYTE GetRValue(COLORREF c) { return static_cast<BYTE>(c & 0xFF); }
-constexpr BYTE GetGValue(COLORREF c) { return static_cast<BYTE>((c >> 8) & 0xFF); }
-constexpr BYTE GetBValue(COLORREF c) { return static_cast<BYTE>((c >> 16) & 0xFF); }
+constexpr BYTE GetRValue(COLORREF c)
+{
+    return static_cast<BYTE>(c & 0xFF);
+}
+constexpr BYTE GetGValue(COLORREF c)
+{
+    return static_cast<BYTE>((c >> 8) & 0xFF);
+}
+constexpr BYTE GetBValue(COLORREF c)
+{
+    return static_cast<BYTE>((c >> 16) & 0xFF);
+}
 
-constexpr BYTE LOBYTE(uintptr_t w) { return static_cast<BYTE>(w & 0xFF); }
-constexpr BYTE HIBYTE(uintptr_t w) { return static_cast<BYTE>((w >> 8) & 0xFF); }
-constexpr WORD LOWORD(uintptr_t l) { return static_cast<WORD>(l & 0xFFFF); }
-constexpr WORD HIWORD(uintptr_t l) { return static_cast<WORD>((l >> 16) & 0xFFFF); }
-constexpr WORD MAKEWORD(unsigned lo, unsigned hi) { return static_cast<WORD>((lo & 0xFF) | ((hi & 0xFF) << 8)); }
+constexpr BYTE LOBYTE(uintptr_t w)
+{
+    return static_cast<BYTE>(w & 0xFF);
+}
+constexpr BYTE HIBYTE(uintptr_t w)
+{
+    return static_cast<BYTE>((w >> 8) & 0xFF);
+}
+constexpr WORD LOWORD(uintptr_t l)
+{
+    return static_cast<WORD>(l & 0xFFFF);
+}
+constexpr WORD HIWORD(uintptr_t l)
+{
+    return static_cast<WORD>((l >> 16) & 0xFFFF);
+}
+constexpr WORD MAKEWORD(unsigned lo, unsigned hi)
+{
+    return static_cast<WORD>((lo & 0xFF) | ((hi & 0xFF) << 8));
+}
 constexpr DWORD MAKELONG(unsigned lo, unsigned hi)
 {
     return static_cast<DWORD>((lo & 0xFFFF) | ((hi & 0xFFFF) << 16));

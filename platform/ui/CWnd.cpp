@@ -6,6 +6,7 @@
 #include "platform/ui/WindowCore.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QFont>
 #include <QIcon>
 #include <QImage>
@@ -632,6 +633,12 @@ void CWnd::BeginWaitCursor()
 void CWnd::EndWaitCursor()
 {
     QApplication::restoreOverrideCursor();
+}
+
+BOOL CWnd::IsWaitCursorShown()
+{
+    const QCursor* cursor = QApplication::overrideCursor();
+    return cursor && cursor->shape() == Qt::WaitCursor;
 }
 
 CMenu* CWnd::GetSystemMenu(BOOL revert)

@@ -115,6 +115,8 @@ public:
     // The wait cursor over every window until EndWaitCursor, also while no message is handled.
     void BeginWaitCursor();
     void EndWaitCursor();
+    // TRUE while a BeginWaitCursor has not been ended.
+    static BOOL IsWaitCursorShown();
 
     // Frame
     HICON SetIcon(HICON icon, BOOL bigIcon);

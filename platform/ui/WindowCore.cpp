@@ -178,7 +178,8 @@ HWND CreateWindowState(CWnd* object, WindowKind kind, const CString& className, 
     // A combo box's given height includes its dropped list; closed it is one line high.
     if (kind == WindowKind::ComboBox)
         height = std::min(height, made.peer->sizeHint().height());
-    made.peer->setGeometry(rect.left + frame, rect.top + frame, std::max<int>(rect.right - rect.left, 0), height);
+    made.peer->setGeometry(rect.left + frame, rect.top + frame, std::max<int>(rect.right - rect.left, 0),
+                           height);
     made.peer->setEnabled(!(style & WS_DISABLED));
     // Hidden explicitly, or Qt would show the widget along with its parent.
     made.peer->setVisible((style & WS_VISIBLE) != 0);

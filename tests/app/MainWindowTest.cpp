@@ -91,6 +91,14 @@ TEST_F(MainWindowTest, Template102InPixelsFillsItsSkin)
         SCOPED_TRACE(row.id);
         EXPECT_EQ(RectIn(dialog, *dialog.GetDlgItem(row.id)), row.pixels);
     }
+    // The pages fill 315 x 141 dialog units of the page area.
+    for (CDialog* page :
+         {static_cast<CDialog*>(&dialog.m_selectionPage), static_cast<CDialog*>(&dialog.m_recognitionPage)})
+    {
+        CRect pageRect;
+        page->GetClientRect(&pageRect);
+        EXPECT_EQ(pageRect.Size(), CSize(551, 282));
+    }
     CSize skin = dialog.m_skinBitmaps[47].GetSize();
     EXPECT_EQ(skin, CSize(730, 486));
 }

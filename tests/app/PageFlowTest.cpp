@@ -281,6 +281,22 @@ TEST_F(PageFlowTest, TwoSubPageTabsSwitchBetweenTheirPages)
     EXPECT_EQ(ShownPage(), PAGE_DEVICE_SETTING) << "tabs are ignored while busy";
 }
 
+TEST_F(PageFlowTest, DeviceSettingButtonEndsWithTheFocusOnTheSettingsGrid)
+{
+    for (int count : {1, 2})
+    {
+        SCOPED_TRACE(count);
+        dialog.EnterRecognised(0x3110, 1, 0); // a product whose page 5 is the settings grid
+        dialog.m_subPageCount = count;
+        dialog.m_subPageKinds[0] = SUBPAGE_BASIC;
+        dialog.m_subPageKinds[1] = SUBPAGE_SPEED_DIAL;
+        dialog.m_nextButton.SetFocus();
+        dialog.Click(IDC_PAGE_SETTING);
+        ASSERT_EQ(ShownPage(), PAGE_DEVICE_SETTING);
+        EXPECT_EQ(CWnd::GetFocus(), &dialog.m_settingPage.m_settingsGrid);
+    }
+}
+
 TEST_F(PageFlowTest, ThreeSubPagesOpenTheListOverAFrozenPage)
 {
     EnterSettingPage(0x4D10, PAGE_DEVICE_SETTING, {SUBPAGE_BASIC, SUBPAGE_SECOND, SUBPAGE_SPEED_DIAL});

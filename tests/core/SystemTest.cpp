@@ -76,10 +76,12 @@ TEST(LocalTimeTest, FormatsAGivenMoment)
 TEST(ShellOpenTest, TargetReachesTheOpenerAsOneArgument)
 {
     std::vector<std::string> seen;
-    SetShellOpenerForTesting([&](const CString& target) {
-        seen.push_back(target.str());
-        return TRUE;
-    });
+    SetShellOpenerForTesting(
+        [&](const CString& target)
+        {
+            seen.push_back(target.str());
+            return TRUE;
+        });
     EXPECT_TRUE(ShellOpen("mailto:help@example.com?subject=a b"));
     EXPECT_TRUE(ShellOpen("https://example.com/x;rm -rf ~"));
     SetShellOpenerForTesting(nullptr);

@@ -19,10 +19,12 @@ TEST(CriticalSection, SameThreadMayEnterAgain)
 
     // Another thread waits until both holds are released.
     std::atomic<bool> entered{false};
-    std::thread other([&] {
-        CSingleLock lock(&section, TRUE);
-        entered = true;
-    });
+    std::thread other(
+        [&]
+        {
+            CSingleLock lock(&section, TRUE);
+            entered = true;
+        });
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
     EXPECT_FALSE(entered.load());
     inner.Unlock();

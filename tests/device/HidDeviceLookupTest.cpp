@@ -1,5 +1,6 @@
 #include "device/HidDeviceLookup.h"
 #include "device/MakerUsbVendorId.h"
+#include "model/DeviceSettings.h"
 #include "tests/device/HidTestFixture.h"
 
 namespace
@@ -169,24 +170,25 @@ protected:
         device.Setup().version = version;
         return device;
     }
-    DualInterfaceVersions m_versions;
+    // The five numbers of a record's version group.
+    static std::array<int, 5> Numbers(const FirmwareVersion& version, int fifth)
+    {
+        return {version.m_major, version.m_minor, version.m_releaseType, version.m_number, fifth};
+    }
+
+    DeviceSettings m_record;
 };
 
 TEST_F(DualInterfaceTest, OpensBothInterfacesAndReadsTheirVersions)
 {
     SimulatedHidDevice& first = AddWithVersion(0x5345, {2, 5, 0, 7});
     SimulatedHidDevice& second = AddWithVersion(0x5345, {3, 1, 9, 4});
-    ASSERT_TRUE(FindDualInterfaceDevice(m_first, m_second, m_versions));
-    ASSERT_TRUE(m_versions.haveFirst);
-    ASSERT_TRUE(m_versions.haveSecond);
-    EXPECT_EQ(m_versions.first.major, 2);
-    EXPECT_EQ(m_versions.first.minor, 5);
-    EXPECT_EQ(m_versions.first.releaseType, 2);
-    EXPECT_EQ(m_versions.first.number, 0);
-    EXPECT_EQ(m_versions.first.fifth, 7);
-    EXPECT_EQ(m_versions.second.major, 3);
-    EXPECT_EQ(m_versions.second.number, 9);
-    EXPECT_EQ(m_versions.second.fifth, 4);
+    ASSERT_TRUE(FindDualInterfaceDevice(m_first, m_second, m_record));
+    const std::array<int, 5> firstVersion = {2, 5, 2, 0, 7};
+    EXPECT_EQ(Numbers(m_record.m_firmwareVersion, m_record.m_versionExtra[0]), firstVersion);
+    EXPECT_EQ(Numbers(m_record.m_deviceVersion01, m_record.m_deviceVersion01Extra), firstVersion);
+    EXPECT_EQ(Numbers(m_record.m_deviceVersion02, m_record.m_deviceVersion02Extra),
+              (std::array<int, 5>{3, 1, 2, 9, 4}));
     for (SimulatedHidDevice* device : {&first, &second})
     {
         ASSERT_EQ(device->Received().size(), 2u);
@@ -198,25 +200,24 @@ TEST_F(DualInterfaceTest, OpensBothInterfacesAndReadsTheirVersions)
 TEST_F(DualInterfaceTest, WithoutItsSecondInterfaceItFailsKeepingTheFirst)
 {
     AddWithVersion(0x5346, {2, 5, 0, 7});
-    EXPECT_FALSE(FindDualInterfaceDevice(m_first, m_second, m_versions));
+    m_record.m_deviceVersion02 = {8, 8, 8, 8};
+    EXPECT_FALSE(FindDualInterfaceDevice(m_first, m_second, m_record));
     EXPECT_NE(m_first, nullptr);
     EXPECT_EQ(m_second, nullptr);
-    EXPECT_TRUE(m_versions.haveFirst);
-    EXPECT_FALSE(m_versions.haveSecond);
+    EXPECT_EQ(Numbers(m_record.m_deviceVersion01, m_record.m_deviceVersion01Extra),
+              (std::array<int, 5>{2, 5, 2, 0, 7}));
+    EXPECT_EQ(m_record.m_deviceVersion02.m_major, 8) << "no second interface, no second version";
 }
 
 TEST_F(DualInterfaceTest, FallbackVersionsWithoutAnAnswer)
 {
     SimulatedHidDevice& silent = AddWithVersion(0xD340, {9, 9, 9, 9});
     AddWithVersion(0x5345, {}).Faults().noAnswer = true;
-    ASSERT_TRUE(FindDualInterfaceDevice(m_first, m_second, m_versions));
+    m_record.m_versionExtra[0] = 9;
+    ASSERT_TRUE(FindDualInterfaceDevice(m_first, m_second, m_record));
     EXPECT_TRUE(silent.Received().empty()) << "0xD340 is not asked";
-    for (const HidVersionNumbers& version : {m_versions.first, m_versions.second})
-    {
-        EXPECT_EQ(version.major, 1);
-        EXPECT_EQ(version.minor, 0);
-        EXPECT_EQ(version.releaseType, 2);
-        EXPECT_EQ(version.number, 0);
-        EXPECT_EQ(version.fifth, 0);
-    }
+    const std::array<int, 5> fallback = {1, 0, 2, 0, 0};
+    EXPECT_EQ(Numbers(m_record.m_firmwareVersion, m_record.m_versionExtra[0]), fallback);
+    EXPECT_EQ(Numbers(m_record.m_deviceVersion01, m_record.m_deviceVersion01Extra), fallback);
+    EXPECT_EQ(Numbers(m_record.m_deviceVersion02, m_record.m_deviceVersion02Extra), fallback);
 }

@@ -21,7 +21,9 @@
 #include "text/StatusTexts.h"
 #include "text/TextFunctions.h"
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -151,6 +153,33 @@ TEST_F(RecognitionPageRunTest, HidHeadsetFromTheWelcomePageFillsTheMainWindowAnd
             << language;
     EXPECT_TRUE(m_main.m_statusIsNormal);
     EXPECT_TRUE(m_boxes.empty());
+}
+
+TEST_F(RecognitionPageRunTest, HidIdentityShowsTheWaitCursorUntilTheCompanionIsRead)
+{
+    // Notes at every pause whether the wait cursor is up.
+    struct CursorClock : FakeClock
+    {
+        std::vector<std::pair<DWORD, bool>> pauses;
+        void SleepFor(DWORD milliseconds) override
+        {
+            pauses.emplace_back(milliseconds, CWnd::IsWaitCursorShown() != FALSE);
+            FakeClock::SleepFor(milliseconds);
+        }
+    };
+    m_companion->Faults().openFault = SIM_OPEN_FAILS;
+    {
+        CursorClock clock;
+        EXPECT_EQ(Run(TRUE), RECOGNITION_RECOGNIZED);
+        std::map<DWORD, std::pair<int, int>> shownAndNot; // by pause length
+        for (const auto& [milliseconds, shown] : clock.pauses)
+            (shown ? shownAndNot[milliseconds].first : shownAndNot[milliseconds].second)++;
+        EXPECT_EQ(shownAndNot[2000], std::make_pair(1, 0)) << "after command 0x50";
+        EXPECT_EQ(shownAndNot[500], std::make_pair(20, 0)) << "looking for the companion's version";
+        EXPECT_EQ(shownAndNot[1000], std::make_pair(0, 20)) << "looking for the companion's address";
+    }
+    SetClock(&m_clock);
+    EXPECT_FALSE(CWnd::IsWaitCursorShown());
 }
 
 TEST_F(RecognitionPageRunTest, AfterARestoreTheRecordIsWrittenAndTheRestorePageReturns)

@@ -1,6 +1,5 @@
 // The DEVICE RECOGNITION page in the main window: its controls, instruction
-// texts, help page per language and the texts with which the recognition
-// reports its outcome.
+// texts and the texts with which the recognition reports its outcome.
 #include "app/CDialogLanguageManager.h"
 #include "app/CUpdaterDlg.h"
 #include "platform/core/ShellOpen.h"
@@ -18,7 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -74,7 +72,7 @@ protected:
     std::vector<std::string> opened;
 };
 
-TEST_F(RecognitionPageTest, EnteringShowsTheInstructionsAndHelpOnlyAndHidesTheProgress)
+TEST_F(RecognitionPageTest, EnteringShowsTheInstructionsAndAnEmptyBrowserOnlyAndHidesTheProgress)
 {
     main.m_progressPercent = 40;
     page.ResetPage(0);
@@ -83,7 +81,8 @@ TEST_F(RecognitionPageTest, EnteringShowsTheInstructionsAndHelpOnlyAndHidesThePr
               "1. Power off your product and connect it to your PC using the supplied USB cable.\n\n"
               "2. Press the [NEXT >] button.\r\n");
     EXPECT_TRUE(page.m_instructionText.IsWindowVisible());
-    EXPECT_TRUE(page.m_helpBrowser.IsWindowVisible());
+    EXPECT_TRUE(page.m_browser.IsWindowVisible());
+    EXPECT_EQ(UiPixel(page.m_browser, 20, 20), RGB(255, 255, 255)) << "a blank page: no document";
     for (CWnd* hidden : std::vector<CWnd*>{&page.m_edit, &page.m_richEdit, &page.m_noticeText,
                                            &page.m_vendorProductsButton, &page.m_oemProductsButton})
     {
@@ -100,49 +99,21 @@ TEST_F(RecognitionPageTest, EnteringShowsTheInstructionsAndHelpOnlyAndHidesThePr
     EXPECT_EQ(bold.lfHeight, pageFont.lfHeight + 1);
 }
 
-TEST_F(RecognitionPageTest, LanguageChangeRebuildsTheInstructionsAndTheHelpPage)
+TEST_F(RecognitionPageTest, LanguageChangeRebuildsTheInstructionsAndLoadsNoDocument)
 {
     ASSERT_EQ(main.m_page, PAGE_RECOGNITION);
-    CDialogLanguageManager choice(&main);
-    choice.m_language = UI_LANG_FRENCH;
-    main.ApplyLanguageChoice(choice);
-    EXPECT_EQ(WindowText(page.m_instructionText), GetTextConnectInstructions(UI_LANG_FRENCH));
-    EXPECT_NE(WindowText(page.m_instructionText).Find("[SUIVANT >]"), -1)
-        << "the French NEXT caption: " << WindowText(page.m_instructionText).str();
-    CString help = page.m_helpBrowser.GetPlainText();
-    EXPECT_NE(help.Find("Connexion de votre casque"), -1) << help.str();
-    EXPECT_EQ(help.Find("Connecting your headset"), -1);
-}
-
-TEST_F(RecognitionPageTest, EveryLanguageHasItsOwnHelpPageWithNextCaptionAndSupportAddress)
-{
-    std::set<std::string> pages;
     for (int language = 0; language < UI_LANG_COUNT; ++language)
     {
         SCOPED_TRACE(language);
-        main.m_uiLanguage = language;
-        page.ResetView();
-        CString help = page.m_helpBrowser.GetPlainText();
-        EXPECT_NE(help.Find("[" + GetTextNext(language) + " >]"), -1) << help.str();
-        EXPECT_NE(help.Find(GetTechnicalSupportEmailAddress()), -1) << help.str();
-        pages.insert(help.str());
+        CDialogLanguageManager choice(&main);
+        choice.m_language = language == UI_LANG_ENGLISH ? UI_LANG_FRENCH : language;
+        main.ApplyLanguageChoice(choice);
+        choice.m_language = language;
+        main.ApplyLanguageChoice(choice);
+        EXPECT_EQ(WindowText(page.m_instructionText), GetTextConnectInstructions(language));
+        EXPECT_NE(WindowText(page.m_instructionText).Find("[" + GetTextNext(language) + " >]"), -1);
+        EXPECT_EQ(UiPixel(page.m_browser, 20, 20), RGB(255, 255, 255));
     }
-    EXPECT_EQ(pages.size(), size_t(UI_LANG_COUNT)) << "no language repeats another's page";
-    main.m_uiLanguage = 13;
-    page.ResetView();
-    main.m_uiLanguage = UI_LANG_ENGLISH;
-    CString outside = page.m_helpBrowser.GetPlainText();
-    page.ResetView();
-    EXPECT_EQ(outside, page.m_helpBrowser.GetPlainText()) << "a language outside 1..12 shows English";
-}
-
-TEST_F(RecognitionPageTest, SupportLinkOfTheHelpPageGoesToTheOpener)
-{
-    CString href = "mailto:" + GetTechnicalSupportEmailAddress();
-    CRect link;
-    ASSERT_TRUE(page.m_helpBrowser.GetLinkRect(href, &link));
-    UiClickAt(page.m_helpBrowser, link.CenterPoint());
-    EXPECT_EQ(opened, std::vector<std::string>{href.str()});
 }
 
 TEST_F(RecognitionPageTest, ReconnectInstructionsFollowThePageMode)

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace
 {
 ArchivedSettingsInputs Inputs(const DeviceSettings& archived, int kind, int language = UI_LANG_ENGLISH)
@@ -176,4 +178,44 @@ TEST(ArchivedSettingsRowWriter, WordsValuesInTheLanguageAndShowsNothingOutsideAn
     EXPECT_EQ(english.Text(g_textSidetoneCaption), CString("Sidetone"));
     EXPECT_EQ(english.OffOrLevel(2), CString("Medium"));
     EXPECT_EQ(english.Enabled(), CString("Enabled"));
+}
+
+// An archive may hold any int in a word: the smallest and largest show as
+// exact numbers or as no text, never through an overflowing sum.
+TEST(ArchivedSettingsList, WordsAtTheEndsOfTheIntRangeShowWithoutOverflow)
+{
+    struct Case
+    {
+        int productId;
+        int minor;  // of an archived 1.x
+        int word;   // the settings word set to the extreme
+        int value;  // INT_MIN or INT_MAX
+        size_t row; // the row that shows it
+        const char* text;
+    };
+    const Case cases[] = {
+        // 11 minus word 0
+        {0x4210, 0, 0, INT_MIN, 3, "2147483659"},
+        {0x4210, 0, 0, INT_MAX, 3, "-2147483636"},
+        // word 0 minus 1, and word 1 minus 8 as a volume step
+        {0x3560, 1, 0, INT_MIN, 0, "-2147483649"},
+        {0x3560, 1, 1, INT_MIN, 1, "3"},
+        {0x3560, 1, 1, INT_MIN + 3, 1, "3"},
+        // word 14 minus 1 as a level index
+        {0x5424, 1, 14, INT_MIN, 8, ""},
+        {0x5410, 0, 14, INT_MIN, 4, ""},
+        {0x6400, 1, 14, INT_MIN, 7, ""},
+        {0x5424, 1, 14, INT_MAX, 8, ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message()
+                     << std::hex << c.productId << std::dec << " word " << c.word << " = " << c.value);
+        ArchivedListCase fill{.productId = c.productId, .major = 1, .minor = c.minor};
+        DeviceSettings s = ArchivedRecord(fill);
+        s.m_settings[c.word] = c.value;
+        RecordingArchivedList list = FillArchivedList(fill, s);
+        ASSERT_GT(list.rows.size(), c.row);
+        EXPECT_EQ(list.rows[c.row][2], c.text);
+    }
 }

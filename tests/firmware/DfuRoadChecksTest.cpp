@@ -123,34 +123,55 @@ TEST_F(DfuRoadChecksTest, DeviceBackInRunMode)
     int productId = 0x4D10;
     HANDLE first = nullptr;
     HANDLE second = nullptr;
-    EXPECT_FALSE(CheckDeviceReattached(productId, first, second, 0)); // nothing on USB
+    EXPECT_FALSE(CheckDeviceReattached(productId, first, second, 0, m_settings)); // nothing on USB
     m_headset.AddUsbDevice(UsbId(0xCD10));
-    EXPECT_FALSE(CheckDeviceReattached(productId, first, second, 0)); // still in DFU mode
+    EXPECT_FALSE(CheckDeviceReattached(productId, first, second, 0, m_settings)); // still in DFU mode
 
     SimulatedHeadset other;
     other.AddUsbDevice(UsbId(0x4D10));
-    EXPECT_TRUE(CheckDeviceReattached(productId, first, second, 0));
+    EXPECT_TRUE(CheckDeviceReattached(productId, first, second, 0, m_settings));
 
     SimulatedHeadset twoParts;
     twoParts.AddUsbDevice(UsbId(0xD310));
     twoParts.AddUsbDevice(UsbId(0x5310));
     productId = 0x5310;
-    EXPECT_FALSE(CheckDeviceReattached(productId, first, second, 1));
-    EXPECT_TRUE(CheckDeviceReattached(productId, first, second, 2));
+    EXPECT_FALSE(CheckDeviceReattached(productId, first, second, 1, m_settings));
+    EXPECT_TRUE(CheckDeviceReattached(productId, first, second, 2, m_settings));
 }
 
 TEST_F(DfuRoadChecksTest, WorkerFamiliesReopenTheDeviceIntoTheMainWindowsHandles)
 {
     int productId = 0x3340;
     m_hidHandle = nullptr;
-    EXPECT_FALSE(CheckDeviceReattached(productId, m_hidHandle, m_hidHandle2, 0));
+    EXPECT_FALSE(CheckDeviceReattached(productId, m_hidHandle, m_hidHandle2, 0, m_settings));
     EXPECT_EQ(productId, 0x3340);
 
     AddDevice(0x3142);
-    EXPECT_TRUE(CheckDeviceReattached(productId, m_hidHandle, m_hidHandle2, 0));
+    EXPECT_TRUE(CheckDeviceReattached(productId, m_hidHandle, m_hidHandle2, 0, m_settings));
     EXPECT_EQ(productId, 0x3142);
     EXPECT_NE(m_hidHandle, nullptr);
     EXPECT_EQ(m_hidHandle2, nullptr);
+}
+
+TEST_F(DfuRoadChecksTest, TwoInterfaceUnitReopensBothInterfacesAndReadsTheirVersions)
+{
+    int productId = 0x5345;
+    AddDevice(0x5345).Setup().version = {2, 5, 0, 7};
+    EXPECT_FALSE(CheckDeviceReattached(productId, m_hidHandle, m_hidHandle2, 0, m_settings));
+    EXPECT_EQ(m_hidHandle, nullptr) << "the handles are closed again when the unit is not whole";
+
+    AddDevice(0x5345).Setup().version = {3, 1, 9, 4};
+    EXPECT_TRUE(CheckDeviceReattached(productId, m_hidHandle, m_hidHandle2, 0, m_settings));
+    EXPECT_NE(m_hidHandle, nullptr);
+    EXPECT_NE(m_hidHandle2, nullptr);
+    EXPECT_EQ(m_settings.m_firmwareVersion.m_major, 2);
+    EXPECT_EQ(m_settings.m_firmwareVersion.m_minor, 5);
+    EXPECT_EQ(m_settings.m_firmwareVersion.m_releaseType, 2);
+    EXPECT_EQ(m_settings.m_versionExtra[0], 7);
+    EXPECT_EQ(m_settings.m_deviceVersion01.m_major, 2);
+    EXPECT_EQ(m_settings.m_deviceVersion02.m_major, 3);
+    EXPECT_EQ(m_settings.m_deviceVersion02.m_number, 9);
+    EXPECT_EQ(m_settings.m_deviceVersion02Extra, 4);
 }
 
 TEST_F(DfuRoadChecksTest, NewerFirmwareByProductFamilyAndReleaseType)
@@ -247,6 +268,13 @@ TEST_F(DfuRoadChecksTest, SplitPackageGivesTheDfuImageAndTheSecondFile)
     std::string bytes = BuildPackage(0x3020, {{0, 0, dfuBytes, {}}});
     bytes.back() ^= 1;
     WritePackage(bytes);
+    RunRoad(DFU_ROAD_AFTER_DISPATCH);
+    ExpectFailure(GetTextFirmwareCorrupted, "", 1);
+    EXPECT_EQ(m_engineStarts, 0);
+
+    // So is a sound package without the second image.
+    m_failureEnds = 0;
+    WritePackage(0x3020, {{0, 0, dfuBytes, {}}});
     RunRoad(DFU_ROAD_AFTER_DISPATCH);
     ExpectFailure(GetTextFirmwareCorrupted, "", 1);
     EXPECT_EQ(m_engineStarts, 0);

@@ -66,9 +66,11 @@ TEST_F(RestorePageFlashingTest, ARestoreRunsThroughDownloadAndDfuRoadToSuccess)
 {
     SimulatedChip& chip = AttachChip(0x4D10);
     const std::string archive = PrepareBackup(chip);
+    m_main.m_updatePage.m_finishTicks = 10; // left at 98 percent by an earlier run
 
     Page().StartRestore();
     WaitForDownload();
+    EXPECT_EQ(m_main.m_updatePage.m_finishTicks, 0) << "the wait at 98 percent starts afresh";
     EXPECT_TRUE(m_main.m_busy);
     EXPECT_EQ(Job().m_state, JOB_DFU_PREPARING);
     PlayChip(chip); // reconfigure, download, manifest

@@ -280,7 +280,8 @@ TEST_F(RestorePageDownloadTest, DownloadFailuresAreReportedAndLeaveNoFile)
         {"server failure", false, 404, "",
          "Failed to download latest firmware. Cannot connect to the server"},
         {"empty answer", false, 200, "", "Failed to download latest firmware. Cannot connect to the server"},
-        {"transfer broken off", false, 0, "0123456789", nullptr},
+        {"transfer broken off", false, 0, "0123456789",
+         "Failed to download latest firmware. Cannot connect to the server"},
     };
     for (const Row& row : rows)
     {
@@ -305,10 +306,7 @@ TEST_F(RestorePageDownloadTest, DownloadFailuresAreReportedAndLeaveNoFile)
         WaitForDownload();
         EXPECT_FALSE(m_main.m_busy);
         EXPECT_FALSE(m_main.m_statusIsNormal);
-        if (row.text)
-        {
-            EXPECT_EQ(StatusLine(), row.text);
-        }
+        EXPECT_EQ(StatusLine(), row.text);
         EXPECT_EQ(Job().m_state, JOB_DOWNLOADING) << "ACTION may start the restore again";
         EXPECT_EQ(Job().m_revisionCount, 1);
         struct stat info

@@ -84,20 +84,26 @@ TEST_F(UpdatePageFilesTest, DownloadFailuresAreShownAsErrors)
     struct Row
     {
         const char* name;
-        bool serveFile;
+        int serverStatus; // 0: the transfer breaks off after the file was made
         const char* target;
         const char* status;
     };
     const Row rows[] = {
-        {"file missing on the server", false, "saved.img",
+        {"file missing on the server", 404, "saved.img",
          "Failed to download latest firmware. Cannot connect to the server"},
-        {"local file cannot be created", true, "no-such-folder/saved.img",
+        {"local file cannot be created", 200, "no-such-folder/saved.img",
          "Failed to download latest firmware. Cannot open file"},
+        {"transfer broken off", 0, "saved.img",
+         "Failed to download latest firmware. Cannot connect to the server"},
     };
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.name);
-        m_server.Serve("/veskbluetoothmanager/YORSKE_v3.4.img", "bytes", row.serveFile ? 200 : 404);
+        const std::string file = "/veskbluetoothmanager/YORSKE_v3.4.img";
+        if (row.serverStatus == 0)
+            m_server.ServeCut(file, "0123456789", 3);
+        else
+            m_server.Serve(file, "bytes", row.serverStatus);
         LoadList();
         AnswerFileDialogs(m_folder.File(row.target));
         Page().m_offerAccepted = TRUE;

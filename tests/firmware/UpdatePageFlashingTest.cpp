@@ -289,9 +289,9 @@ TEST_F(UpdatePageFlashingTest, WorkerFamilyUpdateEndsWhenTheDeviceIsBack)
     setup.productId = 0x6A01;
     setup.version = version;
     m_headset.AddDevice(setup);
-    SimulatedDeviceSetup back;
-    back.productId = 0x3142; // the reopened device
-    m_headset.AddDevice(back);
+    SimulatedDeviceSetup other;
+    other.productId = 0x3142; // another headset, not the one flashed
+    m_headset.AddDevice(other);
     PackageImageSpec image{1, 1, PatternBytes(100, 1), {}};
     for (int i = 0; i < FIRMWARE_IMAGE_VERSION_NUMBERS; ++i)
         image.version[i] = version[i];
@@ -299,8 +299,18 @@ TEST_F(UpdatePageFlashingTest, WorkerFamilyUpdateEndsWhenTheDeviceIsBack)
     SetDevice(0x6A01, 1, 2);
     EnterAndLoad();
     Page().m_firmwareFileEdit.SetWindowText(m_folder.File("package.img"));
+    // The loader-wait workers set the device's language only when the page offers a choice.
+    Page().m_voicePromptLanguageCombo.AddString("English");
+    Page().m_voicePromptLanguageCombo.AddString("French");
 
     Page().StartUpdate();
+    EXPECT_EQ(m_main.m_workerContext.voicePromptLanguageCount, 2);
+    EXPECT_EQ(m_main.m_workerContext.updatePageJob, &Page().m_job);
+    EXPECT_EQ(m_main.m_workerContext.restorePageJob, &m_main.m_restorePage.m_job);
+    // The serial loader's log is kept by the page.
+    ASSERT_TRUE(m_main.m_workerContext.processLogWritten);
+    m_main.m_workerContext.processLogWritten("[SUCCESS]\r\nflashed");
+    EXPECT_EQ(Page().m_processLog, "[SUCCESS]\r\nflashed");
     for (int i = 0; i < 400 && Job().m_state != JOB_WAITING_FOR_DEVICE && !Job().m_done; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     std::this_thread::sleep_for(std::chrono::milliseconds(20)); // the worker returns
@@ -309,6 +319,34 @@ TEST_F(UpdatePageFlashingTest, WorkerFamilyUpdateEndsWhenTheDeviceIsBack)
     EXPECT_EQ(StatusLine(), "Firmware updated successfully");
     EXPECT_TRUE(m_main.m_statusIsNormal);
     EXPECT_EQ(Page().m_deviceBackTimer, 0u);
+    EXPECT_EQ(m_main.recognitions.size(), 1u);
+    EXPECT_EQ(m_main.m_productId, 0x6A01) << "the flashed device is the one found again";
+}
+
+TEST_F(UpdatePageFlashingTest, ReportProtocolDeviceIsFoundAgainUnderItsOwnId)
+{
+    SimulatedDeviceSetup setup;
+    setup.productId = 0x6A02;
+    setup.version = {1, 2, 0, 3, 4};
+    m_headset.AddDevice(setup);
+    PackageImageSpec image{1, 1, PatternBytes(100, 1), {}};
+    for (int i = 0; i < FIRMWARE_IMAGE_VERSION_NUMBERS; ++i)
+        image.version[i] = setup.version[i];
+    m_folder.WriteFile("package.img", BuildPackage(0x6A02, {image}));
+    SetDevice(0x6A02, 1, 2);
+    EnterAndLoad();
+    Page().m_firmwareFileEdit.SetWindowText(m_folder.File("package.img"));
+
+    Page().StartUpdate();
+    for (int i = 0; i < 400 && Job().m_state != JOB_WAITING_FOR_DEVICE && !Job().m_done; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20)); // the worker returns
+    ASSERT_EQ(Job().m_state, JOB_WAITING_FOR_DEVICE);
+    RunToEnd();
+
+    EXPECT_FALSE(m_main.m_busy) << "the run must not wait for a device of another model";
+    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+    EXPECT_EQ(m_main.m_productId, 0x6A02);
     EXPECT_EQ(m_main.recognitions.size(), 1u);
 }
 } // namespace

@@ -39,6 +39,10 @@ TEST(UpdatePageVersionListTest, FirmwareListRules)
          "", {3, 4, 0, 0}, "e.img", {"English"}, 0},
         {"a line whose file is not a plain name counts as another model's",
          "YORSKE:v3.4:bad/y.img\nYORSKE:v3.3:y.img\n", "", {3, 3, 0, 0}, "y.img", {}, -1},
+        {"an empty version ends the splitting: a build line, passed over before the model's lines",
+         "YORSKE::v9.9:bad.img\nYORSKE:v3.4:y.img\n", "", {3, 4, 0, 0}, "y.img", {}, -1},
+        {"an empty language ends the splitting: the file keeps the colon",
+         "YORSKE:v3.4::e.img\nYORSKE:v3.3:y.img\n", "", {3, 3, 0, 0}, "y.img", {}, -1},
     };
     // clang-format on
     for (const FirmwareRow& row : rows)
@@ -91,6 +95,8 @@ TEST(UpdatePageVersionListTest, RevisionsListFindsTheArchivedVersion)
          "YORSKE:v3.1:a.img\nYORSKE:v3.3:English:c.img\n", FALSE, "a.img", 0, -1},
         {"a file that is not a plain name",
          "YORSKE:v3.2:English:../e.img\n", FALSE, "", 0, -1},
+        {"an empty language ends the splitting: the file keeps the colon",
+         "YORSKE:v3.2::e.img\nYORSKE:v3.2:b.img\n", TRUE, "b.img", 0, -1},
     };
     // clang-format on
     DeviceSettings archived;

@@ -145,10 +145,12 @@ TEST_F(WorkerCameraDriveTest, TheExtraCardCycleProductPresentsAndGivesBackOnceMo
 {
     Start(ZANTO_PRO);
     // This camera drops the card again while it installs the image, until asked once more.
-    m_device->AfterCommand(CARD_PRESENT, [this] {
-        if (m_camera->Calls(CARD_PRESENT) == 2)
-            m_camera->SetPresented(false);
-    });
+    m_device->AfterCommand(CARD_PRESENT,
+                           [this]
+                           {
+                               if (m_camera->Calls(CARD_PRESENT) == 2)
+                                   m_camera->SetPresented(false);
+                           });
     Run();
     ExpectSuccess();
     EXPECT_EQ(m_camera->Installed().size(), 1u);
@@ -197,6 +199,11 @@ const CameraFailureRow g_failureRows[] = {
      GetTextCameraFirmwareUpdateFailed, "[2][2]", true, 1, false},
     {"the card is not taken back after writing", [](WorkerCameraDriveTest& t) { t.m_camera->RefuseFrom(CARD_RELEASE, 1); },
      GetTextCannotGetStatus, "[0][0]", true, 1, false},
+    {"a card that took no image keeps its file of the final name", [](WorkerCameraDriveTest& t) {
+         std::filesystem::create_directory(t.m_camera->Card().File(ZANTO_EVO.temporaryName).str());
+         t.m_camera->Card().WriteFile(ZANTO_EVO.finalName, "old");
+         t.m_camera->RefuseFrom(CARD_RELEASE, 1); },
+     GetTextCannotGetStatus, "[0][0]", true, 1, true},
     {"the card is not presented again", [](WorkerCameraDriveTest& t) { t.m_camera->RefuseFrom(CARD_PRESENT, 2); },
      GetTextCannotGetStatus, "[3][3]", true, 1, false},
     {"the last give-back refused", [](WorkerCameraDriveTest& t) { t.m_camera->RefuseFrom(CARD_RELEASE, 2); },

@@ -56,11 +56,11 @@ TEST(DeviceSettingsFeatureBitsTest, SwitchWordsSetTheirProductsBits)
             }
             EXPECT_EQ(expected, s.GetFeatureBitsWord()) << "word " << word;
         }
-        // Auto Gain Control has bit 10 only where no switch word takes it.
+        // Auto Gain Control sets bit 10 also where word 18 feeds it.
         DeviceSettings agc;
         agc.m_productId = row.product;
         agc.m_autoGainControlOff = 1;
-        EXPECT_EQ(row.word[0] == NONE ? 0x0400 : 0, agc.GetFeatureBitsWord());
+        EXPECT_EQ(0x0400, agc.GetFeatureBitsWord());
     }
 }
 
@@ -88,10 +88,12 @@ TEST(DeviceSettingsFeatureBitsTest, LegacySettingsFillTheLowBits)
         EXPECT_EQ(bit.mask, one.GetFeatureBitsWord()) << std::hex << bit.mask;
         all.*bit.member = 1;
     }
-    EXPECT_EQ(0x077F, all.GetFeatureBitsWord()); // bit 7 is never set
-    // Where word 18 takes bit 10, Auto Gain Control does not show.
-    all.m_productId = 0x5410;
-    EXPECT_EQ(0x037F, all.GetFeatureBitsWord());
+    // Bit 7 is never set; the same word on every product, also where word 18 feeds bit 10.
+    for (ProductId product : {0x4D10, 0x5410, 0x3300, 0x6038, 0x6010, 0x3020})
+    {
+        all.m_productId = product;
+        EXPECT_EQ(0x077F, all.GetFeatureBitsWord()) << std::hex << product;
+    }
 }
 
 TEST(DeviceSettingsFeatureBitsTest, HdIntercomBitWaitsForFirmware11OnItsGroup)

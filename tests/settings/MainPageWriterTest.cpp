@@ -366,7 +366,7 @@ TEST(MainPageWriterTest, DfuRoadWritesOnlyTheChangedKeys)
          {30, 0},
          [](DeviceSettings&) {},
          [](const DeviceSettings&) { return Writes{}; }},
-        {"0x4D10 before 4.0: EDR off and both VOX",
+        {"0x4D10 before 4.0: EDR on (1 in these records) and both VOX",
          0x4D10,
          {3, 0, 0, 0},
          {30, 0},
@@ -378,7 +378,7 @@ TEST(MainPageWriterTest, DfuRoadWritesOnlyTheChangedKeys)
          },
          [](const DeviceSettings&)
          {
-             return Writes{{0x00EF, {0xFF, 0xFE, 0x8F, 0xF8, 0x18, 0x1E, 0x59, 0x83}},
+             return Writes{{0x00EF, {0xFF, 0xFE, 0x8F, 0xFE, 0x98, 0xFF, 0x59, 0x83}},
                            {0x0298, {0x01, 0x00}},
                            {0x0299, {0x01, 0x00}}};
          }},
@@ -447,6 +447,42 @@ TEST(MainPageWriterTest, DfuRoadWritesOnlyTheChangedKeys)
         EXPECT_EQ(rig.KeyWrites(chip), row.expected(working));
         EXPECT_EQ(rig.m_bus.InitCalls(), 1);
         EXPECT_EQ(rig.m_bus.DeinitCalls(), 1);
+    }
+}
+
+// The recognition reads key 0x00EF of these families before firmware 4.0 as 1
+// for an enabled EDR; the write sends the mask that the record means.
+TEST(MainPageWriterTest, OlderFirmwareRecordsHoldOneForAnEnabledEdr)
+{
+    const std::vector<BYTE> on = {0xFF, 0xFE, 0x8F, 0xFE, 0x98, 0xFF, 0x59, 0x83};
+    const std::vector<BYTE> off = {0xFF, 0xFE, 0x8F, 0xF8, 0x18, 0x1E, 0x59, 0x83};
+    struct Row
+    {
+        WORD productId;
+        FirmwareVersion version;
+        WORD versionCode;
+        int recorded, wanted;
+        std::vector<BYTE> mask;
+    };
+    const Row rows[] = {
+        {0x4D10, {3, 0, 0, 0}, 30, 1, 0, off}, {0x4D10, {3, 0, 0, 0}, 30, 0, 1, on},
+        {0x5020, {3, 3, 0, 0}, 33, 1, 0, off}, {0x5050, {3, 9, 0, 0}, 39, 0, 1, on},
+        {0x4D10, {4, 0, 0, 0}, 40, 0, 1, off}, {0x4D10, {4, 0, 0, 0}, 40, 1, 0, on},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(testing::Message() << std::hex << row.productId << " " << row.version.m_major << "."
+                                        << row.version.m_minor << " to " << row.wanted);
+        SettingsWriterRig rig;
+        SimulatedChip& chip = rig.AddDfuDevice(row.productId, row.version, {row.versionCode, 0});
+        rig.m_device.m_edrOff = row.recorded;
+        DeviceSettings working = rig.m_device;
+        working.m_edrOff = row.wanted;
+        EXPECT_TRUE(WriteMainPageSettings(rig.m_fields, working));
+        auto writes = rig.KeyWrites(chip);
+        ASSERT_FALSE(writes.empty());
+        EXPECT_EQ(writes[0].first, 0x00EF);
+        EXPECT_EQ(writes[0].second, row.mask);
     }
 }
 

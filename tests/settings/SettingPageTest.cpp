@@ -115,14 +115,17 @@ TEST_F(SettingPageTest, ShowsTheRowsOfTheProductAndFirmware)
         {0x6430, 1, 0, {VP, RESTART}},
         {0x3110, 1, 0, {}},
         {0x1234, 1, 0, {}},
+        {0x6829, 1, 0, {}},
+        {0x682A, 1, 0, {}},
+        {0x6830, 1, 0, {}},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(testing::Message() << std::hex << c.productId << " " << c.major << "." << c.minor);
         Enter(c.productId, c.major, c.minor);
         EXPECT_EQ(VisibleRows(), c.rows);
-        EXPECT_EQ(page().m_settingsGrid.IsWindowVisible(), c.productId == 0x3110)
-            << "the grid only for grid products";
+        bool gridProduct = c.productId == 0x3110 || c.productId == 0x6829 || c.productId == 0x6830;
+        EXPECT_EQ(page().m_settingsGrid.IsWindowVisible(), gridProduct) << "the grid only for grid products";
         EXPECT_TRUE(page().m_defaultButton.IsWindowVisible());
         EXPECT_TRUE(page().m_cancelButton.IsWindowVisible());
         EXPECT_FALSE(page().m_moreButton.IsWindowVisible());
@@ -200,6 +203,39 @@ TEST_F(SettingPageTest, RadioStatesComeFromTheRecordWithTheProductExceptions)
     EXPECT_EQ(Radio(1046).GetCheck(), 1) << "bit 2 set marks Disable";
     EXPECT_EQ(Radio(1054).GetCheck(), 1);
     EXPECT_EQ(Radio(1079).GetCheck(), 1);
+}
+
+// Before firmware 4.0 the records of three families hold 1 for an enabled
+// EDR: both radios and DEFAULT (EDR on) set the record that way round.
+TEST_F(SettingPageTest, OlderFirmwareEdrPairSetsTheRecordAsTheRecognitionReadsIt)
+{
+    main.m_deviceSettings.m_edrOff = 1;
+    Enter(0x4D10, 3, 9);
+    ASSERT_EQ(Radio(1045).GetCheck(), 1);
+    Click(1046);
+    EXPECT_EQ(page().m_workingSettings.m_edrOff, 0);
+    EXPECT_EQ(page().HasPendingChanges(), 1) << "turning EDR off is a change to save";
+    Click(1045);
+    EXPECT_EQ(page().m_workingSettings.m_edrOff, 1);
+    EXPECT_EQ(page().HasPendingChanges(), 0);
+
+    main.m_deviceSettings.m_edrOff = 0;
+    Enter(0x5020, 3, 3);
+    ASSERT_EQ(Radio(1046).GetCheck(), 1);
+    Click(1035); // DEFAULT
+    EXPECT_EQ(page().m_workingSettings.m_edrOff, 1);
+    EXPECT_EQ(Radio(1045).GetCheck(), 1) << "EDR on by default";
+    Click(1035);
+    EXPECT_EQ(page().m_workingSettings.m_edrOff, 1) << "DEFAULT twice is DEFAULT once";
+
+    // From 4.0 on the usual way round.
+    main.m_deviceSettings.m_edrOff = 0;
+    Enter(0x4D10, 4, 0);
+    Click(1046);
+    EXPECT_EQ(page().m_workingSettings.m_edrOff, 1);
+    Click(1035);
+    EXPECT_EQ(page().m_workingSettings.m_edrOff, 0);
+    EXPECT_EQ(Radio(1045).GetCheck(), 1);
 }
 
 TEST_F(SettingPageTest, RadioClicksChangeTheWorkingRecordAndCancelAndDefaultRestore)

@@ -22,7 +22,10 @@ TempFolder::~TempFolder()
     std::filesystem::remove_all(m_path.str(), ignored);
 }
 
-CString TempFolder::File(const char* name) const { return AppendPath(m_path, name); }
+CString TempFolder::File(const char* name) const
+{
+    return AppendPath(m_path, name);
+}
 
 void TempFolder::WriteFile(const char* name, const std::string& bytes) const
 {
@@ -39,7 +42,10 @@ std::string TempFolder::ReadFile(const char* name) const
     return all.str();
 }
 
-bool TempFolder::Exists(const char* name) const { return std::filesystem::exists(File(name).str()); }
+bool TempFolder::Exists(const char* name) const
+{
+    return std::filesystem::exists(File(name).str());
+}
 
 TempProgramFolder::TempProgramFolder(bool withImgFolder)
 {
@@ -48,6 +54,12 @@ TempProgramFolder::TempProgramFolder(bool withImgFolder)
     SetProgramFolderForTesting(Path());
 }
 
-TempProgramFolder::~TempProgramFolder() { SetProgramFolderForTesting(CString()); }
+TempProgramFolder::~TempProgramFolder()
+{
+    SetProgramFolderForTesting(CString());
+}
 
-CString TempProgramFolder::ImgFile(const char* name) const { return AppendPath(ImgFolder(), name); }
+CString TempProgramFolder::ImgFile(const char* name) const
+{
+    return AppendPath(ImgFolder(), name);
+}
