@@ -203,10 +203,32 @@ private:
         // descent, when a fallback font spaces the lines wider than the control's font.
         if (fit.wraps)
             ++fit.room.cy;
+        if (fit.wraps && fit.text.Find("\n    ") >= 0)
+            CheckIndentedLines(control, fit);
         if (!fit.Fits())
             Report(control, "\"" + fit.text.str() + "\" needs " + std::to_string(fit.needed.cx) + " x " +
                                 std::to_string(fit.needed.cy) + " in " + std::to_string(fit.room.cx) + " x " +
                                 std::to_string(fit.room.cy));
+    }
+
+    // A text laid out in lines with indented continuations: each line must fit unwrapped,
+    // or a wrapped part would break the indentation.
+    void CheckIndentedLines(const CWnd& control, const ControlTextFit& fit)
+    {
+        CClientDC dc(const_cast<CWnd*>(&control));
+        int start = 0;
+        while (start <= fit.text.GetLength())
+        {
+            int end = fit.text.Find('\n', start);
+            if (end < 0)
+                end = fit.text.GetLength();
+            CString line = fit.text.Mid(start, end - start);
+            int width = dc.GetTextExtent(line).cx;
+            if (width > fit.room.cx)
+                Report(control, "line \"" + line.str() + "\" needs " + std::to_string(width) + " in " +
+                                    std::to_string(fit.room.cx));
+            start = end + 1;
+        }
     }
 
     // The texts of a grid's cells, one line each: the captions and the plain values.
