@@ -8,6 +8,7 @@
 #include "device/HidTransport.h"
 #include "firmware/CDialogNewUpdateFound.h"
 #include "firmware/FlashingUtilities.h"
+#include "firmware/ReportImageTransfer.h"
 #include "model/ProductTables.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/MessageLoop.h"
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -62,6 +64,22 @@ CString TextOf(const CWnd& wnd)
     return text;
 }
 
+// The main window; a road whose device the recognition cannot read (the
+// report-protocol headsets have no HID recognition road) has it stood in for.
+class FirmwareRoadWindow : public CUpdaterDlg
+{
+public:
+    std::function<int(const DeviceSettings* recordToWrite)> standInRecognition;
+
+protected:
+    int RunRecognition(const DeviceSettings* recordToWrite, BOOL announce) override
+    {
+        if (standInRecognition)
+            return standInRecognition(recordToWrite);
+        return CUpdaterDlg::RunRecognition(recordToWrite, announce);
+    }
+};
+
 class FirmwareRoadTest : public ::testing::Test
 {
 protected:
@@ -96,14 +114,21 @@ protected:
 
     // The voice-prompt headset with its module, which shows up on command 80
     // (recognition and the module stage of the update alike).
-    SimulatedHidDevice& PlugHeadset(std::array<BYTE, 8> version)
+    SimulatedHidDevice& PlugHeadset(std::array<BYTE, 8> version, WORD productId = HEADSET)
     {
         SimulatedDeviceSetup setup;
-        setup.productId = HEADSET;
+        setup.productId = productId;
         setup.version = version;
         setup.address = {0x00, 0x1A, 0x7D, 0x12, 0x34, 0x56};
         setup.settings[0x1D] = {0x0000, 'V', 'C', 'D'};
         setup.settings[KEY_MAIN_SETTINGS] = SETTINGS;
+        if (productId != HEADSET)
+        {
+            // Key 4 is the configuration block instead, of format 4, which takes a voice-prompt language.
+            std::array<BYTE, 64> block{};
+            block[1] = 4;
+            setup.configBlock = block;
+        }
         SimulatedHidDevice& device = m_headset.AddDevice(setup);
         SimulatedDeviceSetup moduleSetup;
         moduleSetup.productId = MODULE;
@@ -115,11 +140,11 @@ protected:
     }
 
     // Four images: entries 0 and 1 for the headset, 2 for its module.
-    static std::string HeadsetPackage(BYTE seed)
+    static std::string HeadsetPackage(BYTE seed, int productId = HEADSET)
     {
-        return BuildPackage(HEADSET, {{0, 3, PatternBytes(1500, seed), {}},
-                                      {1, 4, PatternBytes(40, seed + 1), {}},
-                                      {2, 5, PatternBytes(130, seed + 2), {}}});
+        return BuildPackage(productId, {{0, 3, PatternBytes(1500, seed), {}},
+                                        {1, 4, PatternBytes(40, seed + 1), {}},
+                                        {2, 5, PatternBytes(130, seed + 2), {}}});
     }
 
     // WELCOME, NEXT, then NEXT on the recognition page: the real recognition.
@@ -153,7 +178,8 @@ protected:
     }
     CString StatusLine() { return TextOf(m_main.m_statusText); }
 
-    // Every dialog that goes modal: the offer takes offerLanguage and YES,
+    // Every dialog that goes modal: the offer is declined (offerLanguageIndex
+    // -2) or answered YES with the language offerLanguageIndex (-1: as offered);
     // message boxes are noted and answered OK.
     ScopedModalHook AnswerDialogs(int offerLanguageIndex)
     {
@@ -166,7 +192,7 @@ protected:
                                        TextOf(offer->m_newVersionValue));
                     if (offerLanguageIndex >= 0)
                         offer->m_languageCombo.SetCurSel(offerLanguageIndex);
-                    UiClick(offer->m_yesButton);
+                    UiClick(offerLanguageIndex == -2 ? offer->m_noButton : offer->m_yesButton);
                     return;
                 }
                 if (auto* box = dynamic_cast<CDialogMessageBox*>(&dialog))
@@ -180,7 +206,7 @@ protected:
     TempFolder m_downloads;
     LocalHttpServer m_server;
     SimulatedHeadset m_headset;
-    CUpdaterDlg m_main;
+    FirmwareRoadWindow m_main;
     std::vector<CString> m_savedAs;
     std::vector<CString> m_offers;
     std::vector<CString> m_boxes;
@@ -265,7 +291,9 @@ TEST_F(FirmwareRoadTest, VoicePromptHeadsetIsUpdatedInTheChosenLanguageAndRestor
         // The older firmware comes up with its settings cleared; the restore writes them back.
         versionAfterActivation = {2, 1, 0, 0};
         headset.AfterCommand(CMD_ACTIVATE,
-                             [&] { headset.Setup().settings[KEY_MAIN_SETTINGS] = {0, 0, 0, 0}; });
+                             [&] {
+                                 headset.Setup().settings[KEY_MAIN_SETTINGS] = {0, 0, 0, 0};
+                             });
         ScopedModalHook dialogs = AnswerDialogs(-1);
         // Page 3 shows no way to page 4 (its link stays hidden there): the link's command.
         m_main.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_RESTORE_LINK, BN_CLICKED),
@@ -293,12 +321,208 @@ TEST_F(FirmwareRoadTest, VoicePromptHeadsetIsUpdatedInTheChosenLanguageAndRestor
         EXPECT_EQ(StatusLine(), "Firmware restored successfully");
         EXPECT_TRUE(m_main.m_statusIsNormal);
         EXPECT_TRUE(m_boxes.empty());
-        EXPECT_EQ(m_programFolder.ReadFile(("IMG/" + key + ".img").c_str()), HeadsetPackage(21));
+        EXPECT_EQ(m_programFolder.ReadFile(("IMG/" + key + "_fr.img").c_str()), HeadsetPackage(21));
         EXPECT_EQ(m_main.m_firmwareLanguage, "French");
+        // The headset takes its voice-prompt language from the backup file's name.
+        std::vector<std::vector<BYTE>> codes = headset.ReceivedCommands(CMD_LANGUAGE_CODE);
+        ASSERT_EQ(codes.size(), 2u);
+        EXPECT_EQ(codes[1][2], RemapVoicePromptLanguageIndex(VoicePromptLanguageFromCode("fr")));
         EXPECT_EQ(m_main.m_deviceSettings.m_firmwareVersion.m_minor, 1);
         EXPECT_NE(TextOf(m_main.m_deviceVersionText).Find("2.1"), -1) << TextOf(m_main.m_deviceVersionText);
         EXPECT_EQ(headset.SettingWords(KEY_MAIN_SETTINGS), SETTINGS) << "the archived settings are back";
         EXPECT_EQ(m_main.m_deviceSettings.m_settings[0], 0x1111);
+    }
+}
+
+// A headset whose language is set in its configuration block: the language
+// picked on the update page, then the one picked on the restore page, is the
+// one the device ends up with.
+TEST_F(FirmwareRoadTest, ConfigurationBlockHeadsetTakesTheLanguagePickedOnEachPage)
+{
+    constexpr WORD PRODUCT = 0x3144;
+    const std::string key = KeyName(PRODUCT);
+    SimulatedHidDevice& headset = PlugHeadset({1, 0, 0, 0}, PRODUCT);
+    std::array<BYTE, 8> versionAfterActivation = {1, 1, 0, 0};
+    headset.AfterCommand(CMD_ACTIVATE, [&] { headset.Setup().version = versionAfterActivation; });
+    std::vector<const DeviceSettings*> records;
+    m_main.standInRecognition = [&](const DeviceSettings* recordToWrite)
+    {
+        records.push_back(recordToWrite);
+        std::array<BYTE, 8> version = headset.Setup().version;
+        m_main.m_productId = PRODUCT;
+        m_main.m_deviceRecognized = TRUE;
+        m_main.m_deviceStatusWord = PRODUCT;
+        m_main.m_deviceSettings.m_productId = PRODUCT;
+        m_main.m_deviceSettings.m_firmwareVersion = {version[0], version[1], version[2], version[3]};
+        if (!m_main.m_hidHandle)
+            m_main.m_hidHandle = OpenHidDevice(PRODUCT);
+        if (m_main.m_recognitionPage.m_returnPage == PAGE_FIRMWARE_RESTORE)
+            m_main.ShowFirmwareRestorePage(FALSE);
+        else
+            m_main.ShowFirmwareUpdatePage(FALSE);
+        return 0;
+    };
+    // clang-format off
+    m_server.Serve("/veskbluetoothmanager/Firmware",
+                   key + ":v1.1:English:" + key + "_v1.1_en.img\n"
+                   + key + ":v1.1:German:" + key + "_v1.1_de.img\n"
+                   + key + ":v1.1:Italian:" + key + "_v1.1_it.img\n");
+    m_server.Serve("/veskbluetoothmanager/Revisions",
+                   key + ":v1.0:English:" + key + "_v1.0_en.img\n"
+                   + key + ":v1.0:Italian:" + key + "_v1.0_it.img\n");
+    // clang-format on
+    for (const char* language : {"en", "de", "it"})
+        m_server.Serve("/veskbluetoothmanager/" + key + "_v1.1_" + language + ".img",
+                       HeadsetPackage(3, PRODUCT));
+    m_server.Serve("/veskbluetoothmanager/" + key + "_v1.0_it.img", HeadsetPackage(13, PRODUCT));
+    auto blockLanguage = [&] { return headset.ConfigBlock()[9] & 0x1F; };
+
+    {
+        ScopedModalHook dialogs = AnswerDialogs(-2);
+        RecogniseFromWelcome();
+        ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
+        Tick(500); // timer 201
+        CDialogFirmwareUpdate& page = m_main.m_updatePage;
+        ASSERT_EQ(page.m_voicePromptLanguageCombo.GetCount(), 3);
+        page.m_voicePromptLanguageCombo.SetCurSel(1); // German
+        UiClick(page.m_downloadButton);
+        Tick(500); // timer 206
+        ASSERT_EQ(m_savedAs.size(), 1u);
+        EXPECT_EQ(m_savedAs[0], CString(key + "_v1.1_de.img"));
+        UiClick(m_main.m_actionButton);
+        RunUntilIdleOn(PAGE_FIRMWARE_UPDATE);
+        EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+        EXPECT_EQ(m_main.m_firmwareLanguage, "German");
+        std::vector<std::vector<BYTE>> codes = headset.ReceivedCommands(CMD_LANGUAGE_CODE);
+        ASSERT_EQ(codes.size(), 1u);
+        EXPECT_EQ(codes[0][2], RemapVoicePromptLanguageIndex(VoicePromptLanguageFromCode("de")));
+        EXPECT_EQ(blockLanguage(), VoicePromptLanguageFromName("German"));
+    }
+    {
+        versionAfterActivation = {1, 0, 0, 0};
+        ScopedModalHook dialogs = AnswerDialogs(-2);
+        m_main.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_RESTORE_LINK, BN_CLICKED),
+                           reinterpret_cast<LPARAM>(m_main.m_restorePageLink.GetSafeHwnd()));
+        Tick(500); // timer 202
+        CDialogFirmwareRestore& page = m_main.m_restorePage;
+        ASSERT_EQ(page.m_revisionCombo.GetCount(), 2);
+        EXPECT_TRUE(page.m_revisionCombo.IsWindowVisible());
+        page.m_revisionCombo.SetCurSel(1); // Italian
+        UiClick(m_main.m_actionButton);
+        RunUntilIdleOn(PAGE_FIRMWARE_RESTORE);
+        EXPECT_EQ(StatusLine(), "Firmware restored successfully");
+        EXPECT_EQ(m_main.m_firmwareLanguage, "Italian");
+        EXPECT_EQ(blockLanguage(), VoicePromptLanguageFromName("Italian"));
+        std::vector<std::vector<BYTE>> codes = headset.ReceivedCommands(CMD_LANGUAGE_CODE);
+        ASSERT_EQ(codes.size(), 2u);
+        EXPECT_EQ(codes[1][2], RemapVoicePromptLanguageIndex(VoicePromptLanguageFromCode("it")));
+        ASSERT_EQ(records.size(), 3u);
+        ASSERT_NE(records[2], nullptr);
+    }
+}
+
+TEST_F(FirmwareRoadTest, ReportProtocolHeadsetIsUpdatedByDownloadAndActionAndRestored)
+{
+    constexpr WORD PRODUCT = 0x6A01;
+    const std::string key = KeyName(PRODUCT);
+    SimulatedDeviceSetup setup;
+    setup.productId = PRODUCT;
+    setup.version = {1, 2, 0, 0, 0};
+    SimulatedHidDevice& headset = m_headset.AddDevice(setup);
+    // Each image the headset runs after its restart reports its own version.
+    std::array<BYTE, 8> versionAfterRestart = {2, 0, 0, 0, 0};
+    headset.AfterCommand(REPORT_CMD_FINISH, [&] { headset.Setup().version = versionAfterRestart; });
+    std::vector<const DeviceSettings*> records;
+    m_main.standInRecognition = [&](const DeviceSettings* recordToWrite)
+    {
+        records.push_back(recordToWrite);
+        int returnPage = m_main.m_recognitionPage.m_returnPage;
+        std::array<BYTE, 8> version = headset.Setup().version;
+        m_main.m_productId = PRODUCT;
+        m_main.m_deviceRecognized = TRUE;
+        m_main.m_deviceStatusWord = PRODUCT;
+        m_main.m_deviceSettings.m_productId = PRODUCT;
+        m_main.m_deviceSettings.m_modelName = "MIRTA";
+        m_main.m_deviceSettings.m_firmwareVersion = {version[0], version[1], version[2], version[3]};
+        m_main.m_deviceSettings.m_settings[0] = 0x0505;
+        if (returnPage == PAGE_FIRMWARE_RESTORE)
+            m_main.ShowFirmwareRestorePage(FALSE);
+        else
+            m_main.ShowFirmwareUpdatePage(FALSE);
+        return 0;
+    };
+    auto image = [](BYTE seed, DWORD major, DWORD minor) {
+        return BuildPackage(PRODUCT, {{1, 0, PatternBytes(300, seed), {major, minor, 0, 0, 0}}});
+    };
+    m_server.Serve("/veskbluetoothmanager/Firmware", key + ":v2.0:" + key + "_v2.0.img\n");
+    m_server.Serve("/veskbluetoothmanager/Revisions",
+                   key + ":v2.0:" + key + "_v2.0.img\n" + key + ":v1.2:" + key + "_v1.2.img\n");
+    m_server.Serve("/veskbluetoothmanager/" + key + "_v2.0.img", image(5, 2, 0));
+    m_server.Serve("/veskbluetoothmanager/" + key + "_v1.2.img", image(9, 1, 2));
+
+    // --- FIRMWARE UPDATE: the offer declined, then Download and ACTION by hand ---
+    {
+        ScopedModalHook dialogs = AnswerDialogs(-2);
+        RecogniseFromWelcome();
+        ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
+        Tick(500); // timer 201
+        ASSERT_EQ(m_offers.size(), 1u);
+        EXPECT_EQ(m_offers[0], "1.2 -> 2.0");
+        CDialogFirmwareUpdate& page = m_main.m_updatePage;
+        EXPECT_FALSE(page.m_voicePromptLanguageCombo.IsWindowVisible());
+        EXPECT_EQ(TextOf(page.m_versionLabel), CString("Latest Version: v2.0 (" + key + "_v2.0.img)"));
+        EXPECT_FALSE(m_main.m_busy);
+        EXPECT_FALSE(m_main.m_actionButton.IsWindowEnabled()) << "no file chosen yet";
+
+        UiClick(page.m_downloadButton);
+        ASSERT_EQ(m_savedAs.size(), 1u);
+        EXPECT_EQ(m_savedAs[0], CString(key + "_v2.0.img"));
+        Tick(500); // timer 206
+        EXPECT_FALSE(m_main.m_busy);
+        EXPECT_EQ(TextOf(page.m_firmwareFileEdit), m_downloads.File((key + "_v2.0.img").c_str()));
+        ASSERT_TRUE(m_main.m_actionButton.IsWindowEnabled());
+
+        UiClick(m_main.m_actionButton);
+        EXPECT_TRUE(m_main.m_busy);
+        RunUntilIdleOn(PAGE_FIRMWARE_UPDATE);
+        EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+        EXPECT_TRUE(m_main.m_statusIsNormal);
+        EXPECT_TRUE(m_boxes.empty());
+        EXPECT_EQ(headset.ReceivedCommands(REPORT_CMD_FINISH).size(), 1u);
+        EXPECT_EQ(m_main.m_deviceSettings.m_firmwareVersion.m_major, 2);
+        EXPECT_NE(TextOf(m_main.m_deviceVersionText).Find("2.0"), -1) << TextOf(m_main.m_deviceVersionText);
+        ASSERT_EQ(records.size(), 2u);
+        EXPECT_EQ(records[1], nullptr) << "an update writes no settings";
+        std::string archive = m_programFolder.ReadFile(("IMG/" + key + ".kolvuarch").c_str());
+        EXPECT_NE(archive.find("keyDeviceVersion=1.2\r\n"), std::string::npos) << archive;
+        EXPECT_NE(archive.find("keyBasicSettingKORVI01=1285\r\n"), std::string::npos) << archive;
+    }
+
+    // --- FIRMWARE RESTORE of the archived 1.2 ---
+    {
+        versionAfterRestart = {1, 2, 0, 0, 0};
+        ScopedModalHook dialogs = AnswerDialogs(-2);
+        m_main.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_RESTORE_LINK, BN_CLICKED),
+                           reinterpret_cast<LPARAM>(m_main.m_restorePageLink.GetSafeHwnd()));
+        ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_RESTORE);
+        Tick(500); // timer 202
+        CDialogFirmwareRestore& page = m_main.m_restorePage;
+        EXPECT_TRUE(page.m_job.m_backupAvailable);
+        EXPECT_EQ(page.m_job.m_serverFile, CString(key + "_v1.2.img"));
+        EXPECT_EQ(TextOf(page.m_versionValue), "v1.2");
+        EXPECT_FALSE(page.m_revisionCombo.IsWindowVisible());
+        ASSERT_TRUE(m_main.m_actionButton.IsWindowEnabled());
+
+        UiClick(m_main.m_actionButton);
+        RunUntilIdleOn(PAGE_FIRMWARE_RESTORE);
+        EXPECT_EQ(StatusLine(), "Firmware restored successfully");
+        EXPECT_TRUE(m_main.m_statusIsNormal);
+        EXPECT_EQ(headset.ReceivedCommands(REPORT_CMD_FINISH).size(), 2u);
+        EXPECT_EQ(m_main.m_deviceSettings.m_firmwareVersion.m_minor, 2);
+        ASSERT_EQ(records.size(), 3u);
+        ASSERT_NE(records[2], nullptr) << "the archived settings go back to the device";
+        EXPECT_EQ(records[2]->m_settings[0], 0x0505);
+        EXPECT_EQ(records[2]->m_productId, PRODUCT);
     }
 }
 } // namespace
