@@ -156,19 +156,22 @@ protected:
         UiClick(m_main.m_nextButton);
     }
 
-    // Lets the clock run (and the worker thread work) until the window is idle on page.
+    // Lets the clock run (and the worker thread work) until the window is idle
+    // on page again, its job ended and, on page 3, the page entered afresh.
     void RunUntilIdleOn(int page, int maxTicks = 400)
     {
         for (int i = 0; i < maxTicks; ++i)
         {
             Tick(500);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            if (!m_main.m_busy && m_main.m_page == page && Job(page).m_state == JOB_IDLE &&
-                m_main.m_progressPercent != 0)
+            if (StatusLine().Find("Failed") >= 0)
             {
-                if (page != PAGE_FIRMWARE_UPDATE || m_main.m_updatePage.m_job.m_done == FALSE)
-                    return;
+                ADD_FAILURE() << StatusLine();
+                return;
             }
+            EXPECT_LE(m_main.m_progressPercent, 100);
+            if (!m_main.m_busy && m_main.m_page == page && Job(page).m_state == JOB_IDLE && !Job(page).m_done)
+                return;
         }
         ADD_FAILURE() << "still busy on page " << m_main.m_page << " in state " << Job(page).m_state;
     }
