@@ -28,14 +28,18 @@ BOOL RunSettingsWrite(SettingsWriteHost& host, SettingsWriteFields& fields, cons
         host.RecognizeAgain(GetSettingsWriteReturnPage(pendingPage, currentPage));
         return TRUE;
     }
-    host.PressPageCancel();
     CString texts[UI_LANG_COUNT];
     for (int language = 0; language < UI_LANG_COUNT; ++language)
         texts[language] = FormatSettingsWriteFailure(currentPage, fields.deviceStatusWord, language);
     host.ShowFailureStatus(texts);
     host.EndBusy();
+    // Once the window is no longer busy, so that every page's CANCEL takes the
+    // device's values back: the WELCOME page then finds nothing left to save.
+    host.PressPageCancel();
     int language = host.UiLanguage();
     host.ShowFailureBox(GetTextRecognizedDeviceNotConnected(language), GetTextOk(language));
     host.ShowWelcomePage();
+    // The WELCOME page put its ready text in the status line; the failure stays.
+    host.ShowFailureStatus(texts);
     return FALSE;
 }

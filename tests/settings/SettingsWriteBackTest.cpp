@@ -73,8 +73,8 @@ TEST(SettingsWriteBackTest, FailureCancelsTellsTheUserInEveryLanguageAndGoesToWe
     g_writerCalls = 0;
     EXPECT_FALSE(RunSettingsWrite(host, main.fields, working, 1, 5, ScriptedWriter));
     EXPECT_EQ(g_writerCalls, 1);
-    EXPECT_EQ(host.m_calls,
-              (std::vector<std::string>{"begin", "cancel", "failure status", "end busy", "box", "welcome"}));
+    EXPECT_EQ(host.m_calls, (std::vector<std::string>{"begin", "failure status", "end busy", "cancel", "box",
+                                                      "welcome", "failure status"}));
     EXPECT_EQ(main.deviceSettings.m_voxPhone, 0);
     EXPECT_EQ(host.m_statusTexts[UI_LANG_ENGLISH],
               "Failed to save device setting. Not the recognized device");
