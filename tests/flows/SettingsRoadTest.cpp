@@ -7,6 +7,7 @@
 #include "app/CUpdaterDlg.h"
 #include "app/ServerAccess.h"
 #include "app/WizardPage.h"
+#include "device/MakerUsbVendorId.h"
 #include "grid/CCellComboBox.h"
 #include "grid/GridTypes.h"
 #include "platform/ui/MessageLoop.h"
@@ -15,6 +16,7 @@
 #include "tests/support/FakeClock.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ModalHook.h"
+#include "tests/support/SimulatedChipBus.h"
 #include "tests/support/SimulatedHeadset.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/UiDriver.h"
@@ -69,25 +71,17 @@ std::vector<WORD> Words(std::initializer_list<int> values)
 }
 } // namespace
 
-class SettingsRoadTest : public ::testing::Test
+// The main window on the WELCOME page, a local server without lists (the
+// update page finds nothing newer), and the device side: the simulated HID
+// headsets with the USB scan, and the chip bus behind the DFU library.
+class SettingsRoadWindow : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite() { RegisterProgramResources(); }
 
     void SetUp() override
     {
-        SetServerOrigin(m_server.Origin()); // no lists there: the update page finds nothing newer
-        m_device = &m_headset.AddDevice(HeadsetSetup());
-        SimulatedDeviceSetup companion;
-        companion.productId = COMPANION;
-        companion.version = {3, 4, 0, 6, 7, 0, 0, 0};
-        companion.address = {0x00, 0x1A, 0x7D, 0xAB, 0xCD, 0xEF};
-        m_companion = &m_headset.AddDevice(companion);
-        m_companion->Unplug();
-        // The companion interface shows up once the headset is asked for it.
-        SimulatedHidDevice* shown = m_companion;
-        m_device->AfterCommand(0x50, [shown] { shown->Plug(); });
-
+        SetServerOrigin(m_server.Origin());
         ASSERT_TRUE(m_main.Create(IDD_UPDATER_DIALOG));
         m_main.ShowWindow(SW_SHOW);
         Tick(100); // timer 1 enters the WELCOME page
@@ -97,25 +91,6 @@ protected:
     {
         m_main.DestroyWindow();
         SetServerOrigin(CString());
-    }
-
-    static SimulatedDeviceSetup HeadsetSetup()
-    {
-        SimulatedDeviceSetup setup;
-        setup.productId = HEADSET;
-        setup.version = {2, 1, 0, 5, 9, 1, 0, 0};
-        setup.address = {0x00, 0x1A, 0x7D, 0x12, 0x34, 0x56};
-        std::vector<WORD> name = {0x0000};
-        for (const char* c = MODEL_NAME; *c; ++c)
-            name.push_back(static_cast<WORD>(*c));
-        setup.settings[0x1D] = name;
-        setup.settings[4] = kMainWords;
-        setup.settings[9] = {0x0003}; // FM radio and smartphone connection on
-        // FM block: tag, current frequency and preset, presets 1..10, RDS AF on, region Europe.
-        setup.settings[0x15] = {0x66E9, 10110, 3,    8750, 8800, 8850, 8900, 8950,
-                                9000,   9050,  9100, 9150, 9200, 1,    4};
-        setup.settings[0x5A] = {'1', '2', '3'};
-        return setup;
     }
 
     void Tick(DWORD milliseconds)
@@ -138,9 +113,9 @@ protected:
     }
     std::string StatusLine() { return TextOf(m_main.m_statusText); }
 
-    // WELCOME's NEXT, NEXT on the recognition page (the headset is recognised
+    // WELCOME's NEXT, NEXT on the recognition page (the device is recognised
     // and the update page loads its list), then NEXT to the setting page.
-    void RecognizeAndOpenSettings()
+    void RecognizeAndOpenSettings(int settingPage = PAGE_DEVICE_SETTING)
     {
         ASSERT_EQ(m_main.m_page, PAGE_WELCOME);
         Press(IDC_NEXT);
@@ -150,7 +125,75 @@ protected:
         Tick(500); // timer 201: the server's list
         ASSERT_FALSE(m_main.m_busy);
         Press(IDC_NEXT);
-        ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING);
+        ASSERT_EQ(m_main.m_page, settingPage);
+    }
+
+    // Answers the message boxes that go modal, in order (OK once the list is
+    // used up), and keeps what each showed.
+    std::deque<int> m_answers;
+    std::vector<ShownBox> m_boxes;
+
+    TempProgramFolder m_programFolder;
+    FakeClock m_clock;
+    LocalHttpServer m_server;
+    SimulatedHeadset m_headset;
+    SimulatedChipBus m_bus;
+    CUpdaterDlg m_main;
+    ScopedModalHook m_hook{
+        [this](CDialog& dialog)
+        {
+            int answer = IDOK;
+            if (!m_answers.empty())
+            {
+                answer = m_answers.front();
+                m_answers.pop_front();
+            }
+            if (auto* box = dynamic_cast<CDialogMessageBox*>(&dialog))
+                m_boxes.push_back({box->m_text.str(),
+                                   box->m_hasCancelButton ? box->m_cancelButtonText.str() : "",
+                                   box->m_okButtonText.str(), box->m_iconKind,
+                                   static_cast<long>(box->m_size.cx), static_cast<long>(box->m_size.cy)});
+            dialog.EndDialog(answer);
+        }};
+};
+
+// The road of a single-interface headset on the vendor HID interface, whose
+// main settings are in the grid and which has the FM page.
+class SettingsRoadTest : public SettingsRoadWindow
+{
+protected:
+    void SetUp() override
+    {
+        SettingsRoadWindow::SetUp();
+        m_device = &m_headset.AddDevice(HeadsetSetup());
+        SimulatedDeviceSetup companion;
+        companion.productId = COMPANION;
+        companion.version = {3, 4, 0, 6, 7, 0, 0, 0};
+        companion.address = {0x00, 0x1A, 0x7D, 0xAB, 0xCD, 0xEF};
+        m_companion = &m_headset.AddDevice(companion);
+        m_companion->Unplug();
+        // The companion interface shows up once the headset is asked for it.
+        SimulatedHidDevice* shown = m_companion;
+        m_device->AfterCommand(0x50, [shown] { shown->Plug(); });
+    }
+
+    static SimulatedDeviceSetup HeadsetSetup()
+    {
+        SimulatedDeviceSetup setup;
+        setup.productId = HEADSET;
+        setup.version = {2, 1, 0, 5, 9, 1, 0, 0};
+        setup.address = {0x00, 0x1A, 0x7D, 0x12, 0x34, 0x56};
+        std::vector<WORD> name = {0x0000};
+        for (const char* c = MODEL_NAME; *c; ++c)
+            name.push_back(static_cast<WORD>(*c));
+        setup.settings[0x1D] = name;
+        setup.settings[4] = kMainWords;
+        setup.settings[9] = {0x0003}; // FM radio and smartphone connection on
+        // FM block: tag, current frequency and preset, presets 1..10, RDS AF on, region Europe.
+        setup.settings[0x15] = {0x66E9, 10110, 3,    8750, 8800, 8850, 8900, 8950,
+                                9000,   9050,  9100, 9150, 9200, 1,    4};
+        setup.settings[0x5A] = {'1', '2', '3'};
+        return setup;
     }
 
     CConfigListCtrl& Grid() { return m_main.m_settingPage.m_settingsGrid; }
@@ -192,34 +235,8 @@ protected:
     std::map<BYTE, std::vector<WORD>> DeviceWords() { return m_device->Setup().settings; }
     size_t WritesReceived() { return m_device->ReceivedCommands(4).size(); }
 
-    // Answers the message boxes that go modal, in order (OK once the list is
-    // used up), and keeps what each showed.
-    std::deque<int> m_answers;
-    std::vector<ShownBox> m_boxes;
-
-    TempProgramFolder m_programFolder;
-    FakeClock m_clock;
-    LocalHttpServer m_server;
-    SimulatedHeadset m_headset;
     SimulatedHidDevice* m_device = nullptr;
     SimulatedHidDevice* m_companion = nullptr;
-    CUpdaterDlg m_main;
-    ScopedModalHook m_hook{
-        [this](CDialog& dialog)
-        {
-            int answer = IDOK;
-            if (!m_answers.empty())
-            {
-                answer = m_answers.front();
-                m_answers.pop_front();
-            }
-            if (auto* box = dynamic_cast<CDialogMessageBox*>(&dialog))
-                m_boxes.push_back({box->m_text.str(),
-                                   box->m_hasCancelButton ? box->m_cancelButtonText.str() : "",
-                                   box->m_okButtonText.str(), box->m_iconKind,
-                                   static_cast<long>(box->m_size.cx), static_cast<long>(box->m_size.cy)});
-            dialog.EndDialog(answer);
-        }};
 };
 
 TEST_F(SettingsRoadTest, GridEditsAreSavedToTheHeadsetAndShownAfterANewRecognition)
@@ -412,4 +429,137 @@ TEST_F(SettingsRoadTest, UnplugDuringASaveShowsTheFailureAndSavesNothing)
     EXPECT_FALSE(m_main.m_deviceRecognized);
     EXPECT_EQ(StatusLine(), "Failed to save device setting. Not the recognized device");
     EXPECT_FALSE(m_main.m_statusIsNormal);
+}
+
+// The road of this build's target headset behind the DFU library, from
+// firmware 4.2 on: classic rows on the first page, then the speed-dial page.
+class SettingsRoadChipTest : public SettingsRoadWindow
+{
+protected:
+    static constexpr WORD TARGET = 0x4D10;
+    static constexpr WORD KEY_FEATURE_BITS = 0x028E;
+    static constexpr WORD KEY_EDR_MASK = 0x00EF;
+
+    void SetUp() override
+    {
+        SettingsRoadWindow::SetUp();
+        m_headset.AddUsbDevice(FormatUsbHardwareId(MAKER_USB_VENDOR_ID, TARGET, 0x0100));
+        m_chip = &m_bus.Attach(MAKER_USB_VENDOR_ID, TARGET);
+        m_chip->SetKey(0x02A3, {TARGET});
+        m_chip->SetKey(0x0001, {0x0012, 0x3456, 0x007D, 0x001A}); // address 001A7D 123456
+        m_chip->SetKeyBytes(0x0108, "YORSKE 2");
+        m_chip->SetKey(0x02A4, {43, 0}); // firmware 4.3
+        // VOX Intercom (bit 1), PLC (bit 4) and Microphone Boosting (bit 6) on; EDR on (bit 2 clear).
+        m_chip->SetKey(KEY_FEATURE_BITS, {0x0052, 0x0000});
+        m_chip->SetKey(0x2280, Units("112"));
+        m_chip->SetKey(0x2282, Units("0049301234"));
+    }
+
+    // A speed-dial number as the store keeps it: one unit per character.
+    static std::vector<WORD> Units(const char* text)
+    {
+        std::vector<WORD> units;
+        for (const char* c = text; *c; ++c)
+            units.push_back(static_cast<BYTE>(*c));
+        return units;
+    }
+    // The keys that the chip's store holds, each with its words.
+    std::map<WORD, std::vector<WORD>> StoredKeys(std::initializer_list<WORD> keys)
+    {
+        std::map<WORD, std::vector<WORD>> stored;
+        for (WORD key : keys)
+            if (m_chip->HasKey(key))
+                stored[key] = m_chip->Key(key);
+        return stored;
+    }
+    std::vector<WORD> WrittenKeys()
+    {
+        std::vector<WORD> keys;
+        for (const SimulatedChip::KeyWrite& write : m_chip->Writes())
+            keys.push_back(write.key);
+        return keys;
+    }
+    CButton& Radio(int id) { return *static_cast<CButton*>(m_main.m_settingPage.GetDlgItem(id)); }
+
+    SimulatedChip* m_chip = nullptr;
+};
+
+TEST_F(SettingsRoadChipTest, ClassicRowsAndSpeedDialNumbersAreSavedToTheHeadset)
+{
+    RecognizeAndOpenSettings();
+    EXPECT_EQ(TextOf(m_main.m_deviceNameText), "YORSKE 2");
+    EXPECT_EQ(TextOf(m_main.m_deviceVersionText), "v4.3");
+    CDialogDeviceSetting& page = m_main.m_settingPage;
+    ASSERT_FALSE(page.m_settingsGrid.IsWindowVisible()) << "this headset has the classic rows";
+    // VOX Phone, VOX Intercom, EDR and Microphone Boosting as the headset holds them.
+    EXPECT_EQ(Radio(1039).GetCheck(), BST_CHECKED);
+    EXPECT_EQ(Radio(1041).GetCheck(), BST_CHECKED);
+    EXPECT_EQ(Radio(1045).GetCheck(), BST_CHECKED);
+    EXPECT_EQ(Radio(1058).GetCheck(), BST_CHECKED);
+    EXPECT_FALSE(m_main.m_actionButton.IsWindowEnabled());
+
+    UiClick(Radio(1038)); // VOX Phone: Enable
+    UiClick(Radio(1046)); // EDR: Disable
+    ASSERT_TRUE(m_main.m_actionButton.IsWindowEnabled());
+    const std::vector<WORD> numbers[] = {Units("112"), Units("0049301234")};
+    Press(IDC_ACTION);
+
+    EXPECT_EQ(WrittenKeys(), (std::vector<WORD>{KEY_EDR_MASK, KEY_FEATURE_BITS}));
+    EXPECT_EQ(m_chip->Key(KEY_FEATURE_BITS), (std::vector<WORD>{0x0057, 0x0000}));
+    EXPECT_EQ(m_chip->Key(KEY_EDR_MASK), (std::vector<WORD>{0xFEFF, 0xF88F, 0x1E18, 0x8359}));
+    EXPECT_EQ(m_chip->Key(0x2280), numbers[0]);
+    EXPECT_EQ(m_chip->Key(0x2282), numbers[1]);
+    EXPECT_EQ(m_main.m_page, PAGE_DEVICE_SETTING);
+    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_EQ(StatusLine(), "Device setting saved successfully");
+    EXPECT_EQ(Radio(1038).GetCheck(), BST_CHECKED) << "read back from the headset";
+    EXPECT_EQ(Radio(1046).GetCheck(), BST_CHECKED);
+    EXPECT_EQ(Radio(1041).GetCheck(), BST_CHECKED);
+    EXPECT_FALSE(m_main.m_actionButton.IsWindowEnabled());
+    EXPECT_TRUE(m_boxes.empty());
+
+    // The second tab: the speed-dial page with the headset's numbers.
+    ASSERT_TRUE(m_main.m_subPageButtonSecond.IsWindowEnabled());
+    Press(IDC_SUBPAGE_SECOND);
+    ASSERT_EQ(m_main.m_page, PAGE_SPEED_DIAL);
+    CDialogDeviceSettingSpeedDial& dial = m_main.m_speedDialPage;
+    EXPECT_EQ(TextOf(dial.m_numberEdits[0]), "112");
+    EXPECT_EQ(TextOf(dial.m_numberEdits[1]), "");
+    EXPECT_EQ(TextOf(dial.m_numberEdits[2]), "0049301234");
+    dial.m_numberEdits[1].SetWindowText("+49 (30) 555-1234");
+    PumpMessages();
+    EXPECT_EQ(TextOf(dial.m_numberEdits[1]), "+49305551234");
+    ASSERT_TRUE(m_main.m_actionButton.IsWindowEnabled());
+    const std::vector<WORD> featureBits = m_chip->Key(KEY_FEATURE_BITS);
+    const size_t writesBefore = m_chip->Writes().size();
+    Press(IDC_ACTION);
+
+    std::vector<WORD> second = Units("+49305551234");
+    std::vector<WORD> written = WrittenKeys();
+    EXPECT_EQ(std::vector<WORD>(written.begin() + static_cast<long>(writesBefore), written.end()),
+              (std::vector<WORD>{0x2280, 0x2281, 0x2282}));
+    auto unitsOf = [this](WORD key)
+    {
+        std::vector<WORD> units = m_chip->Key(key);
+        while (!units.empty() && units.back() == 0)
+            units.pop_back();
+        return units;
+    };
+    EXPECT_EQ(unitsOf(0x2280), numbers[0]);
+    EXPECT_EQ(unitsOf(0x2281), second);
+    EXPECT_EQ(unitsOf(0x2282), numbers[1]);
+    EXPECT_EQ(m_chip->Key(KEY_FEATURE_BITS), featureBits) << "the first page's settings stay";
+    EXPECT_EQ(m_main.m_page, PAGE_SPEED_DIAL);
+    EXPECT_EQ(StatusLine(), "Device setting saved successfully");
+    EXPECT_EQ(TextOf(dial.m_numberEdits[1]), "+49305551234") << "read back from the headset";
+    EXPECT_FALSE(m_main.m_actionButton.IsWindowEnabled());
+
+    // DEFAULT empties the numbers; CANCEL brings the headset's back.
+    UiClick(dial.m_defaultButton);
+    EXPECT_EQ(TextOf(dial.m_numberEdits[0]), "");
+    EXPECT_TRUE(m_main.m_actionButton.IsWindowEnabled());
+    UiClick(dial.m_cancelButton);
+    EXPECT_EQ(TextOf(dial.m_numberEdits[0]), "112");
+    EXPECT_FALSE(m_main.m_actionButton.IsWindowEnabled());
+    EXPECT_TRUE(m_boxes.empty());
 }
