@@ -249,6 +249,7 @@ TEST_F(SettingsRoadTest, GridEditsAreSavedToTheHeadsetAndShownAfterANewRecogniti
     EXPECT_EQ(Grid().GetItemText(ROW_SIDETONE, 1), "Sidetone");
     const std::vector<std::string> stored = {"list 2", "0", "1", "0", "list 1", "0", "0"};
     EXPECT_EQ(GridValues(), stored) << "the page shows what the headset holds";
+    EXPECT_EQ(TextOf(m_main.m_actionButton), "SAVE");
     EXPECT_FALSE(m_main.m_actionButton.IsWindowEnabled()) << "nothing to save yet";
 
     ToggleCell(ROW_SIDETONE);
@@ -429,6 +430,13 @@ TEST_F(SettingsRoadTest, UnplugDuringASaveShowsTheFailureAndSavesNothing)
     EXPECT_FALSE(m_main.m_deviceRecognized);
     EXPECT_EQ(StatusLine(), "Failed to save device setting. Not the recognized device");
     EXPECT_FALSE(m_main.m_statusIsNormal);
+
+    // Plugged in again and recognised: the page shows what the headset still holds.
+    m_device->Plug();
+    RecognizeAndOpenSettings();
+    EXPECT_EQ(GridValues()[ROW_SIDETONE], "0");
+    EXPECT_FALSE(m_main.m_actionButton.IsWindowEnabled());
+    EXPECT_EQ(m_boxes.size(), 1u);
 }
 
 // The road of this build's target headset behind the DFU library, from
