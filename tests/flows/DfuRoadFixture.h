@@ -179,21 +179,21 @@ protected:
     LocalHttpServer m_server;
     SimulatedChipBus m_bus;
     ChipBusUsbScan m_usb{m_bus};
-    // Every dialog that goes modal: its text, answered with OK (YES), or with
+    // Every dialog that goes modal: its text, answered with boxAnswer, or with
     // Cancel for the new-firmware notice while declineOffer is set.
     bool m_declineOffer = true;
+    int m_boxAnswer = IDOK;
     std::vector<CString> m_boxes;
+    std::vector<CString> m_statusAtBox; // the status line while each box was up
     ScopedModalHook m_modal{[this](CDialog& dialog)
                             {
-                                if (auto* box = dynamic_cast<CDialogMessageBox*>(&dialog))
-                                    m_boxes.push_back(box->m_text);
-                                else if (dynamic_cast<CDialogNewUpdateFound*>(&dialog))
-                                {
-                                    m_boxes.push_back("new firmware offered");
+                                m_statusAtBox.push_back(StatusLine());
+                                auto* box = dynamic_cast<CDialogMessageBox*>(&dialog);
+                                m_boxes.push_back(box ? box->m_text : CString("other dialog"));
+                                if (dynamic_cast<CDialogNewUpdateFound*>(&dialog))
                                     dialog.EndDialog(m_declineOffer ? IDCANCEL : IDOK);
-                                    return;
-                                }
-                                dialog.EndDialog(IDOK);
+                                else
+                                    dialog.EndDialog(m_boxAnswer);
                             }};
     CUpdaterDlg m_main;
 };

@@ -5,6 +5,8 @@
 // (1 in the record for an enabled EDR) followed all the way.
 #include "platform/dfu/DfuFile.h"
 #include "tests/flows/DfuRoadFixture.h"
+#include "text/TextArrays.h"
+#include "text/TextFunctions.h"
 
 namespace
 {
@@ -15,6 +17,15 @@ constexpr int VOX_PHONE_OFF = 1039;
 constexpr int VOX_INTERCOM_ON = 1041;
 constexpr int VOX_INTERCOM_OFF = 1042;
 constexpr int SETTING_DEFAULT = 1035;
+
+// A speed-dial key as the chip stores it: twenty units, one per character.
+std::vector<WORD> Units(const char* number)
+{
+    std::vector<WORD> units(20, 0);
+    for (size_t i = 0; number[i] && i < units.size(); ++i)
+        units[i] = static_cast<BYTE>(number[i]);
+    return units;
+}
 
 class DfuRoadTest : public DfuRoadFixture
 {
@@ -258,5 +269,125 @@ TEST_F(DfuRoadTest, VardalEdrKeepsItsMeaningAcrossUpdatesAndARestoreOntoNewerFir
     EXPECT_EQ(chip.Key(0x028E), (std::vector<WORD>{0x0004, 0}));
     Click(IDC_PAGE_SETTING);
     EXPECT_EQ(SettingRadio(EDR_OFF).GetCheck(), 1);
+}
+
+// The headset is unplugged while its settings are saved: the failure is told,
+// NO to the save question leaves for WELCOME, and the headset plugged in again
+// still holds its old values, which the page shows.
+TEST_F(DfuRoadTest, YorskeUnpluggedDuringASaveLosesNothing)
+{
+    SimulatedChip& chip = Attach(0x4D10, "YORSKE", 3, 2);
+    chip.SetKey(0x00EF, EdrMask(true));
+    m_server.Serve(std::string(SERVER_FOLDER) + "Firmware", "");
+    StartAndRecognise();
+    Click(IDC_PAGE_SETTING);
+    ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING);
+    ClickOn(m_main.m_settingPage, EDR_OFF);
+
+    chip.LeaveBusAfterReads(static_cast<int>(chip.Reads().size()));
+    m_boxAnswer = IDCANCEL; // NO to the save question
+    const size_t boxes = m_boxes.size();
+    Click(IDC_ACTION);
+    EXPECT_TRUE(chip.Writes().empty());
+    ASSERT_EQ(m_boxes.size(), boxes + 2) << "the failure, then the save question";
+    EXPECT_EQ(m_boxes[boxes], GetTextRecognizedDeviceNotConnected(UI_LANG_ENGLISH));
+    EXPECT_EQ(m_statusAtBox[boxes], "Failed to save device setting. Not the recognized device");
+    EXPECT_EQ(m_main.m_page, PAGE_WELCOME);
+    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_FALSE(m_main.m_deviceRecognized);
+    EXPECT_EQ(HeaderName(), g_textHeaderNoDevice[UI_LANG_ENGLISH]);
+
+    SimulatedChip& again = Attach(0x4D10, "YORSKE", 3, 2);
+    again.SetKey(0x00EF, EdrMask(true));
+    m_boxAnswer = IDOK;
+    StartAndRecognise();
+    Click(IDC_PAGE_SETTING);
+    ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING);
+    EXPECT_EQ(SettingRadio(EDR_ON).GetCheck(), 1);
+    EXPECT_FALSE(m_main.m_settingPage.HasPendingChanges());
+}
+
+// A headset left in firmware-management mode: recognised without its keys,
+// updated from a local file, back in run mode with its name and version.
+TEST_F(DfuRoadTest, YorskeInFirmwareManagementModeIsUpdatedAndComesBackInRunMode)
+{
+    SimulatedChip& chip = m_bus.Attach(MAKER_USB_VENDOR_ID, 0xCD10);
+    chip.SetKey(0x02A3, {0x4D10});
+    chip.SetKeyBytes(0x0108, "YORSKE");
+    chip.SetKey(0x02A4, VersionKey(3, 2));
+    m_server.Serve(std::string(SERVER_FOLDER) + "Firmware", "YORSKE:v4.2:YORSKE_v4.2.img\n");
+
+    StartAndRecognise();
+    EXPECT_EQ(m_main.m_deviceStatusWord, 0xCD10);
+    EXPECT_EQ(HeaderVersion(), g_textHeaderManagement[UI_LANG_ENGLISH]);
+    UpdateFromLocalFile(chip, "YORSKE#4D10", 4, 2, 0x0001);
+    EXPECT_FALSE(chip.InDfuMode());
+    EXPECT_EQ(m_main.m_deviceStatusWord, 0x4D10);
+    EXPECT_EQ(HeaderName(), "YORSKE");
+    EXPECT_EQ(HeaderVersion(), "v4.2");
+    EXPECT_FALSE(m_programFolder.Exists("IMG/YORSKE.kolvuarch")) << "nothing read, nothing archived";
+}
+
+// Firmware 4.3 keeps EDR in the feature word and has speed dials: a number is
+// saved from the speed-dial page, archived by the next update and restored
+// onto the fresh 4.3 firmware with the feature word.
+TEST_F(DfuRoadTest, YorskeOnNewerFirmwareSavesAndRestoresSpeedDialsAndTheFeatureWord)
+{
+    SimulatedChip& chip = Attach(0x4D10, "YORSKE", 4, 3);
+    chip.SetKey(0x028E, {0x0005, 0}); // VOX Phone on, EDR off
+    chip.SetKey(0x2280, Units("0123"));
+    m_server.Serve(std::string(SERVER_FOLDER) + "Firmware", "");
+    m_server.Serve(std::string(SERVER_FOLDER) + "Revisions", "YORSKE:v4.3:English:YORSKE_v4.3.img\n");
+    m_server.Serve(std::string(SERVER_FOLDER) + "YORSKE_v4.3.img", DfuFile::Compose("YORSKE#4D10", "4.3"));
+
+    StartAndRecognise();
+    EXPECT_EQ(HeaderVersion(), "v4.3");
+    Click(IDC_PAGE_SETTING);
+    ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING);
+    EXPECT_EQ(SettingRadio(EDR_OFF).GetCheck(), 1);
+    EXPECT_EQ(SettingRadio(VOX_PHONE_ON).GetCheck(), 1);
+    Click(IDC_SUBPAGE_SECOND);
+    ASSERT_EQ(m_main.m_page, PAGE_SPEED_DIAL);
+    EXPECT_EQ(TextOf(m_main.m_speedDialPage.m_numberEdits[0]), "0123");
+    EXPECT_EQ(TextOf(m_main.m_speedDialPage.m_numberEdits[1]), "");
+    m_main.m_speedDialPage.m_numberEdits[1].SetWindowText("+4930123");
+    PumpMessages();
+    Click(IDC_ACTION);
+    ASSERT_EQ(m_main.m_page, PAGE_SPEED_DIAL) << StatusLine().str();
+    EXPECT_EQ(chip.Key(0x2281), Units("+4930123"));
+    EXPECT_EQ(chip.Key(0x2280), Units("0123"));
+    EXPECT_EQ(TextOf(m_main.m_speedDialPage.m_numberEdits[1]), "+4930123");
+
+    // Update to 4.4: the archive holds the numbers and EDR off.
+    Click(IDC_PAGE_UPDATE);
+    Tick(500);
+    UpdateFromLocalFile(chip, "YORSKE#4D10", 4, 4, 0x0005);
+    const std::string archive = m_programFolder.ReadFile("IMG/YORSKE.kolvuarch");
+    EXPECT_NE(archive.find("keySpeedDial02=+4930123\r\n"), std::string::npos) << archive;
+    EXPECT_NE(archive.find("keyEDR=1\r\n"), std::string::npos) << archive;
+
+    Click(IDC_PAGE_RESTORE);
+    Tick(500);
+    ASSERT_TRUE(m_main.m_restorePage.m_job.m_backupAvailable) << StatusLine().str();
+    EXPECT_EQ(RestoreRow(2), "EDR (Enhanced Data Rate):|Disabled");
+    chip.HoldEvents(true);
+    Click(IDC_ACTION);
+    WaitForBackupDownload();
+    PlayChip(chip);
+    // The fresh 4.3 firmware starts with EDR on, no VOX and no numbers.
+    chip.SetKey(0x02A4, VersionKey(4, 3));
+    chip.SetKey(0x028E, {0, 0});
+    chip.SetKey(0x2280, Units(""));
+    chip.SetKey(0x2281, Units(""));
+    RunToEnd(m_main.m_updatePage.m_job);
+    EXPECT_EQ(StatusLine(), "Firmware restored successfully");
+    EXPECT_EQ(chip.Key(0x028E)[0] & 0x0005, 0x0005);
+    EXPECT_EQ(chip.Key(0x2280), Units("0123"));
+    EXPECT_EQ(chip.Key(0x2281), Units("+4930123"));
+    Click(IDC_PAGE_SETTING);
+    EXPECT_EQ(SettingRadio(EDR_OFF).GetCheck(), 1);
+    Click(IDC_SUBPAGE_SECOND);
+    ASSERT_EQ(m_main.m_page, PAGE_SPEED_DIAL);
+    EXPECT_EQ(TextOf(m_main.m_speedDialPage.m_numberEdits[1]), "+4930123");
 }
 } // namespace
