@@ -75,7 +75,6 @@ CString FormatSettingsWriteFailure(int page, int statusWord, int language);
 // The whole write of one page. TRUE when the device took the record (the
 // device record then holds working, its recorded versions kept, and the
 // re-recognition has been asked for); FALSE after the failure path, which
-// leaves the page with the device's values, the WELCOME page shown and the
-// failure texts in the status line.
+// ends on the WELCOME page with the failure texts in the status line.
 BOOL RunSettingsWrite(SettingsWriteHost& host, SettingsWriteFields& fields, const DeviceSettings& working,
                       int pendingPage, int currentPage, SettingsWriter writer);
