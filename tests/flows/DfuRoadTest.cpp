@@ -458,4 +458,40 @@ TEST_F(DfuRoadTest, YorskeUpdateRetriedAfterABrokenDownload)
               std::string::npos)
         << "the archive of the first attempt stays for a restore";
 }
+
+// EDR switched on after an update to 4.2, then the archive of 3.2 restored:
+// the restore view promises EDR disabled, and the restored headset has it so.
+TEST_F(DfuRoadTest, YorskeRestoreBringsBackTheArchivedEdrChangedAfterTheUpdate)
+{
+    SimulatedChip& chip = Attach(0x4D10, "YORSKE", 3, 2);
+    chip.SetKey(0x00EF, EdrMask(false));
+    m_server.Serve(std::string(SERVER_FOLDER) + "Firmware", "");
+    m_server.Serve(std::string(SERVER_FOLDER) + "Revisions", "YORSKE:v3.2:English:YORSKE_v3.2.img\n");
+    m_server.Serve(std::string(SERVER_FOLDER) + "YORSKE_v3.2.img", DfuFile::Compose("YORSKE#4D10", "3.2"));
+    StartAndRecognise();
+    UpdateFromLocalFile(chip, "YORSKE#4D10", 4, 2, 0x0004); // EDR stays off
+    Click(IDC_PAGE_SETTING);
+    ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING);
+    EXPECT_EQ(SettingRadio(EDR_OFF).GetCheck(), 1);
+    ClickOn(m_main.m_settingPage, EDR_ON);
+    Click(IDC_ACTION);
+    EXPECT_EQ(chip.Key(0x00EF), EdrMask(true));
+    EXPECT_EQ(chip.Key(0x028E)[0] & 0x0004, 0);
+
+    Click(IDC_PAGE_RESTORE);
+    Tick(500);
+    ASSERT_TRUE(m_main.m_restorePage.m_job.m_backupAvailable) << StatusLine().str();
+    EXPECT_EQ(RestoreRow(2), "EDR (Enhanced Data Rate):|Disabled");
+    chip.HoldEvents(true);
+    Click(IDC_ACTION);
+    WaitForBackupDownload();
+    PlayChip(chip);
+    chip.SetKey(0x02A4, VersionKey(3, 2));
+    RunToEnd(m_main.m_updatePage.m_job);
+    EXPECT_EQ(StatusLine(), "Firmware restored successfully");
+    EXPECT_EQ(chip.Key(0x00EF), EdrMask(false));
+    EXPECT_EQ(m_main.m_deviceSettings.m_edrOff, 0);
+    Click(IDC_PAGE_SETTING);
+    EXPECT_EQ(SettingRadio(EDR_OFF).GetCheck(), 1);
+}
 } // namespace
