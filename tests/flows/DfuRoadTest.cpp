@@ -5,6 +5,7 @@
 // (1 in the record for an enabled EDR) followed all the way.
 #include "platform/dfu/DfuFile.h"
 #include "tests/flows/DfuRoadFixture.h"
+#include "text/StatusTexts.h"
 #include "text/TextArrays.h"
 #include "text/TextFunctions.h"
 
@@ -68,6 +69,14 @@ protected:
         EXPECT_FALSE(m_main.m_busy);
         EXPECT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
     }
+    // The status line holds the success text of the page in every language.
+    void ExpectSucceededInEveryLanguage(int page)
+    {
+        for (int language = 0; language < UI_LANG_COUNT; ++language)
+            EXPECT_EQ(m_main.m_statusTexts[language],
+                      GetTextPageSucceeded(page, m_main.m_deviceStatusWord, language))
+                << "language " << language;
+    }
     // The keys the chip was asked to write since the first `from` writes.
     std::vector<WORD> WrittenKeys(const SimulatedChip& chip, size_t from)
     {
@@ -116,6 +125,7 @@ TEST_F(DfuRoadTest, YorskeFromWelcomeThroughSettingsUpdateAndRestoreKeepsTheEdrS
     // Recognised again, the page shows what the chip now holds.
     ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING) << StatusLine().str();
     EXPECT_FALSE(m_main.m_busy);
+    ExpectSucceededInEveryLanguage(PAGE_DEVICE_SETTING);
     EXPECT_EQ(m_main.m_deviceSettings.m_edrOff, 0);
     EXPECT_EQ(SettingRadio(EDR_OFF).GetCheck(), 1);
     EXPECT_EQ(SettingRadio(EDR_ON).GetCheck(), 0);
@@ -152,6 +162,7 @@ TEST_F(DfuRoadTest, YorskeFromWelcomeThroughSettingsUpdateAndRestoreKeepsTheEdrS
     chip.SetKey(0x028E, {0x0007, 0});
     RunToEnd(m_main.m_updatePage.m_job);
     EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+    ExpectSucceededInEveryLanguage(PAGE_FIRMWARE_UPDATE);
     EXPECT_TRUE(m_main.m_statusIsNormal);
     EXPECT_FALSE(m_main.m_busy);
     EXPECT_EQ(HeaderVersion(), "v4.2");
@@ -180,6 +191,8 @@ TEST_F(DfuRoadTest, YorskeFromWelcomeThroughSettingsUpdateAndRestoreKeepsTheEdrS
     chip.SetKey(0x0299, {0});
     RunToEnd(m_main.m_updatePage.m_job);
     EXPECT_EQ(StatusLine(), "Firmware restored successfully");
+    ExpectSucceededInEveryLanguage(PAGE_FIRMWARE_RESTORE);
+    EXPECT_TRUE(m_main.m_statusIsNormal);
     EXPECT_EQ(m_main.m_page, PAGE_FIRMWARE_RESTORE);
     EXPECT_EQ(HeaderVersion(), "v3.2");
     EXPECT_EQ(chip.Key(0x0298), std::vector<WORD>{1});
@@ -370,6 +383,13 @@ TEST_F(DfuRoadTest, YorskeOnNewerFirmwareSavesAndRestoresSpeedDialsAndTheFeature
     Tick(500);
     ASSERT_TRUE(m_main.m_restorePage.m_job.m_backupAvailable) << StatusLine().str();
     EXPECT_EQ(RestoreRow(2), "EDR (Enhanced Data Rate):|Disabled");
+    EXPECT_TRUE(m_main.m_actionButton.IsWindowEnabled());
+    // The archive's speed-dial sub-page.
+    Click(IDC_SUBPAGE_SECOND);
+    EXPECT_EQ(RestoreRow(0), "Speed Dial 1:|0123");
+    EXPECT_EQ(RestoreRow(1), "Speed Dial 2:|+4930123");
+    EXPECT_EQ(RestoreRow(2), "Speed Dial 3:|Empty");
+    EXPECT_EQ(RestoreRow(3), "");
     chip.HoldEvents(true);
     Click(IDC_ACTION);
     WaitForBackupDownload();
@@ -389,5 +409,89 @@ TEST_F(DfuRoadTest, YorskeOnNewerFirmwareSavesAndRestoresSpeedDialsAndTheFeature
     Click(IDC_SUBPAGE_SECOND);
     ASSERT_EQ(m_main.m_page, PAGE_SPEED_DIAL);
     EXPECT_EQ(TextOf(m_main.m_speedDialPage.m_numberEdits[1]), "+4930123");
+}
+
+// A download that breaks off leaves the headset in DFU mode: UPDATE again
+// finds no run-mode headset and sends the user to WELCOME; recognised again
+// (firmware-management mode), the update brings it back in run mode.
+TEST_F(DfuRoadTest, YorskeUpdateRetriedAfterABrokenDownload)
+{
+    SimulatedChip& chip = Attach(0x4D10, "YORSKE", 3, 2);
+    m_server.Serve(std::string(SERVER_FOLDER) + "Firmware", "");
+    StartAndRecognise();
+    m_downloads.WriteFile("update.img", DfuFile::Compose("YORSKE#4D10", "image"));
+    SetFileDialogHook(
+        [this](CFileDialog&, CString& path)
+        {
+            path = m_downloads.File("update.img");
+            return TRUE;
+        });
+    ClickOn(m_main.m_updatePage, IDC_UPDATE_BROWSE);
+    chip.FailStep(SimulatedChip::Step::Download, DFUEngine::Result::BAD_FILE);
+    chip.HoldEvents(true);
+    Click(IDC_ACTION);
+    PlayChip(chip);
+    RunToEnd(m_main.m_updatePage.m_job);
+    EXPECT_EQ(StatusLine(), "Failed to update firmware. Cannot update firmware");
+    EXPECT_FALSE(m_main.m_statusIsNormal);
+    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_TRUE(chip.InDfuMode());
+    EXPECT_EQ(chip.InstalledFirmware(), "");
+    EXPECT_TRUE(m_main.m_actionButton.IsWindowEnabled());
+
+    chip.FailStep(SimulatedChip::Step::Download, 0);
+    const size_t boxes = m_boxes.size();
+    Click(IDC_ACTION);
+    RunToEnd(m_main.m_updatePage.m_job);
+    ASSERT_EQ(m_boxes.size(), boxes + 1);
+    EXPECT_EQ(m_boxes[boxes], GetTextRecognizedDeviceNotConnected(UI_LANG_ENGLISH));
+    EXPECT_EQ(m_main.m_page, PAGE_WELCOME);
+    EXPECT_EQ(StatusLine(), "Failed to update firmware. Not the recognized device[9][2]o");
+    EXPECT_EQ(chip.StartedSteps().size(), 2u) << "nothing started for the second press";
+
+    StartAndRecognise();
+    EXPECT_EQ(m_main.m_deviceStatusWord, 0xCD10);
+    UpdateFromLocalFile(chip, "YORSKE#4D10", 4, 2, 0x0001);
+    EXPECT_FALSE(chip.InDfuMode());
+    EXPECT_EQ(HeaderVersion(), "v4.2");
+    EXPECT_NE(m_programFolder.ReadFile("IMG/YORSKE.kolvuarch").find("keyDeviceVersion=3.2\r\n"),
+              std::string::npos)
+        << "the archive of the first attempt stays for a restore";
+}
+
+// EDR switched on after an update to 4.2, then the archive of 3.2 restored:
+// the restore view promises EDR disabled, and the restored headset has it so.
+TEST_F(DfuRoadTest, YorskeRestoreBringsBackTheArchivedEdrChangedAfterTheUpdate)
+{
+    SimulatedChip& chip = Attach(0x4D10, "YORSKE", 3, 2);
+    chip.SetKey(0x00EF, EdrMask(false));
+    m_server.Serve(std::string(SERVER_FOLDER) + "Firmware", "");
+    m_server.Serve(std::string(SERVER_FOLDER) + "Revisions", "YORSKE:v3.2:English:YORSKE_v3.2.img\n");
+    m_server.Serve(std::string(SERVER_FOLDER) + "YORSKE_v3.2.img", DfuFile::Compose("YORSKE#4D10", "3.2"));
+    StartAndRecognise();
+    UpdateFromLocalFile(chip, "YORSKE#4D10", 4, 2, 0x0004); // EDR stays off
+    Click(IDC_PAGE_SETTING);
+    ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING);
+    EXPECT_EQ(SettingRadio(EDR_OFF).GetCheck(), 1);
+    ClickOn(m_main.m_settingPage, EDR_ON);
+    Click(IDC_ACTION);
+    EXPECT_EQ(chip.Key(0x00EF), EdrMask(true));
+    EXPECT_EQ(chip.Key(0x028E)[0] & 0x0004, 0);
+
+    Click(IDC_PAGE_RESTORE);
+    Tick(500);
+    ASSERT_TRUE(m_main.m_restorePage.m_job.m_backupAvailable) << StatusLine().str();
+    EXPECT_EQ(RestoreRow(2), "EDR (Enhanced Data Rate):|Disabled");
+    chip.HoldEvents(true);
+    Click(IDC_ACTION);
+    WaitForBackupDownload();
+    PlayChip(chip);
+    chip.SetKey(0x02A4, VersionKey(3, 2));
+    RunToEnd(m_main.m_updatePage.m_job);
+    EXPECT_EQ(StatusLine(), "Firmware restored successfully");
+    EXPECT_EQ(chip.Key(0x00EF), EdrMask(false));
+    EXPECT_EQ(m_main.m_deviceSettings.m_edrOff, 0);
+    Click(IDC_PAGE_SETTING);
+    EXPECT_EQ(SettingRadio(EDR_OFF).GetCheck(), 1);
 }
 } // namespace
