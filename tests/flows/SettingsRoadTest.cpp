@@ -324,6 +324,27 @@ TEST_F(SettingsRoadTest, FmPresetsAreSavedToTheHeadsetAndTheFmPageComesBack)
     Press(IDC_SUBPAGE_FIRST);
     ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING);
     EXPECT_EQ(GridValues(), std::vector<std::string>({"list 2", "0", "1", "0", "list 1", "0", "0"}));
+
+    // A change on the grid, then the FM tab: YES saves it and the FM page follows.
+    ToggleCell(ROW_SIDETONE);
+    m_answers = {IDOK};
+    Press(IDC_SUBPAGE_SECOND);
+    ASSERT_EQ(m_boxes.size(), 1u);
+    EXPECT_EQ(m_boxes[0].text, "Would you like to save DEVICE SETTING changes?");
+    EXPECT_EQ(m_device->SettingWords(4).at(0), 0x0000);
+    EXPECT_EQ(m_main.m_page, PAGE_DEVICE_SETTING_SECOND);
+    EXPECT_EQ(StatusLine(), "Device setting saved successfully");
+    EXPECT_EQ(TextOf(fm.m_presetEdits[1]), "101.5");
+
+    // A change on the FM page, then WELCOME: NO leaves the headset's block as it was.
+    UiClick(fm.m_presetChecks[0]);
+    EXPECT_EQ(TextOf(fm.m_presetEdits[0]), "Empty");
+    m_answers = {IDCANCEL};
+    Press(IDC_PAGE_WELCOME);
+    ASSERT_EQ(m_boxes.size(), 2u);
+    EXPECT_EQ(m_boxes[1].text, "Would you like to save DEVICE SETTING changes?");
+    EXPECT_EQ(m_main.m_page, PAGE_WELCOME);
+    EXPECT_EQ(DeviceWords()[0x15], expected[0x15]);
 }
 
 TEST_F(SettingsRoadTest, CancelBringsBackTheHeadsetsValuesAndDefaultSavesTheModelDefaults)
@@ -577,5 +598,25 @@ TEST_F(SettingsRoadChipTest, ClassicRowsAndSpeedDialNumbersAreSavedToTheHeadset)
     UiClick(dial.m_cancelButton);
     EXPECT_EQ(TextOf(dial.m_numberEdits[0]), "112");
     EXPECT_FALSE(m_main.m_actionButton.IsWindowEnabled());
+    EXPECT_TRUE(m_boxes.empty());
+}
+
+TEST_F(SettingsRoadTest, FmRadioSwitchedOffInTheGridGreysTheFmPageOut)
+{
+    RecognizeAndOpenSettings();
+    ToggleCell(ROW_FM_RADIO);
+    Press(IDC_ACTION);
+    EXPECT_EQ(m_device->SettingWords(9), std::vector<WORD>{0x0002}) << "smartphone connection alone";
+    EXPECT_EQ(m_device->SettingWords(4), kMainWords);
+    EXPECT_EQ(GridValues()[ROW_FM_RADIO], "1");
+
+    Press(IDC_SUBPAGE_SECOND);
+    ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING_SECOND);
+    CDialogDeviceSettingSecond& fm = m_main.m_settingSecondPage;
+    EXPECT_EQ(TextOf(fm.m_note),
+              "The FM Radio settings are only active when the FM Radio feature is enabled.");
+    EXPECT_FALSE(fm.m_regionList.IsWindowEnabled());
+    EXPECT_FALSE(fm.m_presetChecks[0].IsWindowEnabled());
+    EXPECT_FALSE(fm.m_defaultButton.IsWindowEnabled());
     EXPECT_TRUE(m_boxes.empty());
 }
