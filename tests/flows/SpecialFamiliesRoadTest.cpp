@@ -1,0 +1,248 @@
+// Firmware updates of the families that do not flash over plain HID
+// transfers, from the FIRMWARE UPDATE page of the real main window: the list
+// and the file from the local web server, the offer taken, the download,
+// ACTION, the family's worker against the simulated devices, the progress bar
+// and the press-and-hold notices on the page's timers, the device back, the
+// success text and the recognition that follows.
+#include "tests/flows/SpecialFamiliesRoadFixture.h"
+
+#include "tests/firmware/FirmwarePackageBuilder.h"
+#include "tests/support/SimulatedCamera.h"
+#include "tests/support/UiDriver.h"
+#include "text/TextFunctions.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr BYTE CMD_MODULE_UP = 0x50;
+constexpr BYTE CMD_VERSION = 1;
+constexpr BYTE CMD_DATA = 6;
+constexpr BYTE CMD_LAST_DATA = 14;
+constexpr BYTE CMD_ACTIVATE = 8;
+constexpr BYTE CMD_POLL_READY = 13;
+constexpr BYTE CMD_LANGUAGE_CODE = 89;
+constexpr WORD MODULE = 0x3120;
+
+// The bytes of every data request the device took, in order (length at bytes
+// 2-3, data from 4), the image's last block included where it has its own command.
+std::vector<BYTE> DataBytes(const SimulatedHidDevice& device)
+{
+    std::vector<BYTE> bytes;
+    for (const SimulatedTransfer& transfer : device.Received())
+    {
+        const std::vector<BYTE>& request = transfer.bytes;
+        if (transfer.kind != SimulatedTransfer::WRITE ||
+            (request[1] != CMD_DATA && request[1] != CMD_LAST_DATA))
+            continue;
+        size_t length = static_cast<size_t>(request[2]) << 8 | request[3];
+        bytes.insert(bytes.end(), request.begin() + 4, request.begin() + 4 + static_cast<long>(length));
+    }
+    return bytes;
+}
+
+std::vector<BYTE> Join(const std::vector<BYTE>& first, const std::vector<BYTE>& second)
+{
+    std::vector<BYTE> joined = first;
+    joined.insert(joined.end(), second.begin(), second.end());
+    return joined;
+}
+
+// The percent of the "ticks" progress rule after each of count ticks: b and c
+// of the product's phase table, the bar's upper limit.
+std::vector<int> TicksRule(int count, int b, int c, int limit)
+{
+    std::vector<int> percents;
+    for (int ticks = 1; ticks <= count; ++ticks)
+        percents.push_back(std::min(ticks * 100 / (b + c) + 2, limit));
+    return percents;
+}
+
+class SpecialFamiliesRoadTest : public SpecialFamiliesRoadFixture
+{
+};
+} // namespace
+
+// The single-interface headset 0x3142 of the voice-prompt family, which this
+// build's recognition identifies: WELCOME, recognition, the offer, the
+// module stage over 0x3120, the main images, the settle, the language code
+// of the file's name, the device back and its new version in the header.
+TEST_F(SpecialFamiliesRoadTest, VoicePromptHeadsetFromWelcomeToItsNewVersion)
+{
+    SimulatedDeviceSetup setup;
+    setup.productId = 0x3142;
+    setup.version = {1, 2, 0, 5, 9, 1, 0, 0};
+    setup.address = {0x00, 0x1A, 0x7D, 0x12, 0x34, 0x56};
+    setup.settings[0x1D] = {0x0000, 'A', 'B', 'C', 'D'};
+    setup.settings[4] = {0x1111, 0x2222, 0x3333, 0x4444};
+    setup.settings[9] = {0x0003};
+    setup.settings[0x15] = {0x66E9, 10110, 3,    8750, 8800, 8850, 8900, 8950,
+                            9000,   9050,  9100, 9150, 9200, 1,    4};
+    SimulatedHidDevice& headset = m_headset.AddDevice(setup);
+    SimulatedDeviceSetup moduleSetup;
+    moduleSetup.productId = MODULE;
+    moduleSetup.version = {3, 4, 0, 6, 7, 0, 0, 0};
+    SimulatedHidDevice& module = m_headset.AddDevice(moduleSetup);
+    module.Unplug();
+    headset.AfterCommand(CMD_MODULE_UP, [&module] { module.Plug(); });
+    // The activated firmware is what the headset reports from then on.
+    headset.AfterCommand(CMD_ACTIVATE, [&headset] { headset.Setup().version = {2, 0, 0, 5, 9, 1, 0, 0}; });
+
+    const std::vector<BYTE> mainA = PatternBytes(1500, 1), mainB = PatternBytes(300, 2),
+                            moduleImage = PatternBytes(130, 3);
+    ServeFirmware(0x3142, "v2.0", "vp3142-fr.img",
+                  BuildPackage(0x3142, {{0, 1, mainA, {}}, {1, 2, mainB, {}}, {0, 0, moduleImage, {}}}));
+    m_clock.HoldSleepOf(65000); // the settle after the main images
+
+    UiClick(m_main.m_nextButton); // WELCOME: this build's target, then page 2
+    ASSERT_EQ(m_main.m_page, PAGE_RECOGNITION);
+    UiClick(m_main.m_nextButton); // the recognition
+    ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
+    ASSERT_EQ(m_main.m_productId, 0x3142);
+    const CString versionBefore = TextOf(m_main.m_deviceVersionText);
+    TakeOfferAndStart();
+
+    ASSERT_TRUE(m_clock.WaitUntilHeld(65000)) << StatusLine();
+    EXPECT_EQ(Job().m_state, JOB_FLASHING);
+    // Class Q: the transfer rises by 100 / (700 + 65) a tick from 2, at most 97.
+    EXPECT_EQ(ProgressTicks(20), TicksRule(20, 700, 65, 97));
+    EXPECT_EQ(StatusLine(), "On updating firmware.");
+    EXPECT_TRUE(m_main.m_busy);
+    EXPECT_EQ(Notice(), "") << "this family asks for no button";
+
+    m_clock.Release(65000);
+    ASSERT_TRUE(WaitForWorkerEnd());
+    ASSERT_FALSE(Job().m_done) << StatusLine();
+    EXPECT_EQ(Job().m_state, JOB_WAITING_FOR_DEVICE);
+    RunToEnd();
+
+    // The module got its image, the headset both main images and the code of the file's name ("fr").
+    EXPECT_EQ(DataBytes(module), moduleImage);
+    EXPECT_EQ(DataBytes(headset), Join(mainA, mainB));
+    ASSERT_EQ(headset.ReceivedCommands(CMD_LANGUAGE_CODE).size(), 1u);
+    EXPECT_EQ(headset.ReceivedCommands(CMD_LANGUAGE_CODE)[0][2], 1);
+    // Recognised again: page 3 with the new version, the update's outcome on the status line.
+    EXPECT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
+    EXPECT_TRUE(m_main.m_deviceRecognized);
+    EXPECT_EQ(m_main.m_deviceSettings.m_firmwareVersion.m_major, 2);
+    EXPECT_EQ(m_main.m_deviceSettings.m_firmwareVersion.m_minor, 0);
+    EXPECT_NE(TextOf(m_main.m_deviceVersionText), versionBefore);
+    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+    EXPECT_TRUE(m_main.m_statusIsNormal);
+    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_EQ(m_offers, 1) << "the new version is not offered again";
+    EXPECT_TRUE(m_boxes.empty()) << (m_boxes.empty() ? "" : m_boxes[0].str());
+    EXPECT_NE(m_main.m_hidHandle, nullptr);
+}
+
+// A camera headset of the drive group (0x5510): the camera image goes through
+// the camera's card, presented as a removable drive, then the headset's
+// images over HID, the ready poll under the press-and-hold notice, and the
+// notice again while the headset restarts, until it is back.
+TEST_F(SpecialFamiliesRoadTest, CameraDriveHeadsetTakesItsCameraImageThroughTheCard)
+{
+    SimulatedDeviceSetup setup;
+    setup.productId = 0x5510;
+    SimulatedHidDevice& headset = m_headset.AddDevice(setup);
+    SimulatedCamera camera(headset, "ZANTO.VER", "FWCARCAM.bin", "1.0");
+    camera.SetInstallVersion("2.5");
+    // Not ready at the first ready poll, then ready.
+    auto polls = std::make_shared<int>(0);
+    headset.OnCommand(CMD_POLL_READY,
+                      [polls](SimulatedHidDevice&, const std::vector<BYTE>&, std::vector<BYTE>& answer)
+                      {
+                          answer[3] = (*polls)++ == 0 ? 0 : 1;
+                          return BYTE{0};
+                      });
+    const std::vector<BYTE> mainA = PatternBytes(1100, 1), mainB = PatternBytes(200, 2),
+                            cameraImage = PatternBytes(3000, 3);
+    ServeFirmware(0x5510, "v2.0", "zanto.img",
+                  BuildPackage(0x5510, {{0, 1, mainA, {}}, {2, 2, mainB, {}}, {5, 0, cameraImage, {2, 5}}}));
+    m_clock.HoldSleepOf(500);   // the wait after a not-ready answer
+    m_clock.HoldSleepOf(65000); // the settle after the activation
+
+    EnterPageAsRecognized(0x5510, 1, 0);
+    TakeOfferAndStart();
+
+    // The ready poll: the notice asks for the button and the bar stands still.
+    ASSERT_TRUE(m_clock.WaitUntilHeld(500)) << StatusLine();
+    EXPECT_EQ(Job().m_state, JOB_FLASHING);
+    std::vector<int> standing = ProgressTicks(3);
+    EXPECT_EQ(Notice(), m_main.GetTextPressAndHoldButton());
+    EXPECT_FALSE(Notice().IsEmpty());
+    EXPECT_EQ(standing, std::vector<int>(3, standing[0]));
+    // The camera already has its new image.
+    EXPECT_EQ(camera.Installed(),
+              std::vector<std::string>{std::string(cameraImage.begin(), cameraImage.end())});
+
+    // Ready and activated: the notice goes, class N rises by 100 / (300 + 10) a tick from 2.
+    m_clock.Release(500);
+    ASSERT_TRUE(m_clock.WaitUntilHeld(65000));
+    EXPECT_EQ(ProgressTicks(5), TicksRule(5, 300, 10, 1000));
+    EXPECT_EQ(Notice(), "");
+
+    // The headset restarts: the notice is back until the headset is.
+    headset.Unplug();
+    m_clock.Release(65000);
+    ASSERT_TRUE(WaitForWorkerEnd());
+    ASSERT_FALSE(Job().m_done) << StatusLine();
+    Tick(1000);
+    Tick(1000);
+    EXPECT_EQ(Job().m_state, JOB_WAITING_FOR_DEVICE);
+    EXPECT_EQ(Notice(), m_main.GetTextPressAndHoldButton());
+    EXPECT_TRUE(m_main.m_busy);
+    headset.Plug();
+    RunToEnd();
+
+    EXPECT_EQ(Notice(), "");
+    EXPECT_EQ(DataBytes(headset), Join(mainA, mainB));
+    EXPECT_EQ(camera.Card().ReadFile("ZANTO.VER"), "2.5");
+    EXPECT_FALSE(camera.Card().Exists("FWCARCAM.bin"));
+    EXPECT_FALSE(camera.Card().Exists("__zanto_firmware__.bin"));
+    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+    EXPECT_TRUE(m_main.m_statusIsNormal);
+    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_EQ(m_main.m_recordedReturnPages, std::vector<int>{PAGE_FIRMWARE_UPDATE});
+    EXPECT_TRUE(m_boxes.empty());
+}
+
+// The dual-processor headset 0x6510: the second processor shows up as 0x6511
+// and takes its image in short requests, then the main processor takes its
+// own; the headset is found again under its own id.
+TEST_F(SpecialFamiliesRoadTest, DualProcessorHeadsetFlashesBothProcessors)
+{
+    SimulatedDeviceSetup setup;
+    setup.productId = 0x6510;
+    SimulatedHidDevice& headset = m_headset.AddDevice(setup);
+    SimulatedDeviceSetup secondSetup;
+    secondSetup.productId = 0x6511;
+    SimulatedHidDevice& second = m_headset.AddDevice(secondSetup);
+    second.Unplug();
+    headset.AfterCommand(15, [&second] { second.Plug(); });
+    const std::vector<BYTE> mainImage = PatternBytes(2100, 1), secondImage = PatternBytes(130, 2);
+    ServeFirmware(0x6510, "v2.0", "dual.img",
+                  BuildPackage(0x6510, {{0, 0, mainImage, {}}, {0, 0, secondImage, {}}}));
+    m_clock.HoldSleepOf(6000); // the main processor's restart
+
+    EnterPageAsRecognized(0x6510, 1, 0);
+    TakeOfferAndStart();
+
+    ASSERT_TRUE(m_clock.WaitUntilHeld(6000)) << StatusLine();
+    EXPECT_EQ(Job().m_state, JOB_FLASHING);
+    EXPECT_EQ(ProgressTicks(4), TicksRule(4, 700, 65, 97));
+    EXPECT_EQ(Notice(), "");
+    m_clock.Release(6000);
+    ASSERT_TRUE(WaitForWorkerEnd());
+    ASSERT_FALSE(Job().m_done) << StatusLine();
+    RunToEnd();
+
+    EXPECT_EQ(DataBytes(second), secondImage);
+    EXPECT_EQ(DataBytes(headset), mainImage);
+    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_EQ(m_main.m_recordedReturnPages, std::vector<int>{PAGE_FIRMWARE_UPDATE});
+}
