@@ -6,6 +6,10 @@
 // success text and the recognition that follows.
 #include "tests/flows/SpecialFamiliesRoadFixture.h"
 
+#include "firmware/FlashLoaderCommandLine.h"
+#include "firmware/WorkerSerialController.h"
+#include "platform/serial/FtdiDevice.h"
+#include "platform/usb/HidHandle.h"
 #include "tests/firmware/FirmwarePackageBuilder.h"
 #include "tests/support/SimulatedCamera.h"
 #include "tests/support/UiDriver.h"
@@ -13,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -245,4 +250,249 @@ TEST_F(SpecialFamiliesRoadTest, DualProcessorHeadsetFlashesBothProcessors)
     EXPECT_EQ(StatusLine(), "Firmware updated successfully");
     EXPECT_FALSE(m_main.m_busy);
     EXPECT_EQ(m_main.m_recordedReturnPages, std::vector<int>{PAGE_FIRMWARE_UPDATE});
+}
+
+// The camera headset 0x3232 of the two-stage family: the camera image through
+// the card, the module 0x3120 brought up twice for its two images, the
+// headset's main images, the settle and the headset back.
+TEST_F(SpecialFamiliesRoadTest, CameraTwoStageHeadsetUpdatesCameraModuleAndHeadset)
+{
+    SimulatedDeviceSetup setup;
+    setup.productId = 0x3232;
+    SimulatedHidDevice& headset = m_headset.AddDevice(setup);
+    SimulatedCamera camera(headset, "MISC/version.conf", "AmbaSysFW_DUVAN.bin", "1.0");
+    camera.SetInstallVersion("2.5");
+    SimulatedDeviceSetup moduleSetup;
+    moduleSetup.productId = MODULE;
+    moduleSetup.version = {1, 0, 2, 1};
+    SimulatedHidDevice& module = m_headset.AddDevice(moduleSetup);
+    module.Unplug();
+    headset.AfterCommand(CMD_MODULE_UP, [&module] { module.Plug(); });
+    const std::vector<BYTE> mainA = PatternBytes(1100, 1), mainB = PatternBytes(200, 2),
+                            cameraImage = PatternBytes(2500, 3), moduleA = PatternBytes(120, 4),
+                            moduleB = PatternBytes(60, 5);
+    ServeFirmware(0x3232, "v2.0", "duvan.img",
+                  BuildPackage(0x3232, {{0, 1, mainA, {}},
+                                        {2, 2, mainB, {}},
+                                        {5, 0, cameraImage, {2, 5}},
+                                        {0, 0, moduleA, {}},
+                                        {0, 0, moduleB, {}}}));
+    m_clock.HoldSleepOf(65000);
+
+    EnterPageAsRecognized(0x3232, 1, 0);
+    TakeOfferAndStart();
+
+    ASSERT_TRUE(m_clock.WaitUntilHeld(65000)) << StatusLine();
+    EXPECT_EQ(Job().m_state, JOB_FLASHING);
+    EXPECT_EQ(ProgressTicks(3), TicksRule(3, 700, 65, 97));
+    EXPECT_EQ(camera.Installed(),
+              std::vector<std::string>{std::string(cameraImage.begin(), cameraImage.end())});
+    m_clock.Release(65000);
+    ASSERT_TRUE(WaitForWorkerEnd());
+    ASSERT_FALSE(Job().m_done) << StatusLine();
+    RunToEnd();
+
+    EXPECT_EQ(DataBytes(module), Join(moduleA, moduleB));
+    EXPECT_EQ(DataBytes(headset), Join(mainA, mainB));
+    EXPECT_EQ(camera.Card().ReadFile("MISC/version.conf"), "2.5");
+    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_EQ(m_main.m_recordedReturnPages, std::vector<int>{PAGE_FIRMWARE_UPDATE});
+}
+
+// The loader product 0x5600: the headset restarts as the loader 0x3220, which
+// takes the loader image over reports and restarts, then the headset takes
+// its main image.
+TEST_F(SpecialFamiliesRoadTest, LoaderProductTakesTheLoaderImageFirst)
+{
+    SimulatedDeviceSetup setup;
+    setup.productId = 0x5600;
+    SimulatedHidDevice& headset = m_headset.AddDevice(setup);
+    SimulatedDeviceSetup loaderSetup;
+    loaderSetup.productId = 0x3220;
+    SimulatedHidDevice& loader = m_headset.AddDevice(loaderSetup);
+    loader.Unplug();
+    headset.AfterCommand(15, [&loader] { loader.Plug(); });
+    const std::vector<BYTE> mainImage = PatternBytes(1500, 1), loaderImage = PatternBytes(130, 2);
+    ServeFirmware(0x5600, "v2.0", "loader.img",
+                  BuildPackage(0x5600, {{0, 9, mainImage, {}}, {7, 5, loaderImage, {}}}));
+    m_clock.HoldSleepOf(6000); // a restart
+
+    EnterPageAsRecognized(0x5600, 1, 0);
+    TakeOfferAndStart();
+
+    ASSERT_TRUE(m_clock.WaitUntilHeld(6000)) << StatusLine();
+    EXPECT_EQ(Job().m_state, JOB_FLASHING);
+    EXPECT_EQ(ProgressTicks(3), TicksRule(3, 700, 65, 97));
+    m_clock.Release(6000);
+    ASSERT_TRUE(WaitForWorkerEnd());
+    ASSERT_FALSE(Job().m_done) << StatusLine();
+    RunToEnd();
+
+    EXPECT_FALSE(loader.Received().empty());
+    EXPECT_EQ(DataBytes(headset), mainImage);
+    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_EQ(m_main.m_recordedReturnPages, std::vector<int>{PAGE_FIRMWARE_UPDATE});
+}
+
+// The two-interface headset 0x4310: each image to the interface its type
+// names; class I shows 2 once the package is verified and rises to 98 while
+// the headset settles.
+TEST_F(SpecialFamiliesRoadTest, TwoInterfaceHeadsetRisesToNinetyEightWhileItSettles)
+{
+    SimulatedDeviceSetup setup;
+    setup.productId = 0x4310;
+    setup.path = "sim-4310-first";
+    SimulatedHidDevice& first = m_headset.AddDevice(setup);
+    setup.path = "sim-4310-second";
+    SimulatedHidDevice& second = m_headset.AddDevice(setup);
+    const std::vector<BYTE> firstImage = PatternBytes(1100, 1), secondImage = PatternBytes(300, 2);
+    ServeFirmware(0x4310, "v2.0", "pair.img",
+                  BuildPackage(0x4310, {{0, 1, firstImage, {}}, {1, 2, secondImage, {}}}));
+    m_clock.HoldSleepOf(5000); // the settle after the activations
+
+    EnterPageAsRecognized(0x4310, 1, 0);
+    m_main.m_hidHandle2 = HidOpen(second.Info().path.c_str());
+    ASSERT_NE(m_main.m_hidHandle2, nullptr);
+    TakeOfferAndStart();
+
+    ASSERT_TRUE(m_clock.WaitUntilHeld(5000)) << StatusLine();
+    EXPECT_EQ(Job().m_state, JOB_WAITING_FOR_DEVICE);
+    std::vector<int> expected;
+    for (int ticks = 245 + 0; ticks < 245 + 6; ++ticks)
+        expected.push_back(std::min(ticks * 100 / 285 + 2, 98));
+    EXPECT_EQ(ProgressTicks(6), expected);
+    m_clock.Release(5000);
+    ASSERT_TRUE(WaitForWorkerEnd());
+    RunToEnd();
+
+    EXPECT_EQ(DataBytes(first), firstImage);
+    EXPECT_EQ(DataBytes(second), secondImage);
+    EXPECT_EQ(first.ReceivedCommands(CMD_ACTIVATE).size(), 1u);
+    EXPECT_EQ(second.ReceivedCommands(CMD_ACTIVATE).size(), 1u);
+    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_EQ(m_main.m_recordedReturnPages, std::vector<int>{PAGE_FIRMWARE_UPDATE});
+}
+
+// A headset of the prepared family's hold-button group (0x4D16): the
+// one-button notice while the headset is not ready, no notice while the
+// image goes and the headset restarts, the two-button notice until it says
+// it has finished.
+TEST_F(SpecialFamiliesRoadTest, HoldButtonHeadsetShowsOneThenTwoButtonNotice)
+{
+    SimulatedDeviceSetup setup;
+    setup.productId = 0x4D16;
+    SimulatedHidDevice& headset = m_headset.AddDevice(setup);
+    // Each poll (13: ready, 18: finished) answers 0 once, then 1.
+    for (BYTE command : {CMD_POLL_READY, BYTE{18}})
+    {
+        auto polls = std::make_shared<int>(0);
+        headset.OnCommand(command,
+                          [polls](SimulatedHidDevice&, const std::vector<BYTE>&, std::vector<BYTE>& answer)
+                          {
+                              answer[3] = (*polls)++ == 0 ? 0 : 1;
+                              return BYTE{0};
+                          });
+    }
+    const std::vector<BYTE> image = PatternBytes(1500, 1);
+    ServeFirmware(0x4D16, "v2.0", "hold.img", BuildPackage(0x4D16, {{0, 2, image, {}}}));
+    m_clock.HoldSleepOf(1000);  // a poll answered 0
+    m_clock.HoldSleepOf(20000); // the restart after the image
+
+    EnterPageAsRecognized(0x4D16, 1, 0);
+    TakeOfferAndStart();
+
+    ASSERT_TRUE(m_clock.WaitUntilHeld(1000)) << StatusLine();
+    std::vector<int> standing = ProgressTicks(2);
+    EXPECT_EQ(Notice(), m_main.GetTextPressAndHoldButton());
+    EXPECT_EQ(standing[1], standing[0]);
+    m_clock.Release(1000);
+    // Ready: the image goes, the notice closes and class P rises by 100 / (700 + 65) a tick.
+    ASSERT_TRUE(m_clock.WaitUntilHeld(20000));
+    EXPECT_EQ(ProgressTicks(2), TicksRule(2, 700, 65, 1000));
+    EXPECT_EQ(Notice(), "");
+    m_clock.HoldSleepOf(1000); // the end poll's first answer
+    m_clock.Release(20000);
+    ASSERT_TRUE(m_clock.WaitUntilHeld(1000));
+    ProgressTicks(1);
+    EXPECT_EQ(Notice(), m_main.GetTextPressAndHoldTwoButtons());
+    m_clock.Release(1000);
+    ASSERT_TRUE(WaitForWorkerEnd());
+    ASSERT_FALSE(Job().m_done) << StatusLine();
+    RunToEnd();
+
+    EXPECT_EQ(Notice(), "");
+    EXPECT_EQ(DataBytes(headset), image);
+    EXPECT_EQ(headset.ReceivedCommands(19).size(), 1u) << "the prepare command after the ready poll";
+    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_EQ(m_main.m_recordedReturnPages, std::vector<int>{PAGE_FIRMWARE_UPDATE});
+}
+
+// The serial-controller headset 0x5345 with its two interfaces: the
+// controller image through the FTDI converter and the external flash loader
+// (the stand-in program), the Bluetooth image to both interfaces, the percent
+// the worker sets, and the pair found again.
+TEST_F(SpecialFamiliesRoadTest, SerialControllerRunsTheFlashLoaderAndEndsWhenThePairIsBack)
+{
+    SimulatedDeviceSetup setup;
+    setup.productId = 0x5345;
+    SimulatedHidDevice& first = m_headset.AddDevice(setup);
+    setup.productId = 0x5346;
+    SimulatedHidDevice& second = m_headset.AddDevice(setup);
+    second.OnCommand(50,
+                     [](SimulatedHidDevice&, const std::vector<BYTE>&, std::vector<BYTE>& answer)
+                     {
+                         answer[3] = 1; // the loader's interface
+                         return BYTE{0};
+                     });
+    const std::vector<FtdiAdapter> adapters = {{"/sys/devices/usb1/1-4", "/dev/ttyUSB7"}};
+    SetFtdiAdaptersForTesting(&adapters);
+    std::filesystem::copy_file(FAKE_FLASH_LOADER_PATH, m_programFolder.File(FLASH_LOADER_FILE_NAME).str());
+    const std::string hex = ":100000000102030405060708090A0B0C0D0E0F1068\r\n:00000001FF\r\n";
+    const std::vector<BYTE> bluetooth = PatternBytes(2100, 3);
+    ServeFirmware(0x5345, "v2.0", "pirrel.img",
+                  BuildPackage(0x5345, {{0, 3, bluetooth, {}},
+                                        {1, 0, std::vector<BYTE>(hex.begin(), hex.end()), {}},
+                                        {0, 9, PatternBytes(40, 5), {}}}));
+    m_clock.HoldSleepOf(2000); // before the loader runs
+
+    EnterPageAsRecognized(0x5345, 1, 0);
+    m_main.m_hidHandle2 = OpenHidDevice(0x5346);
+    TakeOfferAndStart();
+
+    // Class H: one percent a tick while the loader has not finished.
+    ASSERT_TRUE(m_clock.WaitUntilHeld(2000)) << StatusLine();
+    EXPECT_EQ(Job().m_state, JOB_FLASHING);
+    std::vector<int> percents = ProgressTicks(3);
+    EXPECT_EQ(percents, (std::vector<int>{percents[0], percents[0] + 1, percents[0] + 2}));
+    m_clock.Release(2000);
+    ASSERT_TRUE(WaitForWorkerEnd());
+    ASSERT_FALSE(Job().m_done) << StatusLine();
+    EXPECT_EQ(Job().m_progress, 88);
+    EXPECT_TRUE(Job().m_loaderFinished);
+    RunToEnd();
+    SetFtdiAdaptersForTesting(nullptr);
+
+    std::string args = m_programFolder.ReadFile((std::string(FLASH_LOADER_FILE_NAME) + ".args").c_str());
+    EXPECT_NE(args.find("/dev/ttyUSB7"), std::string::npos) << args;
+    EXPECT_EQ(m_programFolder.ReadFile((std::string(FLASH_LOADER_FILE_NAME) + ".fn").c_str()), hex);
+    EXPECT_NE(Page().m_processLog.Find("DOWNLOADING"), -1);
+    EXPECT_FALSE(m_programFolder.Exists(SERIAL_CONTROLLER_IMAGE_FILE));
+    EXPECT_FALSE(m_programFolder.Exists(SERIAL_BLUETOOTH_IMAGE_FILE));
+    EXPECT_EQ(DataBytes(first), bluetooth);
+    EXPECT_EQ(DataBytes(second), bluetooth);
+    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+    EXPECT_TRUE(m_main.m_statusIsNormal);
+    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_EQ(m_main.m_recordedReturnPages, std::vector<int>{PAGE_FIRMWARE_UPDATE});
+    for (HANDLE& handle : g_serialControllerHidHandles)
+    {
+        if (handle)
+            CloseHandle(handle);
+        handle = nullptr;
+    }
+    g_serialControllerLoaderInterface = 0;
 }
