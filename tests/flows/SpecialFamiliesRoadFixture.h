@@ -10,6 +10,7 @@
 #include "app/CUpdaterDlg.h"
 #include "app/ServerAccess.h"
 #include "device/HidTransport.h"
+#include "device/MakerUsbVendorId.h"
 #include "firmware/CDialogNewUpdateFound.h"
 #include "model/ProductTables.h"
 #include "platform/ui/CFileDialog.h"

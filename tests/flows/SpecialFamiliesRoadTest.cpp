@@ -6,8 +6,12 @@
 // success text and the recognition that follows.
 #include "tests/flows/SpecialFamiliesRoadFixture.h"
 
+#include "firmware/DfuDeviceLoop.h"
 #include "firmware/FlashLoaderCommandLine.h"
 #include "firmware/WorkerSerialController.h"
+#include "platform/core/CSingleLock.h"
+#include "platform/core/RemovableDrives.h"
+#include "platform/dfu/DfuFile.h"
 #include "platform/serial/FtdiDevice.h"
 #include "platform/usb/HidHandle.h"
 #include "tests/firmware/FirmwarePackageBuilder.h"
@@ -17,6 +21,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -488,6 +493,150 @@ TEST_F(SpecialFamiliesRoadTest, SerialControllerRunsTheFlashLoaderAndEndsWhenThe
     EXPECT_TRUE(m_main.m_statusIsNormal);
     EXPECT_FALSE(m_main.m_busy);
     EXPECT_EQ(m_main.m_recordedReturnPages, std::vector<int>{PAGE_FIRMWARE_UPDATE});
+    for (HANDLE& handle : g_serialControllerHidHandles)
+    {
+        if (handle)
+            CloseHandle(handle);
+        handle = nullptr;
+    }
+    g_serialControllerLoaderInterface = 0;
+}
+
+namespace
+{
+// The camera 0x3020 on the chip vendor's library: its chip answers the
+// library, its card with the marker file is a removable drive.
+class CameraOnDfuRoadTest : public SpecialFamiliesRoadTest
+{
+protected:
+    bool QueueEmpty()
+    {
+        CSingleLock lock(&Page().m_queueLock, TRUE);
+        return Page().m_callbackQueue.empty();
+    }
+    // Lets the chip's events through one at a time; each report is handled
+    // (one per posted message) before the next event happens.
+    void PlayChip(SimulatedChip& chip)
+    {
+        SimulatedChip::Event event;
+        for (int i = 0; i < 64 && chip.IsBusy() && chip.WaitForHeldEvent(&event); ++i)
+        {
+            chip.ReleaseEvent();
+            bool report =
+                event.kind != SimulatedChip::Event::LeaveBus && event.kind != SimulatedChip::Event::ReturnBus;
+            for (int wait = 0; report && QueueEmpty() && wait < 2000; ++wait)
+                Pause(1);
+            if (event.kind == SimulatedChip::Event::StepResult)
+                chip.WaitUntilIdle();
+            PumpMessages();
+        }
+    }
+};
+} // namespace
+
+// The camera 0x3020: recognised over the library with its card present, the
+// four-part version offered, the package split into the Bluetooth image and
+// the camera firmware in the IMG folder, the library's steps, then the camera
+// firmware moved onto the card once the camera is back, and the cable
+// instructions before the camera is recognised again.
+TEST_F(CameraOnDfuRoadTest, CameraFirmwareReachesTheCardAfterTheBluetoothUpdate)
+{
+    char usbId[64];
+    std::snprintf(usbId, sizeof usbId, "USB\\VID_%04X&PID_%04X\\1", MAKER_USB_VENDOR_ID, 0x3020);
+    m_headset.AddUsbDevice(usbId);
+    SimulatedChip& chip = m_bus.Attach(MAKER_USB_VENDOR_ID, 0x3020);
+    chip.SetKey(DFU_KEY_PRODUCT_ID, {0x3020});
+    chip.SetKeyBytes(0x0108, "same");
+    chip.SetKey(DFU_KEY_BUILD, {0x3456, 0x0012, 0x1A00, 0x007D});
+    chip.SetKey(DFU_KEY_VERSION, {0, 0x0107});
+    TempFolder card;
+    card.WriteFile("tolva.bin", "marker");
+    const std::vector<CString> drives = {card.Path()};
+    SetRemovableDriveRootsForTesting(&drives);
+    CString key;
+    GetProductName(key, 0x3020, TRUE);
+    const std::string identification = key.str() + "#3020";
+    const std::string bluetooth = DfuFile::Compose(identification, "bluetooth image");
+    const std::vector<BYTE> cameraFirmware = PatternBytes(4000, 7);
+    ServeFirmware(0x3020, "v9.9.9.9", "tolva.img",
+                  BuildPackage(0x3020, {{0, 0, std::vector<BYTE>(bluetooth.begin(), bluetooth.end()), {}},
+                                        {0, 0, cameraFirmware, {}}}));
+    chip.HoldEvents(true);
+
+    m_main.m_productId = 0x3020; // the target of a build for this camera
+    m_main.ShowRecognitionPage(TRUE, nullptr, 0);
+    UiClick(m_main.m_nextButton);
+    ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE) << StatusLine();
+    TakeOfferAndStart();
+    EXPECT_EQ(Job().m_state, JOB_DFU_PREPARING) << StatusLine();
+    EXPECT_TRUE(m_programFolder.Exists("IMG/__tolva_firmware__.bin"));
+
+    PlayChip(chip); // reconfigure, download, manifest
+    EXPECT_EQ(Job().m_state, JOB_WAITING_FOR_DEVICE);
+    chip.SetKey(DFU_KEY_VERSION, {0x0909, 0x0909}); // the installed firmware's version, 9.9 9 9
+    RunToEnd();
+    SetRemovableDriveRootsForTesting(nullptr);
+
+    EXPECT_EQ(chip.InstalledFirmware(), identification);
+    EXPECT_EQ(card.ReadFile("lofta_100.bin"), std::string(cameraFirmware.begin(), cameraFirmware.end()));
+    EXPECT_FALSE(m_programFolder.Exists("IMG/__tolva_firmware__.bin"));
+    EXPECT_FALSE(m_programFolder.Exists("IMG/__tolva_dfu_bluetooth__.img"));
+    ASSERT_EQ(m_boxes.size(), 1u);
+    EXPECT_EQ(m_boxes[0], Page().GetTextCableInstructions());
+    EXPECT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
+    EXPECT_TRUE(m_main.m_deviceRecognized);
+    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+    EXPECT_FALSE(m_main.m_busy);
+}
+
+// A flash loader that has not finished by half-way: the page reports the
+// update as stalled and ends it. The worker is not told and goes on; when it
+// is done and the pair is back, the ended job stays a failure.
+TEST_F(SpecialFamiliesRoadTest, StalledFlashLoaderStaysAFailureWhenTheWorkerEndsLater)
+{
+    SimulatedDeviceSetup setup;
+    setup.productId = 0x5345;
+    m_headset.AddDevice(setup);
+    setup.productId = 0x5346;
+    m_headset.AddDevice(setup);
+    const std::vector<FtdiAdapter> adapters = {{"/sys/devices/usb1/1-4", "/dev/ttyUSB7"}};
+    SetFtdiAdaptersForTesting(&adapters);
+    std::filesystem::copy_file(FAKE_FLASH_LOADER_PATH, m_programFolder.File(FLASH_LOADER_FILE_NAME).str());
+    const std::string hex = ":00000001FF\r\n";
+    ServeFirmware(0x5345, "v2.0", "pirrel.img",
+                  BuildPackage(0x5345, {{0, 3, PatternBytes(100, 3), {}},
+                                        {1, 0, std::vector<BYTE>(hex.begin(), hex.end()), {}}}));
+    m_clock.HoldSleepOf(2000); // before the loader runs
+
+    EnterPageAsRecognized(0x5345, 1, 0);
+    m_main.m_hidHandle2 = OpenHidDevice(0x5346);
+    TakeOfferAndStart();
+    ASSERT_TRUE(m_clock.WaitUntilHeld(2000)) << StatusLine();
+    for (int i = 0; i < 60 && m_main.m_busy; ++i)
+        Tick(1000);
+
+    const CString stalled = "Failed to update firmware. Cannot get status[26]";
+    EXPECT_EQ(StatusLine(), stalled);
+    EXPECT_FALSE(m_main.m_statusIsNormal);
+    EXPECT_FALSE(m_main.m_busy);
+    const int shownPercent = m_main.m_progressBar.GetPos();
+    EXPECT_LE(shownPercent, 55);
+
+    m_clock.Release(2000);
+    for (int i = 0; i < 5000 && Page().m_deviceBackTimer == 0; ++i)
+        Pause(1);
+    ASSERT_NE(Page().m_deviceBackTimer, 0u) << "the worker went on to its end";
+    Pause(20);
+    RunToEnd();
+    for (int i = 0; i < 4; ++i)
+        Tick(1000);
+    SetFtdiAdaptersForTesting(nullptr);
+
+    EXPECT_EQ(StatusLine(), stalled);
+    EXPECT_FALSE(m_main.m_statusIsNormal);
+    EXPECT_EQ(m_main.m_progressBar.GetPos(), shownPercent) << "a failed update does not show a full bar";
+    EXPECT_EQ(Page().m_deviceBackTimer, 0u) << "no device-back check after the run has ended";
+    EXPECT_TRUE(m_main.m_recordedReturnPages.empty()) << "nothing to recognise after a failure";
     for (HANDLE& handle : g_serialControllerHidHandles)
     {
         if (handle)
