@@ -156,10 +156,9 @@ void GridValueClick::SetRowCheck(int row, int checked)
         box->SetCheck(checked != 0);
 }
 
-void GridValueClick::ToggleRow(int row)
+void GridValueClick::SetRowCheckAndRepaint(int row, int checked)
 {
-    if (CCellCheckBox* box = CheckBoxAt(row))
-        box->SetCheck(!box->IsChecked());
+    SetRowCheck(row, checked);
     m_grid.Invalidate(TRUE);
 }
 

@@ -58,8 +58,8 @@ public:
     // Other rows' value cells.
     void DisableRow(int row, int flag);
     void SetRowCheck(int row, int checked);
-    // The row's box shows the opposite state; the whole grid repaints.
-    void ToggleRow(int row);
+    // The row's box shows the state; the whole grid repaints.
+    void SetRowCheckAndRepaint(int row, int checked);
     // Row r gets the Audio Boost caption and a new check box with the value,
     // disabled while disabled is non-zero, with the Enable and Disable captions.
     void MakeAudioBoostRow(int row, int value, int disabled);

@@ -35,14 +35,16 @@ void RecordingSwitched(GridValueClick& c, int row)
     }
 }
 
-// Switching the last source off switches recording off.
+// Switching the last source off switches recording off. The recording box is
+// set to the off state rather than toggled: a click on a disabled source row
+// while recording is already off must not show recording switched on.
 void SourceSwitched(GridValueClick& c, int recordingRow)
 {
     DeviceSettings& w = c.Working();
     if (!w.HasNoSpeakerRecordingSource())
         return;
     w.SetSpeakerSoundRecording(0);
-    c.ToggleRow(recordingRow);
+    c.SetRowCheckAndRepaint(recordingRow, 1);
     SetSourceRowsDisabled(c, recordingRow);
 }
 

@@ -140,3 +140,15 @@ TEST_F(GridValueRulesBlock1ContinuedTest, CameraRecordingStartsWithThreeSourcesA
     EXPECT_EQ(working.m_settings[10] & 0x0F00, 0x0800);
     EXPECT_TRUE(Disabled(16));
 }
+
+TEST_F(GridValueRulesBlock1ContinuedTest, ClickOnADisabledSourceKeepsRecordingShownOff)
+{
+    Device(0x5510, 2, 0);
+    Build(); // recording off, no source chosen: the source rows are disabled
+    ASSERT_TRUE(Disabled(17));
+    ASSERT_EQ(Value(16), "1");
+    ClickEnable(17); // a disabled cell keeps its value; its rule still runs
+    EXPECT_EQ(working.GetSpeakerSoundRecording(), 0);
+    EXPECT_EQ(Value(16), "1") << "the box still shows recording off";
+    EXPECT_EQ(refreshes, 1);
+}
