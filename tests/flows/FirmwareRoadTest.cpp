@@ -138,6 +138,9 @@ protected:
         setup.address = {0x00, 0x1A, 0x7D, 0x12, 0x34, 0x56};
         setup.settings[0x1D] = {0x0000, 'V', 'C', 'D'};
         setup.settings[KEY_MAIN_SETTINGS] = SETTINGS;
+        // FM block: marker, frequency, preset, ten presets, RDS, region.
+        setup.settings[0x15] = {0x66E9, 10110, 3,    8750, 8800, 8850, 8900, 8950,
+                                9000,   9050,  9100, 9150, 9200, 1,    4};
         if (productId != HEADSET)
         {
             // Key 4 is the configuration block instead, of format 4, which takes a voice-prompt language.
@@ -374,6 +377,17 @@ TEST_F(FirmwareRoadTest, VoicePromptHeadsetIsUpdatedInTheChosenLanguageAndRestor
         EXPECT_TRUE(page.m_settingsList.IsWindowVisible());
         EXPECT_EQ(ListValue(page.m_settingsList, "Sidetone"), "Enabled");
         EXPECT_EQ(ListValue(page.m_settingsList, "FM Station Guide"), "Enabled");
+        // The FM radio sub-page of the archive shows the archived presets and region.
+        ASSERT_EQ(page.m_subPageCount, 2);
+        ASSERT_TRUE(m_main.m_subPageButtonSecond.IsWindowEnabled());
+        UiClick(m_main.m_subPageButtonSecond);
+        EXPECT_EQ(page.m_subPageIndex, 1);
+        EXPECT_TRUE(page.m_rowLabels[0].IsWindowVisible());
+        EXPECT_NE(TextOf(page.m_rowLabels[0]).Find("87.5 MHz"), -1) << TextOf(page.m_rowLabels[0]);
+        EXPECT_NE(TextOf(page.m_rowValues[4]).Find("92.0 MHz"), -1) << TextOf(page.m_rowValues[4]);
+        EXPECT_FALSE(TextOf(page.m_dateValue).IsEmpty()) << "the archived region";
+        UiClick(m_main.m_subPageButtonFirst);
+        EXPECT_EQ(page.m_subPageIndex, 0);
         ASSERT_EQ(page.m_revisionCombo.GetCount(), 2);
         page.m_revisionCombo.SetCurSel(1); // French
 
