@@ -7,10 +7,12 @@
 #include "app/CAboutDlg.h"
 #include "app/CDialogLanguageManager.h"
 #include "res/LanguageDialogRows.h"
+#include "settings/CDialogDeviceSetting.h"
 #include "tests/flows/SessionRoadFixture.h"
 #include "tests/support/UiDriver.h"
 #include "text/LanguageNames.h"
 #include "text/StatusTexts.h"
+#include "text/TextArrays.h"
 #include "text/TextFunctions.h"
 
 #include <filesystem>
@@ -18,9 +20,12 @@
 
 namespace
 {
-const char FIRMWARE_LIST[] = "YORSKE:v3.2:English:YORSKE_EN.img\n"
-                             "YORSKE:v3.2:French:YORSKE_FR.img\n"
-                             "YORSKE:v3.2:Spanish:YORSKE_ES.img\n";
+const char FIRMWARE_LIST[] = "YORSKE:v3.3:English:YORSKE_EN.img\n"
+                             "YORSKE:v3.3:French:YORSKE_FR.img\n"
+                             "YORSKE:v3.3:Spanish:YORSKE_ES.img\n";
+const char REVISIONS_LIST[] = "YORSKE:v3.2:English:YORSKE_v3.2_EN.img\n"
+                              "YORSKE:v3.2:French:YORSKE_v3.2_FR.img\n"
+                              "YORSKE:v3.2:Spanish:YORSKE_v3.2_ES.img\n";
 const char SOFTWARE_BODY[] = "TarvoVelmixDeviceManagerForWindows : v1.3 : Setup_1.3.exe\n"
                              "TarvoVelmixDeviceManagerForWindows:7\n";
 
@@ -48,6 +53,7 @@ protected:
     {
         SessionRoadFixture::SetUp();
         m_server.Serve(std::string(FIRMWARE_FOLDER) + "Firmware", FIRMWARE_LIST);
+        m_server.Serve(std::string(FIRMWARE_FOLDER) + "Revisions", REVISIONS_LIST);
     }
 
     // The language dialog from the header's flag (or the menu): the row of
@@ -164,7 +170,9 @@ TEST_F(SessionRoadTest, LanguageTargetVoicePromptLanguageAndFolderCarryOverToThe
 
     PlayChip(chip);
     EXPECT_EQ(chip.InstalledFirmware(), "YORSKE#4D10");
+    chip.SetKey(0x02A4, DfuRoadFixture::VersionKey(3, 3)); // what the new firmware reports
     RunToEnd(Main().m_updatePage.m_job);
+    EXPECT_EQ(TextOf(Main().m_deviceVersionText), "v3.3");
     EXPECT_FALSE(Main().m_busy);
     EXPECT_EQ(Main().m_statusTexts[UI_LANG_ENGLISH], "Firmware updated successfully");
     EXPECT_EQ(StatusLine(), Main().m_statusTexts[UI_LANG_GERMAN]);
@@ -198,18 +206,52 @@ TEST_F(SessionRoadTest, LanguageTargetVoicePromptLanguageAndFolderCarryOverToThe
     ClickOn(Main().m_updatePage, IDC_UPDATE_BROWSE);
     ASSERT_EQ(m_fileDialogs.size(), 2u);
     EXPECT_EQ(m_fileDialogs[1].initialFolder, m_downloads.Path() + "/");
+
+    // FIRMWARE RESTORE of the archived 3.2 preselects the stored language too;
+    // Spanish from the flag reloads the list, and the UI language's entry wins.
+    Click(IDC_PAGE_RESTORE);
+    ASSERT_EQ(Main().m_page, PAGE_FIRMWARE_RESTORE);
+    Tick(500); // timer 202: the archive and the "Revisions" list
+    CComboBox& revisions = Main().m_restorePage.m_revisionCombo;
+    ASSERT_EQ(revisions.GetCount(), 3);
+    CString picked;
+    revisions.GetLBText(revisions.GetCurSel(), picked);
+    EXPECT_EQ(picked, TranslateLanguageName("French", UI_LANG_GERMAN));
+    EXPECT_TRUE(Main().m_actionButton.IsWindowEnabled());
+    PickLanguage(UI_LANG_SPANISH);
+    Tick(10);
+    ASSERT_EQ(revisions.GetCount(), 3);
+    revisions.GetLBText(revisions.GetCurSel(), picked);
+    EXPECT_EQ(picked, TranslateLanguageName("Spanish", UI_LANG_SPANISH));
+    EXPECT_EQ(Main().m_restorePage.m_job.m_serverFile, "YORSKE_v3.2_ES.img");
+    EXPECT_TRUE(Main().m_actionButton.IsWindowEnabled());
+    EXPECT_EQ(TextOf(Main().m_actionButton), GetTextRestore(UI_LANG_SPANISH));
 }
 
 TEST_F(SessionRoadTest, WithoutAnImgFolderNothingIsCreatedAndNothingFails)
 {
     std::filesystem::remove_all(m_programFolder.ImgFolder().str());
-    Attach("YORSKE", 3, 2);
+    SimulatedChip& chip = Attach("YORSKE", 3, 2);
     StartProgram();
     Tick(100);
     StartAndRecognise();
     PickLanguage(UI_LANG_ITALIAN);
     Tick(10);
     EXPECT_EQ(OfferedLanguages(), LanguagesIn(UI_LANG_ITALIAN));
+
+    // An update without the folder for the settings archive.
+    m_downloads.WriteFile("update.img", DfuFile::Compose("YORSKE#4D10", "image"));
+    m_nextFile = m_downloads.File("update.img");
+    ClickOn(Main().m_updatePage, IDC_UPDATE_BROWSE);
+    chip.HoldEvents(true);
+    Click(IDC_ACTION);
+    PlayChip(chip);
+    chip.SetKey(0x02A4, DfuRoadFixture::VersionKey(3, 3)); // what the new firmware reports
+    RunToEnd(Main().m_updatePage.m_job);
+    EXPECT_EQ(chip.InstalledFirmware(), "YORSKE#4D10");
+    EXPECT_EQ(Main().m_statusTexts[UI_LANG_ENGLISH], "Firmware updated successfully");
+    EXPECT_EQ(TextOf(Main().m_deviceVersionText), "v3.3");
+    EXPECT_FALSE(Main().m_busy);
 
     UiClick(Main().m_closeButton);
     PumpMessages();
@@ -390,5 +432,40 @@ TEST_F(SessionRoadTest, ContextMenuAboutLanguageReportAndCloseMeetThePageShown)
     RightClick(ID_MENU_DIAGNOSTIC_LOG);
     ASSERT_EQ(m_fileDialogs.size(), 2u);
     EXPECT_EQ(m_fileDialogs[1].initialFolder, m_downloads.Path() + "/");
+}
+
+TEST_F(SessionRoadTest, ALanguageChangeOnTheSettingPageRelabelsItAndKeepsTheUnsavedChange)
+{
+    constexpr int EDR_CAPTION = 1043, EDR_ON = 1045, EDR_OFF = 1046;
+    SimulatedChip& chip = Attach("YORSKE", 3, 2);
+    chip.SetKey(0x00EF, DfuRoadFixture::EdrMask(true));
+    StartProgram();
+    Tick(100);
+    StartAndRecognise();
+    Click(IDC_PAGE_SETTING);
+    ASSERT_EQ(Main().m_page, PAGE_DEVICE_SETTING);
+    CDialogDeviceSetting& page = Main().m_settingPage;
+    auto radio = [&](int id) { return static_cast<CButton*>(page.GetDlgItem(id))->GetCheck(); };
+    ASSERT_EQ(radio(EDR_ON), 1);
+    ClickOn(page, EDR_OFF);
+    ASSERT_TRUE(Main().m_actionButton.IsWindowEnabled());
+
+    PickLanguage(UI_LANG_DUTCH);
+    ExpectFrameIn(UI_LANG_DUTCH);
+    EXPECT_EQ(TextOf(*page.GetDlgItem(EDR_CAPTION)), g_textEnhancedDataRateCaption[UI_LANG_DUTCH]);
+    EXPECT_EQ(TextOf(*page.GetDlgItem(EDR_OFF)), GetTextDisable(UI_LANG_DUTCH));
+    EXPECT_EQ(radio(EDR_OFF), 1) << "the unsaved choice stays";
+    EXPECT_EQ(radio(EDR_ON), 0);
+    EXPECT_TRUE(Main().m_actionButton.IsWindowEnabled());
+    EXPECT_EQ(TextOf(Main().m_actionButton), GetTextSave(UI_LANG_DUTCH));
+
+    // Leaving asks in Dutch; NO leaves the chip as it was.
+    m_boxAnswer = IDCANCEL;
+    const size_t writes = chip.Writes().size();
+    Click(IDC_PAGE_UPDATE);
+    ASSERT_FALSE(m_boxes.empty());
+    EXPECT_EQ(m_boxes.back(), GetTextSaveChangesQuestion(UI_LANG_DUTCH));
+    EXPECT_EQ(chip.Writes().size(), writes);
+    EXPECT_EQ(chip.Key(0x00EF), DfuRoadFixture::EdrMask(true));
 }
 } // namespace
