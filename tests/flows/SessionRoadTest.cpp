@@ -468,4 +468,33 @@ TEST_F(SessionRoadTest, ALanguageChangeOnTheSettingPageRelabelsItAndKeepsTheUnsa
     EXPECT_EQ(chip.Writes().size(), writes);
     EXPECT_EQ(chip.Key(0x00EF), DfuRoadFixture::EdrMask(true));
 }
+
+TEST_F(SessionRoadTest, WithoutApplyToVoicePromptsTheStoredLanguageWinsAndALanguageChangeOnlyRelabels)
+{
+    m_programFolder.WriteFile("IMG/TarvoVelmixDeviceManager.kolvuconf", "keyManagerLanguage=French\r\n"
+                                                                        "keyApplyToFirmwareLanguage=0\r\n"
+                                                                        "keyFirmwareLanguage=Spanish\r\n");
+    Attach("YORSKE", 3, 2);
+    StartProgram();
+    Tick(100);
+    StartAndRecognise();
+    EXPECT_EQ(OfferedLanguages(), LanguagesIn(UI_LANG_FRENCH));
+    EXPECT_EQ(SelectedLanguage(), TranslateLanguageName("Spanish", UI_LANG_FRENCH));
+    EXPECT_EQ(Main().m_updatePage.m_job.m_serverFile, "YORSKE_ES.img");
+
+    PickLanguage(UI_LANG_ENGLISH);
+    EXPECT_FALSE(Main().m_busy) << "no second list load";
+    EXPECT_EQ(OfferedLanguages(), LanguagesIn(UI_LANG_ENGLISH));
+    EXPECT_EQ(SelectedLanguage(), "Spanish");
+    EXPECT_EQ(Main().m_updatePage.m_job.m_serverFile, "YORSKE_ES.img");
+    EXPECT_EQ(TextOf(Main().m_updatePage.m_browseButton), "Browse...");
+
+    UiClick(Main().m_closeButton);
+    PumpMessages();
+    EXPECT_EQ(Configuration(), "keyManagerVersion=v1.2\r\n"
+                               "keyManagerLanguage=English\r\n"
+                               "keyApplyToFirmwareLanguage=0\r\n"
+                               "keyDeviceTarget=19728\r\n"
+                               "keyFirmwareLanguage=Spanish\r\n");
+}
 } // namespace
