@@ -21,6 +21,8 @@
 #include "tests/support/SimulatedHeadset.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/UiDriver.h"
+#include "text/StatusTexts.h"
+#include "text/UiLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -659,5 +661,52 @@ TEST_F(FirmwareRoadTest, ReportProtocolHeadsetUnpluggedMidTransferIsUpdatedOnRet
     EXPECT_TRUE(m_main.m_statusIsNormal);
     EXPECT_EQ(m_main.m_deviceSettings.m_firmwareVersion.m_major, 2);
     EXPECT_TRUE(m_boxes.empty());
+}
+} // namespace
+
+namespace
+{
+// With the manager in German, the page offers the German voice prompts first,
+// and the road ends with German on the device and German texts on the status line.
+TEST_F(FirmwareRoadTest, GermanManagerUpdatesTheHeadsetToGermanVoicePrompts)
+{
+    constexpr WORD PRODUCT = 0x3144;
+    const std::string key = KeyName(PRODUCT);
+    m_main.m_uiLanguage = UI_LANG_GERMAN;
+    m_main.UpdateControls();
+    SimulatedHidDevice& headset = PlugHeadset({1, 0, 0, 0}, PRODUCT);
+    headset.AfterCommand(CMD_ACTIVATE, [&] { headset.Setup().version = {1, 1, 0, 0}; });
+    StandInRecognition(headset);
+    // clang-format off
+    m_server.Serve("/veskbluetoothmanager/Firmware",
+                   key + ":v1.1:English:" + key + "_v1.1_en.img\n"
+                   + key + ":v1.1:French:" + key + "_v1.1_fr.img\n"
+                   + key + ":v1.1:German:" + key + "_v1.1_de.img\n");
+    // clang-format on
+    for (const char* language : {"en", "fr", "de"})
+        m_server.Serve("/veskbluetoothmanager/" + key + "_v1.1_" + language + ".img",
+                       HeadsetPackage(3, PRODUCT));
+
+    ScopedModalHook dialogs = AnswerDialogs(-1); // YES with the language as offered
+    RecogniseFromWelcome();
+    Tick(500); // timer 201 and the offer
+    CDialogFirmwareUpdate& page = m_main.m_updatePage;
+    ASSERT_EQ(page.m_voicePromptLanguageCombo.GetCount(), 3);
+    EXPECT_EQ(page.m_voicePromptLanguageCombo.GetCurSel(), 2);
+    CString shown;
+    page.m_voicePromptLanguageCombo.GetLBText(2, shown);
+    EXPECT_EQ(shown, "Deutsch");
+    PumpMessages(); // the offer's Download
+    Tick(500);      // timer 206, then ACTION
+    PumpMessages();
+    ASSERT_EQ(m_savedAs.size(), 1u);
+    EXPECT_EQ(m_savedAs[0], CString(key + "_v1.1_de.img"));
+    RunUntilIdleOn(PAGE_FIRMWARE_UPDATE);
+    EXPECT_EQ(StatusLine(), GetTextPageSucceeded(PAGE_FIRMWARE_UPDATE, PRODUCT, UI_LANG_GERMAN));
+    EXPECT_EQ(m_main.m_firmwareLanguage, "German");
+    EXPECT_EQ(headset.ConfigBlock()[9] & 0x1F, VoicePromptLanguageFromName("German"));
+    std::vector<std::vector<BYTE>> codes = headset.ReceivedCommands(CMD_LANGUAGE_CODE);
+    ASSERT_EQ(codes.size(), 1u);
+    EXPECT_EQ(codes[0][2], RemapVoicePromptLanguageIndex(VoicePromptLanguageFromCode("de")));
 }
 } // namespace
