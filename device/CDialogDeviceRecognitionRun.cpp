@@ -23,6 +23,9 @@
 namespace
 {
 constexpr int kManagementModeStatus = 0x8000;
+// A return page above this is the page, plus this, that a setting page's leave
+// question was heading for when the user chose to save.
+constexpr int kLeavePromptPageOffset = 100;
 
 // clang-format off
 // Products whose vendor interface, left open from before the run, is asked
@@ -129,6 +132,15 @@ void CDialogDeviceRecognition::ShowRecognized(CUpdaterDlg& main, int result)
 {
     int statusWord = main.m_deviceStatusWord;
     int returnPage = m_returnPage;
+    if (returnPage > kLeavePromptPageOffset)
+    {
+        // A save answered on leaving a setting page: on to the page the user asked for.
+        main.GoToPage(returnPage - kLeavePromptPageOffset);
+        SetStatusTexts(main, FALSE,
+                       [&](int language)
+                       { return GetTextPageSucceeded(PAGE_DEVICE_SETTING, statusWord, language); });
+        return;
+    }
     if (returnPage >= PAGE_FIRMWARE_UPDATE && returnPage <= PAGE_SPEED_DIAL)
     {
         ShowReturnPage(main, returnPage);

@@ -13,6 +13,7 @@ constexpr UINT WRITE_BUFFER_BYTES = 512;
 constexpr WORD KEY_FEATURE_BITS = 0x028E;
 constexpr WORD KEY_VOX_INTERCOM = 0x0298;
 constexpr WORD KEY_VOX_PHONE = 0x0299;
+constexpr WORD KEY_EDR_MASK = 0x00EF;
 constexpr WORD KEY_SPEED_DIAL_FIRST = 0x2280;
 constexpr WORD KEY_FM_BLOCK = 0x029F;
 constexpr WORD KEY_RADIO_TRANSMIT_GAIN = 0x02AC;
@@ -25,6 +26,11 @@ constexpr WORD KEY_USB_DFU_PRODUCT = 0x02CB;
 constexpr WORD KEY_USB_FLAGS[] = {0x02BD, 0x02C7, 0x02D4};
 constexpr int FM_BLOCK_WORDS = 15;
 constexpr int FIRMWARE_MODE_BIT = 0x8000;
+constexpr UINT EDR_MASK_BYTES = 8;
+
+// The feature mask of key 0x00EF with EDR enabled and disabled.
+const BYTE kEdrEnabledMask[EDR_MASK_BYTES] = {0xFF, 0xFE, 0x8F, 0xFE, 0x98, 0xFF, 0x59, 0x83};
+const BYTE kEdrDisabledMask[EDR_MASK_BYTES] = {0xFF, 0xFE, 0x8F, 0xF8, 0x18, 0x1E, 0x59, 0x83};
 
 // Writes the words from a cleared buffer; lengthBytes may exceed the words given.
 // True when the device took them.
@@ -54,6 +60,22 @@ bool WriteWord(DFUTransportCOM& transport, WORD key, int value)
 bool WriteFeatureBits(DFUTransportCOM& transport, const DeviceSettings& record)
 {
     return WriteWords(transport, KEY_FEATURE_BITS, {record.GetFeatureBitsWord(), 0});
+}
+
+// Firmware before 4.0 keeps EDR in its feature mask, and the record holds 1
+// for an enabled EDR. When the device holds the mask of the other choice it
+// takes the record's; a mask of any other form, or none, is left alone.
+bool WriteOldEdrMask(DFUTransportCOM& transport, const DeviceSettings& record)
+{
+    BYTE held[EDR_MASK_BYTES] = {};
+    WORD words = 0;
+    if (!transport.BCCMDGetPS(KEY_EDR_MASK, held, EDR_MASK_BYTES, &words))
+        return true;
+    const BYTE* wanted = record.m_edrOff ? kEdrEnabledMask : kEdrDisabledMask;
+    const BYTE* other = record.m_edrOff ? kEdrDisabledMask : kEdrEnabledMask;
+    if (!std::equal(held, held + EDR_MASK_BYTES, other))
+        return true;
+    return static_cast<bool>(transport.BCCMDSetPS(KEY_EDR_MASK, wanted, EDR_MASK_BYTES));
 }
 
 bool WriteSpeedDialNumbers(DFUTransportCOM& transport, const DeviceSettings& record)
@@ -156,6 +178,7 @@ BOOL WriteBackSettingsOverDfu(DFUTransportCOM& transport, ProductId productId, c
         {
             taken &= WriteWord(transport, KEY_VOX_INTERCOM, record.m_voxIntercom);
             taken &= WriteWord(transport, KEY_VOX_PHONE, record.m_voxPhone);
+            taken &= WriteOldEdrMask(transport, record);
         }
         else
         {

@@ -15,8 +15,9 @@
 class DFUTransportCOM;
 
 // The record's settings that productId keeps in its store, chosen by the
-// record's own firmware version (not the device's). TRUE when the device
-// took every write (also when the product keeps none of them).
+// record's own firmware version (not the device's); before firmware 4.0 also
+// the record's EDR choice when the device's mask holds the other one. TRUE
+// when the device took every write (also when the product keeps none of them).
 BOOL WriteBackSettingsOverDfu(DFUTransportCOM& transport, ProductId productId, const DeviceSettings& record);
 // The fixed radio configuration of productId (keys 0x0017, 0x0021, 0x002D,
 // 0x0031, 0x01F6, 0x0209, 0x0242 as the product has them); nothing for a

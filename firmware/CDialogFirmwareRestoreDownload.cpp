@@ -6,6 +6,7 @@
 #include "app/HttpDownload.h"
 #include "app/ServerAccess.h"
 #include "app/ServerVersionList.h"
+#include "firmware/WorkerVoicePrompt.h"
 #include "model/ProductTables.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/Thread.h"
@@ -39,9 +40,14 @@ void CDialogFirmwareRestore::StartRestore()
     main.m_statusIsNormal = TRUE;
     main.m_statusText.SetWindowText(main.m_statusTexts[SelectTextLanguage(main.m_uiLanguage)]);
     main.m_statusText.Invalidate();
-    // The backup always lands in the IMG folder under the product's key name.
+    // The backup always lands in the IMG folder under the product's key name. The
+    // headsets that take their voice-prompt language from the file's name find the
+    // server file's language code after it.
     CString keyName;
     GetProductName(keyName, main.m_productId, TRUE);
+    CString languageCode = ReadPackageNameLanguageCode(m_job.m_serverFile);
+    if (!languageCode.IsEmpty())
+        keyName += "_" + languageCode;
     m_job.m_packagePath = AppendPath(AppendPath(GetProgramFolder(), "IMG"), keyName + ".img");
     AfxBeginThread(DownloadBackupFirmwareThreadProc, this);
 }

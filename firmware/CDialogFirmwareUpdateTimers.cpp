@@ -438,10 +438,19 @@ void CDialogFirmwareUpdate::KillDeviceBackTimer()
 
 void CDialogFirmwareUpdate::WaitForDeviceBack()
 {
+    UpdateJob& job = CurrentJob();
+    // A run that has already ended has no device to wait for: a worker that
+    // went on after the page had reported its run as stalled arms this timer
+    // when it finishes, and must neither turn that failure into a full bar
+    // nor reopen the device's handles behind an idle window.
+    if (job.m_state == JOB_IDLE)
+    {
+        KillDeviceBackTimer();
+        return;
+    }
     if (!CheckDeviceReattached())
         return;
     CUpdaterDlg& main = Main();
-    UpdateJob& job = CurrentJob();
     KillDeviceBackTimer();
     m_deviceBackAllowed = FALSE;
     CloseNotice(job);

@@ -267,7 +267,9 @@ void StoreState(GridValueClick& c, Store store)
 void ApplyWordLayout(GridValueClick& c, const Layout& layout)
 {
     const int row = c.Row();
-    if (std::find(std::begin(layout.skipped), std::end(layout.skipped), row) != std::end(layout.skipped))
+    // kNone fills unused places of the skipped list; it never skips row -1.
+    if (row != kNone &&
+        std::find(std::begin(layout.skipped), std::end(layout.skipped), row) != std::end(layout.skipped))
         return;
     if (layout.rowEnd > 0 && (row < 0 || row >= layout.rowEnd))
         return;

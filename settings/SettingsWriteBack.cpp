@@ -3,6 +3,13 @@
 #include "text/StatusTexts.h"
 #include "text/TextFunctions.h"
 
+namespace
+{
+// Writes the device took; a failure path tells by it whether a save answered
+// meanwhile on the way to the WELCOME page has succeeded.
+int g_savesTaken = 0;
+} // namespace
+
 int GetSettingsWriteReturnPage(int pendingPage, int currentPage)
 {
     return pendingPage != 0 ? pendingPage + SETTINGS_WRITE_PENDING_PAGE_OFFSET : currentPage;
@@ -22,6 +29,7 @@ BOOL RunSettingsWrite(SettingsWriteHost& host, SettingsWriteFields& fields, cons
     host.BeginWrite();
     if (writer(fields, working))
     {
+        ++g_savesTaken;
         host.EndBusy();
         // The versions stay those the device reported at recognition.
         fields.deviceSettings.CopyFrom(working, FALSE);
@@ -36,6 +44,11 @@ BOOL RunSettingsWrite(SettingsWriteHost& host, SettingsWriteFields& fields, cons
     host.EndBusy();
     int language = host.UiLanguage();
     host.ShowFailureBox(GetTextRecognizedDeviceNotConnected(language), GetTextOk(language));
+    const int savesBefore = g_savesTaken;
     host.ShowWelcomePage();
+    // The WELCOME page put its ready text in the status line: the failure stays
+    // there, unless the page was saved after all from the WELCOME page's question.
+    if (g_savesTaken == savesBefore)
+        host.ShowFailureStatus(texts);
     return FALSE;
 }

@@ -74,6 +74,7 @@ CString FormatSettingsWriteFailure(int page, int statusWord, int language);
 
 // The whole write of one page. TRUE when the device took the record (the
 // device record then holds working, its recorded versions kept, and the
-// re-recognition has been asked for); FALSE after the failure path.
+// re-recognition has been asked for); FALSE after the failure path, which
+// ends on the WELCOME page with the failure texts in the status line.
 BOOL RunSettingsWrite(SettingsWriteHost& host, SettingsWriteFields& fields, const DeviceSettings& working,
                       int pendingPage, int currentPage, SettingsWriter writer);

@@ -129,6 +129,49 @@ TEST_F(DfuPersistentStoreTest, WriteBackValues)
     EXPECT_EQ(Written(0x0299), (std::vector<WORD>{0}));
 }
 
+// Before firmware 4.0 the record holds 1 for an enabled EDR; the device's
+// mask changes only between the two known masks.
+TEST_F(DfuPersistentStoreTest, OlderFirmwareWriteBackPutsTheRecordsEdrIntoTheMask)
+{
+    const std::vector<WORD> on = {0xFEFF, 0xFE8F, 0xFF98, 0x8359};
+    const std::vector<WORD> off = {0xFEFF, 0xF88F, 0x1E18, 0x8359};
+    const std::vector<WORD> other = {0x1111, 0x2222, 0x3333, 0x4444};
+    struct Row
+    {
+        const char* name;
+        std::vector<WORD> held; // empty: the key cannot be read
+        int recordEdrOff;
+        std::vector<WORD> after;
+    };
+    const Row rows[] = {
+        {"enabled onto disabled", off, 1, on},
+        {"disabled onto enabled", on, 0, off},
+        {"enabled kept", on, 1, on},
+        {"disabled kept", off, 0, off},
+        {"unknown mask left alone", other, 0, other},
+        {"no mask, none written", {}, 1, {}},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        SimulatedChipBus bus;
+        SimulatedChip& chip = bus.Attach(MAKER_USB_VENDOR_ID, 0x5020);
+        if (!row.held.empty())
+            chip.SetKey(0x00EF, row.held);
+        DFUTransportCOM transport;
+        ASSERT_TRUE(DFURequestsUSB::ConnectDevice(chip.Path(), transport));
+        DeviceSettings record;
+        record.m_firmwareVersion = {3, 3, 0, 0};
+        record.m_edrOff = row.recordEdrOff;
+        EXPECT_TRUE(WriteBackSettingsOverDfu(transport, 0x5020, record));
+        EXPECT_EQ(chip.HasKey(0x00EF) ? chip.Key(0x00EF) : std::vector<WORD>{}, row.after);
+        size_t maskWrites = 0;
+        for (const SimulatedChip::KeyWrite& write : chip.Writes())
+            maskWrites += write.key == 0x00EF ? 1 : 0;
+        EXPECT_EQ(maskWrites, row.held == row.after ? 0u : 1u) << "written only to change it";
+    }
+}
+
 TEST_F(DfuPersistentStoreTest, RadioConfigurationRows)
 {
     struct RadioRow

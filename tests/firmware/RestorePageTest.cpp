@@ -237,7 +237,8 @@ protected:
         EnterAndLoad();
         Page().m_revisionCombo.SetCurSel(1);
     }
-    CString BackupPath() { return m_programFolder.ImgFile("YORSKE.img"); }
+    // The key name, then the French file's language code, which code-taking headsets read.
+    CString BackupPath() { return m_programFolder.ImgFile("YORSKE_fr.img"); }
 };
 
 TEST_F(RestorePageDownloadTest, TheChosenBackupArrivesInTheImgFolderAndIsCheckedBeforeFlashing)
@@ -252,7 +253,7 @@ TEST_F(RestorePageDownloadTest, TheChosenBackupArrivesInTheImgFolderAndIsChecked
     EXPECT_EQ(m_main.m_firmwareLanguage, "French");
     WaitForDownload();
     EXPECT_EQ(Job().m_packagePath, BackupPath());
-    EXPECT_EQ(m_programFolder.ReadFile("IMG/YORSKE.img"), "not a firmware file");
+    EXPECT_EQ(m_programFolder.ReadFile("IMG/YORSKE_fr.img"), "not a firmware file");
 
     // The flashing start refuses the file; the progress timer ends the job.
     Tick(1000);
@@ -288,8 +289,8 @@ TEST_F(RestorePageDownloadTest, DownloadFailuresAreReportedAndLeaveNoFile)
         SCOPED_TRACE(row.name);
         LocalHttpServer server;
         SetServerOrigin(server.Origin());
-        server.Serve(REVISIONS_LIST, "YORSKE:v4.2:English:b.img\n");
-        std::string file = std::string(SERVER_FOLDER) + "b.img";
+        server.Serve(REVISIONS_LIST, "YORSKE:v4.2:French:b_fr.img\n");
+        std::string file = std::string(SERVER_FOLDER) + "b_fr.img";
         if (row.status == 0)
             server.ServeCut(file, row.body, 3);
         else

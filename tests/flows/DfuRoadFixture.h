@@ -11,6 +11,7 @@
 #include "device/MakerUsbVendorId.h"
 #include "firmware/CDialogNewUpdateFound.h"
 #include "platform/core/CSingleLock.h"
+#include "platform/dfu/DfuFile.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/usb/HidBackend.h"
@@ -158,6 +159,32 @@ protected:
             Tick(500);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
+    }
+    // ACTION on the update page with a local DFU file of the identification
+    // text; the chip plays the procedure and comes back with the version and
+    // the feature word the new firmware reports.
+    void UpdateFromLocalFile(SimulatedChip& chip, const std::string& identification, int major, int minor,
+                             WORD featureWord)
+    {
+        m_downloads.WriteFile("update.img", DfuFile::Compose(identification, "image"));
+        SetFileDialogHook(
+            [this](CFileDialog&, CString& path)
+            {
+                path = m_downloads.File("update.img");
+                return TRUE;
+            });
+        ClickOn(m_main.m_updatePage, IDC_UPDATE_BROWSE);
+        chip.HoldEvents(true);
+        Click(IDC_ACTION);
+        ASSERT_TRUE(m_main.m_busy);
+        PlayChip(chip);
+        EXPECT_EQ(chip.InstalledFirmware(), identification);
+        chip.SetKey(0x02A4, VersionKey(major, minor));
+        chip.SetKey(0x028E, {featureWord, 0});
+        RunToEnd(m_main.m_updatePage.m_job);
+        EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+        EXPECT_FALSE(m_main.m_busy);
+        EXPECT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
     }
     // Waits (really) until the restore page's download thread has reported.
     void WaitForBackupDownload()

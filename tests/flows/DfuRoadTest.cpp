@@ -3,11 +3,14 @@
 // FIRMWARE UPDATE through the DFU procedure with the settings archive, and
 // FIRMWARE RESTORE from that archive, with the EDR setting of older firmware
 // (1 in the record for an enabled EDR) followed all the way.
+#include "model/ProductTables.h"
 #include "platform/dfu/DfuFile.h"
 #include "tests/flows/DfuRoadFixture.h"
 #include "text/StatusTexts.h"
 #include "text/TextArrays.h"
 #include "text/TextFunctions.h"
+
+#include <cstdio>
 
 namespace
 {
@@ -42,32 +45,6 @@ protected:
         ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE) << StatusLine().str();
         Tick(500); // timer 201: the server's list
         EXPECT_FALSE(m_main.m_busy);
-    }
-    // ACTION on the update page with a local DFU file of the identification
-    // text; the chip plays the procedure and comes back with the version and
-    // the feature word the new firmware reports.
-    void UpdateFromLocalFile(SimulatedChip& chip, const std::string& identification, int major, int minor,
-                             WORD featureWord)
-    {
-        m_downloads.WriteFile("update.img", DfuFile::Compose(identification, "image"));
-        SetFileDialogHook(
-            [this](CFileDialog&, CString& path)
-            {
-                path = m_downloads.File("update.img");
-                return TRUE;
-            });
-        ClickOn(m_main.m_updatePage, IDC_UPDATE_BROWSE);
-        chip.HoldEvents(true);
-        Click(IDC_ACTION);
-        ASSERT_TRUE(m_main.m_busy);
-        PlayChip(chip);
-        EXPECT_EQ(chip.InstalledFirmware(), identification);
-        chip.SetKey(0x02A4, VersionKey(major, minor));
-        chip.SetKey(0x028E, {featureWord, 0});
-        RunToEnd(m_main.m_updatePage.m_job);
-        EXPECT_EQ(StatusLine(), "Firmware updated successfully");
-        EXPECT_FALSE(m_main.m_busy);
-        EXPECT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
     }
     // The status line holds the success text of the page in every language.
     void ExpectSucceededInEveryLanguage(int page)
@@ -458,4 +435,82 @@ TEST_F(DfuRoadTest, YorskeUpdateRetriedAfterABrokenDownload)
               std::string::npos)
         << "the archive of the first attempt stays for a restore";
 }
+
+// EDR switched on after an update to 4.2, then the archive of 3.2 restored:
+// the restore view promises EDR disabled, and the restored headset has it so.
+TEST_F(DfuRoadTest, YorskeRestoreBringsBackTheArchivedEdrChangedAfterTheUpdate)
+{
+    SimulatedChip& chip = Attach(0x4D10, "YORSKE", 3, 2);
+    chip.SetKey(0x00EF, EdrMask(false));
+    m_server.Serve(std::string(SERVER_FOLDER) + "Firmware", "");
+    m_server.Serve(std::string(SERVER_FOLDER) + "Revisions", "YORSKE:v3.2:English:YORSKE_v3.2.img\n");
+    m_server.Serve(std::string(SERVER_FOLDER) + "YORSKE_v3.2.img", DfuFile::Compose("YORSKE#4D10", "3.2"));
+    StartAndRecognise();
+    UpdateFromLocalFile(chip, "YORSKE#4D10", 4, 2, 0x0004); // EDR stays off
+    Click(IDC_PAGE_SETTING);
+    ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING);
+    EXPECT_EQ(SettingRadio(EDR_OFF).GetCheck(), 1);
+    ClickOn(m_main.m_settingPage, EDR_ON);
+    Click(IDC_ACTION);
+    EXPECT_EQ(chip.Key(0x00EF), EdrMask(true));
+    EXPECT_EQ(chip.Key(0x028E)[0] & 0x0004, 0);
+
+    Click(IDC_PAGE_RESTORE);
+    Tick(500);
+    ASSERT_TRUE(m_main.m_restorePage.m_job.m_backupAvailable) << StatusLine().str();
+    EXPECT_EQ(RestoreRow(2), "EDR (Enhanced Data Rate):|Disabled");
+    chip.HoldEvents(true);
+    Click(IDC_ACTION);
+    WaitForBackupDownload();
+    PlayChip(chip);
+    chip.SetKey(0x02A4, VersionKey(3, 2));
+    RunToEnd(m_main.m_updatePage.m_job);
+    EXPECT_EQ(StatusLine(), "Firmware restored successfully");
+    EXPECT_EQ(chip.Key(0x00EF), EdrMask(false));
+    EXPECT_EQ(m_main.m_deviceSettings.m_edrOff, 0);
+    Click(IDC_PAGE_SETTING);
+    EXPECT_EQ(SettingRadio(EDR_OFF).GetCheck(), 1);
+}
+
+// Every product of the three families with the EDR record of older firmware:
+// recognised over the library, EDR shown as read, updated to 4.2 and back.
+class DfuFamilyRoadTest : public DfuRoadFixture, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(DfuFamilyRoadTest, RecognisedShownAndUpdated)
+{
+    const WORD productId = static_cast<WORD>(GetParam());
+    CString keyName;
+    GetProductName(keyName, productId, TRUE);
+    SimulatedChip& chip = Attach(productId, keyName.str().c_str(), 3, 3);
+    chip.SetKey(0x00EF, EdrMask(true));
+    m_server.Serve(std::string(SERVER_FOLDER) + "Firmware", "");
+
+    ClickOn(m_main.m_selectionPage, IDC_WELCOME_START);
+    m_main.m_productId = productId; // the build's target
+    Click(IDC_NEXT);
+    ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE) << StatusLine().str();
+    Tick(500);
+    EXPECT_EQ(HeaderName(), keyName);
+    EXPECT_EQ(HeaderVersion(), "v3.3");
+    Click(IDC_PAGE_SETTING);
+    ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING);
+    EXPECT_EQ(SettingRadio(EDR_ON).GetCheck(), 1);
+    EXPECT_EQ(SettingRadio(EDR_OFF).GetCheck(), 0);
+
+    Click(IDC_PAGE_UPDATE);
+    Tick(500);
+    char identification[64];
+    std::snprintf(identification, sizeof identification, "%s#%04X", keyName.str().c_str(), productId);
+    UpdateFromLocalFile(chip, identification, 4, 2, 0x0004);
+    EXPECT_EQ(HeaderVersion(), "v4.2");
+    EXPECT_EQ(m_main.m_deviceStatusWord, productId);
+    Click(IDC_PAGE_SETTING);
+    EXPECT_EQ(SettingRadio(EDR_OFF).GetCheck(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, DfuFamilyRoadTest,
+                         ::testing::Values(0x4D10, 0x4D30, 0x4D40, 0x4D20, 0x4D50, 0x5010, 0x5060, 0x5061,
+                                           0x5020, 0x5070, 0x5030, 0x5080, 0x5040, 0x5050));
 } // namespace

@@ -160,6 +160,12 @@ TEST_F(GridValueRulesBlock6Test, FirmwareVariantAndProductChooseTheRow)
     Device(0x5622, 1, 1);
     ApplyRules(9);
     EXPECT_EQ(refreshes, 4);
+    // Without a range a click below the last row (row -1) refreshes too.
+    Device(0x5622, 1, 0);
+    ApplyRules(-1);
+    Device(0x5623, 1, 1);
+    ApplyRules(-1);
+    EXPECT_EQ(refreshes, 6);
 }
 
 TEST_F(GridValueRulesBlock6Test, IntercomOfModel3330ExcludesTheOtherSideAndRebuilds)

@@ -657,7 +657,7 @@ TEST(MainPageWriterTest, WholeWriteAdoptsTheRecordOnlyWhenTheDeviceTookIt)
         EXPECT_EQ(RunSettingsWrite(host, rig.m_fields, working, 0, 5, WriteMainPageSettings),
                   unplug ? FALSE : TRUE);
         EXPECT_EQ(rig.m_device.GetSidetone(), unplug ? 0 : 1);
-        EXPECT_EQ(host.m_calls.back(), unplug ? "welcome" : "recognise 5");
+        EXPECT_EQ(host.m_calls.back(), unplug ? "failure status" : "recognise 5");
         if (!unplug)
         {
             EXPECT_EQ(device.SettingWords(4).at(2), 0x1000);

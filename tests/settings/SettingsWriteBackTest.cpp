@@ -73,8 +73,8 @@ TEST(SettingsWriteBackTest, FailureCancelsTellsTheUserInEveryLanguageAndGoesToWe
     g_writerCalls = 0;
     EXPECT_FALSE(RunSettingsWrite(host, main.fields, working, 1, 5, ScriptedWriter));
     EXPECT_EQ(g_writerCalls, 1);
-    EXPECT_EQ(host.m_calls,
-              (std::vector<std::string>{"begin", "cancel", "failure status", "end busy", "box", "welcome"}));
+    EXPECT_EQ(host.m_calls, (std::vector<std::string>{"begin", "cancel", "failure status", "end busy", "box",
+                                                      "welcome", "failure status"}));
     EXPECT_EQ(main.deviceSettings.m_voxPhone, 0);
     EXPECT_EQ(host.m_statusTexts[UI_LANG_ENGLISH],
               "Failed to save device setting. Not the recognized device");
@@ -105,4 +105,27 @@ TEST(SettingsWriteBackTest, FailureBoxIsInTheUiLanguage)
               "Select appropriate device.\n");
     EXPECT_FALSE(host.m_boxText.IsEmpty());
     EXPECT_NE(host.m_okCaption, "");
+}
+
+TEST(SettingsWriteBackTest, ASaveAnsweredOnTheWayToWelcomeKeepsItsOwnStatus)
+{
+    // The WELCOME page asks about the page's changes; YES saves them, with the device back.
+    struct AskingHost : RecordingHost
+    {
+        MainWindowFields* main = nullptr;
+        RecordingHost nested;
+        void ShowWelcomePage() override
+        {
+            RecordingHost::ShowWelcomePage();
+            g_writerResult = TRUE;
+            RunSettingsWrite(nested, main->fields, DeviceSettings(), 1, 5, ScriptedWriter);
+        }
+    };
+    MainWindowFields main;
+    AskingHost host;
+    host.main = &main;
+    g_writerResult = FALSE;
+    EXPECT_FALSE(RunSettingsWrite(host, main.fields, DeviceSettings(), 0, 5, ScriptedWriter));
+    EXPECT_EQ(host.nested.m_calls.back(), "recognise 101");
+    EXPECT_EQ(host.m_calls.back(), "welcome") << "the failure is not put back over the save";
 }

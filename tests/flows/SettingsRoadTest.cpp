@@ -1,0 +1,622 @@
+// The settings road through the real main window: from the WELCOME page to
+// the recognition of a headset on the vendor HID interface, its DEVICE SETTING
+// pages (the grid and the FM presets) edited and saved, the device's stored
+// words checked, and the page shown again after a fresh recognition; DEFAULT,
+// CANCEL, the leave question and an unplug in the middle of a save.
+#include "app/CDialogMessageBox.h"
+#include "app/CUpdaterDlg.h"
+#include "app/ServerAccess.h"
+#include "app/WizardPage.h"
+#include "device/MakerUsbVendorId.h"
+#include "grid/CCellComboBox.h"
+#include "grid/GridTypes.h"
+#include "platform/ui/MessageLoop.h"
+#include "res/ProgramResources.h"
+#include "res/ResourceIds.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/LocalHttpServer.h"
+#include "tests/support/ModalHook.h"
+#include "tests/support/SimulatedChipBus.h"
+#include "tests/support/SimulatedHeadset.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/UiDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr WORD HEADSET = 0x3142;
+constexpr WORD COMPANION = 0x3120;
+constexpr const char* MODEL_NAME = "VEDRAN CITY DUO";
+
+// Grid rows of this headset from firmware 1.0.5 on.
+enum GridRow
+{
+    ROW_UNIT_LANGUAGE,
+    ROW_SIDETONE,
+    ROW_FM_STATION_GUIDE,
+    ROW_VOLUME_MANAGEMENT,
+    ROW_MIC_SENSITIVITY,
+    ROW_FM_RADIO,
+    ROW_SMARTPHONE,
+    GRID_ROWS,
+};
+
+// Settings words as the headset keeps them under key 4: sidetone on (word 0
+// bit 8), station guide off (bit 12), volume management on (word 1 bit 6
+// clear), microphone sensitivity 2 (word 1 bits 7..9), unit language 2.
+const std::vector<WORD> kMainWords = {0x0100, 0x0100, 0x0000, 0x0002};
+
+// What a message box showed.
+struct ShownBox
+{
+    std::string text;
+    std::string cancelCaption; // empty: no Cancel button
+    std::string okCaption;
+    int iconKind;
+    long width, height;
+};
+
+std::vector<WORD> Words(std::initializer_list<int> values)
+{
+    std::vector<WORD> words;
+    for (int value : values)
+        words.push_back(static_cast<WORD>(value));
+    return words;
+}
+} // namespace
+
+// The main window on the WELCOME page, a local server without lists (the
+// update page finds nothing newer), and the device side: the simulated HID
+// headsets with the USB scan, and the chip bus behind the DFU library.
+class SettingsRoadWindow : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { RegisterProgramResources(); }
+
+    void SetUp() override
+    {
+        SetServerOrigin(m_server.Origin());
+        ASSERT_TRUE(m_main.Create(IDD_UPDATER_DIALOG));
+        m_main.ShowWindow(SW_SHOW);
+        Tick(100); // timer 1 enters the WELCOME page
+        ASSERT_EQ(m_main.m_page, PAGE_WELCOME);
+    }
+    void TearDown() override
+    {
+        m_main.DestroyWindow();
+        SetServerOrigin(CString());
+    }
+
+    void Tick(DWORD milliseconds)
+    {
+        m_clock.Advance(milliseconds);
+        PumpMessages();
+    }
+    CWnd& MainItem(int id) { return *m_main.GetDlgItem(id); }
+    // A click on a control of the main window, as the user makes it.
+    void Press(int id)
+    {
+        UiClick(MainItem(id));
+        PumpMessages();
+    }
+    static std::string TextOf(CWnd& wnd)
+    {
+        CString text;
+        wnd.GetWindowText(text);
+        return text.str();
+    }
+    std::string StatusLine() { return TextOf(m_main.m_statusText); }
+
+    // WELCOME's NEXT, NEXT on the recognition page (the device is recognised
+    // and the update page loads its list), then NEXT to the setting page.
+    void RecognizeAndOpenSettings(int settingPage = PAGE_DEVICE_SETTING)
+    {
+        ASSERT_EQ(m_main.m_page, PAGE_WELCOME);
+        Press(IDC_NEXT);
+        ASSERT_EQ(m_main.m_page, PAGE_RECOGNITION);
+        Press(IDC_NEXT);
+        ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE) << StatusLine();
+        Tick(500); // timer 201: the server's list
+        ASSERT_FALSE(m_main.m_busy);
+        Press(IDC_NEXT);
+        ASSERT_EQ(m_main.m_page, settingPage);
+    }
+
+    // Answers the message boxes that go modal, in order (OK once the list is
+    // used up), and keeps what each showed.
+    std::deque<int> m_answers;
+    std::vector<ShownBox> m_boxes;
+
+    TempProgramFolder m_programFolder;
+    FakeClock m_clock;
+    LocalHttpServer m_server;
+    SimulatedHeadset m_headset;
+    SimulatedChipBus m_bus;
+    CUpdaterDlg m_main;
+    ScopedModalHook m_hook{
+        [this](CDialog& dialog)
+        {
+            int answer = IDOK;
+            if (!m_answers.empty())
+            {
+                answer = m_answers.front();
+                m_answers.pop_front();
+            }
+            if (auto* box = dynamic_cast<CDialogMessageBox*>(&dialog))
+                m_boxes.push_back({box->m_text.str(),
+                                   box->m_hasCancelButton ? box->m_cancelButtonText.str() : "",
+                                   box->m_okButtonText.str(), box->m_iconKind,
+                                   static_cast<long>(box->m_size.cx), static_cast<long>(box->m_size.cy)});
+            dialog.EndDialog(answer);
+        }};
+};
+
+// The road of a single-interface headset on the vendor HID interface, whose
+// main settings are in the grid and which has the FM page.
+class SettingsRoadTest : public SettingsRoadWindow
+{
+protected:
+    void SetUp() override
+    {
+        SettingsRoadWindow::SetUp();
+        m_device = &m_headset.AddDevice(HeadsetSetup());
+        SimulatedDeviceSetup companion;
+        companion.productId = COMPANION;
+        companion.version = {3, 4, 0, 6, 7, 0, 0, 0};
+        companion.address = {0x00, 0x1A, 0x7D, 0xAB, 0xCD, 0xEF};
+        m_companion = &m_headset.AddDevice(companion);
+        m_companion->Unplug();
+        // The companion interface shows up once the headset is asked for it.
+        SimulatedHidDevice* shown = m_companion;
+        m_device->AfterCommand(0x50, [shown] { shown->Plug(); });
+    }
+
+    static SimulatedDeviceSetup HeadsetSetup()
+    {
+        SimulatedDeviceSetup setup;
+        setup.productId = HEADSET;
+        setup.version = {2, 1, 0, 5, 9, 1, 0, 0};
+        setup.address = {0x00, 0x1A, 0x7D, 0x12, 0x34, 0x56};
+        std::vector<WORD> name = {0x0000};
+        for (const char* c = MODEL_NAME; *c; ++c)
+            name.push_back(static_cast<WORD>(*c));
+        setup.settings[0x1D] = name;
+        setup.settings[4] = kMainWords;
+        setup.settings[9] = {0x0003}; // FM radio and smartphone connection on
+        // FM block: tag, current frequency and preset, presets 1..10, RDS AF on, region Europe.
+        setup.settings[0x15] = {0x66E9, 10110, 3,    8750, 8800, 8850, 8900, 8950,
+                                9000,   9050,  9100, 9150, 9200, 1,    4};
+        setup.settings[0x5A] = {'1', '2', '3'};
+        return setup;
+    }
+
+    CConfigListCtrl& Grid() { return m_main.m_settingPage.m_settingsGrid; }
+    // Each grid row's value: a check box's text ("0": the Enable side marked),
+    // a list's selected line as a number.
+    std::vector<std::string> GridValues()
+    {
+        std::vector<std::string> values;
+        for (int row = 0; row < Grid().GetItemCount(); ++row)
+        {
+            if (auto* combo = dynamic_cast<CCellComboBox*>(Grid().GetCell(row, 2)))
+                values.push_back("list " + std::to_string(combo->GetCurSel()));
+            else
+                values.push_back(Grid().GetItemText(row, 2).str());
+        }
+        return values;
+    }
+    // A click on the unmarked half of a check-box cell.
+    void ToggleCell(int row)
+    {
+        CRect cell;
+        ASSERT_TRUE(Grid().GetSubItemRect(row, 2, LVIR_LABEL, cell));
+        const bool enableMarked = Grid().GetItemText(row, 2) == "0";
+        UiClickAt(Grid(), CPoint(cell.CenterPoint().x + (enableMarked ? 40 : -40), cell.CenterPoint().y));
+        PumpMessages();
+    }
+    // Opens a list cell with a click and picks a line of its pop-up list.
+    void PickInCell(int row, int line)
+    {
+        CRect cell;
+        ASSERT_TRUE(Grid().GetSubItemRect(row, 2, LVIR_LABEL, cell));
+        UiClickAt(Grid(), cell.CenterPoint());
+        PumpMessages();
+        ASSERT_EQ(Grid().m_activeCell, Grid().GetCell(row, 2)) << "the click opened the list";
+        Grid().SendMessage(WM_APP_CELL_POPUP, CELL_POPUP_SELECT, line);
+        PumpMessages();
+    }
+
+    std::map<BYTE, std::vector<WORD>> DeviceWords() { return m_device->Setup().settings; }
+    size_t WritesReceived() { return m_device->ReceivedCommands(4).size(); }
+
+    SimulatedHidDevice* m_device = nullptr;
+    SimulatedHidDevice* m_companion = nullptr;
+};
+
+TEST_F(SettingsRoadTest, GridEditsAreSavedToTheHeadsetAndShownAfterANewRecognition)
+{
+    RecognizeAndOpenSettings();
+    EXPECT_EQ(TextOf(m_main.m_deviceNameText), MODEL_NAME);
+    EXPECT_EQ(TextOf(m_main.m_deviceVersionText), "v2.1");
+    ASSERT_TRUE(Grid().IsWindowVisible()) << "this headset's settings are in the grid";
+    ASSERT_EQ(Grid().GetItemCount(), GRID_ROWS);
+    EXPECT_EQ(Grid().GetItemText(ROW_SIDETONE, 1), "Sidetone");
+    const std::vector<std::string> stored = {"list 2", "0", "1", "0", "list 1", "0", "0"};
+    EXPECT_EQ(GridValues(), stored) << "the page shows what the headset holds";
+    EXPECT_EQ(TextOf(m_main.m_actionButton), "SAVE");
+    EXPECT_FALSE(m_main.m_actionButton.IsWindowEnabled()) << "nothing to save yet";
+
+    ToggleCell(ROW_SIDETONE);
+    ToggleCell(ROW_FM_STATION_GUIDE);
+    PickInCell(ROW_MIC_SENSITIVITY, 3);
+    const std::vector<std::string> edited = {"list 2", "1", "0", "0", "list 3", "0", "0"};
+    EXPECT_EQ(GridValues(), edited);
+    ASSERT_TRUE(m_main.m_actionButton.IsWindowEnabled());
+
+    std::map<BYTE, std::vector<WORD>> expected = DeviceWords();
+    expected[4] = Words({0x1000, 4 << 7, 0x0000, 0x0002});
+    Press(IDC_ACTION);
+
+    EXPECT_EQ(DeviceWords(), expected) << "exactly the edited words changed on the headset";
+    EXPECT_EQ(m_main.m_page, PAGE_DEVICE_SETTING) << "the save comes back to the page";
+    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_TRUE(m_main.m_statusIsNormal);
+    EXPECT_EQ(StatusLine(), "Device setting saved successfully");
+    EXPECT_TRUE(m_boxes.empty());
+    EXPECT_EQ(GridValues(), edited) << "read back from the headset";
+    EXPECT_FALSE(m_main.m_actionButton.IsWindowEnabled());
+
+    // Away to the WELCOME page and back through a new recognition.
+    Press(IDC_PAGE_WELCOME);
+    ASSERT_EQ(m_main.m_page, PAGE_WELCOME);
+    EXPECT_TRUE(m_boxes.empty()) << "no question without changes";
+    RecognizeAndOpenSettings();
+    EXPECT_EQ(GridValues(), edited);
+    EXPECT_EQ(DeviceWords(), expected);
+}
+
+TEST_F(SettingsRoadTest, FmPresetsAreSavedToTheHeadsetAndTheFmPageComesBack)
+{
+    RecognizeAndOpenSettings();
+    ASSERT_TRUE(m_main.m_subPageButtonSecond.IsWindowEnabled()) << "the FM Radio tab";
+    Press(IDC_SUBPAGE_SECOND);
+    ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING_SECOND);
+    CDialogDeviceSettingSecond& fm = m_main.m_settingSecondPage;
+    EXPECT_EQ(fm.m_regionList.GetCurSel(), 4);
+    EXPECT_EQ(TextOf(fm.m_presetEdits[0]), "87.5");
+    EXPECT_EQ(TextOf(fm.m_presetEdits[9]), "92.0");
+    EXPECT_EQ(fm.m_rdsEnable.GetCheck(), BST_CHECKED);
+    EXPECT_FALSE(m_main.m_actionButton.IsWindowEnabled());
+
+    UiClick(fm.m_presetChecks[9]); // preset 10 off
+    UiClick(fm.m_rdsDisable);
+    // Preset 2 typed in MHz, taken when the focus moves on.
+    fm.m_presetEdits[1].SetFocus();
+    fm.m_presetEdits[1].SetWindowText("101.5");
+    fm.m_regionList.SetFocus();
+    PumpMessages();
+    EXPECT_EQ(TextOf(fm.m_presetEdits[9]), "Empty");
+    EXPECT_EQ(TextOf(fm.m_presetEdits[1]), "101.5");
+    ASSERT_TRUE(m_main.m_actionButton.IsWindowEnabled());
+
+    std::map<BYTE, std::vector<WORD>> expected = DeviceWords();
+    expected[0x15] = {0x66E9, 10110, 3, 8750, 10150, 8850, 8900, 8950, 9000, 9050, 9100, 9150, 0, 0, 4};
+    Press(IDC_ACTION);
+
+    EXPECT_EQ(DeviceWords(), expected) << "only the FM block changed on the headset";
+    EXPECT_EQ(m_main.m_page, PAGE_DEVICE_SETTING_SECOND);
+    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_EQ(StatusLine(), "Device setting saved successfully");
+    EXPECT_TRUE(m_boxes.empty());
+    EXPECT_EQ(TextOf(fm.m_presetEdits[1]), "101.5") << "read back from the headset";
+    EXPECT_EQ(TextOf(fm.m_presetEdits[9]), "Empty");
+    EXPECT_EQ(fm.m_presetChecks[9].GetCheck(), BST_UNCHECKED);
+    EXPECT_EQ(fm.m_rdsDisable.GetCheck(), BST_CHECKED);
+    EXPECT_FALSE(m_main.m_actionButton.IsWindowEnabled());
+
+    // The first tab leads back to the grid, which still shows the headset's words.
+    Press(IDC_SUBPAGE_FIRST);
+    ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING);
+    EXPECT_EQ(GridValues(), std::vector<std::string>({"list 2", "0", "1", "0", "list 1", "0", "0"}));
+
+    // A change on the grid, then the FM tab: YES saves it and the FM page follows.
+    ToggleCell(ROW_SIDETONE);
+    m_answers = {IDOK};
+    Press(IDC_SUBPAGE_SECOND);
+    ASSERT_EQ(m_boxes.size(), 1u);
+    EXPECT_EQ(m_boxes[0].text, "Would you like to save DEVICE SETTING changes?");
+    EXPECT_EQ(m_device->SettingWords(4).at(0), 0x0000);
+    EXPECT_EQ(m_main.m_page, PAGE_DEVICE_SETTING_SECOND);
+    EXPECT_EQ(StatusLine(), "Device setting saved successfully");
+    EXPECT_EQ(TextOf(fm.m_presetEdits[1]), "101.5");
+
+    // A change on the FM page, then WELCOME: NO leaves the headset's block as it was.
+    UiClick(fm.m_presetChecks[0]);
+    EXPECT_EQ(TextOf(fm.m_presetEdits[0]), "Empty");
+    m_answers = {IDCANCEL};
+    Press(IDC_PAGE_WELCOME);
+    ASSERT_EQ(m_boxes.size(), 2u);
+    EXPECT_EQ(m_boxes[1].text, "Would you like to save DEVICE SETTING changes?");
+    EXPECT_EQ(m_main.m_page, PAGE_WELCOME);
+    EXPECT_EQ(DeviceWords()[0x15], expected[0x15]);
+}
+
+TEST_F(SettingsRoadTest, CancelBringsBackTheHeadsetsValuesAndDefaultSavesTheModelDefaults)
+{
+    RecognizeAndOpenSettings();
+    const std::vector<std::string> stored = GridValues();
+    ToggleCell(ROW_SIDETONE);
+    ToggleCell(ROW_VOLUME_MANAGEMENT);
+    ASSERT_TRUE(m_main.m_actionButton.IsWindowEnabled());
+    UiClick(m_main.m_settingPage.m_cancelButton);
+    EXPECT_EQ(GridValues(), stored);
+    EXPECT_FALSE(m_main.m_actionButton.IsWindowEnabled());
+
+    // DEFAULT: the model's defaults, the unit language kept as the headset has it.
+    DeviceSettings defaults;
+    CopySettingsWithModelDefaults(defaults, m_main.m_deviceSettings);
+    defaults.m_settings[3] = m_main.m_deviceSettings.m_settings[3];
+    UiClick(m_main.m_settingPage.m_defaultButton);
+    EXPECT_EQ(GridValues()[ROW_UNIT_LANGUAGE], "list 2");
+    std::map<BYTE, std::vector<WORD>> expected = DeviceWords();
+    for (int i = 0; i < 4; ++i)
+        expected[4][i] = static_cast<WORD>(defaults.m_settings[i]);
+    expected[9] = {static_cast<WORD>((defaults.m_settings[39] ? 1 : 0) | (defaults.m_settings[40] ? 2 : 0))};
+    ASSERT_NE(expected, DeviceWords()) << "the defaults differ from what the headset holds";
+    const std::vector<std::string> shownDefaults = GridValues();
+    ASSERT_TRUE(m_main.m_actionButton.IsWindowEnabled());
+    Press(IDC_ACTION);
+    EXPECT_EQ(DeviceWords(), expected);
+    EXPECT_EQ(m_main.m_page, PAGE_DEVICE_SETTING);
+    EXPECT_EQ(StatusLine(), "Device setting saved successfully");
+    EXPECT_EQ(GridValues(), shownDefaults);
+}
+
+TEST_F(SettingsRoadTest, LeavingWithChangesAsksAndNoDiscardsWhileYesSavesThenGoesOn)
+{
+    RecognizeAndOpenSettings();
+    const std::map<BYTE, std::vector<WORD>> stored = DeviceWords();
+    const size_t writesBefore = WritesReceived();
+
+    ToggleCell(ROW_SIDETONE);
+    m_answers = {IDCANCEL}; // NO
+    Press(IDC_PAGE_WELCOME);
+    ASSERT_EQ(m_boxes.size(), 1u);
+    EXPECT_EQ(m_boxes[0].text, "Would you like to save DEVICE SETTING changes?");
+    EXPECT_EQ(m_boxes[0].cancelCaption, "NO");
+    EXPECT_EQ(m_boxes[0].okCaption, "YES");
+    EXPECT_EQ(m_main.m_page, PAGE_WELCOME);
+    EXPECT_FALSE(m_main.m_deviceRecognized);
+    EXPECT_EQ(WritesReceived(), writesBefore) << "NO writes nothing";
+    EXPECT_EQ(DeviceWords(), stored);
+
+    RecognizeAndOpenSettings();
+    EXPECT_EQ(GridValues()[ROW_SIDETONE], "0") << "the discarded change is gone";
+
+    // YES on the way back to the update page: saved, then the update page.
+    ToggleCell(ROW_SIDETONE);
+    m_answers = {IDOK};
+    Press(IDC_BACK);
+    ASSERT_EQ(m_boxes.size(), 2u);
+    EXPECT_EQ(m_boxes[1].text, "Would you like to save DEVICE SETTING changes?");
+    std::map<BYTE, std::vector<WORD>> expected = stored;
+    expected[4][0] = 0x0000;
+    EXPECT_EQ(DeviceWords(), expected);
+    EXPECT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE) << "the page the user asked for";
+    EXPECT_TRUE(m_main.m_deviceRecognized);
+    EXPECT_EQ(StatusLine(), "Device setting saved successfully");
+    EXPECT_EQ(m_boxes.size(), 2u);
+
+    // YES on the way to the WELCOME page.
+    Tick(500);
+    Press(IDC_NEXT);
+    ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING);
+    EXPECT_EQ(GridValues()[ROW_SIDETONE], "1");
+    ToggleCell(ROW_SIDETONE);
+    m_answers = {IDOK};
+    Press(IDC_PAGE_WELCOME);
+    EXPECT_EQ(DeviceWords(), stored);
+    EXPECT_EQ(m_main.m_page, PAGE_WELCOME);
+    EXPECT_EQ(StatusLine(), "Device setting saved successfully");
+    EXPECT_EQ(m_boxes.size(), 3u) << "asked once";
+    EXPECT_FALSE(m_main.m_busy);
+}
+
+TEST_F(SettingsRoadTest, UnplugDuringASaveShowsTheFailureAndSavesNothing)
+{
+    RecognizeAndOpenSettings();
+    const std::map<BYTE, std::vector<WORD>> stored = DeviceWords();
+    ToggleCell(ROW_SIDETONE);
+    // The save asks the version, writes key 9, then key 4: the headset is gone with that request.
+    m_device->Faults().unplugAfterRequests = static_cast<int>(m_device->Received().size()) + 3;
+    // OK to the failure; the page still holds the change, so the WELCOME page
+    // asks to save it: YES fails the same way, then NO.
+    m_answers = {IDOK, IDOK, IDOK, IDCANCEL};
+    Press(IDC_ACTION);
+
+    ASSERT_FALSE(m_device->IsPresent());
+    ASSERT_EQ(m_device->ReceivedCommands(4).back()[2], 4) << "it vanished with the key-4 write";
+    EXPECT_EQ(DeviceWords()[4], stored.at(4)) << "the headset took nothing";
+    ASSERT_EQ(m_boxes.size(), 4u);
+    const std::string failure = "Recognized device is not connected or is not the same as the connected "
+                                "device.\nSelect appropriate device.\n";
+    for (size_t i : {0u, 2u})
+    {
+        EXPECT_EQ(m_boxes[i].text, failure);
+        EXPECT_EQ(m_boxes[i].iconKind, 1);
+        EXPECT_EQ(m_boxes[i].cancelCaption, "");
+        EXPECT_EQ(m_boxes[i].okCaption, "OK");
+        EXPECT_EQ(m_boxes[i + 1].text, "Would you like to save DEVICE SETTING changes?");
+    }
+    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_EQ(m_main.m_page, PAGE_WELCOME);
+    EXPECT_FALSE(m_main.m_deviceRecognized);
+    EXPECT_EQ(StatusLine(), "Failed to save device setting. Not the recognized device");
+    EXPECT_FALSE(m_main.m_statusIsNormal);
+
+    // Plugged in again and recognised: the page shows what the headset still holds.
+    m_device->Plug();
+    RecognizeAndOpenSettings();
+    EXPECT_EQ(GridValues()[ROW_SIDETONE], "0");
+    EXPECT_FALSE(m_main.m_actionButton.IsWindowEnabled());
+    EXPECT_EQ(m_boxes.size(), 4u);
+}
+
+// The road of this build's target headset behind the DFU library, from
+// firmware 4.2 on: classic rows on the first page, then the speed-dial page.
+class SettingsRoadChipTest : public SettingsRoadWindow
+{
+protected:
+    static constexpr WORD TARGET = 0x4D10;
+    static constexpr WORD KEY_FEATURE_BITS = 0x028E;
+    static constexpr WORD KEY_EDR_MASK = 0x00EF;
+
+    void SetUp() override
+    {
+        SettingsRoadWindow::SetUp();
+        m_headset.AddUsbDevice(FormatUsbHardwareId(MAKER_USB_VENDOR_ID, TARGET, 0x0100));
+        m_chip = &m_bus.Attach(MAKER_USB_VENDOR_ID, TARGET);
+        m_chip->SetKey(0x02A3, {TARGET});
+        m_chip->SetKey(0x0001, {0x0012, 0x3456, 0x007D, 0x001A}); // address 001A7D 123456
+        m_chip->SetKeyBytes(0x0108, "YORSKE 2");
+        m_chip->SetKey(0x02A4, {43, 0}); // firmware 4.3
+        // VOX Intercom (bit 1), PLC (bit 4) and Microphone Boosting (bit 6) on; EDR on (bit 2 clear).
+        m_chip->SetKey(KEY_FEATURE_BITS, {0x0052, 0x0000});
+        m_chip->SetKey(0x2280, Units("112"));
+        m_chip->SetKey(0x2282, Units("0049301234"));
+    }
+
+    // A speed-dial number as the store keeps it: one unit per character.
+    static std::vector<WORD> Units(const char* text)
+    {
+        std::vector<WORD> units;
+        for (const char* c = text; *c; ++c)
+            units.push_back(static_cast<BYTE>(*c));
+        return units;
+    }
+    // The keys that the chip's store holds, each with its words.
+    std::map<WORD, std::vector<WORD>> StoredKeys(std::initializer_list<WORD> keys)
+    {
+        std::map<WORD, std::vector<WORD>> stored;
+        for (WORD key : keys)
+            if (m_chip->HasKey(key))
+                stored[key] = m_chip->Key(key);
+        return stored;
+    }
+    std::vector<WORD> WrittenKeys()
+    {
+        std::vector<WORD> keys;
+        for (const SimulatedChip::KeyWrite& write : m_chip->Writes())
+            keys.push_back(write.key);
+        return keys;
+    }
+    CButton& Radio(int id) { return *static_cast<CButton*>(m_main.m_settingPage.GetDlgItem(id)); }
+
+    SimulatedChip* m_chip = nullptr;
+};
+
+TEST_F(SettingsRoadChipTest, ClassicRowsAndSpeedDialNumbersAreSavedToTheHeadset)
+{
+    RecognizeAndOpenSettings();
+    EXPECT_EQ(TextOf(m_main.m_deviceNameText), "YORSKE 2");
+    EXPECT_EQ(TextOf(m_main.m_deviceVersionText), "v4.3");
+    CDialogDeviceSetting& page = m_main.m_settingPage;
+    ASSERT_FALSE(page.m_settingsGrid.IsWindowVisible()) << "this headset has the classic rows";
+    // VOX Phone, VOX Intercom, EDR and Microphone Boosting as the headset holds them.
+    EXPECT_EQ(Radio(1039).GetCheck(), BST_CHECKED);
+    EXPECT_EQ(Radio(1041).GetCheck(), BST_CHECKED);
+    EXPECT_EQ(Radio(1045).GetCheck(), BST_CHECKED);
+    EXPECT_EQ(Radio(1058).GetCheck(), BST_CHECKED);
+    EXPECT_FALSE(m_main.m_actionButton.IsWindowEnabled());
+
+    UiClick(Radio(1038)); // VOX Phone: Enable
+    UiClick(Radio(1046)); // EDR: Disable
+    ASSERT_TRUE(m_main.m_actionButton.IsWindowEnabled());
+    const std::vector<WORD> numbers[] = {Units("112"), Units("0049301234")};
+    Press(IDC_ACTION);
+
+    EXPECT_EQ(WrittenKeys(), (std::vector<WORD>{KEY_EDR_MASK, KEY_FEATURE_BITS}));
+    EXPECT_EQ(m_chip->Key(KEY_FEATURE_BITS), (std::vector<WORD>{0x0057, 0x0000}));
+    EXPECT_EQ(m_chip->Key(KEY_EDR_MASK), (std::vector<WORD>{0xFEFF, 0xF88F, 0x1E18, 0x8359}));
+    EXPECT_EQ(m_chip->Key(0x2280), numbers[0]);
+    EXPECT_EQ(m_chip->Key(0x2282), numbers[1]);
+    EXPECT_EQ(m_main.m_page, PAGE_DEVICE_SETTING);
+    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_EQ(StatusLine(), "Device setting saved successfully");
+    EXPECT_EQ(Radio(1038).GetCheck(), BST_CHECKED) << "read back from the headset";
+    EXPECT_EQ(Radio(1046).GetCheck(), BST_CHECKED);
+    EXPECT_EQ(Radio(1041).GetCheck(), BST_CHECKED);
+    EXPECT_FALSE(m_main.m_actionButton.IsWindowEnabled());
+    EXPECT_TRUE(m_boxes.empty());
+
+    // The second tab: the speed-dial page with the headset's numbers.
+    ASSERT_TRUE(m_main.m_subPageButtonSecond.IsWindowEnabled());
+    Press(IDC_SUBPAGE_SECOND);
+    ASSERT_EQ(m_main.m_page, PAGE_SPEED_DIAL);
+    CDialogDeviceSettingSpeedDial& dial = m_main.m_speedDialPage;
+    EXPECT_EQ(TextOf(dial.m_numberEdits[0]), "112");
+    EXPECT_EQ(TextOf(dial.m_numberEdits[1]), "");
+    EXPECT_EQ(TextOf(dial.m_numberEdits[2]), "0049301234");
+    dial.m_numberEdits[1].SetWindowText("+49 (30) 555-1234");
+    PumpMessages();
+    EXPECT_EQ(TextOf(dial.m_numberEdits[1]), "+49305551234");
+    ASSERT_TRUE(m_main.m_actionButton.IsWindowEnabled());
+    const std::vector<WORD> featureBits = m_chip->Key(KEY_FEATURE_BITS);
+    const size_t writesBefore = m_chip->Writes().size();
+    Press(IDC_ACTION);
+
+    std::vector<WORD> second = Units("+49305551234");
+    std::vector<WORD> written = WrittenKeys();
+    EXPECT_EQ(std::vector<WORD>(written.begin() + static_cast<long>(writesBefore), written.end()),
+              (std::vector<WORD>{0x2280, 0x2281, 0x2282}));
+    auto unitsOf = [this](WORD key)
+    {
+        std::vector<WORD> units = m_chip->Key(key);
+        while (!units.empty() && units.back() == 0)
+            units.pop_back();
+        return units;
+    };
+    EXPECT_EQ(unitsOf(0x2280), numbers[0]);
+    EXPECT_EQ(unitsOf(0x2281), second);
+    EXPECT_EQ(unitsOf(0x2282), numbers[1]);
+    EXPECT_EQ(m_chip->Key(KEY_FEATURE_BITS), featureBits) << "the first page's settings stay";
+    EXPECT_EQ(m_main.m_page, PAGE_SPEED_DIAL);
+    EXPECT_EQ(StatusLine(), "Device setting saved successfully");
+    EXPECT_EQ(TextOf(dial.m_numberEdits[1]), "+49305551234") << "read back from the headset";
+    EXPECT_FALSE(m_main.m_actionButton.IsWindowEnabled());
+
+    // DEFAULT empties the numbers; CANCEL brings the headset's back.
+    UiClick(dial.m_defaultButton);
+    EXPECT_EQ(TextOf(dial.m_numberEdits[0]), "");
+    EXPECT_TRUE(m_main.m_actionButton.IsWindowEnabled());
+    UiClick(dial.m_cancelButton);
+    EXPECT_EQ(TextOf(dial.m_numberEdits[0]), "112");
+    EXPECT_FALSE(m_main.m_actionButton.IsWindowEnabled());
+    EXPECT_TRUE(m_boxes.empty());
+}
+
+TEST_F(SettingsRoadTest, FmRadioSwitchedOffInTheGridGreysTheFmPageOut)
+{
+    RecognizeAndOpenSettings();
+    ToggleCell(ROW_FM_RADIO);
+    Press(IDC_ACTION);
+    EXPECT_EQ(m_device->SettingWords(9), std::vector<WORD>{0x0002}) << "smartphone connection alone";
+    EXPECT_EQ(m_device->SettingWords(4), kMainWords);
+    EXPECT_EQ(GridValues()[ROW_FM_RADIO], "1");
+
+    Press(IDC_SUBPAGE_SECOND);
+    ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING_SECOND);
+    CDialogDeviceSettingSecond& fm = m_main.m_settingSecondPage;
+    EXPECT_EQ(TextOf(fm.m_note),
+              "The FM Radio settings are only active when the FM Radio feature is enabled.");
+    EXPECT_FALSE(fm.m_regionList.IsWindowEnabled());
+    EXPECT_FALSE(fm.m_presetChecks[0].IsWindowEnabled());
+    EXPECT_FALSE(fm.m_defaultButton.IsWindowEnabled());
+    EXPECT_TRUE(m_boxes.empty());
+}

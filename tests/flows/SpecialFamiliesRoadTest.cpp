@@ -1,0 +1,647 @@
+// Firmware updates of the families that do not flash over plain HID
+// transfers, from the FIRMWARE UPDATE page of the real main window: the list
+// and the file from the local web server, the offer taken, the download,
+// ACTION, the family's worker against the simulated devices, the progress bar
+// and the press-and-hold notices on the page's timers, the device back, the
+// success text and the recognition that follows.
+#include "tests/flows/SpecialFamiliesRoadFixture.h"
+
+#include "firmware/DfuDeviceLoop.h"
+#include "firmware/FlashLoaderCommandLine.h"
+#include "firmware/WorkerSerialController.h"
+#include "platform/core/CSingleLock.h"
+#include "platform/core/RemovableDrives.h"
+#include "platform/dfu/DfuFile.h"
+#include "platform/serial/FtdiDevice.h"
+#include "platform/usb/HidHandle.h"
+#include "tests/firmware/FirmwarePackageBuilder.h"
+#include "tests/support/SimulatedCamera.h"
+#include "tests/support/UiDriver.h"
+#include "text/TextFunctions.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr BYTE CMD_MODULE_UP = 0x50;
+constexpr BYTE CMD_VERSION = 1;
+constexpr BYTE CMD_DATA = 6;
+constexpr BYTE CMD_LAST_DATA = 14;
+constexpr BYTE CMD_ACTIVATE = 8;
+constexpr BYTE CMD_POLL_READY = 13;
+constexpr BYTE CMD_LANGUAGE_CODE = 89;
+constexpr WORD MODULE = 0x3120;
+
+// The bytes of every data request the device took, in order (length at bytes
+// 2-3, data from 4), the image's last block included where it has its own command.
+std::vector<BYTE> DataBytes(const SimulatedHidDevice& device)
+{
+    std::vector<BYTE> bytes;
+    for (const SimulatedTransfer& transfer : device.Received())
+    {
+        const std::vector<BYTE>& request = transfer.bytes;
+        if (transfer.kind != SimulatedTransfer::WRITE ||
+            (request[1] != CMD_DATA && request[1] != CMD_LAST_DATA))
+            continue;
+        size_t length = static_cast<size_t>(request[2]) << 8 | request[3];
+        bytes.insert(bytes.end(), request.begin() + 4, request.begin() + 4 + static_cast<long>(length));
+    }
+    return bytes;
+}
+
+std::vector<BYTE> Join(const std::vector<BYTE>& first, const std::vector<BYTE>& second)
+{
+    std::vector<BYTE> joined = first;
+    joined.insert(joined.end(), second.begin(), second.end());
+    return joined;
+}
+
+// The percent of the "ticks" progress rule after each of count ticks: b and c
+// of the product's phase table, the bar's upper limit.
+std::vector<int> TicksRule(int count, int b, int c, int limit)
+{
+    std::vector<int> percents;
+    for (int ticks = 1; ticks <= count; ++ticks)
+        percents.push_back(std::min(ticks * 100 / (b + c) + 2, limit));
+    return percents;
+}
+
+class SpecialFamiliesRoadTest : public SpecialFamiliesRoadFixture
+{
+};
+} // namespace
+
+// The single-interface headset 0x3142 of the voice-prompt family, which this
+// build's recognition identifies: WELCOME, recognition, the offer, the
+// module stage over 0x3120, the main images, the settle, the language code
+// of the file's name, the device back and its new version in the header.
+TEST_F(SpecialFamiliesRoadTest, VoicePromptHeadsetFromWelcomeToItsNewVersion)
+{
+    SimulatedDeviceSetup setup;
+    setup.productId = 0x3142;
+    setup.version = {1, 2, 0, 5, 9, 1, 0, 0};
+    setup.address = {0x00, 0x1A, 0x7D, 0x12, 0x34, 0x56};
+    setup.settings[0x1D] = {0x0000, 'A', 'B', 'C', 'D'};
+    setup.settings[4] = {0x1111, 0x2222, 0x3333, 0x4444};
+    setup.settings[9] = {0x0003};
+    setup.settings[0x15] = {0x66E9, 10110, 3,    8750, 8800, 8850, 8900, 8950,
+                            9000,   9050,  9100, 9150, 9200, 1,    4};
+    SimulatedHidDevice& headset = m_headset.AddDevice(setup);
+    SimulatedDeviceSetup moduleSetup;
+    moduleSetup.productId = MODULE;
+    moduleSetup.version = {3, 4, 0, 6, 7, 0, 0, 0};
+    SimulatedHidDevice& module = m_headset.AddDevice(moduleSetup);
+    module.Unplug();
+    headset.AfterCommand(CMD_MODULE_UP, [&module] { module.Plug(); });
+    // The activated firmware is what the headset reports from then on.
+    headset.AfterCommand(CMD_ACTIVATE, [&headset] { headset.Setup().version = {2, 0, 0, 5, 9, 1, 0, 0}; });
+
+    const std::vector<BYTE> mainA = PatternBytes(1500, 1), mainB = PatternBytes(300, 2),
+                            moduleImage = PatternBytes(130, 3);
+    ServeFirmware(0x3142, "v2.0", "vp3142-fr.img",
+                  BuildPackage(0x3142, {{0, 1, mainA, {}}, {1, 2, mainB, {}}, {0, 0, moduleImage, {}}}));
+    m_clock.HoldSleepOf(65000); // the settle after the main images
+
+    UiClick(m_main.m_nextButton); // WELCOME: this build's target, then page 2
+    ASSERT_EQ(m_main.m_page, PAGE_RECOGNITION);
+    UiClick(m_main.m_nextButton); // the recognition
+    ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
+    ASSERT_EQ(m_main.m_productId, 0x3142);
+    const CString versionBefore = TextOf(m_main.m_deviceVersionText);
+    TakeOfferAndStart();
+
+    ASSERT_TRUE(m_clock.WaitUntilHeld(65000)) << StatusLine();
+    EXPECT_EQ(Job().m_state, JOB_FLASHING);
+    // Class Q: the transfer rises by 100 / (700 + 65) a tick from 2, at most 97.
+    EXPECT_EQ(ProgressTicks(20), TicksRule(20, 700, 65, 97));
+    EXPECT_EQ(StatusLine(), "On updating firmware.");
+    EXPECT_TRUE(m_main.m_busy);
+    EXPECT_EQ(Notice(), "") << "this family asks for no button";
+
+    m_clock.Release(65000);
+    ASSERT_TRUE(WaitForWorkerEnd());
+    ASSERT_FALSE(Job().m_done) << StatusLine();
+    EXPECT_EQ(Job().m_state, JOB_WAITING_FOR_DEVICE);
+    RunToEnd();
+
+    // The module got its image, the headset both main images and the code of the file's name ("fr").
+    EXPECT_EQ(DataBytes(module), moduleImage);
+    EXPECT_EQ(DataBytes(headset), Join(mainA, mainB));
+    ASSERT_EQ(headset.ReceivedCommands(CMD_LANGUAGE_CODE).size(), 1u);
+    EXPECT_EQ(headset.ReceivedCommands(CMD_LANGUAGE_CODE)[0][2], 1);
+    // Recognised again: page 3 with the new version, the update's outcome on the status line.
+    EXPECT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
+    EXPECT_TRUE(m_main.m_deviceRecognized);
+    EXPECT_EQ(m_main.m_deviceSettings.m_firmwareVersion.m_major, 2);
+    EXPECT_EQ(m_main.m_deviceSettings.m_firmwareVersion.m_minor, 0);
+    EXPECT_NE(TextOf(m_main.m_deviceVersionText), versionBefore);
+    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+    EXPECT_TRUE(m_main.m_statusIsNormal);
+    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_EQ(m_offers, 1) << "the new version is not offered again";
+    EXPECT_TRUE(m_boxes.empty()) << (m_boxes.empty() ? "" : m_boxes[0].str());
+    EXPECT_NE(m_main.m_hidHandle, nullptr);
+}
+
+// A camera headset of the drive group (0x5510): the camera image goes through
+// the camera's card, presented as a removable drive, then the headset's
+// images over HID, the ready poll under the press-and-hold notice, and the
+// notice again while the headset restarts, until it is back.
+TEST_F(SpecialFamiliesRoadTest, CameraDriveHeadsetTakesItsCameraImageThroughTheCard)
+{
+    SimulatedDeviceSetup setup;
+    setup.productId = 0x5510;
+    SimulatedHidDevice& headset = m_headset.AddDevice(setup);
+    SimulatedCamera camera(headset, "ZANTO.VER", "FWCARCAM.bin", "1.0");
+    camera.SetInstallVersion("2.5");
+    // Not ready at the first ready poll, then ready.
+    auto polls = std::make_shared<int>(0);
+    headset.OnCommand(CMD_POLL_READY,
+                      [polls](SimulatedHidDevice&, const std::vector<BYTE>&, std::vector<BYTE>& answer)
+                      {
+                          answer[3] = (*polls)++ == 0 ? 0 : 1;
+                          return BYTE{0};
+                      });
+    const std::vector<BYTE> mainA = PatternBytes(1100, 1), mainB = PatternBytes(200, 2),
+                            cameraImage = PatternBytes(3000, 3);
+    ServeFirmware(0x5510, "v2.0", "zanto.img",
+                  BuildPackage(0x5510, {{0, 1, mainA, {}}, {2, 2, mainB, {}}, {5, 0, cameraImage, {2, 5}}}));
+    m_clock.HoldSleepOf(500);   // the wait after a not-ready answer
+    m_clock.HoldSleepOf(65000); // the settle after the activation
+
+    EnterPageAsRecognized(0x5510, 1, 0);
+    TakeOfferAndStart();
+
+    // The ready poll: the notice asks for the button and the bar stands still.
+    ASSERT_TRUE(m_clock.WaitUntilHeld(500)) << StatusLine();
+    EXPECT_EQ(Job().m_state, JOB_FLASHING);
+    std::vector<int> standing = ProgressTicks(3);
+    EXPECT_EQ(Notice(), m_main.GetTextPressAndHoldButton());
+    EXPECT_FALSE(Notice().IsEmpty());
+    EXPECT_EQ(standing, std::vector<int>(3, standing[0]));
+    // The camera already has its new image.
+    EXPECT_EQ(camera.Installed(),
+              std::vector<std::string>{std::string(cameraImage.begin(), cameraImage.end())});
+
+    // Ready and activated: the notice goes, class N rises by 100 / (300 + 10) a tick from 2.
+    m_clock.Release(500);
+    ASSERT_TRUE(m_clock.WaitUntilHeld(65000));
+    EXPECT_EQ(ProgressTicks(5), TicksRule(5, 300, 10, 1000));
+    EXPECT_EQ(Notice(), "");
+
+    // The headset restarts: the notice is back until the headset is.
+    headset.Unplug();
+    m_clock.Release(65000);
+    ASSERT_TRUE(WaitForWorkerEnd());
+    ASSERT_FALSE(Job().m_done) << StatusLine();
+    Tick(1000);
+    Tick(1000);
+    EXPECT_EQ(Job().m_state, JOB_WAITING_FOR_DEVICE);
+    EXPECT_EQ(Notice(), m_main.GetTextPressAndHoldButton());
+    EXPECT_TRUE(m_main.m_busy);
+    headset.Plug();
+    RunToEnd();
+
+    EXPECT_EQ(Notice(), "");
+    EXPECT_EQ(DataBytes(headset), Join(mainA, mainB));
+    EXPECT_EQ(camera.Card().ReadFile("ZANTO.VER"), "2.5");
+    EXPECT_FALSE(camera.Card().Exists("FWCARCAM.bin"));
+    EXPECT_FALSE(camera.Card().Exists("__zanto_firmware__.bin"));
+    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+    EXPECT_TRUE(m_main.m_statusIsNormal);
+    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_EQ(m_main.m_recordedReturnPages, std::vector<int>{PAGE_FIRMWARE_UPDATE});
+    EXPECT_TRUE(m_boxes.empty());
+}
+
+// The dual-processor headset 0x6510: the second processor shows up as 0x6511
+// and takes its image in short requests, then the main processor takes its
+// own; the headset is found again under its own id.
+TEST_F(SpecialFamiliesRoadTest, DualProcessorHeadsetFlashesBothProcessors)
+{
+    SimulatedDeviceSetup setup;
+    setup.productId = 0x6510;
+    SimulatedHidDevice& headset = m_headset.AddDevice(setup);
+    SimulatedDeviceSetup secondSetup;
+    secondSetup.productId = 0x6511;
+    SimulatedHidDevice& second = m_headset.AddDevice(secondSetup);
+    second.Unplug();
+    headset.AfterCommand(15, [&second] { second.Plug(); });
+    const std::vector<BYTE> mainImage = PatternBytes(2100, 1), secondImage = PatternBytes(130, 2);
+    ServeFirmware(0x6510, "v2.0", "dual.img",
+                  BuildPackage(0x6510, {{0, 0, mainImage, {}}, {0, 0, secondImage, {}}}));
+    m_clock.HoldSleepOf(6000); // the main processor's restart
+
+    EnterPageAsRecognized(0x6510, 1, 0);
+    TakeOfferAndStart();
+
+    ASSERT_TRUE(m_clock.WaitUntilHeld(6000)) << StatusLine();
+    EXPECT_EQ(Job().m_state, JOB_FLASHING);
+    EXPECT_EQ(ProgressTicks(4), TicksRule(4, 700, 65, 97));
+    EXPECT_EQ(Notice(), "");
+    m_clock.Release(6000);
+    ASSERT_TRUE(WaitForWorkerEnd());
+    ASSERT_FALSE(Job().m_done) << StatusLine();
+    RunToEnd();
+
+    EXPECT_EQ(DataBytes(second), secondImage);
+    EXPECT_EQ(DataBytes(headset), mainImage);
+    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_EQ(m_main.m_recordedReturnPages, std::vector<int>{PAGE_FIRMWARE_UPDATE});
+}
+
+// The camera headset 0x3232 of the two-stage family: the camera image through
+// the card, the module 0x3120 brought up twice for its two images, the
+// headset's main images, the settle and the headset back.
+TEST_F(SpecialFamiliesRoadTest, CameraTwoStageHeadsetUpdatesCameraModuleAndHeadset)
+{
+    SimulatedDeviceSetup setup;
+    setup.productId = 0x3232;
+    SimulatedHidDevice& headset = m_headset.AddDevice(setup);
+    SimulatedCamera camera(headset, "MISC/version.conf", "AmbaSysFW_DUVAN.bin", "1.0");
+    camera.SetInstallVersion("2.5");
+    SimulatedDeviceSetup moduleSetup;
+    moduleSetup.productId = MODULE;
+    moduleSetup.version = {1, 0, 2, 1};
+    SimulatedHidDevice& module = m_headset.AddDevice(moduleSetup);
+    module.Unplug();
+    headset.AfterCommand(CMD_MODULE_UP, [&module] { module.Plug(); });
+    const std::vector<BYTE> mainA = PatternBytes(1100, 1), mainB = PatternBytes(200, 2),
+                            cameraImage = PatternBytes(2500, 3), moduleA = PatternBytes(120, 4),
+                            moduleB = PatternBytes(60, 5);
+    ServeFirmware(0x3232, "v2.0", "duvan.img",
+                  BuildPackage(0x3232, {{0, 1, mainA, {}},
+                                        {2, 2, mainB, {}},
+                                        {5, 0, cameraImage, {2, 5}},
+                                        {0, 0, moduleA, {}},
+                                        {0, 0, moduleB, {}}}));
+    m_clock.HoldSleepOf(65000);
+
+    EnterPageAsRecognized(0x3232, 1, 0);
+    TakeOfferAndStart();
+
+    ASSERT_TRUE(m_clock.WaitUntilHeld(65000)) << StatusLine();
+    EXPECT_EQ(Job().m_state, JOB_FLASHING);
+    EXPECT_EQ(ProgressTicks(3), TicksRule(3, 700, 65, 97));
+    EXPECT_EQ(camera.Installed(),
+              std::vector<std::string>{std::string(cameraImage.begin(), cameraImage.end())});
+    m_clock.Release(65000);
+    ASSERT_TRUE(WaitForWorkerEnd());
+    ASSERT_FALSE(Job().m_done) << StatusLine();
+    RunToEnd();
+
+    EXPECT_EQ(DataBytes(module), Join(moduleA, moduleB));
+    EXPECT_EQ(DataBytes(headset), Join(mainA, mainB));
+    EXPECT_EQ(camera.Card().ReadFile("MISC/version.conf"), "2.5");
+    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_EQ(m_main.m_recordedReturnPages, std::vector<int>{PAGE_FIRMWARE_UPDATE});
+}
+
+// The loader product 0x5600: the headset restarts as the loader 0x3220, which
+// takes the loader image over reports and restarts, then the headset takes
+// its main image.
+TEST_F(SpecialFamiliesRoadTest, LoaderProductTakesTheLoaderImageFirst)
+{
+    SimulatedDeviceSetup setup;
+    setup.productId = 0x5600;
+    SimulatedHidDevice& headset = m_headset.AddDevice(setup);
+    SimulatedDeviceSetup loaderSetup;
+    loaderSetup.productId = 0x3220;
+    SimulatedHidDevice& loader = m_headset.AddDevice(loaderSetup);
+    loader.Unplug();
+    headset.AfterCommand(15, [&loader] { loader.Plug(); });
+    const std::vector<BYTE> mainImage = PatternBytes(1500, 1), loaderImage = PatternBytes(130, 2);
+    ServeFirmware(0x5600, "v2.0", "loader.img",
+                  BuildPackage(0x5600, {{0, 9, mainImage, {}}, {7, 5, loaderImage, {}}}));
+    m_clock.HoldSleepOf(6000); // a restart
+
+    EnterPageAsRecognized(0x5600, 1, 0);
+    TakeOfferAndStart();
+
+    ASSERT_TRUE(m_clock.WaitUntilHeld(6000)) << StatusLine();
+    EXPECT_EQ(Job().m_state, JOB_FLASHING);
+    EXPECT_EQ(ProgressTicks(3), TicksRule(3, 700, 65, 97));
+    m_clock.Release(6000);
+    ASSERT_TRUE(WaitForWorkerEnd());
+    ASSERT_FALSE(Job().m_done) << StatusLine();
+    RunToEnd();
+
+    EXPECT_FALSE(loader.Received().empty());
+    EXPECT_EQ(DataBytes(headset), mainImage);
+    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_EQ(m_main.m_recordedReturnPages, std::vector<int>{PAGE_FIRMWARE_UPDATE});
+}
+
+// The two-interface headset 0x4310: each image to the interface its type
+// names; class I shows 2 once the package is verified and rises to 98 while
+// the headset settles.
+TEST_F(SpecialFamiliesRoadTest, TwoInterfaceHeadsetRisesToNinetyEightWhileItSettles)
+{
+    SimulatedDeviceSetup setup;
+    setup.productId = 0x4310;
+    setup.path = "sim-4310-first";
+    SimulatedHidDevice& first = m_headset.AddDevice(setup);
+    setup.path = "sim-4310-second";
+    SimulatedHidDevice& second = m_headset.AddDevice(setup);
+    const std::vector<BYTE> firstImage = PatternBytes(1100, 1), secondImage = PatternBytes(300, 2);
+    ServeFirmware(0x4310, "v2.0", "pair.img",
+                  BuildPackage(0x4310, {{0, 1, firstImage, {}}, {1, 2, secondImage, {}}}));
+    m_clock.HoldSleepOf(5000); // the settle after the activations
+
+    EnterPageAsRecognized(0x4310, 1, 0);
+    m_main.m_hidHandle2 = HidOpen(second.Info().path.c_str());
+    ASSERT_NE(m_main.m_hidHandle2, nullptr);
+    TakeOfferAndStart();
+
+    ASSERT_TRUE(m_clock.WaitUntilHeld(5000)) << StatusLine();
+    EXPECT_EQ(Job().m_state, JOB_WAITING_FOR_DEVICE);
+    std::vector<int> expected;
+    for (int ticks = 245 + 0; ticks < 245 + 6; ++ticks)
+        expected.push_back(std::min(ticks * 100 / 285 + 2, 98));
+    EXPECT_EQ(ProgressTicks(6), expected);
+    m_clock.Release(5000);
+    ASSERT_TRUE(WaitForWorkerEnd());
+    RunToEnd();
+
+    EXPECT_EQ(DataBytes(first), firstImage);
+    EXPECT_EQ(DataBytes(second), secondImage);
+    EXPECT_EQ(first.ReceivedCommands(CMD_ACTIVATE).size(), 1u);
+    EXPECT_EQ(second.ReceivedCommands(CMD_ACTIVATE).size(), 1u);
+    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_EQ(m_main.m_recordedReturnPages, std::vector<int>{PAGE_FIRMWARE_UPDATE});
+}
+
+// A headset of the prepared family's hold-button group (0x4D16): the
+// one-button notice while the headset is not ready, no notice while the
+// image goes and the headset restarts, the two-button notice until it says
+// it has finished.
+TEST_F(SpecialFamiliesRoadTest, HoldButtonHeadsetShowsOneThenTwoButtonNotice)
+{
+    SimulatedDeviceSetup setup;
+    setup.productId = 0x4D16;
+    SimulatedHidDevice& headset = m_headset.AddDevice(setup);
+    // Each poll (13: ready, 18: finished) answers 0 once, then 1.
+    for (BYTE command : {CMD_POLL_READY, BYTE{18}})
+    {
+        auto polls = std::make_shared<int>(0);
+        headset.OnCommand(command,
+                          [polls](SimulatedHidDevice&, const std::vector<BYTE>&, std::vector<BYTE>& answer)
+                          {
+                              answer[3] = (*polls)++ == 0 ? 0 : 1;
+                              return BYTE{0};
+                          });
+    }
+    const std::vector<BYTE> image = PatternBytes(1500, 1);
+    ServeFirmware(0x4D16, "v2.0", "hold.img", BuildPackage(0x4D16, {{0, 2, image, {}}}));
+    m_clock.HoldSleepOf(1000);  // a poll answered 0
+    m_clock.HoldSleepOf(20000); // the restart after the image
+
+    EnterPageAsRecognized(0x4D16, 1, 0);
+    TakeOfferAndStart();
+
+    ASSERT_TRUE(m_clock.WaitUntilHeld(1000)) << StatusLine();
+    std::vector<int> standing = ProgressTicks(2);
+    EXPECT_EQ(Notice(), m_main.GetTextPressAndHoldButton());
+    EXPECT_EQ(standing[1], standing[0]);
+    m_clock.Release(1000);
+    // Ready: the image goes, the notice closes and class P rises by 100 / (700 + 65) a tick.
+    ASSERT_TRUE(m_clock.WaitUntilHeld(20000));
+    EXPECT_EQ(ProgressTicks(2), TicksRule(2, 700, 65, 1000));
+    EXPECT_EQ(Notice(), "");
+    m_clock.HoldSleepOf(1000); // the end poll's first answer
+    m_clock.Release(20000);
+    ASSERT_TRUE(m_clock.WaitUntilHeld(1000));
+    ProgressTicks(1);
+    EXPECT_EQ(Notice(), m_main.GetTextPressAndHoldTwoButtons());
+    m_clock.Release(1000);
+    ASSERT_TRUE(WaitForWorkerEnd());
+    ASSERT_FALSE(Job().m_done) << StatusLine();
+    RunToEnd();
+
+    EXPECT_EQ(Notice(), "");
+    EXPECT_EQ(DataBytes(headset), image);
+    EXPECT_EQ(headset.ReceivedCommands(19).size(), 1u) << "the prepare command after the ready poll";
+    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_EQ(m_main.m_recordedReturnPages, std::vector<int>{PAGE_FIRMWARE_UPDATE});
+}
+
+// The serial-controller headset 0x5345 with its two interfaces: the
+// controller image through the FTDI converter and the external flash loader
+// (the stand-in program), the Bluetooth image to both interfaces, the percent
+// the worker sets, and the pair found again.
+TEST_F(SpecialFamiliesRoadTest, SerialControllerRunsTheFlashLoaderAndEndsWhenThePairIsBack)
+{
+    SimulatedDeviceSetup setup;
+    setup.productId = 0x5345;
+    SimulatedHidDevice& first = m_headset.AddDevice(setup);
+    setup.productId = 0x5346;
+    SimulatedHidDevice& second = m_headset.AddDevice(setup);
+    second.OnCommand(50,
+                     [](SimulatedHidDevice&, const std::vector<BYTE>&, std::vector<BYTE>& answer)
+                     {
+                         answer[3] = 1; // the loader's interface
+                         return BYTE{0};
+                     });
+    const std::vector<FtdiAdapter> adapters = {{"/sys/devices/usb1/1-4", "/dev/ttyUSB7"}};
+    SetFtdiAdaptersForTesting(&adapters);
+    std::filesystem::copy_file(FAKE_FLASH_LOADER_PATH, m_programFolder.File(FLASH_LOADER_FILE_NAME).str());
+    const std::string hex = ":100000000102030405060708090A0B0C0D0E0F1068\r\n:00000001FF\r\n";
+    const std::vector<BYTE> bluetooth = PatternBytes(2100, 3);
+    ServeFirmware(0x5345, "v2.0", "pirrel.img",
+                  BuildPackage(0x5345, {{0, 3, bluetooth, {}},
+                                        {1, 0, std::vector<BYTE>(hex.begin(), hex.end()), {}},
+                                        {0, 9, PatternBytes(40, 5), {}}}));
+    m_clock.HoldSleepOf(2000); // before the loader runs
+
+    EnterPageAsRecognized(0x5345, 1, 0);
+    m_main.m_hidHandle2 = OpenHidDevice(0x5346);
+    TakeOfferAndStart();
+
+    // Class H: one percent a tick while the loader has not finished.
+    ASSERT_TRUE(m_clock.WaitUntilHeld(2000)) << StatusLine();
+    EXPECT_EQ(Job().m_state, JOB_FLASHING);
+    std::vector<int> percents = ProgressTicks(3);
+    EXPECT_EQ(percents, (std::vector<int>{percents[0], percents[0] + 1, percents[0] + 2}));
+    m_clock.Release(2000);
+    ASSERT_TRUE(WaitForWorkerEnd());
+    ASSERT_FALSE(Job().m_done) << StatusLine();
+    EXPECT_EQ(Job().m_progress, 88);
+    EXPECT_TRUE(Job().m_loaderFinished);
+    RunToEnd();
+    SetFtdiAdaptersForTesting(nullptr);
+
+    std::string args = m_programFolder.ReadFile((std::string(FLASH_LOADER_FILE_NAME) + ".args").c_str());
+    EXPECT_NE(args.find("/dev/ttyUSB7"), std::string::npos) << args;
+    EXPECT_EQ(m_programFolder.ReadFile((std::string(FLASH_LOADER_FILE_NAME) + ".fn").c_str()), hex);
+    EXPECT_NE(Page().m_processLog.Find("DOWNLOADING"), -1);
+    EXPECT_FALSE(m_programFolder.Exists(SERIAL_CONTROLLER_IMAGE_FILE));
+    EXPECT_FALSE(m_programFolder.Exists(SERIAL_BLUETOOTH_IMAGE_FILE));
+    EXPECT_EQ(DataBytes(first), bluetooth);
+    EXPECT_EQ(DataBytes(second), bluetooth);
+    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+    EXPECT_TRUE(m_main.m_statusIsNormal);
+    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_EQ(m_main.m_recordedReturnPages, std::vector<int>{PAGE_FIRMWARE_UPDATE});
+    for (HANDLE& handle : g_serialControllerHidHandles)
+    {
+        if (handle)
+            CloseHandle(handle);
+        handle = nullptr;
+    }
+    g_serialControllerLoaderInterface = 0;
+}
+
+namespace
+{
+// The camera 0x3020 on the chip vendor's library: its chip answers the
+// library, its card with the marker file is a removable drive.
+class CameraOnDfuRoadTest : public SpecialFamiliesRoadTest
+{
+protected:
+    bool QueueEmpty()
+    {
+        CSingleLock lock(&Page().m_queueLock, TRUE);
+        return Page().m_callbackQueue.empty();
+    }
+    // Lets the chip's events through one at a time; each report is handled
+    // (one per posted message) before the next event happens.
+    void PlayChip(SimulatedChip& chip)
+    {
+        SimulatedChip::Event event;
+        for (int i = 0; i < 64 && chip.IsBusy() && chip.WaitForHeldEvent(&event); ++i)
+        {
+            chip.ReleaseEvent();
+            bool report =
+                event.kind != SimulatedChip::Event::LeaveBus && event.kind != SimulatedChip::Event::ReturnBus;
+            for (int wait = 0; report && QueueEmpty() && wait < 2000; ++wait)
+                Pause(1);
+            if (event.kind == SimulatedChip::Event::StepResult)
+                chip.WaitUntilIdle();
+            PumpMessages();
+        }
+    }
+};
+} // namespace
+
+// The camera 0x3020: recognised over the library with its card present, the
+// four-part version offered, the package split into the Bluetooth image and
+// the camera firmware in the IMG folder, the library's steps, then the camera
+// firmware moved onto the card once the camera is back, and the cable
+// instructions before the camera is recognised again.
+TEST_F(CameraOnDfuRoadTest, CameraFirmwareReachesTheCardAfterTheBluetoothUpdate)
+{
+    char usbId[64];
+    std::snprintf(usbId, sizeof usbId, "USB\\VID_%04X&PID_%04X\\1", MAKER_USB_VENDOR_ID, 0x3020);
+    m_headset.AddUsbDevice(usbId);
+    SimulatedChip& chip = m_bus.Attach(MAKER_USB_VENDOR_ID, 0x3020);
+    chip.SetKey(DFU_KEY_PRODUCT_ID, {0x3020});
+    chip.SetKeyBytes(0x0108, "same");
+    chip.SetKey(DFU_KEY_BUILD, {0x3456, 0x0012, 0x1A00, 0x007D});
+    chip.SetKey(DFU_KEY_VERSION, {0, 0x0107});
+    TempFolder card;
+    card.WriteFile("tolva.bin", "marker");
+    const std::vector<CString> drives = {card.Path()};
+    SetRemovableDriveRootsForTesting(&drives);
+    CString key;
+    GetProductName(key, 0x3020, TRUE);
+    const std::string identification = key.str() + "#3020";
+    const std::string bluetooth = DfuFile::Compose(identification, "bluetooth image");
+    const std::vector<BYTE> cameraFirmware = PatternBytes(4000, 7);
+    ServeFirmware(0x3020, "v9.9.9.9", "tolva.img",
+                  BuildPackage(0x3020, {{0, 0, std::vector<BYTE>(bluetooth.begin(), bluetooth.end()), {}},
+                                        {0, 0, cameraFirmware, {}}}));
+    chip.HoldEvents(true);
+
+    m_main.m_productId = 0x3020; // the target of a build for this camera
+    m_main.ShowRecognitionPage(TRUE, nullptr, 0);
+    UiClick(m_main.m_nextButton);
+    ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE) << StatusLine();
+    TakeOfferAndStart();
+    EXPECT_EQ(Job().m_state, JOB_DFU_PREPARING) << StatusLine();
+    EXPECT_TRUE(m_programFolder.Exists("IMG/__tolva_firmware__.bin"));
+
+    PlayChip(chip); // reconfigure, download, manifest
+    EXPECT_EQ(Job().m_state, JOB_WAITING_FOR_DEVICE);
+    chip.SetKey(DFU_KEY_VERSION, {0x0909, 0x0909}); // the installed firmware's version, 9.9 9 9
+    RunToEnd();
+    SetRemovableDriveRootsForTesting(nullptr);
+
+    EXPECT_EQ(chip.InstalledFirmware(), identification);
+    EXPECT_EQ(card.ReadFile("lofta_100.bin"), std::string(cameraFirmware.begin(), cameraFirmware.end()));
+    EXPECT_FALSE(m_programFolder.Exists("IMG/__tolva_firmware__.bin"));
+    EXPECT_FALSE(m_programFolder.Exists("IMG/__tolva_dfu_bluetooth__.img"));
+    ASSERT_EQ(m_boxes.size(), 1u);
+    EXPECT_EQ(m_boxes[0], Page().GetTextCableInstructions());
+    EXPECT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
+    EXPECT_TRUE(m_main.m_deviceRecognized);
+    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+    EXPECT_FALSE(m_main.m_busy);
+}
+
+// A flash loader that has not finished by half-way: the page reports the
+// update as stalled and ends it. The worker is not told and goes on; when it
+// is done and the pair is back, the ended job stays a failure.
+TEST_F(SpecialFamiliesRoadTest, StalledFlashLoaderStaysAFailureWhenTheWorkerEndsLater)
+{
+    SimulatedDeviceSetup setup;
+    setup.productId = 0x5345;
+    m_headset.AddDevice(setup);
+    setup.productId = 0x5346;
+    m_headset.AddDevice(setup);
+    const std::vector<FtdiAdapter> adapters = {{"/sys/devices/usb1/1-4", "/dev/ttyUSB7"}};
+    SetFtdiAdaptersForTesting(&adapters);
+    std::filesystem::copy_file(FAKE_FLASH_LOADER_PATH, m_programFolder.File(FLASH_LOADER_FILE_NAME).str());
+    const std::string hex = ":00000001FF\r\n";
+    ServeFirmware(0x5345, "v2.0", "pirrel.img",
+                  BuildPackage(0x5345, {{0, 3, PatternBytes(100, 3), {}},
+                                        {1, 0, std::vector<BYTE>(hex.begin(), hex.end()), {}}}));
+    m_clock.HoldSleepOf(2000); // before the loader runs
+
+    EnterPageAsRecognized(0x5345, 1, 0);
+    m_main.m_hidHandle2 = OpenHidDevice(0x5346);
+    TakeOfferAndStart();
+    ASSERT_TRUE(m_clock.WaitUntilHeld(2000)) << StatusLine();
+    for (int i = 0; i < 60 && m_main.m_busy; ++i)
+        Tick(1000);
+
+    const CString stalled = "Failed to update firmware. Cannot get status[26]";
+    EXPECT_EQ(StatusLine(), stalled);
+    EXPECT_FALSE(m_main.m_statusIsNormal);
+    EXPECT_FALSE(m_main.m_busy);
+    const int shownPercent = m_main.m_progressBar.GetPos();
+    EXPECT_LE(shownPercent, 55);
+
+    m_clock.Release(2000);
+    for (int i = 0; i < 5000 && Page().m_deviceBackTimer == 0; ++i)
+        Pause(1);
+    ASSERT_NE(Page().m_deviceBackTimer, 0u) << "the worker went on to its end";
+    Pause(20);
+    RunToEnd();
+    for (int i = 0; i < 4; ++i)
+        Tick(1000);
+    SetFtdiAdaptersForTesting(nullptr);
+
+    EXPECT_EQ(StatusLine(), stalled);
+    EXPECT_FALSE(m_main.m_statusIsNormal);
+    EXPECT_EQ(m_main.m_progressBar.GetPos(), shownPercent) << "a failed update does not show a full bar";
+    EXPECT_EQ(Page().m_deviceBackTimer, 0u) << "no device-back check after the run has ended";
+    EXPECT_TRUE(m_main.m_recordedReturnPages.empty()) << "nothing to recognise after a failure";
+    for (HANDLE& handle : g_serialControllerHidHandles)
+    {
+        if (handle)
+            CloseHandle(handle);
+        handle = nullptr;
+    }
+    g_serialControllerLoaderInterface = 0;
+}
