@@ -8,6 +8,7 @@
 
 #include "firmware/DfuDeviceLoop.h"
 #include "firmware/FlashLoaderCommandLine.h"
+#include "firmware/SettingsArchive.h"
 #include "firmware/WorkerSerialController.h"
 #include "platform/core/CSingleLock.h"
 #include "platform/core/RemovableDrives.h"
@@ -644,4 +645,103 @@ TEST_F(SpecialFamiliesRoadTest, StalledFlashLoaderStaysAFailureWhenTheWorkerEnds
         handle = nullptr;
     }
     g_serialControllerLoaderInterface = 0;
+}
+
+// The settings archive cannot be written before a dual-processor update: the
+// page's notice says so and the worker waits; the notice's OK lets the update
+// go on to its end.
+TEST_F(SpecialFamiliesRoadTest, FailedArchiveNoticeOkLetsTheUpdateGoOn)
+{
+    SimulatedDeviceSetup setup;
+    setup.productId = 0x6510;
+    SimulatedHidDevice& headset = m_headset.AddDevice(setup);
+    SimulatedDeviceSetup secondSetup;
+    secondSetup.productId = 0x6511;
+    SimulatedHidDevice& second = m_headset.AddDevice(secondSetup);
+    second.Unplug();
+    headset.AfterCommand(15, [&second] { second.Plug(); });
+    const std::vector<BYTE> mainImage = PatternBytes(1200, 1);
+    ServeFirmware(0x6510, "v2.0", "dual.img",
+                  BuildPackage(0x6510, {{0, 0, mainImage, {}}, {0, 0, PatternBytes(70, 2), {}}}));
+    // A folder where the archive's part file would go: the archive cannot be written.
+    CString archive;
+    ASSERT_TRUE(GetSettingsArchivePath(0x6510, archive));
+    std::filesystem::create_directories((archive + ".part").str());
+    m_clock.HoldSleepOf(6000);
+
+    EnterPageAsRecognized(0x6510, 1, 0);
+    TakeOfferAndStart();
+    for (int i = 0; i < 5000 && Job().m_state != JOB_ARCHIVE_FAILED; ++i)
+        Pause(1);
+    ASSERT_EQ(Job().m_state, JOB_ARCHIVE_FAILED) << StatusLine();
+    ProgressTicks(2);
+    ASSERT_NE(Job().m_popup, nullptr);
+    EXPECT_EQ(Notice(), m_main.GetTextBackupFileFailed());
+    EXPECT_EQ(StatusLine(), "On updating firmware. about to make backup firmware");
+    EXPECT_EQ(Job().m_state, JOB_ARCHIVE_FAILED) << "the worker waits for the OK";
+
+    UiClick(*Job().m_popup->GetDlgItem(IDOK));
+    ASSERT_TRUE(m_clock.WaitUntilHeld(6000));
+    ProgressTicks(1);
+    EXPECT_EQ(Job().m_state, JOB_FLASHING);
+    // The answered notice is gone from the screen; the job keeps it until the run ends.
+    ASSERT_NE(Job().m_popup, nullptr);
+    EXPECT_FALSE(Job().m_popup->IsWindowVisible());
+    m_clock.Release(6000);
+    ASSERT_TRUE(WaitForWorkerEnd());
+    RunToEnd();
+
+    EXPECT_EQ(Job().m_popup, nullptr);
+    EXPECT_EQ(DataBytes(headset), mainImage);
+    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+    EXPECT_FALSE(m_main.m_busy);
+}
+
+// A hold-button headset whose settings archive cannot be written: once the
+// user has answered the archive's notice, the press-and-hold notice still
+// asks for the button the headset waits for.
+TEST_F(SpecialFamiliesRoadTest, AnsweredArchiveNoticeMakesWayForThePressAndHoldNotice)
+{
+    SimulatedDeviceSetup setup;
+    setup.productId = 0x4D16;
+    SimulatedHidDevice& headset = m_headset.AddDevice(setup);
+    headset.OnCommand(CMD_POLL_READY,
+                      [](SimulatedHidDevice&, const std::vector<BYTE>&, std::vector<BYTE>& answer)
+                      {
+                          answer[3] = 0; // not until the button is held
+                          return BYTE{0};
+                      });
+    ServeFirmware(0x4D16, "v2.0", "hold.img", BuildPackage(0x4D16, {{0, 2, PatternBytes(100, 1), {}}}));
+    CString archive;
+    ASSERT_TRUE(GetSettingsArchivePath(0x4D16, archive));
+    std::filesystem::create_directories((archive + ".part").str());
+
+    EnterPageAsRecognized(0x4D16, 1, 0);
+    TakeOfferAndStart();
+    for (int i = 0; i < 5000 && Job().m_state != JOB_ARCHIVE_FAILED; ++i)
+        Pause(1);
+    ASSERT_EQ(Job().m_state, JOB_ARCHIVE_FAILED) << StatusLine();
+    ProgressTicks(1);
+    ASSERT_NE(Job().m_popup, nullptr);
+    UiClick(*Job().m_popup->GetDlgItem(IDOK));
+    m_clock.HoldSleepOf(1000); // a ready poll answered 0
+    ASSERT_TRUE(m_clock.WaitUntilHeld(1000));
+    EXPECT_EQ(Job().m_state, JOB_FLASHING);
+    ProgressTicks(2);
+
+    ASSERT_NE(Job().m_popup, nullptr);
+    EXPECT_TRUE(Job().m_popup->IsWindowVisible());
+    EXPECT_EQ(Notice(), m_main.GetTextPressAndHoldButton());
+    // The button is held: the headset is ready, and finished after its image.
+    for (BYTE command : {CMD_POLL_READY, BYTE{18}})
+        headset.OnCommand(command,
+                          [](SimulatedHidDevice&, const std::vector<BYTE>&, std::vector<BYTE>& answer)
+                          {
+                              answer[3] = 1;
+                              return BYTE{0};
+                          });
+    m_clock.Release(1000);
+    ASSERT_TRUE(WaitForWorkerEnd());
+    RunToEnd();
+    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
 }
