@@ -140,18 +140,18 @@ LanguageTexts g_textPressUpdate = {
 
 LanguageTexts g_textLanguageSteps = {
     /* en */ "1. To change the language of the voice prompt, click on the drop down\n    menu to select your desired voice prompt language.\n2. Press [DOWNLOAD] to download the firmware for your desired voice\n    prompt language to your computer.\n3. Press [UPDATE] to proceed with the firmware update.",
-    /* fr */ "1. Pour changer la langue des messages vocaux, cliquez sur le menu\n    déroulant et choisissez la langue souhaitée.\n2. Appuyez sur [TÉLÉCHARGER] pour télécharger sur votre ordinateur le\n    micrologiciel de la langue choisie.\n3. Appuyez sur [METTRE À JOUR] pour lancer la mise à jour du micrologiciel.",
+    /* fr */ "1. Pour changer la langue des messages vocaux, cliquez sur le menu\n    déroulant et choisissez la langue souhaitée.\n2. Appuyez sur [TÉLÉCHARGER] pour télécharger sur votre ordinateur le\n    micrologiciel de la langue choisie.\n3. Appuyez sur [METTRE À JOUR] pour lancer la mise à jour du\n    micrologiciel.",
     /* de */ "1. Um die Sprache der Sprachansagen zu ändern, wählen Sie im\n    Auswahlmenü die gewünschte Sprache.\n2. Drücken Sie [HERUNTERLADEN], um die Firmware für die gewünschte\n    Sprache auf Ihren Computer herunterzuladen.\n3. Drücken Sie [UPDATE], um das Firmware-Update zu starten.",
     /* it */ "1. Per cambiare la lingua dei messaggi vocali, fare clic sul menu\n    a discesa e selezionare la lingua desiderata.\n2. Premere [DOWNLOAD] per scaricare sul computer il firmware della\n    lingua desiderata.\n3. Premere [AGGIORNA] per procedere con l'aggiornamento del firmware.",
-    /* ja */ "1. 音声案内の言語を変更するには、ドロップダウンメニューをクリックして\n    希望の言語を選択してください。\n2. [ダウンロード]を押して、選択した言語のファームウェアを\n    コンピュータにダウンロードしてください。\n3. [アップデート]を押して、ファームウェアの更新を開始してください。",
+    /* ja */ "1. 音声案内の言語を変更するには、ドロップダウンメニューで\n    希望の言語を選択してください。\n2. [ダウンロード]を押して、選択した言語のファームウェアを\n    コンピュータにダウンロードしてください。\n3. [アップデート]を押して、ファームウェアの更新を開始してください。",
     /* ko */ "1. 음성 안내 언어를 변경하려면 드롭다운 메뉴를 클릭하여\n    원하는 음성 안내 언어를 선택하십시오.\n2. [다운로드]를 눌러 원하는 음성 안내 언어의 펌웨어를\n    컴퓨터에 다운로드하십시오.\n3. 펌웨어 업데이트를 진행하려면 [업데이트]를 누르십시오.",
     /* es */ "1. Para cambiar el idioma de las indicaciones de voz, haga clic en el menú\n    desplegable y seleccione el idioma deseado.\n2. Pulse [DESCARGAR] para descargar en su ordenador el firmware del\n    idioma deseado.\n3. Pulse [ACTUALIZAR] para continuar con la actualización del firmware.",
     /* nl */ "1. Klik op het vervolgkeuzemenu om de gewenste taal van de\n    gesproken berichten te kiezen.\n2. Druk op [DOWNLOADEN] om de firmware voor de gekozen taal naar\n    uw computer te downloaden.\n3. Druk op [BIJWERKEN] om de firmware bij te werken.",
-    /* ru */ "1. Чтобы изменить язык голосовых подсказок, откройте раскрывающееся\n    меню и выберите нужный язык.\n2. Нажмите [ЗАГРУЗИТЬ], чтобы загрузить на компьютер прошивку\n    с выбранным языком.\n3. Нажмите [ОБНОВИТЬ], чтобы начать обновление прошивки.",
+    /* ru */ "1. Чтобы изменить язык голосовых подсказок, откройте\n    раскрывающееся меню и выберите нужный язык.\n2. Нажмите [ЗАГРУЗИТЬ], чтобы загрузить на компьютер прошивку\n    с выбранным языком.\n3. Нажмите [ОБНОВИТЬ], чтобы начать обновление прошивки.",
     /* zh */ "1. 要更改语音提示的语言，请单击下拉菜单\n    选择所需的语音提示语言。\n2. 按[下载]将所选语言的固件\n    下载到您的计算机。\n3. 按[更新]继续更新固件。",
     /* fi */ "1. Vaihda äänikehotteiden kieli valitsemalla haluamasi kieli\n    pudotusvalikosta.\n2. Lataa valitun kielen laiteohjelmisto tietokoneellesi\n    painamalla [LATAA].\n3. Jatka laiteohjelmiston päivitystä painamalla [PÄIVITÄ].",
     /* cs */ "1. Chcete-li změnit jazyk hlasových pokynů, klikněte na rozbalovací\n    nabídku a vyberte požadovaný jazyk.\n2. Stisknutím [STÁHNOUT] stáhnete do počítače firmware\n    pro vybraný jazyk.\n3. Stisknutím [AKTUALIZOVAT] spustíte aktualizaci firmwaru.",
-    /* pl */ "1. Aby zmienić język komunikatów głosowych, kliknij menu rozwijane\n    i wybierz żądany język.\n2. Naciśnij [POBIERZ], aby pobrać na komputer oprogramowanie\n    dla wybranego języka.\n3. Naciśnij [AKTUALIZUJ], aby kontynuować aktualizację oprogramowania układowego.",
+    /* pl */ "1. Aby zmienić język komunikatów głosowych, kliknij menu rozwijane\n    i wybierz żądany język.\n2. Naciśnij [POBIERZ], aby pobrać na komputer oprogramowanie\n    dla wybranego języka.\n3. Naciśnij [AKTUALIZUJ], aby kontynuować aktualizację\n    oprogramowania układowego.",
 };
 // clang-format on
 

@@ -22,9 +22,9 @@ CString GetHelpTextOnboardAudioNote(int language)
     static constexpr HelpTextTable texts = {{
         /* EN */ "If you use the onboard Bluetooth audio system of an Orvenna motorcycle (e.g. Orvenna Grand Tour, Orvenna Voyager), please disable this option.",
         /* FR */ "Si vous utilisez le système audio Bluetooth embarqué d'une moto Orvenna (p. ex. Orvenna Grand Tour, Orvenna Voyager), veuillez désactiver cette option.",
-        /* DE */ "Wenn Sie das integrierte Bluetooth-Audiosystem eines Orvenna-Motorrads verwenden (z. B. Orvenna Grand Tour, Orvenna Voyager), deaktivieren Sie bitte diese Option.",
+        /* DE */ "Bei Nutzung des integrierten Bluetooth-Audiosystems eines Orvenna-Motorrads (z. B. Orvenna Grand Tour, Orvenna Voyager) bitte diese Option abschalten.",
         /* IT */ "Se si utilizza il sistema audio Bluetooth di bordo di una moto Orvenna (ad es. Orvenna Grand Tour, Orvenna Voyager), disattivare questa opzione.",
-        /* JA */ "Orvenna のオートバイ（例: Orvenna Grand Tour、Orvenna Voyager）の車載 Bluetooth オーディオシステムをご使用の場合は、このオプションを無効にしてください。",
+        /* JA */ "Orvenna 製オートバイ（Orvenna Grand Tour、Orvenna Voyager など）の車載 Bluetooth オーディオ使用時は、このオプションを無効にしてください。",
         /* KO */ "Orvenna 오토바이(예: Orvenna Grand Tour, Orvenna Voyager)의 내장 블루투스 오디오 시스템을 사용하는 경우 이 옵션을 비활성화하십시오.",
         /* ES */ "Si utiliza el sistema de audio Bluetooth integrado de una moto Orvenna (p. ej., Orvenna Grand Tour, Orvenna Voyager), desactive esta opción.",
         /* NL */ "Als u het ingebouwde Bluetooth-audiosysteem van een Orvenna-motorfiets gebruikt (bijv. Orvenna Grand Tour, Orvenna Voyager), schakel deze optie dan uit.",

@@ -76,10 +76,10 @@ CString GetHelpTextVoxSensitivityHighMediumLow(int language)
         /* JA */ "[VOX感度]\nVOX 電話と VOX インカムの感度は、高、中、低に設定できます。\n初期設定: 中",
         /* KO */ "[VOX 감도]\nVOX 전화 및 VOX 인터콤의 감도는 높음, 보통, 낮음으로 설정할 수 있습니다.\n기본 설정: 보통",
         /* ES */ "[Sensibilidad VOX]\nLa sensibilidad del VOX de teléfono y del VOX de intercomunicador se puede ajustar en Alta, Media o Baja.\nAjuste predeterminado: Media",
-        /* NL */ "[VOX-gevoeligheid]\nDe gevoeligheid van VOX-telefoon en VOX-intercom kan worden ingesteld op Hoog, Gemiddeld of Laag.\nStandaardinstelling: Gemiddeld",
+        /* NL */ "[VOX-gevoeligheid]\nDe gevoeligheid van VOX-telefoon en VOX-intercom kan worden ingesteld op Hoog, Middel of Laag.\nStandaardinstelling: Middel",
         /* RU */ "[Чувствительность VOX]\nЧувствительность VOX телефона и VOX интеркома можно установить на высокую, среднюю или низкую.\nЗначение по умолчанию: средняя",
         /* ZH */ "[VOX 灵敏度]\nVOX 电话和 VOX 对讲的灵敏度可设为高、中或低。\n默认设置：中",
-        /* FI */ "[VOX-herkkyys]\nVOX-puhelimen ja VOX-sisäpuhelimen herkkyydeksi voi asettaa korkea, keskitaso tai matala.\nOletusasetus: keskitaso",
+        /* FI */ "[VOX-herkkyys]\nVOX-puhelimen ja VOX-sisäpuhelimen herkkyydeksi voi asettaa korkea, keski tai matala.\nOletusasetus: keski",
         /* CS */ "[Citlivost VOX]\nCitlivost VOX telefonu a VOX interkomu lze nastavit na vysokou, střední nebo nízkou.\nVýchozí nastavení: střední",
         /* PL */ "[Czułość VOX]\nCzułość VOX telefonu i VOX interkomu można ustawić na wysoką, średnią lub niską.\nUstawienie domyślne: średnia",
     }};

@@ -13,10 +13,10 @@ const TextArray g_textLowMediumHighOptions({
     /* ja */ {"低", "中", "高"},
     /* ko */ {"낮음", "보통", "높음"},
     /* es */ {"Baja", "Media", "Alta"},
-    /* nl */ {"Laag", "Gemiddeld", "Hoog"},
-    /* ru */ {"Низкая", "Средняя", "Высокая"},
+    /* nl */ {"Laag", "Middel", "Hoog"},
+    /* ru */ {"Низкая", "Средняя", "Высок."},
     /* zh */ {"低", "中", "高"},
-    /* fi */ {"Matala", "Keskitaso", "Korkea"},
+    /* fi */ {"Matala", "Keski", "Korkea"},
     /* cs */ {"Nízká", "Střední", "Vysoká"},
     /* pl */ {"Niska", "Średnia", "Wysoka"},
 });

@@ -128,18 +128,18 @@ CString GetTextNewDevice(int language)
 {
     static constexpr LanguageTexts texts = {
         /* en */ "NEW DEVICE",
-        /* fr */ "NOUVEL APPAREIL",
+        /* fr */ "NOUV. APPAR.",
         /* de */ "NEUES GERÄT",
-        /* it */ "NUOVO DISPOSITIVO",
-        /* ja */ "新しいデバイス",
+        /* it */ "NUOVA UNITÀ",
+        /* ja */ "新規デバイス",
         /* ko */ "새 장치",
-        /* es */ "NUEVO DISPOSITIVO",
-        /* nl */ "NIEUW APPARAAT",
-        /* ru */ "НОВОЕ УСТРОЙСТВО",
+        /* es */ "NUEVA UNIDAD",
+        /* nl */ "NIEUWE UNIT",
+        /* ru */ "НОВОЕ УСТР.",
         /* zh */ "新设备",
         /* fi */ "UUSI LAITE",
-        /* cs */ "NOVÉ ZAŘÍZENÍ",
-        /* pl */ "NOWE URZĄDZENIE",
+        /* cs */ "NOVÉ ZAŘÍZ.",
+        /* pl */ "NOWY SPRZĘT",
     };
     return SelectText(texts, language);
 }
@@ -188,16 +188,16 @@ CString GetTextSendEmail(int language)
 {
     static constexpr LanguageTexts texts = {
         /* en */ "SEND Email",
-        /* fr */ "ENVOYER un e-mail",
+        /* fr */ "ENVOYER e-mail",
         /* de */ "E-Mail SENDEN",
         /* it */ "INVIA e-mail",
         /* ja */ "メール送信",
         /* ko */ "이메일 보내기",
         /* es */ "ENVIAR correo",
-        /* nl */ "E-mail VERZENDEN",
-        /* ru */ "ОТПРАВИТЬ e-mail",
+        /* nl */ "E-mail STUREN",
+        /* ru */ "ОТПР. e-mail",
         /* zh */ "发送电子邮件",
-        /* fi */ "LÄHETÄ sähköposti",
+        /* fi */ "LÄHETÄ s-posti",
         /* cs */ "ODESLAT e-mail",
         /* pl */ "WYŚLIJ e-mail",
     };
@@ -445,7 +445,7 @@ CString GetTextPageTitle(int page, int language)
             /* en */ "FIRMWARE UPDATE",
             /* fr */ "MISE À JOUR",
             /* de */ "FIRMWARE-UPDATE",
-            /* it */ "AGGIORNAMENTO FIRMWARE",
+            /* it */ "AGGIORNA FIRMWARE",
             /* ja */ "ファームウェア更新",
             /* ko */ "펌웨어 업데이트",
             /* es */ "ACTUALIZACIÓN",

@@ -129,9 +129,11 @@ void PaintStyledButton(WindowState& state, DWORD type)
     FillWithBrush(dc, client, brush);
     if (group)
     {
-        CRect frame(0, 6, client.Width(), client.Height());
+        // The caption takes its font's full line height; the frame runs through its middle.
+        int captionHeight = dc.GetTextExtent(StripPrefix(state.text)).cy;
+        CRect frame(0, captionHeight / 2, client.Width(), client.Height());
         dc.DrawEdge(&frame, EDGE_ETCHED, BF_RECT);
-        CRect caption(8, 0, client.Width() - 8, 13);
+        CRect caption(8, 0, client.Width() - 8, captionHeight);
         dc.DrawText(state.text, &caption, DT_LEFT | DT_SINGLELINE);
         return;
     }

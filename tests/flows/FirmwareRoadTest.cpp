@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <functional>
 #include <string>
@@ -39,6 +41,7 @@ constexpr BYTE CMD_WORD_WRITE = 4;
 constexpr BYTE CMD_LANGUAGE_CODE = 89;
 constexpr BYTE KEY_MAIN_SETTINGS = 4;
 const std::vector<WORD> SETTINGS = {0x1111, 0x2222, 0x3333, 0x4444};
+constexpr int STAND_IN_WORD0 = 0x0505;
 
 std::string KeyName(int productId)
 {
@@ -63,6 +66,19 @@ CString TextOf(const CWnd& wnd)
     wnd.GetWindowText(text);
     return text;
 }
+
+// A fake clock whose pauses also take a moment of real time: a worker that
+// polls a flag in a loop of pauses (waiting for the user's OK) moves the time
+// on at a pace the window's timers can follow, instead of by days at once.
+class PacedFakeClock : public FakeClock
+{
+public:
+    void SleepFor(DWORD milliseconds) override
+    {
+        FakeClock::SleepFor(milliseconds);
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
+};
 
 // The main window; a road whose device the recognition cannot read (the
 // report-protocol headsets have no HID recognition road) has it stood in for.
@@ -139,6 +155,32 @@ protected:
         return device;
     }
 
+    // Recognition for a headset the program reaches only through its workers:
+    // the device's identity and version as it reports them now, the record
+    // to write noted, then the return page (the update page by default).
+    void StandInRecognition(SimulatedHidDevice& device)
+    {
+        m_main.standInRecognition = [this, &device](const DeviceSettings* recordToWrite)
+        {
+            m_records.push_back(recordToWrite);
+            const SimulatedDeviceSetup& setup = device.Setup();
+            m_main.m_productId = setup.productId;
+            m_main.m_deviceRecognized = TRUE;
+            m_main.m_deviceStatusWord = setup.productId;
+            m_main.m_deviceSettings.m_productId = setup.productId;
+            m_main.m_deviceSettings.m_firmwareVersion = {setup.version[0], setup.version[1], setup.version[2],
+                                                         setup.version[3]};
+            m_main.m_deviceSettings.m_settings[0] = STAND_IN_WORD0;
+            if (!m_main.m_hidHandle)
+                m_main.m_hidHandle = OpenHidDevice(setup.productId);
+            if (m_main.m_recognitionPage.m_returnPage == PAGE_FIRMWARE_RESTORE)
+                m_main.ShowFirmwareRestorePage(FALSE);
+            else
+                m_main.ShowFirmwareUpdatePage(FALSE);
+            return 0;
+        };
+    }
+
     // Four images: entries 0 and 1 for the headset, 2 for its module.
     static std::string HeadsetPackage(BYTE seed, int productId = HEADSET)
     {
@@ -156,14 +198,30 @@ protected:
         UiClick(m_main.m_nextButton);
     }
 
+    // True while a worker transfers: its own pauses move the clock, and ticks
+    // of the window would eat the time its answer waits are measured in.
+    bool WorkerTransfers(int page)
+    {
+        int state = Job(page).m_state;
+        return !Job(page).m_done &&
+               (state == JOB_CHECKING_PACKAGE || state == JOB_PACKAGE_VERIFIED || state == JOB_FLASHING);
+    }
     // Lets the clock run (and the worker thread work) until the window is idle
     // on page again, its job ended and, on page 3, the page entered afresh.
     void RunUntilIdleOn(int page, int maxTicks = 400)
     {
-        for (int i = 0; i < maxTicks; ++i)
+        for (int ticks = 0, waits = 0; ticks < maxTicks && waits < 20000;)
         {
-            Tick(500);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (WorkerTransfers(page))
+            {
+                ++waits;
+                PumpMessages();
+                continue;
+            }
+            ++ticks;
+            Tick(500);
+            // The status line shows the run's texts from the progress timer's first tick on.
             if (StatusLine().Find("Failed") >= 0)
             {
                 ADD_FAILURE() << StatusLine();
@@ -204,7 +262,7 @@ protected:
             });
     }
 
-    FakeClock m_clock;
+    PacedFakeClock m_clock;
     TempProgramFolder m_programFolder;
     TempFolder m_downloads;
     LocalHttpServer m_server;
@@ -213,6 +271,7 @@ protected:
     std::vector<CString> m_savedAs;
     std::vector<CString> m_offers;
     std::vector<CString> m_boxes;
+    std::vector<const DeviceSettings*> m_records;
 };
 
 TEST_F(FirmwareRoadTest, VoicePromptHeadsetIsUpdatedInTheChosenLanguageAndRestored)
@@ -337,6 +396,47 @@ TEST_F(FirmwareRoadTest, VoicePromptHeadsetIsUpdatedInTheChosenLanguageAndRestor
     }
 }
 
+// Without an IMG folder no settings archive can be written: the worker waits
+// for the notice's OK, then the update goes on to the end.
+TEST_F(FirmwareRoadTest, UpdateWithoutArchiveWaitsForTheNoticeAndGoesOn)
+{
+    const std::string key = KeyName(HEADSET);
+    SimulatedHidDevice& headset = PlugHeadset({2, 1, 0, 0});
+    headset.AfterCommand(CMD_ACTIVATE, [&] { headset.Setup().version = {2, 2, 0, 0}; });
+    m_server.Serve("/veskbluetoothmanager/Firmware", key + ":v2.2:" + key + "-v2.2.img\n");
+    m_server.Serve("/veskbluetoothmanager/" + key + "-v2.2.img", HeadsetPackage(7));
+    ASSERT_EQ(::rmdir(m_programFolder.ImgFolder().GetString()), 0);
+
+    ScopedModalHook dialogs = AnswerDialogs(-1);
+    RecogniseFromWelcome();
+    Tick(500); // timer 201 and the offer
+    PumpMessages();
+    Tick(500); // timer 206, then ACTION
+    PumpMessages();
+    ASSERT_TRUE(m_main.m_busy);
+    UpdateJob& job = m_main.m_updatePage.m_job;
+    for (int i = 0; i < 200 && !job.m_popup; ++i)
+    {
+        Tick(500);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_NE(job.m_popup, nullptr);
+    EXPECT_EQ(job.m_state, JOB_ARCHIVE_FAILED);
+    EXPECT_EQ(job.m_popup->m_text, m_main.GetTextBackupFileFailed());
+    EXPECT_TRUE(m_main.m_workerWaitsForOk);
+    EXPECT_TRUE(headset.ReceivedCommands(0x50).size() == 1u) << "only the recognition's; nothing flashed yet";
+
+    UiClick(*job.m_popup->GetDlgItem(IDOK));
+    EXPECT_FALSE(m_main.m_workerWaitsForOk);
+    RunUntilIdleOn(PAGE_FIRMWARE_UPDATE);
+    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+    EXPECT_EQ(job.m_popup, nullptr);
+    EXPECT_EQ(m_main.m_deviceSettings.m_firmwareVersion.m_minor, 2);
+    EXPECT_EQ(headset.ReceivedCommands(CMD_LANGUAGE_CODE).size(), 1u);
+    EXPECT_FALSE(m_programFolder.Exists(("IMG/" + key + ".kolvuarch").c_str()));
+    EXPECT_TRUE(m_boxes.empty());
+}
+
 // A headset whose language is set in its configuration block: the language
 // picked on the update page, then the one picked on the restore page, is the
 // one the device ends up with.
@@ -347,24 +447,7 @@ TEST_F(FirmwareRoadTest, ConfigurationBlockHeadsetTakesTheLanguagePickedOnEachPa
     SimulatedHidDevice& headset = PlugHeadset({1, 0, 0, 0}, PRODUCT);
     std::array<BYTE, 8> versionAfterActivation = {1, 1, 0, 0};
     headset.AfterCommand(CMD_ACTIVATE, [&] { headset.Setup().version = versionAfterActivation; });
-    std::vector<const DeviceSettings*> records;
-    m_main.standInRecognition = [&](const DeviceSettings* recordToWrite)
-    {
-        records.push_back(recordToWrite);
-        std::array<BYTE, 8> version = headset.Setup().version;
-        m_main.m_productId = PRODUCT;
-        m_main.m_deviceRecognized = TRUE;
-        m_main.m_deviceStatusWord = PRODUCT;
-        m_main.m_deviceSettings.m_productId = PRODUCT;
-        m_main.m_deviceSettings.m_firmwareVersion = {version[0], version[1], version[2], version[3]};
-        if (!m_main.m_hidHandle)
-            m_main.m_hidHandle = OpenHidDevice(PRODUCT);
-        if (m_main.m_recognitionPage.m_returnPage == PAGE_FIRMWARE_RESTORE)
-            m_main.ShowFirmwareRestorePage(FALSE);
-        else
-            m_main.ShowFirmwareUpdatePage(FALSE);
-        return 0;
-    };
+    StandInRecognition(headset);
     // clang-format off
     m_server.Serve("/veskbluetoothmanager/Firmware",
                    key + ":v1.1:English:" + key + "_v1.1_en.img\n"
@@ -419,8 +502,8 @@ TEST_F(FirmwareRoadTest, ConfigurationBlockHeadsetTakesTheLanguagePickedOnEachPa
         std::vector<std::vector<BYTE>> codes = headset.ReceivedCommands(CMD_LANGUAGE_CODE);
         ASSERT_EQ(codes.size(), 2u);
         EXPECT_EQ(codes[1][2], RemapVoicePromptLanguageIndex(VoicePromptLanguageFromCode("it")));
-        ASSERT_EQ(records.size(), 3u);
-        ASSERT_NE(records[2], nullptr);
+        ASSERT_EQ(m_records.size(), 3u);
+        ASSERT_NE(m_records[2], nullptr);
     }
 }
 
@@ -435,25 +518,7 @@ TEST_F(FirmwareRoadTest, ReportProtocolHeadsetIsUpdatedByDownloadAndActionAndRes
     // Each image the headset runs after its restart reports its own version.
     std::array<BYTE, 8> versionAfterRestart = {2, 0, 0, 0, 0};
     headset.AfterCommand(REPORT_CMD_FINISH, [&] { headset.Setup().version = versionAfterRestart; });
-    std::vector<const DeviceSettings*> records;
-    m_main.standInRecognition = [&](const DeviceSettings* recordToWrite)
-    {
-        records.push_back(recordToWrite);
-        int returnPage = m_main.m_recognitionPage.m_returnPage;
-        std::array<BYTE, 8> version = headset.Setup().version;
-        m_main.m_productId = PRODUCT;
-        m_main.m_deviceRecognized = TRUE;
-        m_main.m_deviceStatusWord = PRODUCT;
-        m_main.m_deviceSettings.m_productId = PRODUCT;
-        m_main.m_deviceSettings.m_modelName = "MIRTA";
-        m_main.m_deviceSettings.m_firmwareVersion = {version[0], version[1], version[2], version[3]};
-        m_main.m_deviceSettings.m_settings[0] = 0x0505;
-        if (returnPage == PAGE_FIRMWARE_RESTORE)
-            m_main.ShowFirmwareRestorePage(FALSE);
-        else
-            m_main.ShowFirmwareUpdatePage(FALSE);
-        return 0;
-    };
+    StandInRecognition(headset);
     auto image = [](BYTE seed, DWORD major, DWORD minor) {
         return BuildPackage(PRODUCT, {{1, 0, PatternBytes(300, seed), {major, minor, 0, 0, 0}}});
     };
@@ -494,8 +559,8 @@ TEST_F(FirmwareRoadTest, ReportProtocolHeadsetIsUpdatedByDownloadAndActionAndRes
         EXPECT_EQ(headset.ReceivedCommands(REPORT_CMD_FINISH).size(), 1u);
         EXPECT_EQ(m_main.m_deviceSettings.m_firmwareVersion.m_major, 2);
         EXPECT_NE(TextOf(m_main.m_deviceVersionText).Find("2.0"), -1) << TextOf(m_main.m_deviceVersionText);
-        ASSERT_EQ(records.size(), 2u);
-        EXPECT_EQ(records[1], nullptr) << "an update writes no settings";
+        ASSERT_EQ(m_records.size(), 2u);
+        EXPECT_EQ(m_records[1], nullptr) << "an update writes no settings";
         std::string archive = m_programFolder.ReadFile(("IMG/" + key + ".kolvuarch").c_str());
         EXPECT_NE(archive.find("keyDeviceVersion=1.2\r\n"), std::string::npos) << archive;
         EXPECT_NE(archive.find("keyBasicSettingKORVI01=1285\r\n"), std::string::npos) << archive;
@@ -522,10 +587,63 @@ TEST_F(FirmwareRoadTest, ReportProtocolHeadsetIsUpdatedByDownloadAndActionAndRes
         EXPECT_TRUE(m_main.m_statusIsNormal);
         EXPECT_EQ(headset.ReceivedCommands(REPORT_CMD_FINISH).size(), 2u);
         EXPECT_EQ(m_main.m_deviceSettings.m_firmwareVersion.m_minor, 2);
-        ASSERT_EQ(records.size(), 3u);
-        ASSERT_NE(records[2], nullptr) << "the archived settings go back to the device";
-        EXPECT_EQ(records[2]->m_settings[0], 0x0505);
-        EXPECT_EQ(records[2]->m_productId, PRODUCT);
+        ASSERT_EQ(m_records.size(), 3u);
+        ASSERT_NE(m_records[2], nullptr) << "the archived settings go back to the device";
+        EXPECT_EQ(m_records[2]->m_settings[0], STAND_IN_WORD0);
+        EXPECT_EQ(m_records[2]->m_productId, PRODUCT);
     }
+}
+} // namespace
+
+namespace
+{
+// The report-protocol headset vanishes in the middle of the transfer: the
+// failure is shown, the window is usable again, and once the headset is back
+// ACTION runs the update to the end.
+TEST_F(FirmwareRoadTest, ReportProtocolHeadsetUnpluggedMidTransferIsUpdatedOnRetry)
+{
+    constexpr WORD PRODUCT = 0x6A01;
+    const std::string key = KeyName(PRODUCT);
+    SimulatedDeviceSetup setup;
+    setup.productId = PRODUCT;
+    setup.version = {1, 2, 0, 0, 0};
+    SimulatedHidDevice& headset = m_headset.AddDevice(setup);
+    headset.AfterCommand(REPORT_CMD_FINISH, [&] { headset.Setup().version = {2, 0, 0, 0, 0}; });
+    StandInRecognition(headset);
+    m_server.Serve("/veskbluetoothmanager/Firmware", key + ":v2.0:" + key + "_v2.0.img\n");
+    m_server.Serve("/veskbluetoothmanager/" + key + "_v2.0.img",
+                   BuildPackage(PRODUCT, {{1, 0, PatternBytes(600, 4), {2, 0, 0, 0, 0}}}));
+
+    ScopedModalHook dialogs = AnswerDialogs(-1);
+    RecogniseFromWelcome();
+    Tick(500); // timer 201 and the accepted offer
+    PumpMessages();
+    headset.Faults().unplugAfterRequests = 4; // version, start, two data reports
+    Tick(500);                                // timer 206, then ACTION
+    PumpMessages();
+    // The worker's pauses move the clock: the failed run may be over already.
+    for (int i = 0; i < 20000 && m_main.m_busy; ++i)
+    {
+        if (WorkerTransfers(PAGE_FIRMWARE_UPDATE))
+            PumpMessages();
+        else
+            Tick(500);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
+    EXPECT_EQ(StatusLine().Find("Failed to update firmware. Cannot get status"), 0) << StatusLine();
+    EXPECT_EQ(m_main.m_deviceSettings.m_firmwareVersion.m_major, 1);
+    EXPECT_EQ(m_records.size(), 1u) << "no recognition after a failure";
+    ASSERT_TRUE(m_main.m_actionButton.IsWindowEnabled());
+
+    headset.Faults().unplugAfterRequests = -1;
+    headset.Plug();
+    UiClick(m_main.m_actionButton);
+    RunUntilIdleOn(PAGE_FIRMWARE_UPDATE);
+    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+    EXPECT_TRUE(m_main.m_statusIsNormal);
+    EXPECT_EQ(m_main.m_deviceSettings.m_firmwareVersion.m_major, 2);
+    EXPECT_TRUE(m_boxes.empty());
 }
 } // namespace

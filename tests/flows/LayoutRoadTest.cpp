@@ -1,0 +1,505 @@
+// The main window in every UI language: the user's road through its pages
+// (WELCOME, DEVICE RECOGNITION with a real recognition of the simulated
+// headset, FIRMWARE UPDATE with the new-firmware notice, FIRMWARE RESTORE, the
+// grid and FM setting pages, classic setting rows and the speed-dial page of
+// representative products) and its dialogs (language dialog, About box,
+// setting help boxes). On every view each visible text must fit its control,
+// each grid caption its cell, and no two visible controls may overlap unless
+// their templates put them over each other.
+//
+// With LAYOUT_ROAD_PICTURES set to a folder, a picture of each view is saved there.
+#include "app/CDialogLanguageManager.h"
+#include "app/CDialogMessageBox.h"
+#include "app/CUpdaterDlg.h"
+#include "app/ServerAccess.h"
+#include "firmware/CDialogNewUpdateFound.h"
+#include "model/ProductTables.h"
+#include "platform/ui/CBitmap.h"
+#include "platform/ui/CHeaderCtrl.h"
+#include "platform/ui/CSpinButtonCtrl.h"
+#include "platform/ui/ControlTextFit.h"
+#include "platform/ui/MessageLoop.h"
+#include "platform/ui/WindowImage.h"
+#include "res/DialogTemplates.h"
+#include "res/LanguageDialogRows.h"
+#include "res/ProgramResources.h"
+#include "res/ResourceIds.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/LocalHttpServer.h"
+#include "tests/support/ModalHook.h"
+#include "tests/support/SimulatedHeadset.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/UiDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr WORD kHeadset = 0x3142;
+// The main window's capsule buttons draw their text 5 pixels inside their rectangle.
+constexpr int kCapsuleInset = 5;
+const int kCapsuleButtons[] = {IDC_BACK,   IDC_UPDATE_LINK, IDC_NEXT, IDC_RESTORE_LINK,
+                               IDC_ACTION, IDC_ABOUT,       IDOK};
+
+// A classic setting page: the product and firmware choose its rows.
+struct ClassicView
+{
+    int productId, major, minor;
+};
+const ClassicView kClassicViews[] = {
+    {0x4D10, 4, 1}, // the onboard note and PLC
+    {0x4D10, 5, 0}, // sidetone, with the speed-dial page
+    {0x2020, 1, 1}, // ZAREROZO
+    {0x4120, 1, 0}, // auto gain control
+    {0x5210, 1, 0}, // radio transmit gain and audio channel timeout
+};
+
+// Texts that the product gives in these words themselves and that are longer than their
+// box: the new-firmware question in French and Polish takes four lines where its box has three.
+struct KnownOverflow
+{
+    int language;
+    const char* misfit; // the start of the report after the language
+};
+const KnownOverflow kKnownOverflows[] = {
+    {UI_LANG_FRENCH, "new firmware notice 1: control 1026 "},
+    {UI_LANG_POLISH, "new firmware notice 1: control 1026 "},
+};
+
+bool IsKnownOverflow(const std::string& misfit)
+{
+    for (const KnownOverflow& known : kKnownOverflows)
+        if (misfit.rfind("[" + std::to_string(known.language) + "] " + known.misfit, 0) == 0)
+            return true;
+    return false;
+}
+
+std::string Hex(int value)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%04X", value);
+    return text;
+}
+
+CString TextOf(const CWnd& wnd)
+{
+    CString text;
+    wnd.GetWindowText(text);
+    return text;
+}
+
+const DialogTemplate* FindTemplate(UINT id)
+{
+    for (const DialogTemplate* dialogTemplate : ProgramDialogTemplates())
+        if (dialogTemplate->id == id)
+            return dialogTemplate;
+    return nullptr;
+}
+
+// The template's rectangle of a control in pixels; FALSE when the template has
+// no row, or more than one, of that id.
+BOOL TemplateRect(const DialogTemplate* dialogTemplate, int id, CRect& rect)
+{
+    int found = 0;
+    for (int i = 0; dialogTemplate && i < dialogTemplate->controlCount; ++i)
+    {
+        const DialogControl& row = dialogTemplate->controls[i];
+        if (row.id != id)
+            continue;
+        ++found;
+        rect = DialogUnitsToPixels(*dialogTemplate, RECT{row.x, row.y, row.x + row.cx, row.y + row.cy});
+    }
+    return found == 1;
+}
+
+CRect RectIn(const CWnd& parent, const CWnd& control)
+{
+    CRect rect;
+    control.GetWindowRect(&rect);
+    parent.ScreenToClient(&rect);
+    return rect;
+}
+
+bool SameRect(const CRect& a, const CRect& b)
+{
+    return std::abs(a.left - b.left) <= 1 && std::abs(a.top - b.top) <= 1 &&
+           std::abs(a.right - b.right) <= 1 && std::abs(a.bottom - b.bottom) <= 1;
+}
+
+bool Intersect(const CRect& a, const CRect& b)
+{
+    return std::max(a.left, b.left) < std::min(a.right, b.right) &&
+           std::max(a.top, b.top) < std::min(a.bottom, b.bottom);
+}
+
+bool Contains(const CRect& outer, const CRect& inner)
+{
+    return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
+           outer.bottom >= inner.bottom;
+}
+
+std::string Text(const CRect& rect)
+{
+    return "(" + std::to_string(rect.left) + "," + std::to_string(rect.top) + " " +
+           std::to_string(rect.Width()) + "x" + std::to_string(rect.Height()) + ")";
+}
+
+// Collects what does not fit on the views it is shown.
+class LayoutChecker
+{
+public:
+    std::vector<std::string> misfits;
+
+    void CheckWindow(const std::string& view, CWnd& window)
+    {
+        m_view = view;
+        CheckChildren(window);
+    }
+
+private:
+    std::string m_view;
+
+    void Report(const CWnd& control, const std::string& what)
+    {
+        misfits.push_back(m_view + ": control " + std::to_string(control.GetDlgCtrlID()) + " " + what);
+    }
+
+    void CheckChildren(CWnd& window)
+    {
+        const auto* dialog = dynamic_cast<const CDialog*>(&window);
+        const DialogTemplate* dialogTemplate = dialog ? FindTemplate(dialog->GetTemplateId()) : nullptr;
+        const bool mainWindow = dynamic_cast<const CUpdaterDlg*>(&window) != nullptr;
+        std::vector<CWnd*> children = GetVisibleChildren(window);
+        for (CWnd* child : children)
+        {
+            CheckText(*child, mainWindow);
+            if (auto* grid = dynamic_cast<CListCtrl*>(child))
+                CheckGridCaptions(*grid);
+            else
+                CheckChildren(*child);
+        }
+        for (size_t i = 0; i < children.size(); ++i)
+            for (size_t j = i + 1; j < children.size(); ++j)
+                CheckOverlap(window, dialogTemplate, *children[i], *children[j]);
+    }
+
+    void CheckText(const CWnd& control, bool inMainWindow)
+    {
+        int inset = 0;
+        for (int id : kCapsuleButtons)
+            if (inMainWindow && control.GetDlgCtrlID() == id)
+                inset = kCapsuleInset;
+        ControlTextFit fit;
+        if (!MeasureControlText(control, fit, inset))
+            return;
+        // A wrapped text may reach less than a pixel below its control: the last line's
+        // descent, when a fallback font spaces the lines wider than the control's font.
+        if (fit.wraps)
+            ++fit.room.cy;
+        if (fit.wraps && fit.text.Find("\n    ") >= 0)
+            CheckIndentedLines(control, fit);
+        if (!fit.Fits())
+            Report(control, "\"" + fit.text.str() + "\" needs " + std::to_string(fit.needed.cx) + " x " +
+                                std::to_string(fit.needed.cy) + " in " + std::to_string(fit.room.cx) + " x " +
+                                std::to_string(fit.room.cy));
+    }
+
+    // A text laid out in lines with indented continuations: each line must fit unwrapped,
+    // or a wrapped part would break the indentation.
+    void CheckIndentedLines(const CWnd& control, const ControlTextFit& fit)
+    {
+        CClientDC dc(const_cast<CWnd*>(&control));
+        int start = 0;
+        while (start <= fit.text.GetLength())
+        {
+            int end = fit.text.Find('\n', start);
+            if (end < 0)
+                end = fit.text.GetLength();
+            CString line = fit.text.Mid(start, end - start);
+            int width = dc.GetTextExtent(line).cx;
+            if (width > fit.room.cx)
+                Report(control, "line \"" + line.str() + "\" needs " + std::to_string(width) + " in " +
+                                    std::to_string(fit.room.cx));
+            start = end + 1;
+        }
+    }
+
+    // The texts of a grid's cells, one line each: the captions and the plain values.
+    void CheckGridCaptions(CListCtrl& grid)
+    {
+        CClientDC dc(&grid);
+        const int columns = grid.GetHeaderCtrl() ? grid.GetHeaderCtrl()->GetItemCount() : 0;
+        for (int row = 0; row < grid.GetItemCount(); ++row)
+            for (int column = 0; column < columns; ++column)
+            {
+                CRect cell;
+                CString text = grid.GetItemText(row, column);
+                if (text.IsEmpty() || !grid.GetSubItemRect(row, column, LVIR_LABEL, cell))
+                    continue;
+                int width = dc.GetTextExtent(text).cx;
+                if (width > cell.Width())
+                    Report(grid, "cell " + std::to_string(row) + "," + std::to_string(column) + " \"" +
+                                     text.str() + "\" needs " + std::to_string(width) + " in " +
+                                     std::to_string(cell.Width()));
+            }
+    }
+
+    // Two controls may overlap only where their template puts them over each other, and
+    // then only in the template's arrangement (the pair moved together, or one inside the
+    // other). Arrows aligned to the right of their buddy sit inside what lies under it.
+    void CheckOverlap(const CWnd& parent, const DialogTemplate* dialogTemplate, const CWnd& a, const CWnd& b)
+    {
+        CRect rectA = RectIn(parent, a), rectB = RectIn(parent, b);
+        if (!Intersect(rectA, rectB) || IsArrowsInside(a, rectA, rectB) || IsArrowsInside(b, rectB, rectA))
+            return;
+        CRect templateA, templateB;
+        if (TemplateRect(dialogTemplate, a.GetDlgCtrlID(), templateA) &&
+            TemplateRect(dialogTemplate, b.GetDlgCtrlID(), templateB) && Intersect(templateA, templateB) &&
+            (SameArrangement(rectA, rectB, templateA, templateB) || Contains(rectA, rectB) ||
+             Contains(rectB, rectA)))
+            return;
+        Report(a, "\"" + TextOf(a).str() + "\" " + Text(rectA) + " overlaps control " +
+                      std::to_string(b.GetDlgCtrlID()) + " \"" + TextOf(b).str() + "\" " + Text(rectB));
+    }
+
+    static bool IsArrowsInside(const CWnd& control, const CRect& rect, const CRect& other)
+    {
+        return dynamic_cast<const CSpinButtonCtrl*>(&control) && (control.GetStyle() & UDS_ALIGNRIGHT) &&
+               Contains(other, rect);
+    }
+
+    static bool SameArrangement(const CRect& a, const CRect& b, const CRect& templateA,
+                                const CRect& templateB)
+    {
+        CRect movedB = templateB;
+        movedB.OffsetRect(a.left - templateA.left, a.top - templateA.top);
+        CRect movedA = templateA;
+        movedA.OffsetRect(a.left - templateA.left, a.top - templateA.top);
+        return SameRect(a, movedA) && SameRect(b, movedB);
+    }
+};
+} // namespace
+
+class LayoutRoadTest : public ::testing::TestWithParam<int>
+{
+protected:
+    static void SetUpTestSuite() { RegisterProgramResources(); }
+
+    void SetUp() override
+    {
+        SetServerOrigin(m_server.Origin());
+        CString keyName;
+        GetProductName(keyName, kHeadset, TRUE);
+        m_server.Serve("/veskbluetoothmanager/Firmware",
+                       keyName.str() + ":v9.1:English:en.img\n" + keyName.str() + ":v9.1:German:de.img\n");
+        m_server.Serve("/veskbluetoothmanager/Revisions",
+                       keyName.str() + ":v2.0:English:old.img\n" + keyName.str() +
+                           ":v2.1:English:" + keyName.str() + "_v2.1_en.img\n");
+        m_programFolder.WriteFile(("IMG/" + keyName.str() + ".kolvuarch").c_str(),
+                                  "keyManagerVersion=1.0\r\nkeyDeviceRecognized=" + std::to_string(kHeadset) +
+                                      "\r\nkeyDeviceVersion=2.1\r\nkeyDateArchived=12/21/2012 17:35:56\r\n");
+        AddHeadset();
+        ASSERT_TRUE(m_main.Create(IDD_UPDATER_DIALOG));
+        m_main.ShowWindow(SW_SHOW);
+        Tick(100); // timer 1 enters the WELCOME page
+        Tick(500); // its manager update check finds nothing to offer
+    }
+    void TearDown() override
+    {
+        m_main.DestroyWindow();
+        SetServerOrigin(CString());
+        g_offerNewerFirmware = 1;
+    }
+
+    void AddHeadset()
+    {
+        SimulatedDeviceSetup setup;
+        setup.productId = kHeadset;
+        setup.version = {2, 1, 0, 5, 9, 1, 0, 0};
+        setup.address = {0x00, 0x1A, 0x7D, 0x12, 0x34, 0x56};
+        setup.settings[0x1D] = {0x0000, 'A', 'B', 'C', 'D'};
+        setup.settings[4] = {0x1111, 0x2222, 0x3333, 0x4444};
+        setup.settings[9] = {0x0003};
+        setup.settings[0x15] = {0x66E9, 10110, 3,    8750, 8800, 8850, 8900, 8950,
+                                9000,   9050,  9100, 9150, 9200, 1,    4};
+        setup.settings[0x5A] = {'1', '2', '3'};
+        setup.settings[0x5B] = {'4', '5'};
+        setup.settings[0x5C] = {'+', '6'};
+        m_headset.AddDevice(setup);
+        SimulatedDeviceSetup companion;
+        companion.productId = 0x3120;
+        companion.version = {3, 4, 0, 6, 7, 0, 0, 0};
+        companion.address = {0x00, 0x1A, 0x7D, 0xAB, 0xCD, 0xEF};
+        SimulatedHidDevice& shown = m_headset.AddDevice(companion);
+        shown.Unplug();
+        m_headset.FindDevice(kHeadset)->AfterCommand(0x50, [&shown] { shown.Plug(); });
+    }
+
+    void Tick(DWORD milliseconds)
+    {
+        m_clock.Advance(milliseconds);
+        PumpMessages();
+    }
+    void Click(CWnd& parent, int id)
+    {
+        parent.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                           reinterpret_cast<LPARAM>(parent.GetDlgItem(id)->m_hWnd));
+        PumpMessages();
+    }
+
+    // Checks the main window as it shows now, and saves its picture when asked to.
+    void CheckView(const std::string& view)
+    {
+        PumpMessages();
+        m_checker.CheckWindow(Name(view), m_main);
+        SavePicture(m_main, view);
+    }
+    // Checks every dialog that goes modal while the work runs, then ends it with answer.
+    void CheckDialogs(const std::string& view, const std::function<void()>& work, int answer = IDCANCEL)
+    {
+        int shown = 0;
+        ScopedModalHook hook(
+            [&](CDialog& dialog)
+            {
+                std::string name = view + " " + std::to_string(++shown);
+                m_checker.CheckWindow(Name(name), dialog);
+                SavePicture(dialog, name);
+                dialog.EndDialog(answer);
+            });
+        work();
+        EXPECT_GT(shown, 0) << Name(view) << ": no dialog came up";
+    }
+    std::string Name(const std::string& view) const
+    {
+        return "[" + std::to_string(m_main.m_uiLanguage) + "] " + view;
+    }
+    void SavePicture(CWnd& window, const std::string& view)
+    {
+        const char* folder = std::getenv("LAYOUT_ROAD_PICTURES");
+        if (!folder)
+            return;
+        std::string file = std::to_string(m_main.m_uiLanguage) + " " + view;
+        for (char& c : file)
+            c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        CBitmap picture;
+        if (GrabWindow(&window, picture))
+            SaveBitmapAsPng(picture, (std::string(folder) + "/" + file + ".png").c_str());
+    }
+
+    // Picks the language in the language dialog opened from the flag, and OK.
+    void ChooseLanguage(int language)
+    {
+        ScopedModalHook hook(
+            [&](CDialog& dialog)
+            {
+                for (const LanguageDialogRow& row : g_languageDialogRows)
+                    if (row.language == language)
+                        Click(dialog, static_cast<int>(row.radioId));
+                m_checker.CheckWindow(Name("language dialog"), dialog);
+                SavePicture(dialog, "language dialog");
+                Click(dialog, IDOK);
+            });
+        UiClick(m_main.m_languageFlag);
+        PumpMessages();
+        ASSERT_EQ(hook.Count(), 1);
+        ASSERT_EQ(m_main.m_uiLanguage, language);
+    }
+
+    // The classic rows of a product entered directly, with their help boxes.
+    void CheckClassicPage(const ClassicView& view)
+    {
+        const std::string name = "classic " + Hex(view.productId) + " v" + std::to_string(view.major) + "." +
+                                 std::to_string(view.minor);
+        m_main.m_productId = view.productId;
+        m_main.m_deviceStatusWord = view.productId;
+        m_main.m_deviceSettings.m_productId = view.productId;
+        m_main.m_deviceSettings.m_firmwareVersion = {view.major, view.minor, 0, 0};
+        GetSettingSubPages(view.productId, view.major, view.minor, &m_main.m_subPageCount,
+                           m_main.m_subPageKinds, &m_main.m_subPageIndex, 0);
+        m_main.ShowDeviceSettingPage(TRUE);
+        ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING) << name;
+        EXPECT_FALSE(m_main.m_settingPage.m_settingsGrid.IsWindowVisible()) << name;
+        CheckView(name);
+        CDialogDeviceSetting& page = m_main.m_settingPage;
+        for (CWnd* control : GetVisibleChildren(page))
+            if ((control->GetStyle() & BS_TYPEMASK) == BS_OWNERDRAW && TextOf(*control).IsEmpty())
+                CheckDialogs(
+                    name + " help " + std::to_string(control->GetDlgCtrlID()),
+                    [&] { Click(page, control->GetDlgCtrlID()); }, IDOK);
+        if (m_main.FindSubPageIndex(PAGE_SPEED_DIAL) >= 0)
+        {
+            m_main.ShowSpeedDialPage(TRUE);
+            ASSERT_EQ(m_main.m_page, PAGE_SPEED_DIAL) << name;
+            CheckView(name + " speed dial");
+        }
+    }
+
+    FakeClock m_clock;
+    TempProgramFolder m_programFolder;
+    LocalHttpServer m_server;
+    SimulatedHeadset m_headset;
+    CUpdaterDlg m_main;
+    LayoutChecker m_checker;
+};
+
+TEST_P(LayoutRoadTest, EveryPageAndDialogFitsItsTexts)
+{
+    const int language = GetParam();
+    CheckView("WELCOME in English");
+    ChooseLanguage(language);
+    CheckView("WELCOME");
+    CheckDialogs("About", [&] { UiClick(m_main.m_aboutButton); });
+
+    UiClick(m_main.m_nextButton);
+    ASSERT_EQ(m_main.m_page, PAGE_RECOGNITION);
+    CheckView("DEVICE RECOGNITION");
+
+    // NEXT recognises the headset; the update page loads its list and offers the newer firmware.
+    CheckDialogs("new firmware notice",
+                 [&]
+                 {
+                     UiClick(m_main.m_nextButton);
+                     ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
+                     ASSERT_EQ(m_main.m_deviceSettings.m_productId, kHeadset);
+                     Tick(500);
+                 });
+    Tick(500);
+    ASSERT_FALSE(m_main.m_busy);
+    CheckView("FIRMWARE UPDATE");
+
+    // No visible control leads to page 4; its hidden link's command does.
+    EXPECT_FALSE(m_main.m_restorePageLink.IsWindowVisible());
+    Click(m_main, IDC_RESTORE_LINK);
+    Tick(500);
+    ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_RESTORE);
+    ASSERT_FALSE(m_main.m_busy);
+    CheckView("FIRMWARE RESTORE");
+
+    UiClick(m_main.m_pageButtons[4]);
+    ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING);
+    ASSERT_TRUE(m_main.m_settingPage.m_settingsGrid.IsWindowVisible());
+    CheckView("DEVICE SETTING grid " + Hex(kHeadset));
+    UiClick(m_main.m_subPageButtonSecond);
+    ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING_SECOND);
+    CheckView("DEVICE SETTING FM " + Hex(kHeadset));
+
+    for (const ClassicView& view : kClassicViews)
+        CheckClassicPage(view);
+
+    std::string report;
+    for (const std::string& misfit : m_checker.misfits)
+        if (!IsKnownOverflow(misfit))
+            report += misfit + "\n";
+    EXPECT_TRUE(report.empty()) << report;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllLanguages, LayoutRoadTest, ::testing::Range(0, static_cast<int>(UI_LANG_COUNT)),
+                         [](const ::testing::TestParamInfo<int>& info)
+                         { return "Language" + std::to_string(info.param); });
