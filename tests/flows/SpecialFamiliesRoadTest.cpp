@@ -745,3 +745,50 @@ TEST_F(SpecialFamiliesRoadTest, AnsweredArchiveNoticeMakesWayForThePressAndHoldN
     RunToEnd();
     EXPECT_EQ(StatusLine(), "Firmware updated successfully");
 }
+
+// A headset of the loader-wait family (0x3210) whose firmware comes in voice
+// languages: the list's French file is taken, the loader image goes to the
+// loader 0x3220 already on USB, the headset's images follow, and after the
+// settle the headset is set to French prompts.
+TEST_F(SpecialFamiliesRoadTest, LoaderWaitHeadsetTakesTheChosenVoiceLanguage)
+{
+    SimulatedDeviceSetup setup;
+    setup.productId = 0x3210;
+    std::array<BYTE, 64> block{};
+    block[1] = 4;
+    setup.configBlock = block;
+    SimulatedHidDevice& headset = m_headset.AddDevice(setup);
+    SimulatedDeviceSetup loaderSetup;
+    loaderSetup.productId = 0x3220;
+    SimulatedHidDevice& loader = m_headset.AddDevice(loaderSetup);
+    const std::vector<BYTE> mainA = PatternBytes(1100, 1), mainB = PatternBytes(90, 2);
+    const std::string french =
+        BuildPackage(0x3210, {{0, 1, mainA, {}}, {1, 2, mainB, {}}, {7, 0, PatternBytes(120, 3), {}}});
+    CString key;
+    GetProductName(key, 0x3210, TRUE);
+    m_server.Serve(std::string(SERVER_FOLDER) + "Firmware",
+                   key.str() + ":v2.0:English:en3210.img\n" + key.str() + ":v2.0:French:fr3210.img\n");
+    m_server.Serve(std::string(SERVER_FOLDER) + "fr3210.img", french);
+    m_main.m_firmwareLanguage = "French"; // the voice language the user keeps
+    m_main.m_applyToFirmwareLanguage = FALSE;
+    m_clock.HoldSleepOf(65000);
+
+    EnterPageAsRecognized(0x3210, 1, 0);
+    TakeOfferAndStart();
+    EXPECT_EQ(Page().m_voicePromptLanguageCombo.GetCount(), 2);
+
+    ASSERT_TRUE(m_clock.WaitUntilHeld(65000)) << StatusLine();
+    EXPECT_EQ(ProgressTicks(2), TicksRule(2, 700, 65, 97));
+    m_clock.Release(65000);
+    ASSERT_TRUE(WaitForWorkerEnd());
+    ASSERT_FALSE(Job().m_done) << StatusLine();
+    RunToEnd();
+
+    EXPECT_EQ(m_downloads.ReadFile("fr3210.img"), french);
+    EXPECT_FALSE(loader.Received().empty());
+    EXPECT_EQ(DataBytes(headset), Join(mainA, mainB));
+    EXPECT_EQ(headset.ConfigBlock()[9], 1) << "French prompts";
+    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_EQ(m_main.m_recordedReturnPages, std::vector<int>{PAGE_FIRMWARE_UPDATE});
+}
