@@ -21,6 +21,8 @@
 #include "tests/support/SimulatedHeadset.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/UiDriver.h"
+#include "text/StatusTexts.h"
+#include "text/UiLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -138,6 +140,9 @@ protected:
         setup.address = {0x00, 0x1A, 0x7D, 0x12, 0x34, 0x56};
         setup.settings[0x1D] = {0x0000, 'V', 'C', 'D'};
         setup.settings[KEY_MAIN_SETTINGS] = SETTINGS;
+        // FM block: marker, frequency, preset, ten presets, RDS, region.
+        setup.settings[0x15] = {0x66E9, 10110, 3,    8750, 8800, 8850, 8900, 8950,
+                                9000,   9050,  9100, 9150, 9200, 1,    4};
         if (productId != HEADSET)
         {
             // Key 4 is the configuration block instead, of format 4, which takes a voice-prompt language.
@@ -374,6 +379,17 @@ TEST_F(FirmwareRoadTest, VoicePromptHeadsetIsUpdatedInTheChosenLanguageAndRestor
         EXPECT_TRUE(page.m_settingsList.IsWindowVisible());
         EXPECT_EQ(ListValue(page.m_settingsList, "Sidetone"), "Enabled");
         EXPECT_EQ(ListValue(page.m_settingsList, "FM Station Guide"), "Enabled");
+        // The FM radio sub-page of the archive shows the archived presets and region.
+        ASSERT_EQ(page.m_subPageCount, 2);
+        ASSERT_TRUE(m_main.m_subPageButtonSecond.IsWindowEnabled());
+        UiClick(m_main.m_subPageButtonSecond);
+        EXPECT_EQ(page.m_subPageIndex, 1);
+        EXPECT_TRUE(page.m_rowLabels[0].IsWindowVisible());
+        EXPECT_NE(TextOf(page.m_rowLabels[0]).Find("87.5 MHz"), -1) << TextOf(page.m_rowLabels[0]);
+        EXPECT_NE(TextOf(page.m_rowValues[4]).Find("92.0 MHz"), -1) << TextOf(page.m_rowValues[4]);
+        EXPECT_FALSE(TextOf(page.m_dateValue).IsEmpty()) << "the archived region";
+        UiClick(m_main.m_subPageButtonFirst);
+        EXPECT_EQ(page.m_subPageIndex, 0);
         ASSERT_EQ(page.m_revisionCombo.GetCount(), 2);
         page.m_revisionCombo.SetCurSel(1); // French
 
@@ -645,5 +661,52 @@ TEST_F(FirmwareRoadTest, ReportProtocolHeadsetUnpluggedMidTransferIsUpdatedOnRet
     EXPECT_TRUE(m_main.m_statusIsNormal);
     EXPECT_EQ(m_main.m_deviceSettings.m_firmwareVersion.m_major, 2);
     EXPECT_TRUE(m_boxes.empty());
+}
+} // namespace
+
+namespace
+{
+// With the manager in German, the page offers the German voice prompts first,
+// and the road ends with German on the device and German texts on the status line.
+TEST_F(FirmwareRoadTest, GermanManagerUpdatesTheHeadsetToGermanVoicePrompts)
+{
+    constexpr WORD PRODUCT = 0x3144;
+    const std::string key = KeyName(PRODUCT);
+    m_main.m_uiLanguage = UI_LANG_GERMAN;
+    m_main.UpdateControls();
+    SimulatedHidDevice& headset = PlugHeadset({1, 0, 0, 0}, PRODUCT);
+    headset.AfterCommand(CMD_ACTIVATE, [&] { headset.Setup().version = {1, 1, 0, 0}; });
+    StandInRecognition(headset);
+    // clang-format off
+    m_server.Serve("/veskbluetoothmanager/Firmware",
+                   key + ":v1.1:English:" + key + "_v1.1_en.img\n"
+                   + key + ":v1.1:French:" + key + "_v1.1_fr.img\n"
+                   + key + ":v1.1:German:" + key + "_v1.1_de.img\n");
+    // clang-format on
+    for (const char* language : {"en", "fr", "de"})
+        m_server.Serve("/veskbluetoothmanager/" + key + "_v1.1_" + language + ".img",
+                       HeadsetPackage(3, PRODUCT));
+
+    ScopedModalHook dialogs = AnswerDialogs(-1); // YES with the language as offered
+    RecogniseFromWelcome();
+    Tick(500); // timer 201 and the offer
+    CDialogFirmwareUpdate& page = m_main.m_updatePage;
+    ASSERT_EQ(page.m_voicePromptLanguageCombo.GetCount(), 3);
+    EXPECT_EQ(page.m_voicePromptLanguageCombo.GetCurSel(), 2);
+    CString shown;
+    page.m_voicePromptLanguageCombo.GetLBText(2, shown);
+    EXPECT_EQ(shown, "Deutsch");
+    PumpMessages(); // the offer's Download
+    Tick(500);      // timer 206, then ACTION
+    PumpMessages();
+    ASSERT_EQ(m_savedAs.size(), 1u);
+    EXPECT_EQ(m_savedAs[0], CString(key + "_v1.1_de.img"));
+    RunUntilIdleOn(PAGE_FIRMWARE_UPDATE);
+    EXPECT_EQ(StatusLine(), GetTextPageSucceeded(PAGE_FIRMWARE_UPDATE, PRODUCT, UI_LANG_GERMAN));
+    EXPECT_EQ(m_main.m_firmwareLanguage, "German");
+    EXPECT_EQ(headset.ConfigBlock()[9] & 0x1F, VoicePromptLanguageFromName("German"));
+    std::vector<std::vector<BYTE>> codes = headset.ReceivedCommands(CMD_LANGUAGE_CODE);
+    ASSERT_EQ(codes.size(), 1u);
+    EXPECT_EQ(codes[0][2], RemapVoicePromptLanguageIndex(VoicePromptLanguageFromCode("de")));
 }
 } // namespace
