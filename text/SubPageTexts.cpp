@@ -25,7 +25,7 @@ const TextArray g_textBasicCaption({
 // The name of the speed-dial sub-page.
 const TextArray g_textSpeedDialCaption({
     /* en */ "Speed Dial",
-    /* fr */ "Numérotation rapide",
+    /* fr */ "Appel rapide",
     /* de */ "Kurzwahl",
     /* it */ "Selezione rapida",
     /* ja */ "スピードダイヤル",

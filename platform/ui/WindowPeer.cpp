@@ -565,6 +565,11 @@ QWidget* CreatePeer(WindowState& state, QWidget* parentWidget)
     case WindowKind::ListBox:
     {
         auto* list = new Peer<QListWidget>(state.hwnd, parentWidget);
+        // Scroll bars only where the style asks for them, and then only while needed.
+        if (!(state.style & WS_HSCROLL))
+            list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        if (!(state.style & WS_VSCROLL))
+            list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         HWND hwnd = state.hwnd;
         // The user's choice notifies the parent; a choice made in code does not.
         QObject::connect(list, &QListWidget::currentRowChanged, list,

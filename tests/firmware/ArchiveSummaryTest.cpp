@@ -166,8 +166,8 @@ TEST_F(ArchiveSummaryTest, SpeedDialRowsAloneChangeOnlyRowsOneToThree)
     m_settings.m_speedDialNumbers[2] = "112";
     const ArchiveSummaryInputs inputs{0x4D10, UI_LANG_FRENCH, m_settings, SUBPAGE_SPEED_DIAL, 0, "title"};
     ShowSpeedDialRows(m_panel, inputs);
-    EXPECT_EQ(CString("Numérotation rapide 1: Vide"), m_panel.Row(1));
-    EXPECT_EQ(CString("Numérotation rapide 3: 112"), m_panel.Row(3));
+    EXPECT_EQ(CString("Appel rapide 1: Vide"), m_panel.Row(1));
+    EXPECT_EQ(CString("Appel rapide 3: 112"), m_panel.Row(3));
     EXPECT_EQ(CString(ArchiveSummaryRecorder::kUntouched), m_panel.Text(IDC_ARCHIVE_TITLE));
     EXPECT_EQ(CString(ArchiveSummaryRecorder::kUntouched), m_panel.Row(4));
 }

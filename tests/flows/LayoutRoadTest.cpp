@@ -13,9 +13,12 @@
 #include "app/CUpdaterDlg.h"
 #include "app/ServerAccess.h"
 #include "firmware/CDialogNewUpdateFound.h"
+#include "grid/CCellPushButton.h"
+#include "grid/CConfigListCtrl.h"
 #include "model/ProductTables.h"
 #include "platform/ui/CBitmap.h"
 #include "platform/ui/CHeaderCtrl.h"
+#include "platform/ui/CListBox.h"
 #include "platform/ui/CSpinButtonCtrl.h"
 #include "platform/ui/ControlTextFit.h"
 #include "platform/ui/MessageLoop.h"
@@ -59,6 +62,7 @@ const ClassicView kClassicViews[] = {
     {0x2020, 1, 1}, // ZAREROZO
     {0x4120, 1, 0}, // auto gain control
     {0x5210, 1, 0}, // radio transmit gain and audio channel timeout
+    {0x5040, 5, 0}, // with the FM and speed-dial pages behind "More..."
 };
 
 // Texts that the product gives in these words themselves and that are longer than their
@@ -80,6 +84,12 @@ bool IsKnownOverflow(const std::string& misfit)
             return true;
     return false;
 }
+
+// Grid products with long row sets, and their help boxes.
+const ClassicView kGridViews[] = {
+    {0x4210, 2, 0},
+    {0x6806, 2, 0},
+};
 
 std::string Hex(int value)
 {
@@ -182,6 +192,8 @@ private:
             CheckText(*child, mainWindow);
             if (auto* grid = dynamic_cast<CListCtrl*>(child))
                 CheckGridCaptions(*grid);
+            else if (auto* list = dynamic_cast<CListBox*>(child))
+                CheckListItems(*list);
             else
                 CheckChildren(*child);
         }
@@ -209,6 +221,25 @@ private:
             Report(control, "\"" + fit.text.str() + "\" needs " + std::to_string(fit.needed.cx) + " x " +
                                 std::to_string(fit.needed.cy) + " in " + std::to_string(fit.room.cx) + " x " +
                                 std::to_string(fit.room.cy));
+    }
+
+    // The lines of a list box, beside its scroll bar when they need one.
+    void CheckListItems(CListBox& list)
+    {
+        CClientDC dc(&list);
+        CRect client;
+        list.GetClientRect(&client);
+        const bool scrolls = list.GetCount() * dc.GetTextExtent("Ag").cy > client.Height();
+        const int room = client.Width() - (scrolls ? GetSystemMetrics(SM_CXVSCROLL) : 0);
+        for (int item = 0; item < list.GetCount(); ++item)
+        {
+            CString text;
+            list.GetText(item, text);
+            int width = dc.GetTextExtent(text).cx;
+            if (width > room)
+                Report(list, "line \"" + text.str() + "\" needs " + std::to_string(width) + " in " +
+                                 std::to_string(room));
+        }
     }
 
     // A text laid out in lines with indented continuations: each line must fit unwrapped,
@@ -362,7 +393,8 @@ protected:
         SavePicture(m_main, view);
     }
     // Checks every dialog that goes modal while the work runs, then ends it with answer.
-    void CheckDialogs(const std::string& view, const std::function<void()>& work, int answer = IDCANCEL)
+    int CheckDialogs(const std::string& view, const std::function<void()>& work, int answer = IDCANCEL,
+                     bool required = true)
     {
         int shown = 0;
         ScopedModalHook hook(
@@ -374,7 +406,8 @@ protected:
                 dialog.EndDialog(answer);
             });
         work();
-        EXPECT_GT(shown, 0) << Name(view) << ": no dialog came up";
+        EXPECT_TRUE(shown > 0 || !required) << Name(view) << ": no dialog came up";
+        return shown;
     }
     std::string Name(const std::string& view) const
     {
@@ -412,11 +445,46 @@ protected:
         ASSERT_EQ(m_main.m_uiLanguage, language);
     }
 
-    // The classic rows of a product entered directly, with their help boxes.
-    void CheckClassicPage(const ClassicView& view)
+    // The help box of every grid row that has a help button.
+    void CheckGridHelpBoxes(const std::string& view)
     {
-        const std::string name = "classic " + Hex(view.productId) + " v" + std::to_string(view.major) + "." +
+        CConfigListCtrl& grid = m_main.m_settingPage.m_settingsGrid;
+        int boxes = 0;
+        for (int row = 0; row < grid.GetItemCount(); ++row)
+        {
+            CRect cell;
+            if (!dynamic_cast<CCellPushButton*>(grid.GetCell(row, 0)))
+                continue;
+            grid.EnsureVisible(row, FALSE);
+            PumpMessages();
+            if (!grid.GetSubItemRect(row, 0, LVIR_LABEL, cell))
+                continue;
+            boxes += CheckDialogs(
+                view + " help row " + std::to_string(row),
+                [&]
+                {
+                    UiClickAt(grid, cell.CenterPoint());
+                    PumpMessages();
+                },
+                IDOK, false);
+        }
+        EXPECT_GT(boxes, 0) << Name(view) << ": no help box came up";
+    }
+
+    // A grid product entered directly: its rows and their help boxes.
+    void CheckGridPage(const ClassicView& view)
+    {
+        const std::string name = "grid " + Hex(view.productId) + " v" + std::to_string(view.major) + "." +
                                  std::to_string(view.minor);
+        EnterProduct(view);
+        ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING) << name;
+        ASSERT_TRUE(m_main.m_settingPage.m_settingsGrid.IsWindowVisible()) << name;
+        CheckView(name);
+        CheckGridHelpBoxes(name);
+    }
+
+    void EnterProduct(const ClassicView& view)
+    {
         m_main.m_productId = view.productId;
         m_main.m_deviceStatusWord = view.productId;
         m_main.m_deviceSettings.m_productId = view.productId;
@@ -424,6 +492,14 @@ protected:
         GetSettingSubPages(view.productId, view.major, view.minor, &m_main.m_subPageCount,
                            m_main.m_subPageKinds, &m_main.m_subPageIndex, 0);
         m_main.ShowDeviceSettingPage(TRUE);
+    }
+
+    // The classic rows of a product entered directly, with their help boxes.
+    void CheckClassicPage(const ClassicView& view)
+    {
+        const std::string name = "classic " + Hex(view.productId) + " v" + std::to_string(view.major) + "." +
+                                 std::to_string(view.minor);
+        EnterProduct(view);
         ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING) << name;
         EXPECT_FALSE(m_main.m_settingPage.m_settingsGrid.IsWindowVisible()) << name;
         CheckView(name);
@@ -433,11 +509,25 @@ protected:
                 CheckDialogs(
                     name + " help " + std::to_string(control->GetDlgCtrlID()),
                     [&] { Click(page, control->GetDlgCtrlID()); }, IDOK);
+        if (m_main.m_subPageCount == 3)
+        {
+            UiClick(m_main.m_subPageButtonSecond); // "More..."
+            ASSERT_TRUE(m_main.m_subPageListOpen) << name;
+            CheckView(name + " sub-page list");
+            UiClick(m_main.m_subPageButtonSecond);
+            ASSERT_FALSE(m_main.m_subPageListOpen) << name;
+        }
         if (m_main.FindSubPageIndex(PAGE_SPEED_DIAL) >= 0)
         {
             m_main.ShowSpeedDialPage(TRUE);
             ASSERT_EQ(m_main.m_page, PAGE_SPEED_DIAL) << name;
             CheckView(name + " speed dial");
+        }
+        if (m_main.FindSubPageIndex(PAGE_DEVICE_SETTING_SECOND) >= 0)
+        {
+            m_main.ShowDeviceSettingSecondPage(TRUE);
+            ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING_SECOND) << name;
+            CheckView(name + " FM");
         }
     }
 
@@ -460,6 +550,15 @@ TEST_P(LayoutRoadTest, EveryPageAndDialogFitsItsTexts)
     UiClick(m_main.m_nextButton);
     ASSERT_EQ(m_main.m_page, PAGE_RECOGNITION);
     CheckView("DEVICE RECOGNITION");
+
+    // NEXT with the headset unplugged: the failure on the status line.
+    SimulatedHidDevice& headset = *m_headset.FindDevice(kHeadset);
+    headset.Unplug();
+    UiClick(m_main.m_nextButton);
+    ASSERT_EQ(m_main.m_page, PAGE_RECOGNITION);
+    ASSERT_FALSE(m_main.m_statusIsNormal);
+    CheckView("DEVICE RECOGNITION nothing found");
+    headset.Plug();
 
     // NEXT recognises the headset; the update page loads its list and offers the newer firmware.
     CheckDialogs("new firmware notice",
@@ -486,12 +585,15 @@ TEST_P(LayoutRoadTest, EveryPageAndDialogFitsItsTexts)
     ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING);
     ASSERT_TRUE(m_main.m_settingPage.m_settingsGrid.IsWindowVisible());
     CheckView("DEVICE SETTING grid " + Hex(kHeadset));
+    CheckGridHelpBoxes("DEVICE SETTING grid " + Hex(kHeadset));
     UiClick(m_main.m_subPageButtonSecond);
     ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING_SECOND);
     CheckView("DEVICE SETTING FM " + Hex(kHeadset));
 
     for (const ClassicView& view : kClassicViews)
         CheckClassicPage(view);
+    for (const ClassicView& view : kGridViews)
+        CheckGridPage(view);
 
     std::string report;
     for (const std::string& misfit : m_checker.misfits)

@@ -1,0 +1,500 @@
+// What carries over between runs and the manager's own services, through the
+// real main window: the language dialog, the voice-prompt language and the
+// firmware folder of the update page kept in the configuration file and found
+// again by the next run; the WELCOME page's check for a newer manager against
+// the server's "Software" list; and the context menu with the About box, the
+// language, the diagnostic report and Close, each meeting the page shown.
+#include "app/CAboutDlg.h"
+#include "app/CDialogLanguageManager.h"
+#include "res/LanguageDialogRows.h"
+#include "settings/CDialogDeviceSetting.h"
+#include "tests/flows/SessionRoadFixture.h"
+#include "tests/support/UiDriver.h"
+#include "text/LanguageNames.h"
+#include "text/StatusTexts.h"
+#include "text/TextArrays.h"
+#include "text/TextFunctions.h"
+
+#include <filesystem>
+#include <regex>
+
+namespace
+{
+const char FIRMWARE_LIST[] = "YORSKE:v3.3:English:YORSKE_EN.img\n"
+                             "YORSKE:v3.3:French:YORSKE_FR.img\n"
+                             "YORSKE:v3.3:Spanish:YORSKE_ES.img\n";
+const char REVISIONS_LIST[] = "YORSKE:v3.2:English:YORSKE_v3.2_EN.img\n"
+                              "YORSKE:v3.2:French:YORSKE_v3.2_FR.img\n"
+                              "YORSKE:v3.2:Spanish:YORSKE_v3.2_ES.img\n";
+const char SOFTWARE_BODY[] = "TarvoVelmixDeviceManagerForWindows : v1.3 : Setup_1.3.exe\n"
+                             "TarvoVelmixDeviceManagerForWindows:7\n";
+
+// The manager-language dialog's row control that picks the language.
+int FlagOf(int language)
+{
+    for (const LanguageDialogRow& row : g_languageDialogRows)
+        if (row.language == language)
+            return row.flagId;
+    return 0;
+}
+
+std::string Installer()
+{
+    std::string bytes(300 * 1024, '\0');
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(i * 7 + 3);
+    return bytes;
+}
+
+class SessionRoadTest : public SessionRoadFixture
+{
+protected:
+    void SetUp() override
+    {
+        SessionRoadFixture::SetUp();
+        m_server.Serve(std::string(FIRMWARE_FOLDER) + "Firmware", FIRMWARE_LIST);
+        m_server.Serve(std::string(FIRMWARE_FOLDER) + "Revisions", REVISIONS_LIST);
+    }
+
+    // The language dialog from the header's flag (or the menu): the row of
+    // the language clicked, then OK.
+    void PickLanguage(int language, bool fromMenu = false)
+    {
+        m_onDialog = [language](CDialog& shown)
+        {
+            ASSERT_NE(dynamic_cast<CDialogLanguageManager*>(&shown), nullptr);
+            UiClick(*shown.GetDlgItem(FlagOf(language)));
+            UiClick(*shown.GetDlgItem(IDOK));
+        };
+        if (fromMenu)
+            RightClick(ID_MENU_MANAGER_LANGUAGE);
+        else
+            UiClick(Main().m_languageFlag);
+        m_onDialog = nullptr;
+    }
+    // From WELCOME: the start button, NEXT on the recognition page, and the
+    // update page's list loaded.
+    void StartAndRecognise()
+    {
+        ClickOn(Main().m_selectionPage, IDC_WELCOME_START);
+        ASSERT_EQ(Main().m_page, PAGE_RECOGNITION);
+        Click(IDC_NEXT);
+        ASSERT_EQ(Main().m_page, PAGE_FIRMWARE_UPDATE) << StatusLine().str();
+        Tick(500); // timer 201: the server's list
+        EXPECT_FALSE(Main().m_busy);
+    }
+    // The voice-prompt languages the update page offers, as it shows them.
+    std::vector<CString> OfferedLanguages()
+    {
+        std::vector<CString> names;
+        CComboBox& combo = Main().m_updatePage.m_voicePromptLanguageCombo;
+        for (int i = 0; i < combo.GetCount(); ++i)
+        {
+            CString name;
+            combo.GetLBText(i, name);
+            names.push_back(name);
+        }
+        return names;
+    }
+    CString SelectedLanguage()
+    {
+        CComboBox& combo = Main().m_updatePage.m_voicePromptLanguageCombo;
+        CString name;
+        if (combo.GetCurSel() >= 0)
+            combo.GetLBText(combo.GetCurSel(), name);
+        return name;
+    }
+    static std::vector<CString> LanguagesIn(int uiLanguage)
+    {
+        return {TranslateLanguageName("English", uiLanguage), TranslateLanguageName("French", uiLanguage),
+                TranslateLanguageName("Spanish", uiLanguage)};
+    }
+    // The page buttons of the frame carry the page titles of the language.
+    void ExpectFrameIn(int language)
+    {
+        for (int page = 1; page <= 3; ++page)
+            EXPECT_EQ(TextOf(Main().m_pageButtons[page - 1]), GetTextPageTitle(page, language))
+                << "page " << page;
+    }
+};
+
+TEST_F(SessionRoadTest, LanguageTargetVoicePromptLanguageAndFolderCarryOverToTheNextRun)
+{
+    SimulatedChip& chip = Attach("YORSKE", 3, 2);
+    StartProgram();
+    Tick(100); // timer 101: no "Software" list on the server, nothing offered
+    EXPECT_FALSE(Main().m_busy);
+    EXPECT_TRUE(m_boxes.empty());
+
+    // Recognised; the update page offers the three voice-prompt languages in English.
+    StartAndRecognise();
+    EXPECT_EQ(OfferedLanguages(), LanguagesIn(UI_LANG_ENGLISH));
+    EXPECT_EQ(SelectedLanguage(), "English");
+
+    // German from the header's flag while the update page is shown: the frame
+    // and the page speak German, and the list comes again in German.
+    PickLanguage(UI_LANG_GERMAN);
+    ASSERT_EQ(Main().m_uiLanguage, UI_LANG_GERMAN);
+    ExpectFrameIn(UI_LANG_GERMAN);
+    Tick(10); // timer 201 again
+    EXPECT_FALSE(Main().m_busy);
+    EXPECT_EQ(TextOf(Main().m_updatePage.m_browseButton), Main().m_updatePage.GetTextBrowse());
+    EXPECT_NE(TextOf(Main().m_updatePage.m_browseButton), "Browse...");
+    EXPECT_EQ(OfferedLanguages(), LanguagesIn(UI_LANG_GERMAN));
+    EXPECT_EQ(Main().m_page, PAGE_FIRMWARE_UPDATE);
+
+    // French voice prompts, a local file from another folder, ACTION.
+    Main().m_updatePage.m_voicePromptLanguageCombo.SetCurSel(1);
+    m_downloads.WriteFile("update.img", DfuFile::Compose("YORSKE#4D10", "image"));
+    m_nextFile = m_downloads.File("update.img");
+    ClickOn(Main().m_updatePage, IDC_UPDATE_BROWSE);
+    ASSERT_EQ(m_fileDialogs.size(), 1u);
+    EXPECT_TRUE(m_fileDialogs[0].open);
+    EXPECT_EQ(m_fileDialogs[0].initialFolder, m_programFolder.ImgFolder() + "/");
+    EXPECT_EQ(TextOf(Main().m_updatePage.m_firmwareFileEdit), m_nextFile);
+    chip.HoldEvents(true);
+    Click(IDC_ACTION);
+    ASSERT_TRUE(Main().m_busy);
+
+    // While the flash runs: no menu, no language dialog, no close.
+    RightClick(ID_MENU_ABOUT);
+    EXPECT_EQ(m_menusShown, 0);
+    const size_t boxesBefore = m_boxes.size();
+    UiClick(Main().m_languageFlag);
+    Click(IDOK);
+    Main().SendMessage(WM_CLOSE);
+    PumpMessages();
+    EXPECT_EQ(m_boxes.size(), boxesBefore);
+    EXPECT_TRUE(Main().IsWindowVisible());
+    EXPECT_FALSE(std::filesystem::exists(ImgFile("TarvoVelmixDeviceManager.kolvuconf").str()));
+
+    PlayChip(chip);
+    EXPECT_EQ(chip.InstalledFirmware(), "YORSKE#4D10");
+    chip.SetKey(0x02A4, DfuRoadFixture::VersionKey(3, 3)); // what the new firmware reports
+    RunToEnd(Main().m_updatePage.m_job);
+    EXPECT_EQ(TextOf(Main().m_deviceVersionText), "v3.3");
+    EXPECT_FALSE(Main().m_busy);
+    EXPECT_EQ(Main().m_statusTexts[UI_LANG_ENGLISH], "Firmware updated successfully");
+    EXPECT_EQ(StatusLine(), Main().m_statusTexts[UI_LANG_GERMAN]);
+    EXPECT_EQ(Main().m_firmwareLanguage, "French");
+
+    // X: the configuration holds what this run chose, and the window is gone.
+    UiClick(Main().m_closeButton);
+    PumpMessages();
+    EXPECT_FALSE(Main().IsWindowVisible());
+    EXPECT_EQ(Configuration(), "keyManagerVersion=v1.2\r\n"
+                               "keyManagerLanguage=German\r\n"
+                               "keyApplyToFirmwareLanguage=1\r\n"
+                               "keyDeviceTarget=19728\r\n"
+                               "keyFirmwareLanguage=French\r\n"
+                               "keyCurrentPath=" +
+                                   m_downloads.Path().str() + "/\r\n");
+
+    // The next run starts in German with the stored target.
+    StartProgram();
+    EXPECT_EQ(Main().m_uiLanguage, UI_LANG_GERMAN);
+    EXPECT_EQ(Main().m_productId, 0x4D10);
+    ExpectFrameIn(UI_LANG_GERMAN);
+    Tick(100);
+    StartAndRecognise();
+    // German has no voice prompts on the server: the stored French is preselected.
+    EXPECT_EQ(OfferedLanguages(), LanguagesIn(UI_LANG_GERMAN));
+    EXPECT_EQ(SelectedLanguage(), TranslateLanguageName("French", UI_LANG_GERMAN));
+    EXPECT_EQ(Main().m_updatePage.m_job.m_serverFile, "YORSKE_FR.img");
+    // Browse opens in the stored folder.
+    m_nextFile.Empty();
+    ClickOn(Main().m_updatePage, IDC_UPDATE_BROWSE);
+    ASSERT_EQ(m_fileDialogs.size(), 2u);
+    EXPECT_EQ(m_fileDialogs[1].initialFolder, m_downloads.Path() + "/");
+
+    // FIRMWARE RESTORE of the archived 3.2 preselects the stored language too;
+    // Spanish from the flag reloads the list, and the UI language's entry wins.
+    Click(IDC_PAGE_RESTORE);
+    ASSERT_EQ(Main().m_page, PAGE_FIRMWARE_RESTORE);
+    Tick(500); // timer 202: the archive and the "Revisions" list
+    CComboBox& revisions = Main().m_restorePage.m_revisionCombo;
+    ASSERT_EQ(revisions.GetCount(), 3);
+    CString picked;
+    revisions.GetLBText(revisions.GetCurSel(), picked);
+    EXPECT_EQ(picked, TranslateLanguageName("French", UI_LANG_GERMAN));
+    EXPECT_TRUE(Main().m_actionButton.IsWindowEnabled());
+    PickLanguage(UI_LANG_SPANISH);
+    Tick(10);
+    ASSERT_EQ(revisions.GetCount(), 3);
+    revisions.GetLBText(revisions.GetCurSel(), picked);
+    EXPECT_EQ(picked, TranslateLanguageName("Spanish", UI_LANG_SPANISH));
+    EXPECT_EQ(Main().m_restorePage.m_job.m_serverFile, "YORSKE_v3.2_ES.img");
+    EXPECT_TRUE(Main().m_actionButton.IsWindowEnabled());
+    EXPECT_EQ(TextOf(Main().m_actionButton), GetTextRestore(UI_LANG_SPANISH));
+}
+
+TEST_F(SessionRoadTest, WithoutAnImgFolderNothingIsCreatedAndNothingFails)
+{
+    std::filesystem::remove_all(m_programFolder.ImgFolder().str());
+    SimulatedChip& chip = Attach("YORSKE", 3, 2);
+    StartProgram();
+    Tick(100);
+    StartAndRecognise();
+    PickLanguage(UI_LANG_ITALIAN);
+    Tick(10);
+    EXPECT_EQ(OfferedLanguages(), LanguagesIn(UI_LANG_ITALIAN));
+
+    // An update without the folder for the settings archive.
+    m_downloads.WriteFile("update.img", DfuFile::Compose("YORSKE#4D10", "image"));
+    m_nextFile = m_downloads.File("update.img");
+    ClickOn(Main().m_updatePage, IDC_UPDATE_BROWSE);
+    chip.HoldEvents(true);
+    Click(IDC_ACTION);
+    PlayChip(chip);
+    chip.SetKey(0x02A4, DfuRoadFixture::VersionKey(3, 3)); // what the new firmware reports
+    RunToEnd(Main().m_updatePage.m_job);
+    EXPECT_EQ(chip.InstalledFirmware(), "YORSKE#4D10");
+    EXPECT_EQ(Main().m_statusTexts[UI_LANG_ENGLISH], "Firmware updated successfully");
+    EXPECT_EQ(TextOf(Main().m_deviceVersionText), "v3.3");
+    EXPECT_FALSE(Main().m_busy);
+
+    UiClick(Main().m_closeButton);
+    PumpMessages();
+    EXPECT_FALSE(Main().IsWindowVisible());
+    EXPECT_FALSE(std::filesystem::exists(m_programFolder.ImgFolder().str()));
+
+    StartProgram();
+    EXPECT_EQ(Main().m_uiLanguage, UI_LANG_ENGLISH);
+    EXPECT_EQ(Main().m_productId, 0);
+    Tick(100);
+    EXPECT_FALSE(Main().m_busy);
+    EXPECT_EQ(Main().m_page, PAGE_WELCOME);
+    EXPECT_FALSE(std::filesystem::exists(m_programFolder.ImgFolder().str()));
+}
+
+TEST_F(SessionRoadTest, ANewerManagerDeclinedLeavesEverythingAndIsNotOfferedAgain)
+{
+    m_server.Serve(SOFTWARE_LIST_PATH, SOFTWARE_BODY);
+    StartProgram();
+    EXPECT_TRUE(Main().m_busy) << "the check runs on the first WELCOME page";
+    m_boxAnswer = IDCANCEL; // NO
+    Tick(100);
+    ASSERT_EQ(m_boxes.size(), 1u);
+    EXPECT_EQ(m_boxes[0], GetTextNewerManagerAvailable(1, 3, 7, UI_LANG_ENGLISH));
+    EXPECT_NE(m_boxes[0].Find("v1.3.7"), -1);
+    EXPECT_FALSE(Main().m_busy);
+    EXPECT_TRUE(m_fileDialogs.empty());
+    EXPECT_TRUE(Main().m_selectionPage.m_startButton.IsWindowVisible());
+    EXPECT_TRUE(Main().m_nextButton.IsWindowEnabled());
+
+    // Page 2 and back: no second offer in this run.
+    Click(IDC_NEXT);
+    ASSERT_EQ(Main().m_page, PAGE_RECOGNITION);
+    Click(IDC_PAGE_WELCOME);
+    ASSERT_EQ(Main().m_page, PAGE_WELCOME);
+    Tick(100);
+    EXPECT_EQ(m_boxes.size(), 1u);
+    EXPECT_FALSE(Main().m_busy);
+
+    UiClick(Main().m_closeButton);
+    PumpMessages();
+    EXPECT_FALSE(Main().IsWindowVisible());
+    EXPECT_EQ(Configuration().find("keyCurrentPath"), std::string::npos);
+}
+
+TEST_F(SessionRoadTest, ANewerManagerAcceptedIsDownloadedItsFolderOpenedAndTheProgramClosed)
+{
+    // The stored language of the former run speaks in the offer.
+    m_programFolder.WriteFile("IMG/TarvoVelmixDeviceManager.kolvuconf", "keyManagerLanguage=Spanish\r\n");
+    m_server.Serve(SOFTWARE_LIST_PATH, SOFTWARE_BODY);
+    const std::string installer = Installer();
+    m_server.Serve(std::string(FIRMWARE_FOLDER) + "Setup_1.3.exe", installer);
+    StartProgram();
+    m_nextFile = m_downloads.File("Setup_1.3.exe");
+    m_boxAnswer = IDOK; // YES
+    Tick(100);
+    ASSERT_EQ(m_boxes.size(), 1u);
+    EXPECT_EQ(m_boxes[0], GetTextNewerManagerAvailable(1, 3, 7, UI_LANG_SPANISH));
+    ASSERT_EQ(m_fileDialogs.size(), 1u);
+    EXPECT_FALSE(m_fileDialogs[0].open);
+    EXPECT_EQ(m_fileDialogs[0].defaultName, "Setup_1.3.exe");
+    EXPECT_EQ(m_fileDialogs[0].initialFolder, m_programFolder.ImgFolder() + "/");
+
+    // Downloading: busy, the bar shown, the start button hidden, the menu refused.
+    EXPECT_TRUE(Main().m_busy);
+    EXPECT_EQ(Main().m_progressPercent, 0);
+    EXPECT_EQ(StatusLine(), GetTextDownloadingUpdateFile(UI_LANG_SPANISH));
+    EXPECT_FALSE(Main().m_selectionPage.m_startButton.IsWindowVisible());
+    RightClick(ID_MENU_ABOUT);
+    EXPECT_EQ(m_menusShown, 0);
+
+    RunManagerDownload();
+    EXPECT_EQ(m_downloads.ReadFile("Setup_1.3.exe"), installer);
+    EXPECT_EQ(m_opened, std::vector<CString>{m_downloads.Path() + "/"});
+    EXPECT_FALSE(Main().IsWindowVisible()) << "the manager closes for the installer";
+    EXPECT_EQ(Configuration(), "keyManagerVersion=v1.2\r\n"
+                               "keyManagerLanguage=Spanish\r\n"
+                               "keyApplyToFirmwareLanguage=1\r\n"
+                               "keyDeviceTarget=0\r\n"
+                               "keyFirmwareLanguage=English\r\n"
+                               "keyCurrentPath=" +
+                                   m_downloads.Path().str() + "/\r\n");
+}
+
+TEST_F(SessionRoadTest, ABrokenManagerDownloadRemovesTheFileAndShowsTheFailure)
+{
+    m_server.Serve(SOFTWARE_LIST_PATH, SOFTWARE_BODY);
+    const std::string installer = Installer();
+    m_server.ServeCut(std::string(FIRMWARE_FOLDER) + "Setup_1.3.exe", installer, installer.size() / 2);
+    StartProgram();
+    m_nextFile = m_downloads.File("Setup_1.3.exe");
+    Tick(100); // YES
+    ASSERT_TRUE(Main().m_busy);
+
+    RunManagerDownload();
+    EXPECT_FALSE(Main().m_busy);
+    EXPECT_TRUE(Main().IsWindowVisible());
+    EXPECT_EQ(Main().m_page, PAGE_WELCOME);
+    EXPECT_FALSE(m_downloads.Exists("Setup_1.3.exe"));
+    EXPECT_TRUE(m_opened.empty());
+    EXPECT_EQ(StatusLine(), "Cannot connect to the server.");
+    EXPECT_FALSE(Main().m_statusIsNormal);
+    EXPECT_EQ(Main().m_progressPercent, -1);
+    EXPECT_TRUE(Main().m_selectionPage.m_startButton.IsWindowVisible());
+
+    // Page 1 again: no second check in this run; the road goes on.
+    Click(IDC_NEXT);
+    Click(IDC_PAGE_WELCOME);
+    Tick(100);
+    EXPECT_EQ(m_boxes.size(), 1u);
+    EXPECT_FALSE(Main().m_busy);
+}
+
+TEST_F(SessionRoadTest, ContextMenuAboutLanguageReportAndCloseMeetThePageShown)
+{
+    Attach("YORSKE", 3, 2);
+    StartProgram();
+    Tick(100);
+    StartAndRecognise();
+
+    // About: the box in the UI language, then French from the menu on the update page.
+    CString aboutTitle;
+    m_onDialog = [&](CDialog& shown)
+    {
+        auto* about = dynamic_cast<CAboutDlg*>(&shown);
+        ASSERT_NE(about, nullptr);
+        aboutTitle = TextOf(about->m_titleText);
+        shown.EndDialog(IDOK);
+    };
+    RightClick(ID_MENU_ABOUT);
+    m_onDialog = nullptr;
+    EXPECT_EQ(m_menusShown, 1);
+    EXPECT_EQ(aboutTitle, "Tarvo Velmix Device Manager Version 1.2");
+
+    PickLanguage(UI_LANG_FRENCH, true);
+    ASSERT_EQ(Main().m_uiLanguage, UI_LANG_FRENCH);
+    ExpectFrameIn(UI_LANG_FRENCH);
+    Tick(10);
+    EXPECT_EQ(OfferedLanguages(), LanguagesIn(UI_LANG_FRENCH));
+
+    // The diagnostic report with the recognised device.
+    m_nextFile = m_downloads.File("report.kolvulog");
+    RightClick(ID_MENU_DIAGNOSTIC_LOG);
+    ASSERT_EQ(m_fileDialogs.size(), 1u);
+    EXPECT_TRUE(std::regex_match(m_fileDialogs[0].defaultName.str(),
+                                 std::regex(R"(\d{14}_DiagnosticLog\.kolvulog)")));
+    EXPECT_EQ(m_fileDialogs[0].initialFolder, m_programFolder.ImgFolder() + "/");
+    const std::string report = m_downloads.ReadFile("report.kolvulog");
+    for (const std::string& line :
+         {"[Manager Information]\r\nStatus: " + StatusLine().str() + "\r\nVersion: 1.2\r\n",
+          std::string("Recognized: 1\r\n"), std::string("Target Device: 4D10\r\n"),
+          std::string("Recognized Device: 4D10\r\n"), std::string("Device Name: YORSKE\r\n"),
+          std::string("Device Version: 3.2\r\n"),
+          FormatUsbHardwareId(MAKER_USB_VENDOR_ID, 0x4D10, 0x0100) + "\r\n"})
+        EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
+
+    // About again, now in French; then Close from the menu.
+    m_onDialog = [&](CDialog& shown)
+    {
+        aboutTitle = TextOf(dynamic_cast<CAboutDlg&>(shown).m_titleText);
+        shown.EndDialog(IDOK);
+    };
+    RightClick(ID_MENU_ABOUT);
+    m_onDialog = nullptr;
+    EXPECT_EQ(aboutTitle, CString::Formatted("%s %s %d.%d%s", GetTextProductTitle(UI_LANG_FRENCH),
+                                             GetTextVersion(UI_LANG_FRENCH), 1, 2, ""));
+    RightClick(ID_MENU_CLOSE);
+    EXPECT_FALSE(Main().IsWindowVisible());
+    const std::string configuration = Configuration();
+    EXPECT_NE(configuration.find("keyManagerLanguage=French\r\n"), std::string::npos) << configuration;
+    EXPECT_NE(configuration.find("keyCurrentPath=" + m_downloads.Path().str() + "/\r\n"), std::string::npos)
+        << configuration;
+
+    // The next run's report dialog opens in the report's folder.
+    StartProgram();
+    Tick(100);
+    m_nextFile.Empty();
+    RightClick(ID_MENU_DIAGNOSTIC_LOG);
+    ASSERT_EQ(m_fileDialogs.size(), 2u);
+    EXPECT_EQ(m_fileDialogs[1].initialFolder, m_downloads.Path() + "/");
+}
+
+TEST_F(SessionRoadTest, ALanguageChangeOnTheSettingPageRelabelsItAndKeepsTheUnsavedChange)
+{
+    constexpr int EDR_CAPTION = 1043, EDR_ON = 1045, EDR_OFF = 1046;
+    SimulatedChip& chip = Attach("YORSKE", 3, 2);
+    chip.SetKey(0x00EF, DfuRoadFixture::EdrMask(true));
+    StartProgram();
+    Tick(100);
+    StartAndRecognise();
+    Click(IDC_PAGE_SETTING);
+    ASSERT_EQ(Main().m_page, PAGE_DEVICE_SETTING);
+    CDialogDeviceSetting& page = Main().m_settingPage;
+    auto radio = [&](int id) { return static_cast<CButton*>(page.GetDlgItem(id))->GetCheck(); };
+    ASSERT_EQ(radio(EDR_ON), 1);
+    ClickOn(page, EDR_OFF);
+    ASSERT_TRUE(Main().m_actionButton.IsWindowEnabled());
+
+    PickLanguage(UI_LANG_DUTCH);
+    ExpectFrameIn(UI_LANG_DUTCH);
+    EXPECT_EQ(TextOf(*page.GetDlgItem(EDR_CAPTION)), g_textEnhancedDataRateCaption[UI_LANG_DUTCH]);
+    EXPECT_EQ(TextOf(*page.GetDlgItem(EDR_OFF)), GetTextDisable(UI_LANG_DUTCH));
+    EXPECT_EQ(radio(EDR_OFF), 1) << "the unsaved choice stays";
+    EXPECT_EQ(radio(EDR_ON), 0);
+    EXPECT_TRUE(Main().m_actionButton.IsWindowEnabled());
+    EXPECT_EQ(TextOf(Main().m_actionButton), GetTextSave(UI_LANG_DUTCH));
+
+    // Leaving asks in Dutch; NO leaves the chip as it was.
+    m_boxAnswer = IDCANCEL;
+    const size_t writes = chip.Writes().size();
+    Click(IDC_PAGE_UPDATE);
+    ASSERT_FALSE(m_boxes.empty());
+    EXPECT_EQ(m_boxes.back(), GetTextSaveChangesQuestion(UI_LANG_DUTCH));
+    EXPECT_EQ(chip.Writes().size(), writes);
+    EXPECT_EQ(chip.Key(0x00EF), DfuRoadFixture::EdrMask(true));
+}
+
+TEST_F(SessionRoadTest, WithoutApplyToVoicePromptsTheStoredLanguageWinsAndALanguageChangeOnlyRelabels)
+{
+    m_programFolder.WriteFile("IMG/TarvoVelmixDeviceManager.kolvuconf", "keyManagerLanguage=French\r\n"
+                                                                        "keyApplyToFirmwareLanguage=0\r\n"
+                                                                        "keyFirmwareLanguage=Spanish\r\n");
+    Attach("YORSKE", 3, 2);
+    StartProgram();
+    Tick(100);
+    StartAndRecognise();
+    EXPECT_EQ(OfferedLanguages(), LanguagesIn(UI_LANG_FRENCH));
+    EXPECT_EQ(SelectedLanguage(), TranslateLanguageName("Spanish", UI_LANG_FRENCH));
+    EXPECT_EQ(Main().m_updatePage.m_job.m_serverFile, "YORSKE_ES.img");
+
+    PickLanguage(UI_LANG_ENGLISH);
+    EXPECT_FALSE(Main().m_busy) << "no second list load";
+    EXPECT_EQ(OfferedLanguages(), LanguagesIn(UI_LANG_ENGLISH));
+    EXPECT_EQ(SelectedLanguage(), "Spanish");
+    EXPECT_EQ(Main().m_updatePage.m_job.m_serverFile, "YORSKE_ES.img");
+    EXPECT_EQ(TextOf(Main().m_updatePage.m_browseButton), "Browse...");
+
+    UiClick(Main().m_closeButton);
+    PumpMessages();
+    EXPECT_EQ(Configuration(), "keyManagerVersion=v1.2\r\n"
+                               "keyManagerLanguage=English\r\n"
+                               "keyApplyToFirmwareLanguage=0\r\n"
+                               "keyDeviceTarget=19728\r\n"
+                               "keyFirmwareLanguage=Spanish\r\n");
+}
+} // namespace
