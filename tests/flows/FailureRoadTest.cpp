@@ -112,27 +112,44 @@ TEST_P(RecognitionFailureTest, StaysOnTheRecognitionPageWithTheReason)
     EXPECT_EQ(TextOf(Main().m_deviceNameText), "No device");
     EXPECT_TRUE(Enabled(IDC_NEXT)) << "the user can try again";
     EXPECT_FALSE(Enabled(IDC_PAGE_UPDATE));
+    if (SimulatedHidDevice* headset = m_headset.FindDevice(0x3142))
+    {
+        EXPECT_FALSE(headset->IsPresent()) << "the HID road was taken and lost the headset";
+    }
 }
 
 const char* const CANNOT_OPEN_USB = "Failed to recognize device. Cannot open USB";
 const char* const CANNOT_OPEN_USB_DE = "Gerät konnte nicht erkannt werden. USB kann nicht geöffnet werden";
 
-INSTANTIATE_TEST_SUITE_P(FailureRoad, RecognitionFailureTest,
-                         ::testing::Values(RecognitionFailure{"NothingConnected", [](FailureRoadFixture&) {},
-                                                              CANNOT_OPEN_USB, CANNOT_OPEN_USB_DE},
-                                           RecognitionFailure{"UsbScanFails",
-                                                              [](FailureRoadFixture& test)
-                                                              {
-                                                                  test.AttachTarget();
-                                                                  test.m_headset.SetUsbListFails(true);
-                                                              },
-                                                              CANNOT_OPEN_USB, CANNOT_OPEN_USB_DE},
-                                           RecognitionFailure{"UnpluggedWhileItsKeysAreRead",
-                                                              [](FailureRoadFixture& test)
-                                                              { test.AttachTarget().LeaveBusAfterReads(2); },
-                                                              CANNOT_OPEN_USB, CANNOT_OPEN_USB_DE}),
-                         [](const ::testing::TestParamInfo<RecognitionFailure>& info)
-                         { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    FailureRoad, RecognitionFailureTest,
+    ::testing::Values(RecognitionFailure{"NothingConnected", [](FailureRoadFixture&) {}, CANNOT_OPEN_USB,
+                                         CANNOT_OPEN_USB_DE},
+                      RecognitionFailure{"UsbScanFails",
+                                         [](FailureRoadFixture& test)
+                                         {
+                                             test.AttachTarget();
+                                             test.m_headset.SetUsbListFails(true);
+                                         },
+                                         CANNOT_OPEN_USB, CANNOT_OPEN_USB_DE},
+                      RecognitionFailure{"UnpluggedWhileItsKeysAreRead",
+                                         [](FailureRoadFixture& test)
+                                         { test.AttachTarget().LeaveBusAfterReads(2); },
+                                         CANNOT_OPEN_USB, CANNOT_OPEN_USB_DE},
+                      RecognitionFailure{"UnpluggedWhileItsSettingsAreRead",
+                                         [](FailureRoadFixture& test)
+                                         { test.AttachTarget().LeaveBusAfterReads(8); },
+                                         CANNOT_OPEN_USB, CANNOT_OPEN_USB_DE},
+                      RecognitionFailure{"HidHeadsetUnpluggedWhileRead",
+                                         [](FailureRoadFixture& test)
+                                         {
+                                             SimulatedDeviceSetup setup;
+                                             setup.productId = 0x3142;
+                                             setup.version = {2, 1, 0, 5, 9, 1, 0, 0};
+                                             test.m_headset.AddDevice(setup).Faults().unplugAfterRequests = 3;
+                                         },
+                                         CANNOT_OPEN_USB, CANNOT_OPEN_USB_DE}),
+    [](const ::testing::TestParamInfo<RecognitionFailure>& info) { return std::string(info.param.name); });
 } // namespace
 
 namespace
