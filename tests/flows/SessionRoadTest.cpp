@@ -300,7 +300,10 @@ TEST_F(SessionRoadTest, ANewerManagerDeclinedLeavesEverythingAndIsNotOfferedAgai
 TEST_F(SessionRoadTest, ANewerManagerAcceptedIsDownloadedItsFolderOpenedAndTheProgramClosed)
 {
     // The stored language of the former run speaks in the offer.
-    m_programFolder.WriteFile("IMG/TarvoVelmixDeviceManager.kolvuconf", "keyManagerLanguage=Spanish\r\n");
+    TempFolder formerFolder;
+    m_programFolder.WriteFile("IMG/TarvoVelmixDeviceManager.kolvuconf",
+                              "keyManagerLanguage=Spanish\r\nkeyCurrentPath=" + formerFolder.Path().str() +
+                                  "/\r\n");
     m_server.Serve(SOFTWARE_LIST_PATH, SOFTWARE_BODY);
     const std::string installer = Installer();
     m_server.Serve(std::string(FIRMWARE_FOLDER) + "Setup_1.3.exe", installer);
@@ -313,7 +316,7 @@ TEST_F(SessionRoadTest, ANewerManagerAcceptedIsDownloadedItsFolderOpenedAndThePr
     ASSERT_EQ(m_fileDialogs.size(), 1u);
     EXPECT_FALSE(m_fileDialogs[0].open);
     EXPECT_EQ(m_fileDialogs[0].defaultName, "Setup_1.3.exe");
-    EXPECT_EQ(m_fileDialogs[0].initialFolder, m_programFolder.ImgFolder() + "/");
+    EXPECT_EQ(m_fileDialogs[0].initialFolder, formerFolder.Path() + "/");
 
     // Downloading: busy, the bar shown, the start button hidden, the menu refused.
     EXPECT_TRUE(Main().m_busy);
@@ -322,6 +325,11 @@ TEST_F(SessionRoadTest, ANewerManagerAcceptedIsDownloadedItsFolderOpenedAndThePr
     EXPECT_FALSE(Main().m_selectionPage.m_startButton.IsWindowVisible());
     RightClick(ID_MENU_ABOUT);
     EXPECT_EQ(m_menusShown, 0);
+    UiClick(Main().m_languageFlag);
+    Main().SendMessage(WM_CLOSE);
+    PumpMessages();
+    EXPECT_EQ(m_boxes.size(), 1u);
+    EXPECT_TRUE(Main().IsWindowVisible());
 
     RunManagerDownload();
     EXPECT_EQ(m_downloads.ReadFile("Setup_1.3.exe"), installer);
@@ -345,6 +353,8 @@ TEST_F(SessionRoadTest, ABrokenManagerDownloadRemovesTheFileAndShowsTheFailure)
     m_nextFile = m_downloads.File("Setup_1.3.exe");
     Tick(100); // YES
     ASSERT_TRUE(Main().m_busy);
+    ASSERT_EQ(m_fileDialogs.size(), 1u);
+    EXPECT_EQ(m_fileDialogs[0].initialFolder, m_programFolder.ImgFolder() + "/");
 
     RunManagerDownload();
     EXPECT_FALSE(Main().m_busy);
@@ -367,7 +377,7 @@ TEST_F(SessionRoadTest, ABrokenManagerDownloadRemovesTheFileAndShowsTheFailure)
 
 TEST_F(SessionRoadTest, ContextMenuAboutLanguageReportAndCloseMeetThePageShown)
 {
-    Attach("YORSKE", 3, 2);
+    Attach("YORSKE", 3, 2).SetKey(0x0001, {0x0011, 0x3322, 0x0044, 0x7766}); // the Bluetooth address
     StartProgram();
     Tick(100);
     StartAndRecognise();
@@ -404,7 +414,7 @@ TEST_F(SessionRoadTest, ContextMenuAboutLanguageReportAndCloseMeetThePageShown)
          {"[Manager Information]\r\nStatus: " + StatusLine().str() + "\r\nVersion: 1.2\r\n",
           std::string("Recognized: 1\r\n"), std::string("Target Device: 4D10\r\n"),
           std::string("Recognized Device: 4D10\r\n"), std::string("Device Name: YORSKE\r\n"),
-          std::string("Device Version: 3.2\r\n"),
+          std::string("BD Address: 776644[113322]\r\n"), std::string("Device Version: 3.2\r\n"),
           FormatUsbHardwareId(MAKER_USB_VENDOR_ID, 0x4D10, 0x0100) + "\r\n"})
         EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
 
@@ -496,5 +506,51 @@ TEST_F(SessionRoadTest, WithoutApplyToVoicePromptsTheStoredLanguageWinsAndALangu
                                "keyApplyToFirmwareLanguage=0\r\n"
                                "keyDeviceTarget=19728\r\n"
                                "keyFirmwareLanguage=Spanish\r\n");
+}
+
+// Each step leaves its status line in all thirteen languages: a language
+// change afterwards shows the same news in the new language.
+TEST_F(SessionRoadTest, TheStatusLineOfEachStepFollowsALanguageChange)
+{
+    m_server.Serve(SOFTWARE_LIST_PATH, SOFTWARE_BODY);
+    m_server.ServeCut(std::string(FIRMWARE_FOLDER) + "Setup_1.3.exe", Installer(), 1000);
+    StartProgram();
+    m_nextFile = m_downloads.File("Setup_1.3.exe");
+    Tick(100);
+    RunManagerDownload();
+    int language = UI_LANG_ENGLISH;
+    auto changeAndCheck = [&](int next, const char* step)
+    {
+        SCOPED_TRACE(step);
+        const CString before = StatusLine();
+        ASSERT_FALSE(before.IsEmpty());
+        PickLanguage(next);
+        Tick(10);
+        language = next;
+        EXPECT_EQ(StatusLine(), Main().m_statusTexts[language]);
+        EXPECT_FALSE(StatusLine().IsEmpty());
+        EXPECT_NE(StatusLine(), before);
+    };
+    changeAndCheck(UI_LANG_KOREAN, "manager download failed");
+    EXPECT_EQ(StatusLine(), CString::Formatted("%s.", GetTextCannotConnectToServer(UI_LANG_KOREAN)));
+    EXPECT_FALSE(Main().m_statusIsNormal);
+
+    // No device: the recognition fails on page 2.
+    ClickOn(Main().m_selectionPage, IDC_WELCOME_START);
+    Click(IDC_NEXT);
+    ASSERT_EQ(Main().m_page, PAGE_RECOGNITION);
+    changeAndCheck(UI_LANG_RUSSIAN, "nothing recognised");
+
+    // Recognised; a file chosen on the update page.
+    Attach("YORSKE", 3, 2);
+    Click(IDC_NEXT);
+    ASSERT_EQ(Main().m_page, PAGE_FIRMWARE_UPDATE);
+    Tick(500);
+    changeAndCheck(UI_LANG_CZECH, "update page ready");
+    m_downloads.WriteFile("update.img", DfuFile::Compose("YORSKE#4D10", "image"));
+    m_nextFile = m_downloads.File("update.img");
+    ClickOn(Main().m_updatePage, IDC_UPDATE_BROWSE);
+    changeAndCheck(UI_LANG_POLISH, "file chosen");
+    EXPECT_TRUE(Main().m_actionButton.IsWindowEnabled());
 }
 } // namespace
