@@ -6,6 +6,7 @@
 // language, the diagnostic report and Close, each meeting the page shown.
 #include "app/CAboutDlg.h"
 #include "app/CDialogLanguageManager.h"
+#include "platform/core/ProgramFolder.h"
 #include "res/LanguageDialogRows.h"
 #include "settings/CDialogDeviceSetting.h"
 #include "tests/flows/SessionRoadFixture.h"
@@ -145,8 +146,11 @@ TEST_F(SessionRoadTest, LanguageTargetVoicePromptLanguageAndFolderCarryOverToThe
 
     // French voice prompts, a local file from another folder, ACTION.
     Main().m_updatePage.m_voicePromptLanguageCombo.SetCurSel(1);
-    m_downloads.WriteFile("update.img", DfuFile::Compose("YORSKE#4D10", "image"));
-    m_nextFile = m_downloads.File("update.img");
+    // A folder whose name is not plain ASCII.
+    const CString folder = m_downloads.File("Téléchargements データ");
+    std::filesystem::create_directories(folder.str());
+    m_downloads.WriteFile("Téléchargements データ/update.img", DfuFile::Compose("YORSKE#4D10", "image"));
+    m_nextFile = AppendPath(folder, "update.img");
     ClickOn(Main().m_updatePage, IDC_UPDATE_BROWSE);
     ASSERT_EQ(m_fileDialogs.size(), 1u);
     EXPECT_TRUE(m_fileDialogs[0].open);
@@ -188,7 +192,7 @@ TEST_F(SessionRoadTest, LanguageTargetVoicePromptLanguageAndFolderCarryOverToThe
                                "keyDeviceTarget=19728\r\n"
                                "keyFirmwareLanguage=French\r\n"
                                "keyCurrentPath=" +
-                                   m_downloads.Path().str() + "/\r\n");
+                                   folder.str() + "/\r\n");
 
     // The next run starts in German with the stored target.
     StartProgram();
@@ -205,7 +209,7 @@ TEST_F(SessionRoadTest, LanguageTargetVoicePromptLanguageAndFolderCarryOverToThe
     m_nextFile.Empty();
     ClickOn(Main().m_updatePage, IDC_UPDATE_BROWSE);
     ASSERT_EQ(m_fileDialogs.size(), 2u);
-    EXPECT_EQ(m_fileDialogs[1].initialFolder, m_downloads.Path() + "/");
+    EXPECT_EQ(m_fileDialogs[1].initialFolder, folder + "/");
 
     // FIRMWARE RESTORE of the archived 3.2 preselects the stored language too;
     // Spanish from the flag reloads the list, and the UI language's entry wins.
@@ -344,35 +348,56 @@ TEST_F(SessionRoadTest, ANewerManagerAcceptedIsDownloadedItsFolderOpenedAndThePr
                                    m_downloads.Path().str() + "/\r\n");
 }
 
-TEST_F(SessionRoadTest, ABrokenManagerDownloadRemovesTheFileAndShowsTheFailure)
+TEST_F(SessionRoadTest, AFailedManagerDownloadLeavesNoFileAndShowsTheFailure)
 {
-    m_server.Serve(SOFTWARE_LIST_PATH, SOFTWARE_BODY);
     const std::string installer = Installer();
-    m_server.ServeCut(std::string(FIRMWARE_FOLDER) + "Setup_1.3.exe", installer, installer.size() / 2);
-    StartProgram();
-    m_nextFile = m_downloads.File("Setup_1.3.exe");
-    Tick(100); // YES
-    ASSERT_TRUE(Main().m_busy);
-    ASSERT_EQ(m_fileDialogs.size(), 1u);
-    EXPECT_EQ(m_fileDialogs[0].initialFolder, m_programFolder.ImgFolder() + "/");
+    const std::string path = std::string(FIRMWARE_FOLDER) + "Setup_1.3.exe";
+    const struct
+    {
+        const char* name;
+        std::function<void()> serve;
+        CString saveAs;
+        const char* status;
+    } rows[] = {
+        {"transfer cut", [&] { m_server.ServeCut(path, installer, installer.size() / 2); },
+         m_downloads.File("Setup_1.3.exe"), "Cannot connect to the server."},
+        {"installer missing", [&] { m_server.Serve(path, "Not Found", 404); },
+         m_downloads.File("Setup_1.3.exe"), "Cannot connect to the server."},
+        {"folder gone", [&] { m_server.Serve(path, installer); }, m_downloads.File("gone/Setup_1.3.exe"),
+         "Cannot open file."},
+    };
+    m_server.Serve(SOFTWARE_LIST_PATH, SOFTWARE_BODY);
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        row.serve();
+        m_boxes.clear();
+        m_fileDialogs.clear();
+        StartProgram();
+        m_nextFile = row.saveAs;
+        Tick(100); // YES
+        ASSERT_TRUE(Main().m_busy);
+        ASSERT_EQ(m_fileDialogs.size(), 1u);
+        EXPECT_EQ(m_fileDialogs[0].initialFolder, m_programFolder.ImgFolder() + "/");
 
-    RunManagerDownload();
-    EXPECT_FALSE(Main().m_busy);
-    EXPECT_TRUE(Main().IsWindowVisible());
-    EXPECT_EQ(Main().m_page, PAGE_WELCOME);
-    EXPECT_FALSE(m_downloads.Exists("Setup_1.3.exe"));
-    EXPECT_TRUE(m_opened.empty());
-    EXPECT_EQ(StatusLine(), "Cannot connect to the server.");
-    EXPECT_FALSE(Main().m_statusIsNormal);
-    EXPECT_EQ(Main().m_progressPercent, -1);
-    EXPECT_TRUE(Main().m_selectionPage.m_startButton.IsWindowVisible());
+        RunManagerDownload();
+        EXPECT_FALSE(Main().m_busy);
+        EXPECT_TRUE(Main().IsWindowVisible());
+        EXPECT_EQ(Main().m_page, PAGE_WELCOME);
+        EXPECT_FALSE(std::filesystem::exists(row.saveAs.str()));
+        EXPECT_TRUE(m_opened.empty());
+        EXPECT_EQ(StatusLine(), row.status);
+        EXPECT_FALSE(Main().m_statusIsNormal);
+        EXPECT_EQ(Main().m_progressPercent, -1);
+        EXPECT_TRUE(Main().m_selectionPage.m_startButton.IsWindowVisible());
 
-    // Page 1 again: no second check in this run; the road goes on.
-    Click(IDC_NEXT);
-    Click(IDC_PAGE_WELCOME);
-    Tick(100);
-    EXPECT_EQ(m_boxes.size(), 1u);
-    EXPECT_FALSE(Main().m_busy);
+        // Page 1 again: no second check in this run; the road goes on.
+        Click(IDC_NEXT);
+        Click(IDC_PAGE_WELCOME);
+        Tick(100);
+        EXPECT_EQ(m_boxes.size(), 1u);
+        EXPECT_FALSE(Main().m_busy);
+    }
 }
 
 TEST_F(SessionRoadTest, ContextMenuAboutLanguageReportAndCloseMeetThePageShown)
