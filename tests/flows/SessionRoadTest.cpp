@@ -141,6 +141,9 @@ TEST_F(SessionRoadTest, LanguageTargetVoicePromptLanguageAndFolderCarryOverToThe
     EXPECT_FALSE(Main().m_busy);
     EXPECT_EQ(TextOf(Main().m_updatePage.m_browseButton), Main().m_updatePage.GetTextBrowse());
     EXPECT_NE(TextOf(Main().m_updatePage.m_browseButton), "Browse...");
+    EXPECT_EQ(TextOf(Main().m_updatePage.m_voicePromptLabel), g_textVoicePromptCaption[UI_LANG_GERMAN]);
+    EXPECT_EQ(TextOf(Main().m_updatePage.m_versionLabel),
+              Main().m_updatePage.GetTextLatestVersion() + ": v3.3");
     EXPECT_EQ(OfferedLanguages(), LanguagesIn(UI_LANG_GERMAN));
     EXPECT_EQ(Main().m_page, PAGE_FIRMWARE_UPDATE);
 
@@ -199,6 +202,10 @@ TEST_F(SessionRoadTest, LanguageTargetVoicePromptLanguageAndFolderCarryOverToThe
     EXPECT_EQ(Main().m_uiLanguage, UI_LANG_GERMAN);
     EXPECT_EQ(Main().m_productId, 0x4D10);
     ExpectFrameIn(UI_LANG_GERMAN);
+    EXPECT_EQ(StatusLine(), GetTextReadyForPage(PAGE_WELCOME, 0, UI_LANG_GERMAN));
+    CString tip;
+    Main().m_toolTip.GetText(tip, &Main().m_languageFlag);
+    EXPECT_EQ(tip, GetTextManagerSoftwareLanguage(UI_LANG_GERMAN));
     Tick(100);
     StartAndRecognise();
     // German has no voice prompts on the server: the stored French is preselected.
@@ -273,9 +280,18 @@ TEST_F(SessionRoadTest, WithoutAnImgFolderNothingIsCreatedAndNothingFails)
 
 TEST_F(SessionRoadTest, ANewerManagerDeclinedLeavesEverythingAndIsNotOfferedAgain)
 {
-    m_server.Serve(SOFTWARE_LIST_PATH, SOFTWARE_BODY);
+    // The list cannot be loaded on the first WELCOME page: nothing offered,
+    // and the next entry to the page checks again.
     StartProgram();
     EXPECT_TRUE(Main().m_busy) << "the check runs on the first WELCOME page";
+    Tick(100);
+    EXPECT_FALSE(Main().m_busy);
+    EXPECT_TRUE(m_boxes.empty());
+    m_server.Serve(SOFTWARE_LIST_PATH, SOFTWARE_BODY);
+    Click(IDC_NEXT);
+    ASSERT_EQ(Main().m_page, PAGE_RECOGNITION);
+    Click(IDC_PAGE_WELCOME);
+    EXPECT_TRUE(Main().m_busy);
     m_boxAnswer = IDCANCEL; // NO
     Tick(100);
     ASSERT_EQ(m_boxes.size(), 1u);
