@@ -85,6 +85,12 @@ bool IsKnownOverflow(const std::string& misfit)
     return false;
 }
 
+// Grid products with long row sets, and their help boxes.
+const ClassicView kGridViews[] = {
+    {0x4210, 2, 0},
+    {0x6806, 2, 0},
+};
+
 std::string Hex(int value)
 {
     char text[16];
@@ -447,8 +453,11 @@ protected:
         for (int row = 0; row < grid.GetItemCount(); ++row)
         {
             CRect cell;
-            if (!dynamic_cast<CCellPushButton*>(grid.GetCell(row, 0)) ||
-                !grid.GetSubItemRect(row, 0, LVIR_LABEL, cell))
+            if (!dynamic_cast<CCellPushButton*>(grid.GetCell(row, 0)))
+                continue;
+            grid.EnsureVisible(row, FALSE);
+            PumpMessages();
+            if (!grid.GetSubItemRect(row, 0, LVIR_LABEL, cell))
                 continue;
             boxes += CheckDialogs(
                 view + " help row " + std::to_string(row),
@@ -462,11 +471,20 @@ protected:
         EXPECT_GT(boxes, 0) << Name(view) << ": no help box came up";
     }
 
-    // The classic rows of a product entered directly, with their help boxes.
-    void CheckClassicPage(const ClassicView& view)
+    // A grid product entered directly: its rows and their help boxes.
+    void CheckGridPage(const ClassicView& view)
     {
-        const std::string name = "classic " + Hex(view.productId) + " v" + std::to_string(view.major) + "." +
+        const std::string name = "grid " + Hex(view.productId) + " v" + std::to_string(view.major) + "." +
                                  std::to_string(view.minor);
+        EnterProduct(view);
+        ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING) << name;
+        ASSERT_TRUE(m_main.m_settingPage.m_settingsGrid.IsWindowVisible()) << name;
+        CheckView(name);
+        CheckGridHelpBoxes(name);
+    }
+
+    void EnterProduct(const ClassicView& view)
+    {
         m_main.m_productId = view.productId;
         m_main.m_deviceStatusWord = view.productId;
         m_main.m_deviceSettings.m_productId = view.productId;
@@ -474,6 +492,14 @@ protected:
         GetSettingSubPages(view.productId, view.major, view.minor, &m_main.m_subPageCount,
                            m_main.m_subPageKinds, &m_main.m_subPageIndex, 0);
         m_main.ShowDeviceSettingPage(TRUE);
+    }
+
+    // The classic rows of a product entered directly, with their help boxes.
+    void CheckClassicPage(const ClassicView& view)
+    {
+        const std::string name = "classic " + Hex(view.productId) + " v" + std::to_string(view.major) + "." +
+                                 std::to_string(view.minor);
+        EnterProduct(view);
         ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING) << name;
         EXPECT_FALSE(m_main.m_settingPage.m_settingsGrid.IsWindowVisible()) << name;
         CheckView(name);
@@ -525,6 +551,15 @@ TEST_P(LayoutRoadTest, EveryPageAndDialogFitsItsTexts)
     ASSERT_EQ(m_main.m_page, PAGE_RECOGNITION);
     CheckView("DEVICE RECOGNITION");
 
+    // NEXT with the headset unplugged: the failure on the status line.
+    SimulatedHidDevice& headset = *m_headset.FindDevice(kHeadset);
+    headset.Unplug();
+    UiClick(m_main.m_nextButton);
+    ASSERT_EQ(m_main.m_page, PAGE_RECOGNITION);
+    ASSERT_FALSE(m_main.m_statusIsNormal);
+    CheckView("DEVICE RECOGNITION nothing found");
+    headset.Plug();
+
     // NEXT recognises the headset; the update page loads its list and offers the newer firmware.
     CheckDialogs("new firmware notice",
                  [&]
@@ -557,6 +592,8 @@ TEST_P(LayoutRoadTest, EveryPageAndDialogFitsItsTexts)
 
     for (const ClassicView& view : kClassicViews)
         CheckClassicPage(view);
+    for (const ClassicView& view : kGridViews)
+        CheckGridPage(view);
 
     std::string report;
     for (const std::string& misfit : m_checker.misfits)

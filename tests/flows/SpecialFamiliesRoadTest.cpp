@@ -8,6 +8,7 @@
 
 #include "firmware/DfuDeviceLoop.h"
 #include "firmware/FlashLoaderCommandLine.h"
+#include "firmware/SettingsArchive.h"
 #include "firmware/WorkerSerialController.h"
 #include "platform/core/CSingleLock.h"
 #include "platform/core/RemovableDrives.h"
@@ -644,4 +645,150 @@ TEST_F(SpecialFamiliesRoadTest, StalledFlashLoaderStaysAFailureWhenTheWorkerEnds
         handle = nullptr;
     }
     g_serialControllerLoaderInterface = 0;
+}
+
+// The settings archive cannot be written before a dual-processor update: the
+// page's notice says so and the worker waits; the notice's OK lets the update
+// go on to its end.
+TEST_F(SpecialFamiliesRoadTest, FailedArchiveNoticeOkLetsTheUpdateGoOn)
+{
+    SimulatedDeviceSetup setup;
+    setup.productId = 0x6510;
+    SimulatedHidDevice& headset = m_headset.AddDevice(setup);
+    SimulatedDeviceSetup secondSetup;
+    secondSetup.productId = 0x6511;
+    SimulatedHidDevice& second = m_headset.AddDevice(secondSetup);
+    second.Unplug();
+    headset.AfterCommand(15, [&second] { second.Plug(); });
+    const std::vector<BYTE> mainImage = PatternBytes(1200, 1);
+    ServeFirmware(0x6510, "v2.0", "dual.img",
+                  BuildPackage(0x6510, {{0, 0, mainImage, {}}, {0, 0, PatternBytes(70, 2), {}}}));
+    // A folder where the archive's part file would go: the archive cannot be written.
+    CString archive;
+    ASSERT_TRUE(GetSettingsArchivePath(0x6510, archive));
+    std::filesystem::create_directories((archive + ".part").str());
+    m_clock.HoldSleepOf(6000);
+
+    EnterPageAsRecognized(0x6510, 1, 0);
+    TakeOfferAndStart();
+    for (int i = 0; i < 5000 && Job().m_state != JOB_ARCHIVE_FAILED; ++i)
+        Pause(1);
+    ASSERT_EQ(Job().m_state, JOB_ARCHIVE_FAILED) << StatusLine();
+    ProgressTicks(2);
+    ASSERT_NE(Job().m_popup, nullptr);
+    EXPECT_EQ(Notice(), m_main.GetTextBackupFileFailed());
+    EXPECT_EQ(StatusLine(), "On updating firmware. about to make backup firmware");
+    EXPECT_EQ(Job().m_state, JOB_ARCHIVE_FAILED) << "the worker waits for the OK";
+
+    UiClick(*Job().m_popup->GetDlgItem(IDOK));
+    ASSERT_TRUE(m_clock.WaitUntilHeld(6000));
+    ProgressTicks(1);
+    EXPECT_EQ(Job().m_state, JOB_FLASHING);
+    // The answered notice is gone from the screen; the job keeps it until the run ends.
+    ASSERT_NE(Job().m_popup, nullptr);
+    EXPECT_FALSE(Job().m_popup->IsWindowVisible());
+    m_clock.Release(6000);
+    ASSERT_TRUE(WaitForWorkerEnd());
+    RunToEnd();
+
+    EXPECT_EQ(Job().m_popup, nullptr);
+    EXPECT_EQ(DataBytes(headset), mainImage);
+    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+    EXPECT_FALSE(m_main.m_busy);
+}
+
+// A hold-button headset whose settings archive cannot be written: once the
+// user has answered the archive's notice, the press-and-hold notice still
+// asks for the button the headset waits for.
+TEST_F(SpecialFamiliesRoadTest, AnsweredArchiveNoticeMakesWayForThePressAndHoldNotice)
+{
+    SimulatedDeviceSetup setup;
+    setup.productId = 0x4D16;
+    SimulatedHidDevice& headset = m_headset.AddDevice(setup);
+    headset.OnCommand(CMD_POLL_READY,
+                      [](SimulatedHidDevice&, const std::vector<BYTE>&, std::vector<BYTE>& answer)
+                      {
+                          answer[3] = 0; // not until the button is held
+                          return BYTE{0};
+                      });
+    ServeFirmware(0x4D16, "v2.0", "hold.img", BuildPackage(0x4D16, {{0, 2, PatternBytes(100, 1), {}}}));
+    CString archive;
+    ASSERT_TRUE(GetSettingsArchivePath(0x4D16, archive));
+    std::filesystem::create_directories((archive + ".part").str());
+
+    EnterPageAsRecognized(0x4D16, 1, 0);
+    TakeOfferAndStart();
+    for (int i = 0; i < 5000 && Job().m_state != JOB_ARCHIVE_FAILED; ++i)
+        Pause(1);
+    ASSERT_EQ(Job().m_state, JOB_ARCHIVE_FAILED) << StatusLine();
+    ProgressTicks(1);
+    ASSERT_NE(Job().m_popup, nullptr);
+    UiClick(*Job().m_popup->GetDlgItem(IDOK));
+    m_clock.HoldSleepOf(1000); // a ready poll answered 0
+    ASSERT_TRUE(m_clock.WaitUntilHeld(1000));
+    EXPECT_EQ(Job().m_state, JOB_FLASHING);
+    ProgressTicks(2);
+
+    ASSERT_NE(Job().m_popup, nullptr);
+    EXPECT_TRUE(Job().m_popup->IsWindowVisible());
+    EXPECT_EQ(Notice(), m_main.GetTextPressAndHoldButton());
+    // The button is held: the headset is ready, and finished after its image.
+    for (BYTE command : {CMD_POLL_READY, BYTE{18}})
+        headset.OnCommand(command,
+                          [](SimulatedHidDevice&, const std::vector<BYTE>&, std::vector<BYTE>& answer)
+                          {
+                              answer[3] = 1;
+                              return BYTE{0};
+                          });
+    m_clock.Release(1000);
+    ASSERT_TRUE(WaitForWorkerEnd());
+    RunToEnd();
+    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+}
+
+// A headset of the loader-wait family (0x3210) whose firmware comes in voice
+// languages: the list's French file is taken, the loader image goes to the
+// loader 0x3220 already on USB, the headset's images follow, and after the
+// settle the headset is set to French prompts.
+TEST_F(SpecialFamiliesRoadTest, LoaderWaitHeadsetTakesTheChosenVoiceLanguage)
+{
+    SimulatedDeviceSetup setup;
+    setup.productId = 0x3210;
+    std::array<BYTE, 64> block{};
+    block[1] = 4;
+    setup.configBlock = block;
+    SimulatedHidDevice& headset = m_headset.AddDevice(setup);
+    SimulatedDeviceSetup loaderSetup;
+    loaderSetup.productId = 0x3220;
+    SimulatedHidDevice& loader = m_headset.AddDevice(loaderSetup);
+    const std::vector<BYTE> mainA = PatternBytes(1100, 1), mainB = PatternBytes(90, 2);
+    const std::string french =
+        BuildPackage(0x3210, {{0, 1, mainA, {}}, {1, 2, mainB, {}}, {7, 0, PatternBytes(120, 3), {}}});
+    CString key;
+    GetProductName(key, 0x3210, TRUE);
+    m_server.Serve(std::string(SERVER_FOLDER) + "Firmware",
+                   key.str() + ":v2.0:English:en3210.img\n" + key.str() + ":v2.0:French:fr3210.img\n");
+    m_server.Serve(std::string(SERVER_FOLDER) + "fr3210.img", french);
+    m_main.m_firmwareLanguage = "French"; // the voice language the user keeps
+    m_main.m_applyToFirmwareLanguage = FALSE;
+    m_clock.HoldSleepOf(65000);
+
+    EnterPageAsRecognized(0x3210, 1, 0);
+    TakeOfferAndStart();
+    EXPECT_EQ(Page().m_voicePromptLanguageCombo.GetCount(), 2);
+
+    ASSERT_TRUE(m_clock.WaitUntilHeld(65000)) << StatusLine();
+    EXPECT_EQ(ProgressTicks(2), TicksRule(2, 700, 65, 97));
+    m_clock.Release(65000);
+    ASSERT_TRUE(WaitForWorkerEnd());
+    ASSERT_FALSE(Job().m_done) << StatusLine();
+    RunToEnd();
+
+    EXPECT_EQ(m_downloads.ReadFile("fr3210.img"), french);
+    EXPECT_FALSE(loader.Received().empty());
+    EXPECT_EQ(DataBytes(headset), Join(mainA, mainB));
+    EXPECT_EQ(headset.ConfigBlock()[9], 1) << "French prompts";
+    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_EQ(m_main.m_recordedReturnPages, std::vector<int>{PAGE_FIRMWARE_UPDATE});
 }
