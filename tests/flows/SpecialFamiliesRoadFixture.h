@@ -23,6 +23,7 @@
 #include "tests/support/SimulatedChipBus.h"
 #include "tests/support/SimulatedHeadset.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/UiDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -258,7 +259,14 @@ protected:
             [this](CDialog& dialog)
             {
                 if (auto* box = dynamic_cast<CDialogMessageBox*>(&dialog))
+                {
                     m_boxes.push_back(box->m_text);
+                    if (m_clickOk)
+                    {
+                        UiClick(*dialog.GetDlgItem(IDOK));
+                        return;
+                    }
+                }
                 else if (dynamic_cast<CDialogNewUpdateFound*>(&dialog))
                     ++m_offers;
                 dialog.EndDialog(IDOK);
@@ -280,4 +288,6 @@ protected:
     int m_offers = 0;
     int m_fileDialogs = 0;
     std::vector<CString> m_boxes;
+    // Boxes are answered by a click on their OK button, not just ended.
+    bool m_clickOk = false;
 };
