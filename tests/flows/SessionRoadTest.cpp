@@ -6,6 +6,7 @@
 // language, the diagnostic report and Close, each meeting the page shown.
 #include "app/CAboutDlg.h"
 #include "app/CDialogLanguageManager.h"
+#include "platform/core/ProgramFolder.h"
 #include "res/LanguageDialogRows.h"
 #include "settings/CDialogDeviceSetting.h"
 #include "tests/flows/SessionRoadFixture.h"
@@ -140,13 +141,19 @@ TEST_F(SessionRoadTest, LanguageTargetVoicePromptLanguageAndFolderCarryOverToThe
     EXPECT_FALSE(Main().m_busy);
     EXPECT_EQ(TextOf(Main().m_updatePage.m_browseButton), Main().m_updatePage.GetTextBrowse());
     EXPECT_NE(TextOf(Main().m_updatePage.m_browseButton), "Browse...");
+    EXPECT_EQ(TextOf(Main().m_updatePage.m_voicePromptLabel), g_textVoicePromptCaption[UI_LANG_GERMAN]);
+    EXPECT_EQ(TextOf(Main().m_updatePage.m_versionLabel),
+              Main().m_updatePage.GetTextLatestVersion() + ": v3.3");
     EXPECT_EQ(OfferedLanguages(), LanguagesIn(UI_LANG_GERMAN));
     EXPECT_EQ(Main().m_page, PAGE_FIRMWARE_UPDATE);
 
     // French voice prompts, a local file from another folder, ACTION.
     Main().m_updatePage.m_voicePromptLanguageCombo.SetCurSel(1);
-    m_downloads.WriteFile("update.img", DfuFile::Compose("YORSKE#4D10", "image"));
-    m_nextFile = m_downloads.File("update.img");
+    // A folder whose name is not plain ASCII.
+    const CString folder = m_downloads.File("Téléchargements データ");
+    std::filesystem::create_directories(folder.str());
+    m_downloads.WriteFile("Téléchargements データ/update.img", DfuFile::Compose("YORSKE#4D10", "image"));
+    m_nextFile = AppendPath(folder, "update.img");
     ClickOn(Main().m_updatePage, IDC_UPDATE_BROWSE);
     ASSERT_EQ(m_fileDialogs.size(), 1u);
     EXPECT_TRUE(m_fileDialogs[0].open);
@@ -188,13 +195,17 @@ TEST_F(SessionRoadTest, LanguageTargetVoicePromptLanguageAndFolderCarryOverToThe
                                "keyDeviceTarget=19728\r\n"
                                "keyFirmwareLanguage=French\r\n"
                                "keyCurrentPath=" +
-                                   m_downloads.Path().str() + "/\r\n");
+                                   folder.str() + "/\r\n");
 
     // The next run starts in German with the stored target.
     StartProgram();
     EXPECT_EQ(Main().m_uiLanguage, UI_LANG_GERMAN);
     EXPECT_EQ(Main().m_productId, 0x4D10);
     ExpectFrameIn(UI_LANG_GERMAN);
+    EXPECT_EQ(StatusLine(), GetTextReadyForPage(PAGE_WELCOME, 0, UI_LANG_GERMAN));
+    CString tip;
+    Main().m_toolTip.GetText(tip, &Main().m_languageFlag);
+    EXPECT_EQ(tip, GetTextManagerSoftwareLanguage(UI_LANG_GERMAN));
     Tick(100);
     StartAndRecognise();
     // German has no voice prompts on the server: the stored French is preselected.
@@ -205,7 +216,7 @@ TEST_F(SessionRoadTest, LanguageTargetVoicePromptLanguageAndFolderCarryOverToThe
     m_nextFile.Empty();
     ClickOn(Main().m_updatePage, IDC_UPDATE_BROWSE);
     ASSERT_EQ(m_fileDialogs.size(), 2u);
-    EXPECT_EQ(m_fileDialogs[1].initialFolder, m_downloads.Path() + "/");
+    EXPECT_EQ(m_fileDialogs[1].initialFolder, folder + "/");
 
     // FIRMWARE RESTORE of the archived 3.2 preselects the stored language too;
     // Spanish from the flag reloads the list, and the UI language's entry wins.
@@ -269,9 +280,18 @@ TEST_F(SessionRoadTest, WithoutAnImgFolderNothingIsCreatedAndNothingFails)
 
 TEST_F(SessionRoadTest, ANewerManagerDeclinedLeavesEverythingAndIsNotOfferedAgain)
 {
-    m_server.Serve(SOFTWARE_LIST_PATH, SOFTWARE_BODY);
+    // The list cannot be loaded on the first WELCOME page: nothing offered,
+    // and the next entry to the page checks again.
     StartProgram();
     EXPECT_TRUE(Main().m_busy) << "the check runs on the first WELCOME page";
+    Tick(100);
+    EXPECT_FALSE(Main().m_busy);
+    EXPECT_TRUE(m_boxes.empty());
+    m_server.Serve(SOFTWARE_LIST_PATH, SOFTWARE_BODY);
+    Click(IDC_NEXT);
+    ASSERT_EQ(Main().m_page, PAGE_RECOGNITION);
+    Click(IDC_PAGE_WELCOME);
+    EXPECT_TRUE(Main().m_busy);
     m_boxAnswer = IDCANCEL; // NO
     Tick(100);
     ASSERT_EQ(m_boxes.size(), 1u);
@@ -300,7 +320,10 @@ TEST_F(SessionRoadTest, ANewerManagerDeclinedLeavesEverythingAndIsNotOfferedAgai
 TEST_F(SessionRoadTest, ANewerManagerAcceptedIsDownloadedItsFolderOpenedAndTheProgramClosed)
 {
     // The stored language of the former run speaks in the offer.
-    m_programFolder.WriteFile("IMG/TarvoVelmixDeviceManager.kolvuconf", "keyManagerLanguage=Spanish\r\n");
+    TempFolder formerFolder;
+    m_programFolder.WriteFile("IMG/TarvoVelmixDeviceManager.kolvuconf",
+                              "keyManagerLanguage=Spanish\r\nkeyCurrentPath=" + formerFolder.Path().str() +
+                                  "/\r\n");
     m_server.Serve(SOFTWARE_LIST_PATH, SOFTWARE_BODY);
     const std::string installer = Installer();
     m_server.Serve(std::string(FIRMWARE_FOLDER) + "Setup_1.3.exe", installer);
@@ -313,7 +336,7 @@ TEST_F(SessionRoadTest, ANewerManagerAcceptedIsDownloadedItsFolderOpenedAndThePr
     ASSERT_EQ(m_fileDialogs.size(), 1u);
     EXPECT_FALSE(m_fileDialogs[0].open);
     EXPECT_EQ(m_fileDialogs[0].defaultName, "Setup_1.3.exe");
-    EXPECT_EQ(m_fileDialogs[0].initialFolder, m_programFolder.ImgFolder() + "/");
+    EXPECT_EQ(m_fileDialogs[0].initialFolder, formerFolder.Path() + "/");
 
     // Downloading: busy, the bar shown, the start button hidden, the menu refused.
     EXPECT_TRUE(Main().m_busy);
@@ -322,6 +345,11 @@ TEST_F(SessionRoadTest, ANewerManagerAcceptedIsDownloadedItsFolderOpenedAndThePr
     EXPECT_FALSE(Main().m_selectionPage.m_startButton.IsWindowVisible());
     RightClick(ID_MENU_ABOUT);
     EXPECT_EQ(m_menusShown, 0);
+    UiClick(Main().m_languageFlag);
+    Main().SendMessage(WM_CLOSE);
+    PumpMessages();
+    EXPECT_EQ(m_boxes.size(), 1u);
+    EXPECT_TRUE(Main().IsWindowVisible());
 
     RunManagerDownload();
     EXPECT_EQ(m_downloads.ReadFile("Setup_1.3.exe"), installer);
@@ -336,38 +364,61 @@ TEST_F(SessionRoadTest, ANewerManagerAcceptedIsDownloadedItsFolderOpenedAndThePr
                                    m_downloads.Path().str() + "/\r\n");
 }
 
-TEST_F(SessionRoadTest, ABrokenManagerDownloadRemovesTheFileAndShowsTheFailure)
+TEST_F(SessionRoadTest, AFailedManagerDownloadLeavesNoFileAndShowsTheFailure)
 {
-    m_server.Serve(SOFTWARE_LIST_PATH, SOFTWARE_BODY);
     const std::string installer = Installer();
-    m_server.ServeCut(std::string(FIRMWARE_FOLDER) + "Setup_1.3.exe", installer, installer.size() / 2);
-    StartProgram();
-    m_nextFile = m_downloads.File("Setup_1.3.exe");
-    Tick(100); // YES
-    ASSERT_TRUE(Main().m_busy);
+    const std::string path = std::string(FIRMWARE_FOLDER) + "Setup_1.3.exe";
+    const struct
+    {
+        const char* name;
+        std::function<void()> serve;
+        CString saveAs;
+        const char* status;
+    } rows[] = {
+        {"transfer cut", [&] { m_server.ServeCut(path, installer, installer.size() / 2); },
+         m_downloads.File("Setup_1.3.exe"), "Cannot connect to the server."},
+        {"installer missing", [&] { m_server.Serve(path, "Not Found", 404); },
+         m_downloads.File("Setup_1.3.exe"), "Cannot connect to the server."},
+        {"folder gone", [&] { m_server.Serve(path, installer); }, m_downloads.File("gone/Setup_1.3.exe"),
+         "Cannot open file."},
+    };
+    m_server.Serve(SOFTWARE_LIST_PATH, SOFTWARE_BODY);
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        row.serve();
+        m_boxes.clear();
+        m_fileDialogs.clear();
+        StartProgram();
+        m_nextFile = row.saveAs;
+        Tick(100); // YES
+        ASSERT_TRUE(Main().m_busy);
+        ASSERT_EQ(m_fileDialogs.size(), 1u);
+        EXPECT_EQ(m_fileDialogs[0].initialFolder, m_programFolder.ImgFolder() + "/");
 
-    RunManagerDownload();
-    EXPECT_FALSE(Main().m_busy);
-    EXPECT_TRUE(Main().IsWindowVisible());
-    EXPECT_EQ(Main().m_page, PAGE_WELCOME);
-    EXPECT_FALSE(m_downloads.Exists("Setup_1.3.exe"));
-    EXPECT_TRUE(m_opened.empty());
-    EXPECT_EQ(StatusLine(), "Cannot connect to the server.");
-    EXPECT_FALSE(Main().m_statusIsNormal);
-    EXPECT_EQ(Main().m_progressPercent, -1);
-    EXPECT_TRUE(Main().m_selectionPage.m_startButton.IsWindowVisible());
+        RunManagerDownload();
+        EXPECT_FALSE(Main().m_busy);
+        EXPECT_TRUE(Main().IsWindowVisible());
+        EXPECT_EQ(Main().m_page, PAGE_WELCOME);
+        EXPECT_FALSE(std::filesystem::exists(row.saveAs.str()));
+        EXPECT_TRUE(m_opened.empty());
+        EXPECT_EQ(StatusLine(), row.status);
+        EXPECT_FALSE(Main().m_statusIsNormal);
+        EXPECT_EQ(Main().m_progressPercent, -1);
+        EXPECT_TRUE(Main().m_selectionPage.m_startButton.IsWindowVisible());
 
-    // Page 1 again: no second check in this run; the road goes on.
-    Click(IDC_NEXT);
-    Click(IDC_PAGE_WELCOME);
-    Tick(100);
-    EXPECT_EQ(m_boxes.size(), 1u);
-    EXPECT_FALSE(Main().m_busy);
+        // Page 1 again: no second check in this run; the road goes on.
+        Click(IDC_NEXT);
+        Click(IDC_PAGE_WELCOME);
+        Tick(100);
+        EXPECT_EQ(m_boxes.size(), 1u);
+        EXPECT_FALSE(Main().m_busy);
+    }
 }
 
 TEST_F(SessionRoadTest, ContextMenuAboutLanguageReportAndCloseMeetThePageShown)
 {
-    Attach("YORSKE", 3, 2);
+    Attach("YORSKE", 3, 2).SetKey(0x0001, {0x0011, 0x3322, 0x0044, 0x7766}); // the Bluetooth address
     StartProgram();
     Tick(100);
     StartAndRecognise();
@@ -404,7 +455,7 @@ TEST_F(SessionRoadTest, ContextMenuAboutLanguageReportAndCloseMeetThePageShown)
          {"[Manager Information]\r\nStatus: " + StatusLine().str() + "\r\nVersion: 1.2\r\n",
           std::string("Recognized: 1\r\n"), std::string("Target Device: 4D10\r\n"),
           std::string("Recognized Device: 4D10\r\n"), std::string("Device Name: YORSKE\r\n"),
-          std::string("Device Version: 3.2\r\n"),
+          std::string("BD Address: 776644[113322]\r\n"), std::string("Device Version: 3.2\r\n"),
           FormatUsbHardwareId(MAKER_USB_VENDOR_ID, 0x4D10, 0x0100) + "\r\n"})
         EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
 
@@ -496,5 +547,51 @@ TEST_F(SessionRoadTest, WithoutApplyToVoicePromptsTheStoredLanguageWinsAndALangu
                                "keyApplyToFirmwareLanguage=0\r\n"
                                "keyDeviceTarget=19728\r\n"
                                "keyFirmwareLanguage=Spanish\r\n");
+}
+
+// Each step leaves its status line in all thirteen languages: a language
+// change afterwards shows the same news in the new language.
+TEST_F(SessionRoadTest, TheStatusLineOfEachStepFollowsALanguageChange)
+{
+    m_server.Serve(SOFTWARE_LIST_PATH, SOFTWARE_BODY);
+    m_server.ServeCut(std::string(FIRMWARE_FOLDER) + "Setup_1.3.exe", Installer(), 1000);
+    StartProgram();
+    m_nextFile = m_downloads.File("Setup_1.3.exe");
+    Tick(100);
+    RunManagerDownload();
+    int language = UI_LANG_ENGLISH;
+    auto changeAndCheck = [&](int next, const char* step)
+    {
+        SCOPED_TRACE(step);
+        const CString before = StatusLine();
+        ASSERT_FALSE(before.IsEmpty());
+        PickLanguage(next);
+        Tick(10);
+        language = next;
+        EXPECT_EQ(StatusLine(), Main().m_statusTexts[language]);
+        EXPECT_FALSE(StatusLine().IsEmpty());
+        EXPECT_NE(StatusLine(), before);
+    };
+    changeAndCheck(UI_LANG_KOREAN, "manager download failed");
+    EXPECT_EQ(StatusLine(), CString::Formatted("%s.", GetTextCannotConnectToServer(UI_LANG_KOREAN)));
+    EXPECT_FALSE(Main().m_statusIsNormal);
+
+    // No device: the recognition fails on page 2.
+    ClickOn(Main().m_selectionPage, IDC_WELCOME_START);
+    Click(IDC_NEXT);
+    ASSERT_EQ(Main().m_page, PAGE_RECOGNITION);
+    changeAndCheck(UI_LANG_RUSSIAN, "nothing recognised");
+
+    // Recognised; a file chosen on the update page.
+    Attach("YORSKE", 3, 2);
+    Click(IDC_NEXT);
+    ASSERT_EQ(Main().m_page, PAGE_FIRMWARE_UPDATE);
+    Tick(500);
+    changeAndCheck(UI_LANG_CZECH, "update page ready");
+    m_downloads.WriteFile("update.img", DfuFile::Compose("YORSKE#4D10", "image"));
+    m_nextFile = m_downloads.File("update.img");
+    ClickOn(Main().m_updatePage, IDC_UPDATE_BROWSE);
+    changeAndCheck(UI_LANG_POLISH, "file chosen");
+    EXPECT_TRUE(Main().m_actionButton.IsWindowEnabled());
 }
 } // namespace

@@ -532,6 +532,55 @@ protected:
             PumpMessages();
         }
     }
+    // The camera on USB and as a chip at version 1.7, its card with the marker a removable drive.
+    SimulatedChip& PlugCamera()
+    {
+        char usbId[64];
+        std::snprintf(usbId, sizeof usbId, "USB\\VID_%04X&PID_%04X\\1", MAKER_USB_VENDOR_ID, 0x3020);
+        m_headset.AddUsbDevice(usbId);
+        SimulatedChip& chip = m_bus.Attach(MAKER_USB_VENDOR_ID, 0x3020);
+        chip.SetKey(DFU_KEY_PRODUCT_ID, {0x3020});
+        chip.SetKeyBytes(0x0108, "same");
+        chip.SetKey(DFU_KEY_BUILD, {0x3456, 0x0012, 0x1A00, 0x007D});
+        chip.SetKey(DFU_KEY_VERSION, {0, 0x0107});
+        chip.HoldEvents(true);
+        m_card.WriteFile("tolva.bin", "marker");
+        SetRemovableDriveRootsForTesting(&m_drives);
+        return chip;
+    }
+    static std::string Identification()
+    {
+        CString key;
+        GetProductName(key, 0x3020, TRUE);
+        return key.str() + "#3020";
+    }
+    // The server offers 9.9.9.9: the Bluetooth image as a DFU file and the camera firmware.
+    std::vector<BYTE> ServeCameraPackage()
+    {
+        const std::string bluetooth = DfuFile::Compose(Identification(), "bluetooth image");
+        std::vector<BYTE> cameraFirmware = PatternBytes(4000, 7);
+        ServeFirmware(0x3020, "v9.9.9.9", "tolva.img",
+                      BuildPackage(0x3020, {{0, 0, std::vector<BYTE>(bluetooth.begin(), bluetooth.end()), {}},
+                                            {0, 0, cameraFirmware, {}}}));
+        return cameraFirmware;
+    }
+    // NEXT on page 2 of a build for this camera, then the offer taken and ACTION.
+    void RecognizeAndStart()
+    {
+        m_main.m_productId = 0x3020;
+        m_main.ShowRecognitionPage(TRUE, nullptr, 0);
+        UiClick(m_main.m_nextButton);
+        ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE) << StatusLine();
+        TakeOfferAndStart();
+    }
+    void TearDown() override
+    {
+        SpecialFamiliesRoadTest::TearDown();
+        SetRemovableDriveRootsForTesting(nullptr);
+    }
+
+    TempFolder m_card;
+    const std::vector<CString> m_drives = {m_card.Path()};
 };
 } // namespace
 
@@ -542,48 +591,29 @@ protected:
 // instructions before the camera is recognised again.
 TEST_F(CameraOnDfuRoadTest, CameraFirmwareReachesTheCardAfterTheBluetoothUpdate)
 {
-    char usbId[64];
-    std::snprintf(usbId, sizeof usbId, "USB\\VID_%04X&PID_%04X\\1", MAKER_USB_VENDOR_ID, 0x3020);
-    m_headset.AddUsbDevice(usbId);
-    SimulatedChip& chip = m_bus.Attach(MAKER_USB_VENDOR_ID, 0x3020);
-    chip.SetKey(DFU_KEY_PRODUCT_ID, {0x3020});
-    chip.SetKeyBytes(0x0108, "same");
-    chip.SetKey(DFU_KEY_BUILD, {0x3456, 0x0012, 0x1A00, 0x007D});
-    chip.SetKey(DFU_KEY_VERSION, {0, 0x0107});
-    TempFolder card;
-    card.WriteFile("tolva.bin", "marker");
-    const std::vector<CString> drives = {card.Path()};
-    SetRemovableDriveRootsForTesting(&drives);
-    CString key;
-    GetProductName(key, 0x3020, TRUE);
-    const std::string identification = key.str() + "#3020";
-    const std::string bluetooth = DfuFile::Compose(identification, "bluetooth image");
-    const std::vector<BYTE> cameraFirmware = PatternBytes(4000, 7);
-    ServeFirmware(0x3020, "v9.9.9.9", "tolva.img",
-                  BuildPackage(0x3020, {{0, 0, std::vector<BYTE>(bluetooth.begin(), bluetooth.end()), {}},
-                                        {0, 0, cameraFirmware, {}}}));
-    chip.HoldEvents(true);
-
-    m_main.m_productId = 0x3020; // the target of a build for this camera
-    m_main.ShowRecognitionPage(TRUE, nullptr, 0);
-    UiClick(m_main.m_nextButton);
-    ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE) << StatusLine();
-    TakeOfferAndStart();
+    SimulatedChip& chip = PlugCamera();
+    const std::string identification = Identification();
+    const std::vector<BYTE> cameraFirmware = ServeCameraPackage();
+    RecognizeAndStart();
     EXPECT_EQ(Job().m_state, JOB_DFU_PREPARING) << StatusLine();
     EXPECT_TRUE(m_programFolder.Exists("IMG/__tolva_firmware__.bin"));
 
     PlayChip(chip); // reconfigure, download, manifest
     EXPECT_EQ(Job().m_state, JOB_WAITING_FOR_DEVICE);
     chip.SetKey(DFU_KEY_VERSION, {0x0909, 0x0909}); // the installed firmware's version, 9.9 9 9
+    // The cable instructions' OK is held for ten seconds before the camera is recognised again.
+    m_clickOk = true;
+    const DWORD beforeEnd = GetTickCount();
     RunToEnd();
-    SetRemovableDriveRootsForTesting(nullptr);
 
     EXPECT_EQ(chip.InstalledFirmware(), identification);
-    EXPECT_EQ(card.ReadFile("lofta_100.bin"), std::string(cameraFirmware.begin(), cameraFirmware.end()));
+    EXPECT_EQ(m_card.ReadFile("lofta_100.bin"), std::string(cameraFirmware.begin(), cameraFirmware.end()));
     EXPECT_FALSE(m_programFolder.Exists("IMG/__tolva_firmware__.bin"));
     EXPECT_FALSE(m_programFolder.Exists("IMG/__tolva_dfu_bluetooth__.img"));
     ASSERT_EQ(m_boxes.size(), 1u);
     EXPECT_EQ(m_boxes[0], Page().GetTextCableInstructions());
+    EXPECT_GE(GetTickCount() - beforeEnd, 10000u);
+    EXPECT_FALSE(m_main.m_holdNextConfirm);
     EXPECT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
     EXPECT_TRUE(m_main.m_deviceRecognized);
     EXPECT_EQ(StatusLine(), "Firmware updated successfully");
@@ -791,4 +821,97 @@ TEST_F(SpecialFamiliesRoadTest, LoaderWaitHeadsetTakesTheChosenVoiceLanguage)
     EXPECT_EQ(StatusLine(), "Firmware updated successfully");
     EXPECT_FALSE(m_main.m_busy);
     EXPECT_EQ(m_main.m_recordedReturnPages, std::vector<int>{PAGE_FIRMWARE_UPDATE});
+}
+
+// The camera does not show up on USB after its restart: the bar stands at 98
+// until the wait ends the update as a success, as it does for this product's
+// class. The camera firmware goes to the card only when the camera is seen
+// back, so it stays in the IMG folder.
+TEST_F(CameraOnDfuRoadTest, CameraNotBackEndsAfterTheWaitAtNinetyEight)
+{
+    SimulatedChip& chip = PlugCamera();
+    ServeCameraPackage();
+    RecognizeAndStart();
+    PlayChip(chip);
+    ASSERT_EQ(Job().m_state, JOB_WAITING_FOR_DEVICE);
+    m_headset.SetUsbListFails(true);
+
+    std::vector<int> percents;
+    for (int i = 0; i < 80 && !Job().m_done; ++i)
+    {
+        Tick(1000);
+        percents.push_back(m_main.m_progressBar.GetPos());
+    }
+    ASSERT_TRUE(Job().m_done);
+    ASSERT_GE(percents.size(), 12u);
+    // 95, then ten ticks at 98, then the end.
+    std::vector<int> expected(12, 98);
+    expected.front() = 95;
+    expected.back() = 100;
+    EXPECT_EQ(std::vector<int>(percents.end() - 12, percents.end()), expected);
+    // The camera shows up again in time for the recognition after the update.
+    m_headset.SetUsbListFails(false);
+    chip.SetKey(DFU_KEY_VERSION, {0x0909, 0x0909});
+    RunToEnd();
+
+    EXPECT_EQ(m_boxes, std::vector<CString>{Page().GetTextCableInstructions()});
+    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_FALSE(m_card.Exists("lofta_100.bin"));
+    EXPECT_TRUE(m_programFolder.Exists("IMG/__tolva_firmware__.bin"));
+}
+
+// Two updates of the voice-prompt headset in one session: after the first,
+// the page offers the next version, and the second run goes the same road
+// with the module brought up again.
+TEST_F(SpecialFamiliesRoadTest, VoicePromptHeadsetUpdatedTwiceInOneSession)
+{
+    SimulatedDeviceSetup setup;
+    setup.productId = 0x3142;
+    setup.version = {1, 2, 0, 5, 9, 1, 0, 0};
+    setup.settings[0x1D] = {0x0000, 'A', 'B', 'C', 'D'};
+    setup.settings[4] = {0x1111, 0x2222, 0x3333, 0x4444};
+    SimulatedHidDevice& headset = m_headset.AddDevice(setup);
+    SimulatedDeviceSetup moduleSetup;
+    moduleSetup.productId = MODULE;
+    moduleSetup.version = {3, 4, 0, 6, 7, 0, 0, 0};
+    SimulatedHidDevice& module = m_headset.AddDevice(moduleSetup);
+    module.Unplug();
+    headset.AfterCommand(CMD_MODULE_UP, [&module] { module.Plug(); });
+    auto installs = std::make_shared<int>(0);
+    headset.AfterCommand(
+        CMD_ACTIVATE, [&headset, installs]
+        { headset.Setup().version = {2, static_cast<BYTE>((*installs)++), 0, 5, 9, 1, 0, 0}; });
+    const std::string package = BuildPackage(
+        0x3142,
+        {{0, 1, PatternBytes(500, 1), {}}, {1, 2, PatternBytes(90, 2), {}}, {0, 0, PatternBytes(70, 3), {}}});
+    ServeFirmware(0x3142, "v2.0", "vp3142.img", package);
+
+    UiClick(m_main.m_nextButton);
+    UiClick(m_main.m_nextButton);
+    ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
+    TakeOfferAndStart();
+    ASSERT_TRUE(WaitForWorkerEnd());
+    RunToEnd();
+    ASSERT_EQ(StatusLine(), "Firmware updated successfully");
+    ASSERT_EQ(m_main.m_deviceSettings.m_firmwareVersion.m_minor, 0);
+
+    // The server has 2.1 now; the user comes back to the page.
+    ServeFirmware(0x3142, "v2.1", "vp3142.img", package);
+    m_clock.HoldSleepOf(65000);
+    m_main.ShowFirmwareUpdatePage(TRUE);
+    TakeOfferAndStart();
+    ASSERT_TRUE(m_clock.WaitUntilHeld(65000)) << StatusLine();
+    EXPECT_EQ(ProgressTicks(2), TicksRule(2, 700, 65, 97)) << "the second run's bar starts afresh";
+    m_clock.Release(65000);
+    ASSERT_TRUE(WaitForWorkerEnd());
+    ASSERT_FALSE(Job().m_done) << StatusLine();
+    RunToEnd();
+
+    EXPECT_EQ(headset.ReceivedCommands(CMD_MODULE_UP).size(), 2u * 2 + 3)
+        << "two per run, one per recognition";
+    EXPECT_EQ(m_main.m_deviceSettings.m_firmwareVersion.m_minor, 1);
+    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
 }
