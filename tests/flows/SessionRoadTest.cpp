@@ -540,13 +540,31 @@ TEST_F(SessionRoadTest, WithoutApplyToVoicePromptsTheStoredLanguageWinsAndALangu
     EXPECT_EQ(Main().m_updatePage.m_job.m_serverFile, "YORSKE_ES.img");
     EXPECT_EQ(TextOf(Main().m_updatePage.m_browseButton), "Browse...");
 
+    // English picked and downloaded: the save dialog proposes its file, and
+    // the folder chosen is kept; the voice-prompt language only changes with
+    // an update.
+    m_server.Serve(std::string(FIRMWARE_FOLDER) + "YORSKE_EN.img", "english image");
+    Main().m_updatePage.m_voicePromptLanguageCombo.SetCurSel(0);
+    m_nextFile = m_downloads.File("YORSKE_EN.img");
+    ClickOn(Main().m_updatePage, IDC_UPDATE_DOWNLOAD);
+    ASSERT_EQ(m_fileDialogs.size(), 1u);
+    EXPECT_FALSE(m_fileDialogs[0].open);
+    EXPECT_EQ(m_fileDialogs[0].defaultName, "YORSKE_EN.img");
+    EXPECT_EQ(m_fileDialogs[0].initialFolder, m_programFolder.ImgFolder() + "/");
+    Tick(500); // timer 206: the download
+    EXPECT_FALSE(Main().m_busy);
+    EXPECT_EQ(m_downloads.ReadFile("YORSKE_EN.img"), "english image");
+    EXPECT_EQ(TextOf(Main().m_updatePage.m_firmwareFileEdit), m_nextFile);
+
     UiClick(Main().m_closeButton);
     PumpMessages();
     EXPECT_EQ(Configuration(), "keyManagerVersion=v1.2\r\n"
                                "keyManagerLanguage=English\r\n"
                                "keyApplyToFirmwareLanguage=0\r\n"
                                "keyDeviceTarget=19728\r\n"
-                               "keyFirmwareLanguage=Spanish\r\n");
+                               "keyFirmwareLanguage=Spanish\r\n"
+                               "keyCurrentPath=" +
+                                   m_downloads.Path().str() + "/\r\n");
 }
 
 // Each step leaves its status line in all thirteen languages: a language
