@@ -63,7 +63,11 @@ protected:
     {
         m_onDialog = [language](CDialog& shown)
         {
-            ASSERT_NE(dynamic_cast<CDialogLanguageManager*>(&shown), nullptr);
+            if (!dynamic_cast<CDialogLanguageManager*>(&shown))
+            {
+                ADD_FAILURE() << "not the language dialog";
+                return shown.EndDialog(IDCANCEL);
+            }
             UiClick(*shown.GetDlgItem(FlagOf(language)));
             UiClick(*shown.GetDlgItem(IDOK));
         };
@@ -425,13 +429,13 @@ TEST_F(SessionRoadTest, ContextMenuAboutLanguageReportAndCloseMeetThePageShown)
 
     // About: the box in the UI language, then French from the menu on the update page.
     CString aboutTitle;
-    m_onDialog = [&](CDialog& shown)
+    const auto readAbout = [&](CDialog& shown)
     {
         auto* about = dynamic_cast<CAboutDlg*>(&shown);
-        ASSERT_NE(about, nullptr);
-        aboutTitle = TextOf(about->m_titleText);
+        aboutTitle = about ? TextOf(about->m_titleText) : CString("not the About box");
         shown.EndDialog(IDOK);
     };
+    m_onDialog = readAbout;
     RightClick(ID_MENU_ABOUT);
     m_onDialog = nullptr;
     EXPECT_EQ(m_menusShown, 1);
@@ -460,11 +464,7 @@ TEST_F(SessionRoadTest, ContextMenuAboutLanguageReportAndCloseMeetThePageShown)
         EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
 
     // About again, now in French; then Close from the menu.
-    m_onDialog = [&](CDialog& shown)
-    {
-        aboutTitle = TextOf(dynamic_cast<CAboutDlg&>(shown).m_titleText);
-        shown.EndDialog(IDOK);
-    };
+    m_onDialog = readAbout;
     RightClick(ID_MENU_ABOUT);
     m_onDialog = nullptr;
     EXPECT_EQ(aboutTitle, CString::Formatted("%s %s %d.%d%s", GetTextProductTitle(UI_LANG_FRENCH),
