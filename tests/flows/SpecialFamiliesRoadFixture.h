@@ -196,6 +196,7 @@ protected:
     // downloads it and posts ACTION, which starts the update.
     void TakeOfferAndStart()
     {
+        const int offersBefore = m_offers, dialogsBefore = m_fileDialogs;
         ScopedModalHook offers(
             [this](CDialog& dialog)
             {
@@ -207,8 +208,8 @@ protected:
         Tick(500); // the list, the offer, the file dialog
         Tick(500); // the download, then ACTION
         PumpMessages();
-        ASSERT_EQ(m_offers, 1);
-        ASSERT_EQ(m_fileDialogs, 1);
+        ASSERT_EQ(m_offers, offersBefore + 1);
+        ASSERT_EQ(m_fileDialogs, dialogsBefore + 1);
         ASSERT_TRUE(m_main.m_busy) << "ACTION started the update";
     }
 

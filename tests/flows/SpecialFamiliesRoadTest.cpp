@@ -18,6 +18,7 @@
 #include "tests/firmware/FirmwarePackageBuilder.h"
 #include "tests/support/SimulatedCamera.h"
 #include "tests/support/UiDriver.h"
+#include "text/StatusTexts.h"
 #include "text/TextFunctions.h"
 
 #include <algorithm>
@@ -859,4 +860,128 @@ TEST_F(CameraOnDfuRoadTest, CameraNotBackEndsAfterTheWaitAtNinetyEight)
     EXPECT_FALSE(m_main.m_busy);
     EXPECT_FALSE(m_card.Exists("lofta_100.bin"));
     EXPECT_TRUE(m_programFolder.Exists("IMG/__tolva_firmware__.bin"));
+}
+
+// Two updates of the voice-prompt headset in one session: after the first,
+// the page offers the next version, and the second run goes the same road
+// with the module brought up again.
+TEST_F(SpecialFamiliesRoadTest, VoicePromptHeadsetUpdatedTwiceInOneSession)
+{
+    SimulatedDeviceSetup setup;
+    setup.productId = 0x3142;
+    setup.version = {1, 2, 0, 5, 9, 1, 0, 0};
+    setup.settings[0x1D] = {0x0000, 'A', 'B', 'C', 'D'};
+    setup.settings[4] = {0x1111, 0x2222, 0x3333, 0x4444};
+    SimulatedHidDevice& headset = m_headset.AddDevice(setup);
+    SimulatedDeviceSetup moduleSetup;
+    moduleSetup.productId = MODULE;
+    moduleSetup.version = {3, 4, 0, 6, 7, 0, 0, 0};
+    SimulatedHidDevice& module = m_headset.AddDevice(moduleSetup);
+    module.Unplug();
+    headset.AfterCommand(CMD_MODULE_UP, [&module] { module.Plug(); });
+    auto installs = std::make_shared<int>(0);
+    headset.AfterCommand(
+        CMD_ACTIVATE, [&headset, installs]
+        { headset.Setup().version = {2, static_cast<BYTE>((*installs)++), 0, 5, 9, 1, 0, 0}; });
+    const std::string package = BuildPackage(
+        0x3142,
+        {{0, 1, PatternBytes(500, 1), {}}, {1, 2, PatternBytes(90, 2), {}}, {0, 0, PatternBytes(70, 3), {}}});
+    ServeFirmware(0x3142, "v2.0", "vp3142.img", package);
+
+    UiClick(m_main.m_nextButton);
+    UiClick(m_main.m_nextButton);
+    ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
+    TakeOfferAndStart();
+    ASSERT_TRUE(WaitForWorkerEnd());
+    RunToEnd();
+    ASSERT_EQ(StatusLine(), "Firmware updated successfully");
+    ASSERT_EQ(m_main.m_deviceSettings.m_firmwareVersion.m_minor, 0);
+
+    // The server has 2.1 now; the user comes back to the page.
+    ServeFirmware(0x3142, "v2.1", "vp3142.img", package);
+    m_clock.HoldSleepOf(65000);
+    m_main.ShowFirmwareUpdatePage(TRUE);
+    TakeOfferAndStart();
+    ASSERT_TRUE(m_clock.WaitUntilHeld(65000)) << StatusLine();
+    EXPECT_EQ(ProgressTicks(2), TicksRule(2, 700, 65, 97)) << "the second run's bar starts afresh";
+    m_clock.Release(65000);
+    ASSERT_TRUE(WaitForWorkerEnd());
+    ASSERT_FALSE(Job().m_done) << StatusLine();
+    RunToEnd();
+
+    EXPECT_EQ(headset.ReceivedCommands(CMD_MODULE_UP).size(), 2u * 2 + 3)
+        << "two per run, one per recognition";
+    EXPECT_EQ(m_main.m_deviceSettings.m_firmwareVersion.m_minor, 1);
+    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
+}
+
+// In German: a camera headset whose camera never presents its card. The
+// update ends at once with the camera stage's failure, shown as an error, and
+// nothing is recognised again.
+TEST_F(SpecialFamiliesRoadTest, CameraThatKeepsItsCardFailsInTheUsersLanguage)
+{
+    SimulatedDeviceSetup setup;
+    setup.productId = 0x5510;
+    SimulatedHidDevice& headset = m_headset.AddDevice(setup);
+    SimulatedCamera camera(headset, "ZANTO.VER", "FWCARCAM.bin", "1.0");
+    camera.RefuseFrom(32, 1);
+    ServeFirmware(0x5510, "v2.0", "zanto.img",
+                  BuildPackage(0x5510, {{0, 1, PatternBytes(100, 1), {}},
+                                        {2, 2, PatternBytes(100, 2), {}},
+                                        {5, 0, PatternBytes(300, 3), {2, 5}}}));
+    m_main.m_uiLanguage = UI_LANG_GERMAN;
+
+    EnterPageAsRecognized(0x5510, 1, 0);
+    TakeOfferAndStart();
+    ASSERT_TRUE(WaitForWorkerEnd());
+    RunToEnd();
+
+    const int de = UI_LANG_GERMAN;
+    EXPECT_EQ(StatusLine(),
+              CString::Formatted("%s. %s [1][0]. %s.", GetTextPageFailed(PAGE_FIRMWARE_UPDATE, 0x5510, de),
+                                 GetTextCannotGetStatus(de), GetTextTryAgain(de)));
+    EXPECT_EQ(m_main.m_statusTexts[UI_LANG_ENGLISH],
+              "Failed to update firmware. Cannot get status [1][0]. Try again.");
+    EXPECT_FALSE(m_main.m_statusIsNormal);
+    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_EQ(Notice(), "");
+    EXPECT_TRUE(m_main.m_recordedReturnPages.empty());
+    EXPECT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
+    EXPECT_TRUE(camera.Installed().empty());
+    EXPECT_TRUE(headset.ReceivedCommands(CMD_DATA).empty());
+    EXPECT_TRUE(m_main.m_actionButton.IsWindowEnabled()) << "the user may try again";
+}
+
+// A hold-button headset that stops answering while the two-button notice is
+// up: the failure closes the notice and the window is free again.
+TEST_F(SpecialFamiliesRoadTest, FailedEndPollTakesThePressAndHoldNoticeAway)
+{
+    SimulatedDeviceSetup setup;
+    setup.productId = 0x4D16;
+    SimulatedHidDevice& headset = m_headset.AddDevice(setup);
+    auto polls = std::make_shared<int>(0);
+    headset.OnCommand(18,
+                      [polls](SimulatedHidDevice&, const std::vector<BYTE>&, std::vector<BYTE>& answer)
+                      {
+                          answer[3] = 0;
+                          return (*polls)++ == 0 ? BYTE{0} : BYTE{2}; // then refused
+                      });
+    ServeFirmware(0x4D16, "v2.0", "hold.img", BuildPackage(0x4D16, {{0, 2, PatternBytes(300, 1), {}}}));
+    m_clock.HoldSleepOf(1000); // the end poll's first answer
+
+    EnterPageAsRecognized(0x4D16, 1, 0);
+    TakeOfferAndStart();
+    ASSERT_TRUE(m_clock.WaitUntilHeld(1000)) << StatusLine();
+    ProgressTicks(1);
+    ASSERT_EQ(Notice(), m_main.GetTextPressAndHoldTwoButtons());
+    m_clock.Release(1000);
+    ASSERT_TRUE(WaitForWorkerEnd());
+    RunToEnd();
+
+    EXPECT_EQ(Job().m_popup, nullptr);
+    EXPECT_EQ(StatusLine(), "Failed to update firmware. Cannot get status[7][qb]");
+    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_TRUE(m_main.m_recordedReturnPages.empty());
 }
