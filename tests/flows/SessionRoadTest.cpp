@@ -319,6 +319,24 @@ TEST_F(SessionRoadTest, ANewerManagerDeclinedLeavesEverythingAndIsNotOfferedAgai
     PumpMessages();
     EXPECT_FALSE(Main().IsWindowVisible());
     EXPECT_EQ(Configuration().find("keyCurrentPath"), std::string::npos);
+
+    // The next run: YES, then the save dialog cancelled. Nothing downloads,
+    // the folder stays unset, and no second offer comes.
+    StartProgram();
+    m_boxAnswer = IDOK;
+    m_nextFile.Empty();
+    Tick(100);
+    EXPECT_EQ(m_boxes.size(), 2u);
+    EXPECT_EQ(m_fileDialogs.size(), 1u);
+    EXPECT_FALSE(Main().m_busy);
+    EXPECT_EQ(Main().m_progressPercent, -1);
+    EXPECT_TRUE(Main().m_currentPath.IsEmpty());
+    EXPECT_TRUE(Main().m_selectionPage.m_startButton.IsWindowVisible());
+    Click(IDC_NEXT);
+    Click(IDC_PAGE_WELCOME);
+    Tick(100);
+    EXPECT_EQ(m_boxes.size(), 2u);
+    EXPECT_FALSE(Main().m_busy);
 }
 
 TEST_F(SessionRoadTest, ANewerManagerAcceptedIsDownloadedItsFolderOpenedAndTheProgramClosed)
@@ -345,6 +363,7 @@ TEST_F(SessionRoadTest, ANewerManagerAcceptedIsDownloadedItsFolderOpenedAndThePr
     // Downloading: busy, the bar shown, the start button hidden, the menu refused.
     EXPECT_TRUE(Main().m_busy);
     EXPECT_EQ(Main().m_progressPercent, 0);
+    EXPECT_TRUE(Main().m_progressBar.IsWindowVisible());
     EXPECT_EQ(StatusLine(), GetTextDownloadingUpdateFile(UI_LANG_SPANISH));
     EXPECT_FALSE(Main().m_selectionPage.m_startButton.IsWindowVisible());
     RightClick(ID_MENU_ABOUT);
@@ -409,6 +428,7 @@ TEST_F(SessionRoadTest, AFailedManagerDownloadLeavesNoFileAndShowsTheFailure)
         EXPECT_EQ(StatusLine(), row.status);
         EXPECT_FALSE(Main().m_statusIsNormal);
         EXPECT_EQ(Main().m_progressPercent, -1);
+        EXPECT_FALSE(Main().m_progressBar.IsWindowVisible());
         EXPECT_TRUE(Main().m_selectionPage.m_startButton.IsWindowVisible());
 
         // Page 1 again: no second check in this run; the road goes on.
