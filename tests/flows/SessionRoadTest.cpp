@@ -163,6 +163,8 @@ TEST_F(SessionRoadTest, LanguageTargetVoicePromptLanguageAndFolderCarryOverToThe
     EXPECT_TRUE(m_fileDialogs[0].open);
     EXPECT_EQ(m_fileDialogs[0].initialFolder, m_programFolder.ImgFolder() + "/");
     EXPECT_EQ(TextOf(Main().m_updatePage.m_firmwareFileEdit), m_nextFile);
+    EXPECT_EQ(StatusLine(), GetTextPressUpdateButton(UI_LANG_GERMAN));
+    EXPECT_TRUE(Main().m_actionButton.IsWindowEnabled());
     chip.HoldEvents(true);
     Click(IDC_ACTION);
     ASSERT_TRUE(Main().m_busy);
@@ -621,7 +623,7 @@ TEST_F(SessionRoadTest, TheStatusLineOfEachStepFollowsALanguageChange)
     changeAndCheck(UI_LANG_RUSSIAN, "nothing recognised");
 
     // Recognised; a file chosen on the update page.
-    Attach("YORSKE", 3, 2);
+    SimulatedChip& chip = Attach("YORSKE", 3, 2);
     Click(IDC_NEXT);
     ASSERT_EQ(Main().m_page, PAGE_FIRMWARE_UPDATE);
     Tick(500);
@@ -631,5 +633,18 @@ TEST_F(SessionRoadTest, TheStatusLineOfEachStepFollowsALanguageChange)
     ClickOn(Main().m_updatePage, IDC_UPDATE_BROWSE);
     changeAndCheck(UI_LANG_POLISH, "file chosen");
     EXPECT_TRUE(Main().m_actionButton.IsWindowEnabled());
+    EXPECT_EQ(TextOf(Main().m_updatePage.m_firmwareFileEdit), m_nextFile);
+
+    // The list loaded again for the new language leaves the chosen file to flash.
+    chip.HoldEvents(true);
+    Click(IDC_ACTION);
+    ASSERT_TRUE(Main().m_busy);
+    PlayChip(chip);
+    EXPECT_EQ(chip.InstalledFirmware(), "YORSKE#4D10");
+    chip.SetKey(0x02A4, DfuRoadFixture::VersionKey(3, 3));
+    RunToEnd(Main().m_updatePage.m_job);
+    EXPECT_FALSE(Main().m_busy);
+    EXPECT_EQ(Main().m_statusTexts[UI_LANG_ENGLISH], "Firmware updated successfully");
+    changeAndCheck(UI_LANG_FINNISH, "updated");
 }
 } // namespace
