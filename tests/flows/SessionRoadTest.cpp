@@ -63,7 +63,11 @@ protected:
     {
         m_onDialog = [language](CDialog& shown)
         {
-            ASSERT_NE(dynamic_cast<CDialogLanguageManager*>(&shown), nullptr);
+            if (!dynamic_cast<CDialogLanguageManager*>(&shown))
+            {
+                ADD_FAILURE() << "not the language dialog";
+                return shown.EndDialog(IDCANCEL);
+            }
             UiClick(*shown.GetDlgItem(FlagOf(language)));
             UiClick(*shown.GetDlgItem(IDOK));
         };
@@ -159,6 +163,8 @@ TEST_F(SessionRoadTest, LanguageTargetVoicePromptLanguageAndFolderCarryOverToThe
     EXPECT_TRUE(m_fileDialogs[0].open);
     EXPECT_EQ(m_fileDialogs[0].initialFolder, m_programFolder.ImgFolder() + "/");
     EXPECT_EQ(TextOf(Main().m_updatePage.m_firmwareFileEdit), m_nextFile);
+    EXPECT_EQ(StatusLine(), GetTextPressUpdateButton(UI_LANG_GERMAN));
+    EXPECT_TRUE(Main().m_actionButton.IsWindowEnabled());
     chip.HoldEvents(true);
     Click(IDC_ACTION);
     ASSERT_TRUE(Main().m_busy);
@@ -315,6 +321,24 @@ TEST_F(SessionRoadTest, ANewerManagerDeclinedLeavesEverythingAndIsNotOfferedAgai
     PumpMessages();
     EXPECT_FALSE(Main().IsWindowVisible());
     EXPECT_EQ(Configuration().find("keyCurrentPath"), std::string::npos);
+
+    // The next run: YES, then the save dialog cancelled. Nothing downloads,
+    // the folder stays unset, and no second offer comes.
+    StartProgram();
+    m_boxAnswer = IDOK;
+    m_nextFile.Empty();
+    Tick(100);
+    EXPECT_EQ(m_boxes.size(), 2u);
+    EXPECT_EQ(m_fileDialogs.size(), 1u);
+    EXPECT_FALSE(Main().m_busy);
+    EXPECT_EQ(Main().m_progressPercent, -1);
+    EXPECT_TRUE(Main().m_currentPath.IsEmpty());
+    EXPECT_TRUE(Main().m_selectionPage.m_startButton.IsWindowVisible());
+    Click(IDC_NEXT);
+    Click(IDC_PAGE_WELCOME);
+    Tick(100);
+    EXPECT_EQ(m_boxes.size(), 2u);
+    EXPECT_FALSE(Main().m_busy);
 }
 
 TEST_F(SessionRoadTest, ANewerManagerAcceptedIsDownloadedItsFolderOpenedAndTheProgramClosed)
@@ -341,6 +365,7 @@ TEST_F(SessionRoadTest, ANewerManagerAcceptedIsDownloadedItsFolderOpenedAndThePr
     // Downloading: busy, the bar shown, the start button hidden, the menu refused.
     EXPECT_TRUE(Main().m_busy);
     EXPECT_EQ(Main().m_progressPercent, 0);
+    EXPECT_TRUE(Main().m_progressBar.IsWindowVisible());
     EXPECT_EQ(StatusLine(), GetTextDownloadingUpdateFile(UI_LANG_SPANISH));
     EXPECT_FALSE(Main().m_selectionPage.m_startButton.IsWindowVisible());
     RightClick(ID_MENU_ABOUT);
@@ -405,6 +430,7 @@ TEST_F(SessionRoadTest, AFailedManagerDownloadLeavesNoFileAndShowsTheFailure)
         EXPECT_EQ(StatusLine(), row.status);
         EXPECT_FALSE(Main().m_statusIsNormal);
         EXPECT_EQ(Main().m_progressPercent, -1);
+        EXPECT_FALSE(Main().m_progressBar.IsWindowVisible());
         EXPECT_TRUE(Main().m_selectionPage.m_startButton.IsWindowVisible());
 
         // Page 1 again: no second check in this run; the road goes on.
@@ -425,13 +451,13 @@ TEST_F(SessionRoadTest, ContextMenuAboutLanguageReportAndCloseMeetThePageShown)
 
     // About: the box in the UI language, then French from the menu on the update page.
     CString aboutTitle;
-    m_onDialog = [&](CDialog& shown)
+    const auto readAbout = [&](CDialog& shown)
     {
         auto* about = dynamic_cast<CAboutDlg*>(&shown);
-        ASSERT_NE(about, nullptr);
-        aboutTitle = TextOf(about->m_titleText);
+        aboutTitle = about ? TextOf(about->m_titleText) : CString("not the About box");
         shown.EndDialog(IDOK);
     };
+    m_onDialog = readAbout;
     RightClick(ID_MENU_ABOUT);
     m_onDialog = nullptr;
     EXPECT_EQ(m_menusShown, 1);
@@ -460,11 +486,7 @@ TEST_F(SessionRoadTest, ContextMenuAboutLanguageReportAndCloseMeetThePageShown)
         EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
 
     // About again, now in French; then Close from the menu.
-    m_onDialog = [&](CDialog& shown)
-    {
-        aboutTitle = TextOf(dynamic_cast<CAboutDlg&>(shown).m_titleText);
-        shown.EndDialog(IDOK);
-    };
+    m_onDialog = readAbout;
     RightClick(ID_MENU_ABOUT);
     m_onDialog = nullptr;
     EXPECT_EQ(aboutTitle, CString::Formatted("%s %s %d.%d%s", GetTextProductTitle(UI_LANG_FRENCH),
@@ -540,13 +562,31 @@ TEST_F(SessionRoadTest, WithoutApplyToVoicePromptsTheStoredLanguageWinsAndALangu
     EXPECT_EQ(Main().m_updatePage.m_job.m_serverFile, "YORSKE_ES.img");
     EXPECT_EQ(TextOf(Main().m_updatePage.m_browseButton), "Browse...");
 
+    // English picked and downloaded: the save dialog proposes its file, and
+    // the folder chosen is kept; the voice-prompt language only changes with
+    // an update.
+    m_server.Serve(std::string(FIRMWARE_FOLDER) + "YORSKE_EN.img", "english image");
+    Main().m_updatePage.m_voicePromptLanguageCombo.SetCurSel(0);
+    m_nextFile = m_downloads.File("YORSKE_EN.img");
+    ClickOn(Main().m_updatePage, IDC_UPDATE_DOWNLOAD);
+    ASSERT_EQ(m_fileDialogs.size(), 1u);
+    EXPECT_FALSE(m_fileDialogs[0].open);
+    EXPECT_EQ(m_fileDialogs[0].defaultName, "YORSKE_EN.img");
+    EXPECT_EQ(m_fileDialogs[0].initialFolder, m_programFolder.ImgFolder() + "/");
+    Tick(500); // timer 206: the download
+    EXPECT_FALSE(Main().m_busy);
+    EXPECT_EQ(m_downloads.ReadFile("YORSKE_EN.img"), "english image");
+    EXPECT_EQ(TextOf(Main().m_updatePage.m_firmwareFileEdit), m_nextFile);
+
     UiClick(Main().m_closeButton);
     PumpMessages();
     EXPECT_EQ(Configuration(), "keyManagerVersion=v1.2\r\n"
                                "keyManagerLanguage=English\r\n"
                                "keyApplyToFirmwareLanguage=0\r\n"
                                "keyDeviceTarget=19728\r\n"
-                               "keyFirmwareLanguage=Spanish\r\n");
+                               "keyFirmwareLanguage=Spanish\r\n"
+                               "keyCurrentPath=" +
+                                   m_downloads.Path().str() + "/\r\n");
 }
 
 // Each step leaves its status line in all thirteen languages: a language
@@ -583,7 +623,7 @@ TEST_F(SessionRoadTest, TheStatusLineOfEachStepFollowsALanguageChange)
     changeAndCheck(UI_LANG_RUSSIAN, "nothing recognised");
 
     // Recognised; a file chosen on the update page.
-    Attach("YORSKE", 3, 2);
+    SimulatedChip& chip = Attach("YORSKE", 3, 2);
     Click(IDC_NEXT);
     ASSERT_EQ(Main().m_page, PAGE_FIRMWARE_UPDATE);
     Tick(500);
@@ -593,5 +633,18 @@ TEST_F(SessionRoadTest, TheStatusLineOfEachStepFollowsALanguageChange)
     ClickOn(Main().m_updatePage, IDC_UPDATE_BROWSE);
     changeAndCheck(UI_LANG_POLISH, "file chosen");
     EXPECT_TRUE(Main().m_actionButton.IsWindowEnabled());
+    EXPECT_EQ(TextOf(Main().m_updatePage.m_firmwareFileEdit), m_nextFile);
+
+    // The list loaded again for the new language leaves the chosen file to flash.
+    chip.HoldEvents(true);
+    Click(IDC_ACTION);
+    ASSERT_TRUE(Main().m_busy);
+    PlayChip(chip);
+    EXPECT_EQ(chip.InstalledFirmware(), "YORSKE#4D10");
+    chip.SetKey(0x02A4, DfuRoadFixture::VersionKey(3, 3));
+    RunToEnd(Main().m_updatePage.m_job);
+    EXPECT_FALSE(Main().m_busy);
+    EXPECT_EQ(Main().m_statusTexts[UI_LANG_ENGLISH], "Firmware updated successfully");
+    changeAndCheck(UI_LANG_FINNISH, "updated");
 }
 } // namespace

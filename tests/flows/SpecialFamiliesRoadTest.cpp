@@ -18,6 +18,7 @@
 #include "tests/firmware/FirmwarePackageBuilder.h"
 #include "tests/support/SimulatedCamera.h"
 #include "tests/support/UiDriver.h"
+#include "text/StatusTexts.h"
 #include "text/TextFunctions.h"
 
 #include <algorithm>
@@ -914,4 +915,73 @@ TEST_F(SpecialFamiliesRoadTest, VoicePromptHeadsetUpdatedTwiceInOneSession)
     EXPECT_EQ(StatusLine(), "Firmware updated successfully");
     EXPECT_FALSE(m_main.m_busy);
     EXPECT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
+}
+
+// In German: a camera headset whose camera never presents its card. The
+// update ends at once with the camera stage's failure, shown as an error, and
+// nothing is recognised again.
+TEST_F(SpecialFamiliesRoadTest, CameraThatKeepsItsCardFailsInTheUsersLanguage)
+{
+    SimulatedDeviceSetup setup;
+    setup.productId = 0x5510;
+    SimulatedHidDevice& headset = m_headset.AddDevice(setup);
+    SimulatedCamera camera(headset, "ZANTO.VER", "FWCARCAM.bin", "1.0");
+    camera.RefuseFrom(32, 1);
+    ServeFirmware(0x5510, "v2.0", "zanto.img",
+                  BuildPackage(0x5510, {{0, 1, PatternBytes(100, 1), {}},
+                                        {2, 2, PatternBytes(100, 2), {}},
+                                        {5, 0, PatternBytes(300, 3), {2, 5}}}));
+    m_main.m_uiLanguage = UI_LANG_GERMAN;
+
+    EnterPageAsRecognized(0x5510, 1, 0);
+    TakeOfferAndStart();
+    ASSERT_TRUE(WaitForWorkerEnd());
+    RunToEnd();
+
+    const int de = UI_LANG_GERMAN;
+    EXPECT_EQ(StatusLine(),
+              CString::Formatted("%s. %s [1][0]. %s.", GetTextPageFailed(PAGE_FIRMWARE_UPDATE, 0x5510, de),
+                                 GetTextCannotGetStatus(de), GetTextTryAgain(de)));
+    EXPECT_EQ(m_main.m_statusTexts[UI_LANG_ENGLISH],
+              "Failed to update firmware. Cannot get status [1][0]. Try again.");
+    EXPECT_FALSE(m_main.m_statusIsNormal);
+    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_EQ(Notice(), "");
+    EXPECT_TRUE(m_main.m_recordedReturnPages.empty());
+    EXPECT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
+    EXPECT_TRUE(camera.Installed().empty());
+    EXPECT_TRUE(headset.ReceivedCommands(CMD_DATA).empty());
+    EXPECT_TRUE(m_main.m_actionButton.IsWindowEnabled()) << "the user may try again";
+}
+
+// A hold-button headset that stops answering while the two-button notice is
+// up: the failure closes the notice and the window is free again.
+TEST_F(SpecialFamiliesRoadTest, FailedEndPollTakesThePressAndHoldNoticeAway)
+{
+    SimulatedDeviceSetup setup;
+    setup.productId = 0x4D16;
+    SimulatedHidDevice& headset = m_headset.AddDevice(setup);
+    auto polls = std::make_shared<int>(0);
+    headset.OnCommand(18,
+                      [polls](SimulatedHidDevice&, const std::vector<BYTE>&, std::vector<BYTE>& answer)
+                      {
+                          answer[3] = 0;
+                          return (*polls)++ == 0 ? BYTE{0} : BYTE{2}; // then refused
+                      });
+    ServeFirmware(0x4D16, "v2.0", "hold.img", BuildPackage(0x4D16, {{0, 2, PatternBytes(300, 1), {}}}));
+    m_clock.HoldSleepOf(1000); // the end poll's first answer
+
+    EnterPageAsRecognized(0x4D16, 1, 0);
+    TakeOfferAndStart();
+    ASSERT_TRUE(m_clock.WaitUntilHeld(1000)) << StatusLine();
+    ProgressTicks(1);
+    ASSERT_EQ(Notice(), m_main.GetTextPressAndHoldTwoButtons());
+    m_clock.Release(1000);
+    ASSERT_TRUE(WaitForWorkerEnd());
+    RunToEnd();
+
+    EXPECT_EQ(Job().m_popup, nullptr);
+    EXPECT_EQ(StatusLine(), "Failed to update firmware. Cannot get status[7][qb]");
+    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_TRUE(m_main.m_recordedReturnPages.empty());
 }
