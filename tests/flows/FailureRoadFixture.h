@@ -52,6 +52,23 @@ private:
     const SimulatedChipBus& m_bus;
 };
 
+// A fake clock whose long pauses on other threads also take a real
+// millisecond, so a worker polling a flag once a second cannot run the clock
+// weeks ahead of the window's timers while the test answers its notice.
+class PacedFakeClock : public FakeClock
+{
+public:
+    void SleepFor(DWORD milliseconds) override
+    {
+        FakeClock::SleepFor(milliseconds);
+        if (milliseconds >= 1000 && std::this_thread::get_id() != m_windowThread)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+private:
+    const std::thread::id m_windowThread = std::this_thread::get_id();
+};
+
 class FailureRoadFixture : public ::testing::Test
 {
 public:
@@ -205,7 +222,7 @@ public:
     }
     std::string Status(int language) { return Main().m_statusTexts[language].str(); }
 
-    FakeClock m_clock;
+    PacedFakeClock m_clock;
     TempProgramFolder m_programFolder;
     TempFolder m_files;
     LocalHttpServer m_server;

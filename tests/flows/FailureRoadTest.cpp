@@ -7,6 +7,7 @@
 #include "tests/flows/FailureRoadFixture.h"
 
 #include "device/RecognitionResult.h"
+#include "model/ProductTables.h"
 #include "tests/firmware/FirmwarePackageBuilder.h"
 #include "text/StatusTexts.h"
 #include "text/TextFunctions.h"
@@ -793,5 +794,55 @@ TEST_F(FailureRoadTest, DeviceAnsweringAsAnotherModelIsNamedAndTheWelcomePageFol
     EXPECT_FALSE(Main().m_deviceRecognized);
     EXPECT_EQ(TextOf(Main().m_deviceNameText), "No device");
     EXPECT_TRUE(chip.Writes().empty()) << "nothing is written to a device of another model";
+}
+} // namespace
+
+namespace
+{
+TEST_F(FailureRoadTest, ImgFolderThatCannotTakeTheArchiveIsNamedAndTheUpdateGoesOn)
+{
+    SimulatedDeviceSetup setup;
+    setup.productId = 0x6A02;
+    setup.version = {1, 2, 0, 3, 4};
+    m_headset.AddDevice(setup);
+    PackageImageSpec image{1, 1, PatternBytes(100, 1), {1, 2, 0, 3, 4}};
+    m_files.WriteFile("package.img", BuildPackage(0x6A02, {image}));
+    CString keyName;
+    GetProductName(keyName, 0x6A02, TRUE);
+    std::filesystem::create_directories(m_programFolder.ImgFile((keyName + ".kolvuarch").GetString()).str());
+    StartProgram();
+    Main().m_productId = 0x6A02;
+    Main().m_deviceRecognized = TRUE;
+    Main().m_deviceStatusWord = 0x6A02;
+    Main().m_deviceSettings.m_productId = 0x6A02;
+    Main().m_deviceSettings.m_firmwareVersion = {1, 2, 0, 0};
+    Main().ShowFirmwareUpdatePage(TRUE);
+    Tick(500);
+    ChooseFile(m_files.File("package.img"));
+
+    Click(IDC_ACTION);
+    UpdateJob& job = Main().m_updatePage.m_job;
+    for (int i = 0; i < 2000 && job.m_state != JOB_ARCHIVE_FAILED; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(job.m_state, JOB_ARCHIVE_FAILED);
+    Tick(1000); // timer 203 shows the notice
+    ASSERT_NE(job.m_popup, nullptr);
+    CString notice = TextOf(*job.m_popup->GetDlgItem(IDC_MESSAGE_TEXT));
+    EXPECT_EQ(notice, Main().GetTextBackupFileFailed());
+    EXPECT_TRUE(Main().m_busy);
+    job.m_popup->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0); // the user's OK
+    for (int i = 0; i < 2000 && job.m_state != JOB_WAITING_FOR_DEVICE && !job.m_done; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20)); // the worker returns
+    RunJobToEnd();
+
+    // Only a successful update recognises the device again (this headset is
+    // not one the recognition of this build knows, so page 2 stays).
+    EXPECT_EQ(Main().m_page, PAGE_RECOGNITION);
+    EXPECT_EQ(job.m_progress, 100);
+    EXPECT_EQ(job.m_popup, nullptr);
+    EXPECT_FALSE(Main().m_busy);
+    EXPECT_TRUE(
+        std::filesystem::is_directory(m_programFolder.ImgFile((keyName + ".kolvuarch").GetString()).str()));
 }
 } // namespace
