@@ -64,6 +64,14 @@ bool HasPairingAdvice(int productId)
     }
 }
 
+// A notice that the user has answered (the failed archive's, whose OK lets
+// the worker go on) no longer asks for anything: a device that waits for its
+// button gets the press-and-hold notice in its place.
+bool ButtonNoticeShown(const UpdateJob& job)
+{
+    return job.m_popup && job.m_popup->IsWindowVisible();
+}
+
 CString KeyName(int productId)
 {
     CString name;
@@ -343,7 +351,7 @@ void CDialogFirmwareUpdate::StepFlashing(UpdateJob& job)
             job.m_progress = job.m_progressTicks * 100 / (b + c) + 2;
             CloseNotice(job);
         }
-        else if (!job.m_popup)
+        else if (!ButtonNoticeShown(job))
         {
             bool twoButtons = phases.flashing == FLASHING_BUTTON_ONE_OR_TWO && job.m_oneButtonPrompt != 1;
             CString text =
@@ -379,7 +387,7 @@ void CDialogFirmwareUpdate::StepWaitingForDevice(UpdateJob& job)
     case WAITING_BUTTON_98:
         if (!job.m_waitingForButton)
             rise();
-        else if (!job.m_popup)
+        else if (!ButtonNoticeShown(job))
             OpenNotice(job, main.GetTextPressAndHoldButton(), nullptr, kButtonNoticeSize);
         break;
     case WAITING_DEFAULT_98:

@@ -212,7 +212,7 @@ protected:
     ScopedModalHook m_modal{[this](CDialog& dialog)
                             {
                                 auto* box = dynamic_cast<CDialogMessageBox*>(&dialog);
-                                m_boxes.push_back(box ? box->m_text : CString(typeid(dialog).name()));
+                                m_boxes.push_back(box ? box->m_text : CString("other dialog"));
                                 if (m_onDialog)
                                     m_onDialog(dialog);
                                 else if (dynamic_cast<CDialogNewUpdateFound*>(&dialog))

@@ -6,6 +6,7 @@
 // language, the diagnostic report and Close, each meeting the page shown.
 #include "app/CAboutDlg.h"
 #include "app/CDialogLanguageManager.h"
+#include "platform/core/ProgramFolder.h"
 #include "res/LanguageDialogRows.h"
 #include "settings/CDialogDeviceSetting.h"
 #include "tests/flows/SessionRoadFixture.h"
@@ -62,7 +63,11 @@ protected:
     {
         m_onDialog = [language](CDialog& shown)
         {
-            ASSERT_NE(dynamic_cast<CDialogLanguageManager*>(&shown), nullptr);
+            if (!dynamic_cast<CDialogLanguageManager*>(&shown))
+            {
+                ADD_FAILURE() << "not the language dialog";
+                return shown.EndDialog(IDCANCEL);
+            }
             UiClick(*shown.GetDlgItem(FlagOf(language)));
             UiClick(*shown.GetDlgItem(IDOK));
         };
@@ -140,18 +145,26 @@ TEST_F(SessionRoadTest, LanguageTargetVoicePromptLanguageAndFolderCarryOverToThe
     EXPECT_FALSE(Main().m_busy);
     EXPECT_EQ(TextOf(Main().m_updatePage.m_browseButton), Main().m_updatePage.GetTextBrowse());
     EXPECT_NE(TextOf(Main().m_updatePage.m_browseButton), "Browse...");
+    EXPECT_EQ(TextOf(Main().m_updatePage.m_voicePromptLabel), g_textVoicePromptCaption[UI_LANG_GERMAN]);
+    EXPECT_EQ(TextOf(Main().m_updatePage.m_versionLabel),
+              Main().m_updatePage.GetTextLatestVersion() + ": v3.3");
     EXPECT_EQ(OfferedLanguages(), LanguagesIn(UI_LANG_GERMAN));
     EXPECT_EQ(Main().m_page, PAGE_FIRMWARE_UPDATE);
 
     // French voice prompts, a local file from another folder, ACTION.
     Main().m_updatePage.m_voicePromptLanguageCombo.SetCurSel(1);
-    m_downloads.WriteFile("update.img", DfuFile::Compose("YORSKE#4D10", "image"));
-    m_nextFile = m_downloads.File("update.img");
+    // A folder whose name is not plain ASCII.
+    const CString folder = m_downloads.File("Téléchargements データ");
+    std::filesystem::create_directories(folder.str());
+    m_downloads.WriteFile("Téléchargements データ/update.img", DfuFile::Compose("YORSKE#4D10", "image"));
+    m_nextFile = AppendPath(folder, "update.img");
     ClickOn(Main().m_updatePage, IDC_UPDATE_BROWSE);
     ASSERT_EQ(m_fileDialogs.size(), 1u);
     EXPECT_TRUE(m_fileDialogs[0].open);
     EXPECT_EQ(m_fileDialogs[0].initialFolder, m_programFolder.ImgFolder() + "/");
     EXPECT_EQ(TextOf(Main().m_updatePage.m_firmwareFileEdit), m_nextFile);
+    EXPECT_EQ(StatusLine(), GetTextPressUpdateButton(UI_LANG_GERMAN));
+    EXPECT_TRUE(Main().m_actionButton.IsWindowEnabled());
     chip.HoldEvents(true);
     Click(IDC_ACTION);
     ASSERT_TRUE(Main().m_busy);
@@ -188,13 +201,17 @@ TEST_F(SessionRoadTest, LanguageTargetVoicePromptLanguageAndFolderCarryOverToThe
                                "keyDeviceTarget=19728\r\n"
                                "keyFirmwareLanguage=French\r\n"
                                "keyCurrentPath=" +
-                                   m_downloads.Path().str() + "/\r\n");
+                                   folder.str() + "/\r\n");
 
     // The next run starts in German with the stored target.
     StartProgram();
     EXPECT_EQ(Main().m_uiLanguage, UI_LANG_GERMAN);
     EXPECT_EQ(Main().m_productId, 0x4D10);
     ExpectFrameIn(UI_LANG_GERMAN);
+    EXPECT_EQ(StatusLine(), GetTextReadyForPage(PAGE_WELCOME, 0, UI_LANG_GERMAN));
+    CString tip;
+    Main().m_toolTip.GetText(tip, &Main().m_languageFlag);
+    EXPECT_EQ(tip, GetTextManagerSoftwareLanguage(UI_LANG_GERMAN));
     Tick(100);
     StartAndRecognise();
     // German has no voice prompts on the server: the stored French is preselected.
@@ -205,7 +222,7 @@ TEST_F(SessionRoadTest, LanguageTargetVoicePromptLanguageAndFolderCarryOverToThe
     m_nextFile.Empty();
     ClickOn(Main().m_updatePage, IDC_UPDATE_BROWSE);
     ASSERT_EQ(m_fileDialogs.size(), 2u);
-    EXPECT_EQ(m_fileDialogs[1].initialFolder, m_downloads.Path() + "/");
+    EXPECT_EQ(m_fileDialogs[1].initialFolder, folder + "/");
 
     // FIRMWARE RESTORE of the archived 3.2 preselects the stored language too;
     // Spanish from the flag reloads the list, and the UI language's entry wins.
@@ -269,9 +286,18 @@ TEST_F(SessionRoadTest, WithoutAnImgFolderNothingIsCreatedAndNothingFails)
 
 TEST_F(SessionRoadTest, ANewerManagerDeclinedLeavesEverythingAndIsNotOfferedAgain)
 {
-    m_server.Serve(SOFTWARE_LIST_PATH, SOFTWARE_BODY);
+    // The list cannot be loaded on the first WELCOME page: nothing offered,
+    // and the next entry to the page checks again.
     StartProgram();
     EXPECT_TRUE(Main().m_busy) << "the check runs on the first WELCOME page";
+    Tick(100);
+    EXPECT_FALSE(Main().m_busy);
+    EXPECT_TRUE(m_boxes.empty());
+    m_server.Serve(SOFTWARE_LIST_PATH, SOFTWARE_BODY);
+    Click(IDC_NEXT);
+    ASSERT_EQ(Main().m_page, PAGE_RECOGNITION);
+    Click(IDC_PAGE_WELCOME);
+    EXPECT_TRUE(Main().m_busy);
     m_boxAnswer = IDCANCEL; // NO
     Tick(100);
     ASSERT_EQ(m_boxes.size(), 1u);
@@ -295,12 +321,33 @@ TEST_F(SessionRoadTest, ANewerManagerDeclinedLeavesEverythingAndIsNotOfferedAgai
     PumpMessages();
     EXPECT_FALSE(Main().IsWindowVisible());
     EXPECT_EQ(Configuration().find("keyCurrentPath"), std::string::npos);
+
+    // The next run: YES, then the save dialog cancelled. Nothing downloads,
+    // the folder stays unset, and no second offer comes.
+    StartProgram();
+    m_boxAnswer = IDOK;
+    m_nextFile.Empty();
+    Tick(100);
+    EXPECT_EQ(m_boxes.size(), 2u);
+    EXPECT_EQ(m_fileDialogs.size(), 1u);
+    EXPECT_FALSE(Main().m_busy);
+    EXPECT_EQ(Main().m_progressPercent, -1);
+    EXPECT_TRUE(Main().m_currentPath.IsEmpty());
+    EXPECT_TRUE(Main().m_selectionPage.m_startButton.IsWindowVisible());
+    Click(IDC_NEXT);
+    Click(IDC_PAGE_WELCOME);
+    Tick(100);
+    EXPECT_EQ(m_boxes.size(), 2u);
+    EXPECT_FALSE(Main().m_busy);
 }
 
 TEST_F(SessionRoadTest, ANewerManagerAcceptedIsDownloadedItsFolderOpenedAndTheProgramClosed)
 {
     // The stored language of the former run speaks in the offer.
-    m_programFolder.WriteFile("IMG/TarvoVelmixDeviceManager.kolvuconf", "keyManagerLanguage=Spanish\r\n");
+    TempFolder formerFolder;
+    m_programFolder.WriteFile("IMG/TarvoVelmixDeviceManager.kolvuconf",
+                              "keyManagerLanguage=Spanish\r\nkeyCurrentPath=" + formerFolder.Path().str() +
+                                  "/\r\n");
     m_server.Serve(SOFTWARE_LIST_PATH, SOFTWARE_BODY);
     const std::string installer = Installer();
     m_server.Serve(std::string(FIRMWARE_FOLDER) + "Setup_1.3.exe", installer);
@@ -313,15 +360,21 @@ TEST_F(SessionRoadTest, ANewerManagerAcceptedIsDownloadedItsFolderOpenedAndThePr
     ASSERT_EQ(m_fileDialogs.size(), 1u);
     EXPECT_FALSE(m_fileDialogs[0].open);
     EXPECT_EQ(m_fileDialogs[0].defaultName, "Setup_1.3.exe");
-    EXPECT_EQ(m_fileDialogs[0].initialFolder, m_programFolder.ImgFolder() + "/");
+    EXPECT_EQ(m_fileDialogs[0].initialFolder, formerFolder.Path() + "/");
 
     // Downloading: busy, the bar shown, the start button hidden, the menu refused.
     EXPECT_TRUE(Main().m_busy);
     EXPECT_EQ(Main().m_progressPercent, 0);
+    EXPECT_TRUE(Main().m_progressBar.IsWindowVisible());
     EXPECT_EQ(StatusLine(), GetTextDownloadingUpdateFile(UI_LANG_SPANISH));
     EXPECT_FALSE(Main().m_selectionPage.m_startButton.IsWindowVisible());
     RightClick(ID_MENU_ABOUT);
     EXPECT_EQ(m_menusShown, 0);
+    UiClick(Main().m_languageFlag);
+    Main().SendMessage(WM_CLOSE);
+    PumpMessages();
+    EXPECT_EQ(m_boxes.size(), 1u);
+    EXPECT_TRUE(Main().IsWindowVisible());
 
     RunManagerDownload();
     EXPECT_EQ(m_downloads.ReadFile("Setup_1.3.exe"), installer);
@@ -336,51 +389,75 @@ TEST_F(SessionRoadTest, ANewerManagerAcceptedIsDownloadedItsFolderOpenedAndThePr
                                    m_downloads.Path().str() + "/\r\n");
 }
 
-TEST_F(SessionRoadTest, ABrokenManagerDownloadRemovesTheFileAndShowsTheFailure)
+TEST_F(SessionRoadTest, AFailedManagerDownloadLeavesNoFileAndShowsTheFailure)
 {
-    m_server.Serve(SOFTWARE_LIST_PATH, SOFTWARE_BODY);
     const std::string installer = Installer();
-    m_server.ServeCut(std::string(FIRMWARE_FOLDER) + "Setup_1.3.exe", installer, installer.size() / 2);
-    StartProgram();
-    m_nextFile = m_downloads.File("Setup_1.3.exe");
-    Tick(100); // YES
-    ASSERT_TRUE(Main().m_busy);
+    const std::string path = std::string(FIRMWARE_FOLDER) + "Setup_1.3.exe";
+    const struct
+    {
+        const char* name;
+        std::function<void()> serve;
+        CString saveAs;
+        const char* status;
+    } rows[] = {
+        {"transfer cut", [&] { m_server.ServeCut(path, installer, installer.size() / 2); },
+         m_downloads.File("Setup_1.3.exe"), "Cannot connect to the server."},
+        {"installer missing", [&] { m_server.Serve(path, "Not Found", 404); },
+         m_downloads.File("Setup_1.3.exe"), "Cannot connect to the server."},
+        {"folder gone", [&] { m_server.Serve(path, installer); }, m_downloads.File("gone/Setup_1.3.exe"),
+         "Cannot open file."},
+    };
+    m_server.Serve(SOFTWARE_LIST_PATH, SOFTWARE_BODY);
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        row.serve();
+        m_boxes.clear();
+        m_fileDialogs.clear();
+        StartProgram();
+        m_nextFile = row.saveAs;
+        Tick(100); // YES
+        ASSERT_TRUE(Main().m_busy);
+        ASSERT_EQ(m_fileDialogs.size(), 1u);
+        EXPECT_EQ(m_fileDialogs[0].initialFolder, m_programFolder.ImgFolder() + "/");
 
-    RunManagerDownload();
-    EXPECT_FALSE(Main().m_busy);
-    EXPECT_TRUE(Main().IsWindowVisible());
-    EXPECT_EQ(Main().m_page, PAGE_WELCOME);
-    EXPECT_FALSE(m_downloads.Exists("Setup_1.3.exe"));
-    EXPECT_TRUE(m_opened.empty());
-    EXPECT_EQ(StatusLine(), "Cannot connect to the server.");
-    EXPECT_FALSE(Main().m_statusIsNormal);
-    EXPECT_EQ(Main().m_progressPercent, -1);
-    EXPECT_TRUE(Main().m_selectionPage.m_startButton.IsWindowVisible());
+        RunManagerDownload();
+        EXPECT_FALSE(Main().m_busy);
+        EXPECT_TRUE(Main().IsWindowVisible());
+        EXPECT_EQ(Main().m_page, PAGE_WELCOME);
+        EXPECT_FALSE(std::filesystem::exists(row.saveAs.str()));
+        EXPECT_TRUE(m_opened.empty());
+        EXPECT_EQ(StatusLine(), row.status);
+        EXPECT_FALSE(Main().m_statusIsNormal);
+        EXPECT_EQ(Main().m_progressPercent, -1);
+        EXPECT_FALSE(Main().m_progressBar.IsWindowVisible());
+        EXPECT_TRUE(Main().m_selectionPage.m_startButton.IsWindowVisible());
 
-    // Page 1 again: no second check in this run; the road goes on.
-    Click(IDC_NEXT);
-    Click(IDC_PAGE_WELCOME);
-    Tick(100);
-    EXPECT_EQ(m_boxes.size(), 1u);
-    EXPECT_FALSE(Main().m_busy);
+        // Page 1 again: no second check in this run; the road goes on.
+        Click(IDC_NEXT);
+        Click(IDC_PAGE_WELCOME);
+        Tick(100);
+        EXPECT_EQ(m_boxes.size(), 1u);
+        EXPECT_FALSE(Main().m_busy);
+    }
 }
 
 TEST_F(SessionRoadTest, ContextMenuAboutLanguageReportAndCloseMeetThePageShown)
 {
-    Attach("YORSKE", 3, 2);
+    Attach("YORSKE", 3, 2).SetKey(0x0001, {0x0011, 0x3322, 0x0044, 0x7766}); // the Bluetooth address
     StartProgram();
     Tick(100);
     StartAndRecognise();
 
     // About: the box in the UI language, then French from the menu on the update page.
     CString aboutTitle;
-    m_onDialog = [&](CDialog& shown)
+    const auto readAbout = [&](CDialog& shown)
     {
         auto* about = dynamic_cast<CAboutDlg*>(&shown);
-        ASSERT_NE(about, nullptr);
-        aboutTitle = TextOf(about->m_titleText);
+        aboutTitle = about ? TextOf(about->m_titleText) : CString("not the About box");
         shown.EndDialog(IDOK);
     };
+    m_onDialog = readAbout;
     RightClick(ID_MENU_ABOUT);
     m_onDialog = nullptr;
     EXPECT_EQ(m_menusShown, 1);
@@ -404,16 +481,12 @@ TEST_F(SessionRoadTest, ContextMenuAboutLanguageReportAndCloseMeetThePageShown)
          {"[Manager Information]\r\nStatus: " + StatusLine().str() + "\r\nVersion: 1.2\r\n",
           std::string("Recognized: 1\r\n"), std::string("Target Device: 4D10\r\n"),
           std::string("Recognized Device: 4D10\r\n"), std::string("Device Name: YORSKE\r\n"),
-          std::string("Device Version: 3.2\r\n"),
+          std::string("BD Address: 776644[113322]\r\n"), std::string("Device Version: 3.2\r\n"),
           FormatUsbHardwareId(MAKER_USB_VENDOR_ID, 0x4D10, 0x0100) + "\r\n"})
         EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
 
     // About again, now in French; then Close from the menu.
-    m_onDialog = [&](CDialog& shown)
-    {
-        aboutTitle = TextOf(dynamic_cast<CAboutDlg&>(shown).m_titleText);
-        shown.EndDialog(IDOK);
-    };
+    m_onDialog = readAbout;
     RightClick(ID_MENU_ABOUT);
     m_onDialog = nullptr;
     EXPECT_EQ(aboutTitle, CString::Formatted("%s %s %d.%d%s", GetTextProductTitle(UI_LANG_FRENCH),
@@ -489,12 +562,89 @@ TEST_F(SessionRoadTest, WithoutApplyToVoicePromptsTheStoredLanguageWinsAndALangu
     EXPECT_EQ(Main().m_updatePage.m_job.m_serverFile, "YORSKE_ES.img");
     EXPECT_EQ(TextOf(Main().m_updatePage.m_browseButton), "Browse...");
 
+    // English picked and downloaded: the save dialog proposes its file, and
+    // the folder chosen is kept; the voice-prompt language only changes with
+    // an update.
+    m_server.Serve(std::string(FIRMWARE_FOLDER) + "YORSKE_EN.img", "english image");
+    Main().m_updatePage.m_voicePromptLanguageCombo.SetCurSel(0);
+    m_nextFile = m_downloads.File("YORSKE_EN.img");
+    ClickOn(Main().m_updatePage, IDC_UPDATE_DOWNLOAD);
+    ASSERT_EQ(m_fileDialogs.size(), 1u);
+    EXPECT_FALSE(m_fileDialogs[0].open);
+    EXPECT_EQ(m_fileDialogs[0].defaultName, "YORSKE_EN.img");
+    EXPECT_EQ(m_fileDialogs[0].initialFolder, m_programFolder.ImgFolder() + "/");
+    Tick(500); // timer 206: the download
+    EXPECT_FALSE(Main().m_busy);
+    EXPECT_EQ(m_downloads.ReadFile("YORSKE_EN.img"), "english image");
+    EXPECT_EQ(TextOf(Main().m_updatePage.m_firmwareFileEdit), m_nextFile);
+
     UiClick(Main().m_closeButton);
     PumpMessages();
     EXPECT_EQ(Configuration(), "keyManagerVersion=v1.2\r\n"
                                "keyManagerLanguage=English\r\n"
                                "keyApplyToFirmwareLanguage=0\r\n"
                                "keyDeviceTarget=19728\r\n"
-                               "keyFirmwareLanguage=Spanish\r\n");
+                               "keyFirmwareLanguage=Spanish\r\n"
+                               "keyCurrentPath=" +
+                                   m_downloads.Path().str() + "/\r\n");
+}
+
+// Each step leaves its status line in all thirteen languages: a language
+// change afterwards shows the same news in the new language.
+TEST_F(SessionRoadTest, TheStatusLineOfEachStepFollowsALanguageChange)
+{
+    m_server.Serve(SOFTWARE_LIST_PATH, SOFTWARE_BODY);
+    m_server.ServeCut(std::string(FIRMWARE_FOLDER) + "Setup_1.3.exe", Installer(), 1000);
+    StartProgram();
+    m_nextFile = m_downloads.File("Setup_1.3.exe");
+    Tick(100);
+    RunManagerDownload();
+    int language = UI_LANG_ENGLISH;
+    auto changeAndCheck = [&](int next, const char* step)
+    {
+        SCOPED_TRACE(step);
+        const CString before = StatusLine();
+        ASSERT_FALSE(before.IsEmpty());
+        PickLanguage(next);
+        Tick(10);
+        language = next;
+        EXPECT_EQ(StatusLine(), Main().m_statusTexts[language]);
+        EXPECT_FALSE(StatusLine().IsEmpty());
+        EXPECT_NE(StatusLine(), before);
+    };
+    changeAndCheck(UI_LANG_KOREAN, "manager download failed");
+    EXPECT_EQ(StatusLine(), CString::Formatted("%s.", GetTextCannotConnectToServer(UI_LANG_KOREAN)));
+    EXPECT_FALSE(Main().m_statusIsNormal);
+
+    // No device: the recognition fails on page 2.
+    ClickOn(Main().m_selectionPage, IDC_WELCOME_START);
+    Click(IDC_NEXT);
+    ASSERT_EQ(Main().m_page, PAGE_RECOGNITION);
+    changeAndCheck(UI_LANG_RUSSIAN, "nothing recognised");
+
+    // Recognised; a file chosen on the update page.
+    SimulatedChip& chip = Attach("YORSKE", 3, 2);
+    Click(IDC_NEXT);
+    ASSERT_EQ(Main().m_page, PAGE_FIRMWARE_UPDATE);
+    Tick(500);
+    changeAndCheck(UI_LANG_CZECH, "update page ready");
+    m_downloads.WriteFile("update.img", DfuFile::Compose("YORSKE#4D10", "image"));
+    m_nextFile = m_downloads.File("update.img");
+    ClickOn(Main().m_updatePage, IDC_UPDATE_BROWSE);
+    changeAndCheck(UI_LANG_POLISH, "file chosen");
+    EXPECT_TRUE(Main().m_actionButton.IsWindowEnabled());
+    EXPECT_EQ(TextOf(Main().m_updatePage.m_firmwareFileEdit), m_nextFile);
+
+    // The list loaded again for the new language leaves the chosen file to flash.
+    chip.HoldEvents(true);
+    Click(IDC_ACTION);
+    ASSERT_TRUE(Main().m_busy);
+    PlayChip(chip);
+    EXPECT_EQ(chip.InstalledFirmware(), "YORSKE#4D10");
+    chip.SetKey(0x02A4, DfuRoadFixture::VersionKey(3, 3));
+    RunToEnd(Main().m_updatePage.m_job);
+    EXPECT_FALSE(Main().m_busy);
+    EXPECT_EQ(Main().m_statusTexts[UI_LANG_ENGLISH], "Firmware updated successfully");
+    changeAndCheck(UI_LANG_FINNISH, "updated");
 }
 } // namespace

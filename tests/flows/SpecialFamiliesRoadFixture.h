@@ -23,6 +23,7 @@
 #include "tests/support/SimulatedChipBus.h"
 #include "tests/support/SimulatedHeadset.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/UiDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -195,6 +196,7 @@ protected:
     // downloads it and posts ACTION, which starts the update.
     void TakeOfferAndStart()
     {
+        const int offersBefore = m_offers, dialogsBefore = m_fileDialogs;
         ScopedModalHook offers(
             [this](CDialog& dialog)
             {
@@ -206,8 +208,8 @@ protected:
         Tick(500); // the list, the offer, the file dialog
         Tick(500); // the download, then ACTION
         PumpMessages();
-        ASSERT_EQ(m_offers, 1);
-        ASSERT_EQ(m_fileDialogs, 1);
+        ASSERT_EQ(m_offers, offersBefore + 1);
+        ASSERT_EQ(m_fileDialogs, dialogsBefore + 1);
         ASSERT_TRUE(m_main.m_busy) << "ACTION started the update";
     }
 
@@ -258,7 +260,14 @@ protected:
             [this](CDialog& dialog)
             {
                 if (auto* box = dynamic_cast<CDialogMessageBox*>(&dialog))
+                {
                     m_boxes.push_back(box->m_text);
+                    if (m_clickOk)
+                    {
+                        UiClick(*dialog.GetDlgItem(IDOK));
+                        return;
+                    }
+                }
                 else if (dynamic_cast<CDialogNewUpdateFound*>(&dialog))
                     ++m_offers;
                 dialog.EndDialog(IDOK);
@@ -280,4 +289,6 @@ protected:
     int m_offers = 0;
     int m_fileDialogs = 0;
     std::vector<CString> m_boxes;
+    // Boxes are answered by a click on their OK button, not just ended.
+    bool m_clickOk = false;
 };

@@ -8,6 +8,7 @@
 
 #include "firmware/DfuDeviceLoop.h"
 #include "firmware/FlashLoaderCommandLine.h"
+#include "firmware/SettingsArchive.h"
 #include "firmware/WorkerSerialController.h"
 #include "platform/core/CSingleLock.h"
 #include "platform/core/RemovableDrives.h"
@@ -17,6 +18,7 @@
 #include "tests/firmware/FirmwarePackageBuilder.h"
 #include "tests/support/SimulatedCamera.h"
 #include "tests/support/UiDriver.h"
+#include "text/StatusTexts.h"
 #include "text/TextFunctions.h"
 
 #include <algorithm>
@@ -531,6 +533,55 @@ protected:
             PumpMessages();
         }
     }
+    // The camera on USB and as a chip at version 1.7, its card with the marker a removable drive.
+    SimulatedChip& PlugCamera()
+    {
+        char usbId[64];
+        std::snprintf(usbId, sizeof usbId, "USB\\VID_%04X&PID_%04X\\1", MAKER_USB_VENDOR_ID, 0x3020);
+        m_headset.AddUsbDevice(usbId);
+        SimulatedChip& chip = m_bus.Attach(MAKER_USB_VENDOR_ID, 0x3020);
+        chip.SetKey(DFU_KEY_PRODUCT_ID, {0x3020});
+        chip.SetKeyBytes(0x0108, "same");
+        chip.SetKey(DFU_KEY_BUILD, {0x3456, 0x0012, 0x1A00, 0x007D});
+        chip.SetKey(DFU_KEY_VERSION, {0, 0x0107});
+        chip.HoldEvents(true);
+        m_card.WriteFile("tolva.bin", "marker");
+        SetRemovableDriveRootsForTesting(&m_drives);
+        return chip;
+    }
+    static std::string Identification()
+    {
+        CString key;
+        GetProductName(key, 0x3020, TRUE);
+        return key.str() + "#3020";
+    }
+    // The server offers 9.9.9.9: the Bluetooth image as a DFU file and the camera firmware.
+    std::vector<BYTE> ServeCameraPackage()
+    {
+        const std::string bluetooth = DfuFile::Compose(Identification(), "bluetooth image");
+        std::vector<BYTE> cameraFirmware = PatternBytes(4000, 7);
+        ServeFirmware(0x3020, "v9.9.9.9", "tolva.img",
+                      BuildPackage(0x3020, {{0, 0, std::vector<BYTE>(bluetooth.begin(), bluetooth.end()), {}},
+                                            {0, 0, cameraFirmware, {}}}));
+        return cameraFirmware;
+    }
+    // NEXT on page 2 of a build for this camera, then the offer taken and ACTION.
+    void RecognizeAndStart()
+    {
+        m_main.m_productId = 0x3020;
+        m_main.ShowRecognitionPage(TRUE, nullptr, 0);
+        UiClick(m_main.m_nextButton);
+        ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE) << StatusLine();
+        TakeOfferAndStart();
+    }
+    void TearDown() override
+    {
+        SpecialFamiliesRoadTest::TearDown();
+        SetRemovableDriveRootsForTesting(nullptr);
+    }
+
+    TempFolder m_card;
+    const std::vector<CString> m_drives = {m_card.Path()};
 };
 } // namespace
 
@@ -541,48 +592,29 @@ protected:
 // instructions before the camera is recognised again.
 TEST_F(CameraOnDfuRoadTest, CameraFirmwareReachesTheCardAfterTheBluetoothUpdate)
 {
-    char usbId[64];
-    std::snprintf(usbId, sizeof usbId, "USB\\VID_%04X&PID_%04X\\1", MAKER_USB_VENDOR_ID, 0x3020);
-    m_headset.AddUsbDevice(usbId);
-    SimulatedChip& chip = m_bus.Attach(MAKER_USB_VENDOR_ID, 0x3020);
-    chip.SetKey(DFU_KEY_PRODUCT_ID, {0x3020});
-    chip.SetKeyBytes(0x0108, "same");
-    chip.SetKey(DFU_KEY_BUILD, {0x3456, 0x0012, 0x1A00, 0x007D});
-    chip.SetKey(DFU_KEY_VERSION, {0, 0x0107});
-    TempFolder card;
-    card.WriteFile("tolva.bin", "marker");
-    const std::vector<CString> drives = {card.Path()};
-    SetRemovableDriveRootsForTesting(&drives);
-    CString key;
-    GetProductName(key, 0x3020, TRUE);
-    const std::string identification = key.str() + "#3020";
-    const std::string bluetooth = DfuFile::Compose(identification, "bluetooth image");
-    const std::vector<BYTE> cameraFirmware = PatternBytes(4000, 7);
-    ServeFirmware(0x3020, "v9.9.9.9", "tolva.img",
-                  BuildPackage(0x3020, {{0, 0, std::vector<BYTE>(bluetooth.begin(), bluetooth.end()), {}},
-                                        {0, 0, cameraFirmware, {}}}));
-    chip.HoldEvents(true);
-
-    m_main.m_productId = 0x3020; // the target of a build for this camera
-    m_main.ShowRecognitionPage(TRUE, nullptr, 0);
-    UiClick(m_main.m_nextButton);
-    ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE) << StatusLine();
-    TakeOfferAndStart();
+    SimulatedChip& chip = PlugCamera();
+    const std::string identification = Identification();
+    const std::vector<BYTE> cameraFirmware = ServeCameraPackage();
+    RecognizeAndStart();
     EXPECT_EQ(Job().m_state, JOB_DFU_PREPARING) << StatusLine();
     EXPECT_TRUE(m_programFolder.Exists("IMG/__tolva_firmware__.bin"));
 
     PlayChip(chip); // reconfigure, download, manifest
     EXPECT_EQ(Job().m_state, JOB_WAITING_FOR_DEVICE);
     chip.SetKey(DFU_KEY_VERSION, {0x0909, 0x0909}); // the installed firmware's version, 9.9 9 9
+    // The cable instructions' OK is held for ten seconds before the camera is recognised again.
+    m_clickOk = true;
+    const DWORD beforeEnd = GetTickCount();
     RunToEnd();
-    SetRemovableDriveRootsForTesting(nullptr);
 
     EXPECT_EQ(chip.InstalledFirmware(), identification);
-    EXPECT_EQ(card.ReadFile("lofta_100.bin"), std::string(cameraFirmware.begin(), cameraFirmware.end()));
+    EXPECT_EQ(m_card.ReadFile("lofta_100.bin"), std::string(cameraFirmware.begin(), cameraFirmware.end()));
     EXPECT_FALSE(m_programFolder.Exists("IMG/__tolva_firmware__.bin"));
     EXPECT_FALSE(m_programFolder.Exists("IMG/__tolva_dfu_bluetooth__.img"));
     ASSERT_EQ(m_boxes.size(), 1u);
     EXPECT_EQ(m_boxes[0], Page().GetTextCableInstructions());
+    EXPECT_GE(GetTickCount() - beforeEnd, 10000u);
+    EXPECT_FALSE(m_main.m_holdNextConfirm);
     EXPECT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
     EXPECT_TRUE(m_main.m_deviceRecognized);
     EXPECT_EQ(StatusLine(), "Firmware updated successfully");
@@ -644,4 +676,312 @@ TEST_F(SpecialFamiliesRoadTest, StalledFlashLoaderStaysAFailureWhenTheWorkerEnds
         handle = nullptr;
     }
     g_serialControllerLoaderInterface = 0;
+}
+
+// The settings archive cannot be written before a dual-processor update: the
+// page's notice says so and the worker waits; the notice's OK lets the update
+// go on to its end.
+TEST_F(SpecialFamiliesRoadTest, FailedArchiveNoticeOkLetsTheUpdateGoOn)
+{
+    SimulatedDeviceSetup setup;
+    setup.productId = 0x6510;
+    SimulatedHidDevice& headset = m_headset.AddDevice(setup);
+    SimulatedDeviceSetup secondSetup;
+    secondSetup.productId = 0x6511;
+    SimulatedHidDevice& second = m_headset.AddDevice(secondSetup);
+    second.Unplug();
+    headset.AfterCommand(15, [&second] { second.Plug(); });
+    const std::vector<BYTE> mainImage = PatternBytes(1200, 1);
+    ServeFirmware(0x6510, "v2.0", "dual.img",
+                  BuildPackage(0x6510, {{0, 0, mainImage, {}}, {0, 0, PatternBytes(70, 2), {}}}));
+    // A folder where the archive's part file would go: the archive cannot be written.
+    CString archive;
+    ASSERT_TRUE(GetSettingsArchivePath(0x6510, archive));
+    std::filesystem::create_directories((archive + ".part").str());
+    m_clock.HoldSleepOf(6000);
+
+    EnterPageAsRecognized(0x6510, 1, 0);
+    TakeOfferAndStart();
+    for (int i = 0; i < 5000 && Job().m_state != JOB_ARCHIVE_FAILED; ++i)
+        Pause(1);
+    ASSERT_EQ(Job().m_state, JOB_ARCHIVE_FAILED) << StatusLine();
+    ProgressTicks(2);
+    ASSERT_NE(Job().m_popup, nullptr);
+    EXPECT_EQ(Notice(), m_main.GetTextBackupFileFailed());
+    EXPECT_EQ(StatusLine(), "On updating firmware. about to make backup firmware");
+    EXPECT_EQ(Job().m_state, JOB_ARCHIVE_FAILED) << "the worker waits for the OK";
+
+    UiClick(*Job().m_popup->GetDlgItem(IDOK));
+    ASSERT_TRUE(m_clock.WaitUntilHeld(6000));
+    ProgressTicks(1);
+    EXPECT_EQ(Job().m_state, JOB_FLASHING);
+    // The answered notice is gone from the screen; the job keeps it until the run ends.
+    ASSERT_NE(Job().m_popup, nullptr);
+    EXPECT_FALSE(Job().m_popup->IsWindowVisible());
+    m_clock.Release(6000);
+    ASSERT_TRUE(WaitForWorkerEnd());
+    RunToEnd();
+
+    EXPECT_EQ(Job().m_popup, nullptr);
+    EXPECT_EQ(DataBytes(headset), mainImage);
+    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+    EXPECT_FALSE(m_main.m_busy);
+}
+
+// A hold-button headset whose settings archive cannot be written: once the
+// user has answered the archive's notice, the press-and-hold notice still
+// asks for the button the headset waits for.
+TEST_F(SpecialFamiliesRoadTest, AnsweredArchiveNoticeMakesWayForThePressAndHoldNotice)
+{
+    SimulatedDeviceSetup setup;
+    setup.productId = 0x4D16;
+    SimulatedHidDevice& headset = m_headset.AddDevice(setup);
+    headset.OnCommand(CMD_POLL_READY,
+                      [](SimulatedHidDevice&, const std::vector<BYTE>&, std::vector<BYTE>& answer)
+                      {
+                          answer[3] = 0; // not until the button is held
+                          return BYTE{0};
+                      });
+    ServeFirmware(0x4D16, "v2.0", "hold.img", BuildPackage(0x4D16, {{0, 2, PatternBytes(100, 1), {}}}));
+    CString archive;
+    ASSERT_TRUE(GetSettingsArchivePath(0x4D16, archive));
+    std::filesystem::create_directories((archive + ".part").str());
+
+    EnterPageAsRecognized(0x4D16, 1, 0);
+    TakeOfferAndStart();
+    for (int i = 0; i < 5000 && Job().m_state != JOB_ARCHIVE_FAILED; ++i)
+        Pause(1);
+    ASSERT_EQ(Job().m_state, JOB_ARCHIVE_FAILED) << StatusLine();
+    ProgressTicks(1);
+    ASSERT_NE(Job().m_popup, nullptr);
+    UiClick(*Job().m_popup->GetDlgItem(IDOK));
+    m_clock.HoldSleepOf(1000); // a ready poll answered 0
+    ASSERT_TRUE(m_clock.WaitUntilHeld(1000));
+    EXPECT_EQ(Job().m_state, JOB_FLASHING);
+    ProgressTicks(2);
+
+    ASSERT_NE(Job().m_popup, nullptr);
+    EXPECT_TRUE(Job().m_popup->IsWindowVisible());
+    EXPECT_EQ(Notice(), m_main.GetTextPressAndHoldButton());
+    // The button is held: the headset is ready, and finished after its image.
+    for (BYTE command : {CMD_POLL_READY, BYTE{18}})
+        headset.OnCommand(command,
+                          [](SimulatedHidDevice&, const std::vector<BYTE>&, std::vector<BYTE>& answer)
+                          {
+                              answer[3] = 1;
+                              return BYTE{0};
+                          });
+    m_clock.Release(1000);
+    ASSERT_TRUE(WaitForWorkerEnd());
+    RunToEnd();
+    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+}
+
+// A headset of the loader-wait family (0x3210) whose firmware comes in voice
+// languages: the list's French file is taken, the loader image goes to the
+// loader 0x3220 already on USB, the headset's images follow, and after the
+// settle the headset is set to French prompts.
+TEST_F(SpecialFamiliesRoadTest, LoaderWaitHeadsetTakesTheChosenVoiceLanguage)
+{
+    SimulatedDeviceSetup setup;
+    setup.productId = 0x3210;
+    std::array<BYTE, 64> block{};
+    block[1] = 4;
+    setup.configBlock = block;
+    SimulatedHidDevice& headset = m_headset.AddDevice(setup);
+    SimulatedDeviceSetup loaderSetup;
+    loaderSetup.productId = 0x3220;
+    SimulatedHidDevice& loader = m_headset.AddDevice(loaderSetup);
+    const std::vector<BYTE> mainA = PatternBytes(1100, 1), mainB = PatternBytes(90, 2);
+    const std::string french =
+        BuildPackage(0x3210, {{0, 1, mainA, {}}, {1, 2, mainB, {}}, {7, 0, PatternBytes(120, 3), {}}});
+    CString key;
+    GetProductName(key, 0x3210, TRUE);
+    m_server.Serve(std::string(SERVER_FOLDER) + "Firmware",
+                   key.str() + ":v2.0:English:en3210.img\n" + key.str() + ":v2.0:French:fr3210.img\n");
+    m_server.Serve(std::string(SERVER_FOLDER) + "fr3210.img", french);
+    m_main.m_firmwareLanguage = "French"; // the voice language the user keeps
+    m_main.m_applyToFirmwareLanguage = FALSE;
+    m_clock.HoldSleepOf(65000);
+
+    EnterPageAsRecognized(0x3210, 1, 0);
+    TakeOfferAndStart();
+    EXPECT_EQ(Page().m_voicePromptLanguageCombo.GetCount(), 2);
+
+    ASSERT_TRUE(m_clock.WaitUntilHeld(65000)) << StatusLine();
+    EXPECT_EQ(ProgressTicks(2), TicksRule(2, 700, 65, 97));
+    m_clock.Release(65000);
+    ASSERT_TRUE(WaitForWorkerEnd());
+    ASSERT_FALSE(Job().m_done) << StatusLine();
+    RunToEnd();
+
+    EXPECT_EQ(m_downloads.ReadFile("fr3210.img"), french);
+    EXPECT_FALSE(loader.Received().empty());
+    EXPECT_EQ(DataBytes(headset), Join(mainA, mainB));
+    EXPECT_EQ(headset.ConfigBlock()[9], 1) << "French prompts";
+    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_EQ(m_main.m_recordedReturnPages, std::vector<int>{PAGE_FIRMWARE_UPDATE});
+}
+
+// The camera does not show up on USB after its restart: the bar stands at 98
+// until the wait ends the update as a success, as it does for this product's
+// class. The camera firmware goes to the card only when the camera is seen
+// back, so it stays in the IMG folder.
+TEST_F(CameraOnDfuRoadTest, CameraNotBackEndsAfterTheWaitAtNinetyEight)
+{
+    SimulatedChip& chip = PlugCamera();
+    ServeCameraPackage();
+    RecognizeAndStart();
+    PlayChip(chip);
+    ASSERT_EQ(Job().m_state, JOB_WAITING_FOR_DEVICE);
+    m_headset.SetUsbListFails(true);
+
+    std::vector<int> percents;
+    for (int i = 0; i < 80 && !Job().m_done; ++i)
+    {
+        Tick(1000);
+        percents.push_back(m_main.m_progressBar.GetPos());
+    }
+    ASSERT_TRUE(Job().m_done);
+    ASSERT_GE(percents.size(), 12u);
+    // 95, then ten ticks at 98, then the end.
+    std::vector<int> expected(12, 98);
+    expected.front() = 95;
+    expected.back() = 100;
+    EXPECT_EQ(std::vector<int>(percents.end() - 12, percents.end()), expected);
+    // The camera shows up again in time for the recognition after the update.
+    m_headset.SetUsbListFails(false);
+    chip.SetKey(DFU_KEY_VERSION, {0x0909, 0x0909});
+    RunToEnd();
+
+    EXPECT_EQ(m_boxes, std::vector<CString>{Page().GetTextCableInstructions()});
+    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_FALSE(m_card.Exists("lofta_100.bin"));
+    EXPECT_TRUE(m_programFolder.Exists("IMG/__tolva_firmware__.bin"));
+}
+
+// Two updates of the voice-prompt headset in one session: after the first,
+// the page offers the next version, and the second run goes the same road
+// with the module brought up again.
+TEST_F(SpecialFamiliesRoadTest, VoicePromptHeadsetUpdatedTwiceInOneSession)
+{
+    SimulatedDeviceSetup setup;
+    setup.productId = 0x3142;
+    setup.version = {1, 2, 0, 5, 9, 1, 0, 0};
+    setup.settings[0x1D] = {0x0000, 'A', 'B', 'C', 'D'};
+    setup.settings[4] = {0x1111, 0x2222, 0x3333, 0x4444};
+    SimulatedHidDevice& headset = m_headset.AddDevice(setup);
+    SimulatedDeviceSetup moduleSetup;
+    moduleSetup.productId = MODULE;
+    moduleSetup.version = {3, 4, 0, 6, 7, 0, 0, 0};
+    SimulatedHidDevice& module = m_headset.AddDevice(moduleSetup);
+    module.Unplug();
+    headset.AfterCommand(CMD_MODULE_UP, [&module] { module.Plug(); });
+    auto installs = std::make_shared<int>(0);
+    headset.AfterCommand(
+        CMD_ACTIVATE, [&headset, installs]
+        { headset.Setup().version = {2, static_cast<BYTE>((*installs)++), 0, 5, 9, 1, 0, 0}; });
+    const std::string package = BuildPackage(
+        0x3142,
+        {{0, 1, PatternBytes(500, 1), {}}, {1, 2, PatternBytes(90, 2), {}}, {0, 0, PatternBytes(70, 3), {}}});
+    ServeFirmware(0x3142, "v2.0", "vp3142.img", package);
+
+    UiClick(m_main.m_nextButton);
+    UiClick(m_main.m_nextButton);
+    ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
+    TakeOfferAndStart();
+    ASSERT_TRUE(WaitForWorkerEnd());
+    RunToEnd();
+    ASSERT_EQ(StatusLine(), "Firmware updated successfully");
+    ASSERT_EQ(m_main.m_deviceSettings.m_firmwareVersion.m_minor, 0);
+
+    // The server has 2.1 now; the user comes back to the page.
+    ServeFirmware(0x3142, "v2.1", "vp3142.img", package);
+    m_clock.HoldSleepOf(65000);
+    m_main.ShowFirmwareUpdatePage(TRUE);
+    TakeOfferAndStart();
+    ASSERT_TRUE(m_clock.WaitUntilHeld(65000)) << StatusLine();
+    EXPECT_EQ(ProgressTicks(2), TicksRule(2, 700, 65, 97)) << "the second run's bar starts afresh";
+    m_clock.Release(65000);
+    ASSERT_TRUE(WaitForWorkerEnd());
+    ASSERT_FALSE(Job().m_done) << StatusLine();
+    RunToEnd();
+
+    EXPECT_EQ(headset.ReceivedCommands(CMD_MODULE_UP).size(), 2u * 2 + 3)
+        << "two per run, one per recognition";
+    EXPECT_EQ(m_main.m_deviceSettings.m_firmwareVersion.m_minor, 1);
+    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
+}
+
+// In German: a camera headset whose camera never presents its card. The
+// update ends at once with the camera stage's failure, shown as an error, and
+// nothing is recognised again.
+TEST_F(SpecialFamiliesRoadTest, CameraThatKeepsItsCardFailsInTheUsersLanguage)
+{
+    SimulatedDeviceSetup setup;
+    setup.productId = 0x5510;
+    SimulatedHidDevice& headset = m_headset.AddDevice(setup);
+    SimulatedCamera camera(headset, "ZANTO.VER", "FWCARCAM.bin", "1.0");
+    camera.RefuseFrom(32, 1);
+    ServeFirmware(0x5510, "v2.0", "zanto.img",
+                  BuildPackage(0x5510, {{0, 1, PatternBytes(100, 1), {}},
+                                        {2, 2, PatternBytes(100, 2), {}},
+                                        {5, 0, PatternBytes(300, 3), {2, 5}}}));
+    m_main.m_uiLanguage = UI_LANG_GERMAN;
+
+    EnterPageAsRecognized(0x5510, 1, 0);
+    TakeOfferAndStart();
+    ASSERT_TRUE(WaitForWorkerEnd());
+    RunToEnd();
+
+    const int de = UI_LANG_GERMAN;
+    EXPECT_EQ(StatusLine(),
+              CString::Formatted("%s. %s [1][0]. %s.", GetTextPageFailed(PAGE_FIRMWARE_UPDATE, 0x5510, de),
+                                 GetTextCannotGetStatus(de), GetTextTryAgain(de)));
+    EXPECT_EQ(m_main.m_statusTexts[UI_LANG_ENGLISH],
+              "Failed to update firmware. Cannot get status [1][0]. Try again.");
+    EXPECT_FALSE(m_main.m_statusIsNormal);
+    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_EQ(Notice(), "");
+    EXPECT_TRUE(m_main.m_recordedReturnPages.empty());
+    EXPECT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
+    EXPECT_TRUE(camera.Installed().empty());
+    EXPECT_TRUE(headset.ReceivedCommands(CMD_DATA).empty());
+    EXPECT_TRUE(m_main.m_actionButton.IsWindowEnabled()) << "the user may try again";
+}
+
+// A hold-button headset that stops answering while the two-button notice is
+// up: the failure closes the notice and the window is free again.
+TEST_F(SpecialFamiliesRoadTest, FailedEndPollTakesThePressAndHoldNoticeAway)
+{
+    SimulatedDeviceSetup setup;
+    setup.productId = 0x4D16;
+    SimulatedHidDevice& headset = m_headset.AddDevice(setup);
+    auto polls = std::make_shared<int>(0);
+    headset.OnCommand(18,
+                      [polls](SimulatedHidDevice&, const std::vector<BYTE>&, std::vector<BYTE>& answer)
+                      {
+                          answer[3] = 0;
+                          return (*polls)++ == 0 ? BYTE{0} : BYTE{2}; // then refused
+                      });
+    ServeFirmware(0x4D16, "v2.0", "hold.img", BuildPackage(0x4D16, {{0, 2, PatternBytes(300, 1), {}}}));
+    m_clock.HoldSleepOf(1000); // the end poll's first answer
+
+    EnterPageAsRecognized(0x4D16, 1, 0);
+    TakeOfferAndStart();
+    ASSERT_TRUE(m_clock.WaitUntilHeld(1000)) << StatusLine();
+    ProgressTicks(1);
+    ASSERT_EQ(Notice(), m_main.GetTextPressAndHoldTwoButtons());
+    m_clock.Release(1000);
+    ASSERT_TRUE(WaitForWorkerEnd());
+    RunToEnd();
+
+    EXPECT_EQ(Job().m_popup, nullptr);
+    EXPECT_EQ(StatusLine(), "Failed to update firmware. Cannot get status[7][qb]");
+    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_TRUE(m_main.m_recordedReturnPages.empty());
 }

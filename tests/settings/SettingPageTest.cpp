@@ -60,6 +60,9 @@ protected:
     {
         ASSERT_TRUE(main.Create(IDD_UPDATER_DIALOG));
         main.ShowWindow(SW_SHOW);
+        // The start-up timer would show the WELCOME page (and ask about unsaved
+        // changes) whenever a Sleep of the grid's repaint thread moves the clock.
+        main.KillTimer(1);
     }
     void TearDown() override { SetShellOpenerForTesting(nullptr); }
 

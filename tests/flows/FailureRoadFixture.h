@@ -1,0 +1,230 @@
+// The real main window, off screen on a fake clock, driven as the user does
+// when things go wrong: the simulated headset and chip with their faults, the
+// local HTTP server with its missing paths and cut bodies, real files in a
+// temporary program folder. Every message box is answered with OK and kept.
+#pragma once
+
+#include "app/CDialogMessageBox.h"
+#include "app/CUpdaterDlg.h"
+#include "app/ServerAccess.h"
+#include "device/MakerUsbVendorId.h"
+#include "firmware/DfuDeviceLoop.h"
+#include "platform/core/CSingleLock.h"
+#include "platform/core/RemovableDrives.h"
+#include "platform/core/ShellOpen.h"
+#include "platform/dfu/DfuFile.h"
+#include "platform/ui/CFileDialog.h"
+#include "platform/ui/MessageLoop.h"
+#include "res/ProgramResources.h"
+#include "res/ResourceIds.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/LocalHttpServer.h"
+#include "tests/support/ModalHook.h"
+#include "tests/support/SimulatedChipBus.h"
+#include "tests/support/SimulatedHeadset.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+// The headset's USB scan also lists the chips on the DFU bus as they are
+// now, so it sees a chip leave, restart in DFU mode or come back.
+class BusFollowingHeadset : public SimulatedHeadset
+{
+public:
+    explicit BusFollowingHeadset(const SimulatedChipBus& bus) : m_bus(bus) {}
+    BOOL EnumerateUsbDevices(std::vector<UsbDeviceInfo>& devices) override
+    {
+        if (!SimulatedHeadset::EnumerateUsbDevices(devices))
+            return FALSE;
+        for (const auto& [vendorId, productId] : m_bus.UsbDevices())
+            devices.push_back({0, 0, 0, FormatUsbHardwareId(vendorId, productId, 0x0100)});
+        return TRUE;
+    }
+
+private:
+    const SimulatedChipBus& m_bus;
+};
+
+class FailureRoadFixture : public ::testing::Test
+{
+public:
+    static constexpr const char* FIRMWARE_LIST = "/veskbluetoothmanager/Firmware";
+    static constexpr const char* REVISIONS_LIST = "/veskbluetoothmanager/Revisions";
+    static constexpr WORD TARGET = 0x4D10; // this build's target product, key name YORSKE
+
+protected:
+    static void SetUpTestSuite() { RegisterProgramResources(); }
+
+    void SetUp() override
+    {
+        SetServerOrigin(m_server.Origin());
+        SetRemovableDriveRootsForTesting(&m_driveRoots);
+        SetShellOpenerForTesting([](const CString&) { return TRUE; });
+    }
+    void TearDown() override
+    {
+        if (m_main && m_main->m_hWnd)
+            m_main->DestroyWindow();
+        m_main.reset();
+        SetFileDialogHook(nullptr);
+        SetShellOpenerForTesting(nullptr);
+        SetRemovableDriveRootsForTesting(nullptr);
+        SetServerOrigin(CString());
+    }
+
+public:
+    // The program starts: the configuration is read, timer 1 shows the WELCOME page.
+    void StartProgram()
+    {
+        m_main = std::make_unique<CUpdaterDlg>();
+        ASSERT_TRUE(m_main->Create(IDD_UPDATER_DIALOG));
+        m_main->ShowWindow(SW_SHOW);
+        Tick(100);
+        ASSERT_EQ(m_main->m_page, PAGE_WELCOME);
+    }
+    CUpdaterDlg& Main() { return *m_main; }
+
+    void Tick(DWORD milliseconds)
+    {
+        m_clock.Advance(milliseconds);
+        PumpMessages();
+    }
+
+    // A button of the main window as its click sends it.
+    void Click(int id)
+    {
+        CWnd* button = Main().GetDlgItem(id);
+        Main().SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(button->m_hWnd));
+        PumpMessages();
+    }
+    bool Enabled(int id) { return Main().GetDlgItem(id)->IsWindowEnabled() != FALSE; }
+
+    // The target device in run mode at firmware 4.3, on USB and behind the DFU library.
+    SimulatedChip& AttachTarget()
+    {
+        SimulatedChip& chip = m_bus.Attach(MAKER_USB_VENDOR_ID, TARGET);
+        chip.SetKey(DFU_KEY_PRODUCT_ID, {TARGET});
+        chip.SetKey(DFU_KEY_VERSION, {43, 0});
+        chip.SetKeyBytes(0x0108, "Rider's YORSKE");
+        chip.SetKey(0x028E, {0x0052});
+        return chip;
+    }
+
+    // WELCOME's NEXT, then NEXT on the recognition page: the real recognition.
+    void RecognizeFromWelcome()
+    {
+        Click(IDC_NEXT);
+        ASSERT_EQ(Main().m_page, PAGE_RECOGNITION);
+        Click(IDC_NEXT);
+    }
+    // The road to page 3 with its list loaded.
+    void ReachUpdatePage()
+    {
+        RecognizeFromWelcome();
+        ASSERT_EQ(Main().m_page, PAGE_FIRMWARE_UPDATE);
+        Tick(500); // timer 201 loads the "Firmware" list
+        ASSERT_FALSE(Main().m_busy);
+    }
+
+    CString WriteDfuFile(const char* name, const std::string& identification,
+                         size_t keepBytes = std::string::npos)
+    {
+        std::string bytes = DfuFile::Compose(identification, std::string(4096, 'i'));
+        m_files.WriteFile(name, bytes.substr(0, keepBytes));
+        return m_files.File(name);
+    }
+    // Puts the file into the update page's field as Browse does.
+    void ChooseFile(const CString& path)
+    {
+        SetFileDialogHook(
+            [path](CFileDialog&, CString& chosen)
+            {
+                chosen = path;
+                return TRUE;
+            });
+        Main().m_updatePage.SendMessage(WM_COMMAND, MAKEWPARAM(1029, BN_CLICKED));
+        SetFileDialogHook(nullptr);
+    }
+
+    bool QueueEmpty()
+    {
+        CSingleLock lock(&Main().m_updatePage.m_queueLock, TRUE);
+        return Main().m_updatePage.m_callbackQueue.empty();
+    }
+    // Lets a held chip's events through one at a time until no step runs;
+    // each report is handled before the next event happens.
+    void PlayChip(SimulatedChip& chip)
+    {
+        SimulatedChip::Event event;
+        for (int i = 0; i < 64 && chip.IsBusy() && chip.WaitForHeldEvent(&event); ++i)
+        {
+            chip.ReleaseEvent();
+            bool report =
+                event.kind != SimulatedChip::Event::LeaveBus && event.kind != SimulatedChip::Event::ReturnBus;
+            for (int wait = 0; report && QueueEmpty() && wait < 2000; ++wait)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (event.kind == SimulatedChip::Event::StepResult)
+                chip.WaitUntilIdle();
+            PumpMessages();
+        }
+    }
+    // Ticks the timers until the job has ended and the window is idle again.
+    void RunJobToEnd(int maxTicks = 60)
+    {
+        UpdateJob& job =
+            Main().m_page == PAGE_FIRMWARE_UPDATE ? Main().m_updatePage.m_job : Main().m_restorePage.m_job;
+        for (int i = 0; i < maxTicks && (Main().m_busy || job.m_state != JOB_IDLE); ++i)
+        {
+            Tick(500);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    static CString TextOf(const CWnd& wnd)
+    {
+        CString text;
+        wnd.GetWindowText(text);
+        return text;
+    }
+    CString StatusLine() { return TextOf(Main().m_statusText); }
+    // The status line is kept in every language, each its own text.
+    void ExpectStatusInEveryLanguage()
+    {
+        for (int language = 1; language < UI_LANG_COUNT; ++language)
+        {
+            EXPECT_FALSE(Main().m_statusTexts[language].IsEmpty()) << language;
+            EXPECT_NE(Main().m_statusTexts[language], Main().m_statusTexts[UI_LANG_ENGLISH]) << language;
+        }
+    }
+    std::string Status(int language) { return Main().m_statusTexts[language].str(); }
+
+    FakeClock m_clock;
+    TempProgramFolder m_programFolder;
+    TempFolder m_files;
+    LocalHttpServer m_server;
+    SimulatedChipBus m_bus;
+    BusFollowingHeadset m_headset{m_bus};
+    std::vector<CString> m_driveRoots;
+    // Every modal box's text and the status line while it was shown, answered
+    // by m_answer (OK unless a test says otherwise).
+    std::vector<std::string> m_boxes;
+    std::vector<std::string> m_statusAtBox;
+    std::vector<std::string> m_germanStatusAtBox;
+    std::function<int(const std::string&)> m_answer = [](const std::string&) { return IDOK; };
+    ScopedModalHook m_boxHook{[this](CDialog& dialog)
+                              {
+                                  auto* box = dynamic_cast<CDialogMessageBox*>(&dialog);
+                                  m_boxes.push_back(box ? box->m_text.str() : "(dialog)");
+                                  m_statusAtBox.push_back(m_main ? StatusLine().str() : "");
+                                  m_germanStatusAtBox.push_back(m_main ? Status(UI_LANG_GERMAN) : "");
+                                  dialog.EndDialog(m_answer(m_boxes.back()));
+                              }};
+    std::unique_ptr<CUpdaterDlg> m_main;
+};
