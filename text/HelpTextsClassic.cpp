@@ -41,13 +41,13 @@ CString GetHelpTextChangesAfterRestartNote(int language)
 {
     static constexpr HelpTextTable texts = {{
         /* EN */ "NOTE: Changes will be applied after device restarts.",
-        /* FR */ "REMARQUE : les modifications seront appliquées après le redémarrage de l'appareil.",
+        /* FR */ "REMARQUE : modifications appliquées au redémarrage de l'appareil.",
         /* DE */ "HINWEIS: Die Änderungen werden nach dem Neustart des Geräts übernommen.",
         /* IT */ "NOTA: le modifiche verranno applicate dopo il riavvio del dispositivo.",
         /* JA */ "注意: 変更はデバイスの再起動後に適用されます。",
         /* KO */ "참고: 변경 사항은 장치를 다시 시작한 후에 적용됩니다.",
         /* ES */ "NOTA: los cambios se aplicarán después de reiniciar el dispositivo.",
-        /* NL */ "OPMERKING: wijzigingen worden toegepast nadat het apparaat opnieuw is opgestart.",
+        /* NL */ "OPMERKING: wijzigingen gelden na het herstarten van het apparaat.",
         /* RU */ "ПРИМЕЧАНИЕ. Изменения вступят в силу после перезапуска устройства.",
         /* ZH */ "注意：更改将在设备重新启动后生效。",
         /* FI */ "HUOMAUTUS: Muutokset otetaan käyttöön, kun laite käynnistyy uudelleen.",

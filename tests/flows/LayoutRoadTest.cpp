@@ -20,6 +20,7 @@
 #include "platform/ui/CHeaderCtrl.h"
 #include "platform/ui/CListBox.h"
 #include "platform/ui/CSpinButtonCtrl.h"
+#include "platform/ui/CStatic.h"
 #include "platform/ui/ControlTextFit.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/WindowImage.h"
@@ -199,7 +200,10 @@ private:
         }
         for (size_t i = 0; i < children.size(); ++i)
             for (size_t j = i + 1; j < children.size(); ++j)
+            {
                 CheckOverlap(window, dialogTemplate, *children[i], *children[j]);
+                CheckTextUncovered(window, *children[i], *children[j]);
+            }
     }
 
     void CheckText(const CWnd& control, bool inMainWindow)
@@ -280,6 +284,23 @@ private:
                                      text.str() + "\" needs " + std::to_string(width) + " in " +
                                      std::to_string(cell.Width()));
             }
+    }
+
+    // A one-line static's text stays clear of a later (so higher) sibling laid over its box.
+    void CheckTextUncovered(const CWnd& parent, const CWnd& below, const CWnd& above)
+    {
+        ControlTextFit fit;
+        if (!dynamic_cast<const CStatic*>(&below) || !MeasureControlText(below, fit) || fit.text.IsEmpty() ||
+            fit.needed.cy > fit.room.cy)
+            return;
+        CRect box = RectIn(parent, below);
+        const DWORD type = below.GetStyle() & SS_TYPEMASK;
+        const int free = std::max(box.Width() - fit.needed.cx, 0);
+        const int left = box.left + (type == SS_CENTER ? free / 2 : type == SS_RIGHT ? free : 0);
+        CRect text(left, box.top, left + std::min(fit.needed.cx, box.Width()), box.top + fit.needed.cy);
+        if (Intersect(text, RectIn(parent, above)))
+            Report(below, "\"" + fit.text.str() + "\" " + Text(text) + " lies under control " +
+                              std::to_string(above.GetDlgCtrlID()) + " " + Text(RectIn(parent, above)));
     }
 
     // Two controls may overlap only where their template puts them over each other, and
