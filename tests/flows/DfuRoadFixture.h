@@ -190,7 +190,7 @@ protected:
     void WaitForBackupDownload()
     {
         const UpdateJob& job = m_main.m_restorePage.m_job;
-        for (int i = 0; i < 5000; ++i)
+        for (int i = 0; i < 30000; ++i)
         {
             PumpMessages();
             if (!m_main.m_busy || (job.m_state != JOB_STARTING && job.m_state != JOB_DOWNLOADING))

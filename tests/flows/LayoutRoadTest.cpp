@@ -12,6 +12,7 @@
 #include "app/CDialogMessageBox.h"
 #include "app/CUpdaterDlg.h"
 #include "app/ServerAccess.h"
+#include "app/ServerVersionList.h"
 #include "firmware/CDialogNewUpdateFound.h"
 #include "grid/CCellPushButton.h"
 #include "grid/CConfigListCtrl.h"
@@ -368,6 +369,7 @@ protected:
         m_main.DestroyWindow();
         SetServerOrigin(CString());
         g_offerNewerFirmware = 1;
+        CDialogDeviceSelection::SetUpdateCheckEnabled(FALSE);
     }
 
     void AddHeadset()
@@ -620,6 +622,29 @@ TEST_P(LayoutRoadTest, EveryPageAndDialogFitsItsTexts)
     for (const std::string& misfit : m_checker.misfits)
         if (!IsKnownOverflow(misfit))
             report += misfit + "\n";
+    EXPECT_TRUE(report.empty()) << report;
+}
+
+TEST_P(LayoutRoadTest, ManagerUpdateOfferFitsItsBox)
+{
+    ChooseLanguage(GetParam());
+    // The check runs on entering WELCOME, as it does in the program, and finds a newer release.
+    CDialogDeviceSelection::SetUpdateCheckEnabled(TRUE);
+    std::string name = ServerVersionList::SOFTWARE_NAME;
+    m_server.Serve("/veskbluetoothmanager/x64/Software", name + ":v2.0:Setup.exe\r\n" + name + ":0\r\n");
+    UiClick(m_main.m_nextButton);
+    ASSERT_EQ(m_main.m_page, PAGE_RECOGNITION);
+    CheckDialogs("manager update offer",
+                 [&]
+                 {
+                     UiClick(m_main.m_pageButtons[0]);
+                     ASSERT_EQ(m_main.m_page, PAGE_WELCOME);
+                     Tick(100);
+                 });
+    EXPECT_FALSE(m_main.m_busy);
+    std::string report;
+    for (const std::string& misfit : m_checker.misfits)
+        report += misfit + "\n";
     EXPECT_TRUE(report.empty()) << report;
 }
 

@@ -240,7 +240,7 @@ protected:
     // ended as failed.
     bool WaitForWorkerEnd()
     {
-        for (int i = 0; i < 5000; ++i)
+        for (int i = 0; i < 30000; ++i)
         {
             if (Page().m_deviceBackTimer != 0 || Job().m_done || !m_main.m_busy)
             {

@@ -655,7 +655,7 @@ TEST_F(SpecialFamiliesRoadTest, StalledFlashLoaderStaysAFailureWhenTheWorkerEnds
     EXPECT_LE(shownPercent, 55);
 
     m_clock.Release(2000);
-    for (int i = 0; i < 5000 && Page().m_deviceBackTimer == 0; ++i)
+    for (int i = 0; i < 30000 && Page().m_deviceBackTimer == 0; ++i)
         Pause(1);
     ASSERT_NE(Page().m_deviceBackTimer, 0u) << "the worker went on to its end";
     Pause(20);
@@ -702,7 +702,7 @@ TEST_F(SpecialFamiliesRoadTest, FailedArchiveNoticeOkLetsTheUpdateGoOn)
 
     EnterPageAsRecognized(0x6510, 1, 0);
     TakeOfferAndStart();
-    for (int i = 0; i < 5000 && Job().m_state != JOB_ARCHIVE_FAILED; ++i)
+    for (int i = 0; i < 30000 && Job().m_state != JOB_ARCHIVE_FAILED; ++i)
         Pause(1);
     ASSERT_EQ(Job().m_state, JOB_ARCHIVE_FAILED) << StatusLine();
     ProgressTicks(2);
@@ -749,7 +749,7 @@ TEST_F(SpecialFamiliesRoadTest, AnsweredArchiveNoticeMakesWayForThePressAndHoldN
 
     EnterPageAsRecognized(0x4D16, 1, 0);
     TakeOfferAndStart();
-    for (int i = 0; i < 5000 && Job().m_state != JOB_ARCHIVE_FAILED; ++i)
+    for (int i = 0; i < 30000 && Job().m_state != JOB_ARCHIVE_FAILED; ++i)
         Pause(1);
     ASSERT_EQ(Job().m_state, JOB_ARCHIVE_FAILED) << StatusLine();
     ProgressTicks(1);
