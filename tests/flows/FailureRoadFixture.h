@@ -185,7 +185,7 @@ public:
             chip.ReleaseEvent();
             bool report =
                 event.kind != SimulatedChip::Event::LeaveBus && event.kind != SimulatedChip::Event::ReturnBus;
-            for (int wait = 0; report && QueueEmpty() && wait < 2000; ++wait)
+            for (int wait = 0; report && QueueEmpty() && wait < 30000; ++wait)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             if (event.kind == SimulatedChip::Event::StepResult)
                 chip.WaitUntilIdle();

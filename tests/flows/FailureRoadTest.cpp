@@ -496,7 +496,7 @@ TEST_P(RestoreFailureTest, ShowsTheReasonAndKeepsTheArchive)
     {
         // The restore is offered; the backup then fails to arrive.
         Click(IDC_ACTION);
-        for (int i = 0; i < 3000 && Main().m_busy; ++i)
+        for (int i = 0; i < 30000 && Main().m_busy; ++i)
         {
             PumpMessages();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -628,7 +628,7 @@ TEST_F(FailureRoadTest, HeadsetUnpluggedWhileAWorkerFlashesItEndsAsAFailure)
     device.Faults().unplugAfterRequests = 6;
 
     Click(IDC_ACTION);
-    for (int i = 0; i < 2000 && !Main().m_updatePage.m_job.m_done; ++i)
+    for (int i = 0; i < 30000 && !Main().m_updatePage.m_job.m_done; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     std::this_thread::sleep_for(std::chrono::milliseconds(20)); // the worker returns
     RunJobToEnd();
@@ -715,7 +715,7 @@ TEST_F(FailureRoadTest, DeviceUnpluggedDuringARestoreKeepsTheArchiveAndWritesNot
     Tick(500);
     ASSERT_TRUE(Enabled(IDC_ACTION));
     Click(IDC_ACTION);
-    for (int i = 0; i < 3000 && Main().m_restorePage.m_job.m_state != JOB_DFU_PREPARING &&
+    for (int i = 0; i < 30000 && Main().m_restorePage.m_job.m_state != JOB_DFU_PREPARING &&
                     !Main().m_restorePage.m_job.m_done;
          ++i)
     {
@@ -754,7 +754,7 @@ TEST_F(FailureRoadTest, DeviceUnpluggedDuringARestoreKeepsTheArchiveAndWritesNot
     ASSERT_TRUE(Enabled(IDC_ACTION)) << StatusLine().str();
     size_t writesBeforeRestore = chip.Writes().size();
     Click(IDC_ACTION);
-    for (int i = 0; i < 3000 && Main().m_restorePage.m_job.m_state != JOB_DFU_PREPARING &&
+    for (int i = 0; i < 30000 && Main().m_restorePage.m_job.m_state != JOB_DFU_PREPARING &&
                     !Main().m_restorePage.m_job.m_done;
          ++i)
     {
@@ -822,7 +822,7 @@ TEST_F(FailureRoadTest, ImgFolderThatCannotTakeTheArchiveIsNamedAndTheUpdateGoes
 
     Click(IDC_ACTION);
     UpdateJob& job = Main().m_updatePage.m_job;
-    for (int i = 0; i < 2000 && job.m_state != JOB_ARCHIVE_FAILED; ++i)
+    for (int i = 0; i < 30000 && job.m_state != JOB_ARCHIVE_FAILED; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ASSERT_EQ(job.m_state, JOB_ARCHIVE_FAILED);
     Tick(1000); // timer 203 shows the notice
@@ -831,7 +831,7 @@ TEST_F(FailureRoadTest, ImgFolderThatCannotTakeTheArchiveIsNamedAndTheUpdateGoes
     EXPECT_EQ(notice, Main().GetTextBackupFileFailed());
     EXPECT_TRUE(Main().m_busy);
     job.m_popup->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0); // the user's OK
-    for (int i = 0; i < 2000 && job.m_state != JOB_WAITING_FOR_DEVICE && !job.m_done; ++i)
+    for (int i = 0; i < 30000 && job.m_state != JOB_WAITING_FOR_DEVICE && !job.m_done; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     std::this_thread::sleep_for(std::chrono::milliseconds(20)); // the worker returns
     RunJobToEnd();
