@@ -29,6 +29,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -38,14 +39,16 @@
 // A fake clock on which only the test moves the time: a worker thread's
 // sleeps pass at once without moving it, so the page's timers fire only when
 // the test ticks them. The first sleep of each chosen length made by a
-// worker is held until the test releases that length.
+// worker (while the condition holds, when one is given) is held until the
+// test releases that length.
 class HoldingClock : public FakeClock
 {
 public:
-    void HoldSleepOf(DWORD milliseconds)
+    void HoldSleepOf(DWORD milliseconds, std::function<bool()> condition = {})
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_holds[milliseconds] = ARMED;
+        m_conditions[milliseconds] = std::move(condition);
     }
     // True once a worker sleeps in the hold.
     bool WaitUntilHeld(DWORD milliseconds)
@@ -77,7 +80,8 @@ public:
         {
             std::unique_lock<std::mutex> lock(m_mutex);
             auto hold = m_holds.find(milliseconds);
-            if (hold != m_holds.end() && hold->second == ARMED)
+            const std::function<bool()>& condition = m_conditions[milliseconds];
+            if (hold != m_holds.end() && hold->second == ARMED && (!condition || condition()))
             {
                 hold->second = HELD;
                 m_changed.notify_all();
@@ -99,6 +103,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::map<DWORD, HoldState> m_holds;
+    std::map<DWORD, std::function<bool()>> m_conditions;
 };
 
 // The main window; for the families that this build's recognition does not

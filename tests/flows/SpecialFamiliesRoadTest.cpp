@@ -754,8 +754,9 @@ TEST_F(SpecialFamiliesRoadTest, AnsweredArchiveNoticeMakesWayForThePressAndHoldN
     ASSERT_EQ(Job().m_state, JOB_ARCHIVE_FAILED) << StatusLine();
     ProgressTicks(1);
     ASSERT_NE(Job().m_popup, nullptr);
+    // A ready poll answered 0; the wait for the OK sleeps as long, so only a sleep while flashing counts.
+    m_clock.HoldSleepOf(1000, [this] { return Job().m_state == JOB_FLASHING; });
     UiClick(*Job().m_popup->GetDlgItem(IDOK));
-    m_clock.HoldSleepOf(1000); // a ready poll answered 0
     ASSERT_TRUE(m_clock.WaitUntilHeld(1000));
     EXPECT_EQ(Job().m_state, JOB_FLASHING);
     ProgressTicks(2);
