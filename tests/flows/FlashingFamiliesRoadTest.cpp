@@ -4,7 +4,7 @@
 // ACTION, the family's worker against the simulated devices, the progress bar
 // and the press-and-hold notices on the page's timers, the device back, the
 // success text and the recognition that follows.
-#include "tests/flows/SpecialFamiliesRoadFixture.h"
+#include "tests/flows/FlashingFamiliesRoadFixture.h"
 
 #include "firmware/DfuDeviceLoop.h"
 #include "firmware/FlashLoaderCommandLine.h"
@@ -74,7 +74,7 @@ std::vector<int> TicksRule(int count, int b, int c, int limit)
     return percents;
 }
 
-class SpecialFamiliesRoadTest : public SpecialFamiliesRoadFixture
+class FlashingFamiliesRoadTest : public FlashingFamiliesRoadFixture
 {
 };
 } // namespace
@@ -83,7 +83,7 @@ class SpecialFamiliesRoadTest : public SpecialFamiliesRoadFixture
 // build's recognition identifies: WELCOME, recognition, the offer, the
 // module stage over 0x3120, the main images, the settle, the language code
 // of the file's name, the device back and its new version in the header.
-TEST_F(SpecialFamiliesRoadTest, VoicePromptHeadsetFromWelcomeToItsNewVersion)
+TEST_F(FlashingFamiliesRoadTest, VoicePromptHeadsetFromWelcomeToItsNewVersion)
 {
     SimulatedDeviceSetup setup;
     setup.productId = 0x3142;
@@ -155,7 +155,7 @@ TEST_F(SpecialFamiliesRoadTest, VoicePromptHeadsetFromWelcomeToItsNewVersion)
 // the camera's card, presented as a removable drive, then the headset's
 // images over HID, the ready poll under the press-and-hold notice, and the
 // notice again while the headset restarts, until it is back.
-TEST_F(SpecialFamiliesRoadTest, CameraDriveHeadsetTakesItsCameraImageThroughTheCard)
+TEST_F(FlashingFamiliesRoadTest, CameraDriveHeadsetTakesItsCameraImageThroughTheCard)
 {
     SimulatedDeviceSetup setup;
     setup.productId = 0x5510;
@@ -225,7 +225,7 @@ TEST_F(SpecialFamiliesRoadTest, CameraDriveHeadsetTakesItsCameraImageThroughTheC
 // The dual-processor headset 0x6510: the second processor shows up as 0x6511
 // and takes its image in short requests, then the main processor takes its
 // own; the headset is found again under its own id.
-TEST_F(SpecialFamiliesRoadTest, DualProcessorHeadsetFlashesBothProcessors)
+TEST_F(FlashingFamiliesRoadTest, DualProcessorHeadsetFlashesBothProcessors)
 {
     SimulatedDeviceSetup setup;
     setup.productId = 0x6510;
@@ -262,7 +262,7 @@ TEST_F(SpecialFamiliesRoadTest, DualProcessorHeadsetFlashesBothProcessors)
 // The camera headset 0x3232 of the two-stage family: the camera image through
 // the card, the module 0x3120 brought up twice for its two images, the
 // headset's main images, the settle and the headset back.
-TEST_F(SpecialFamiliesRoadTest, CameraTwoStageHeadsetUpdatesCameraModuleAndHeadset)
+TEST_F(FlashingFamiliesRoadTest, CameraTwoStageHeadsetUpdatesCameraModuleAndHeadset)
 {
     SimulatedDeviceSetup setup;
     setup.productId = 0x3232;
@@ -310,7 +310,7 @@ TEST_F(SpecialFamiliesRoadTest, CameraTwoStageHeadsetUpdatesCameraModuleAndHeads
 // The loader product 0x5600: the headset restarts as the loader 0x3220, which
 // takes the loader image over reports and restarts, then the headset takes
 // its main image.
-TEST_F(SpecialFamiliesRoadTest, LoaderProductTakesTheLoaderImageFirst)
+TEST_F(FlashingFamiliesRoadTest, LoaderProductTakesTheLoaderImageFirst)
 {
     SimulatedDeviceSetup setup;
     setup.productId = 0x5600;
@@ -346,7 +346,7 @@ TEST_F(SpecialFamiliesRoadTest, LoaderProductTakesTheLoaderImageFirst)
 // The two-interface headset 0x4310: each image to the interface its type
 // names; class I shows 2 once the package is verified and rises to 98 while
 // the headset settles.
-TEST_F(SpecialFamiliesRoadTest, TwoInterfaceHeadsetRisesToNinetyEightWhileItSettles)
+TEST_F(FlashingFamiliesRoadTest, TwoInterfaceHeadsetRisesToNinetyEightWhileItSettles)
 {
     SimulatedDeviceSetup setup;
     setup.productId = 0x4310;
@@ -387,7 +387,7 @@ TEST_F(SpecialFamiliesRoadTest, TwoInterfaceHeadsetRisesToNinetyEightWhileItSett
 // one-button notice while the headset is not ready, no notice while the
 // image goes and the headset restarts, the two-button notice until it says
 // it has finished.
-TEST_F(SpecialFamiliesRoadTest, HoldButtonHeadsetShowsOneThenTwoButtonNotice)
+TEST_F(FlashingFamiliesRoadTest, HoldButtonHeadsetShowsOneThenTwoButtonNotice)
 {
     SimulatedDeviceSetup setup;
     setup.productId = 0x4D16;
@@ -442,7 +442,7 @@ TEST_F(SpecialFamiliesRoadTest, HoldButtonHeadsetShowsOneThenTwoButtonNotice)
 // controller image through the FTDI converter and the external flash loader
 // (the stand-in program), the Bluetooth image to both interfaces, the percent
 // the worker sets, and the pair found again.
-TEST_F(SpecialFamiliesRoadTest, SerialControllerRunsTheFlashLoaderAndEndsWhenThePairIsBack)
+TEST_F(FlashingFamiliesRoadTest, SerialControllerRunsTheFlashLoaderAndEndsWhenThePairIsBack)
 {
     SimulatedDeviceSetup setup;
     setup.productId = 0x5345;
@@ -508,7 +508,7 @@ namespace
 {
 // The camera 0x3020 on the chip vendor's library: its chip answers the
 // library, its card with the marker file is a removable drive.
-class CameraOnDfuRoadTest : public SpecialFamiliesRoadTest
+class CameraOnDfuRoadTest : public FlashingFamiliesRoadTest
 {
 protected:
     bool QueueEmpty()
@@ -576,7 +576,7 @@ protected:
     }
     void TearDown() override
     {
-        SpecialFamiliesRoadTest::TearDown();
+        FlashingFamiliesRoadTest::TearDown();
         SetRemovableDriveRootsForTesting(nullptr);
     }
 
@@ -624,7 +624,7 @@ TEST_F(CameraOnDfuRoadTest, CameraFirmwareReachesTheCardAfterTheBluetoothUpdate)
 // A flash loader that has not finished by half-way: the page reports the
 // update as stalled and ends it. The worker is not told and goes on; when it
 // is done and the pair is back, the ended job stays a failure.
-TEST_F(SpecialFamiliesRoadTest, StalledFlashLoaderStaysAFailureWhenTheWorkerEndsLater)
+TEST_F(FlashingFamiliesRoadTest, StalledFlashLoaderStaysAFailureWhenTheWorkerEndsLater)
 {
     SimulatedDeviceSetup setup;
     setup.productId = 0x5345;
@@ -681,7 +681,7 @@ TEST_F(SpecialFamiliesRoadTest, StalledFlashLoaderStaysAFailureWhenTheWorkerEnds
 // The settings archive cannot be written before a dual-processor update: the
 // page's notice says so and the worker waits; the notice's OK lets the update
 // go on to its end.
-TEST_F(SpecialFamiliesRoadTest, FailedArchiveNoticeOkLetsTheUpdateGoOn)
+TEST_F(FlashingFamiliesRoadTest, FailedArchiveNoticeOkLetsTheUpdateGoOn)
 {
     SimulatedDeviceSetup setup;
     setup.productId = 0x6510;
@@ -731,7 +731,7 @@ TEST_F(SpecialFamiliesRoadTest, FailedArchiveNoticeOkLetsTheUpdateGoOn)
 // A hold-button headset whose settings archive cannot be written: once the
 // user has answered the archive's notice, the press-and-hold notice still
 // asks for the button the headset waits for.
-TEST_F(SpecialFamiliesRoadTest, AnsweredArchiveNoticeMakesWayForThePressAndHoldNotice)
+TEST_F(FlashingFamiliesRoadTest, AnsweredArchiveNoticeMakesWayForThePressAndHoldNotice)
 {
     SimulatedDeviceSetup setup;
     setup.productId = 0x4D16;
@@ -782,7 +782,7 @@ TEST_F(SpecialFamiliesRoadTest, AnsweredArchiveNoticeMakesWayForThePressAndHoldN
 // languages: the list's French file is taken, the loader image goes to the
 // loader 0x3220 already on USB, the headset's images follow, and after the
 // settle the headset is set to French prompts.
-TEST_F(SpecialFamiliesRoadTest, LoaderWaitHeadsetTakesTheChosenVoiceLanguage)
+TEST_F(FlashingFamiliesRoadTest, LoaderWaitHeadsetTakesTheChosenVoiceLanguage)
 {
     SimulatedDeviceSetup setup;
     setup.productId = 0x3210;
@@ -866,7 +866,7 @@ TEST_F(CameraOnDfuRoadTest, CameraNotBackEndsAfterTheWaitAtNinetyEight)
 // Two updates of the voice-prompt headset in one session: after the first,
 // the page offers the next version, and the second run goes the same road
 // with the module brought up again.
-TEST_F(SpecialFamiliesRoadTest, VoicePromptHeadsetUpdatedTwiceInOneSession)
+TEST_F(FlashingFamiliesRoadTest, VoicePromptHeadsetUpdatedTwiceInOneSession)
 {
     SimulatedDeviceSetup setup;
     setup.productId = 0x3142;
@@ -921,7 +921,7 @@ TEST_F(SpecialFamiliesRoadTest, VoicePromptHeadsetUpdatedTwiceInOneSession)
 // In German: a camera headset whose camera never presents its card. The
 // update ends at once with the camera stage's failure, shown as an error, and
 // nothing is recognised again.
-TEST_F(SpecialFamiliesRoadTest, CameraThatKeepsItsCardFailsInTheUsersLanguage)
+TEST_F(FlashingFamiliesRoadTest, CameraThatKeepsItsCardFailsInTheUsersLanguage)
 {
     SimulatedDeviceSetup setup;
     setup.productId = 0x5510;
@@ -957,7 +957,7 @@ TEST_F(SpecialFamiliesRoadTest, CameraThatKeepsItsCardFailsInTheUsersLanguage)
 
 // A hold-button headset that stops answering while the two-button notice is
 // up: the failure closes the notice and the window is free again.
-TEST_F(SpecialFamiliesRoadTest, FailedEndPollTakesThePressAndHoldNoticeAway)
+TEST_F(FlashingFamiliesRoadTest, FailedEndPollTakesThePressAndHoldNoticeAway)
 {
     SimulatedDeviceSetup setup;
     setup.productId = 0x4D16;

@@ -108,7 +108,7 @@ private:
 
 // The main window; for the families that this build's recognition does not
 // identify, the recognition after the update is recorded instead of run.
-class SpecialRoadMainWindow : public CUpdaterDlg
+class FlashingRoadMainWindow : public CUpdaterDlg
 {
 public:
     bool m_recordRecognitions = false;
@@ -124,7 +124,7 @@ protected:
     }
 };
 
-class SpecialFamiliesRoadFixture : public ::testing::Test
+class FlashingFamiliesRoadFixture : public ::testing::Test
 {
 protected:
     static constexpr const char* SERVER_FOLDER = "/veskbluetoothmanager/";
@@ -290,7 +290,7 @@ protected:
     LocalHttpServer m_server;
     SimulatedHeadset m_headset;
     SimulatedChipBus m_bus;
-    SpecialRoadMainWindow m_main;
+    FlashingRoadMainWindow m_main;
     int m_offers = 0;
     int m_fileDialogs = 0;
     std::vector<CString> m_boxes;
