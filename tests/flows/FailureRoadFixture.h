@@ -17,6 +17,7 @@
 #include "platform/ui/MessageLoop.h"
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
+#include "tests/flows/ChipPlayback.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ModalHook.h"
@@ -170,28 +171,7 @@ public:
         SetFileDialogHook(nullptr);
     }
 
-    bool QueueEmpty()
-    {
-        CSingleLock lock(&Main().m_updatePage.m_queueLock, TRUE);
-        return Main().m_updatePage.m_callbackQueue.empty();
-    }
-    // Lets a held chip's events through one at a time until no step runs;
-    // each report is handled before the next event happens.
-    void PlayChip(SimulatedChip& chip)
-    {
-        SimulatedChip::Event event;
-        for (int i = 0; i < 64 && chip.IsBusy() && chip.WaitForHeldEvent(&event); ++i)
-        {
-            chip.ReleaseEvent();
-            bool report =
-                event.kind != SimulatedChip::Event::LeaveBus && event.kind != SimulatedChip::Event::ReturnBus;
-            for (int wait = 0; report && QueueEmpty() && wait < 30000; ++wait)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            if (event.kind == SimulatedChip::Event::StepResult)
-                chip.WaitUntilIdle();
-            PumpMessages();
-        }
-    }
+    void PlayChip(SimulatedChip& chip) { ::PlayChip(chip, Main().m_updatePage); }
     // Ticks the timers until the job has ended and the window is idle again.
     void RunJobToEnd(int maxTicks = 60)
     {

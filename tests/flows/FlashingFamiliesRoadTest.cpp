@@ -16,6 +16,7 @@
 #include "platform/serial/FtdiDevice.h"
 #include "platform/usb/HidHandle.h"
 #include "tests/firmware/FirmwarePackageBuilder.h"
+#include "tests/flows/ChipPlayback.h"
 #include "tests/support/SimulatedCamera.h"
 #include "tests/support/UiDriver.h"
 #include "text/StatusTexts.h"
@@ -511,28 +512,7 @@ namespace
 class CameraOnDfuRoadTest : public FlashingFamiliesRoadTest
 {
 protected:
-    bool QueueEmpty()
-    {
-        CSingleLock lock(&Page().m_queueLock, TRUE);
-        return Page().m_callbackQueue.empty();
-    }
-    // Lets the chip's events through one at a time; each report is handled
-    // (one per posted message) before the next event happens.
-    void PlayChip(SimulatedChip& chip)
-    {
-        SimulatedChip::Event event;
-        for (int i = 0; i < 64 && chip.IsBusy() && chip.WaitForHeldEvent(&event); ++i)
-        {
-            chip.ReleaseEvent();
-            bool report =
-                event.kind != SimulatedChip::Event::LeaveBus && event.kind != SimulatedChip::Event::ReturnBus;
-            for (int wait = 0; report && QueueEmpty() && wait < 2000; ++wait)
-                Pause(1);
-            if (event.kind == SimulatedChip::Event::StepResult)
-                chip.WaitUntilIdle();
-            PumpMessages();
-        }
-    }
+    void PlayChip(SimulatedChip& chip) { ::PlayChip(chip, Page()); }
     // The camera on USB and as a chip at version 1.7, its card with the marker a removable drive.
     SimulatedChip& PlugCamera()
     {

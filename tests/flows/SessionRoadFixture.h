@@ -20,6 +20,7 @@
 #include "platform/ui/MessageLoop.h"
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
+#include "tests/flows/ChipPlayback.h"
 #include "tests/flows/DfuRoadFixture.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/LocalHttpServer.h"
@@ -142,28 +143,7 @@ protected:
         return m_programFolder.ReadFile("IMG/TarvoVelmixDeviceManager.kolvuconf");
     }
 
-    bool QueueEmpty()
-    {
-        CSingleLock lock(&Main().m_updatePage.m_queueLock, TRUE);
-        return Main().m_updatePage.m_callbackQueue.empty();
-    }
-    // Lets the chip's events through one at a time, each report handled
-    // before the next event happens.
-    void PlayChip(SimulatedChip& chip)
-    {
-        SimulatedChip::Event event;
-        for (int i = 0; i < 64 && chip.IsBusy() && chip.WaitForHeldEvent(&event); ++i)
-        {
-            chip.ReleaseEvent();
-            bool report =
-                event.kind != SimulatedChip::Event::LeaveBus && event.kind != SimulatedChip::Event::ReturnBus;
-            for (int wait = 0; report && QueueEmpty() && wait < 2000; ++wait)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            if (event.kind == SimulatedChip::Event::StepResult)
-                chip.WaitUntilIdle();
-            PumpMessages();
-        }
-    }
+    void PlayChip(SimulatedChip& chip) { ::PlayChip(chip, Main().m_updatePage); }
     // Ticks the timers until the window is no longer busy with the job.
     void RunToEnd(const UpdateJob& job, int maxTicks = 60)
     {
