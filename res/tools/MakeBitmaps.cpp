@@ -1,6 +1,7 @@
 // Draws the program's pictures (skin, page-area picture, device pictures,
 // language flags, icon) and writes them as PNG byte tables into a C++ file,
-// so that the program carries them by resource id. Run by the build.
+// so that the program carries them by resource id. Run by the build, which
+// also has it draw the program's icon in the desktop's sizes (--icon).
 #include "platform/ui/CPen.h"
 #include "platform/ui/MessageLoop.h"
 #include "res/ResourceIds.h"
@@ -9,8 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <set>

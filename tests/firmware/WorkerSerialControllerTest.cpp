@@ -7,8 +7,8 @@
 #include "text/TextFunctions.h"
 
 #include <chrono>
-#include <memory>
 #include <filesystem>
+#include <memory>
 
 namespace
 {

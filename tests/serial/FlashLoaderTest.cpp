@@ -20,8 +20,8 @@ using Arguments = std::vector<std::string>;
 // The command line the flashing worker gives the loader.
 Arguments WorkerCommandLine(const std::string& port, const std::string& file)
 {
-    return {"-c", "--pn", port, "--br", "115200", "-i", "STM32F1_Med-density_128K",
-            "-e", "--all", "-d", "--a", "8000000", "--fn", file};
+    return {"-c", "--pn",  port, "--br", "115200",  "-i",   "STM32F1_Med-density_128K",
+            "-e", "--all", "-d", "--a",  "8000000", "--fn", file};
 }
 
 Arguments Replaced(Arguments arguments, const std::string& option, const std::string& value)
@@ -46,9 +46,9 @@ TEST(FlashLoaderRequestTest, TheWorkersCommandLineBecomesAMassEraseThenAVerified
     ASSERT_TRUE(ParseFlashLoaderCommandLine(WorkerCommandLine("/dev/ttyUSB7", file), request, refusal))
         << refusal;
     EXPECT_EQ(Stm32FlashRuns(request, "8e1"),
-              (std::vector<Arguments>{
-                  {"-b", "115200", "-m", "8e1", "-o", "/dev/ttyUSB7"},
-                  {"-b", "115200", "-m", "8e1", "-c", "-w", file, "-v", "-S", "0x08000000", "/dev/ttyUSB7"}}));
+              (std::vector<Arguments>{{"-b", "115200", "-m", "8e1", "-o", "/dev/ttyUSB7"},
+                                      {"-b", "115200", "-m", "8e1", "-c", "-w", file, "-v", "-S",
+                                       "0x08000000", "/dev/ttyUSB7"}}));
 }
 
 TEST(FlashLoaderRequestTest, EverythingElseIsRefusedWithItsReason)
@@ -155,8 +155,9 @@ protected:
     ChildProcessResult RunLoader(const Arguments& arguments)
     {
         m_output.clear();
-        return RunChildProcess(PTY_FLASH_LOADER_PATH, std::vector<CString>(arguments.begin(), arguments.end()),
-                               RUN_LIMIT_MS, m_output);
+        return RunChildProcess(PTY_FLASH_LOADER_PATH,
+                               std::vector<CString>(arguments.begin(), arguments.end()), RUN_LIMIT_MS,
+                               m_output);
     }
     std::string HexFile()
     {
@@ -169,8 +170,8 @@ protected:
     }
     static const std::vector<uint8_t>& HexBytes()
     {
-        static const std::vector<uint8_t> bytes = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16,
-                                                   0xA1, 0xB2, 0xC3, 0xD4};
+        static const std::vector<uint8_t> bytes = {1,  2,  3,  4,  5,  6,  7,    8,    9,    10,
+                                                   11, 12, 13, 14, 15, 16, 0xA1, 0xB2, 0xC3, 0xD4};
         return bytes;
     }
 
@@ -219,7 +220,8 @@ TEST_F(FlashLoaderProgramTest, AChipThatFailsOrAFileThatIsNoHexFileEndsInAFailur
         {"writes refused", SimulatedStm32BootLoader::Fault::RefuseWrites, nullptr, true},
         {"read-back differs", SimulatedStm32BootLoader::Fault::CorruptReadBack, nullptr, true},
         {"no file", SimulatedStm32BootLoader::Fault::None, "", false},
-        {"a wrong checksum", SimulatedStm32BootLoader::Fault::None, ":0100000001FF\r\n:00000001FF\r\n", false},
+        {"a wrong checksum", SimulatedStm32BootLoader::Fault::None, ":0100000001FF\r\n:00000001FF\r\n",
+         false},
         {"raw bytes", SimulatedStm32BootLoader::Fault::None, "\x01\x02\x03", false},
         {"no end record", SimulatedStm32BootLoader::Fault::None, ":0100000001FE\r\n", false},
     };

@@ -32,9 +32,9 @@ int main(int argc, char** argv)
     report.Opening(request);
     for (const std::vector<std::string>& run : Stm32FlashRuns(request, FLASH_LOADER_SERIAL_MODE))
     {
-        ChildProcessResult result = RunChildProcess(STM32FLASH_PROGRAM, ToCStrings(run), STM32FLASH_RUN_LIMIT_MS,
-                                                    [&report](const char* bytes, size_t count)
-                                                    { report.Feed(bytes, count); });
+        ChildProcessResult result =
+            RunChildProcess(STM32FLASH_PROGRAM, ToCStrings(run), STM32FLASH_RUN_LIMIT_MS,
+                            [&report](const char* bytes, size_t count) { report.Feed(bytes, count); });
         if (!report.RunEnded(result))
             return report.Failed();
     }

@@ -9,8 +9,7 @@ const char* const g_baudRates[] = {"9600", "19200", "38400", "57600", "115200"};
 // The chip layouts the loader knows by name; stm32flash reads the layout from the chip itself.
 const char* const g_targets[] = {"STM32F1_Med-density_128K"};
 
-template <size_t N>
-bool Listed(const char* const (&table)[N], const std::string& value)
+template <size_t N> bool Listed(const char* const (&table)[N], const std::string& value)
 {
     for (const char* entry : table)
     {
@@ -147,8 +146,8 @@ std::vector<std::vector<std::string>> Stm32FlashRuns(const FlashLoaderRequest& r
     std::vector<std::string> write = {"-b", request.baudRate, "-m", serialMode};
     if (request.eraseAll)
         write.push_back("-c");
-    for (const std::string& piece : {std::string("-w"), request.firmwarePath, std::string("-v"), std::string("-S"),
-                                     std::string(address), request.portNode})
+    for (const std::string& piece : {std::string("-w"), request.firmwarePath, std::string("-v"),
+                                     std::string("-S"), std::string(address), request.portNode})
         write.push_back(piece);
     runs.push_back(write);
     return runs;

@@ -10,12 +10,12 @@
 
 struct FlashLoaderRequest
 {
-    std::string portNode;     // the serial port's device node, under /dev
-    std::string baudRate;     // one of the rates the boot loader follows
-    std::string target;       // the chip's memory layout
-    bool eraseAll = false;    // "-e --all"
+    std::string portNode;      // the serial port's device node, under /dev
+    std::string baudRate;      // one of the rates the boot loader follows
+    std::string target;        // the chip's memory layout
+    bool eraseAll = false;     // "-e --all"
     unsigned long address = 0; // "--a", hexadecimal
-    std::string firmwarePath; // "--fn", an absolute path
+    std::string firmwarePath;  // "--fn", an absolute path
 };
 
 // Reads the command line (without the loader's own name). false, with the
