@@ -7,7 +7,10 @@
 
 int main()
 {
+    // The program folder and its IMG folder, as an installer would have made
+    // them. Without them the program still runs; it keeps nothing, silently.
+    PrepareProgramFolder();
     if (IsOffscreenDisplay())
-        SetModalHook(SaveMainWindowPictureHook(AppendPath(GetProgramFolder(), "main-window.png")));
+        SetModalHook(SaveMainWindowPictureHook(AppendPath(GetModuleFolder(), "main-window.png")));
     return AfxWinMain(g_app);
 }

@@ -42,7 +42,8 @@ function(dm_test name)
   if(NOT sources)
     return()
   endif()
-  add_executable(test_${name} ${sources})
+  # TestDataHome.cpp gives each test executable a temporary user data folder.
+  add_executable(test_${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/home/TestDataHome.cpp)
   target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gtest_main)
   add_test(NAME ${name} COMMAND test_${name})
   set_tests_properties(${name} PROPERTIES TIMEOUT 900

@@ -14,7 +14,9 @@ DWORD g_timeLimitMs = FLASH_LOADER_TIME_LIMIT_MS;
 CString GetFlashLoaderPath()
 {
     CSingleLock lock(&g_settingsLock, TRUE);
-    return g_loaderPath.IsEmpty() ? AppendPath(GetProgramFolder(), FLASH_LOADER_FILE_NAME) : g_loaderPath;
+    if (!g_loaderPath.IsEmpty())
+        return g_loaderPath;
+    return AppendPath(AppendPath(GetModuleFolder(), FLASH_LOADER_FOLDER), FLASH_LOADER_FILE_NAME);
 }
 
 DWORD GetFlashLoaderTimeLimit()

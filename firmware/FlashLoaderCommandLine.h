@@ -8,15 +8,19 @@
 
 #include <vector>
 
-// The loader's file name beside the program, its default place.
+// The loader's file name, and the folder it is installed in, relative to the
+// folder of the program file (bin/ and libexec/ under one prefix; the build
+// tree is laid out the same way). Unlike the program folder, which holds the
+// user's data, this place holds what is installed with the program.
 constexpr const char* FLASH_LOADER_FILE_NAME = "STMFlashLoader.exe";
+constexpr const char* FLASH_LOADER_FOLDER = "../libexec/TarvoVelmixDeviceManager";
 // A loader run that has not ended after this long is killed and counts as failed.
 constexpr DWORD FLASH_LOADER_TIME_LIMIT_MS = 300000;
 
-// The loader to start: the set path, or FLASH_LOADER_FILE_NAME in the program's folder.
+// The loader to start: the set path, or FLASH_LOADER_FILE_NAME in FLASH_LOADER_FOLDER.
 CString GetFlashLoaderPath();
 DWORD GetFlashLoaderTimeLimit();
-// An empty path restores the place beside the program; 0 restores FLASH_LOADER_TIME_LIMIT_MS.
+// An empty path restores the installed loader; 0 restores FLASH_LOADER_TIME_LIMIT_MS.
 void SetFlashLoaderSettings(const CString& path, DWORD timeLimitMs);
 
 // The loader's arguments after its own name: the converter's serial port

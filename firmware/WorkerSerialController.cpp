@@ -13,7 +13,6 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Md5.h"
 #include "platform/core/ProgramFolder.h"
-#include "platform/serial/ChildProcess.h"
 #include "platform/serial/FtdiDevice.h"
 #include "platform/usb/HidHandle.h"
 #include "text/TextFunctions.h"
@@ -298,12 +297,13 @@ BOOL SerialControllerRun::FlashController()
 BOOL SerialControllerRun::RunLoader(const CString& portNode)
 {
     SetLoaderFinished(FALSE);
-    BOOL timedOut = FALSE;
+    ChildProcessResult result = CHILD_NOT_STARTED;
     CString log = RunExternalProcess(GetFlashLoaderPath(), FlashLoaderCommandLine(portNode, m_imagePaths[1]),
-                                     GetFlashLoaderTimeLimit(), timedOut);
+                                     GetFlashLoaderTimeLimit(), result);
     PercentJob().m_progress = PERCENT_LOADER_DONE;
-    // A loader killed at the time limit did not finish, whatever it printed.
-    if (timedOut || log.Find("DOWNLOADING") < 0)
+    // A loader that failed or was killed at the time limit did not program the
+    // controller, whatever it printed before.
+    if (result != CHILD_FINISHED || log.Find("DOWNLOADING") < 0)
         return FailDeletingImages("[25]");
     SetLoaderFinished(TRUE);
     return TRUE;
@@ -425,11 +425,10 @@ BOOL OpenHidInterfacePair(HANDLE& firstHandle, HANDLE& secondHandle, int count)
 }
 
 CString RunExternalProcess(const CString& program, const std::vector<CString>& arguments, DWORD timeLimitMs,
-                           BOOL& timedOut)
+                           ChildProcessResult& result)
 {
     std::string output;
-    ChildProcessResult result = RunChildProcess(program, arguments, timeLimitMs, output);
-    timedOut = result == CHILD_TIMED_OUT;
+    result = RunChildProcess(program, arguments, timeLimitMs, output);
     // Zero bytes would cut the log short.
     output.erase(std::remove(output.begin(), output.end(), '\0'), output.end());
     CString log = CString::Formatted("[%s]\r\n", result == CHILD_NOT_STARTED ? "FAIL" : "SUCCESS") + output;

@@ -2,7 +2,7 @@
 // interfaces (0x5345 and 0x5346) and a controller chip programmed over a
 // serial port through an FTDI converter. Image entry 0 (the Bluetooth image)
 // goes to both interfaces over the HID command protocol; image entry 1 (the
-// controller's hex image) is written beside the program and handed to the
+// controller's hex image) is written into the program folder and handed to the
 // external serial flash loader (FlashLoaderCommandLine.h). Both image files
 // are deleted after the loader has run and at every failure after they were
 // written.
@@ -14,10 +14,11 @@
 
 #include "platform/core/CString.h"
 #include "platform/core/WinTypes.h"
+#include "platform/serial/ChildProcess.h"
 
 #include <vector>
 
-// The image files beside the program.
+// The image files in the program folder.
 constexpr const char* SERIAL_BLUETOOTH_IMAGE_FILE = "__pirrel_bluetooth_fw__.dfu";
 constexpr const char* SERIAL_CONTROLLER_IMAGE_FILE = "__pirrel_can_fw__.hex";
 // Passes of OpenHidInterfacePair at each (re)open, a second apart.
@@ -41,9 +42,10 @@ BOOL OpenHidInterfacePair(HANDLE& firstHandle, HANDLE& secondHandle, int count);
 // Runs program with arguments as a hidden child process and returns its log:
 // "[SUCCESS]\r\n" when it started ("[FAIL]\r\n" when not), then everything it
 // wrote to its output and errors. The log also goes to the update page.
-// timedOut is TRUE when the run was killed at the time limit.
+// result tells how the run ended: on its own with status 0, with another
+// status, killed at the time limit, or not started.
 CString RunExternalProcess(const CString& program, const std::vector<CString>& arguments, DWORD timeLimitMs,
-                           BOOL& timedOut);
+                           ChildProcessResult& result);
 
 // Thread routine; the argument (the update page) is not used: the worker
 // reaches the run through g_updateJob and g_workerContext.

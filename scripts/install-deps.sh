@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libcurl4-openssl-dev libssl-dev
           libhidapi-dev libudev-dev libmd-dev libgtest-dev libgmock-dev libcpp-httplib-dev
-          libbenchmark-dev fonts-liberation fonts-wqy-microhei xdg-utils)
+          libbenchmark-dev fonts-liberation fonts-wqy-microhei xdg-utils stm32flash desktop-file-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

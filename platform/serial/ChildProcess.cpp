@@ -70,7 +70,8 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr auto EXIT_POLL_PAUSE = std::chrono::milliseconds(5);
 
 // Reads until the end of the output; false when the time ran out first.
-bool ReadUntilEnd(int readEnd, SteadyClock::time_point deadline, std::string& output)
+bool ReadUntilEnd(int readEnd, SteadyClock::time_point deadline,
+                  const std::function<void(const char*, size_t)>& onOutput)
 {
     char block[READ_BLOCK_SIZE];
     for (;;)
@@ -90,17 +91,20 @@ bool ReadUntilEnd(int readEnd, SteadyClock::time_point deadline, std::string& ou
             continue;
         if (got <= 0)
             return true;
-        output.append(block, static_cast<size_t>(got));
+        onOutput(block, static_cast<size_t>(got));
     }
 }
 
 // Waits for the child to end; false when it still runs at the deadline. A
-// child that closed its output may still be busy for a moment.
-bool AwaitExit(pid_t pid, SteadyClock::time_point deadline)
+// child that closed its output may still be busy for a moment. succeeded
+// tells whether it ended with status 0.
+bool AwaitExit(pid_t pid, SteadyClock::time_point deadline, bool& succeeded)
 {
     for (;;)
     {
-        pid_t ended = waitpid(pid, nullptr, WNOHANG);
+        int status = 0;
+        pid_t ended = waitpid(pid, &status, WNOHANG);
+        succeeded = ended == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
         if (ended == pid || (ended < 0 && errno != EINTR))
             return true;
         if (SteadyClock::now() >= deadline)
@@ -121,6 +125,13 @@ void KillAndReap(pid_t pid)
 ChildProcessResult RunChildProcess(const CString& program, const std::vector<CString>& arguments,
                                    DWORD timeoutMs, std::string& output)
 {
+    return RunChildProcess(program, arguments, timeoutMs,
+                           [&output](const char* bytes, size_t count) { output.append(bytes, count); });
+}
+
+ChildProcessResult RunChildProcess(const CString& program, const std::vector<CString>& arguments,
+                                   DWORD timeoutMs, const std::function<void(const char*, size_t)>& onOutput)
+{
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0)
         return CHILD_NOT_STARTED;
@@ -132,9 +143,13 @@ ChildProcessResult RunChildProcess(const CString& program, const std::vector<CSt
         return CHILD_NOT_STARTED;
     }
     const SteadyClock::time_point deadline = SteadyClock::now() + std::chrono::milliseconds(timeoutMs);
-    bool ended = ReadUntilEnd(ends[0], deadline, output) && AwaitExit(pid, deadline);
+    bool succeeded = false;
+    bool ended = ReadUntilEnd(ends[0], deadline, onOutput) && AwaitExit(pid, deadline, succeeded);
     close(ends[0]);
     if (!ended)
+    {
         KillAndReap(pid);
-    return ended ? CHILD_FINISHED : CHILD_TIMED_OUT;
+        return CHILD_TIMED_OUT;
+    }
+    return succeeded ? CHILD_FINISHED : CHILD_FAILED;
 }

@@ -8,13 +8,15 @@
 
 #include "platform/core/CString.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 enum ChildProcessResult
 {
     CHILD_NOT_STARTED, // the program could not be started (missing, not executable)
-    CHILD_FINISHED,    // its output ended; it has ended and was reaped
+    CHILD_FINISHED,    // its output ended; it has ended with status 0 and was reaped
+    CHILD_FAILED,      // its output ended; it has ended with another status or by a signal
     CHILD_TIMED_OUT,   // killed and reaped after timeoutMs of real time
 };
 
@@ -24,3 +26,7 @@ enum ChildProcessResult
 // (not the platform clock), as the child does.
 ChildProcessResult RunChildProcess(const CString& program, const std::vector<CString>& arguments,
                                    DWORD timeoutMs, std::string& output);
+// The same, handing each piece of output to onOutput as it arrives.
+ChildProcessResult RunChildProcess(const CString& program, const std::vector<CString>& arguments,
+                                   DWORD timeoutMs,
+                                   const std::function<void(const char* bytes, size_t count)>& onOutput);

@@ -1,6 +1,7 @@
 // Draws the program's pictures (skin, page-area picture, device pictures,
 // language flags, icon) and writes them as PNG byte tables into a C++ file,
-// so that the program carries them by resource id. Run by the build.
+// so that the program carries them by resource id. Run by the build, which
+// also has it draw the program's icon in the desktop's sizes (--icon).
 #include "platform/ui/CPen.h"
 #include "platform/ui/MessageLoop.h"
 #include "res/ResourceIds.h"
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -94,13 +96,15 @@ std::string NoDevicePicture()
     return p.Png();
 }
 
-std::string Icon()
+// The program's icon, size x size pixels: the window's at 32, the desktop's at every size.
+std::string Icon(int size)
 {
-    Picture p(32, 32);
-    p.Fill(0, 0, 32, 32, kWhite);
-    CRect box(0, 0, 32, 32);
-    p.Shape(kAccent, 0, kAccent, [&](CDC& dc) { dc.RoundRect(&box, CPoint(10, 10)); });
-    CRect inner(4, 4, 28, 28);
+    Picture p(size, size);
+    p.Fill(0, 0, size, size, kWhite);
+    CRect box(0, 0, size, size);
+    const int corner = size * 10 / 32;
+    p.Shape(kAccent, 0, kAccent, [&](CDC& dc) { dc.RoundRect(&box, CPoint(corner, corner)); });
+    CRect inner(size / 8, size / 8, size * 7 / 8, size * 7 / 8);
     DrawHeadset(p, inner, kWhite, kWhite, kWhite);
     return p.Png();
 }
@@ -291,13 +295,32 @@ void Write(const std::vector<Output>& outputs, const char* path)
     }
     out << "}\n";
 }
+
+// "--icon <size> <file.png>": only the program's icon at that size, for the desktop.
+int WriteIconFile(const char* sizeText, const char* path)
+{
+    const int size = std::atoi(sizeText);
+    if (size < 16 || size > 512)
+    {
+        std::fprintf(stderr, "icon size %s is not from 16 to 512\n", sizeText);
+        return 2;
+    }
+    InitUiApplication();
+    const std::string png = Icon(size);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << png;
+    out.close();
+    return !png.empty() && out ? 0 : 1;
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 4 && std::string(argv[1]) == "--icon")
+        return WriteIconFile(argv[2], argv[3]);
     if (argc != 2)
     {
-        std::fprintf(stderr, "usage: %s <output.cpp>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <output.cpp> | --icon <size> <file.png>\n", argv[0]);
         return 2;
     }
     InitUiApplication();
@@ -330,7 +353,7 @@ int main(int argc, char** argv)
     add(IDB_HELP_BUTTON, false, HelpButtonPicture());
     add(IDB_CHECK_BOXES, false, CheckBoxPictures());
     add(IDB_WELCOME, false, WelcomePicture());
-    add(IDR_MAINFRAME, true, Icon());
+    add(IDR_MAINFRAME, true, Icon(32));
     for (const Output& output : outputs)
         if (output.png.empty())
         {

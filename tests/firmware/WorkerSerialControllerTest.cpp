@@ -3,10 +3,12 @@
 #include "firmware/HidImageTransfer.h"
 #include "platform/serial/FtdiDevice.h"
 #include "tests/firmware/WorkerFixture.h"
+#include "tests/support/SimulatedStm32BootLoader.h"
 #include "text/TextFunctions.h"
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 
 namespace
 {
@@ -64,8 +66,9 @@ public:
         m_second = &AddDevice(SECOND_ID);
         m_adapters = {{"/sys/devices/usb1/1-4", "/dev/ttyUSB7"}};
         SetFtdiAdaptersForTesting(&m_adapters);
-        // The stand-in loader in the loader's default place, beside the program.
+        // The stand-in loader in a folder of its own, where it keeps what it saw.
         std::filesystem::copy_file(FAKE_FLASH_LOADER_PATH, LoaderFile("").GetString());
+        SetFlashLoaderSettings(LoaderFile(""), 0);
         m_context.updatePageJob = &m_job;
         m_context.restorePageJob = &m_restoreJob;
         m_context.processLogWritten = [this](const CString& log) { m_log = log; };
@@ -88,12 +91,20 @@ public:
 
     CString LoaderFile(const char* suffix) const
     {
-        return m_programFolder.File(FLASH_LOADER_FILE_NAME) + suffix;
+        return m_loaderFolder.File(FLASH_LOADER_FILE_NAME) + suffix;
     }
     void SetLoaderMode(const char* mode) const
     {
         CString name = CString(FLASH_LOADER_FILE_NAME) + ".mode";
-        m_programFolder.WriteFile(name, mode);
+        m_loaderFolder.WriteFile(name, mode);
+    }
+    // The loader of the program, with the real stm32flash, programs the
+    // simulated controller chip on a pseudo-terminal behind the converter.
+    void UseRealLoader(SimulatedStm32BootLoader::Fault fault = SimulatedStm32BootLoader::Fault::None)
+    {
+        m_chip = std::make_unique<SimulatedStm32BootLoader>(fault);
+        m_adapters[0].portNode = m_chip->PortNode();
+        SetFlashLoaderSettings(PTY_FLASH_LOADER_PATH, 0);
     }
     bool ImageFilesGone() const
     {
@@ -102,6 +113,8 @@ public:
     }
     void Run() { SerialControllerUpdateThreadProc(nullptr); }
 
+    TempFolder m_loaderFolder;
+    std::unique_ptr<SimulatedStm32BootLoader> m_chip;
     SimulatedHidDevice* m_first = nullptr;
     SimulatedHidDevice* m_second = nullptr;
     std::vector<FtdiAdapter> m_adapters;
@@ -142,8 +155,8 @@ TEST_F(WorkerSerialControllerTest, TheLoaderProgramsTheControllerAndBothInterfac
                                          "--fn",
                                          m_programFolder.File(SERIAL_CONTROLLER_IMAGE_FILE).str()};
     std::string name = FLASH_LOADER_FILE_NAME;
-    EXPECT_EQ(Lines(m_programFolder.ReadFile((name + ".args").c_str())), expected);
-    EXPECT_EQ(m_programFolder.ReadFile((name + ".fn").c_str()), std::string(m_hex.begin(), m_hex.end()));
+    EXPECT_EQ(Lines(m_loaderFolder.ReadFile((name + ".args").c_str())), expected);
+    EXPECT_EQ(m_loaderFolder.ReadFile((name + ".fn").c_str()), std::string(m_hex.begin(), m_hex.end()));
     EXPECT_EQ(m_log.Find("[SUCCESS]\r\n"), 0);
     EXPECT_GT(m_log.Find("DOWNLOADING"), 0);
     EXPECT_TRUE(ImageFilesGone());
@@ -161,6 +174,26 @@ TEST_F(WorkerSerialControllerTest, TheLoaderProgramsTheControllerAndBothInterfac
         EXPECT_EQ(device->ReceivedCommands(HID_CMD_ACTIVATE).size(), 1u);
         EXPECT_EQ(device->ReceivedCommands(48).size(), 3u);
     }
+}
+
+TEST_F(WorkerSerialControllerTest, TheProgramsOwnLoaderWritesTheHexImageIntoTheControllerChip)
+{
+    UseRealLoader();
+    Run();
+
+    EXPECT_EQ(m_failureEnds, 0) << m_log;
+    EXPECT_EQ(m_job.m_progress, 88);
+    EXPECT_TRUE(m_job.m_loaderFinished);
+    EXPECT_EQ(m_log.Find("[SUCCESS]\r\n"), 0);
+    EXPECT_GT(m_log.Find(" DOWNLOADING ...\n"), 0) << m_log;
+    EXPECT_GT(m_log.Find(" Download completed [OK]\n"), 0) << m_log;
+    // The 16 bytes of the hex image at the start of the flash, the rest erased.
+    const std::vector<uint8_t> flash = m_chip->Flash();
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(flash[i], i + 1) << i;
+    EXPECT_EQ(flash[16], 0xFF);
+    EXPECT_GE(m_chip->ErasedPages(), 128);
+    EXPECT_TRUE(ImageFilesGone());
 }
 
 TEST_F(WorkerSerialControllerTest, OnTheRestorePageThePercentGoesToTheUpdatePagesJob)
@@ -200,9 +233,13 @@ const SerialFailureRow g_failureRows[] = {
     {"loader start refused", [](WorkerSerialControllerTest& t) { t.m_first->OnCommand(51, Refuse); }, "[21]", 1, false},
     {"no FTDI converter", [](WorkerSerialControllerTest& t) { t.m_adapters.clear(); }, "[24]", 1, false},
     {"converter without a serial port", [](WorkerSerialControllerTest& t) { t.m_adapters[0].portNode = ""; }, "[23]", 1, false},
-    {"loader missing", [](WorkerSerialControllerTest& t) { SetFlashLoaderSettings(t.m_programFolder.File("nothing-here"), 0); }, "[25]", 1, false},
+    {"loader missing", [](WorkerSerialControllerTest& t) { SetFlashLoaderSettings(t.m_loaderFolder.File("nothing-here"), 0); }, "[25]", 1, false},
     {"loader fails", [](WorkerSerialControllerTest& t) { t.SetLoaderMode("fail"); }, "[25]", 1, false},
-    {"loader hangs", [](WorkerSerialControllerTest& t) { t.SetLoaderMode("hang"); SetFlashLoaderSettings("", 300); }, "[25]", 1, false},
+    {"loader fails after downloading", [](WorkerSerialControllerTest& t) { t.SetLoaderMode("late-fail"); }, "[25]", 1, false},
+    {"loader hangs", [](WorkerSerialControllerTest& t) { t.SetLoaderMode("hang"); SetFlashLoaderSettings(t.LoaderFile(""), 300); }, "[25]", 1, false},
+    {"controller chip silent", [](WorkerSerialControllerTest& t) { t.UseRealLoader(SimulatedStm32BootLoader::Fault::Silent); }, "[25]", 1, false},
+    {"controller chip refuses the writes", [](WorkerSerialControllerTest& t) { t.UseRealLoader(SimulatedStm32BootLoader::Fault::RefuseWrites); }, "[25]", 1, false},
+    {"controller chip reads back other bytes", [](WorkerSerialControllerTest& t) { t.UseRealLoader(SimulatedStm32BootLoader::Fault::CorruptReadBack); }, "[25]", 1, false},
     {"hex file cannot be written", [](WorkerSerialControllerTest& t) {
         std::filesystem::create_directory(t.m_programFolder.File(SERIAL_CONTROLLER_IMAGE_FILE).GetString()); }, "[25]", 1, false},
     {"second interface silent after the loader", [](WorkerSerialControllerTest& t) { t.m_second->OnCommand(48, Refuse); }, "[28]", 1, false},

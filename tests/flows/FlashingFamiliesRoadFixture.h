@@ -12,6 +12,7 @@
 #include "device/HidTransport.h"
 #include "device/MakerUsbVendorId.h"
 #include "firmware/CDialogNewUpdateFound.h"
+#include "firmware/FlashLoaderCommandLine.h"
 #include "model/ProductTables.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/MessageLoop.h"
@@ -154,6 +155,7 @@ protected:
         SetFileDialogHook(nullptr);
         SetServerOrigin(CString());
         g_offerNewerFirmware = 1;
+        SetFlashLoaderSettings(CString(), 0);
     }
 
     CDialogFirmwareUpdate& Page() { return m_main.m_updatePage; }

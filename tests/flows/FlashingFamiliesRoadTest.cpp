@@ -18,6 +18,7 @@
 #include "tests/firmware/FirmwarePackageBuilder.h"
 #include "tests/flows/ChipPlayback.h"
 #include "tests/support/SimulatedCamera.h"
+#include "tests/support/SimulatedStm32BootLoader.h"
 #include "tests/support/UiDriver.h"
 #include "text/StatusTexts.h"
 #include "text/TextFunctions.h"
@@ -440,9 +441,10 @@ TEST_F(FlashingFamiliesRoadTest, HoldButtonHeadsetShowsOneThenTwoButtonNotice)
 }
 
 // The serial-controller headset 0x5345 with its two interfaces: the
-// controller image through the FTDI converter and the external flash loader
-// (the stand-in program), the Bluetooth image to both interfaces, the percent
-// the worker sets, and the pair found again.
+// controller image through the FTDI converter, the program's flash loader and
+// stm32flash into the controller chip (a simulated boot loader on a
+// pseudo-terminal), the Bluetooth image to both interfaces, the percent the
+// worker sets, and the pair found again.
 TEST_F(FlashingFamiliesRoadTest, SerialControllerRunsTheFlashLoaderAndEndsWhenThePairIsBack)
 {
     SimulatedDeviceSetup setup;
@@ -456,9 +458,10 @@ TEST_F(FlashingFamiliesRoadTest, SerialControllerRunsTheFlashLoaderAndEndsWhenTh
                          answer[3] = 1; // the loader's interface
                          return BYTE{0};
                      });
-    const std::vector<FtdiAdapter> adapters = {{"/sys/devices/usb1/1-4", "/dev/ttyUSB7"}};
+    SimulatedStm32BootLoader controller;
+    const std::vector<FtdiAdapter> adapters = {{"/sys/devices/usb1/1-4", controller.PortNode()}};
     SetFtdiAdaptersForTesting(&adapters);
-    std::filesystem::copy_file(FAKE_FLASH_LOADER_PATH, m_programFolder.File(FLASH_LOADER_FILE_NAME).str());
+    SetFlashLoaderSettings(PTY_FLASH_LOADER_PATH, 0);
     const std::string hex = ":100000000102030405060708090A0B0C0D0E0F1068\r\n:00000001FF\r\n";
     const std::vector<BYTE> bluetooth = PatternBytes(2100, 3);
     ServeFirmware(0x5345, "v2.0", "pirrel.img",
@@ -484,10 +487,11 @@ TEST_F(FlashingFamiliesRoadTest, SerialControllerRunsTheFlashLoaderAndEndsWhenTh
     RunToEnd();
     SetFtdiAdaptersForTesting(nullptr);
 
-    std::string args = m_programFolder.ReadFile((std::string(FLASH_LOADER_FILE_NAME) + ".args").c_str());
-    EXPECT_NE(args.find("/dev/ttyUSB7"), std::string::npos) << args;
-    EXPECT_EQ(m_programFolder.ReadFile((std::string(FLASH_LOADER_FILE_NAME) + ".fn").c_str()), hex);
+    const std::vector<uint8_t> flash = controller.Flash();
+    EXPECT_EQ(std::vector<uint8_t>(flash.begin(), flash.begin() + 17),
+              (std::vector<uint8_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 0xFF}));
     EXPECT_NE(Page().m_processLog.Find("DOWNLOADING"), -1);
+    EXPECT_NE(Page().m_processLog.Find("Download completed [OK]"), -1) << Page().m_processLog;
     EXPECT_FALSE(m_programFolder.Exists(SERIAL_CONTROLLER_IMAGE_FILE));
     EXPECT_FALSE(m_programFolder.Exists(SERIAL_BLUETOOTH_IMAGE_FILE));
     EXPECT_EQ(DataBytes(first), bluetooth);
@@ -613,7 +617,9 @@ TEST_F(FlashingFamiliesRoadTest, StalledFlashLoaderStaysAFailureWhenTheWorkerEnd
     m_headset.AddDevice(setup);
     const std::vector<FtdiAdapter> adapters = {{"/sys/devices/usb1/1-4", "/dev/ttyUSB7"}};
     SetFtdiAdaptersForTesting(&adapters);
+    // The stand-in loader, which downloads at once.
     std::filesystem::copy_file(FAKE_FLASH_LOADER_PATH, m_programFolder.File(FLASH_LOADER_FILE_NAME).str());
+    SetFlashLoaderSettings(m_programFolder.File(FLASH_LOADER_FILE_NAME), 0);
     const std::string hex = ":00000001FF\r\n";
     ServeFirmware(0x5345, "v2.0", "pirrel.img",
                   BuildPackage(0x5345, {{0, 3, PatternBytes(100, 3), {}},

@@ -10,6 +10,7 @@
 #include "res/LanguageDialogRows.h"
 #include "settings/CDialogDeviceSetting.h"
 #include "tests/flows/SessionRoadFixture.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/UiDriver.h"
 #include "text/LanguageNames.h"
 #include "text/StatusTexts.h"
@@ -648,3 +649,71 @@ TEST_F(SessionRoadTest, TheStatusLineOfEachStepFollowsALanguageChange)
     changeAndCheck(UI_LANG_FINNISH, "updated");
 }
 } // namespace
+
+namespace
+{
+// The program as a user first meets it: no program folder set by the test,
+// only the user's data folder ($XDG_DATA_HOME) pointed at an empty temporary
+// folder, and each run begun as the program begins.
+class FirstStartRoadTest : public SessionRoadTest
+{
+protected:
+    void SetUp() override
+    {
+        SessionRoadTest::SetUp();
+        SetProgramFolderForTesting(CString());
+    }
+    CUpdaterDlg& StartRealProgram()
+    {
+        PrepareProgramFolder();
+        return StartProgram();
+    }
+    std::string DataFile(const char* name) const
+    {
+        return m_dataHome.ReadFile((std::string("TarvoVelmixDeviceManager/") + name).c_str());
+    }
+
+    TempFolder m_dataHome;
+    ScopedEnvironment m_dataHomeVariable{"XDG_DATA_HOME", m_dataHome.Path()};
+};
+} // namespace
+
+TEST_F(FirstStartRoadTest, TheSecondStartFindsTheLanguageAndTheUpdateMadeItsArchiveWithNoFolderMadeByHand)
+{
+    ASSERT_TRUE(std::filesystem::is_empty(m_dataHome.Path().str()));
+    SimulatedChip& chip = Attach("YORSKE", 3, 2);
+    StartRealProgram();
+    EXPECT_EQ(GetProgramFolder(), m_dataHome.File("TarvoVelmixDeviceManager"));
+    EXPECT_TRUE(m_dataHome.Exists("TarvoVelmixDeviceManager/IMG"));
+    Tick(100);
+    PickLanguage(UI_LANG_GERMAN);
+    ASSERT_EQ(Main().m_uiLanguage, UI_LANG_GERMAN);
+
+    // An update from a local file: the device's settings are archived first.
+    StartAndRecognise();
+    m_downloads.WriteFile("update.img", DfuFile::Compose("YORSKE#4D10", "image"));
+    m_nextFile = m_downloads.File("update.img");
+    ClickOn(Main().m_updatePage, IDC_UPDATE_BROWSE);
+    chip.HoldEvents(true);
+    Click(IDC_ACTION);
+    PlayChip(chip);
+    chip.SetKey(0x02A4, DfuRoadFixture::VersionKey(3, 3));
+    RunToEnd(Main().m_updatePage.m_job);
+    EXPECT_EQ(Main().m_statusTexts[UI_LANG_ENGLISH], "Firmware updated successfully");
+    const std::string archive = DataFile("IMG/YORSKE.kolvuarch");
+    EXPECT_EQ(archive.rfind("keyManagerVersion=", 0), 0u) << archive;
+    EXPECT_NE(archive.find("keyDeviceName=YORSKE\r\n"), std::string::npos) << archive;
+    EXPECT_NE(archive.find("keyDeviceVersion=3.2\r\n"), std::string::npos) << archive;
+
+    UiClick(Main().m_closeButton);
+    PumpMessages();
+    ASSERT_FALSE(Main().IsWindowVisible());
+    EXPECT_NE(DataFile("IMG/TarvoVelmixDeviceManager.kolvuconf").find("keyManagerLanguage=German\r\n"),
+              std::string::npos);
+
+    // The second start speaks German from its first page on.
+    StartRealProgram();
+    EXPECT_EQ(Main().m_uiLanguage, UI_LANG_GERMAN);
+    ExpectFrameIn(UI_LANG_GERMAN);
+    EXPECT_EQ(StatusLine(), GetTextReadyForPage(PAGE_WELCOME, 0, UI_LANG_GERMAN));
+}

@@ -310,14 +310,13 @@ TEST_F(GridComboTest, RulesMayRemoveTheCellWhoseListIsReportingThePick)
         [this](int row, int column)
         {
             grid().RemoveCellAt(row, column); // deletes the cell and its list inside the list's click
-            grid().SetCell(row, column, new CCellComboBox(), "b\na\nb");
+            grid().SetCell(row, column, new CCellComboBox(), "a\na\nb");
         });
     Open(0);
     ClickLine(combo, 1);
     auto* replaced = dynamic_cast<CCellComboBox*>(grid().GetCell(0, 2));
     ASSERT_NE(replaced, nullptr);
-    EXPECT_NE(replaced, combo);
-    EXPECT_EQ(grid().GetItemText(0, 2), "b");
+    EXPECT_EQ(grid().GetItemText(0, 2), "a") << "the new cell's text, not the pick \"b\"";
     EXPECT_EQ(grid().m_activeCell, nullptr);
 
     grid().SetPopupRules([this](int, int) { grid().DeleteAllItems(); });

@@ -38,6 +38,45 @@ TEST(ChildProcessTest, TheChildGetsNoInput)
     EXPECT_EQ(output, "end\n");
 }
 
+TEST(ChildProcessTest, OnlyAnEndWithStatusZeroCountsAsFinished)
+{
+    const struct
+    {
+        const char* script;
+        ChildProcessResult expected;
+    } rows[] = {
+        {"echo done", CHILD_FINISHED},
+        {"echo refused; exit 3", CHILD_FAILED},
+        {"echo killed; kill -9 $$", CHILD_FAILED},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.script);
+        std::string output;
+        EXPECT_EQ(RunChildProcess("/bin/sh", {"-c", row.script}, RUN_LIMIT_MS, output), row.expected);
+        EXPECT_FALSE(output.empty());
+    }
+}
+
+TEST(ChildProcessTest, OutputIsHandedOnPieceByPieceAsItArrives)
+{
+    std::vector<std::string> pieces;
+    // The second line is written only after the first has been seen.
+    TempFolder folder;
+    const std::string seen = folder.File("seen").str();
+    ChildProcessResult result = RunChildProcess(
+        "/bin/sh", {"-c", "echo first; while [ ! -e \"$0\" ]; do sleep 0.01; done; echo second", seen},
+        RUN_LIMIT_MS,
+        [&](const char* bytes, size_t count)
+        {
+            pieces.emplace_back(bytes, count);
+            if (pieces.size() == 1)
+                folder.WriteFile("seen", "");
+        });
+    EXPECT_EQ(result, CHILD_FINISHED);
+    EXPECT_EQ(pieces, (std::vector<std::string>{"first\n", "second\n"}));
+}
+
 TEST(ChildProcessTest, AProgramThatCannotBeStartedIsReportedSo)
 {
     TempFolder folder;

@@ -6,6 +6,7 @@
 //         a --fn file that cannot be read ends with 1 before downloading
 //   fail  prints an error without downloading and ends with 1
 //   hang  prints the progress up to "DOWNLOADING", then never ends
+//   late-fail  prints the progress up to "DOWNLOADING", then an error, and ends with 1
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -77,6 +78,11 @@ int main(int argc, char** argv)
         return 1;
     }
     std::cout << " DOWNLOADING ... \n" << std::flush;
+    if (mode == "late-fail")
+    {
+        std::cout << " Verify failed [KO]\n" << std::flush;
+        return 1;
+    }
     if (mode == "hang")
     {
         for (;;)
