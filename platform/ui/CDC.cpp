@@ -201,13 +201,13 @@ CBitmap* CDC::SelectObject(CBitmap* bitmap)
     DcState* state = DcFromHandle(m_hDC);
     if (!state || !bitmap || state->kind != DcKind::Memory)
         return nullptr;
-    GdiObjectData data = GdiLookup(bitmap->GetSafeHandle());
-    if (data.kind != GdiKind::Bitmap)
+    std::shared_ptr<QImage> pixels = GdiBitmapPixels(bitmap->GetSafeHandle());
+    if (!pixels)
         return nullptr;
     Flush(state);
     HBITMAP old = state->bitmap;
     state->bitmap = *bitmap;
-    state->image = data.image;
+    state->image = std::move(pixels);
     return CBitmap::FromHandle(old);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/ui/Resources.h"
 
 #include "platform/ui/GdiHandles.h"
+#include "platform/ui/ResourcePicture.h"
 
 #include <QImage>
 
@@ -20,6 +21,8 @@ struct Registry
     std::mutex mutex;
     std::map<UINT, const DialogTemplate*> dialogs;
     std::map<UINT, Blob> bitmaps;
+    // The pictures that loaded bitmaps share, while any of them lives.
+    std::map<UINT, std::weak_ptr<ResourcePicture>> pictures;
     std::map<UINT, Blob> icons;
     std::map<UINT, const char*> strings;
     std::map<UINT, HICON> loadedIcons;
@@ -51,6 +54,7 @@ void RegisterBitmapResource(UINT id, const unsigned char* png, size_t size)
 {
     std::lock_guard lock(TheRegistry().mutex);
     TheRegistry().bitmaps[id] = {png, size};
+    TheRegistry().pictures.erase(id);
 }
 
 void RegisterIconResource(UINT id, const unsigned char* png, size_t size)
@@ -72,21 +76,37 @@ const DialogTemplate* FindDialogTemplate(UINT id)
     return it == TheRegistry().dialogs.end() ? nullptr : it->second;
 }
 
+namespace
+{
+// The picture of the id, shared with the bitmaps already loaded from it.
+std::shared_ptr<ResourcePicture> SharedPicture(UINT id)
+{
+    std::lock_guard lock(TheRegistry().mutex);
+    std::shared_ptr<ResourcePicture> picture = TheRegistry().pictures[id].lock();
+    Blob blob{};
+    if (!picture && FindBlob(TheRegistry().bitmaps, id, blob))
+    {
+        picture = ResourcePicture::FromPng(id, blob.data, blob.size);
+        TheRegistry().pictures[id] = picture;
+    }
+    return picture;
+}
+} // namespace
+
 HBITMAP LoadBitmapResource(UINT id)
 {
-    Blob blob{};
-    {
-        std::lock_guard lock(TheRegistry().mutex);
-        if (!FindBlob(TheRegistry().bitmaps, id, blob))
-            return nullptr;
-    }
-    QImage image;
-    if (!image.loadFromData(blob.data, static_cast<int>(blob.size), "PNG"))
+    std::shared_ptr<ResourcePicture> picture = SharedPicture(id);
+    if (!picture)
         return nullptr;
     GdiObjectData data;
     data.kind = GdiKind::Bitmap;
-    data.image = std::make_shared<QImage>(image.convertToFormat(QImage::Format_RGB32));
+    data.picture = std::move(picture);
     return reinterpret_cast<HBITMAP>(GdiRegister(std::move(data)));
+}
+
+int BitmapResourceDecodeCount(UINT id)
+{
+    return ResourcePicture::DecodeCount(id);
 }
 
 HICON LoadIcon(UINT id)

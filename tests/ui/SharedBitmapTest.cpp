@@ -1,0 +1,219 @@
+// Bitmaps loaded from one resource share one decoded picture, decoded when it
+// is first drawn; each handle still lives on its own: deleting one, or drawing
+// on one, leaves the others as they were.
+#include "platform/ui/CBitmap.h"
+#include "platform/ui/CBitmapButton.h"
+#include "platform/ui/MessageLoop.h"
+#include "platform/ui/Resources.h"
+#include "platform/ui/WindowImage.h"
+#include "tests/support/UiDriver.h"
+#include "tests/ui/TestDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+namespace
+{
+constexpr UINT IDB_SHARED = 9150;
+constexpr COLORREF kSquare = RGB(0, 0, 255);
+constexpr COLORREF kGround = RGB(255, 255, 0);
+
+// 16 x 8: yellow with a blue 4 x 4 square at 2, 2.
+std::string SharedPictureBytes()
+{
+    CBitmap bitmap;
+    bitmap.CreateBitmap(16, 8);
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CBitmap* old = dc.SelectObject(&bitmap);
+    dc.FillSolidRect(0, 0, 16, 8, kGround);
+    dc.FillSolidRect(2, 2, 4, 4, kSquare);
+    dc.SelectObject(old);
+    return EncodeBitmapAsPng(bitmap);
+}
+
+// The colour a static shows where its centred 16 x 8 picture has its square.
+COLORREF SquareOfCentredPicture(CStatic& picture)
+{
+    CRect client;
+    picture.GetClientRect(&client);
+    return UiPixel(picture, (client.Width() - 16) / 2 + 3, (client.Height() - 8) / 2 + 3);
+}
+
+class SharedBitmapTest : public ::testing::Test
+{
+protected:
+    // A static showing a centred bitmap, in a new dialog.
+    void MakePictureStatic()
+    {
+        ASSERT_TRUE(dialog.Create(IDD_TEST_POPUP));
+        ASSERT_TRUE(picture.Create("", WS_CHILD | WS_VISIBLE | SS_BITMAP | SS_CENTERIMAGE,
+                                   CRect(100, 170, 140, 190), &dialog));
+    }
+
+    void SetUp() override
+    {
+        static const std::string bytes = SharedPictureBytes();
+        ASSERT_FALSE(bytes.empty());
+        RegisterTestResources();
+        RegisterBitmapResource(IDB_SHARED, reinterpret_cast<const unsigned char*>(bytes.data()),
+                               bytes.size());
+        decodedBefore = BitmapResourceDecodeCount(IDB_SHARED);
+    }
+
+    int DecodedSinceSetUp() const { return BitmapResourceDecodeCount(IDB_SHARED) - decodedBefore; }
+
+    int decodedBefore = 0;
+    TestDialog dialog;
+    CStatic picture;
+};
+
+TEST_F(SharedBitmapTest, ControlsShowingOneResourceDecodeItOnceWhenFirstDrawn)
+{
+    MakePictureStatic();
+    std::array<CBitmapButton, 5> buttons;
+    for (size_t i = 0; i < buttons.size(); ++i)
+    {
+        int left = 4 + 20 * static_cast<int>(i);
+        ASSERT_TRUE(buttons[i].Create("", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW,
+                                      CRect(left, 150, left + 16, 158), &dialog,
+                                      2060 + static_cast<UINT>(i)));
+        ASSERT_TRUE(buttons[i].LoadBitmaps(IDB_SHARED, IDB_SHARED, IDB_SHARED, IDB_SHARED));
+    }
+    CBitmap shown;
+    ASSERT_TRUE(shown.LoadBitmap(IDB_SHARED));
+    picture.SetBitmap(shown);
+
+    EXPECT_EQ(shown.GetSize(), CSize(16, 8)) << "the size is known before any pixel is needed";
+    EXPECT_EQ(DecodedSinceSetUp(), 0) << "loaded bitmaps that are not drawn cost no decoding";
+
+    dialog.ShowWindow(SW_SHOW);
+    PumpMessages();
+    for (size_t i = 0; i < buttons.size(); ++i)
+    {
+        SCOPED_TRACE("button " + std::to_string(i));
+        EXPECT_EQ(UiPixel(buttons[i], 3, 3), kSquare);
+        EXPECT_EQ(UiPixel(buttons[i], 0, 0), kGround);
+    }
+    // The static centres its picture.
+    EXPECT_EQ(SquareOfCentredPicture(picture), kSquare);
+    EXPECT_EQ(DecodedSinceSetUp(), 1) << "21 handles in six controls, one decoding";
+}
+
+TEST_F(SharedBitmapTest, DeletingOneUsersBitmapLeavesTheOthersValid)
+{
+    CBitmap first, second;
+    ASSERT_TRUE(first.LoadBitmap(IDB_SHARED));
+    ASSERT_TRUE(second.LoadBitmap(IDB_SHARED));
+    EXPECT_EQ(GetBitmapPixel(first, 3, 3), kSquare);
+
+    MakePictureStatic();
+    picture.SetBitmap(second);
+    dialog.ShowWindow(SW_SHOW);
+    PumpMessages();
+
+    HBITMAP firstHandle = first;
+    EXPECT_TRUE(first.DeleteObject());
+    EXPECT_FALSE(DeleteObject(reinterpret_cast<HGDIOBJ>(firstHandle))) << "the deleted handle is gone";
+    EXPECT_EQ(first.GetSize(), CSize());
+
+    EXPECT_EQ(second.GetSize(), CSize(16, 8));
+    EXPECT_EQ(GetBitmapPixel(second, 3, 3), kSquare);
+    EXPECT_EQ(GetBitmapPixel(second, 0, 0), kGround);
+    EXPECT_EQ(picture.GetBitmap(), static_cast<HBITMAP>(second));
+    picture.Invalidate();
+    PumpMessages();
+    EXPECT_EQ(SquareOfCentredPicture(picture), kSquare)
+        << "the control still shows the remaining user's bitmap";
+
+    CBitmap third;
+    ASSERT_TRUE(third.LoadBitmap(IDB_SHARED));
+    EXPECT_EQ(GetBitmapPixel(third, 3, 3), kSquare);
+    EXPECT_EQ(DecodedSinceSetUp(), 1) << "a later load shares the picture still in use";
+}
+
+TEST_F(SharedBitmapTest, DrawingOnOneLoadedBitmapChangesOnlyThatOne)
+{
+    CBitmap drawnOn, other;
+    ASSERT_TRUE(drawnOn.LoadBitmap(IDB_SHARED));
+    ASSERT_TRUE(other.LoadBitmap(IDB_SHARED));
+    EXPECT_EQ(GetBitmapPixel(other, 3, 3), kSquare);
+    {
+        CDC dc;
+        dc.CreateCompatibleDC(nullptr);
+        CBitmap* old = dc.SelectObject(&drawnOn);
+        dc.FillSolidRect(0, 0, 16, 8, RGB(0, 0, 0));
+        dc.SelectObject(old);
+    }
+    EXPECT_EQ(GetBitmapPixel(drawnOn, 3, 3), RGB(0, 0, 0));
+    EXPECT_EQ(GetBitmapPixel(other, 3, 3), kSquare);
+    CBitmap later;
+    ASSERT_TRUE(later.LoadBitmap(IDB_SHARED));
+    EXPECT_EQ(GetBitmapPixel(later, 3, 3), kSquare);
+    EXPECT_EQ(GetBitmapPixel(later, 0, 0), kGround);
+}
+
+TEST_F(SharedBitmapTest, ResourceLoadsAgainAfterEveryUserLetItGo)
+{
+    {
+        CBitmap only;
+        ASSERT_TRUE(only.LoadBitmap(IDB_SHARED));
+        EXPECT_EQ(GetBitmapPixel(only, 3, 3), kSquare);
+    }
+    CBitmap again;
+    ASSERT_TRUE(again.LoadBitmap(IDB_SHARED));
+    EXPECT_EQ(again.GetSize(), CSize(16, 8));
+    EXPECT_EQ(GetBitmapPixel(again, 3, 3), kSquare);
+}
+
+TEST(ResourceBitmapTest, DamagedPictureBytesLoadNothing)
+{
+    std::string good = SharedPictureBytes();
+    struct Row
+    {
+        const char* name;
+        std::string bytes;
+    };
+    std::string wrongSignature = good;
+    wrongSignature[1] = 'X';
+    std::string hugeWidth = good;
+    hugeWidth[16] = static_cast<char>(0xFF);
+    std::string zeroHeight = good;
+    for (int i = 20; i < 24; ++i)
+        zeroHeight[static_cast<size_t>(i)] = 0;
+    const Row rows[] = {
+        {"empty", std::string()},
+        {"cut inside the header", good.substr(0, 20)},
+        {"not a PNG signature", wrongSignature},
+        {"a width no picture has", hugeWidth},
+        {"no height", zeroHeight},
+    };
+    UINT id = 9160;
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        RegisterBitmapResource(id, reinterpret_cast<const unsigned char*>(row.bytes.data()),
+                               row.bytes.size());
+        CBitmap bitmap;
+        EXPECT_FALSE(bitmap.LoadBitmap(id));
+        EXPECT_EQ(bitmap.GetSafeHandle(), nullptr);
+        RegisterBitmapResource(id++, nullptr, 0);
+    }
+
+    // A sound header over a damaged body: the bitmap has its size but no pixels to show.
+    std::string damagedBody = good.substr(0, 40) + std::string(good.size() - 40, 'x');
+    RegisterBitmapResource(id, reinterpret_cast<const unsigned char*>(damagedBody.data()),
+                           damagedBody.size());
+    CBitmap damaged;
+    ASSERT_TRUE(damaged.LoadBitmap(id));
+    EXPECT_EQ(damaged.GetSize(), CSize(16, 8));
+    EXPECT_EQ(GetBitmapPixel(damaged, 3, 3), 0xFFFFFFFFu);
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    EXPECT_EQ(dc.SelectObject(&damaged), nullptr) << "nothing to draw on";
+    damaged.DeleteObject();
+    RegisterBitmapResource(id, nullptr, 0);
+}
+} // namespace
