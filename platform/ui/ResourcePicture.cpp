@@ -1,7 +1,9 @@
 #include "platform/ui/ResourcePicture.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QImage>
+#include <QImageReader>
 
 #include <cstring>
 #include <map>
@@ -15,11 +17,18 @@ std::map<UINT, int>& DecodeCounts()
     return *counts;
 }
 
-QByteArray Bytes(const unsigned char* png, size_t size)
-{
-    return QByteArray::fromRawData(reinterpret_cast<const char*>(png), static_cast<qsizetype>(size));
-}
 } // namespace
+
+QImage DecodePng(const unsigned char* png, size_t size)
+{
+    QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(png), static_cast<qsizetype>(size));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
 
 std::shared_ptr<ResourcePicture> ResourcePicture::FromPng(UINT id, const unsigned char* png, size_t size)
 {
@@ -54,8 +63,7 @@ QImage ResourcePicture::Pixels()
     std::lock_guard lock(m_mutex);
     if (!m_pixels)
     {
-        QImage decoded;
-        decoded.loadFromData(Bytes(m_png, m_size), "PNG");
+        QImage decoded = DecodePng(m_png, m_size);
         m_pixels = std::make_unique<QImage>(std::move(decoded).convertToFormat(QImage::Format_RGB32));
         std::lock_guard countLock(g_countMutex);
         ++DecodeCounts()[m_id];

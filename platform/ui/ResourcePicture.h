@@ -12,6 +12,10 @@
 
 class QImage;
 
+// Decodes PNG bytes with the built-in reader alone, without loading the image
+// plug-ins of other formats to ask them first; a null image on failure.
+QImage DecodePng(const unsigned char* png, size_t size);
+
 class ResourcePicture
 {
 public:

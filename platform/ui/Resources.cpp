@@ -118,8 +118,8 @@ HICON LoadIcon(UINT id)
     Blob blob{};
     if (!FindBlob(TheRegistry().icons, id, blob))
         return nullptr;
-    QImage image;
-    if (!image.loadFromData(blob.data, static_cast<int>(blob.size), "PNG"))
+    QImage image = DecodePng(blob.data, blob.size);
+    if (image.isNull())
         return nullptr;
     // The icon's handle is the image it shows, kept for the whole run.
     auto* kept = new QImage(image);
