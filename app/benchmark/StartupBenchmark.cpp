@@ -9,6 +9,7 @@
 #include "app/CUpdaterDlg.h"
 #include "platform/ui/CWnd.h"
 #include "platform/ui/MessageLoop.h"
+#include "platform/ui/MessageMap.h"
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
 
@@ -53,20 +54,49 @@ void Report(const Figures& figures)
     std::fflush(stdout);
 }
 
+// The main window as the program runs it, which reports once its first page
+// is shown. It waits in its own modal loop, so that the figures hold no
+// polling of the benchmark's.
+class MeasuredUpdaterDlg : public CUpdaterDlg
+{
+public:
+    static constexpr UINT_PTR kGiveUpTimer = 0xBE0C;
+
+    explicit MeasuredUpdaterDlg(Clock::time_point start) : m_start(start) {}
+    bool shown = false;
+
+protected:
+    void OnTimer(UINT_PTR id)
+    {
+        CUpdaterDlg::OnTimer(id);
+        if (id == kGiveUpTimer)
+            return EndDialog(IDCANCEL);
+        if (m_page == PAGE_NONE || shown)
+            return;
+        shown = true;
+        PumpMessages(); // the page's painting
+        Report(Measure(m_start));
+        EndDialog(IDOK);
+    }
+
+private:
+    Clock::time_point m_start;
+    DECLARE_MESSAGE_MAP()
+};
+
+// clang-format off
+BEGIN_MESSAGE_MAP(MeasuredUpdaterDlg, CUpdaterDlg)
+    ON_WM_TIMER()
+END_MESSAGE_MAP()
+// clang-format on
+
 int RunMainWindow(Clock::time_point start)
 {
     RegisterProgramResources();
-    CUpdaterDlg dialog;
-    SetModalHook(
-        [&](CDialog&)
-        {
-            PumpMessagesUntil([&] { return dialog.m_page != PAGE_NONE; }, 5000);
-            PumpMessages();
-            Report(Measure(start));
-            dialog.EndDialog(IDOK);
-        });
+    MeasuredUpdaterDlg dialog(start);
+    SetModalHook([&](CDialog&) { dialog.SetTimer(MeasuredUpdaterDlg::kGiveUpTimer, 5000, nullptr); });
     dialog.DoModal();
-    return 0;
+    return dialog.shown ? 0 : 1;
 }
 
 int RunBareWindow(Clock::time_point start)
