@@ -176,13 +176,16 @@ int CompareWithBareWindow(const char* self, int rounds)
     std::vector<Figures> bare, main;
     for (int round = 0; round < rounds; ++round)
     {
-        Figures figures;
-        if (!RunChild(self, "bare", figures))
-            return 1;
-        bare.push_back(figures);
-        if (!RunChild(self, "main", figures))
-            return 1;
-        main.push_back(figures);
+        for (const char* which : {"bare", "main"})
+        {
+            Figures figures;
+            if (!RunChild(self, which, figures))
+            {
+                std::fprintf(stderr, "startup_benchmark: the %s window's run failed\n", which);
+                return 1;
+            }
+            (std::strcmp(which, "bare") == 0 ? bare : main).push_back(figures);
+        }
     }
     Medians b = MediansOf(bare), m = MediansOf(main);
     std::printf("medians of %d rounds\n", rounds);
