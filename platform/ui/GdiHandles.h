@@ -35,8 +35,8 @@ struct GdiObjectData
     int penWidth = 1;
     LOGFONT font;
     std::shared_ptr<QImage> image; // a bitmap, or a pattern brush's tile
-    // A bitmap loaded from a resource: its picture, shared with the other
-    // handles of the resource, until its pixels are first needed.
+    // A bitmap loaded from a resource: the picture it shares with the other
+    // handles of the resource, which gives its size and, when first needed, its pixels.
     std::shared_ptr<ResourcePicture> picture;
 };
 

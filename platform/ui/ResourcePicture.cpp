@@ -16,7 +16,6 @@ std::map<UINT, int>& DecodeCounts()
     static auto* counts = new std::map<UINT, int>();
     return *counts;
 }
-
 } // namespace
 
 QImage DecodePng(const unsigned char* png, size_t size)

@@ -19,8 +19,9 @@ QImage DecodePng(const unsigned char* png, size_t size);
 class ResourcePicture
 {
 public:
-    // Null when the bytes are no readable PNG picture.
+    // Null when the bytes are no readable PNG picture. The bytes must outlive the picture.
     static std::shared_ptr<ResourcePicture> FromPng(UINT id, const unsigned char* png, size_t size);
+    ResourcePicture(UINT id, const unsigned char* png, size_t size, int width, int height);
     ~ResourcePicture();
 
     int Width() const { return m_width; }
@@ -30,8 +31,6 @@ public:
     QImage Pixels();
     // How many times the resource's pixels were decoded in this run.
     static int DecodeCount(UINT id);
-
-    ResourcePicture(UINT id, const unsigned char* png, size_t size, int width, int height);
 
 private:
     UINT m_id;

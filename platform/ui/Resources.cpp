@@ -42,6 +42,25 @@ bool FindBlob(const std::map<UINT, Blob>& blobs, UINT id, Blob& blob)
     blob = it->second;
     return true;
 }
+
+// The picture of the id, shared with the bitmaps already loaded from it; null
+// when there is no such resource or its bytes are no picture.
+std::shared_ptr<ResourcePicture> SharedPicture(UINT id)
+{
+    Registry& registry = TheRegistry();
+    std::lock_guard lock(registry.mutex);
+    auto kept = registry.pictures.find(id);
+    if (kept != registry.pictures.end())
+        if (std::shared_ptr<ResourcePicture> picture = kept->second.lock())
+            return picture;
+    Blob blob{};
+    if (!FindBlob(registry.bitmaps, id, blob))
+        return nullptr;
+    std::shared_ptr<ResourcePicture> picture = ResourcePicture::FromPng(id, blob.data, blob.size);
+    if (picture)
+        registry.pictures[id] = picture;
+    return picture;
+}
 } // namespace
 
 void RegisterDialogTemplate(const DialogTemplate* dialogTemplate)
@@ -75,23 +94,6 @@ const DialogTemplate* FindDialogTemplate(UINT id)
     auto it = TheRegistry().dialogs.find(id);
     return it == TheRegistry().dialogs.end() ? nullptr : it->second;
 }
-
-namespace
-{
-// The picture of the id, shared with the bitmaps already loaded from it.
-std::shared_ptr<ResourcePicture> SharedPicture(UINT id)
-{
-    std::lock_guard lock(TheRegistry().mutex);
-    std::shared_ptr<ResourcePicture> picture = TheRegistry().pictures[id].lock();
-    Blob blob{};
-    if (!picture && FindBlob(TheRegistry().bitmaps, id, blob))
-    {
-        picture = ResourcePicture::FromPng(id, blob.data, blob.size);
-        TheRegistry().pictures[id] = picture;
-    }
-    return picture;
-}
-} // namespace
 
 HBITMAP LoadBitmapResource(UINT id)
 {

@@ -168,6 +168,47 @@ TEST_F(SharedBitmapTest, ResourceLoadsAgainAfterEveryUserLetItGo)
     EXPECT_EQ(GetBitmapPixel(again, 3, 3), kSquare);
 }
 
+// A picture of the given number of colours, one pixel of each, row by row.
+CBitmap& PictureOfColours(CBitmap& bitmap, int colours)
+{
+    bitmap.CreateBitmap(32, (colours + 31) / 32);
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CBitmap* old = dc.SelectObject(&bitmap);
+    for (int i = 0; i < 32 * ((colours + 31) / 32); ++i)
+    {
+        int colour = i % colours;
+        dc.SetPixel(i % 32, i / 32, RGB(colour & 0xFF, 10 + 50 * (colour >> 8), 77));
+    }
+    dc.SelectObject(old);
+    return bitmap;
+}
+
+TEST(ResourceBitmapTest, EncodedPicturesLoadBackPixelForPixel)
+{
+    // Up to 256 colours the file keeps a colour table; from 257 on it keeps the colours themselves.
+    UINT id = 9170;
+    for (int colours : {2, 256, 257, 600})
+    {
+        SCOPED_TRACE(std::to_string(colours) + " colours");
+        CBitmap drawn;
+        std::string bytes = EncodeBitmapAsPng(PictureOfColours(drawn, colours));
+        ASSERT_GT(bytes.size(), 25u);
+        EXPECT_EQ(bytes[25], colours <= 256 ? 3 : 2) << "the header's colour type: 3 with a table, 2 without";
+        RegisterBitmapResource(id, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+        CBitmap loaded;
+        ASSERT_TRUE(loaded.LoadBitmap(id));
+        ASSERT_EQ(loaded.GetSize(), drawn.GetSize());
+        int different = 0;
+        for (int y = 0; y < drawn.GetSize().cy; ++y)
+            for (int x = 0; x < 32; ++x)
+                different += GetBitmapPixel(loaded, x, y) != GetBitmapPixel(drawn, x, y);
+        EXPECT_EQ(different, 0);
+        loaded.DeleteObject();
+        RegisterBitmapResource(id++, nullptr, 0);
+    }
+}
+
 TEST(ResourceBitmapTest, DamagedPictureBytesLoadNothing)
 {
     std::string good = SharedPictureBytes();
