@@ -535,8 +535,11 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int sourc
     QPainter* painter = Painter(state);
     if (!painter || !pixels)
         return FALSE;
-    painter->drawImage(QRect(x, y, width, height), *pixels,
-                       QRect(sourceX, sourceY, sourceWidth, sourceHeight));
+    QRect part(sourceX, sourceY, sourceWidth, sourceHeight);
+    if (width == sourceWidth && height == sourceHeight)
+        DrawPicture(painter, QPoint(x, y), *pixels, part);
+    else
+        painter->drawImage(QRect(x, y, width, height), *pixels, part);
     return TRUE;
 }
 

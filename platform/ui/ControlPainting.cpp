@@ -47,7 +47,7 @@ void PaintStaticImage(WindowState& state, CDC& dc, const CRect& client)
     QPoint at(0, 0);
     if (state.style & SS_CENTERIMAGE)
         at = QPoint((client.Width() - image->width()) / 2, (client.Height() - image->height()) / 2);
-    dcState->painter->drawImage(at, *image);
+    DrawPicture(dcState->painter, at, *image, image->rect());
 }
 
 void PaintStatic(WindowState& state)
