@@ -1,6 +1,6 @@
 // Inside the window layer: one bitmap resource as the handles loaded from it
 // share it. Its size comes from the PNG header when it is made; its pixels are
-// decoded at the first need, once, and kept while any handle holds the picture.
+// decoded at the first need, once, and kept with the picture.
 // Qt types appear only as forward declarations.
 #pragma once
 

@@ -21,8 +21,9 @@ struct Registry
     std::mutex mutex;
     std::map<UINT, const DialogTemplate*> dialogs;
     std::map<UINT, Blob> bitmaps;
-    // The pictures that loaded bitmaps share, while any of them lives.
-    std::map<UINT, std::weak_ptr<ResourcePicture>> pictures;
+    // The pictures of the ids loaded so far, kept for the run. Only the pictures
+    // drawn at least once hold decoded pixels.
+    std::map<UINT, std::shared_ptr<ResourcePicture>> pictures;
     std::map<UINT, Blob> icons;
     std::map<UINT, const char*> strings;
     std::map<UINT, HICON> loadedIcons;
@@ -43,7 +44,7 @@ bool FindBlob(const std::map<UINT, Blob>& blobs, UINT id, Blob& blob)
     return true;
 }
 
-// The picture of the id, shared with the bitmaps already loaded from it; null
+// The picture of the id, shared with the bitmaps loaded from it before; null
 // when there is no such resource or its bytes are no picture.
 std::shared_ptr<ResourcePicture> SharedPicture(UINT id)
 {
@@ -51,8 +52,7 @@ std::shared_ptr<ResourcePicture> SharedPicture(UINT id)
     std::lock_guard lock(registry.mutex);
     auto kept = registry.pictures.find(id);
     if (kept != registry.pictures.end())
-        if (std::shared_ptr<ResourcePicture> picture = kept->second.lock())
-            return picture;
+        return kept->second;
     Blob blob{};
     if (!FindBlob(registry.bitmaps, id, blob))
         return nullptr;

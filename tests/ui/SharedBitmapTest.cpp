@@ -155,17 +155,35 @@ TEST_F(SharedBitmapTest, DrawingOnOneLoadedBitmapChangesOnlyThatOne)
     EXPECT_EQ(GetBitmapPixel(later, 0, 0), kGround);
 }
 
-TEST_F(SharedBitmapTest, ResourceLoadsAgainAfterEveryUserLetItGo)
+TEST_F(SharedBitmapTest, PictureDrawnOnceIsNotDecodedAgainAfterItsUsersAreGone)
 {
+    // A page that loads its picture for each painting, as the product tiles do.
+    for (int painting = 0; painting < 3; ++painting)
     {
-        CBitmap only;
-        ASSERT_TRUE(only.LoadBitmap(IDB_SHARED));
-        EXPECT_EQ(GetBitmapPixel(only, 3, 3), kSquare);
+        CBitmap picture;
+        ASSERT_TRUE(picture.LoadBitmap(IDB_SHARED));
+        EXPECT_EQ(GetBitmapPixel(picture, 3, 3), kSquare);
     }
-    CBitmap again;
-    ASSERT_TRUE(again.LoadBitmap(IDB_SHARED));
-    EXPECT_EQ(again.GetSize(), CSize(16, 8));
-    EXPECT_EQ(GetBitmapPixel(again, 3, 3), kSquare);
+    EXPECT_EQ(DecodedSinceSetUp(), 1);
+}
+
+TEST_F(SharedBitmapTest, RegisteringNewBytesForAnIdShowsTheNewPicture)
+{
+    CBitmap before;
+    ASSERT_TRUE(before.LoadBitmap(IDB_SHARED));
+    EXPECT_EQ(GetBitmapPixel(before, 3, 3), kSquare);
+    static const std::string other = []
+    {
+        CBitmap bitmap;
+        bitmap.CreateBitmap(4, 4);
+        return EncodeBitmapAsPng(bitmap);
+    }();
+    RegisterBitmapResource(IDB_SHARED, reinterpret_cast<const unsigned char*>(other.data()), other.size());
+    CBitmap after;
+    ASSERT_TRUE(after.LoadBitmap(IDB_SHARED));
+    EXPECT_EQ(after.GetSize(), CSize(4, 4));
+    EXPECT_EQ(GetBitmapPixel(after, 3, 3), RGB(255, 255, 255));
+    EXPECT_EQ(GetBitmapPixel(before, 3, 3), kSquare) << "a bitmap loaded before keeps its picture";
 }
 
 // A picture of the given number of colours, one pixel of each, row by row.
