@@ -1,11 +1,15 @@
-// Start-up benchmark (not a test): time until the main window shows its first
-// page and the process's peak memory, next to a bare window of the same size
-// started the same way. Run: startup_benchmark [main|bare] (each in its own
-// process, so that the peak memory is its own); without an argument it runs
-// both as child processes and prints the two lines.
+// Start-up benchmark (not a test): time and CPU time until the main window
+// shows its first page and the process's peak memory, next to a bare window of
+// the same size started the same way. Run: startup_benchmark [main|bare] (each
+// in its own process, so that the peak memory is its own); without an argument,
+// or with a number of rounds, it runs both in turn as child processes and
+// prints the medians and the main window's figures against the bare window's.
+// The CPU time leaves out the main window's timer waits by nature: a waiting
+// process uses none.
 #include "app/CUpdaterDlg.h"
 #include "platform/ui/CWnd.h"
 #include "platform/ui/MessageLoop.h"
+#include "platform/ui/MessageMap.h"
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
 
@@ -13,41 +17,86 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace
 {
 using Clock = std::chrono::steady_clock;
 
-long PeakMemoryKiB()
+struct Figures
+{
+    double wallMs = 0;
+    double cpuMs = 0;
+    long peakKiB = 0;
+};
+
+Figures Measure(Clock::time_point start)
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    Figures figures;
+    figures.wallMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    figures.cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
+                    (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
+    figures.peakKiB = usage.ru_maxrss;
+    return figures;
 }
 
-void Report(const char* what, Clock::time_point start, Clock::time_point shown)
+// One line a parent reads back: wall time, CPU time, peak memory.
+void Report(const Figures& figures)
 {
-    double ms = std::chrono::duration<double, std::milli>(shown - start).count();
-    std::printf("%-12s first page shown after %7.1f ms, peak memory %6ld KiB\n", what, ms, PeakMemoryKiB());
+    std::printf("%.3f %.3f %ld\n", figures.wallMs, figures.cpuMs, figures.peakKiB);
+    std::fflush(stdout);
 }
+
+// The main window as the program runs it, which reports once its first page
+// is shown. It waits in its own modal loop, so that the figures hold no
+// polling of the benchmark's.
+class MeasuredUpdaterDlg : public CUpdaterDlg
+{
+public:
+    static constexpr UINT_PTR kGiveUpTimer = 0xBE0C;
+
+    explicit MeasuredUpdaterDlg(Clock::time_point start) : m_start(start) {}
+    bool shown = false;
+
+protected:
+    void OnTimer(UINT_PTR id)
+    {
+        CUpdaterDlg::OnTimer(id);
+        if (id == kGiveUpTimer)
+            return EndDialog(IDCANCEL);
+        if (m_page == PAGE_NONE || shown)
+            return;
+        shown = true;
+        PumpMessages(); // the page's painting
+        Report(Measure(m_start));
+        EndDialog(IDOK);
+    }
+
+private:
+    Clock::time_point m_start;
+    DECLARE_MESSAGE_MAP()
+};
+
+// clang-format off
+BEGIN_MESSAGE_MAP(MeasuredUpdaterDlg, CUpdaterDlg)
+    ON_WM_TIMER()
+END_MESSAGE_MAP()
+// clang-format on
 
 int RunMainWindow(Clock::time_point start)
 {
     RegisterProgramResources();
-    CUpdaterDlg dialog;
-    SetModalHook(
-        [&](CDialog&)
-        {
-            PumpMessagesUntil([&] { return dialog.m_page != PAGE_NONE; }, 5000);
-            PumpMessages();
-            Report("main window", start, Clock::now());
-            dialog.EndDialog(IDOK);
-        });
+    MeasuredUpdaterDlg dialog(start);
+    SetModalHook([&](CDialog&) { dialog.SetTimer(MeasuredUpdaterDlg::kGiveUpTimer, 5000, nullptr); });
     dialog.DoModal();
-    return 0;
+    return dialog.shown ? 0 : 1;
 }
 
 int RunBareWindow(Clock::time_point start)
@@ -56,7 +105,93 @@ int RunBareWindow(Clock::time_point start)
     CWnd window;
     window.CreateEx(0, "Bare", "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 730, 486), nullptr, 0);
     PumpMessages();
-    Report("bare window", start, Clock::now());
+    Report(Measure(start));
+    return 0;
+}
+
+// Runs this program with the argument in a child process and reads its figures.
+bool RunChild(const char* self, const char* which, Figures& figures)
+{
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return false;
+    pid_t child = fork();
+    if (child == 0)
+    {
+        dup2(pipeEnds[1], STDOUT_FILENO);
+        close(pipeEnds[0]);
+        close(pipeEnds[1]);
+        char* args[] = {const_cast<char*>(self), const_cast<char*>(which), nullptr};
+        execv("/proc/self/exe", args);
+        _exit(127);
+    }
+    close(pipeEnds[1]);
+    FILE* output = fdopen(pipeEnds[0], "r");
+    bool read =
+        output && std::fscanf(output, "%lf %lf %ld", &figures.wallMs, &figures.cpuMs, &figures.peakKiB) == 3;
+    if (output)
+        std::fclose(output);
+    else
+        close(pipeEnds[0]);
+    int status = 0;
+    bool ended =
+        child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return read && ended;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+struct Medians
+{
+    double wallMs;
+    double cpuMs;
+    double peakKiB;
+};
+
+Medians MediansOf(const std::vector<Figures>& runs)
+{
+    std::vector<double> wall, cpu, peak;
+    for (const Figures& run : runs)
+    {
+        wall.push_back(run.wallMs);
+        cpu.push_back(run.cpuMs);
+        peak.push_back(static_cast<double>(run.peakKiB));
+    }
+    return {Median(wall), Median(cpu), Median(peak)};
+}
+
+void PrintLine(const char* what, const Medians& m)
+{
+    std::printf("%-12s first page shown after %7.1f ms, CPU time %7.1f ms, peak memory %7.0f KiB\n", what,
+                m.wallMs, m.cpuMs, m.peakKiB);
+}
+
+int CompareWithBareWindow(const char* self, int rounds)
+{
+    std::vector<Figures> bare, main;
+    for (int round = 0; round < rounds; ++round)
+    {
+        for (const char* which : {"bare", "main"})
+        {
+            Figures figures;
+            if (!RunChild(self, which, figures))
+            {
+                std::fprintf(stderr, "startup_benchmark: the %s window's run failed\n", which);
+                return 1;
+            }
+            (std::strcmp(which, "bare") == 0 ? bare : main).push_back(figures);
+        }
+    }
+    Medians b = MediansOf(bare), m = MediansOf(main);
+    std::printf("medians of %d rounds\n", rounds);
+    PrintLine("bare window", b);
+    PrintLine("main window", m);
+    std::printf("main / bare  CPU time %.2fx, peak memory %.2fx\n", m.cpuMs / b.cpuMs, m.peakKiB / b.peakKiB);
     return 0;
 }
 } // namespace
@@ -68,18 +203,6 @@ int main(int argc, char** argv)
         return RunMainWindow(start);
     if (argc > 1 && std::strcmp(argv[1], "bare") == 0)
         return RunBareWindow(start);
-    for (const char* which : {"bare", "main"})
-    {
-        pid_t child = fork();
-        if (child == 0)
-        {
-            char* args[] = {argv[0], const_cast<char*>(which), nullptr};
-            execv("/proc/self/exe", args);
-            _exit(127);
-        }
-        int status = 0;
-        if (child < 0 || waitpid(child, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-            return 1;
-    }
-    return 0;
+    int rounds = argc > 1 ? std::atoi(argv[1]) : 5;
+    return CompareWithBareWindow(argv[0], std::max(rounds, 1));
 }

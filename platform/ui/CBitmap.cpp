@@ -28,13 +28,14 @@ BOOL CBitmap::CreateBitmap(int width, int height)
 
 int CBitmap::GetBitmap(BITMAP* info) const
 {
-    GdiObjectData data = GdiLookup(m_hObject);
-    if (data.kind != GdiKind::Bitmap || !data.image || !info)
+    // Every bitmap here has 32 bits a pixel; the size alone does not need the pixels.
+    int width = 0, height = 0;
+    if (!info || !GdiBitmapSize(m_hObject, width, height))
         return 0;
-    info->bmWidth = data.image->width();
-    info->bmHeight = data.image->height();
-    info->bmWidthBytes = static_cast<LONG>(data.image->bytesPerLine());
-    info->bmBitsPixel = static_cast<WORD>(data.image->depth());
+    info->bmWidth = width;
+    info->bmHeight = height;
+    info->bmWidthBytes = width * 4;
+    info->bmBitsPixel = 32;
     return static_cast<int>(sizeof(BITMAP));
 }
 

@@ -15,13 +15,13 @@ BOOL CBrush::CreateSolidBrush(COLORREF color)
 
 BOOL CBrush::CreatePatternBrush(CBitmap* bitmap)
 {
-    GdiObjectData source = bitmap ? GdiLookup(bitmap->GetSafeHandle()) : GdiObjectData();
-    if (source.kind != GdiKind::Bitmap || !source.image)
+    std::shared_ptr<QImage> source = bitmap ? GdiBitmapPixels(bitmap->GetSafeHandle()) : nullptr;
+    if (!source)
         return FALSE;
     GdiObjectData data;
     data.kind = GdiKind::Brush;
     data.brushStyle = BrushStyle::Pattern;
-    data.image = std::make_shared<QImage>(source.image->copy());
+    data.image = std::make_shared<QImage>(source->copy());
     return Attach(GdiRegister(std::move(data)));
 }
 

@@ -201,13 +201,13 @@ CBitmap* CDC::SelectObject(CBitmap* bitmap)
     DcState* state = DcFromHandle(m_hDC);
     if (!state || !bitmap || state->kind != DcKind::Memory)
         return nullptr;
-    GdiObjectData data = GdiLookup(bitmap->GetSafeHandle());
-    if (data.kind != GdiKind::Bitmap)
+    std::shared_ptr<QImage> pixels = GdiBitmapPixels(bitmap->GetSafeHandle());
+    if (!pixels)
         return nullptr;
     Flush(state);
     HBITMAP old = state->bitmap;
     state->bitmap = *bitmap;
-    state->image = data.image;
+    state->image = std::move(pixels);
     return CBitmap::FromHandle(old);
 }
 
@@ -535,8 +535,11 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int sourc
     QPainter* painter = Painter(state);
     if (!painter || !pixels)
         return FALSE;
-    painter->drawImage(QRect(x, y, width, height), *pixels,
-                       QRect(sourceX, sourceY, sourceWidth, sourceHeight));
+    QRect part(sourceX, sourceY, sourceWidth, sourceHeight);
+    if (width == sourceWidth && height == sourceHeight)
+        DrawPicture(painter, QPoint(x, y), *pixels, part);
+    else
+        painter->drawImage(QRect(x, y, width, height), *pixels, part);
     return TRUE;
 }
 

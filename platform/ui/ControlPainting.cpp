@@ -38,14 +38,16 @@ void PaintDialog(WindowState& state)
 
 void PaintStaticImage(WindowState& state, CDC& dc, const CRect& client)
 {
-    GdiObjectData data = GdiLookup(reinterpret_cast<HGDIOBJ>(state.image));
     DcState* dcState = DcFromHandle(dc);
-    if (data.kind != GdiKind::Bitmap || !data.image || !dcState || !dcState->painter)
+    if (!dcState || !dcState->painter)
+        return;
+    std::shared_ptr<QImage> image = GdiBitmapPixels(reinterpret_cast<HGDIOBJ>(state.image));
+    if (!image)
         return;
     QPoint at(0, 0);
     if (state.style & SS_CENTERIMAGE)
-        at = QPoint((client.Width() - data.image->width()) / 2, (client.Height() - data.image->height()) / 2);
-    dcState->painter->drawImage(at, *data.image);
+        at = QPoint((client.Width() - image->width()) / 2, (client.Height() - image->height()) / 2);
+    DrawPicture(dcState->painter, at, *image, image->rect());
 }
 
 void PaintStatic(WindowState& state)

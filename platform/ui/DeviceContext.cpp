@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace
@@ -31,6 +32,16 @@ HDC NewDeviceContext(DcKind kind, HWND window, QPainter* painter)
     state->wrapper.m_hDC = dc;
     LiveContexts().insert(state);
     return dc;
+}
+
+void DrawPicture(QPainter* painter, const QPoint& at, const QImage& picture, const QRect& part)
+{
+    constexpr int kBandPixels = 16384;
+    int band = std::max(1, kBandPixels / std::max(1, part.width()));
+    for (int row = 0; row < part.height(); row += band)
+        painter->drawImage(
+            at + QPoint(0, row), picture,
+            QRect(part.x(), part.y() + row, part.width(), std::min(band, part.height() - row)));
 }
 
 void DeleteDeviceContext(HDC dc)

@@ -12,6 +12,8 @@ class QColor;
 class QFont;
 class QImage;
 class QPainter;
+class QPoint;
+class QRect;
 
 enum class DcKind
 {
@@ -53,6 +55,10 @@ struct DcState
 };
 
 HDC NewDeviceContext(DcKind kind, HWND window, QPainter* painter);
+// Draws a part of a picture at its own size. A large picture goes in bands of
+// rows: in one piece the painter would start a pool of threads to share the copy,
+// which costs far more than copying a window-sized picture.
+void DrawPicture(QPainter* painter, const QPoint& at, const QImage& picture, const QRect& part);
 void DeleteDeviceContext(HDC dc);
 DcState* DcFromHandle(HDC dc);
 

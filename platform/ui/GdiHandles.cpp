@@ -4,6 +4,7 @@
 #include "platform/ui/CBrush.h"
 #include "platform/ui/CFont.h"
 #include "platform/ui/CPen.h"
+#include "platform/ui/ResourcePicture.h"
 
 #include <QImage>
 
@@ -104,6 +105,51 @@ GdiObjectData GdiLookup(HGDIOBJ handle)
     std::lock_guard lock(g_mutex);
     auto it = Table().find(reinterpret_cast<uintptr_t>(handle));
     return it == Table().end() ? GdiObjectData() : it->second.data;
+}
+
+std::shared_ptr<QImage> GdiBitmapPixels(HGDIOBJ handle)
+{
+    std::shared_ptr<ResourcePicture> picture;
+    {
+        std::lock_guard lock(g_mutex);
+        auto it = Table().find(reinterpret_cast<uintptr_t>(handle));
+        if (it == Table().end() || it->second.data.kind != GdiKind::Bitmap)
+            return nullptr;
+        if (it->second.data.image || !it->second.data.picture)
+            return it->second.data.image;
+        picture = it->second.data.picture;
+    }
+    // Decoded outside the table's lock: the picture keeps its own.
+    QImage pixels = picture->Pixels();
+    if (pixels.isNull())
+        return nullptr;
+    std::lock_guard lock(g_mutex);
+    auto it = Table().find(reinterpret_cast<uintptr_t>(handle));
+    if (it == Table().end() || it->second.data.kind != GdiKind::Bitmap)
+        return nullptr;
+    if (!it->second.data.image)
+        it->second.data.image = std::make_shared<QImage>(pixels);
+    return it->second.data.image;
+}
+
+bool GdiBitmapSize(HGDIOBJ handle, int& width, int& height)
+{
+    std::lock_guard lock(g_mutex);
+    auto it = Table().find(reinterpret_cast<uintptr_t>(handle));
+    if (it == Table().end() || it->second.data.kind != GdiKind::Bitmap)
+        return false;
+    const GdiObjectData& data = it->second.data;
+    if (data.image)
+    {
+        width = data.image->width();
+        height = data.image->height();
+        return true;
+    }
+    if (!data.picture)
+        return false;
+    width = data.picture->Width();
+    height = data.picture->Height();
+    return true;
 }
 
 bool GdiUnregister(HGDIOBJ handle)

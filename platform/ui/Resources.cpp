@@ -1,6 +1,7 @@
 #include "platform/ui/Resources.h"
 
 #include "platform/ui/GdiHandles.h"
+#include "platform/ui/ResourcePicture.h"
 
 #include <QImage>
 
@@ -20,6 +21,9 @@ struct Registry
     std::mutex mutex;
     std::map<UINT, const DialogTemplate*> dialogs;
     std::map<UINT, Blob> bitmaps;
+    // The pictures of the ids loaded so far, kept for the run. Only the pictures
+    // drawn at least once hold decoded pixels.
+    std::map<UINT, std::shared_ptr<ResourcePicture>> pictures;
     std::map<UINT, Blob> icons;
     std::map<UINT, const char*> strings;
     std::map<UINT, HICON> loadedIcons;
@@ -39,6 +43,24 @@ bool FindBlob(const std::map<UINT, Blob>& blobs, UINT id, Blob& blob)
     blob = it->second;
     return true;
 }
+
+// The picture of the id, shared with the bitmaps loaded from it before; null
+// when there is no such resource or its bytes are no picture.
+std::shared_ptr<ResourcePicture> SharedPicture(UINT id)
+{
+    Registry& registry = TheRegistry();
+    std::lock_guard lock(registry.mutex);
+    auto kept = registry.pictures.find(id);
+    if (kept != registry.pictures.end())
+        return kept->second;
+    Blob blob{};
+    if (!FindBlob(registry.bitmaps, id, blob))
+        return nullptr;
+    std::shared_ptr<ResourcePicture> picture = ResourcePicture::FromPng(id, blob.data, blob.size);
+    if (picture)
+        registry.pictures[id] = picture;
+    return picture;
+}
 } // namespace
 
 void RegisterDialogTemplate(const DialogTemplate* dialogTemplate)
@@ -51,6 +73,7 @@ void RegisterBitmapResource(UINT id, const unsigned char* png, size_t size)
 {
     std::lock_guard lock(TheRegistry().mutex);
     TheRegistry().bitmaps[id] = {png, size};
+    TheRegistry().pictures.erase(id);
 }
 
 void RegisterIconResource(UINT id, const unsigned char* png, size_t size)
@@ -74,19 +97,18 @@ const DialogTemplate* FindDialogTemplate(UINT id)
 
 HBITMAP LoadBitmapResource(UINT id)
 {
-    Blob blob{};
-    {
-        std::lock_guard lock(TheRegistry().mutex);
-        if (!FindBlob(TheRegistry().bitmaps, id, blob))
-            return nullptr;
-    }
-    QImage image;
-    if (!image.loadFromData(blob.data, static_cast<int>(blob.size), "PNG"))
+    std::shared_ptr<ResourcePicture> picture = SharedPicture(id);
+    if (!picture)
         return nullptr;
     GdiObjectData data;
     data.kind = GdiKind::Bitmap;
-    data.image = std::make_shared<QImage>(image.convertToFormat(QImage::Format_RGB32));
+    data.picture = std::move(picture);
     return reinterpret_cast<HBITMAP>(GdiRegister(std::move(data)));
+}
+
+int BitmapResourceDecodeCount(UINT id)
+{
+    return ResourcePicture::DecodeCount(id);
 }
 
 HICON LoadIcon(UINT id)
@@ -98,8 +120,8 @@ HICON LoadIcon(UINT id)
     Blob blob{};
     if (!FindBlob(TheRegistry().icons, id, blob))
         return nullptr;
-    QImage image;
-    if (!image.loadFromData(blob.data, static_cast<int>(blob.size), "PNG"))
+    QImage image = DecodePng(blob.data, blob.size);
+    if (image.isNull())
         return nullptr;
     // The icon's handle is the image it shows, kept for the whole run.
     auto* kept = new QImage(image);

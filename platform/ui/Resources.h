@@ -17,8 +17,12 @@ void RegisterIconResource(UINT id, const unsigned char* png, size_t size);
 void RegisterStringResource(UINT id, const char* text);
 
 const DialogTemplate* FindDialogTemplate(UINT id);
-// A new bitmap handle with the resource's pixels, or null.
+// A new bitmap handle with the resource's pixels, or null. Every handle of an
+// id shows the same pixels, decoded once when first drawn or read; deleting one
+// handle leaves the others as they are, and drawing on one changes only it.
 HBITMAP LoadBitmapResource(UINT id);
+// How many times the id's pixels were decoded so far.
+int BitmapResourceDecodeCount(UINT id);
 // The icon of the id, or null. Icons live as long as the program.
 HICON LoadIcon(UINT id);
 // FALSE and an empty text when the string table has no such id.

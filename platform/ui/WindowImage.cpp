@@ -11,6 +11,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <unordered_map>
+
 BOOL GrabWindow(CWnd* wnd, CBitmap& bitmap)
 {
     WindowState* state = wnd ? FindWindowState(wnd->m_hWnd) : nullptr;
@@ -27,30 +29,59 @@ BOOL GrabWindow(CWnd* wnd, CBitmap& bitmap)
     return bitmap.Attach(GdiRegister(std::move(data)));
 }
 
+namespace
+{
+// The same pixels with a colour table when they use at most 256 colours, which
+// makes the PNG file a third as large to inflate; otherwise the image itself.
+QImage WithColourTable(const QImage& picture)
+{
+    QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    QList<QRgb> table;
+    std::unordered_map<QRgb, uchar> index;
+    QImage indexed(image.size(), QImage::Format_Indexed8);
+    for (int y = 0; y < image.height(); ++y)
+    {
+        const QRgb* from = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        uchar* to = indexed.scanLine(y);
+        for (int x = 0; x < image.width(); ++x)
+        {
+            QRgb colour = from[x] | 0xFF000000u;
+            auto [it, added] = index.try_emplace(colour, static_cast<uchar>(table.size()));
+            if (added && table.size() == 256)
+                return image;
+            if (added)
+                table.push_back(colour);
+            to[x] = it->second;
+        }
+    }
+    indexed.setColorTable(table);
+    return indexed;
+}
+} // namespace
+
 std::string EncodeBitmapAsPng(const CBitmap& bitmap)
 {
-    GdiObjectData data = GdiLookup(bitmap.GetSafeHandle());
-    if (data.kind != GdiKind::Bitmap || !data.image)
+    std::shared_ptr<QImage> image = GdiBitmapPixels(bitmap.GetSafeHandle());
+    if (!image)
         return std::string();
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!data.image->save(&buffer, "PNG"))
+    if (!WithColourTable(*image).save(&buffer, "PNG"))
         return std::string();
     return bytes.toStdString();
 }
 
 BOOL SaveBitmapAsPng(const CBitmap& bitmap, const CString& path)
 {
-    GdiObjectData data = GdiLookup(bitmap.GetSafeHandle());
-    return data.kind == GdiKind::Bitmap && data.image &&
-           data.image->save(QString::fromUtf8(path.GetString()), "PNG");
+    std::shared_ptr<QImage> image = GdiBitmapPixels(bitmap.GetSafeHandle());
+    return image && image->save(QString::fromUtf8(path.GetString()), "PNG");
 }
 
 COLORREF GetBitmapPixel(const CBitmap& bitmap, int x, int y)
 {
-    GdiObjectData data = GdiLookup(bitmap.GetSafeHandle());
-    if (data.kind != GdiKind::Bitmap || !data.image || !data.image->valid(x, y))
+    std::shared_ptr<QImage> image = GdiBitmapPixels(bitmap.GetSafeHandle());
+    if (!image || !image->valid(x, y))
         return 0xFFFFFFFF;
-    return FromQColor(QColor(data.image->pixel(x, y)));
+    return FromQColor(QColor(image->pixel(x, y)));
 }

@@ -189,3 +189,38 @@ TEST(DrawingTest, ImageListCutsPicturesAndDrawsThemWithTheMask)
     EXPECT_EQ(canvas.At(10, 1), kAccent) << "the mask colour is not drawn";
     EXPECT_FALSE(images.Draw(&canvas.dc, 2, CPoint(0, 0), ILD_NORMAL));
 }
+
+TEST(DrawingTest, LargePictureCopiesPixelForPixel)
+{
+    // A window-sized picture is copied in several pieces; every pixel lands where it belongs.
+    constexpr int kWidth = 300, kHeight = 200;
+    Canvas source(kWidth, kHeight);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            source.dc.SetPixel(x, y, RGB(x & 0xFF, y, (x >> 8) * 100 + 1));
+    struct Row
+    {
+        const char* name;
+        CPoint to;
+        CRect part;
+    };
+    const Row rows[] = {
+        {"the whole picture", CPoint(5, 7), CRect(0, 0, kWidth, kHeight)},
+        {"a part of it", CPoint(0, 0), CRect(13, 40, 290, 191)},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        Canvas target(kWidth + 10, kHeight + 10);
+        ASSERT_TRUE(target.dc.BitBlt(row.to.x, row.to.y, row.part.Width(), row.part.Height(), &source.dc,
+                                     row.part.left, row.part.top, SRCCOPY));
+        int wrong = 0;
+        for (int y = 0; y < row.part.Height(); ++y)
+            for (int x = 0; x < row.part.Width(); ++x)
+                wrong +=
+                    target.At(row.to.x + x, row.to.y + y) != source.At(row.part.left + x, row.part.top + y);
+        EXPECT_EQ(wrong, 0);
+        EXPECT_EQ(target.At(row.to.x + row.part.Width(), row.to.y), kWhite) << "nothing beyond the part";
+        EXPECT_EQ(target.At(row.to.x, row.to.y + row.part.Height()), kWhite);
+    }
+}
