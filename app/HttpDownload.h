@@ -27,10 +27,10 @@ public:
 // Downloads the address. With memoryOut the body goes into a new zero-filled
 // block (capacity 10,240 bytes, doubled whenever the body reaches it, so it is
 // always larger than the body and the text is zero-terminated) that the
-// caller releases with free(); filePath
-// is then ignored. Without memoryOut the body replaces the file at filePath;
-// progress (may be null) gets the total HTTP_DOWNLOAD_PROGRESS_TOTAL, the bytes
-// done every 102 blocks of 1,024 bytes, and done = total at the end.
+// caller releases with free(); filePath is then ignored. Without memoryOut
+// the body replaces the file at filePath; progress (may be null) gets the
+// total HTTP_DOWNLOAD_PROGRESS_TOTAL, the bytes done every 102 blocks of
+// 1,024 bytes, and done = total at the end.
 //
 // Returns the number of bytes received (0 or more). -1: the address could not
 // be opened or answered with a status other than 2xx; in memory mode also a

@@ -47,6 +47,7 @@ struct CHttpFile::Impl
     size_t offset = 0;        // first unread byte of buffer
     curl_off_t maxBody = 0;   // 0: any length
     curl_off_t received = 0;  // body bytes taken from the connection
+    bool overBound = false;   // the body passed maxBody
     bool finished = false;
     CURLcode result = CURLE_OK;
     char error[CURL_ERROR_SIZE] = {};
@@ -69,8 +70,7 @@ struct CHttpFile::Impl
         impl->received += static_cast<curl_off_t>(size * count);
         if (impl->maxBody > 0 && impl->received > impl->maxBody)
         {
-            std::snprintf(impl->error, sizeof impl->error, "the body is longer than %lld bytes",
-                          static_cast<long long>(impl->maxBody));
+            impl->overBound = true;
             return 0;
         }
         impl->buffer.insert(impl->buffer.end(), data, data + size * count);
@@ -157,6 +157,9 @@ struct CHttpFile::Impl
 
     [[noreturn]] void Throw() const
     {
+        if (overBound)
+            throw CInternetException(static_cast<DWORD>(result),
+                                     "the body is longer than the session allows");
         throw CInternetException(static_cast<DWORD>(result), error[0] ? error : curl_easy_strerror(result));
     }
 };

@@ -271,14 +271,21 @@ TEST(CInternetSessionTest, ATransferPastTheTotalTimeFailsThoughBytesKeepArriving
     CInternetSession session;
     session.SetTotalTimeLimit(2500);
     std::string body;
-    EXPECT_THROW(
-        {
-            std::unique_ptr<CHttpFile> file = session.OpenURL(server.Url("/Firmware"));
-            char buffer[1024];
-            while (UINT n = file->Read(buffer, sizeof buffer))
-                body.append(buffer, n);
-        },
-        CInternetException);
+    CString reason;
+    try
+    {
+        std::unique_ptr<CHttpFile> file = session.OpenURL(server.Url("/Firmware"));
+        char buffer[1024];
+        while (UINT n = file->Read(buffer, sizeof buffer))
+            body.append(buffer, n);
+        ADD_FAILURE() << "the whole trickle was read";
+    }
+    catch (const CInternetException& error)
+    {
+        reason = error.GetErrorMessage();
+    }
+    // Ended by the clock, not by a dropped connection.
+    EXPECT_NE(reason.Find("timed out"), -1) << reason.GetString();
     ASSERT_TRUE(server.WaitForEndedAnswers("/Firmware"));
     EXPECT_LT(server.BytesSent("/Firmware"), 120u);
     EXPECT_LT(body.size(), 120u);
