@@ -9,12 +9,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <vector>
 
 namespace
 {
 constexpr UINT kBlockBytes = 1024;
-constexpr size_t kMemoryStep = 10240;
+constexpr size_t kFirstCapacity = 10240;
 // Done is published on every 102nd block: the counter runs 0..101.
 constexpr int kPublishCounterLimit = 100;
 // Blocks are gathered into writes of this size; 1 KiB writes would cost more than the transfer.
@@ -31,11 +32,28 @@ bool IsSuccessStatus(const CHttpFile& stream)
     return stream.QueryInfoStatusCode(status) && status >= 200 && status <= 299;
 }
 
-// The body into a block that grows by kMemoryStep whenever the data reaches
-// its capacity, so at least one zero byte always follows the data.
+std::mutex g_listLimitsGuard;
+ListDownloadLimits g_listLimits = LIST_DOWNLOAD_LIMITS;
+
+// Doubles the zero-filled block; false (block untouched) when memory runs out.
+bool GrowBlock(char*& block, size_t& capacity)
+{
+    char* grown = static_cast<char*>(std::realloc(block, capacity * 2));
+    if (!grown)
+        return false;
+    std::memset(grown + capacity, 0, capacity);
+    block = grown;
+    capacity *= 2;
+    return true;
+}
+
+// The body into a block that doubles whenever the data reaches its capacity,
+// so at least one zero byte always follows the data and a long body costs
+// only a few copies. A read brings less than a block's capacity, so one
+// doubling always makes room.
 int DownloadToMemory(CHttpFile& stream, char** memoryOut)
 {
-    size_t capacity = kMemoryStep;
+    size_t capacity = kFirstCapacity;
     char* block = static_cast<char*>(std::calloc(capacity, 1));
     if (!block)
         return -1;
@@ -45,22 +63,13 @@ int DownloadToMemory(CHttpFile& stream, char** memoryOut)
         char piece[kBlockBytes];
         for (UINT n; (n = stream.Read(piece, kBlockBytes)) > 0;)
         {
-            size_t old = received;
-            received += n;
-            if (received >= capacity)
+            if (received + n >= capacity && !GrowBlock(block, capacity))
             {
-                char* grown = static_cast<char*>(std::calloc(capacity + kMemoryStep, 1));
-                if (!grown)
-                {
-                    std::free(block);
-                    return -1;
-                }
-                std::memcpy(grown, block, capacity);
                 std::free(block);
-                block = grown;
-                capacity += kMemoryStep;
+                return -1;
             }
-            std::memcpy(block + old, piece, n);
+            std::memcpy(block + received, piece, n);
+            received += n;
         }
     }
     catch (const CInternetException&)
@@ -140,11 +149,10 @@ int DownloadToFile(CHttpFile& stream, const char* filePath, DownloadProgress* pr
         progress->SetDownloadDone(HTTP_DOWNLOAD_PROGRESS_TOTAL);
     return ToResult(received);
 }
-} // namespace
 
-int HttpDownload(const CString& url, char** memoryOut, const char* filePath, DownloadProgress* progress)
+int Download(CInternetSession& session, const CString& url, char** memoryOut, const char* filePath,
+             DownloadProgress* progress)
 {
-    CInternetSession session;
     std::unique_ptr<CHttpFile> stream;
     try
     {
@@ -160,4 +168,32 @@ int HttpDownload(const CString& url, char** memoryOut, const char* filePath, Dow
     if (memoryOut)
         return DownloadToMemory(*stream, memoryOut);
     return DownloadToFile(*stream, filePath, progress);
+}
+} // namespace
+
+int HttpDownload(const CString& url, char** memoryOut, const char* filePath, DownloadProgress* progress)
+{
+    CInternetSession session;
+    return Download(session, url, memoryOut, filePath, progress);
+}
+
+ListDownloadLimits GetListDownloadLimits()
+{
+    std::lock_guard<std::mutex> lock(g_listLimitsGuard);
+    return g_listLimits;
+}
+
+void SetListDownloadLimits(const ListDownloadLimits& limits)
+{
+    std::lock_guard<std::mutex> lock(g_listLimitsGuard);
+    g_listLimits = limits;
+}
+
+int HttpDownloadList(const CString& url, char** memoryOut)
+{
+    ListDownloadLimits limits = GetListDownloadLimits();
+    CInternetSession session;
+    session.SetBodyLimit(limits.maxBytes);
+    session.SetTotalTimeLimit(limits.totalMilliseconds);
+    return Download(session, url, memoryOut, nullptr, nullptr);
 }

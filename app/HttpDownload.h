@@ -25,15 +25,41 @@ public:
 };
 
 // Downloads the address. With memoryOut the body goes into a new zero-filled
-// block (capacity a multiple of 10,240 bytes, always larger than the body, so
-// the text is zero-terminated) that the caller releases with free(); filePath
-// is then ignored. Without memoryOut the body replaces the file at filePath;
-// progress (may be null) gets the total HTTP_DOWNLOAD_PROGRESS_TOTAL, the bytes
-// done every 102 blocks of 1,024 bytes, and done = total at the end.
+// block (capacity 10,240 bytes, doubled whenever the body reaches it, so it is
+// always larger than the body and the text is zero-terminated) that the
+// caller releases with free(); filePath is then ignored. Without memoryOut
+// the body replaces the file at filePath; progress (may be null) gets the
+// total HTTP_DOWNLOAD_PROGRESS_TOTAL, the bytes done every 102 blocks of
+// 1,024 bytes, and done = total at the end.
 //
 // Returns the number of bytes received (0 or more). -1: the address could not
 // be opened or answered with a status other than 2xx; in memory mode also a
 // transfer that broke off. -2 (file mode): the file could not be created, or
 // the transfer or a write failed after it was created; the partly written file
 // is then removed. On a negative result nothing is stored in memoryOut.
+// Redirects never lead from an https address to plain http.
 int HttpDownload(const CString& url, char** memoryOut, const char* filePath, DownloadProgress* progress);
+
+// The bounds of a server list download; 0 stands for no bound.
+struct ListDownloadLimits
+{
+    LONGLONG maxBytes;
+    DWORD totalMilliseconds;
+};
+
+// The lists ("Software", "Firmware", "Revisions") are a few kilobytes and are
+// downloaded on the window's thread, which waits for them: a longer body, or
+// a server that keeps the download going longer than this, must not hold the
+// window.
+constexpr ListDownloadLimits LIST_DOWNLOAD_LIMITS = {1024 * 1024, 30000};
+
+// The bounds HttpDownloadList applies; LIST_DOWNLOAD_LIMITS unless changed.
+ListDownloadLimits GetListDownloadLimits();
+// Changes the bounds of every later list download (a test shortens the time).
+void SetListDownloadLimits(const ListDownloadLimits& limits);
+
+// HttpDownload of a list into memory, within the list bounds: a body over
+// maxBytes is refused without reading the rest (at once when the answer
+// announces its length), and a download still running after
+// totalMilliseconds ends; both give -1 like any failed download.
+int HttpDownloadList(const CString& url, char** memoryOut);

@@ -76,7 +76,7 @@ SoftwareRelease ServerVersionList::ReadSoftwareRelease(const char* name) const
 int ServerVersionList::LoadSoftwareRelease(SoftwareRelease& release)
 {
     char* body = nullptr;
-    int result = HttpDownload(GetSoftwareBaseUrl() + "Software", &body, nullptr, nullptr);
+    int result = HttpDownloadList(GetSoftwareBaseUrl() + "Software", &body);
     if (result > 0)
         release = ServerVersionList(body).ReadSoftwareRelease();
     std::free(body);

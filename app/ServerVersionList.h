@@ -57,7 +57,7 @@ public:
     SoftwareRelease ReadSoftwareRelease(const char* name = SOFTWARE_NAME) const;
 
     // Downloads the "Software" list from the software folder and reads it.
-    // Returns what HttpDownload returned; the release is read only when it is above 0.
+    // Returns what HttpDownloadList returned; the release is read only when it is above 0.
     static int LoadSoftwareRelease(SoftwareRelease& release);
 
 private:

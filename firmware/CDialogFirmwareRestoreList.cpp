@@ -94,7 +94,7 @@ BOOL CDialogFirmwareRestore::ReadBackupList()
 {
     CUpdaterDlg& main = Main();
     char* body = nullptr;
-    if (HttpDownload(GetFirmwareBaseUrl() + "Revisions", &body, nullptr, nullptr) < 1)
+    if (HttpDownloadList(GetFirmwareBaseUrl() + "Revisions", &body) < 1)
     {
         std::free(body);
         return FALSE;

@@ -143,7 +143,7 @@ void CDialogFirmwareUpdate::LoadFirmwareList()
     KillTimer(UPDATE_TIMER_LIST);
     CUpdaterDlg& main = Main();
     char* body = nullptr;
-    int received = HttpDownload(GetFirmwareBaseUrl() + "Firmware", &body, nullptr, nullptr);
+    int received = HttpDownloadList(GetFirmwareBaseUrl() + "Firmware", &body);
     if (received < 1)
         m_job.m_serverVersion = FirmwareVersion();
     else

@@ -10,6 +10,12 @@ bool IsLanguage(int language)
 {
     return language >= 0 && language < UI_LANG_COUNT;
 }
+
+// Two names equal ignoring case have the same key.
+std::string LanguageKey(const CString& language)
+{
+    return CString(language).MakeLower().str();
+}
 } // namespace
 
 UpdateJob* g_updateJob = nullptr;
@@ -70,6 +76,7 @@ void UpdateJob::Reset(int kind)
     m_serverFile.Empty();
     m_messages.Clear();
     m_revisionCount = 0;
+    m_revisionIndex.clear();
     m_progress = -10;
     m_done = FALSE;
     ClosePopup();
@@ -89,16 +96,13 @@ void UpdateJob::AddRevision(const CString& file, const CString& language)
         GrowRevisions();
     m_revisionFiles[m_revisionCount - 1] = file;
     m_revisionLanguages[m_revisionCount - 1] = language;
+    m_revisionIndex.emplace(LanguageKey(language), m_revisionCount - 1); // a repeat keeps the first
 }
 
 int UpdateJob::FindRevisionLanguage(const CString& language) const
 {
-    for (int i = 0; i < m_revisionCount; ++i)
-    {
-        if (m_revisionLanguages[i].CompareNoCase(language) == 0)
-            return i;
-    }
-    return -1;
+    auto found = m_revisionIndex.find(LanguageKey(language));
+    return found == m_revisionIndex.end() ? -1 : found->second;
 }
 
 int UpdateJob::SetServerVersion(const CString& text)

@@ -18,6 +18,8 @@
 #include "text/UiLanguage.h"
 
 #include <atomic>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 class CDialogMessageBox;
@@ -77,7 +79,8 @@ public:
     void GrowRevisions();
     // Appends a pair, growing the arrays when full; it does not look for duplicates.
     void AddRevision(const CString& file, const CString& language);
-    // The first revision whose language equals language ignoring case; -1 when none.
+    // The first revision whose language equals language ignoring case; -1
+    // when none. Looked up in an index, so reading a long list stays linear.
     int FindRevisionLanguage(const CString& language) const;
     // "major.minor" into the server version's major and minor (both 0 first);
     // release type and number stay. 1 parsed, 0 not.
@@ -111,6 +114,8 @@ public:
 
 private:
     PopupDestroyer m_destroyPopup = nullptr;
+    // The first index of each language, by its lower-case spelling.
+    std::unordered_map<std::string, int> m_revisionIndex;
 };
 
 // The job of the run in progress, set before its worker thread starts.

@@ -1,6 +1,7 @@
 #include "platform/net/CHttpFile.h"
 
 #include "platform/net/CInternetException.h"
+#include "platform/net/CInternetSession.h"
 
 #include <curl/curl.h>
 
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <strings.h>
 #include <vector>
 
 namespace
@@ -27,6 +29,12 @@ void InitCurlOnce()
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
+
+// Where redirects may lead: what starts on https stays on https.
+const char* RedirectProtocols(const char* url)
+{
+    return strncasecmp(url, "https://", 8) == 0 ? "https" : "http,https";
+}
 } // namespace
 
 // One transfer driven through a multi handle, so that the body can be pulled
@@ -37,6 +45,9 @@ struct CHttpFile::Impl
     CURLM* multi = nullptr;
     std::vector<char> buffer; // received and not yet read
     size_t offset = 0;        // first unread byte of buffer
+    curl_off_t maxBody = 0;   // 0: any length
+    curl_off_t received = 0;  // body bytes taken from the connection
+    bool overBound = false;   // the body passed maxBody
     bool finished = false;
     CURLcode result = CURLE_OK;
     char error[CURL_ERROR_SIZE] = {};
@@ -52,25 +63,33 @@ struct CHttpFile::Impl
             curl_multi_cleanup(multi);
     }
 
+    // A body past its bound ends the transfer here, so the rest is never read.
     static size_t OnData(char* data, size_t size, size_t count, void* self)
     {
         auto* impl = static_cast<Impl*>(self);
+        impl->received += static_cast<curl_off_t>(size * count);
+        if (impl->maxBody > 0 && impl->received > impl->maxBody)
+        {
+            impl->overBound = true;
+            return 0;
+        }
         impl->buffer.insert(impl->buffer.end(), data, data + size * count);
         return size * count;
     }
 
     size_t Buffered() const { return buffer.size() - offset; }
 
-    CURLcode Configure(const char* url, const char* agent)
+    CURLcode Configure(const char* url, const CInternetSession& session)
     {
         const auto set = [this](CURLoption option, auto value)
         { return curl_easy_setopt(easy, option, value); };
+        maxBody = session.GetBodyLimit();
         CURLcode rc = CURLE_OK;
         for (CURLcode step : {
                  set(CURLOPT_URL, url),
-                 set(CURLOPT_USERAGENT, agent),
+                 set(CURLOPT_USERAGENT, session.GetAgent().GetString()),
                  set(CURLOPT_PROTOCOLS_STR, "http,https"),
-                 set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https"),
+                 set(CURLOPT_REDIR_PROTOCOLS_STR, RedirectProtocols(url)),
                  set(CURLOPT_FOLLOWLOCATION, 1L),
                  set(CURLOPT_MAXREDIRS, kMaxRedirects),
                  set(CURLOPT_SSL_VERIFYPEER, 1L),
@@ -83,11 +102,26 @@ struct CHttpFile::Impl
                  set(CURLOPT_ERRORBUFFER, error),
                  set(CURLOPT_WRITEFUNCTION, &Impl::OnData),
                  set(CURLOPT_WRITEDATA, this),
+                 // An announced length over the bound is refused before the body.
+                 set(CURLOPT_MAXFILESIZE_LARGE, maxBody),
+                 set(CURLOPT_TIMEOUT_MS, static_cast<long>(session.GetTotalTimeLimit())),
              })
         {
             if (rc == CURLE_OK)
                 rc = step;
         }
+        if (rc == CURLE_OK && !session.GetTrustedCertificates().IsEmpty())
+            rc = TrustOnly(session.GetTrustedCertificates());
+        return rc;
+    }
+
+    CURLcode TrustOnly(const CString& pem)
+    {
+        curl_blob blob = {const_cast<char*>(pem.GetString()), static_cast<size_t>(pem.GetLength()),
+                          CURL_BLOB_COPY};
+        CURLcode rc = curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
+        if (rc == CURLE_OK)
+            rc = curl_easy_setopt(easy, CURLOPT_CAPATH, static_cast<char*>(nullptr));
         return rc;
     }
 
@@ -123,17 +157,20 @@ struct CHttpFile::Impl
 
     [[noreturn]] void Throw() const
     {
+        if (overBound)
+            throw CInternetException(static_cast<DWORD>(result),
+                                     "the body is longer than the session allows");
         throw CInternetException(static_cast<DWORD>(result), error[0] ? error : curl_easy_strerror(result));
     }
 };
 
-std::unique_ptr<CHttpFile> CHttpFile::Open(const char* url, const char* agent)
+std::unique_ptr<CHttpFile> CHttpFile::Open(const char* url, const CInternetSession& session)
 {
     InitCurlOnce();
     auto impl = std::make_unique<Impl>();
     if (!impl->easy || !impl->multi)
         throw CInternetException(CURLE_OUT_OF_MEMORY, "cannot start a transfer");
-    if (CURLcode rc = impl->Configure(url, agent); rc != CURLE_OK)
+    if (CURLcode rc = impl->Configure(url, session); rc != CURLE_OK)
         throw CInternetException(static_cast<DWORD>(rc), curl_easy_strerror(rc));
     if (CURLMcode rc = curl_multi_add_handle(impl->multi, impl->easy); rc != CURLM_OK)
         throw CInternetException(CURLE_FAILED_INIT, curl_multi_strerror(rc));

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+class CInternetSession;
+
 class CHttpFile
 {
 public:
@@ -15,7 +17,8 @@ public:
     CHttpFile& operator=(const CHttpFile&) = delete;
 
     // Fills the buffer with count bytes, fewer only at the end of the body;
-    // 0 at the end. Throws CInternetException when the transfer breaks off.
+    // 0 at the end. Throws CInternetException when the transfer breaks off or
+    // passes a bound of its session (after the bytes that came before).
     UINT Read(void* buffer, UINT count);
     // The status code of the final answer (after redirects); FALSE when none arrived.
     BOOL QueryInfoStatusCode(DWORD& statusCode) const;
@@ -26,7 +29,7 @@ private:
     friend class CInternetSession;
     struct Impl;
 
-    static std::unique_ptr<CHttpFile> Open(const char* url, const char* agent);
+    static std::unique_ptr<CHttpFile> Open(const char* url, const CInternetSession& session);
     explicit CHttpFile(std::unique_ptr<Impl> impl);
 
     std::unique_ptr<Impl> m_impl;

@@ -15,5 +15,5 @@ CInternetSession::CInternetSession(const char* agent)
 
 std::unique_ptr<CHttpFile> CInternetSession::OpenURL(const char* url)
 {
-    return CHttpFile::Open(url, m_agent);
+    return CHttpFile::Open(url, *this);
 }

@@ -124,6 +124,24 @@ TEST_F(ManagerUpdateCheckTest, AnUnreachableServerOffersNothingAndAllowsAnotherC
     EXPECT_FALSE(check.offerUpdate);
 }
 
+TEST_F(ManagerUpdateCheckTest, ASoftwareListOverTheListBoundIsNotRead)
+{
+    // A newer release that only a list longer than 1 MiB offers.
+    std::string list = SoftwareList("N:v1.3:Setup.exe\n");
+    list.resize(1024 * 1024 + 1, '\n');
+    m_server.Serve(kSoftwareList, list);
+    ManagerUpdateCheck check = CheckForManagerUpdate();
+    EXPECT_EQ(check.listResult, -1);
+    EXPECT_FALSE(check.listLoaded);
+    EXPECT_FALSE(check.offerUpdate);
+
+    list.resize(1024 * 1024);
+    m_server.Serve(kSoftwareList, list);
+    check = CheckForManagerUpdate();
+    EXPECT_EQ(check.listResult, 1024 * 1024);
+    EXPECT_TRUE(check.offerUpdate);
+}
+
 TEST(FileDialogFolderTest, StartFolderAndRememberedFolder)
 {
     TempProgramFolder program;

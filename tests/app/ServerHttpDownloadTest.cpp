@@ -49,7 +49,7 @@ protected:
 };
 } // namespace
 
-TEST_F(HttpDownloadTest, MemoryBlockGrowsInStepsAndStaysZeroTerminated)
+TEST_F(HttpDownloadTest, MemoryBlockDoublesAndStaysZeroTerminated)
 {
     struct Row
     {
@@ -57,8 +57,8 @@ TEST_F(HttpDownloadTest, MemoryBlockGrowsInStepsAndStaysZeroTerminated)
         size_t capacity;
     };
     const Row rows[] = {
-        {0, 10240},     {1, 10240},     {10239, 10240}, {10240, 20480},
-        {10241, 20480}, {20480, 30720}, {50000, 51200},
+        {0, 10240},     {1, 10240},     {10239, 10240},   {10240, 20480},     {10241, 20480},
+        {20480, 40960}, {50000, 81920}, {163839, 163840}, {3000000, 5242880}, // past the list bound
     };
     for (const Row& row : rows)
     {
@@ -211,4 +211,76 @@ TEST_F(HttpDownloadTest, AFailingWriteRemovesThePartialFile)
     sigaction(SIGXFSZ, &previous, nullptr);
     EXPECT_EQ(result, -2);
     EXPECT_FALSE(m_folder.Exists("fw.img"));
+}
+
+class HttpDownloadListTest : public HttpDownloadTest
+{
+protected:
+    void TearDown() override { SetListDownloadLimits(LIST_DOWNLOAD_LIMITS); }
+};
+
+TEST_F(HttpDownloadListTest, AListOverOneMebibyteIsRefusedWithoutReadingTheRest)
+{
+    constexpr size_t kBound = 1024 * 1024;
+    constexpr size_t kHuge = 50 * 1000 * 1000;
+    const std::string atBound = Pattern(kBound);
+    m_server.Serve("/at-bound", atBound);
+    m_server.ServeChunked("/at-bound-chunked", atBound);
+    m_server.Serve("/over", Pattern(kBound + 1));
+    m_server.ServeChunked("/over-chunked", Pattern(kBound + 1));
+    m_server.Serve("/huge", Pattern(kHuge));
+    m_server.ServeChunked("/huge-chunked", Pattern(kHuge));
+
+    struct Row
+    {
+        const char* path;
+        int result;
+    };
+    const Row rows[] = {
+        {"/at-bound", static_cast<int>(kBound)},
+        {"/at-bound-chunked", static_cast<int>(kBound)},
+        {"/over", -1},
+        {"/over-chunked", -1}, // no announced length: the running count decides
+        {"/huge", -1},
+        {"/huge-chunked", -1},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.path);
+        char marker = 0;
+        char* block = &marker;
+        ASSERT_EQ(HttpDownloadList(m_server.Url(row.path), &block), row.result);
+        if (row.result < 0)
+        {
+            EXPECT_EQ(block, &marker);
+            continue;
+        }
+        EXPECT_EQ(std::string(block, kBound), atBound);
+        EXPECT_EQ(block[kBound], '\0');
+        std::free(block);
+    }
+    // Refused early: the server saw the connection closed long before the end of the body.
+    for (const char* path : {"/huge", "/huge-chunked"})
+    {
+        SCOPED_TRACE(path);
+        ASSERT_TRUE(m_server.WaitForEndedAnswers(path));
+        EXPECT_LT(m_server.BytesSent(path), kHuge / 4);
+    }
+}
+
+TEST_F(HttpDownloadListTest, AListTricklingInEndsAtTheTotalBound)
+{
+    // One byte a second for two minutes, against a bound shortened to 2 s.
+    m_server.ServeTrickle("/Firmware", Pattern(120), 1000);
+    SetListDownloadLimits({LIST_DOWNLOAD_LIMITS.maxBytes, 2000});
+    char marker = 0;
+    char* block = &marker;
+    EXPECT_EQ(HttpDownloadList(m_server.Url("/Firmware"), &block), -1);
+    EXPECT_EQ(block, &marker);
+    ASSERT_TRUE(m_server.WaitForEndedAnswers("/Firmware"));
+    EXPECT_LT(m_server.BytesSent("/Firmware"), 120u);
+
+    // The bounds belong to lists only: a file download of the same server is not cut short.
+    m_server.ServeTrickle("/short.img", Pattern(3), 1000); // ends after 3 s
+    EXPECT_EQ(HttpDownload(m_server.Url("/short.img"), nullptr, m_folder.File("short.img"), nullptr), 3);
 }

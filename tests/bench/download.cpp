@@ -1,6 +1,9 @@
 // Downloads a 100 MiB file from the local server in file mode, with
 // HttpDownload and with the curl command-line tool, in alternating rounds,
-// and prints the median time of each and their ratio.
+// and prints the median time of each and their ratio. Then downloads bodies
+// of several sizes into memory, as lists within the list bounds and without
+// bounds, and prints each size with its median time, and for a 50 MB list how
+// soon it was refused and how much of it the server sent.
 #include "app/HttpDownload.h"
 
 #include "tests/support/LocalHttpServer.h"
@@ -9,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -42,6 +46,85 @@ double Median(std::vector<double> times)
 {
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
+}
+
+std::string Body(size_t size)
+{
+    std::string body(size, '\0');
+    for (size_t i = 0; i < size; ++i)
+        body[i] = static_cast<char>('A' + i % 29);
+    return body;
+}
+
+// Median seconds of a download into memory; false when a result was not expected.
+template <typename Download> bool TimeIntoMemory(Download download, int expected, double& seconds)
+{
+    std::vector<double> times;
+    for (int round = 0; round < kRounds; ++round)
+    {
+        char* block = nullptr;
+        int result = 0;
+        times.push_back(Seconds([&] { result = download(&block); }));
+        if (result >= 0)
+            std::free(block);
+        if (result != expected)
+        {
+            std::fprintf(stderr, "a download into memory returned %d, not %d\n", result, expected);
+            return false;
+        }
+    }
+    seconds = Median(times);
+    return true;
+}
+
+bool ReportMemoryDownloads(LocalHttpServer& server)
+{
+    struct Row
+    {
+        size_t size;
+        bool list; // within the list bounds, else unbounded
+    };
+    const Row rows[] = {
+        {64 * 1024, true},         {1024 * 1024, true},       {4 * 1024 * 1024, false},
+        {16 * 1024 * 1024, false}, {32 * 1024 * 1024, false},
+    };
+    for (const Row& row : rows)
+    {
+        std::string path = "/memory-" + std::to_string(row.size);
+        server.Serve(path, Body(row.size));
+        CString url = server.Url(path);
+        double seconds = 0;
+        bool timed = row.list ? TimeIntoMemory([&](char** block) { return HttpDownloadList(url, block); },
+                                               static_cast<int>(row.size), seconds)
+                              : TimeIntoMemory([&](char** block)
+                                               { return HttpDownload(url, block, nullptr, nullptr); },
+                                               static_cast<int>(row.size), seconds);
+        if (!timed)
+            return false;
+        std::printf("%s into memory, %zu bytes: median %.1f ms\n", row.list ? "List" : "Unbounded body",
+                    row.size, seconds * 1000);
+    }
+    constexpr size_t kHuge = 50 * 1000 * 1000;
+    std::string huge = Body(kHuge);
+    server.Serve("/huge", huge);
+    server.ServeChunked("/huge-chunked", huge);
+    struct HugeRow
+    {
+        const char* path;
+        const char* kind;
+    };
+    for (const HugeRow& row : {HugeRow{"/huge", "length announced"}, HugeRow{"/huge-chunked", "no length"}})
+    {
+        CString url = server.Url(row.path);
+        double seconds = 0;
+        if (!TimeIntoMemory([&](char** block) { return HttpDownloadList(url, block); }, -1, seconds) ||
+            !server.WaitForEndedAnswers(row.path, kRounds))
+            return false;
+        std::printf("List of %zu bytes (%s): refused after a median %.1f ms; the server sent %zu bytes "
+                    "per try\n",
+                    kHuge, row.kind, seconds * 1000, server.BytesSent(row.path) / kRounds);
+    }
+    return true;
 }
 } // namespace
 
@@ -78,5 +161,5 @@ int main()
     double ourTime = Median(ours), curlTime = Median(theirs);
     std::printf("100 MiB to a file, median of %d rounds: HttpDownload %.3f s, curl %.3f s, ratio %.3f\n",
                 kRounds, ourTime, curlTime, ourTime / curlTime);
-    return 0;
+    return ReportMemoryDownloads(server) ? 0 : 1;
 }

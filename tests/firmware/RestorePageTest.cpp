@@ -132,6 +132,25 @@ TEST_F(RestorePageTest, FailuresOfTheListLoadingLeaveOnlyTheTitle)
     }
 }
 
+TEST_F(RestorePageTest, ARevisionsListOverTheListBoundIsNotRead)
+{
+    // The backup of the archived version, in a list one byte longer than 1 MiB.
+    PrepareYorske();
+    std::string list = "YORSKE:v4.2:English:YORSKE_v4.2_en.img\n";
+    list.resize(1024 * 1024 + 1, '\n');
+    m_server.Serve(REVISIONS_LIST, list);
+    EnterAndLoad();
+    EXPECT_FALSE(Job().m_backupAvailable);
+    EXPECT_EQ(StatusLine(), "Failed to restore firmware. Cannot connect to the server");
+    EXPECT_FALSE(m_main.m_busy);
+
+    list.resize(1024 * 1024);
+    m_server.Serve(REVISIONS_LIST, list);
+    EnterAndLoad();
+    EXPECT_TRUE(Job().m_backupAvailable);
+    EXPECT_EQ(Job().m_serverFile, "YORSKE_v4.2_en.img");
+}
+
 TEST_F(RestorePageTest, ASingleThreeFieldBackupIsOfferedWithoutALanguageChoice)
 {
     SetDevice(0x4D10, 4, 3);

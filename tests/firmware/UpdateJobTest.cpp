@@ -56,6 +56,9 @@ TEST(UpdateJobTest, RevisionsGrowByFiftyAndKeepTheirOrder)
     EXPECT_EQ(job.FindRevisionLanguage("language50"), 50);
     EXPECT_EQ(job.FindRevisionLanguage("LANGUAGE0"), 0);
     EXPECT_EQ(job.FindRevisionLanguage("Language51"), -1);
+    // A language added again (the caller did not ask first) still finds its first entry.
+    job.AddRevision("again.img", "LANGUAGE3");
+    EXPECT_EQ(job.FindRevisionLanguage("Language3"), 3);
 
     job.Reset(UPDATE_JOB_KIND_RESTORE);
     EXPECT_EQ(job.m_revisionCount, 0);

@@ -1,6 +1,7 @@
 // Page 3 entered: timer 201 loads the server's "Firmware" list and the page
 // shows the latest version, the file or the language choice, and offers newer
 // firmware with CDialogNewUpdateFound.
+#include "app/HttpDownload.h"
 #include "device/MakerUsbVendorId.h"
 #include "firmware/CDialogNewUpdateFound.h"
 #include "firmware/DfuDeviceLoop.h"
@@ -13,6 +14,12 @@ namespace
 {
 class UpdatePageListTest : public UpdatePageFixture
 {
+protected:
+    void TearDown() override
+    {
+        SetListDownloadLimits(LIST_DOWNLOAD_LIMITS);
+        UpdatePageFixture::TearDown();
+    }
 };
 
 TEST_F(UpdatePageListTest, EnteringMarksBusyUntilTheListShowsTheLatestVersionAndFile)
@@ -74,6 +81,60 @@ TEST_F(UpdatePageListTest, ServerFailuresAndUnusableListsShowCannotConnect)
         EXPECT_FALSE(Page().m_voicePromptNote.IsWindowVisible());
         EXPECT_EQ(Job().m_revisionCount, 0);
     }
+}
+
+// A list that would offer v3.4 if it were read to the end.
+std::string ListOf(size_t size)
+{
+    std::string list = "YORSKE:v3.4:YORSKE_v3.4.img\n";
+    const std::string filler = "OTHER:v1.0:English:other.img\n";
+    while (list.size() < size)
+        list += filler;
+    return list.substr(0, size);
+}
+
+TEST_F(UpdatePageListTest, AHugeOrEndlessListIsGivenUpAndThePageAnswers)
+{
+    constexpr size_t kHuge = 50 * 1000 * 1000;
+    struct Row
+    {
+        const char* name;
+        void (*serve)(LocalHttpServer& server);
+        size_t size;
+    };
+    const Row rows[] = {
+        {"50 MB with its length announced",
+         [](LocalHttpServer& server) { server.Serve(FIRMWARE_LIST, ListOf(kHuge)); }, kHuge},
+        {"50 MB in chunks",
+         [](LocalHttpServer& server) { server.ServeChunked(FIRMWARE_LIST, ListOf(kHuge)); }, kHuge},
+        {"one byte a second",
+         [](LocalHttpServer& server) { server.ServeTrickle(FIRMWARE_LIST, ListOf(200), 1000); }, 200},
+    };
+    // The total bound shortened from its 30 s, so that the trickle ends within the test.
+    SetListDownloadLimits({LIST_DOWNLOAD_LIMITS.maxBytes, 2000});
+    SetDevice(0x4D10, 3, 4); // nothing newer to offer when the list is read
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        LocalHttpServer server;
+        SetServerOrigin(server.Origin());
+        row.serve(server);
+        EnterAndLoad();
+        EXPECT_FALSE(m_main.m_busy);
+        EXPECT_EQ(Job().m_state, JOB_IDLE);
+        EXPECT_EQ(TextOf(Page().m_versionLabel), "Cannot connect to the server");
+        EXPECT_TRUE(Page().m_browseButton.IsWindowEnabled());
+        // The server saw the connection closed early: the window did not wait for the rest.
+        ASSERT_TRUE(server.WaitForEndedAnswers(FIRMWARE_LIST));
+        EXPECT_LT(server.BytesSent(FIRMWARE_LIST), row.size / 4);
+    }
+
+    // The same list within the bound is read.
+    SetListDownloadLimits(LIST_DOWNLOAD_LIMITS);
+    m_server.Serve(FIRMWARE_LIST, ListOf(LIST_DOWNLOAD_LIMITS.maxBytes));
+    SetServerOrigin(m_server.Origin());
+    EnterAndLoad();
+    EXPECT_EQ(TextOf(Page().m_versionLabel), "Latest Version: v3.4 (YORSKE_v3.4.img)");
 }
 
 TEST_F(UpdatePageListTest, CannotConnectTextFollowsTheUiLanguage)

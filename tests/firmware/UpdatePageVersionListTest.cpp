@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
 namespace
@@ -112,6 +114,65 @@ TEST(UpdatePageVersionListTest, RevisionsListFindsTheArchivedVersion)
         EXPECT_EQ(job.m_serverFile, row.file);
         EXPECT_EQ(job.m_revisionCount, row.revisions);
         EXPECT_EQ(selected, row.selected);
+    }
+}
+// A model with many voice-prompt languages: "Lang00000" ... each listed once
+// with the file a<i>.img and then again in capitals with b<i>.img, after a
+// line of another model.
+std::string ManyLanguageLines(int count, const char* version)
+{
+    std::string lines = "OTHER:v9.9:English:other.img\n";
+    char line[96];
+    for (const char* form : {"YORSKE:%s:Lang%05d:a%d.img\n", "YORSKE:%s:LANG%05d:b%d.img\n"})
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            std::snprintf(line, sizeof line, form, version, i, i);
+            lines += line;
+        }
+    }
+    return lines;
+}
+
+void ExpectManyLanguages(const UpdateJob& job, int count)
+{
+    ASSERT_EQ(job.m_revisionCount, count);
+    int wrong = 0;
+    for (int i = 0; i < count; ++i)
+    {
+        wrong += job.m_revisionLanguages[i] != CString::Formatted("Lang%05d", i) ||
+                 job.m_revisionFiles[i] != CString::Formatted("a%d.img", i);
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST(UpdatePageVersionListTest, ListsWithManyLanguagesKeepTheirOrderAndChoice)
+{
+    constexpr int kLanguages = 20000;
+    {
+        SCOPED_TRACE("Firmware");
+        UpdateJob job;
+        job.Reset(UPDATE_JOB_KIND_UPDATE);
+        std::string list = ManyLanguageLines(kLanguages, "v3.4") + "YORSKE:77\n";
+        EXPECT_EQ(ReadFirmwareList(list.c_str(), "YORSKE", FALSE, "lang12345", job), 12345);
+        ExpectManyLanguages(job, kLanguages);
+        EXPECT_EQ(job.m_serverFile, "a12345.img");
+        EXPECT_EQ(job.m_serverVersion.m_major, 3);
+        EXPECT_EQ(job.m_serverVersion.m_minor, 4);
+        EXPECT_EQ(job.m_serverVersion.m_number, 77);
+    }
+    {
+        SCOPED_TRACE("Revisions");
+        DeviceSettings archived;
+        archived.m_productId = 0x4D10;
+        archived.m_firmwareVersion = {3, 2, 0, 0};
+        UpdateJob job;
+        job.m_backupAvailable = FALSE;
+        std::string list = ManyLanguageLines(kLanguages, "v3.2") + "YORSKE:v3.3:English:new.img\n";
+        EXPECT_EQ(ReadRevisionsList(list.c_str(), "YORSKE", FALSE, archived, "LANG00042", job), 42);
+        ExpectManyLanguages(job, kLanguages);
+        EXPECT_EQ(job.m_serverFile, "a42.img");
+        EXPECT_TRUE(job.m_backupAvailable);
     }
 }
 } // namespace

@@ -153,3 +153,140 @@ TEST(CInternetSessionTest, NoServerAtTheAddressThrowsOnOpen)
                  CInternetException);
     EXPECT_THROW(session.OpenURL("not an address"), CInternetException);
 }
+
+TEST(CInternetSessionTest, WhatStartsOnHttpsIsNeverRedirectedToPlainHttp)
+{
+    LocalHttpServer plain;
+    LocalHttpServer secure(LocalHttpServer::HttpsSelfSigned);
+    plain.Serve("/target", "plain target");
+    secure.Serve("/target", "secure target");
+    secure.Redirect("/to-http", plain.Url("/target").str());
+    secure.Redirect("/to-https", "/target");
+    plain.Redirect("/to-http", "/target");
+    plain.Redirect("/to-https", secure.Url("/target").str());
+
+    struct Row
+    {
+        CString url;
+        const char* body; // nullptr: refused
+    };
+    const Row rows[] = {
+        {secure.Url("/to-http"), nullptr},
+        {secure.Url("/to-https"), "secure target"},
+        {plain.Url("/to-https"), "secure target"},
+        {plain.Url("/to-http"), "plain target"},
+    };
+    CInternetSession session;
+    // Trusting the test server's certificate lets the https rows reach their redirect.
+    session.SetTrustedCertificates(secure.CertificatePem());
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.url.GetString());
+        if (!row.body)
+        {
+            try
+            {
+                session.OpenURL(row.url);
+                ADD_FAILURE() << "the redirect to plain http was followed";
+            }
+            catch (const CInternetException& error)
+            {
+                EXPECT_NE(error.GetErrorMessage().Find("\"http\""), -1)
+                    << error.GetErrorMessage().GetString();
+            }
+            continue;
+        }
+        std::unique_ptr<CHttpFile> file = session.OpenURL(row.url);
+        std::vector<UINT> sizes;
+        EXPECT_EQ(ReadAll(*file, sizes), row.body);
+    }
+    EXPECT_EQ(plain.BytesSent("/target"), std::string("plain target").size()); // only the http row's
+}
+
+TEST(CInternetSessionTest, ABodyOverTheBoundIsRefusedWithoutReadingTheRest)
+{
+    constexpr LONGLONG kBound = 100000;
+    LocalHttpServer server;
+    const std::string atBound = Pattern(kBound), overBound = Pattern(kBound + 1), huge = Pattern(50000000);
+    server.Serve("/announced-at", atBound);
+    server.ServeChunked("/chunked-at", atBound);
+    server.Serve("/announced-over", overBound);
+    server.ServeChunked("/chunked-over", overBound);
+    server.Serve("/announced-huge", huge);
+    server.ServeChunked("/chunked-huge", huge);
+
+    struct Row
+    {
+        const char* path;
+        bool opens; // false: refused before the body, for its announced length
+        bool whole; // false: the reads fail once the count passes the bound
+    };
+    const Row rows[] = {
+        {"/announced-at", true, true},  {"/chunked-at", true, true},       {"/announced-over", false, false},
+        {"/chunked-over", true, false}, {"/announced-huge", false, false}, {"/chunked-huge", true, false},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.path);
+        CInternetSession session;
+        session.SetBodyLimit(kBound);
+        if (!row.opens)
+        {
+            EXPECT_THROW(session.OpenURL(server.Url(row.path)), CInternetException);
+            continue;
+        }
+        std::unique_ptr<CHttpFile> file = session.OpenURL(server.Url(row.path));
+        std::vector<UINT> sizes;
+        std::string body;
+        if (row.whole)
+            body = ReadAll(*file, sizes);
+        else
+        {
+            EXPECT_THROW(
+                {
+                    char buffer[1024];
+                    while (UINT n = file->Read(buffer, sizeof buffer))
+                        body.append(buffer, n);
+                },
+                CInternetException);
+        }
+        if (row.whole)
+            EXPECT_EQ(body, atBound);
+        else
+            EXPECT_EQ(body, atBound.substr(0, body.size())); // at most the bound, in order
+    }
+    // The server saw both huge answers cut off, far from their end.
+    for (const char* path : {"/announced-huge", "/chunked-huge"})
+    {
+        SCOPED_TRACE(path);
+        ASSERT_TRUE(server.WaitForEndedAnswers(path));
+        EXPECT_LT(server.BytesSent(path), huge.size() / 2);
+    }
+}
+
+TEST(CInternetSessionTest, ATransferPastTheTotalTimeFailsThoughBytesKeepArriving)
+{
+    LocalHttpServer server;
+    server.ServeTrickle("/Firmware", Pattern(120), 1000); // two minutes at one byte a second
+    CInternetSession session;
+    session.SetTotalTimeLimit(2500);
+    std::string body;
+    CString reason;
+    try
+    {
+        std::unique_ptr<CHttpFile> file = session.OpenURL(server.Url("/Firmware"));
+        char buffer[1024];
+        while (UINT n = file->Read(buffer, sizeof buffer))
+            body.append(buffer, n);
+        ADD_FAILURE() << "the whole trickle was read";
+    }
+    catch (const CInternetException& error)
+    {
+        reason = error.GetErrorMessage();
+    }
+    // Ended by the clock, not by a dropped connection.
+    EXPECT_NE(reason.Find("timed out"), -1) << reason.GetString();
+    ASSERT_TRUE(server.WaitForEndedAnswers("/Firmware"));
+    EXPECT_LT(server.BytesSent("/Firmware"), 120u);
+    EXPECT_LT(body.size(), 120u);
+}

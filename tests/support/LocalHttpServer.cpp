@@ -5,10 +5,13 @@
 #include <httplib.h>
 
 #include <openssl/evp.h>
+#include <openssl/pem.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <stdexcept>
@@ -25,17 +28,47 @@ struct Route
     {
         Body,
         Cut,
+        Chunked,
+        Trickle,
         Redirect,
     } kind = Body;
     std::shared_ptr<const std::string> body;
     int status = 200;
     size_t sentBytes = 0;
+    int intervalMs = 0;
     std::string location;
+    // Kept across requests: body bytes handed to connections, answers whose body ended.
+    struct Counters
+    {
+        std::atomic<size_t> sent{0};
+        std::atomic<int> ended{0};
+    };
+    std::shared_ptr<Counters> counters = std::make_shared<Counters>();
 };
+
+// Counts the answer as ended once the server has let go of its body.
+httplib::ContentProviderResourceReleaser CountEnd(const Route& route)
+{
+    return [counters = route.counters](bool) { ++counters->ended; };
+}
+
+std::string CertificateText(X509* cert)
+{
+    BIO* bio = BIO_new(BIO_s_mem());
+    std::string text;
+    if (bio && PEM_write_bio_X509(bio, cert) == 1)
+    {
+        char* data = nullptr;
+        long length = BIO_get_mem_data(bio, &data);
+        text.assign(data, static_cast<size_t>(length));
+    }
+    BIO_free(bio);
+    return text;
+}
 
 // A certificate for 127.0.0.1 signed by its own key: valid in every field
 // except that nobody trusts its issuer.
-std::unique_ptr<httplib::Server> MakeSelfSignedServer()
+std::unique_ptr<httplib::Server> MakeSelfSignedServer(std::string& certificatePem)
 {
     EVP_PKEY* key = EVP_EC_gen("P-256");
     X509* cert = X509_new();
@@ -60,6 +93,7 @@ std::unique_ptr<httplib::Server> MakeSelfSignedServer()
         X509_EXTENSION_free(altName);
     }
     X509_sign(cert, key, EVP_sha256());
+    certificatePem = CertificateText(cert);
     auto server = std::make_unique<httplib::SSLServer>(cert, key); // takes its own references
     X509_free(cert);
     EVP_PKEY_free(key);
@@ -68,16 +102,59 @@ std::unique_ptr<httplib::Server> MakeSelfSignedServer()
     return server;
 }
 
-void SendBody(httplib::Response& res, std::shared_ptr<const std::string> body, size_t stopAfter)
+// Hands a piece of the body to the connection and counts it when it went out.
+bool Send(httplib::DataSink& sink, const Route& route, size_t offset, size_t piece)
 {
-    res.set_content_provider(body->size(), "application/octet-stream",
-                             [body, stopAfter](size_t offset, size_t length, httplib::DataSink& sink)
-                             {
-                                 if (offset >= stopAfter)
-                                     return false; // drops the connection
-                                 size_t piece = std::min({length, kSendPiece, stopAfter - offset});
-                                 return sink.write(body->data() + offset, piece);
-                             });
+    if (!sink.write(route.body->data() + offset, piece))
+        return false;
+    route.counters->sent += piece;
+    return true;
+}
+
+void SendBody(httplib::Response& res, const Route& route, size_t stopAfter)
+{
+    res.set_content_provider(
+        route.body->size(), "application/octet-stream",
+        [route, stopAfter](size_t offset, size_t length, httplib::DataSink& sink)
+        {
+            if (offset >= stopAfter)
+                return false; // drops the connection
+            return Send(sink, route, offset, std::min({length, kSendPiece, stopAfter - offset}));
+        },
+        CountEnd(route));
+}
+
+void SendChunked(httplib::Response& res, const Route& route)
+{
+    res.set_chunked_content_provider(
+        "application/octet-stream",
+        [route](size_t offset, httplib::DataSink& sink)
+        {
+            if (offset >= route.body->size())
+            {
+                sink.done();
+                return true;
+            }
+            return Send(sink, route, offset, std::min(kSendPiece, route.body->size() - offset));
+        },
+        CountEnd(route));
+}
+
+// One byte, then a pause; the pause ends early when the server stops.
+void SendTrickle(httplib::Response& res, const Route& route, const std::atomic<bool>& stopping)
+{
+    res.set_content_provider(
+        route.body->size(), "application/octet-stream",
+        [route, &stopping](size_t offset, size_t, httplib::DataSink& sink)
+        {
+            if (stopping || !Send(sink, route, offset, 1))
+                return false;
+            auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(route.intervalMs);
+            while (!stopping && std::chrono::steady_clock::now() < end)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            return !stopping.load();
+        },
+        CountEnd(route));
 }
 } // namespace
 
@@ -87,6 +164,8 @@ struct LocalHttpServer::Impl
     std::unique_ptr<httplib::Server> server;
     std::thread thread;
     int port = 0;
+    std::string certificatePem;
+    std::atomic<bool> stopping{false};
     mutable std::mutex guard;
     std::map<std::string, Route> routes;
 
@@ -108,10 +187,16 @@ struct LocalHttpServer::Impl
         {
         case Route::Body:
             res.status = route.status;
-            SendBody(res, route.body, route.body->size());
+            SendBody(res, route, route.body->size());
             break;
         case Route::Cut:
-            SendBody(res, route.body, route.sentBytes);
+            SendBody(res, route, route.sentBytes);
+            break;
+        case Route::Chunked:
+            SendChunked(res, route);
+            break;
+        case Route::Trickle:
+            SendTrickle(res, route, stopping);
             break;
         case Route::Redirect:
             res.set_redirect(route.location);
@@ -129,7 +214,8 @@ struct LocalHttpServer::Impl
 LocalHttpServer::LocalHttpServer(Scheme scheme) : m_impl(std::make_unique<Impl>())
 {
     m_impl->scheme = scheme;
-    m_impl->server = scheme == HttpsSelfSigned ? MakeSelfSignedServer() : std::make_unique<httplib::Server>();
+    m_impl->server = scheme == HttpsSelfSigned ? MakeSelfSignedServer(m_impl->certificatePem)
+                                               : std::make_unique<httplib::Server>();
     m_impl->server->Get(".*", [impl = m_impl.get()](const httplib::Request& req, httplib::Response& res)
                         { impl->Answer(req, res); });
     m_impl->port = m_impl->server->bind_to_any_port("127.0.0.1");
@@ -143,6 +229,7 @@ LocalHttpServer::LocalHttpServer(Scheme scheme) : m_impl(std::make_unique<Impl>(
 
 LocalHttpServer::~LocalHttpServer()
 {
+    m_impl->stopping = true;
     m_impl->server->stop();
     m_impl->thread.join();
 }
@@ -163,6 +250,11 @@ CString LocalHttpServer::Url(const std::string& path) const
     return Origin() + path.c_str();
 }
 
+CString LocalHttpServer::CertificatePem() const
+{
+    return CString(m_impl->certificatePem);
+}
+
 void LocalHttpServer::Serve(const std::string& path, std::string body, int status)
 {
     Route route;
@@ -180,10 +272,54 @@ void LocalHttpServer::ServeCut(const std::string& path, std::string body, size_t
     m_impl->Add(path, std::move(route));
 }
 
+void LocalHttpServer::ServeChunked(const std::string& path, std::string body)
+{
+    Route route;
+    route.kind = Route::Chunked;
+    route.body = std::make_shared<const std::string>(std::move(body));
+    m_impl->Add(path, std::move(route));
+}
+
+void LocalHttpServer::ServeTrickle(const std::string& path, std::string body, int intervalMs)
+{
+    Route route;
+    route.kind = Route::Trickle;
+    route.body = std::make_shared<const std::string>(std::move(body));
+    route.intervalMs = intervalMs;
+    m_impl->Add(path, std::move(route));
+}
+
 void LocalHttpServer::Redirect(const std::string& path, const std::string& location)
 {
     Route route;
     route.kind = Route::Redirect;
     route.location = location;
     m_impl->Add(path, std::move(route));
+}
+
+size_t LocalHttpServer::BytesSent(const std::string& path) const
+{
+    std::lock_guard<std::mutex> lock(m_impl->guard);
+    auto found = m_impl->routes.find(path);
+    return found == m_impl->routes.end() ? 0 : found->second.counters->sent.load();
+}
+
+bool LocalHttpServer::WaitForEndedAnswers(const std::string& path, int count, int timeoutMs) const
+{
+    std::shared_ptr<Route::Counters> counters;
+    {
+        std::lock_guard<std::mutex> lock(m_impl->guard);
+        auto found = m_impl->routes.find(path);
+        if (found == m_impl->routes.end())
+            return false;
+        counters = found->second.counters;
+    }
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (counters->ended < count)
+    {
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
 }
