@@ -1,9 +1,9 @@
 // Page 3 entered: timer 201 loads the server's "Firmware" list and the page
 // shows the latest version, the file or the language choice, and offers newer
 // firmware with CDialogNewUpdateFound.
-#include "device/MakerUsbVendorId.h"
 #include "firmware/CDialogNewUpdateFound.h"
 #include "firmware/DfuDeviceLoop.h"
+#include "platform/usb/MakerUsbVendorId.h"
 #include "tests/firmware/UpdatePageFixture.h"
 #include "tests/support/ModalHook.h"
 #include "text/LanguageNames.h"
