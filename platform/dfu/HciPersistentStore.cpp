@@ -29,6 +29,30 @@ constexpr int READS_BEFORE_GIVING_UP = 20;
 constexpr int EVENTS_BEFORE_GIVING_UP = 64;
 constexpr int EVENT_BUFFER_SIZE = 2 + 255;
 
+// Answer statuses about the key itself (none stored, not readable or not
+// writable); any other status is an error of the device's.
+bool IsKeyStatus(WORD status)
+{
+    switch (status)
+    {
+    case 3: // no value
+    case 5: // no access
+    case 6: // read only
+    case 7: // write only
+    case 9: // permission denied
+        return true;
+    default:
+        return false;
+    }
+}
+
+Result StatusFailure(WORD status, int keyCode, const char* text)
+{
+    if (IsKeyStatus(status))
+        return Result(keyCode, text);
+    return Result(Result::DEVICE_ERROR, "The device answered with an error");
+}
+
 WORD WordAt(const std::vector<BYTE>& bytes, size_t offset)
 {
     return static_cast<WORD>(bytes[offset] | bytes[offset + 1] << 8);
@@ -51,7 +75,7 @@ Result TransferFailure(UsbStatus status)
     case USB_TIMEOUT:
         return Result(Result::NO_ANSWER, "The device did not take the command");
     case USB_STALL:
-        return Result(Result::REFUSED, "The device refused the command");
+        return Result(Result::DEVICE_ERROR, "The device does not take the command");
     case USB_NO_ACCESS:
     case USB_BUSY:
     case USB_FAILED:
@@ -90,8 +114,8 @@ Result HciPersistentStore::ReadKey(WORD key, BYTE* buffer, UINT length, WORD& wo
     Result result = Exchange(BCCMD_GETREQ, key, std::vector<WORD>(asked, 0), answer);
     if (!result)
         return result;
-    if (WordAt(answer, STATUS_OFFSET) != 0)
-        return Result(Result::KEY_UNREADABLE, "The device cannot give the key");
+    if (const WORD status = WordAt(answer, STATUS_OFFSET))
+        return StatusFailure(status, Result::KEY_UNREADABLE, "The device cannot give the key");
     // The answer's length field says how many of its words hold the value.
     const size_t carried = (answer.size() - VALUE_OFFSET) / 2;
     const size_t stored = std::min<size_t>({WordAt(answer, LENGTH_OFFSET), carried, asked});
@@ -113,8 +137,8 @@ Result HciPersistentStore::WriteKey(WORD key, const BYTE* buffer, UINT length)
     Result result = Exchange(BCCMD_SETREQ, key, value, answer);
     if (!result)
         return result;
-    if (WordAt(answer, STATUS_OFFSET) != 0)
-        return Result(Result::REFUSED, "The device refused the write");
+    if (const WORD status = WordAt(answer, STATUS_OFFSET))
+        return StatusFailure(status, Result::REFUSED, "The device refused the write");
     return Result();
 }
 
@@ -173,10 +197,10 @@ Result HciPersistentStore::AwaitAnswer(WORD sequence, WORD key, std::vector<BYTE
         UsbStatus status =
             m_handle->InterruptRead(m_endpoint, buffer, sizeof buffer, transferred, READ_TIMEOUT_MS);
         m_received.insert(m_received.end(), buffer, buffer + std::clamp(transferred, 0, EVENT_BUFFER_SIZE));
-        if (status == USB_TIMEOUT)
-            ++timeouts;
-        else if (status != USB_OK)
+        if (status != USB_OK && status != USB_TIMEOUT)
             return TransferFailure(status);
+        if (transferred <= 0)
+            ++timeouts;
     }
     return Result(Result::NO_ANSWER, "The device did not answer");
 }

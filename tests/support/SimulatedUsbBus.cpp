@@ -2,6 +2,9 @@
 
 #include "tests/support/SimulatedUsbHandle.h"
 
+#include <chrono>
+#include <thread>
+
 SimulatedUsbChip& SimulatedUsbBus::Attach(WORD vendorId, WORD productId)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -27,18 +30,30 @@ std::vector<std::pair<WORD, WORD>> SimulatedUsbBus::UsbIds() const
     return ids;
 }
 
-int SimulatedUsbBus::Listings() const
+void SimulatedUsbBus::PaceWith(std::function<bool()> ready)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_listings;
+    m_ready = std::move(ready);
+}
+
+void SimulatedUsbBus::Pace() const
+{
+    for (int wait = 0; wait < 30000; ++wait)
+    {
+        std::function<bool()> ready;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            ready = m_ready;
+        }
+        if (!ready || ready())
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 bool SimulatedUsbBus::ListDevices(std::vector<UsbDeviceDescription>& devices)
 {
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        ++m_listings;
-    }
+    Pace();
     devices.clear();
     for (const auto& chip : Chips())
     {
@@ -51,6 +66,7 @@ bool SimulatedUsbBus::ListDevices(std::vector<UsbDeviceDescription>& devices)
 
 std::unique_ptr<UsbDeviceHandle> SimulatedUsbBus::Open(const std::string& location, UsbStatus& status)
 {
+    Pace();
     status = USB_GONE;
     for (const auto& chip : Chips())
     {
@@ -60,7 +76,7 @@ std::unique_ptr<UsbDeviceHandle> SimulatedUsbBus::Open(const std::string& locati
             continue;
         status = chip->Open(generation);
         if (status == USB_OK)
-            return std::make_unique<SimulatedUsbHandle>(chip, generation);
+            return std::make_unique<SimulatedUsbHandle>(*this, chip, generation);
         return nullptr;
     }
     return nullptr;

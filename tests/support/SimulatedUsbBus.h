@@ -1,11 +1,16 @@
 // A USB bus of simulated chips, in the order of attachment; chip n sits at
 // location "1-n". UsbIds gives the ids of the chips on the bus now, for a
 // simulated USB scan that sees them leave and come back.
+//
+// A test may pace the bus: every call on it or on its devices first waits
+// (up to 30 seconds) until the pace function says the caller may go on, as
+// a real device's time lets a window handle each report before the next.
 #pragma once
 
 #include "platform/dfu/UsbBus.h"
 #include "tests/support/SimulatedUsbChip.h"
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -16,8 +21,9 @@ class SimulatedUsbBus : public UsbBus
 public:
     SimulatedUsbChip& Attach(WORD vendorId, WORD productId);
     std::vector<std::pair<WORD, WORD>> UsbIds() const;
-    // Counts the listings made, e.g. to show that a wait polled the bus.
-    int Listings() const;
+    // nullptr: no pacing.
+    void PaceWith(std::function<bool()> ready);
+    void Pace() const;
 
     bool ListDevices(std::vector<UsbDeviceDescription>& devices) override;
     std::unique_ptr<UsbDeviceHandle> Open(const std::string& location, UsbStatus& status) override;
@@ -27,5 +33,5 @@ private:
 
     mutable std::mutex m_mutex;
     std::vector<std::shared_ptr<SimulatedUsbChip>> m_chips;
-    int m_listings = 0;
+    std::function<bool()> m_ready;
 };

@@ -1,10 +1,13 @@
-// An open simulated USB chip: every call goes to the chip with the
-// generation the handle was opened in, so a chip that re-enumerated answers
-// USB_GONE. Interfaces taken from the kernel driver are given back on close.
+// An open simulated USB chip: every call goes, at the bus's pace, to the chip
+// with the generation the handle was opened in, so a chip that re-enumerated
+// answers USB_GONE. Interfaces taken from the kernel driver are given back on
+// close.
 #pragma once
 
 #include "platform/dfu/UsbDeviceHandle.h"
 #include "tests/support/SimulatedUsbChip.h"
+
+class SimulatedUsbBus;
 
 #include <memory>
 #include <vector>
@@ -12,7 +15,7 @@
 class SimulatedUsbHandle : public UsbDeviceHandle
 {
 public:
-    SimulatedUsbHandle(std::shared_ptr<SimulatedUsbChip> chip, int generation);
+    SimulatedUsbHandle(const SimulatedUsbBus& bus, std::shared_ptr<SimulatedUsbChip> chip, int generation);
     ~SimulatedUsbHandle() override;
 
     UsbStatus ClaimInterface(BYTE number, bool takeFromKernelDriver) override;
@@ -23,6 +26,7 @@ public:
     UsbStatus Reset() override;
 
 private:
+    const SimulatedUsbBus& m_bus;
     std::shared_ptr<SimulatedUsbChip> m_chip;
     int m_generation;
     std::vector<std::pair<BYTE, bool>> m_claims;
