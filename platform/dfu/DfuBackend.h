@@ -1,7 +1,7 @@
 // What stands behind the DFU library's classes: the devices and their
 // transport. By default the maker's devices on the real USB bus
-// (UsbDfuBackend over libusb); tests and the demonstration install simulated
-// ones with SetDfuBackend.
+// (UsbDfuBackend over libusb); tests install simulated ones with
+// SetDfuBackend.
 #pragma once
 
 #include "platform/dfu/CStringX.h"

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -276,7 +277,7 @@ TEST_F(UsbDfuEngineTest, AGoodUpdateDetachesDownloadsBlockByBlockAndComesBackInR
     EXPECT_FALSE(chip.InDfuMode());
     EXPECT_EQ(chip.Key(0x02A4), (std::vector<WORD>{42, 0}));
     EXPECT_TRUE(chip.EverTakenFromDriver().empty()) << "DFU needs no kernel driver to let go";
-    EXPECT_TRUE(usb.Idle());
+    EXPECT_TRUE(usb.WaitUntilIdle());
 }
 
 TEST_F(UsbDfuEngineTest, StepsThatCannotStartAreRefusedAtOnce)
@@ -343,7 +344,7 @@ TEST_P(UsbEngineFaultTest, TheFailingStepReportsItsCodeAndNothingIsInstalled)
         EXPECT_TRUE(results[i].ok);
     EXPECT_EQ(chip.InstalledImage(), "");
     EXPECT_EQ(chip.InDfuMode(), row.inDfuModeAfter);
-    EXPECT_TRUE(usb.Idle());
+    EXPECT_TRUE(usb.WaitUntilIdle());
 }
 
 // clang-format off
@@ -355,4 +356,23 @@ INSTANTIATE_TEST_SUITE_P(UsbDfuBackend, UsbEngineFaultTest, ::testing::Values(
     [](const ::testing::TestParamInfo<EngineFault>& info) { return std::string(info.param.name); });
 // clang-format on
 
+// On the real clock the wait for a device that never comes back in DFU mode
+// lasts ten seconds; Destroy ends it between two polls.
+TEST(UsbDfuEngine, DestroyDuringAWaitStopsTheThreadWithoutAResult)
+{
+    SimulatedUsbDfu usb;
+    usb.Attach(0x4D10).SetFaults({.neverBackInDfuMode = true});
+    TempFolder folder;
+    folder.WriteFile("fw.dfu", DfuFile::Compose("YORSKE#4D10", "image"));
+    CallbackRecorder recorder;
+    DFUEngine engine;
+    engine.SetCallback(&recorder);
+    ASSERT_TRUE(engine.CreateUSB("1-1"));
+    ASSERT_TRUE(engine.StartReconfigure(false, true, folder.File("fw.dfu")));
+    engine.Destroy();
+    for (const RecordedReport& report : recorder.Reports())
+        EXPECT_NE(report.slot, RecordedReport::RESULT);
+    EXPECT_TRUE(usb.Idle());
+    EXPECT_EQ(engine.StartDownload(folder.File("fw.dfu")).GetCode(), Result::NOT_BOUND);
+}
 } // namespace

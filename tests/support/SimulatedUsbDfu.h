@@ -8,6 +8,9 @@
 #include "platform/usb/MakerUsbVendorId.h"
 #include "tests/support/SimulatedUsbBus.h"
 
+#include <chrono>
+#include <thread>
+
 class SimulatedUsbDfu
 {
 public:
@@ -21,6 +24,13 @@ public:
     SimulatedUsbBus& Bus() { return m_bus; }
     // True while no engine step is running or making its reports.
     bool Idle() { return m_backend.RunningSteps().load() == 0; }
+    // Waits (up to 30 seconds) until no engine step runs; false when one still does.
+    bool WaitUntilIdle()
+    {
+        for (int wait = 0; wait < 30000 && !Idle(); ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return Idle();
+    }
 
 private:
     SimulatedUsbBus m_bus;
