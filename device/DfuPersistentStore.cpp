@@ -1,8 +1,8 @@
 #include "device/DfuPersistentStore.h"
 
-#include "device/MakerUsbVendorId.h"
 #include "model/SpeedDialNumber.h"
 #include "platform/dfu/DFUTransportCOM.h"
+#include "platform/usb/MakerUsbVendorId.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -4,7 +4,6 @@
 #include "device/DeviceText.h"
 #include "device/DfuPersistentStore.h"
 #include "device/HidDeviceLookup.h"
-#include "device/MakerUsbVendorId.h"
 #include "device/RecognitionResult.h"
 #include "model/ProductTables.h"
 #include "model/SpeedDialNumber.h"
@@ -14,6 +13,7 @@
 #include "platform/dfu/DFURequestsUSB.h"
 #include "platform/dfu/DFUTransportCOM.h"
 #include "platform/dfu/DFUTransportUSB.h"
+#include "platform/usb/MakerUsbVendorId.h"
 
 #include <algorithm>
 #include <cctype>

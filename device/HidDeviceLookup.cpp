@@ -1,9 +1,9 @@
 #include "device/HidDeviceLookup.h"
 
 #include "device/HidTransport.h"
-#include "device/MakerUsbVendorId.h"
 #include "model/DeviceSettings.h"
 #include "platform/usb/HidHandle.h"
+#include "platform/usb/MakerUsbVendorId.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,8 +1,8 @@
 #include "device/HidTransport.h"
 
-#include "device/MakerUsbVendorId.h"
 #include "platform/core/Clock.h"
 #include "platform/usb/HidHandle.h"
+#include "platform/usb/MakerUsbVendorId.h"
 
 #include <algorithm>
 #include <cstring>

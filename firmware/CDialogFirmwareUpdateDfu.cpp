@@ -7,10 +7,10 @@
 
 #include "app/CUpdaterDlg.h"
 #include "device/HidDeviceLookup.h"
-#include "device/MakerUsbVendorId.h"
 #include "platform/core/CSingleLock.h"
 #include "platform/core/Clock.h"
 #include "platform/dfu/DFUTransportUSB.h"
+#include "platform/usb/MakerUsbVendorId.h"
 #include "text/StatusTexts.h"
 #include "text/TextFunctions.h"
 

@@ -1,12 +1,12 @@
 #include "firmware/DfuDeviceLoop.h"
 
 #include "device/HidDeviceLookup.h"
-#include "device/MakerUsbVendorId.h"
 #include "model/DeviceSettings.h"
 #include "platform/dfu/CStringListX.h"
 #include "platform/dfu/DFURequestsUSB.h"
 #include "platform/dfu/DFUTransportCOM.h"
 #include "platform/dfu/DFUTransportUSB.h"
+#include "platform/usb/MakerUsbVendorId.h"
 
 #include <array>
 #include <cctype>

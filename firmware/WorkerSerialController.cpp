@@ -1,7 +1,6 @@
 #include "firmware/WorkerSerialController.h"
 
 #include "device/HidTransport.h"
-#include "device/MakerUsbVendorId.h"
 #include "firmware/FirmwarePackage.h"
 #include "firmware/FlashLoaderCommandLine.h"
 #include "firmware/FlashingUtilities.h"
@@ -15,6 +14,7 @@
 #include "platform/core/ProgramFolder.h"
 #include "platform/serial/FtdiDevice.h"
 #include "platform/usb/HidHandle.h"
+#include "platform/usb/MakerUsbVendorId.h"
 #include "text/TextFunctions.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 # Installs the build and test dependencies that are missing (Debian 12, as root or with sudo).
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libcurl4-openssl-dev libssl-dev
-          libhidapi-dev libudev-dev libmd-dev libgtest-dev libgmock-dev libcpp-httplib-dev
+          libhidapi-dev libudev-dev libusb-1.0-0-dev libmd-dev libgtest-dev libgmock-dev libcpp-httplib-dev
           libbenchmark-dev fonts-liberation fonts-wqy-microhei xdg-utils stm32flash desktop-file-utils)
 missing=()
 for p in "${packages[@]}"; do

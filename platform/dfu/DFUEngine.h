@@ -52,6 +52,8 @@ public:
             NOT_CONNECTED = 10,     // the transport reaches no device
             KEY_UNREADABLE = 11,    // the persistent-store key cannot be read
             BAD_ARGUMENT = 12,      // no buffer or a length the device does not take
+            NO_ACCESS = 13,         // the device is there, the user may not open it (udev rules missing)
+            DEVICE_ERROR = 14,      // the device failed the request as a whole (not one key)
             DFU_MODE_TIMEOUT = 28,  // the device did not enter DFU mode in time
         };
 

@@ -1,36 +1,28 @@
 #include "platform/dfu/DfuBackend.h"
 
-#include "platform/dfu/DfuDeviceLink.h"
-#include "platform/dfu/DfuEngineSession.h"
+#include "platform/dfu/LibusbBus.h"
+#include "platform/dfu/UsbDfuBackend.h"
+#include "platform/usb/MakerUsbVendorId.h"
 
 #include <atomic>
 
 namespace
 {
-// Without the vendor's USB protocol no real device can be reached.
-class NoDeviceBackend : public DfuBackend
-{
-public:
-    std::vector<CStringX> DeviceNames() override { return {}; }
-    CStringX DevicePath(const CStringX&) override { return CStringX(); }
-    DFUEngine::Result Connect(const CStringX&, std::shared_ptr<DfuDeviceLink>&) override
-    {
-        return DFUEngine::Result(DFUEngine::Result::NO_DEVICE, "No such device");
-    }
-    DFUEngine::Result Bind(const CStringX&, std::unique_ptr<DfuEngineSession>&) override
-    {
-        return DFUEngine::Result(DFUEngine::Result::NO_DEVICE, "No such device");
-    }
-};
-
-NoDeviceBackend g_noDevice;
 std::atomic<DfuBackend*> g_backend{nullptr};
+
+// The maker's devices on the real USB bus.
+DfuBackend& UsbBackend()
+{
+    static LibusbBus bus;
+    static UsbDfuBackend backend(bus, MAKER_USB_VENDOR_ID);
+    return backend;
+}
 } // namespace
 
 DfuBackend& CurrentDfuBackend()
 {
     DfuBackend* backend = g_backend.load();
-    return backend ? *backend : g_noDevice;
+    return backend ? *backend : UsbBackend();
 }
 
 DfuBackend* SetDfuBackend(DfuBackend* backend)

@@ -1,7 +1,7 @@
 // What stands behind the DFU library's classes: the devices and their
-// transport. No backend for real hardware exists (the vendor's USB protocol is
-// not available), so by default no device is ever present; tests and the
-// demonstration install a simulated chip bus with SetDfuBackend.
+// transport. By default the maker's devices on the real USB bus
+// (UsbDfuBackend over libusb); tests install simulated ones with
+// SetDfuBackend.
 #pragma once
 
 #include "platform/dfu/CStringX.h"
@@ -34,9 +34,9 @@ public:
     virtual DFUEngine::Result Bind(const CStringX& name, std::unique_ptr<DfuEngineSession>& session) = 0;
 };
 
-// The backend in use: the installed one, or one with no device.
+// The backend in use: the installed one, or the one over the real USB bus.
 DfuBackend& CurrentDfuBackend();
-// Installs a backend (nullptr restores the one with no device) and returns the
+// Installs a backend (nullptr restores the real one) and returns the
 // one installed before (nullptr when none was). The caller keeps ownership and
 // uninstalls it before destroying it.
 DfuBackend* SetDfuBackend(DfuBackend* backend);

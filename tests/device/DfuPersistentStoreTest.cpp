@@ -1,8 +1,8 @@
 #include "device/DfuPersistentStore.h"
-#include "device/MakerUsbVendorId.h"
 #include "platform/dfu/DFURequestsUSB.h"
 #include "platform/dfu/DFUTransportCOM.h"
 #include "platform/dfu/DFUTransportUSB.h"
+#include "platform/usb/MakerUsbVendorId.h"
 #include "tests/support/SimulatedChipBus.h"
 
 #include <gtest/gtest.h>

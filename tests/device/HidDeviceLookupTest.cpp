@@ -1,6 +1,6 @@
 #include "device/HidDeviceLookup.h"
-#include "device/MakerUsbVendorId.h"
 #include "model/DeviceSettings.h"
+#include "platform/usb/MakerUsbVendorId.h"
 #include "tests/device/HidTestFixture.h"
 
 namespace

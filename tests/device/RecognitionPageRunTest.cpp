@@ -4,12 +4,12 @@
 // window, and what each result shows.
 #include "app/CDialogMessageBox.h"
 #include "app/CUpdaterDlg.h"
-#include "device/MakerUsbVendorId.h"
 #include "device/RecognitionResult.h"
 #include "model/ProductTables.h"
 #include "platform/core/RemovableDrives.h"
 #include "platform/core/ShellOpen.h"
 #include "platform/ui/MessageLoop.h"
+#include "platform/usb/MakerUsbVendorId.h"
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
 #include "tests/device/HidRoadFixture.h"

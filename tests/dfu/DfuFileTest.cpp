@@ -29,7 +29,7 @@ TEST(DfuFile, AComposedFileIsValidAndCarriesItsIdentificationAtOffset16)
     EXPECT_TRUE(DfuFile::Load(folder.File("fw.img"), &identification));
     EXPECT_TRUE(DFUEngine::IsDFUFileValid(folder.File("fw.img")));
     EXPECT_EQ(identification, "YORSKE100#4D10");
-    EXPECT_EQ(bytes.size(), DfuFile::HEADER_SIZE + Image().size());
+    EXPECT_EQ(bytes.size(), DfuFile::HEADER_SIZE + Image().size() + DfuFile::SUFFIX_SIZE);
     EXPECT_EQ(bytes.substr(16, 14), "YORSKE100#4D10");
     EXPECT_EQ(bytes[30], '\0');
 }
@@ -57,6 +57,15 @@ TEST(DfuFile, DamagedOrForeignFilesAreRefused)
     badDigest[DfuFile::HEADER_SIZE + 10] ^= 1;
     std::string badLength = good;
     badLength[8] = static_cast<char>(badLength[8] + 1);
+    const size_t suffix = good.size() - DfuFile::SUFFIX_SIZE;
+    std::string badSuffixSignature = good;
+    badSuffixSignature[suffix + 9] = 'X';
+    std::string badSuffixLength = good;
+    badSuffixLength[suffix + 11] = 17;
+    std::string badCrc = good;
+    badCrc[good.size() - 1] ^= 0x40;
+    std::string headerChanged = good;
+    headerChanged[200] = 1; // inside the zero part of the header: only the CRC sees it
     // clang-format off
     const Row rows[] = {
         {"empty file",           ""},
@@ -67,6 +76,11 @@ TEST(DfuFile, DamagedOrForeignFilesAreRefused)
         {"image changed",        badDigest},
         {"length field wrong",   badLength},
         {"plain text",           std::string(2000, 'a')},
+        {"no suffix",            good.substr(0, suffix)},
+        {"suffix signature",     badSuffixSignature},
+        {"suffix length",        badSuffixLength},
+        {"suffix CRC",           badCrc},
+        {"header changed",       headerChanged},
     };
     // clang-format on
     TempFolder folder;
@@ -78,4 +92,25 @@ TEST(DfuFile, DamagedOrForeignFilesAreRefused)
     }
     EXPECT_FALSE(DFUEngine::IsDFUFileValid(folder.File("missing.img")));
     EXPECT_FALSE(DFUEngine::IsDFUFileValid(folder.Path()));
+}
+
+// The suffix's CRC is the CRC-32 of the USB DFU class without the final
+// inversion: the standard check value 0xCBF43926 of "123456789", inverted.
+TEST(DfuFile, SuffixCrcIsTheDfuClassCrc32)
+{
+    EXPECT_EQ(DfuFile::SuffixCrc("123456789", 9), ~0xCBF43926u);
+    EXPECT_EQ(DfuFile::SuffixCrc("", 0), 0xFFFFFFFFu);
+}
+
+TEST(DfuFile, ThePayloadIsTheFileWithoutItsSuffix)
+{
+    TempFolder folder;
+    const std::string bytes = ValidFile();
+    folder.WriteFile("fw.img", bytes);
+    std::string payload;
+    ASSERT_TRUE(DfuFile::ReadPayload(folder.File("fw.img"), payload));
+    EXPECT_EQ(payload, bytes.substr(0, bytes.size() - DfuFile::SUFFIX_SIZE));
+    EXPECT_EQ(payload.substr(DfuFile::HEADER_SIZE), Image());
+    folder.WriteFile("cut.img", bytes.substr(0, bytes.size() - 1));
+    EXPECT_FALSE(DfuFile::ReadPayload(folder.File("cut.img"), payload));
 }

@@ -1,7 +1,7 @@
 #include "firmware/DfuDeviceLoop.h"
-#include "device/MakerUsbVendorId.h"
 #include "model/DeviceSettings.h"
 #include "platform/dfu/DFUTransportCOM.h"
+#include "platform/usb/MakerUsbVendorId.h"
 #include "tests/support/SimulatedChipBus.h"
 
 #include <gtest/gtest.h>

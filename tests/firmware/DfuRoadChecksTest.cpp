@@ -1,7 +1,7 @@
 #include "firmware/DfuRoadChecks.h"
-#include "device/MakerUsbVendorId.h"
 #include "firmware/DfuDeviceLoop.h"
 #include "platform/dfu/DfuFile.h"
+#include "platform/usb/MakerUsbVendorId.h"
 #include "tests/firmware/WorkerFixture.h"
 #include "tests/support/SimulatedChipBus.h"
 #include "text/TextFunctions.h"

@@ -5,9 +5,9 @@
 
 #include "app/CUpdaterDlg.h"
 #include "app/ServerAccess.h"
-#include "device/MakerUsbVendorId.h"
 #include "firmware/DfuDeviceLoop.h"
 #include "platform/ui/MessageLoop.h"
+#include "platform/usb/MakerUsbVendorId.h"
 #include "res/FirmwareRestoreIds.h"
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"

@@ -2,11 +2,11 @@
 // driven by the simulated chip's reports (one handled per posted message), a
 // worker family on its thread, and the progress timer's arithmetic.
 #include "device/HidTransport.h"
-#include "device/MakerUsbVendorId.h"
 #include "firmware/DfuDeviceLoop.h"
 #include "platform/core/CSingleLock.h"
 #include "platform/core/RemovableDrives.h"
 #include "platform/dfu/DfuFile.h"
+#include "platform/usb/MakerUsbVendorId.h"
 #include "tests/firmware/FirmwarePackageBuilder.h"
 #include "tests/firmware/UpdatePageFixture.h"
 #include "tests/support/ModalHook.h"

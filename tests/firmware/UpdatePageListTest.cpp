@@ -2,9 +2,9 @@
 // shows the latest version, the file or the language choice, and offers newer
 // firmware with CDialogNewUpdateFound.
 #include "app/HttpDownload.h"
-#include "device/MakerUsbVendorId.h"
 #include "firmware/CDialogNewUpdateFound.h"
 #include "firmware/DfuDeviceLoop.h"
+#include "platform/usb/MakerUsbVendorId.h"
 #include "tests/firmware/UpdatePageFixture.h"
 #include "tests/support/ModalHook.h"
 #include "text/LanguageNames.h"

@@ -4,10 +4,10 @@
 // recognised device.
 #pragma once
 
-#include "device/MakerUsbVendorId.h"
 #include "firmware/DfuDeviceLoop.h"
 #include "model/DeviceSettings.h"
 #include "platform/usb/HidHandle.h"
+#include "platform/usb/MakerUsbVendorId.h"
 #include "settings/SettingsWriteBack.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/SimulatedChipBus.h"

@@ -4,8 +4,8 @@
 // recorded. All members may be called from any thread.
 #pragma once
 
-#include "device/MakerUsbVendorId.h"
 #include "platform/usb/HidBackend.h"
+#include "platform/usb/MakerUsbVendorId.h"
 
 #include <array>
 #include <functional>

@@ -1,0 +1,58 @@
+#include "platform/dfu/DfuControl.h"
+
+namespace
+{
+constexpr BYTE REQUEST_OUT = 0x21; // class request to an interface, host to device
+constexpr BYTE REQUEST_IN = 0xA1;  // class request to an interface, device to host
+constexpr BYTE DFU_DETACH = 0;
+constexpr BYTE DFU_DNLOAD = 1;
+constexpr BYTE DFU_GETSTATUS = 3;
+constexpr BYTE DFU_CLRSTATUS = 4;
+constexpr BYTE DFU_ABORT = 6;
+constexpr unsigned REQUEST_TIMEOUT_MS = 1000;
+// A block is written to flash before the device acknowledges its data stage.
+constexpr unsigned DOWNLOAD_TIMEOUT_MS = 5000;
+} // namespace
+
+UsbStatus DfuControl::Out(BYTE request, WORD value, const BYTE* data, WORD length, unsigned timeoutMs)
+{
+    int transferred = 0;
+    return m_handle.ControlTransfer(REQUEST_OUT, request, value, m_interface, const_cast<BYTE*>(data), length,
+                                    transferred, timeoutMs);
+}
+
+UsbStatus DfuControl::Detach(WORD timeoutMs)
+{
+    return Out(DFU_DETACH, timeoutMs, nullptr, 0, REQUEST_TIMEOUT_MS);
+}
+
+UsbStatus DfuControl::Download(WORD block, const BYTE* data, WORD length)
+{
+    return Out(DFU_DNLOAD, block, data, length, DOWNLOAD_TIMEOUT_MS);
+}
+
+UsbStatus DfuControl::GetStatus(DfuStatus& status)
+{
+    BYTE answer[6] = {};
+    int transferred = 0;
+    UsbStatus result = m_handle.ControlTransfer(REQUEST_IN, DFU_GETSTATUS, 0, m_interface, answer,
+                                                sizeof answer, transferred, REQUEST_TIMEOUT_MS);
+    if (result != USB_OK)
+        return result;
+    if (transferred < static_cast<int>(sizeof answer))
+        return USB_FAILED;
+    status.status = answer[0];
+    status.pollTimeout = static_cast<DWORD>(answer[1] | answer[2] << 8 | answer[3] << 16);
+    status.state = answer[4];
+    return USB_OK;
+}
+
+UsbStatus DfuControl::ClearStatus()
+{
+    return Out(DFU_CLRSTATUS, 0, nullptr, 0, REQUEST_TIMEOUT_MS);
+}
+
+UsbStatus DfuControl::Abort()
+{
+    return Out(DFU_ABORT, 0, nullptr, 0, REQUEST_TIMEOUT_MS);
+}

@@ -1,0 +1,44 @@
+// The small part of USB that the DFU library's backend needs: the devices on
+// the bus with their interfaces, and an open device (UsbDeviceHandle) for
+// control and interrupt transfers. The real bus wraps libusb (LibusbBus);
+// tests put a simulated one in its place.
+#pragma once
+
+#include "platform/core/WinTypes.h"
+#include "platform/dfu/UsbDeviceHandle.h"
+#include "platform/dfu/UsbStatus.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+struct UsbInterfaceInfo
+{
+    BYTE number = 0;
+    BYTE interfaceClass = 0;
+    BYTE subClass = 0;
+    BYTE protocol = 0;
+    BYTE interruptIn = 0;    // address of the first interrupt IN endpoint; 0 when there is none
+    std::vector<BYTE> extra; // the class-specific descriptors that follow the interface descriptor
+};
+
+struct UsbDeviceDescription
+{
+    // "<bus>-<port>[.<port>...]": where the device is plugged in. It stays the
+    // same while the device re-enumerates on that port (e.g. into DFU mode).
+    std::string location;
+    WORD vendorId = 0;
+    WORD productId = 0;
+    std::vector<UsbInterfaceInfo> interfaces; // of the active configuration, first alternate settings
+};
+
+class UsbBus
+{
+public:
+    virtual ~UsbBus() = default;
+    // The devices present, in bus order; false (and none) when the bus cannot be read.
+    virtual bool ListDevices(std::vector<UsbDeviceDescription>& devices) = 0;
+    // Opens the device at location; on failure returns nullptr with the reason
+    // in status (USB_GONE for no device there).
+    virtual std::unique_ptr<UsbDeviceHandle> Open(const std::string& location, UsbStatus& status) = 0;
+};

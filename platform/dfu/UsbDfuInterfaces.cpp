@@ -1,0 +1,61 @@
+#include "platform/dfu/UsbDfuInterfaces.h"
+
+namespace
+{
+constexpr BYTE CLASS_WIRELESS = 0xE0;
+constexpr BYTE SUBCLASS_RF = 0x01;
+constexpr BYTE PROTOCOL_BLUETOOTH = 0x01;
+constexpr BYTE CLASS_APPLICATION = 0xFE;
+constexpr BYTE SUBCLASS_DFU = 0x01;
+constexpr BYTE DESCRIPTOR_DFU_FUNCTIONAL = 0x21;
+constexpr size_t FUNCTIONAL_SIZE = 7; // up to wTransferSize
+} // namespace
+
+const UsbInterfaceInfo* FindHciInterface(const UsbDeviceDescription& device)
+{
+    for (const UsbInterfaceInfo& info : device.interfaces)
+    {
+        if (info.interfaceClass == CLASS_WIRELESS && info.subClass == SUBCLASS_RF &&
+            info.protocol == PROTOCOL_BLUETOOTH && info.interruptIn != 0)
+            return &info;
+    }
+    return nullptr;
+}
+
+const UsbInterfaceInfo* FindDfuInterface(const UsbDeviceDescription& device, BYTE protocol)
+{
+    for (const UsbInterfaceInfo& info : device.interfaces)
+    {
+        if (info.interfaceClass == CLASS_APPLICATION && info.subClass == SUBCLASS_DFU &&
+            info.protocol == protocol)
+            return &info;
+    }
+    return nullptr;
+}
+
+bool IsInDfuMode(const UsbDeviceDescription& device)
+{
+    return FindDfuInterface(device, DFU_PROTOCOL_DFU_MODE) != nullptr;
+}
+
+bool IsDfuCapable(const UsbDeviceDescription& device)
+{
+    return FindHciInterface(device) || FindDfuInterface(device, DFU_PROTOCOL_RUN_TIME) || IsInDfuMode(device);
+}
+
+bool ReadFunctionalDescriptor(const UsbInterfaceInfo& dfuInterface, DfuFunctionalDescriptor& descriptor)
+{
+    const std::vector<BYTE>& extra = dfuInterface.extra;
+    for (size_t at = 0; at + 1 < extra.size() && extra[at] >= 2; at += extra[at])
+    {
+        if (extra[at + 1] != DESCRIPTOR_DFU_FUNCTIONAL)
+            continue;
+        if (extra[at] < FUNCTIONAL_SIZE || at + FUNCTIONAL_SIZE > extra.size())
+            return false;
+        descriptor.attributes = extra[at + 2];
+        descriptor.detachTimeout = static_cast<WORD>(extra[at + 3] | extra[at + 4] << 8);
+        descriptor.transferSize = static_cast<WORD>(extra[at + 5] | extra[at + 6] << 8);
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,425 @@
+#include "platform/dfu/UsbDfuSession.h"
+
+#include "platform/core/Clock.h"
+#include "platform/dfu/DfuControl.h"
+#include "platform/dfu/DfuFile.h"
+#include "platform/dfu/UsbDfuBackend.h"
+#include "platform/dfu/UsbDfuInterfaces.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace
+{
+using Result = DFUEngine::Result;
+
+constexpr int DFU_MODE_POLLS = 100;
+constexpr int RUN_MODE_POLLS = 300;
+constexpr DWORD POLL_INTERVAL_MS = 100;
+constexpr int STATUS_POLLS = 50;
+constexpr DWORD LONGEST_POLL_TIMEOUT_MS = 5000;
+constexpr WORD DEFAULT_DETACH_TIMEOUT_MS = 1000;
+
+Result TransferFailure(UsbStatus status)
+{
+    switch (status)
+    {
+    case USB_OK:
+        return Result();
+    case USB_GONE:
+        return Result(Result::NO_DEVICE, "The device left the bus during the step");
+    case USB_TIMEOUT:
+        return Result(Result::NO_ANSWER, "The device stopped answering");
+    case USB_NO_ACCESS:
+        return Result(Result::NO_ACCESS,
+                      "The device is there, but the user may not open it (udev rules missing)");
+    case USB_STALL:
+    case USB_BUSY:
+    case USB_FAILED:
+        break;
+    }
+    return Result(Result::REFUSED, "The device refused the request");
+}
+
+bool IsDownloadBusy(BYTE state)
+{
+    return state == DFU_DNLOAD_SYNC || state == DFU_DNBUSY;
+}
+} // namespace
+
+UsbDfuSession::UsbDfuSession(UsbDfuBackend& backend, const std::string& location)
+    : m_backend(backend), m_location(location), m_thread([this] { Run(); })
+{
+}
+
+UsbDfuSession::~UsbDfuSession()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stop = true;
+        m_wake.notify_all();
+    }
+    m_thread.join();
+    m_backend.RunningSteps() -= m_countedSteps;
+}
+
+void UsbDfuSession::SetCallback(DFUEngine::Callback* callback)
+{
+    std::lock_guard<std::mutex> lock(m_callbackMutex);
+    m_callback = callback;
+}
+
+Result UsbDfuSession::StartReconfigure(bool force, bool, const CStringX& file)
+{
+    if (!DfuFile::Load(file, nullptr))
+        return Result(Result::BAD_FILE, "Not a valid DFU file");
+    Job job;
+    job.step = Step::Reconfigure;
+    job.force = force;
+    return Start(std::move(job));
+}
+
+Result UsbDfuSession::StartDownload(const CStringX& file)
+{
+    Job job;
+    job.step = Step::Download;
+    if (!DfuFile::ReadPayload(file, job.payload))
+        return Result(Result::BAD_FILE, "Not a valid DFU file");
+    return Start(std::move(job));
+}
+
+Result UsbDfuSession::StartManifest()
+{
+    Job job;
+    job.step = Step::Manifest;
+    return Start(std::move(job));
+}
+
+Result UsbDfuSession::CheckDevice(Step step)
+{
+    UsbDeviceDescription device;
+    if (!m_backend.FindDevice(m_location, device))
+        return Result(Result::NO_DEVICE, "The device is not on the bus");
+    if (step != Step::Reconfigure && !IsInDfuMode(device))
+        return Result(Result::NOT_IN_DFU_MODE, "The device is not in DFU mode");
+    return Result();
+}
+
+Result UsbDfuSession::Start(Job job)
+{
+    Result result = CheckDevice(job.step);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_stepBusy)
+        return Result(Result::BUSY, "Another step is running");
+    if (!result)
+        return result;
+    if (job.step == Step::Manifest && !m_downloadComplete)
+        return Result(Result::NOTHING_DOWNLOADED, "Nothing was downloaded");
+    m_stepBusy = true;
+    ++m_countedSteps;
+    ++m_backend.RunningSteps();
+    m_jobs.push_back(std::move(job));
+    m_wake.notify_all();
+    return Result();
+}
+
+void UsbDfuSession::Run()
+{
+    for (;;)
+    {
+        Job job;
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_wake.wait(lock, [&] { return m_stop.load() || !m_jobs.empty(); });
+            if (m_stop)
+                return;
+            job = std::move(m_jobs.front());
+            m_jobs.pop_front();
+            m_running = job.step;
+        }
+        Play(job);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        // A step abandoned by a stop stays counted until the destructor.
+        if (!m_stop)
+        {
+            --m_countedSteps;
+            --m_backend.RunningSteps();
+        }
+    }
+}
+
+void UsbDfuSession::Play(const Job& job)
+{
+    switch (job.step)
+    {
+    case Step::Reconfigure:
+        Reconfigure(job.force);
+        break;
+    case Step::Download:
+        Download(job.payload);
+        break;
+    case Step::Manifest:
+        Manifest();
+        break;
+    }
+}
+
+void UsbDfuSession::Report(Slot slot, int progress, int step, int activity, const Result& result)
+{
+    if (m_stop)
+        return;
+    const DFUEngine::Status status(step, result, activity);
+    std::lock_guard<std::mutex> lock(m_callbackMutex);
+    if (!m_callback)
+        return;
+    switch (slot)
+    {
+    case Slot::Notice:
+        m_callback->OnEngineNotice(progress, status);
+        break;
+    case Slot::Status:
+        m_callback->OnEngineStatus(progress, status);
+        break;
+    case Slot::Result:
+        m_callback->OnEngineResult(progress, status);
+        break;
+    }
+}
+
+void UsbDfuSession::Finish(int progress, int step, const Result& result)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stepBusy = false;
+        if (m_running == Step::Download)
+            m_downloadComplete = static_cast<bool>(result);
+        if (m_running == Step::Manifest && result)
+            m_downloadComplete = false;
+    }
+    Report(Slot::Result, progress, step, 0, result);
+}
+
+bool UsbDfuSession::Pause(DWORD milliseconds)
+{
+    for (DWORD slept = 0; slept < milliseconds && !m_stop; slept += POLL_INTERVAL_MS)
+        Sleep(std::min(POLL_INTERVAL_MS, milliseconds - slept));
+    return !m_stop;
+}
+
+bool UsbDfuSession::WaitForDevice(bool dfuMode, int polls)
+{
+    for (int poll = 0; poll < polls && !m_stop; ++poll)
+    {
+        UsbDeviceDescription device;
+        if (m_backend.FindDevice(m_location, device) && IsInDfuMode(device) == dfuMode)
+            return true;
+        Pause(POLL_INTERVAL_MS);
+    }
+    return false;
+}
+
+Result UsbDfuSession::OpenDfu(BYTE protocol, std::unique_ptr<UsbDeviceHandle>& handle, BYTE& number,
+                              DfuFunctionalDescriptor& descriptor)
+{
+    UsbDeviceDescription device;
+    if (!m_backend.FindDevice(m_location, device))
+        return TransferFailure(USB_GONE);
+    const UsbInterfaceInfo* dfu = FindDfuInterface(device, protocol);
+    if (!dfu)
+        return Result(Result::REFUSED, "The device has no DFU interface for the step");
+    ReadFunctionalDescriptor(*dfu, descriptor);
+    number = dfu->number;
+    UsbStatus status = USB_FAILED;
+    handle = m_backend.Bus().Open(m_location, status);
+    if (!handle)
+        return TransferFailure(status);
+    // No kernel driver serves a DFU interface: none is asked to let go.
+    return TransferFailure(handle->ClaimInterface(number, false));
+}
+
+// ---- Reconfigure ----
+
+void UsbDfuSession::Reconfigure(bool force)
+{
+    UsbDeviceDescription device;
+    if (!m_backend.FindDevice(m_location, device))
+        return Finish(0, DFUEngine::STEP_RECONFIGURE, TransferFailure(USB_GONE));
+    const bool inDfuMode = IsInDfuMode(device);
+    const int step = inDfuMode && !force ? DFUEngine::STEP_ALREADY_IN_DFU_MODE : DFUEngine::STEP_RECONFIGURE;
+    Report(Slot::Notice, 0, step, DFUEngine::ACTIVITY_WAITING_FOR_DFU_MODE);
+    if (!inDfuMode || force)
+    {
+        std::unique_ptr<UsbDeviceHandle> handle;
+        BYTE number = 0;
+        DfuFunctionalDescriptor descriptor;
+        Result opened =
+            OpenDfu(inDfuMode ? DFU_PROTOCOL_DFU_MODE : DFU_PROTOCOL_RUN_TIME, handle, number, descriptor);
+        if (!opened)
+            return Finish(0, step, opened);
+        DfuControl control(*handle, number);
+        const WORD timeout = descriptor.detachTimeout ? descriptor.detachTimeout : DEFAULT_DETACH_TIMEOUT_MS;
+        UsbStatus detached = inDfuMode ? USB_OK : control.Detach(timeout);
+        // A device that is already leaving may not finish the request.
+        if (detached != USB_OK && detached != USB_GONE)
+            return Finish(0, step, TransferFailure(detached));
+        if (inDfuMode || !(descriptor.attributes & DFU_WILL_DETACH))
+            handle->Reset();
+        handle.reset();
+        if (!WaitForDevice(true, DFU_MODE_POLLS))
+            return Finish(0, step,
+                          Result(Result::DFU_MODE_TIMEOUT, "The device did not enter DFU mode in time"));
+    }
+    Report(Slot::Status, 100, step, DFUEngine::ACTIVITY_IN_DFU_MODE);
+    Finish(100, step, Result());
+}
+
+// ---- Download ----
+
+Result UsbDfuSession::DeviceError(DfuControl& control, const DfuStatus& status)
+{
+    if (status.state == DFU_ERROR)
+        control.ClearStatus();
+    return Result(Result::REFUSED, "The device reported an error");
+}
+
+Result UsbDfuSession::PrepareForDownload(DfuControl& control)
+{
+    DfuStatus status;
+    UsbStatus transfer = control.GetStatus(status);
+    if (transfer != USB_OK)
+        return TransferFailure(transfer);
+    if (status.state == DFU_IDLE)
+        return Result();
+    // Left over from an earlier attempt: an error to clear or a transfer to abort.
+    transfer = status.state == DFU_ERROR ? control.ClearStatus() : control.Abort();
+    if (transfer == USB_OK)
+        transfer = control.GetStatus(status);
+    if (transfer != USB_OK)
+        return TransferFailure(transfer);
+    return status.state == DFU_IDLE ? Result()
+                                    : Result(Result::REFUSED, "The device is not ready for a download");
+}
+
+Result UsbDfuSession::AwaitDownloadIdle(DfuControl& control)
+{
+    for (int poll = 0; poll < STATUS_POLLS; ++poll)
+    {
+        DfuStatus status;
+        UsbStatus transfer = control.GetStatus(status);
+        if (transfer != USB_OK)
+            return TransferFailure(transfer);
+        if (status.status != 0 || status.state == DFU_ERROR)
+            return DeviceError(control, status);
+        if (status.state == DFU_DNLOAD_IDLE)
+            return Result();
+        if (!IsDownloadBusy(status.state))
+            return Result(Result::REFUSED, "The device left the download");
+        if (!Pause(std::min(status.pollTimeout, LONGEST_POLL_TIMEOUT_MS)))
+            return Result(Result::NO_ANSWER, "The step was abandoned");
+    }
+    return Result(Result::NO_ANSWER, "The device stayed busy");
+}
+
+void UsbDfuSession::Download(const std::string& payload)
+{
+    const int step = DFUEngine::STEP_DOWNLOAD;
+    std::unique_ptr<UsbDeviceHandle> handle;
+    BYTE number = 0;
+    DfuFunctionalDescriptor descriptor;
+    Result result = OpenDfu(DFU_PROTOCOL_DFU_MODE, handle, number, descriptor);
+    if (result && descriptor.transferSize == 0)
+        result = Result(Result::REFUSED, "The device does not say how large a block may be");
+    if (!result)
+        return Finish(0, step, result);
+    DfuControl control(*handle, number);
+    result = PrepareForDownload(control);
+    if (!result)
+        return Finish(0, step, result);
+
+    const auto* bytes = reinterpret_cast<const BYTE*>(payload.data());
+    WORD block = 0;
+    int progress = 0;
+    for (size_t sent = 0; sent < payload.size() && !m_stop; ++block)
+    {
+        const WORD length =
+            static_cast<WORD>(std::min<size_t>(descriptor.transferSize, payload.size() - sent));
+        UsbStatus transfer = control.Download(block, bytes + sent, length);
+        if (transfer == USB_STALL)
+        {
+            DfuStatus status;
+            if (control.GetStatus(status) == USB_OK)
+                DeviceError(control, status);
+        }
+        result = transfer == USB_OK ? AwaitDownloadIdle(control) : TransferFailure(transfer);
+        if (!result)
+            return Finish(progress, step, result);
+        sent += length;
+        const int now = static_cast<int>(sent * 100 / payload.size());
+        if (now != progress || sent == payload.size())
+            Report(Slot::Status, now, step, DFUEngine::ACTIVITY_TRANSFERRING);
+        progress = now;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_nextBlock = block;
+    }
+    Finish(100, step, Result());
+}
+
+// ---- Manifest ----
+
+Result UsbDfuSession::AwaitManifestation(DfuControl& control, const DfuFunctionalDescriptor& descriptor)
+{
+    for (int poll = 0; poll < STATUS_POLLS; ++poll)
+    {
+        DfuStatus status;
+        UsbStatus transfer = control.GetStatus(status);
+        // A device that is not manifestation tolerant may stop answering, or
+        // leave, while it writes the firmware.
+        if (transfer == USB_GONE || (transfer != USB_OK && poll > 0))
+            return Result();
+        if (transfer != USB_OK)
+            return TransferFailure(transfer);
+        if (status.status != 0 || status.state == DFU_ERROR)
+            return DeviceError(control, status);
+        if (status.state == DFU_MANIFEST_WAIT_RESET || status.state == DFU_IDLE)
+            return Result();
+        if (status.state != DFU_MANIFEST_SYNC && status.state != DFU_MANIFEST)
+            return Result(Result::REFUSED, "The device did not start manifestation");
+        const bool lastPoll =
+            status.state == DFU_MANIFEST && !(descriptor.attributes & DFU_MANIFESTATION_TOLERANT);
+        if (!Pause(std::min(status.pollTimeout, LONGEST_POLL_TIMEOUT_MS)))
+            return Result(Result::NO_ANSWER, "The step was abandoned");
+        if (lastPoll)
+            return Result();
+    }
+    return Result(Result::NO_ANSWER, "The device stayed in manifestation");
+}
+
+void UsbDfuSession::Manifest()
+{
+    const int step = DFUEngine::STEP_MANIFEST;
+    Report(Slot::Notice, 0, step, DFUEngine::ACTIVITY_WAITING_FOR_RESTART);
+    std::unique_ptr<UsbDeviceHandle> handle;
+    BYTE number = 0;
+    DfuFunctionalDescriptor descriptor;
+    Result result = OpenDfu(DFU_PROTOCOL_DFU_MODE, handle, number, descriptor);
+    if (!result)
+        return Finish(0, step, result);
+    DfuControl control(*handle, number);
+    WORD block = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        block = m_nextBlock;
+    }
+    UsbStatus transfer = control.Download(block, nullptr, 0);
+    result = transfer == USB_OK ? AwaitManifestation(control, descriptor) : TransferFailure(transfer);
+    if (!result)
+        return Finish(0, step, result);
+    handle->Reset();
+    handle.reset();
+    Report(Slot::Status, 50, step, DFUEngine::ACTIVITY_RESTARTING);
+    if (!WaitForDevice(false, RUN_MODE_POLLS))
+        return Finish(50, step, Result(Result::NO_ANSWER, "The device did not come back after its restart"));
+    Finish(100, step, Result());
+}

@@ -1,0 +1,378 @@
+// The DFU library over USB against a simulated chip on a simulated bus: the
+// listing, the persistent store through HCI vendor commands and the DFU 1.1
+// procedure, with the chip's faults.
+#include "platform/dfu/DFURequestsUSB.h"
+#include "platform/dfu/DFUTransportCOM.h"
+#include "platform/dfu/DFUTransportUSB.h"
+#include "platform/dfu/DfuFile.h"
+#include "tests/dfu/CallbackRecorder.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/SimulatedUsbDfu.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace
+{
+using Result = DFUEngine::Result;
+using Faults = SimulatedUsbChip::Faults;
+
+constexpr BYTE GUARD = 0xA5;
+
+class OpenTransport
+{
+public:
+    OpenTransport() { DFUTransportUSB::init(); }
+    ~OpenTransport() { DFUTransportUSB::deinit(); }
+};
+
+std::vector<std::string> Names()
+{
+    CStringListX names;
+    DFURequestsUSB::EnumerateDevices(names);
+    std::vector<std::string> listed;
+    for (CStringListX::Position position = names.GetHeadPosition(); position;)
+        listed.push_back(names.GetNext(position).GetBuffer());
+    return listed;
+}
+
+class UsbDfuBackendTest : public ::testing::Test
+{
+protected:
+    // Connects the transport to the first listed device.
+    Result Connect()
+    {
+        const std::vector<std::string> names = Names();
+        if (names.empty())
+            return Result(Result::NO_DEVICE);
+        return DFURequestsUSB::ConnectDevice(DFUTransportUSB::PathInternal(names[0].c_str()), transport);
+    }
+    // Reads key into a buffer of length bytes followed by guard bytes; the
+    // guard bytes must survive.
+    Result Read(WORD key, UINT length, std::vector<BYTE>& value, WORD& words)
+    {
+        std::vector<BYTE> buffer(length + 8, GUARD);
+        Result result = transport.BCCMDGetPS(key, buffer.data(), length, &words);
+        for (UINT i = length; i < buffer.size(); ++i)
+            EXPECT_EQ(buffer[i], GUARD) << "written past the buffer at " << i;
+        value.assign(buffer.begin(), buffer.begin() + length);
+        return result;
+    }
+
+    FakeClock clock;
+    SimulatedUsbDfu usb;
+    OpenTransport open;
+    DFUTransportCOM transport;
+};
+
+TEST_F(UsbDfuBackendTest, ListsTheMakersChipsByPortWithTheirIdsInThePath)
+{
+    usb.Attach(0x4D10);
+    usb.Bus().Attach(0x1234, 0x4D10); // another vendor's device
+    usb.Attach(0x5020);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"1-1", "1-3"}));
+    EXPECT_EQ(Names(), Names()) << "names stay the same across calls";
+    EXPECT_EQ(std::string(DFUTransportUSB::PathInternal("1-1").GetBuffer()),
+              "\\\\?\\usb#vid_2e7a&pid_4d10#1-1");
+    EXPECT_EQ(DFUTransportUSB::PathInternal("1-2").GetLength(), 0) << "not the maker's";
+    CStringListX names;
+    EXPECT_EQ(DFUEngine::GetUSBDeviceNames(names), 1);
+}
+
+TEST_F(UsbDfuBackendTest, KeysAreReadAndWrittenThroughHciVendorCommands)
+{
+    SimulatedUsbChip& chip = usb.Attach(0x4D10);
+    chip.SetKey(0x02A3, {0x4D10});
+    chip.SetKeyBytes(0x0108, "Rider's YORSKE");
+    ASSERT_TRUE(Connect());
+    EXPECT_EQ(chip.TakenFromDriver(), (std::set<BYTE>{0})) << "only the HCI interface is taken";
+
+    std::vector<BYTE> value;
+    WORD words = 0;
+    ASSERT_TRUE(Read(0x02A3, 2, value, words));
+    EXPECT_EQ(value, (std::vector<BYTE>{0x10, 0x4D}));
+    EXPECT_EQ(words, 1);
+    // A buffer larger than the value: the rest is zero and the count tells the words stored.
+    ASSERT_TRUE(Read(0x0108, 256, value, words));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(value.data())), "Rider's YORSKE");
+    EXPECT_EQ(words, 8);
+    // A buffer smaller than the value: no more than its length is stored.
+    ASSERT_TRUE(Read(0x0108, 3, value, words));
+    EXPECT_EQ(std::string(value.begin(), value.end()), "Rid");
+
+    const BYTE fm[5] = {0xE9, 0x56, 0x01, 0x02, 0x03};
+    EXPECT_TRUE(transport.BCCMDSetPS(0x029F, fm, sizeof fm));
+    EXPECT_EQ(chip.Key(0x029F), (std::vector<WORD>{0x56E9, 0x0201, 0x0003}));
+
+    transport.Attach(nullptr);
+    EXPECT_TRUE(chip.TakenFromDriver().empty()) << "the kernel driver gets its interface back";
+}
+
+struct StoreFault
+{
+    const char* name;
+    Faults faults;
+    int readCode;   // of a read of a stored key
+    int writeCode;  // of a write
+    WORD wordsRead; // when the read succeeds
+    bool stored;    // the device took the write (its answer may still be lost)
+};
+
+class UsbStoreFaultTest : public UsbDfuBackendTest, public ::testing::WithParamInterface<StoreFault>
+{
+};
+
+TEST_P(UsbStoreFaultTest, EndsAsTheFaultSaysAndNeverPastTheBuffer)
+{
+    const StoreFault& row = GetParam();
+    SimulatedUsbChip& chip = usb.Attach(0x4D10);
+    chip.SetKey(0x02A4, {0x002A, 0x0100});
+    chip.SetFaults(row.faults);
+    ASSERT_TRUE(Connect());
+
+    std::vector<BYTE> value;
+    WORD words = 99;
+    Result read = Read(0x02A4, 4, value, words);
+    EXPECT_EQ(read.GetCode(), row.readCode) << read.GetText().GetBuffer();
+    if (read)
+    {
+        EXPECT_EQ(words, row.wordsRead);
+        EXPECT_EQ(value[0], 0x2A);
+    }
+    else
+    {
+        EXPECT_EQ(words, 0);
+        EXPECT_EQ(value, std::vector<BYTE>(4, 0)) << "nothing of a failed answer is kept";
+    }
+    const BYTE gain[2] = {0x07, 0x00};
+    EXPECT_EQ(transport.BCCMDSetPS(0x02AC, gain, sizeof gain).GetCode(), row.writeCode);
+    EXPECT_EQ(!chip.Key(0x02AC).empty(), row.stored);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(UsbDfuBackend, UsbStoreFaultTest, ::testing::Values(
+    StoreFault{"Healthy",              {},                                          Result::OK,       Result::OK,           2, true},
+    StoreFault{"NoAnswer",             {.psNoAnswer = true},                        Result::NO_ANSWER, Result::NO_ANSWER,   0, false},
+    StoreFault{"WrongSequenceNumber",  {.psWrongSequence = true},                   Result::NO_ANSWER, Result::NO_ANSWER,   0, true},
+    StoreFault{"ErrorStatus",          {.psErrorStatus = true},                     Result::DEVICE_ERROR, Result::DEVICE_ERROR, 0, false},
+    StoreFault{"Stall",                {.psStall = true},                           Result::DEVICE_ERROR, Result::DEVICE_ERROR, 0, false},
+    StoreFault{"OtherEventFirst",      {.psNoiseFirst = true},                      Result::OK,       Result::OK,           2, true},
+    StoreFault{"AnswerClaimsMore",     {.psLengthDelta = 40},                       Result::OK,       Result::OK,           2, true},
+    StoreFault{"AnswerClaimsLess",     {.psLengthDelta = -1},                       Result::OK,       Result::OK,           1, true},
+    StoreFault{"AnswerCutShort",       {.psCutBytes = 2},                           Result::OK,       Result::OK,           1, true},
+    StoreFault{"AnswerWithoutValue",   {.psCutBytes = 12},                          Result::NO_ANSWER, Result::NO_ANSWER,   0, true}),
+    [](const ::testing::TestParamInfo<StoreFault>& info) { return std::string(info.param.name); });
+// clang-format on
+
+TEST_F(UsbDfuBackendTest, AMissingKeyIsUnreadableAndAnOverlongValueIsRefused)
+{
+    usb.Attach(0x4D10);
+    ASSERT_TRUE(Connect());
+    std::vector<BYTE> value;
+    WORD words = 0;
+    EXPECT_EQ(Read(0x0999, 8, value, words).GetCode(), Result::KEY_UNREADABLE);
+    std::vector<BYTE> overlong(2 * 120, 1);
+    EXPECT_EQ(transport.BCCMDSetPS(0x0031, overlong.data(), static_cast<UINT>(overlong.size())).GetCode(),
+              Result::BAD_ARGUMENT);
+}
+
+TEST_F(UsbDfuBackendTest, APresentButLockedDeviceIsToldApartFromNoDevice)
+{
+    EXPECT_EQ(DFURequestsUSB::ConnectDevice("\\\\?\\usb#vid_2e7a&pid_4d10#1-1", transport).GetCode(),
+              Result::NO_DEVICE);
+    SimulatedUsbChip& chip = usb.Attach(0x4D10);
+    chip.SetFaults({.noAccess = true});
+    EXPECT_EQ(Names().size(), 1u) << "listed without opening it";
+    EXPECT_EQ(Connect().GetCode(), Result::NO_ACCESS);
+    EXPECT_TRUE(chip.EverTakenFromDriver().empty());
+}
+
+// ---- The DFU procedure ----
+
+class UsbDfuEngineTest : public UsbDfuBackendTest
+{
+protected:
+    UsbDfuEngineTest() : chip(usb.Attach(0x4D10))
+    {
+        folder.WriteFile("fw.dfu", file);
+        path = folder.File("fw.dfu");
+        engine.SetCallback(&recorder);
+        EXPECT_TRUE(engine.CreateUSB("1-1"));
+    }
+    // The file without its suffix, as the device must receive it.
+    std::string Payload() const { return file.substr(0, file.size() - DfuFile::SUFFIX_SIZE); }
+    std::vector<RecordedReport> Results() const
+    {
+        std::vector<RecordedReport> results;
+        for (const RecordedReport& report : recorder.Reports())
+        {
+            if (report.slot == RecordedReport::RESULT)
+                results.push_back(report);
+        }
+        return results;
+    }
+    // Runs the three steps as the update page does, stopping at the first failure.
+    void RunUpdate()
+    {
+        ASSERT_TRUE(engine.StartReconfigure(false, true, path));
+        if (!recorder.WaitForResults(1) || !Results().back().ok)
+            return;
+        ASSERT_TRUE(engine.StartDownload(path));
+        if (!recorder.WaitForResults(2) || !Results().back().ok)
+            return;
+        ASSERT_TRUE(engine.StartManifest());
+        recorder.WaitForResults(3);
+    }
+
+    SimulatedUsbChip& chip;
+    TempFolder folder;
+    // Several blocks of the device's transfer size and a short last one.
+    const std::string file = DfuFile::Compose("YORSKE#4D10", std::string(3 * 1000, 'i') + "end");
+    CString path;
+    CallbackRecorder recorder;
+    DFUEngine engine;
+};
+
+TEST_F(UsbDfuEngineTest, AGoodUpdateDetachesDownloadsBlockByBlockAndComesBackInRunMode)
+{
+    chip.SetKeysAfterManifest({{0x02A4, {42, 0}}});
+    RunUpdate();
+    std::vector<RecordedReport> reports = recorder.Reports();
+    ASSERT_FALSE(reports.empty());
+    std::vector<int> steps;
+    std::vector<int> activities;
+    int lastProgress = -1;
+    for (const RecordedReport& report : reports)
+    {
+        EXPECT_NE(report.thread, std::this_thread::get_id());
+        steps.push_back(report.slot == RecordedReport::RESULT ? -report.step : report.step);
+        activities.push_back(report.activity);
+        if (report.activity == DFUEngine::ACTIVITY_TRANSFERRING)
+        {
+            EXPECT_GT(report.progress, lastProgress);
+            lastProgress = report.progress;
+        }
+    }
+    EXPECT_EQ(lastProgress, 100);
+    const std::vector<RecordedReport> results = Results();
+    ASSERT_EQ(results.size(), 3u);
+    for (const RecordedReport& result : results)
+        EXPECT_TRUE(result.ok) << result.code;
+    EXPECT_EQ(results[0].step, DFUEngine::STEP_RECONFIGURE);
+    EXPECT_EQ(results[1].step, DFUEngine::STEP_DOWNLOAD);
+    EXPECT_EQ(results[2].step, DFUEngine::STEP_MANIFEST);
+    EXPECT_EQ(reports.front().activity, DFUEngine::ACTIVITY_WAITING_FOR_DFU_MODE);
+    EXPECT_NE(std::find(activities.begin(), activities.end(), DFUEngine::ACTIVITY_IN_DFU_MODE),
+              activities.end());
+    EXPECT_NE(std::find(activities.begin(), activities.end(), DFUEngine::ACTIVITY_WAITING_FOR_RESTART),
+              activities.end());
+    EXPECT_NE(std::find(activities.begin(), activities.end(), DFUEngine::ACTIVITY_RESTARTING),
+              activities.end());
+
+    EXPECT_EQ(chip.InstalledImage(), Payload());
+    EXPECT_FALSE(chip.InDfuMode());
+    EXPECT_EQ(chip.Key(0x02A4), (std::vector<WORD>{42, 0}));
+    EXPECT_TRUE(chip.EverTakenFromDriver().empty()) << "DFU needs no kernel driver to let go";
+    EXPECT_TRUE(usb.WaitUntilIdle());
+}
+
+TEST_F(UsbDfuEngineTest, StepsThatCannotStartAreRefusedAtOnce)
+{
+    folder.WriteFile("bad.dfu", file.substr(0, file.size() - 1));
+    EXPECT_EQ(engine.StartReconfigure(false, true, folder.File("bad.dfu")).GetCode(), Result::BAD_FILE);
+    EXPECT_EQ(engine.StartDownload(path).GetCode(), Result::NOT_IN_DFU_MODE);
+    EXPECT_EQ(engine.StartManifest().GetCode(), Result::NOT_IN_DFU_MODE);
+    ASSERT_TRUE(engine.StartReconfigure(false, true, path));
+    ASSERT_TRUE(recorder.WaitForResults(1));
+    EXPECT_EQ(engine.StartManifest().GetCode(), Result::NOTHING_DOWNLOADED);
+    DFUEngine other;
+    EXPECT_EQ(other.CreateUSB("1-9").GetCode(), Result::NO_DEVICE);
+    EXPECT_TRUE(recorder.Reports().size() >= 2u);
+    EXPECT_EQ(Results().size(), 1u) << "refused starts make no report";
+}
+
+TEST_F(UsbDfuEngineTest, ADeviceAlreadyInDfuModeKeepsItsNameAndIsTakenAsItIs)
+{
+    ASSERT_TRUE(engine.StartReconfigure(false, true, path));
+    ASSERT_TRUE(recorder.WaitForResults(1));
+    ASSERT_TRUE(chip.InDfuMode());
+    EXPECT_EQ(Names(), std::vector<std::string>{"1-1"});
+    EXPECT_EQ(std::string(DFUTransportUSB::PathInternal("1-1").GetBuffer()),
+              "\\\\?\\usb#vid_2e7a&pid_cd10#1-1");
+    EXPECT_EQ(Connect().GetCode(), Result::REFUSED) << "no persistent store in DFU mode";
+
+    DFUEngine again;
+    CallbackRecorder reports;
+    again.SetCallback(&reports);
+    ASSERT_TRUE(again.CreateUSB("1-1"));
+    ASSERT_TRUE(again.StartReconfigure(false, true, path));
+    ASSERT_TRUE(reports.WaitForResults(1));
+    EXPECT_EQ(reports.Reports().back().step, DFUEngine::STEP_ALREADY_IN_DFU_MODE);
+    EXPECT_TRUE(reports.Reports().back().ok);
+    EXPECT_TRUE(chip.InDfuMode());
+}
+
+struct EngineFault
+{
+    const char* name;
+    Faults faults;
+    int failedStep;
+    int code;
+    bool inDfuModeAfter;
+};
+
+class UsbEngineFaultTest : public UsbDfuEngineTest, public ::testing::WithParamInterface<EngineFault>
+{
+};
+
+TEST_P(UsbEngineFaultTest, TheFailingStepReportsItsCodeAndNothingIsInstalled)
+{
+    const EngineFault& row = GetParam();
+    chip.SetFaults(row.faults);
+    RunUpdate();
+    const std::vector<RecordedReport> results = Results();
+    ASSERT_FALSE(results.empty());
+    const RecordedReport& last = results.back();
+    EXPECT_FALSE(last.ok);
+    EXPECT_EQ(last.step, row.failedStep);
+    EXPECT_EQ(last.code, row.code);
+    for (size_t i = 0; i + 1 < results.size(); ++i)
+        EXPECT_TRUE(results[i].ok);
+    EXPECT_EQ(chip.InstalledImage(), "");
+    EXPECT_EQ(chip.InDfuMode(), row.inDfuModeAfter);
+    EXPECT_TRUE(usb.WaitUntilIdle());
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(UsbDfuBackend, UsbEngineFaultTest, ::testing::Values(
+    EngineFault{"NeverBackInDfuMode",     {.neverBackInDfuMode = true}, DFUEngine::STEP_RECONFIGURE, Result::DFU_MODE_TIMEOUT, false},
+    EngineFault{"DownloadStalled",        {.dfuStall = true},           DFUEngine::STEP_DOWNLOAD,    Result::REFUSED,          true},
+    EngineFault{"DfuErrorMidDownload",    {.dfuErrorAtBlock = 3},       DFUEngine::STEP_DOWNLOAD,    Result::REFUSED,          true},
+    EngineFault{"UnpluggedMidDownload",   {.unplugAtBlock = 4},         DFUEngine::STEP_DOWNLOAD,    Result::NO_DEVICE,        false}),
+    [](const ::testing::TestParamInfo<EngineFault>& info) { return std::string(info.param.name); });
+// clang-format on
+
+// On the real clock the wait for a device that never comes back in DFU mode
+// lasts ten seconds; Destroy ends it between two polls.
+TEST(UsbDfuEngine, DestroyDuringAWaitStopsTheThreadWithoutAResult)
+{
+    SimulatedUsbDfu usb;
+    usb.Attach(0x4D10).SetFaults({.neverBackInDfuMode = true});
+    TempFolder folder;
+    folder.WriteFile("fw.dfu", DfuFile::Compose("YORSKE#4D10", "image"));
+    CallbackRecorder recorder;
+    DFUEngine engine;
+    engine.SetCallback(&recorder);
+    ASSERT_TRUE(engine.CreateUSB("1-1"));
+    ASSERT_TRUE(engine.StartReconfigure(false, true, folder.File("fw.dfu")));
+    engine.Destroy();
+    for (const RecordedReport& report : recorder.Reports())
+        EXPECT_NE(report.slot, RecordedReport::RESULT);
+    EXPECT_TRUE(usb.Idle());
+    EXPECT_EQ(engine.StartDownload(folder.File("fw.dfu")).GetCode(), Result::NOT_BOUND);
+}
+} // namespace
