@@ -1,4 +1,4 @@
-// The program's pictures, drawn at build time and embedded as PNG bytes.
+// The program's pictures, drawn at build time and embedded as byte tables.
 #pragma once
 
 void RegisterProgramBitmaps();

@@ -1,5 +1,7 @@
 #include "platform/ui/ResourcePicture.h"
 
+#include "platform/ui/PictureRuns.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
@@ -16,6 +18,28 @@ std::map<UINT, int>& DecodeCounts()
     static auto* counts = new std::map<UINT, int>();
     return *counts;
 }
+
+// True and the size when the bytes start with a PNG signature and header of a
+// picture no larger than largest in each direction (and no empty one).
+bool PngSize(const unsigned char* png, size_t size, int largest, int& width, int& height)
+{
+    // The signature, then the header chunk, whose first fields are the width and height.
+    static const unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    static const unsigned char kHeaderChunk[] = {0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    if (!png || size < 24 || std::memcmp(png, kSignature, 8) != 0 ||
+        std::memcmp(png + 8, kHeaderChunk, 8) != 0)
+        return false;
+    auto field = [png](size_t at) {
+        return uint32_t{png[at]} << 24 | uint32_t{png[at + 1]} << 16 | uint32_t{png[at + 2]} << 8 |
+               png[at + 3];
+    };
+    uint32_t w = field(16), h = field(20);
+    if (w == 0 || h == 0 || w > static_cast<uint32_t>(largest) || h > static_cast<uint32_t>(largest))
+        return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
 } // namespace
 
 QImage DecodePng(const unsigned char* png, size_t size)
@@ -29,29 +53,21 @@ QImage DecodePng(const unsigned char* png, size_t size)
     return reader.read();
 }
 
-std::shared_ptr<ResourcePicture> ResourcePicture::FromPng(UINT id, const unsigned char* png, size_t size)
+std::shared_ptr<ResourcePicture> ResourcePicture::FromBytes(UINT id, const unsigned char* bytes, size_t size)
 {
-    // The signature, then the header chunk, whose first fields are the width and height.
-    static const unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    static const unsigned char kHeaderChunk[] = {0, 0, 0, 13, 'I', 'H', 'D', 'R'};
-    if (!png || size < 24 || std::memcmp(png, kSignature, 8) != 0 ||
-        std::memcmp(png + 8, kHeaderChunk, 8) != 0)
-        return nullptr;
-    auto field = [png](size_t at) {
-        return uint32_t{png[at]} << 24 | uint32_t{png[at + 1]} << 16 | uint32_t{png[at + 2]} << 8 |
-               png[at + 3];
-    };
-    uint32_t width = field(16), height = field(20);
     // A picture of the program is far smaller; larger numbers mean damaged bytes.
-    constexpr uint32_t kLargest = 1 << 15;
-    if (width == 0 || height == 0 || width > kLargest || height > kLargest)
-        return nullptr;
-    return std::make_shared<ResourcePicture>(id, png, size, static_cast<int>(width),
-                                             static_cast<int>(height));
+    constexpr int kLargest = 1 << 15;
+    int width = 0, height = 0;
+    if (PictureRunsSize(bytes, size, kLargest, width, height))
+        return std::make_shared<ResourcePicture>(id, bytes, size, true, width, height);
+    if (PngSize(bytes, size, kLargest, width, height))
+        return std::make_shared<ResourcePicture>(id, bytes, size, false, width, height);
+    return nullptr;
 }
 
-ResourcePicture::ResourcePicture(UINT id, const unsigned char* png, size_t size, int width, int height)
-    : m_id(id), m_png(png), m_size(size), m_width(width), m_height(height)
+ResourcePicture::ResourcePicture(UINT id, const unsigned char* bytes, size_t size, bool runs, int width,
+                                 int height)
+    : m_id(id), m_bytes(bytes), m_size(size), m_runs(runs), m_width(width), m_height(height)
 {
 }
 
@@ -62,7 +78,7 @@ QImage ResourcePicture::Pixels()
     std::lock_guard lock(m_mutex);
     if (!m_pixels)
     {
-        QImage decoded = DecodePng(m_png, m_size);
+        QImage decoded = m_runs ? DecodePictureRuns(m_bytes, m_size) : DecodePng(m_bytes, m_size);
         m_pixels = std::make_unique<QImage>(std::move(decoded).convertToFormat(QImage::Format_RGB32));
         std::lock_guard countLock(g_countMutex);
         ++DecodeCounts()[m_id];

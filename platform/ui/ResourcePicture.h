@@ -1,6 +1,7 @@
 // Inside the window layer: one bitmap resource as the handles loaded from it
-// share it. Its size comes from the PNG header when it is made; its pixels are
-// decoded at the first need, once, and kept with the picture.
+// share it. Its bytes are a PNG file or runs of colours (PictureRuns.h); its
+// size comes from their header when it is made; its pixels are decoded at the
+// first need, once, and kept with the picture.
 // Qt types appear only as forward declarations.
 #pragma once
 
@@ -19,9 +20,9 @@ QImage DecodePng(const unsigned char* png, size_t size);
 class ResourcePicture
 {
 public:
-    // Null when the bytes are no readable PNG picture. The bytes must outlive the picture.
-    static std::shared_ptr<ResourcePicture> FromPng(UINT id, const unsigned char* png, size_t size);
-    ResourcePicture(UINT id, const unsigned char* png, size_t size, int width, int height);
+    // Null when the bytes have no readable header of either form. The bytes must outlive the picture.
+    static std::shared_ptr<ResourcePicture> FromBytes(UINT id, const unsigned char* bytes, size_t size);
+    ResourcePicture(UINT id, const unsigned char* bytes, size_t size, bool runs, int width, int height);
     ~ResourcePicture();
 
     int Width() const { return m_width; }
@@ -34,8 +35,9 @@ public:
 
 private:
     UINT m_id;
-    const unsigned char* m_png;
+    const unsigned char* m_bytes;
     size_t m_size;
+    bool m_runs;
     int m_width;
     int m_height;
     std::mutex m_mutex;

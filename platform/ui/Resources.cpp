@@ -56,7 +56,7 @@ std::shared_ptr<ResourcePicture> SharedPicture(UINT id)
     Blob blob{};
     if (!FindBlob(registry.bitmaps, id, blob))
         return nullptr;
-    std::shared_ptr<ResourcePicture> picture = ResourcePicture::FromPng(id, blob.data, blob.size);
+    std::shared_ptr<ResourcePicture> picture = ResourcePicture::FromBytes(id, blob.data, blob.size);
     if (picture)
         registry.pictures[id] = picture;
     return picture;
@@ -69,10 +69,10 @@ void RegisterDialogTemplate(const DialogTemplate* dialogTemplate)
     TheRegistry().dialogs[dialogTemplate->id] = dialogTemplate;
 }
 
-void RegisterBitmapResource(UINT id, const unsigned char* png, size_t size)
+void RegisterBitmapResource(UINT id, const unsigned char* bytes, size_t size)
 {
     std::lock_guard lock(TheRegistry().mutex);
-    TheRegistry().bitmaps[id] = {png, size};
+    TheRegistry().bitmaps[id] = {bytes, size};
     TheRegistry().pictures.erase(id);
 }
 

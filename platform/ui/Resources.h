@@ -1,6 +1,6 @@
-// The program's resources by id: dialog templates, bitmaps and icons (PNG
-// bytes) and string-table texts. The resource library registers them at
-// start-up; tests may register their own.
+// The program's resources by id: dialog templates, bitmaps (PNG bytes or runs
+// of colours, see PictureRuns.h), icons (PNG bytes) and string-table texts. The resource library registers
+// them at start-up; tests may register their own.
 #pragma once
 
 #include "platform/core/CString.h"
@@ -12,7 +12,7 @@
 
 // The registries keep the pointers; the data must outlive the program's use.
 void RegisterDialogTemplate(const DialogTemplate* dialogTemplate);
-void RegisterBitmapResource(UINT id, const unsigned char* png, size_t size);
+void RegisterBitmapResource(UINT id, const unsigned char* bytes, size_t size);
 void RegisterIconResource(UINT id, const unsigned char* png, size_t size);
 void RegisterStringResource(UINT id, const char* text);
 

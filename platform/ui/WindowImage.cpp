@@ -4,6 +4,7 @@
 #include "platform/ui/CWnd.h"
 #include "platform/ui/DeviceContext.h"
 #include "platform/ui/GdiHandles.h"
+#include "platform/ui/PictureRuns.h"
 #include "platform/ui/WindowCore.h"
 
 #include <QBuffer>
@@ -70,6 +71,12 @@ std::string EncodeBitmapAsPng(const CBitmap& bitmap)
     if (!WithColourTable(*image).save(&buffer, "PNG"))
         return std::string();
     return bytes.toStdString();
+}
+
+std::string EncodeBitmapAsRuns(const CBitmap& bitmap)
+{
+    std::shared_ptr<QImage> image = GdiBitmapPixels(bitmap.GetSafeHandle());
+    return image ? EncodePictureRuns(*image) : std::string();
 }
 
 BOOL SaveBitmapAsPng(const CBitmap& bitmap, const CString& path)

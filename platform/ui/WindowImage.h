@@ -15,5 +15,7 @@ BOOL GrabWindow(CWnd* wnd, CBitmap& bitmap);
 BOOL SaveBitmapAsPng(const CBitmap& bitmap, const CString& path);
 // The PNG file bytes of the bitmap; empty on failure.
 std::string EncodeBitmapAsPng(const CBitmap& bitmap);
+// The bitmap as runs of colours (PictureRuns.h); empty on failure.
+std::string EncodeBitmapAsRuns(const CBitmap& bitmap);
 // 0xFFFFFFFF outside the bitmap.
 COLORREF GetBitmapPixel(const CBitmap& bitmap, int x, int y);

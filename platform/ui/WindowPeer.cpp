@@ -25,6 +25,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <type_traits>
 
 namespace
 {
@@ -287,6 +288,18 @@ bool TranslateEvent(QWidget* widget, HWND hwnd, QEvent* event, std::function<boo
     }
 }
 
+// True when the combo box has made its list's pop-up window.
+bool HasPopup(const QComboBox* combo)
+{
+    const QObjectList& children = combo->children();
+    return std::any_of(children.begin(), children.end(),
+                       [](QObject* child)
+                       {
+                           auto* widget = qobject_cast<QWidget*>(child);
+                           return widget && widget->isWindow();
+                       });
+}
+
 template <class Base> class Peer : public Base, public PeerMark
 {
 public:
@@ -296,6 +309,19 @@ protected:
     bool event(QEvent* event) override
     {
         return TranslateEvent(this, Handle(), event, [this, event] { return Base::event(event); });
+    }
+
+    void changeEvent(QEvent* event) override
+    {
+        // A combo box makes its list's pop-up at its first change of font only
+        // to give the pop-up that font. The pop-up takes the combo box's font
+        // when it is made anyway, so a combo box whose list was never dropped
+        // leaves it unmade until then. (Its size hint, which the change
+        // would also forget, is read only when the window is made.)
+        if constexpr (std::is_same_v<Base, QComboBox>)
+            if (event->type() == QEvent::FontChange && !HasPopup(this))
+                return QWidget::changeEvent(event);
+        Base::changeEvent(event);
     }
 };
 

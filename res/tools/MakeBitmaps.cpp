@@ -1,6 +1,8 @@
 // Draws the program's pictures (skin, page-area picture, device pictures,
-// language flags, icon) and writes them as PNG byte tables into a C++ file,
-// so that the program carries them by resource id. Run by the build, which
+// language flags, icon) and writes them as byte tables into a C++ file, so
+// that the program carries them by resource id: the bitmaps as runs of
+// colours, which decode at about the cost of writing their pixels, the icon
+// as a PNG file. Run by the build, which
 // also has it draw the program's icon in the desktop's sizes (--icon).
 #include "platform/ui/CPen.h"
 #include "platform/ui/MessageLoop.h"
@@ -75,7 +77,7 @@ std::string Background(bool plain)
         p.Fill(170, 410, 560, 1, kPaleGrey);
         p.Fill(10, 470, 148, 2, kPale);
     }
-    return p.Png();
+    return p.Runs();
 }
 
 std::string PageAreaPicture()
@@ -83,7 +85,7 @@ std::string PageAreaPicture()
     Picture p(67, 63);
     p.Fill(0, 0, 67, 63, kWhite);
     DrawHeadset(p, CRect(4, 4, 63, 59), kPaleGrey, kVeryPale, kPaleGrey);
-    return p.Png();
+    return p.Runs();
 }
 
 std::string NoDevicePicture()
@@ -93,7 +95,7 @@ std::string NoDevicePicture()
     CRect box(3, 3, 29, 29);
     p.Shape(kMidGrey, 2, kVeryPale, [&](CDC& dc) { dc.RoundRect(&box, CPoint(8, 8)); });
     p.Text("?", box, 18, true, kDarkGrey, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    return p.Png();
+    return p.Runs();
 }
 
 // The program's icon, size x size pixels: the window's at 32, the desktop's at every size.
@@ -117,7 +119,7 @@ std::string AlertPicture()
     const POINT triangle[] = {{32, 5}, {60, 57}, {4, 57}};
     p.Shape(RGB(70, 70, 64), 3, kWhite, [&](CDC& dc) { dc.Polygon(triangle, 3); });
     p.Text("!", CRect(4, 18, 60, 56), 34, true, RGB(70, 70, 64), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    return p.Png();
+    return p.Runs();
 }
 
 // The information picture of the message box and the About box: an "i" in a disc, on white.
@@ -128,7 +130,7 @@ std::string InformationPicture()
     CRect disc(4, 4, 60, 60);
     p.Shape(RGB(38, 92, 160), 0, RGB(38, 92, 160), [&](CDC& dc) { dc.Ellipse(&disc); });
     p.Text("i", disc, 38, true, kWhite, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    return p.Png();
+    return p.Runs();
 }
 
 // The help buttons' 16 x 16 information sign: a white "i" on a blue disc, on white.
@@ -139,7 +141,7 @@ std::string HelpButtonPicture()
     CRect disc(1, 1, 15, 15);
     p.Shape(RGB(0, 90, 180), 0, RGB(0, 90, 180), [&](CDC& dc) { dc.Ellipse(&disc); });
     p.Text("i", disc, 12, true, kWhite, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    return p.Png();
+    return p.Runs();
 }
 
 // The check-box cell's four 20 x 20 radio marks on the magenta mask colour:
@@ -161,7 +163,7 @@ std::string CheckBoxPictures()
             p.Shape(colour, 0, colour, [&](CDC& dc) { dc.Ellipse(&dot); });
         }
     }
-    return p.Png();
+    return p.Runs();
 }
 
 // The WELCOME page's picture, 551 x 273: a headset on a light backdrop, with
@@ -174,7 +176,7 @@ std::string WelcomePicture()
     p.Shape(kVeryPale, 0, kVeryPale, [&](CDC& dc) { dc.Ellipse(&glow); });
     p.Fill(0, 250, 551, 3, kAccent);
     DrawHeadset(p, CRect(330, 30, 520, 230), RGB(70, 70, 64), kMidGrey, kAccent);
-    return p.Png();
+    return p.Runs();
 }
 
 // Flags of 16 x 11 pixels, drawn from stripes, crosses and discs.
@@ -263,14 +265,14 @@ std::string FlagPicture(const FlagPainter& paint)
 {
     Picture p(16, 11);
     paint(p);
-    return p.Png();
+    return p.Runs();
 }
 
 struct Output
 {
     UINT id;
     bool icon;
-    std::string png;
+    std::string bytes;
 };
 
 void Write(const std::vector<Output>& outputs, const char* path)
@@ -281,9 +283,9 @@ void Write(const std::vector<Output>& outputs, const char* path)
     for (const Output& output : outputs)
     {
         out << "const unsigned char k" << (output.icon ? "Icon" : "Bitmap") << output.id << "[] = {";
-        for (size_t i = 0; i < output.png.size(); ++i)
+        for (size_t i = 0; i < output.bytes.size(); ++i)
             out << (i % 20 == 0 ? "\n    " : "")
-                << static_cast<int>(static_cast<unsigned char>(output.png[i])) << ",";
+                << static_cast<int>(static_cast<unsigned char>(output.bytes[i])) << ",";
         out << "\n};\n";
     }
     out << "} // namespace\n\nvoid RegisterProgramBitmaps()\n{\n";
@@ -326,10 +328,10 @@ int main(int argc, char** argv)
     InitUiApplication();
     std::vector<Output> outputs;
     std::set<UINT> done;
-    auto add = [&](UINT id, bool icon, std::string png)
+    auto add = [&](UINT id, bool icon, std::string bytes)
     {
         if (done.insert(id + (icon ? 100000 : 0)).second)
-            outputs.push_back({id, icon, std::move(png)});
+            outputs.push_back({id, icon, std::move(bytes)});
     };
     add(IDB_TEMPLATE_BACKGROUND, false, Background(true));
     add(IDB_PAGE_AREA, false, PageAreaPicture());
@@ -355,7 +357,7 @@ int main(int argc, char** argv)
     add(IDB_WELCOME, false, WelcomePicture());
     add(IDR_MAINFRAME, true, Icon(32));
     for (const Output& output : outputs)
-        if (output.png.empty())
+        if (output.bytes.empty())
         {
             std::fprintf(stderr, "picture %u could not be encoded\n", output.id);
             return 1;

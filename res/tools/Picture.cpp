@@ -51,3 +51,10 @@ std::string Picture::Png()
     m_old = nullptr;
     return EncodeBitmapAsPng(m_bitmap);
 }
+
+std::string Picture::Runs()
+{
+    m_dc.SelectObject(m_old);
+    m_old = nullptr;
+    return EncodeBitmapAsRuns(m_bitmap);
+}

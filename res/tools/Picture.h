@@ -26,6 +26,8 @@ public:
     void Text(const char* text, CRect rect, int height, bool bold, COLORREF color, UINT format);
     // The PNG file bytes of what is drawn; ends the drawing.
     std::string Png();
+    // What is drawn as runs of colours (platform/ui/PictureRuns.h); ends the drawing.
+    std::string Runs();
 
 private:
     int m_width;

@@ -333,5 +333,5 @@ std::string DrawProductPicture(UINT pictureId)
     Picture p(kWidth, kHeight);
     p.Fill(0, 0, kWidth, kHeight, kWhite);
     DrawDevice(p, kind, VariationOf(pictureId, kind));
-    return p.Png();
+    return p.Runs();
 }

@@ -12,6 +12,6 @@
 // of unknown products is not among them.
 std::vector<UINT> ProductPictureIds();
 
-// The PNG bytes of the picture with the id; an id that no product shows gets
+// The bytes (runs of colours) of the picture with the id; an id that no product shows gets
 // an over-ear headset.
 std::string DrawProductPicture(UINT pictureId);

@@ -202,6 +202,22 @@ CBitmap& PictureOfColours(CBitmap& bitmap, int colours)
     return bitmap;
 }
 
+// The loaded bitmap of the bytes shows every pixel of the drawn one.
+void ExpectLoadsBackPixelForPixel(UINT id, const std::string& bytes, CBitmap& drawn)
+{
+    RegisterBitmapResource(id, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    CBitmap loaded;
+    ASSERT_TRUE(loaded.LoadBitmap(id));
+    ASSERT_EQ(loaded.GetSize(), drawn.GetSize());
+    int different = 0;
+    for (int y = 0; y < drawn.GetSize().cy; ++y)
+        for (int x = 0; x < drawn.GetSize().cx; ++x)
+            different += GetBitmapPixel(loaded, x, y) != GetBitmapPixel(drawn, x, y);
+    EXPECT_EQ(different, 0);
+    loaded.DeleteObject();
+    RegisterBitmapResource(id, nullptr, 0);
+}
+
 TEST(ResourceBitmapTest, EncodedPicturesLoadBackPixelForPixel)
 {
     // Up to 256 colours the file keeps a colour table; from 257 on it keeps the colours themselves.
@@ -213,18 +229,26 @@ TEST(ResourceBitmapTest, EncodedPicturesLoadBackPixelForPixel)
         std::string bytes = EncodeBitmapAsPng(PictureOfColours(drawn, colours));
         ASSERT_GT(bytes.size(), 25u);
         EXPECT_EQ(bytes[25], colours <= 256 ? 3 : 2) << "the header's colour type: 3 with a table, 2 without";
-        RegisterBitmapResource(id, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-        CBitmap loaded;
-        ASSERT_TRUE(loaded.LoadBitmap(id));
-        ASSERT_EQ(loaded.GetSize(), drawn.GetSize());
-        int different = 0;
-        for (int y = 0; y < drawn.GetSize().cy; ++y)
-            for (int x = 0; x < 32; ++x)
-                different += GetBitmapPixel(loaded, x, y) != GetBitmapPixel(drawn, x, y);
-        EXPECT_EQ(different, 0);
-        loaded.DeleteObject();
-        RegisterBitmapResource(id++, nullptr, 0);
+        ExpectLoadsBackPixelForPixel(id++, bytes, drawn);
+        SCOPED_TRACE("as runs");
+        ExpectLoadsBackPixelForPixel(id++, EncodeBitmapAsRuns(drawn), drawn);
     }
+}
+
+TEST(ResourceBitmapTest, RunsLoadBackPixelForPixel)
+{
+    // Runs longer than a row, and longer than 127 pixels (a count of two bytes), and runs of one pixel.
+    CBitmap drawn;
+    drawn.CreateBitmap(200, 5);
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CBitmap* old = dc.SelectObject(&drawn);
+    dc.FillSolidRect(0, 0, 200, 5, RGB(12, 34, 56));
+    dc.FillSolidRect(150, 1, 50, 2, RGB(255, 0, 128));
+    for (int x = 0; x < 200; x += 3)
+        dc.SetPixel(x, 4, RGB(x, 255 - x, 7));
+    dc.SelectObject(old);
+    ExpectLoadsBackPixelForPixel(9190, EncodeBitmapAsRuns(drawn), drawn);
 }
 
 TEST(ResourceBitmapTest, DamagedPictureBytesLoadNothing)
@@ -274,5 +298,48 @@ TEST(ResourceBitmapTest, DamagedPictureBytesLoadNothing)
     EXPECT_EQ(dc.SelectObject(&damaged), nullptr) << "nothing to draw on";
     damaged.DeleteObject();
     RegisterBitmapResource(id, nullptr, 0);
+}
+
+TEST(ResourceBitmapTest, DamagedRunsLoadNothingOrNoPixels)
+{
+    CBitmap drawn;
+    drawn.CreateBitmap(16, 8); // white: one run of 128 pixels, "RUNS" 16 8 | 0x80 0x01 | 255 255 255
+    const std::string good = EncodeBitmapAsRuns(drawn);
+    ASSERT_EQ(good.size(), 17u);
+    std::string hugeWidth = good;
+    hugeWidth[7] = 0x7F;
+    std::string noHeight = good;
+    noHeight[8] = 0;
+
+    UINT id = 9180;
+    for (const std::string& bytes : {good.substr(0, 11), hugeWidth, noHeight})
+    {
+        SCOPED_TRACE(id);
+        RegisterBitmapResource(id, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+        CBitmap bitmap;
+        EXPECT_FALSE(bitmap.LoadBitmap(id));
+        RegisterBitmapResource(id++, nullptr, 0);
+    }
+
+    // A sound header over runs that do not cover the picture exactly: its size but no pixels.
+    std::string tooFew = good;
+    tooFew[12] = static_cast<char>(0xFF);
+    tooFew[13] = 0x00; // 127 pixels
+    std::string tooMany = good;
+    tooMany[13] = 0x02; // 256 pixels
+    std::string endlessCount = good.substr(0, 12) + std::string(8, static_cast<char>(0xFF));
+    std::string zeroCount = good.substr(0, 12) + std::string(4, '\0');
+    const std::string rows[] = {good.substr(0, 16), good + "x", tooFew, tooMany, endlessCount, zeroCount};
+    for (const std::string& bytes : rows)
+    {
+        SCOPED_TRACE(id);
+        RegisterBitmapResource(id, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+        CBitmap bitmap;
+        ASSERT_TRUE(bitmap.LoadBitmap(id));
+        EXPECT_EQ(bitmap.GetSize(), CSize(16, 8));
+        EXPECT_EQ(GetBitmapPixel(bitmap, 3, 3), 0xFFFFFFFFu);
+        bitmap.DeleteObject();
+        RegisterBitmapResource(id++, nullptr, 0);
+    }
 }
 } // namespace
