@@ -1,62 +1,27 @@
 // The main window on the chip vendor's DFU road: a simulated chip on the
-// library's bus that the USB scan sees as long as it is on the bus, the local
-// server with the firmware lists and files, the IMG folder in a temporary
-// program folder and a fake clock. Steps are taken as the user takes them:
-// clicks on the main window's and the pages' buttons, timers run by the clock.
+// library's bus that the USB scan sees as long as it is on the bus, and a
+// folder for the files the user downloads or picks. The server's firmware
+// lists and files are served by each test.
 #pragma once
 
-#include "app/CDialogMessageBox.h"
-#include "app/CUpdaterDlg.h"
-#include "app/ServerAccess.h"
 #include "firmware/CDialogNewUpdateFound.h"
 #include "platform/core/CSingleLock.h"
 #include "platform/dfu/DfuFile.h"
-#include "platform/ui/CFileDialog.h"
-#include "platform/ui/MessageLoop.h"
-#include "platform/usb/HidBackend.h"
 #include "platform/usb/MakerUsbVendorId.h"
 #include "res/FirmwareRestoreIds.h"
-#include "res/ProgramResources.h"
-#include "res/ResourceIds.h"
+#include "tests/flows/BusUsbScan.h"
 #include "tests/flows/ChipPlayback.h"
-#include "tests/support/FakeClock.h"
-#include "tests/support/LocalHttpServer.h"
-#include "tests/support/ModalHook.h"
+#include "tests/flows/MainWindowRoadFixture.h"
 #include "tests/support/SimulatedChipBus.h"
-#include "tests/support/SimulatedHeadset.h"
-#include "tests/support/TempFolder.h"
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
 
-// The USB scan lists the chips on the bus: a chip that leaves the bus during
-// an update leaves the scan too, and comes back under the ids it returns with.
-class ChipBusUsbScan : public SimulatedHeadset
+class DfuRoadFixture : public MainWindowRoadFixture
 {
 public:
-    explicit ChipBusUsbScan(const SimulatedChipBus& bus) : m_bus(bus) {}
-
-    BOOL EnumerateUsbDevices(std::vector<UsbDeviceInfo>& devices) override
-    {
-        for (const auto& [vendorId, productId] : m_bus.UsbDevices())
-            devices.push_back(
-                {vendorId, productId, 0x0100, FormatUsbHardwareId(vendorId, productId, 0x0100)});
-        return TRUE;
-    }
-
-private:
-    const SimulatedChipBus& m_bus;
-};
-
-class DfuRoadFixture : public ::testing::Test
-{
-public:
-    static constexpr const char* SERVER_FOLDER = "/veskbluetoothmanager/";
-
     // Key 0x00EF as the chip stores the two EDR masks (bytes low first in each word).
     static std::vector<WORD> EdrMask(bool enabled)
     {
@@ -70,19 +35,12 @@ public:
     }
 
 protected:
-    static void SetUpTestSuite() { RegisterProgramResources(); }
-
-    void SetUp() override
+    CUpdaterDlg& Main() override { return m_main; }
+    int AnswerTo(CDialog& dialog) override
     {
-        SetServerOrigin(m_server.Origin());
-        ASSERT_TRUE(m_main.Create(IDD_UPDATER_DIALOG));
-        m_main.ShowWindow(SW_SHOW);
-        Tick(100); // timer 1 enters the WELCOME page
-    }
-    void TearDown() override
-    {
-        SetFileDialogHook(nullptr);
-        SetServerOrigin(CString());
+        if (dynamic_cast<CDialogNewUpdateFound*>(&dialog))
+            return m_declineOffer ? IDCANCEL : IDOK;
+        return m_boxAnswer;
     }
 
     // A headset of productId in run mode with its identity, firmware and older settings keys.
@@ -95,30 +53,6 @@ protected:
         return chip;
     }
 
-    void Tick(DWORD milliseconds)
-    {
-        m_clock.Advance(milliseconds);
-        PumpMessages();
-    }
-    // A button of the main window clicked.
-    void Click(int id) { ClickOn(m_main, id); }
-    static void ClickOn(CWnd& window, int id)
-    {
-        window.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
-                           reinterpret_cast<LPARAM>(window.GetDlgItem(id)->m_hWnd));
-        PumpMessages();
-    }
-    CButton& SettingRadio(int id) { return static_cast<CButton&>(*m_main.m_settingPage.GetDlgItem(id)); }
-
-    static CString TextOf(const CWnd& wnd)
-    {
-        CString text;
-        wnd.GetWindowText(text);
-        return text;
-    }
-    CString StatusLine() { return TextOf(m_main.m_statusText); }
-    CString HeaderName() { return TextOf(m_main.m_deviceNameText); }
-    CString HeaderVersion() { return TextOf(m_main.m_deviceVersionText); }
     // Summary row n (0..5) of the restore page: "label|value", or empty when hidden.
     CString RestoreRow(int n)
     {
@@ -179,27 +113,10 @@ protected:
         FAIL() << "the backup download did not end";
     }
 
-    FakeClock m_clock;
-    TempProgramFolder m_programFolder;
     TempFolder m_downloads;
-    LocalHttpServer m_server;
     SimulatedChipBus m_bus;
-    ChipBusUsbScan m_usb{m_bus};
-    // Every dialog that goes modal: its text, answered with boxAnswer, or with
-    // Cancel for the new-firmware notice while declineOffer is set.
+    BusUsbScan m_usb{m_bus};
+    // The new-firmware notice is answered with Cancel while this is set.
     bool m_declineOffer = true;
-    int m_boxAnswer = IDOK;
-    std::vector<CString> m_boxes;
-    std::vector<CString> m_statusAtBox; // the status line while each box was up
-    ScopedModalHook m_modal{[this](CDialog& dialog)
-                            {
-                                m_statusAtBox.push_back(StatusLine());
-                                auto* box = dynamic_cast<CDialogMessageBox*>(&dialog);
-                                m_boxes.push_back(box ? box->m_text : CString("other dialog"));
-                                if (dynamic_cast<CDialogNewUpdateFound*>(&dialog))
-                                    dialog.EndDialog(m_declineOffer ? IDCANCEL : IDOK);
-                                else
-                                    dialog.EndDialog(m_boxAnswer);
-                            }};
     CUpdaterDlg m_main;
 };

@@ -14,8 +14,6 @@
 
 namespace
 {
-constexpr int EDR_ON = 1045;
-constexpr int EDR_OFF = 1046;
 constexpr int VOX_PHONE_ON = 1038;
 constexpr int VOX_PHONE_OFF = 1039;
 constexpr int VOX_INTERCOM_ON = 1041;
@@ -228,12 +226,7 @@ TEST_F(DfuRoadTest, VardalEdrKeepsItsMeaningAcrossUpdatesAndARestoreOntoNewerFir
     EXPECT_EQ(RestoreRow(2), "EDR (Enhanced Data Rate):|Enabled");
 
     // On 4.1 the user switches EDR off and saves.
-    Click(IDC_PAGE_SETTING);
-    ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING);
-    EXPECT_EQ(SettingRadio(EDR_ON).GetCheck(), 1);
-    ClickOn(m_main.m_settingPage, EDR_OFF);
-    Click(IDC_ACTION);
-    ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING) << StatusLine().str();
+    ASSERT_NO_FATAL_FAILURE(SwitchEdrOffAndSave());
     EXPECT_EQ(chip.Key(0x028E), (std::vector<WORD>{0x0004, 0}));
     EXPECT_EQ(SettingRadio(EDR_OFF).GetCheck(), 1);
 

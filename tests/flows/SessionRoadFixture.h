@@ -20,6 +20,7 @@
 #include "platform/usb/MakerUsbVendorId.h"
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
+#include "tests/flows/BusUsbScan.h"
 #include "tests/flows/ChipPlayback.h"
 #include "tests/flows/DfuRoadFixture.h"
 #include "tests/support/FakeClock.h"
@@ -176,7 +177,7 @@ protected:
     TempFolder m_downloads;
     LocalHttpServer m_server;
     SimulatedChipBus m_bus;
-    ChipBusUsbScan m_usb{m_bus};
+    BusUsbScan m_usb{m_bus};
     // File dialogs: each one seen, answered with m_nextFile (empty: Cancel).
     CString m_nextFile;
     std::vector<FileDialogSeen> m_fileDialogs;

@@ -1,81 +1,44 @@
 // The main window on the chip vendor's road over the DFU library's USB
 // backend: a simulated chip on a simulated USB bus behind the real backend,
-// the USB scan following that bus, the local server, a temporary program
-// folder and a fake clock. The bus is paced: the engine's thread goes on with
+// the USB scan following that bus and an empty firmware list on the server.
+// The bus is paced: the engine's thread goes on with
 // the device only once the window has handled its last report, as a real
 // device's time allows; the window's timers move only while no engine step is
 // under way, as they would for a user who waits for the device.
 #pragma once
 
-#include "app/CDialogMessageBox.h"
-#include "app/CUpdaterDlg.h"
-#include "app/ServerAccess.h"
 #include "platform/dfu/DfuFile.h"
-#include "platform/ui/CFileDialog.h"
-#include "platform/ui/MessageLoop.h"
-#include "platform/usb/HidBackend.h"
-#include "res/ProgramResources.h"
-#include "res/ResourceIds.h"
+#include "tests/flows/BusUsbScan.h"
 #include "tests/flows/ChipPlayback.h"
-#include "tests/support/FakeClock.h"
-#include "tests/support/LocalHttpServer.h"
-#include "tests/support/ModalHook.h"
-#include "tests/support/SimulatedHeadset.h"
+#include "tests/flows/MainWindowRoadFixture.h"
 #include "tests/support/SimulatedUsbDfu.h"
-#include "tests/support/TempFolder.h"
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <string>
 #include <thread>
-#include <vector>
 
-// The USB scan lists the chips on the simulated bus as they are now.
-class UsbBusScan : public SimulatedHeadset
+class UsbDfuRoadFixture : public MainWindowRoadFixture
 {
 public:
-    explicit UsbBusScan(const SimulatedUsbBus& bus) : m_bus(bus) {}
-
-    BOOL EnumerateUsbDevices(std::vector<UsbDeviceInfo>& devices) override
-    {
-        for (const auto& [vendorId, productId] : m_bus.UsbIds())
-            devices.push_back(
-                {vendorId, productId, 0x0100, FormatUsbHardwareId(vendorId, productId, 0x0100)});
-        return TRUE;
-    }
-
-private:
-    const SimulatedUsbBus& m_bus;
-};
-
-class UsbDfuRoadFixture : public ::testing::Test
-{
-public:
-    static constexpr const char* SERVER_FOLDER = "/veskbluetoothmanager/";
     static constexpr WORD TARGET = 0x4D10;
 
 protected:
-    static void SetUpTestSuite() { RegisterProgramResources(); }
+    CUpdaterDlg& Main() override { return m_main; }
 
     void SetUp() override
     {
-        SetServerOrigin(m_server.Origin());
         m_usb.Bus().PaceWith(
             [this] {
                 return std::this_thread::get_id() == m_windowThread ||
                        DfuReportQueueEmpty(m_main.m_updatePage);
             });
         m_server.Serve(std::string(SERVER_FOLDER) + "Firmware", "");
-        ASSERT_TRUE(m_main.Create(IDD_UPDATER_DIALOG));
-        m_main.ShowWindow(SW_SHOW);
-        Tick(100); // timer 1 enters the WELCOME page
+        MainWindowRoadFixture::SetUp();
     }
     void TearDown() override
     {
         m_usb.Bus().PaceWith(nullptr);
-        SetFileDialogHook(nullptr);
-        SetServerOrigin(CString());
+        MainWindowRoadFixture::TearDown();
     }
 
     // The target headset in run mode at firmware 3.2 with EDR enabled.
@@ -88,28 +51,6 @@ protected:
         chip.SetKey(0x00EF, {0xFEFF, 0xFE8F, 0xFF98, 0x8359});
         return chip;
     }
-
-    void Tick(DWORD milliseconds)
-    {
-        m_clock.Advance(milliseconds);
-        PumpMessages();
-    }
-    void Click(int id) { ClickOn(m_main, id); }
-    static void ClickOn(CWnd& window, int id)
-    {
-        window.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
-                           reinterpret_cast<LPARAM>(window.GetDlgItem(id)->m_hWnd));
-        PumpMessages();
-    }
-    static CString TextOf(const CWnd& wnd)
-    {
-        CString text;
-        wnd.GetWindowText(text);
-        return text;
-    }
-    CString StatusLine() { return TextOf(m_main.m_statusText); }
-    CString HeaderName() { return TextOf(m_main.m_deviceNameText); }
-    CString HeaderVersion() { return TextOf(m_main.m_deviceVersionText); }
 
     // WELCOME's start button, then NEXT on the recognition page.
     void StartAndRecognise()
@@ -152,22 +93,8 @@ protected:
     }
 
     const std::thread::id m_windowThread = std::this_thread::get_id();
-    FakeClock m_clock;
-    TempProgramFolder m_programFolder;
     TempFolder m_files;
-    LocalHttpServer m_server;
     SimulatedUsbDfu m_usb;
-    UsbBusScan m_scan{m_usb.Bus()};
-    // Every dialog that goes modal: its text, answered with m_boxAnswer.
-    int m_boxAnswer = IDOK;
-    std::vector<CString> m_boxes;
-    std::vector<CString> m_statusAtBox; // the status line while each box was up
-    ScopedModalHook m_modal{[this](CDialog& dialog)
-                            {
-                                auto* box = dynamic_cast<CDialogMessageBox*>(&dialog);
-                                m_boxes.push_back(box ? box->m_text : CString("other dialog"));
-                                m_statusAtBox.push_back(StatusLine());
-                                dialog.EndDialog(m_boxAnswer);
-                            }};
+    BusUsbScan m_scan{m_usb.Bus()};
     CUpdaterDlg m_main;
 };

@@ -10,14 +10,11 @@ namespace
 {
 using Faults = SimulatedUsbChip::Faults;
 
-constexpr int EDR_ON = 1045;
-constexpr int EDR_OFF = 1046;
 const std::vector<WORD> EDR_MASK_OFF = {0xFEFF, 0xF88F, 0x1E18, 0x8359};
 
 class UsbDfuRoadTest : public UsbDfuRoadFixture
 {
 protected:
-    CButton& SettingRadio(int id) { return static_cast<CButton&>(*m_main.m_settingPage.GetDlgItem(id)); }
     // Recognised and on the update page with its (empty) list loaded.
     void ReachUpdatePage()
     {
@@ -38,12 +35,7 @@ TEST_F(UsbDfuRoadTest, TargetIsRecognisedSavedAndUpdatedOverUsb)
     EXPECT_EQ(HeaderVersion(), "v3.2");
     EXPECT_EQ(m_main.m_deviceStatusWord, TARGET);
 
-    Click(IDC_PAGE_SETTING);
-    ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING);
-    EXPECT_EQ(SettingRadio(EDR_ON).GetCheck(), 1);
-    ClickOn(m_main.m_settingPage, EDR_OFF);
-    Click(IDC_ACTION);
-    ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING) << StatusLine().str();
+    ASSERT_NO_FATAL_FAILURE(SwitchEdrOffAndSave());
     EXPECT_EQ(StatusLine(), "Device setting saved successfully");
     EXPECT_EQ(chip.Key(0x00EF), EDR_MASK_OFF);
     EXPECT_EQ(SettingRadio(EDR_OFF).GetCheck(), 1) << "read back from the chip";

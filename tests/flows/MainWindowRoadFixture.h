@@ -1,0 +1,109 @@
+// The main window on a road of the user's steps: shown off screen until timer
+// 1 has entered the WELCOME page, the local server as the program's server, a
+// temporary program folder and a fake clock. Steps are taken as the user takes
+// them: clicks on the main window's and the pages' buttons, timers run by the
+// clock. Every dialog that goes modal is kept with the status line it came up
+// over and answered by AnswerTo.
+//
+// The road's devices and the window itself belong to the fixture built on
+// this one, which declares the window after its devices so that the window is
+// gone before them.
+#pragma once
+
+#include "app/CDialogMessageBox.h"
+#include "app/CUpdaterDlg.h"
+#include "app/ServerAccess.h"
+#include "platform/ui/CFileDialog.h"
+#include "platform/ui/MessageLoop.h"
+#include "res/ProgramResources.h"
+#include "res/ResourceIds.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/LocalHttpServer.h"
+#include "tests/support/ModalHook.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+class MainWindowRoadFixture : public ::testing::Test
+{
+public:
+    static constexpr const char* SERVER_FOLDER = "/veskbluetoothmanager/";
+    // The EDR radio buttons of the DEVICE SETTING page.
+    static constexpr int EDR_ON = 1045;
+    static constexpr int EDR_OFF = 1046;
+
+protected:
+    static void SetUpTestSuite() { RegisterProgramResources(); }
+
+    void SetUp() override
+    {
+        SetServerOrigin(m_server.Origin());
+        ASSERT_TRUE(Main().Create(IDD_UPDATER_DIALOG));
+        Main().ShowWindow(SW_SHOW);
+        Tick(100); // timer 1 enters the WELCOME page
+    }
+    void TearDown() override
+    {
+        SetFileDialogHook(nullptr);
+        SetServerOrigin(CString());
+    }
+
+    virtual CUpdaterDlg& Main() = 0;
+    // What a dialog that goes modal is ended with.
+    virtual int AnswerTo(CDialog&) { return m_boxAnswer; }
+
+    void Tick(DWORD milliseconds)
+    {
+        m_clock.Advance(milliseconds);
+        PumpMessages();
+    }
+    // A button of the main window clicked.
+    void Click(int id) { ClickOn(Main(), id); }
+    static void ClickOn(CWnd& window, int id)
+    {
+        window.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                           reinterpret_cast<LPARAM>(window.GetDlgItem(id)->m_hWnd));
+        PumpMessages();
+    }
+    CButton& SettingRadio(int id) { return static_cast<CButton&>(*Main().m_settingPage.GetDlgItem(id)); }
+
+    static CString TextOf(const CWnd& wnd)
+    {
+        CString text;
+        wnd.GetWindowText(text);
+        return text;
+    }
+    CString StatusLine() { return TextOf(Main().m_statusText); }
+    CString HeaderName() { return TextOf(Main().m_deviceNameText); }
+    CString HeaderVersion() { return TextOf(Main().m_deviceVersionText); }
+
+    // DEVICE SETTING with EDR on: the user switches EDR off and saves, and the
+    // page stays.
+    void SwitchEdrOffAndSave()
+    {
+        Click(IDC_PAGE_SETTING);
+        ASSERT_EQ(Main().m_page, PAGE_DEVICE_SETTING);
+        EXPECT_EQ(SettingRadio(EDR_ON).GetCheck(), 1);
+        ClickOn(Main().m_settingPage, EDR_OFF);
+        Click(IDC_ACTION);
+        ASSERT_EQ(Main().m_page, PAGE_DEVICE_SETTING) << StatusLine().str();
+    }
+
+    FakeClock m_clock;
+    TempProgramFolder m_programFolder;
+    LocalHttpServer m_server;
+    // Every dialog that goes modal: its text (or "other dialog"), and the
+    // status line while it was up.
+    int m_boxAnswer = IDOK;
+    std::vector<CString> m_boxes;
+    std::vector<CString> m_statusAtBox;
+    ScopedModalHook m_modal{[this](CDialog& dialog)
+                            {
+                                auto* box = dynamic_cast<CDialogMessageBox*>(&dialog);
+                                m_boxes.push_back(box ? box->m_text : CString("other dialog"));
+                                m_statusAtBox.push_back(StatusLine());
+                                dialog.EndDialog(AnswerTo(dialog));
+                            }};
+};
