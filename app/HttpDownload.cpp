@@ -35,6 +35,13 @@ bool IsSuccessStatus(const CHttpFile& stream)
 std::mutex g_listLimitsGuard;
 ListDownloadLimits g_listLimits = LIST_DOWNLOAD_LIMITS;
 
+// The bounds HttpDownloadList applies; LIST_DOWNLOAD_LIMITS unless changed.
+ListDownloadLimits ListLimits()
+{
+    std::lock_guard<std::mutex> lock(g_listLimitsGuard);
+    return g_listLimits;
+}
+
 // Doubles the zero-filled block; false (block untouched) when memory runs out.
 bool GrowBlock(char*& block, size_t& capacity)
 {
@@ -177,12 +184,6 @@ int HttpDownload(const CString& url, char** memoryOut, const char* filePath, Dow
     return Download(session, url, memoryOut, filePath, progress);
 }
 
-ListDownloadLimits GetListDownloadLimits()
-{
-    std::lock_guard<std::mutex> lock(g_listLimitsGuard);
-    return g_listLimits;
-}
-
 void SetListDownloadLimits(const ListDownloadLimits& limits)
 {
     std::lock_guard<std::mutex> lock(g_listLimitsGuard);
@@ -191,7 +192,7 @@ void SetListDownloadLimits(const ListDownloadLimits& limits)
 
 int HttpDownloadList(const CString& url, char** memoryOut)
 {
-    ListDownloadLimits limits = GetListDownloadLimits();
+    ListDownloadLimits limits = ListLimits();
     CInternetSession session;
     session.SetBodyLimit(limits.maxBytes);
     session.SetTotalTimeLimit(limits.totalMilliseconds);

@@ -53,8 +53,6 @@ struct ListDownloadLimits
 // window.
 constexpr ListDownloadLimits LIST_DOWNLOAD_LIMITS = {1024 * 1024, 30000};
 
-// The bounds HttpDownloadList applies; LIST_DOWNLOAD_LIMITS unless changed.
-ListDownloadLimits GetListDownloadLimits();
 // Changes the bounds of every later list download (a test shortens the time).
 void SetListDownloadLimits(const ListDownloadLimits& limits);
 

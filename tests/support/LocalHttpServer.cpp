@@ -46,6 +46,15 @@ struct Route
     std::shared_ptr<Counters> counters = std::make_shared<Counters>();
 };
 
+// A route that answers with this body, kept for every request.
+Route BodyRoute(Route::Kind kind, std::string body)
+{
+    Route route;
+    route.kind = kind;
+    route.body = std::make_shared<const std::string>(std::move(body));
+    return route;
+}
+
 // Counts the answer as ended once the server has let go of its body.
 httplib::ContentProviderResourceReleaser CountEnd(const Route& route)
 {
@@ -257,34 +266,26 @@ CString LocalHttpServer::CertificatePem() const
 
 void LocalHttpServer::Serve(const std::string& path, std::string body, int status)
 {
-    Route route;
-    route.body = std::make_shared<const std::string>(std::move(body));
+    Route route = BodyRoute(Route::Body, std::move(body));
     route.status = status;
     m_impl->Add(path, std::move(route));
 }
 
 void LocalHttpServer::ServeCut(const std::string& path, std::string body, size_t sentBytes)
 {
-    Route route;
-    route.kind = Route::Cut;
-    route.body = std::make_shared<const std::string>(std::move(body));
+    Route route = BodyRoute(Route::Cut, std::move(body));
     route.sentBytes = sentBytes;
     m_impl->Add(path, std::move(route));
 }
 
 void LocalHttpServer::ServeChunked(const std::string& path, std::string body)
 {
-    Route route;
-    route.kind = Route::Chunked;
-    route.body = std::make_shared<const std::string>(std::move(body));
-    m_impl->Add(path, std::move(route));
+    m_impl->Add(path, BodyRoute(Route::Chunked, std::move(body)));
 }
 
 void LocalHttpServer::ServeTrickle(const std::string& path, std::string body, int intervalMs)
 {
-    Route route;
-    route.kind = Route::Trickle;
-    route.body = std::make_shared<const std::string>(std::move(body));
+    Route route = BodyRoute(Route::Trickle, std::move(body));
     route.intervalMs = intervalMs;
     m_impl->Add(path, std::move(route));
 }
