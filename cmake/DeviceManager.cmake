@@ -42,9 +42,9 @@ function(dm_test name)
   if(NOT sources)
     return()
   endif()
-  # TestDataHome.cpp gives each test executable a temporary user data folder.
-  add_executable(test_${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/home/TestDataHome.cpp)
-  target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gtest_main)
+  add_executable(test_${name} ${sources})
+  # test_data_home gives each test executable a temporary user data folder.
+  target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} test_data_home test_support GTest::gtest GTest::gtest_main)
   add_test(NAME ${name} COMMAND test_${name})
   set_tests_properties(${name} PROPERTIES TIMEOUT 900
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")

@@ -52,7 +52,7 @@ private:
     void Send(std::initializer_list<uint8_t> bytes);
     void Send(const uint8_t* bytes, size_t count);
     void Answer(uint8_t command);
-    bool ReadAddress(uint32_t& address);
+    bool AcceptAddress(uint32_t& address);
     void ReadMemory();
     void WriteMemory();
     void Erase();
