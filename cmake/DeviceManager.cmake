@@ -34,6 +34,11 @@ endfunction()
 set(DM_ALL_LIBRARIES platform_core platform_ui platform_net platform_usb platform_dfu platform_serial
     res model text device grid settings firmware app CACHE INTERNAL "")
 
+# The serial flash loader's folder, under the install prefix and in the same
+# way under the build folder: the program finds it from its own folder
+# (firmware/FlashLoaderCommandLine.h).
+set(DM_FLASH_LOADER_FOLDER libexec/TarvoVelmixDeviceManager CACHE INTERNAL "")
+
 # dm_test(<subsystem> DEPS <targets...>)
 # One GoogleTest executable made of every .cpp file in the calling folder, registered with CTest.
 function(dm_test name)

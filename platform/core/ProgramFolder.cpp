@@ -24,7 +24,8 @@ CString ExecutablePath()
 // same while the program runs (and getpwuid is neither cheap nor thread-safe).
 const CString& PasswordFileHome()
 {
-    static const CString home = [] {
+    static const CString home = []
+    {
         const passwd* user = getpwuid(getuid());
         return user && user->pw_dir && user->pw_dir[0] == '/' ? CString(user->pw_dir) : CString();
     }();

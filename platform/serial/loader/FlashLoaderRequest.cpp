@@ -150,8 +150,8 @@ std::vector<std::string> FlashLoaderArguments(const FlashLoaderRequest& request)
 {
     char address[16];
     std::snprintf(address, sizeof address, "%lX", request.address);
-    std::vector<std::string> arguments = {CONNECT, PORT, request.portNode, BAUD_RATE, request.baudRate,
-                                          TARGET,  request.target};
+    std::vector<std::string> arguments = {CONNECT,          PORT,   request.portNode, BAUD_RATE,
+                                          request.baudRate, TARGET, request.target};
     if (request.eraseAll)
         arguments.insert(arguments.end(), {ERASE, ERASE_ALL});
     arguments.insert(arguments.end(), {DOWNLOAD, ADDRESS, address, FIRMWARE_FILE, request.firmwarePath});
