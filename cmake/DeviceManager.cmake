@@ -34,6 +34,11 @@ endfunction()
 set(DM_ALL_LIBRARIES platform_core platform_ui platform_net platform_usb platform_dfu platform_serial
     res model text device grid settings firmware app CACHE INTERNAL "")
 
+# The serial flash loader's folder, under the install prefix and in the same
+# way under the build folder: the program finds it from its own folder
+# (firmware/FlashLoaderCommandLine.h).
+set(DM_FLASH_LOADER_FOLDER libexec/TarvoVelmixDeviceManager CACHE INTERNAL "")
+
 # dm_test(<subsystem> DEPS <targets...>)
 # One GoogleTest executable made of every .cpp file in the calling folder, registered with CTest.
 function(dm_test name)
@@ -42,9 +47,9 @@ function(dm_test name)
   if(NOT sources)
     return()
   endif()
-  # TestDataHome.cpp gives each test executable a temporary user data folder.
-  add_executable(test_${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/home/TestDataHome.cpp)
-  target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gtest_main)
+  add_executable(test_${name} ${sources})
+  # test_data_home gives each test executable a temporary user data folder.
+  target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} test_data_home test_support GTest::gtest GTest::gtest_main)
   add_test(NAME ${name} COMMAND test_${name})
   set_tests_properties(${name} PROPERTIES TIMEOUT 900
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")

@@ -5,7 +5,7 @@
 # share/applications and the icons in share/icons/hicolor. The user's own
 # files are not installed: the program makes its data folder at its first start.
 install(TARGETS devicemanager RUNTIME DESTINATION bin)
-install(TARGETS flash_loader RUNTIME DESTINATION libexec/TarvoVelmixDeviceManager)
+install(TARGETS flash_loader RUNTIME DESTINATION ${DM_FLASH_LOADER_FOLDER})
 install(FILES ${PROJECT_SOURCE_DIR}/platform/usb/70-devicemanager.rules DESTINATION lib/udev/rules.d)
 install(DIRECTORY ${PROJECT_BINARY_DIR}/res/icons/ DESTINATION share/icons)
 install(CODE "set(DM_DESKTOP_TEMPLATE \"${PROJECT_SOURCE_DIR}/res/desktop/TarvoVelmixDeviceManager.desktop.in\")")

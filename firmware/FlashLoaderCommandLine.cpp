@@ -3,6 +3,7 @@
 #include "platform/core/CCriticalSection.h"
 #include "platform/core/CSingleLock.h"
 #include "platform/core/ProgramFolder.h"
+#include "platform/serial/loader/FlashLoaderRequest.h"
 
 namespace
 {
@@ -34,6 +35,13 @@ void SetFlashLoaderSettings(const CString& path, DWORD timeLimitMs)
 
 std::vector<CString> FlashLoaderCommandLine(const CString& portNode, const CString& firmwarePath)
 {
-    return {"-c", "--pn",  portNode, "--br", "115200",  "-i",   "STM32F1_Med-density_128K",
-            "-e", "--all", "-d",     "--a",  "8000000", "--fn", firmwarePath};
+    FlashLoaderRequest request;
+    request.portNode = portNode.str();
+    request.baudRate = "115200";
+    request.target = "STM32F1_Med-density_128K";
+    request.eraseAll = true;
+    request.address = 0x8000000;
+    request.firmwarePath = firmwarePath.str();
+    const std::vector<std::string> arguments = FlashLoaderArguments(request);
+    return std::vector<CString>(arguments.begin(), arguments.end());
 }

@@ -25,5 +25,6 @@ void SetFlashLoaderSettings(const CString& path, DWORD timeLimitMs);
 
 // The loader's arguments after its own name: the converter's serial port
 // device node, 115200 baud, the STM32F1 medium-density 128K target, erase all,
-// download at 0x8000000 the file at firmwarePath.
+// download at 0x8000000 the file at firmwarePath. Written by the loader's own
+// FlashLoaderArguments, so both sides know one set of option names.
 std::vector<CString> FlashLoaderCommandLine(const CString& portNode, const CString& firmwarePath);

@@ -20,13 +20,22 @@ CString ExecutablePath()
     return n > 0 ? CString(buffer, static_cast<int>(n)) : CString();
 }
 
+// The user's home folder in the user database; looked up once, as it stays the
+// same while the program runs (and getpwuid is neither cheap nor thread-safe).
+const CString& PasswordFileHome()
+{
+    static const CString home = []
+    {
+        const passwd* user = getpwuid(getuid());
+        return user && user->pw_dir && user->pw_dir[0] == '/' ? CString(user->pw_dir) : CString();
+    }();
+    return home;
+}
+
 CString HomeFolder()
 {
     const char* home = std::getenv("HOME");
-    if (home && home[0] == '/')
-        return home;
-    const passwd* user = getpwuid(getuid());
-    return user && user->pw_dir && user->pw_dir[0] == '/' ? CString(user->pw_dir) : CString();
+    return home && home[0] == '/' ? CString(home) : PasswordFileHome();
 }
 
 // $XDG_DATA_HOME when it is an absolute path (a relative one is ignored, as the

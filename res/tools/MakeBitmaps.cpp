@@ -298,31 +298,47 @@ void Write(const std::vector<Output>& outputs, const char* path)
     out << "}\n";
 }
 
-// "--icon <size> <file.png>": only the program's icon at that size, for the desktop.
-int WriteIconFile(const char* sizeText, const char* path)
+// "--icon <size> <file.png>", once or more: only the program's icon at those
+// sizes, for the desktop.
+bool WriteIconFile(const char* sizeText, const char* path)
 {
     const int size = std::atoi(sizeText);
     if (size < 16 || size > 512)
     {
         std::fprintf(stderr, "icon size %s is not from 16 to 512\n", sizeText);
-        return 2;
+        return false;
     }
-    InitUiApplication();
     const std::string png = Icon(size);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << png;
     out.close();
-    return !png.empty() && out ? 0 : 1;
+    return !png.empty() && out;
+}
+
+int WriteIconFiles(int argc, char** argv)
+{
+    InitUiApplication();
+    for (int at = 1; at + 2 < argc; at += 3)
+    {
+        if (std::string(argv[at]) != "--icon")
+        {
+            std::fprintf(stderr, "--icon expected, not %s\n", argv[at]);
+            return 2;
+        }
+        if (!WriteIconFile(argv[at + 1], argv[at + 2]))
+            return 1;
+    }
+    return 0;
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc == 4 && std::string(argv[1]) == "--icon")
-        return WriteIconFile(argv[2], argv[3]);
+    if (argc >= 4 && (argc - 1) % 3 == 0 && std::string(argv[1]) == "--icon")
+        return WriteIconFiles(argc, argv);
     if (argc != 2)
     {
-        std::fprintf(stderr, "usage: %s <output.cpp> | --icon <size> <file.png>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <output.cpp> | --icon <size> <file.png> ...\n", argv[0]);
         return 2;
     }
     InitUiApplication();

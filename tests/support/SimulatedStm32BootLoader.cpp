@@ -191,9 +191,12 @@ void SimulatedStm32BootLoader::Answer(uint8_t command)
     Send({NACK});
 }
 
-// Four address bytes, high first, and their XOR; ACK when they check out.
-bool SimulatedStm32BootLoader::ReadAddress(uint32_t& address)
+// The opening of the commands that take an address: ACK to the command, then
+// four address bytes, high first, and their XOR, answered with ACK when they
+// check out and with NACK when not.
+bool SimulatedStm32BootLoader::AcceptAddress(uint32_t& address)
 {
+    Send({ACK});
     uint8_t bytes[5];
     if (!ReadBytes(bytes, sizeof bytes) || Xor(bytes, 4) != bytes[4])
     {
@@ -201,6 +204,7 @@ bool SimulatedStm32BootLoader::ReadAddress(uint32_t& address)
         return false;
     }
     address = uint32_t{bytes[0]} << 24 | uint32_t{bytes[1]} << 16 | uint32_t{bytes[2]} << 8 | bytes[3];
+    Send({ACK});
     return true;
 }
 
@@ -220,11 +224,9 @@ uint8_t* Area(std::vector<uint8_t>& flash, std::vector<uint8_t>& ram, uint32_t a
 
 void SimulatedStm32BootLoader::ReadMemory()
 {
-    Send({ACK});
     uint32_t address = 0;
-    if (!ReadAddress(address))
+    if (!AcceptAddress(address))
         return;
-    Send({ACK});
     uint8_t length[2];
     if (!ReadBytes(length, 2) || static_cast<uint8_t>(length[0] ^ length[1]) != 0xFF)
         return Send({NACK});
@@ -245,11 +247,9 @@ void SimulatedStm32BootLoader::ReadMemory()
 
 void SimulatedStm32BootLoader::WriteMemory()
 {
-    Send({ACK});
     uint32_t address = 0;
-    if (!ReadAddress(address))
+    if (!AcceptAddress(address))
         return;
-    Send({ACK});
     uint8_t length = 0;
     uint8_t data[256];
     uint8_t checksum = 0;
@@ -308,8 +308,6 @@ void SimulatedStm32BootLoader::Erase()
 
 void SimulatedStm32BootLoader::Go()
 {
-    Send({ACK});
     uint32_t address = 0;
-    if (ReadAddress(address))
-        Send({ACK});
+    AcceptAddress(address);
 }

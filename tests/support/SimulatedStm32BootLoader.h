@@ -3,9 +3,10 @@
 // of RAM) answers on its USART: the init byte 0x7F and the commands Get, Get
 // Version, Get ID, Read Memory, Write Memory, Erase and Go, each with its
 // complement and checksums. Before the init byte nothing is answered; after
-// it, a second init byte is taken for a command, as the chip takes it. Flash starts erased (0xFF); a write to
-// flash that is not erased is refused as the chip refuses it, so a writer that forgets to erase fails here
-// too. A thread answers until the object is destroyed.
+// it, a second init byte is taken for a command, as the chip takes it. Flash
+// starts erased (0xFF); a write to flash that is not erased is refused as the
+// chip refuses it, so a writer that forgets to erase fails here too. A thread
+// answers until the object is destroyed.
 #pragma once
 
 #include <atomic>
@@ -52,7 +53,7 @@ private:
     void Send(std::initializer_list<uint8_t> bytes);
     void Send(const uint8_t* bytes, size_t count);
     void Answer(uint8_t command);
-    bool ReadAddress(uint32_t& address);
+    bool AcceptAddress(uint32_t& address);
     void ReadMemory();
     void WriteMemory();
     void Erase();

@@ -5,6 +5,17 @@
 
 namespace
 {
+// The loader's options, as the worker writes them and the loader reads them.
+const char CONNECT[] = "-c";
+const char PORT[] = "--pn";
+const char BAUD_RATE[] = "--br";
+const char TARGET[] = "-i";
+const char ERASE[] = "-e";
+const char ERASE_ALL[] = "--all";
+const char DOWNLOAD[] = "-d";
+const char ADDRESS[] = "--a";
+const char FIRMWARE_FILE[] = "--fn";
+
 const char* const g_baudRates[] = {"9600", "19200", "38400", "57600", "115200"};
 // The chip layouts the loader knows by name; stm32flash reads the layout from the chip itself.
 const char* const g_targets[] = {"STM32F1_Med-density_128K"};
@@ -71,13 +82,13 @@ bool CommandLineReader::Option(const std::string& option)
         return false;
     }
     std::string value;
-    if (option == "-c" || option == "-d")
+    if (option == CONNECT || option == DOWNLOAD)
         return true;
-    if (option == "-e")
+    if (option == ERASE)
     {
-        if (m_at >= m_arguments.size() || m_arguments[m_at] != "--all")
+        if (m_at >= m_arguments.size() || m_arguments[m_at] != ERASE_ALL)
         {
-            m_refusal = "-e without --all";
+            m_refusal = std::string(ERASE) + " without " + ERASE_ALL;
             return false;
         }
         ++m_at;
@@ -86,15 +97,15 @@ bool CommandLineReader::Option(const std::string& option)
     }
     if (!TakeValue(option, value))
         return false;
-    if (option == "--pn" && IsDeviceNode(value))
+    if (option == PORT && IsDeviceNode(value))
         m_request.portNode = value;
-    else if (option == "--br" && Listed(g_baudRates, value))
+    else if (option == BAUD_RATE && Listed(g_baudRates, value))
         m_request.baudRate = value;
-    else if (option == "-i" && Listed(g_targets, value))
+    else if (option == TARGET && Listed(g_targets, value))
         m_request.target = value;
-    else if (option == "--a" && IsHexNumber(value))
+    else if (option == ADDRESS && IsHexNumber(value))
         m_request.address = std::stoul(value, nullptr, 16);
-    else if (option == "--fn" && value.rfind('/', 0) == 0)
+    else if (option == FIRMWARE_FILE && value.rfind('/', 0) == 0)
         m_request.firmwarePath = value;
     else
     {
@@ -106,7 +117,7 @@ bool CommandLineReader::Option(const std::string& option)
 
 bool CommandLineReader::Check()
 {
-    for (const char* needed : {"-c", "--pn", "--br", "-i", "-d", "--a", "--fn"})
+    for (const char* needed : {CONNECT, PORT, BAUD_RATE, TARGET, DOWNLOAD, ADDRESS, FIRMWARE_FILE})
     {
         if (!m_seen.count(needed))
         {
@@ -135,6 +146,18 @@ bool ParseFlashLoaderCommandLine(const std::vector<std::string>& arguments, Flas
     return CommandLineReader(arguments, request).Read(refusal);
 }
 
+std::vector<std::string> FlashLoaderArguments(const FlashLoaderRequest& request)
+{
+    char address[16];
+    std::snprintf(address, sizeof address, "%lX", request.address);
+    std::vector<std::string> arguments = {CONNECT,          PORT,   request.portNode, BAUD_RATE,
+                                          request.baudRate, TARGET, request.target};
+    if (request.eraseAll)
+        arguments.insert(arguments.end(), {ERASE, ERASE_ALL});
+    arguments.insert(arguments.end(), {DOWNLOAD, ADDRESS, address, FIRMWARE_FILE, request.firmwarePath});
+    return arguments;
+}
+
 std::vector<std::vector<std::string>> Stm32FlashRuns(const FlashLoaderRequest& request,
                                                      const std::string& serialMode)
 {
@@ -146,9 +169,7 @@ std::vector<std::vector<std::string>> Stm32FlashRuns(const FlashLoaderRequest& r
     std::vector<std::string> write = {"-b", request.baudRate, "-m", serialMode};
     if (request.eraseAll)
         write.push_back("-c");
-    for (const std::string& piece : {std::string("-w"), request.firmwarePath, std::string("-v"),
-                                     std::string("-S"), std::string(address), request.portNode})
-        write.push_back(piece);
+    write.insert(write.end(), {"-w", request.firmwarePath, "-v", "-S", address, request.portNode});
     runs.push_back(write);
     return runs;
 }

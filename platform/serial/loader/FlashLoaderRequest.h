@@ -18,6 +18,8 @@ struct FlashLoaderRequest
     std::string firmwarePath;  // "--fn", an absolute path
 };
 
+// The command line for request, as ParseFlashLoaderCommandLine reads it.
+std::vector<std::string> FlashLoaderArguments(const FlashLoaderRequest& request);
 // Reads the command line (without the loader's own name). false, with the
 // reason, for anything else: an unknown or repeated option, a missing value,
 // a port outside /dev, an unknown rate or target, a relative file path.

@@ -2,34 +2,17 @@
 // folder ($XDG_DATA_HOME) becomes a fresh temporary folder, removed at exit,
 // so that no test reaches the real one, whether or not it sets the program
 // folder itself.
+#include "tests/support/TempFolder.h"
+
 #include <cstdlib>
-#include <filesystem>
-#include <stdexcept>
-#include <string>
 
 namespace
 {
-class TestDataHome
+struct TestDataHome
 {
-public:
-    TestDataHome()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "dm-data-home-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot create a temporary data folder");
-        m_path = pattern;
-        setenv("XDG_DATA_HOME", m_path.c_str(), 1);
-    }
-    ~TestDataHome()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    TestDataHome(const TestDataHome&) = delete;
-    TestDataHome& operator=(const TestDataHome&) = delete;
+    TestDataHome() { setenv("XDG_DATA_HOME", m_folder.Path(), 1); }
 
-private:
-    std::string m_path;
+    TempFolder m_folder;
 };
 
 const TestDataHome g_testDataHome;

@@ -7,6 +7,8 @@
 //   fail  prints an error without downloading and ends with 1
 //   hang  prints the progress up to "DOWNLOADING", then never ends
 //   late-fail  prints the progress up to "DOWNLOADING", then an error, and ends with 1
+#include "platform/serial/loader/FlashLoaderRequest.h"
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -32,21 +34,19 @@ void RecordArguments(const std::string& self, const std::vector<std::string>& ar
         file << argument << '\n';
 }
 
-// Copies the --fn file; false when there is none or it cannot be read.
+// Copies the --fn file, read from the command line as the real loader reads
+// it; false when there is none or it cannot be read.
 bool CopyFirmwareFile(const std::string& self, const std::vector<std::string>& arguments)
 {
-    for (size_t i = 0; i + 1 < arguments.size(); ++i)
-    {
-        if (arguments[i] != "--fn")
-            continue;
-        if (!std::filesystem::is_regular_file(arguments[i + 1]))
-            return false;
-        std::ifstream in(arguments[i + 1], std::ios::binary);
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        std::ofstream(self + ".fn", std::ios::binary | std::ios::trunc) << bytes;
-        return true;
-    }
-    return false;
+    FlashLoaderRequest request;
+    std::string refusal;
+    if (!ParseFlashLoaderCommandLine(arguments, request, refusal) ||
+        !std::filesystem::is_regular_file(request.firmwarePath))
+        return false;
+    std::ifstream in(request.firmwarePath, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ofstream(self + ".fn", std::ios::binary | std::ios::trunc) << bytes;
+    return true;
 }
 
 void PrintOpening()
