@@ -17,22 +17,9 @@
 namespace
 {
 constexpr UINT IDB_SHARED = 9150;
+// The shared picture is TestPictureBytes(kGround): yellow with a blue square.
 constexpr COLORREF kSquare = RGB(0, 0, 255);
 constexpr COLORREF kGround = RGB(255, 255, 0);
-
-// 16 x 8: yellow with a blue 4 x 4 square at 2, 2.
-std::string SharedPictureBytes()
-{
-    CBitmap bitmap;
-    bitmap.CreateBitmap(16, 8);
-    CDC dc;
-    dc.CreateCompatibleDC(nullptr);
-    CBitmap* old = dc.SelectObject(&bitmap);
-    dc.FillSolidRect(0, 0, 16, 8, kGround);
-    dc.FillSolidRect(2, 2, 4, 4, kSquare);
-    dc.SelectObject(old);
-    return EncodeBitmapAsPng(bitmap);
-}
 
 // The colour a static shows where its centred 16 x 8 picture has its square.
 COLORREF SquareOfCentredPicture(CStatic& picture)
@@ -55,7 +42,7 @@ protected:
 
     void SetUp() override
     {
-        static const std::string bytes = SharedPictureBytes();
+        static const std::string bytes = TestPictureBytes(kGround);
         ASSERT_FALSE(bytes.empty());
         RegisterTestResources();
         RegisterBitmapResource(IDB_SHARED, reinterpret_cast<const unsigned char*>(bytes.data()),
@@ -253,7 +240,7 @@ TEST(ResourceBitmapTest, RunsLoadBackPixelForPixel)
 
 TEST(ResourceBitmapTest, DamagedPictureBytesLoadNothing)
 {
-    std::string good = SharedPictureBytes();
+    std::string good = TestPictureBytes(kGround);
     struct Row
     {
         const char* name;
