@@ -52,15 +52,15 @@ std::shared_ptr<ResourcePicture> ResourcePicture::FromBytes(UINT id, const unsig
 {
     int width = 0, height = 0;
     if (PictureRunsSize(bytes, size, width, height))
-        return std::make_shared<ResourcePicture>(id, bytes, size, true, width, height);
+        return std::make_shared<ResourcePicture>(id, bytes, size, DecodePictureRuns, width, height);
     if (PngSize(bytes, size, width, height))
-        return std::make_shared<ResourcePicture>(id, bytes, size, false, width, height);
+        return std::make_shared<ResourcePicture>(id, bytes, size, DecodePng, width, height);
     return nullptr;
 }
 
-ResourcePicture::ResourcePicture(UINT id, const unsigned char* bytes, size_t size, bool runs, int width,
+ResourcePicture::ResourcePicture(UINT id, const unsigned char* bytes, size_t size, Decoder decode, int width,
                                  int height)
-    : m_id(id), m_bytes(bytes), m_size(size), m_runs(runs), m_width(width), m_height(height)
+    : m_id(id), m_bytes(bytes), m_size(size), m_decode(decode), m_width(width), m_height(height)
 {
 }
 
@@ -71,8 +71,7 @@ QImage ResourcePicture::Pixels()
     std::lock_guard lock(m_mutex);
     if (!m_pixels)
     {
-        QImage decoded = m_runs ? DecodePictureRuns(m_bytes, m_size) : DecodePng(m_bytes, m_size);
-        m_pixels = std::make_unique<QImage>(std::move(decoded).convertToFormat(QImage::Format_RGB32));
+        m_pixels = std::make_unique<QImage>(m_decode(m_bytes, m_size).convertToFormat(QImage::Format_RGB32));
         std::lock_guard countLock(g_countMutex);
         ++DecodeCounts()[m_id];
     }
