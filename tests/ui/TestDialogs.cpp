@@ -37,17 +37,25 @@ const DialogTemplate kChild = {IDD_TEST_CHILD, WS_CHILD | WS_VISIBLE, 0, 0, 0, 6
 
 } // namespace
 
+void DrawOnBitmap(CBitmap& bitmap, const std::function<void(CDC&)>& draw)
+{
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CBitmap* old = dc.SelectObject(&bitmap);
+    draw(dc);
+    dc.SelectObject(old);
+}
+
 std::string TestPictureBytes(COLORREF ground)
 {
     CBitmap bitmap;
     bitmap.CreateBitmap(16, 8);
-    CDC dc;
-    dc.CreateCompatibleDC(nullptr);
-    CBitmap* old = dc.SelectObject(&bitmap);
-    dc.FillSolidRect(0, 0, 16, 8, ground);
-    dc.FillSolidRect(2, 2, 4, 4, RGB(0, 0, 255));
-    dc.SelectObject(old);
-    dc.DeleteDC();
+    DrawOnBitmap(bitmap,
+                 [ground](CDC& dc)
+                 {
+                     dc.FillSolidRect(0, 0, 16, 8, ground);
+                     dc.FillSolidRect(2, 2, 4, 4, RGB(0, 0, 255));
+                 });
     return EncodeBitmapAsPng(bitmap);
 }
 
