@@ -32,7 +32,7 @@ struct Figures
 {
     double wallMs = 0;
     double cpuMs = 0;
-    long peakKiB = 0;
+    double peakKiB = 0;
 };
 
 Figures Measure(Clock::time_point start)
@@ -43,14 +43,14 @@ Figures Measure(Clock::time_point start)
     figures.wallMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     figures.cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
                     (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
-    figures.peakKiB = usage.ru_maxrss;
+    figures.peakKiB = static_cast<double>(usage.ru_maxrss);
     return figures;
 }
 
 // One line a parent reads back: wall time, CPU time, peak memory.
 void Report(const Figures& figures)
 {
-    std::printf("%.3f %.3f %ld\n", figures.wallMs, figures.cpuMs, figures.peakKiB);
+    std::printf("%.3f %.3f %.0f\n", figures.wallMs, figures.cpuMs, figures.peakKiB);
     std::fflush(stdout);
 }
 
@@ -128,7 +128,7 @@ bool RunChild(const char* self, const char* which, Figures& figures)
     close(pipeEnds[1]);
     FILE* output = fdopen(pipeEnds[0], "r");
     bool read =
-        output && std::fscanf(output, "%lf %lf %ld", &figures.wallMs, &figures.cpuMs, &figures.peakKiB) == 3;
+        output && std::fscanf(output, "%lf %lf %lf", &figures.wallMs, &figures.cpuMs, &figures.peakKiB) == 3;
     if (output)
         std::fclose(output);
     else
@@ -146,26 +146,23 @@ double Median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-struct Medians
-{
-    double wallMs;
-    double cpuMs;
-    double peakKiB;
-};
-
-Medians MediansOf(const std::vector<Figures>& runs)
+Figures MediansOf(const std::vector<Figures>& runs)
 {
     std::vector<double> wall, cpu, peak;
     for (const Figures& run : runs)
     {
         wall.push_back(run.wallMs);
         cpu.push_back(run.cpuMs);
-        peak.push_back(static_cast<double>(run.peakKiB));
+        peak.push_back(run.peakKiB);
     }
-    return {Median(wall), Median(cpu), Median(peak)};
+    Figures medians;
+    medians.wallMs = Median(wall);
+    medians.cpuMs = Median(cpu);
+    medians.peakKiB = Median(peak);
+    return medians;
 }
 
-void PrintLine(const char* what, const Medians& m)
+void PrintLine(const char* what, const Figures& m)
 {
     std::printf("%-12s first page shown after %7.1f ms, CPU time %7.1f ms, peak memory %7.0f KiB\n", what,
                 m.wallMs, m.cpuMs, m.peakKiB);
@@ -187,7 +184,7 @@ int CompareWithBareWindow(const char* self, int rounds)
             (std::strcmp(which, "bare") == 0 ? bare : main).push_back(figures);
         }
     }
-    Medians b = MediansOf(bare), m = MediansOf(main);
+    Figures b = MediansOf(bare), m = MediansOf(main);
     std::printf("medians of %d rounds\n", rounds);
     PrintLine("bare window", b);
     PrintLine("main window", m);

@@ -92,6 +92,13 @@ GdiObjectData StockData(int index)
     }
     return data;
 }
+
+// The data of a live bitmap handle, or null; the caller holds g_mutex.
+GdiObjectData* BitmapLocked(HGDIOBJ handle)
+{
+    auto it = Table().find(reinterpret_cast<uintptr_t>(handle));
+    return it == Table().end() || it->second.data.kind != GdiKind::Bitmap ? nullptr : &it->second.data;
+}
 } // namespace
 
 HGDIOBJ GdiRegister(GdiObjectData data)
@@ -112,43 +119,42 @@ std::shared_ptr<QImage> GdiBitmapPixels(HGDIOBJ handle)
     std::shared_ptr<ResourcePicture> picture;
     {
         std::lock_guard lock(g_mutex);
-        auto it = Table().find(reinterpret_cast<uintptr_t>(handle));
-        if (it == Table().end() || it->second.data.kind != GdiKind::Bitmap)
+        GdiObjectData* data = BitmapLocked(handle);
+        if (!data)
             return nullptr;
-        if (it->second.data.image || !it->second.data.picture)
-            return it->second.data.image;
-        picture = it->second.data.picture;
+        if (data->image || !data->picture)
+            return data->image;
+        picture = data->picture;
     }
     // Decoded outside the table's lock: the picture keeps its own.
     QImage pixels = picture->Pixels();
     if (pixels.isNull())
         return nullptr;
     std::lock_guard lock(g_mutex);
-    auto it = Table().find(reinterpret_cast<uintptr_t>(handle));
-    if (it == Table().end() || it->second.data.kind != GdiKind::Bitmap)
+    GdiObjectData* data = BitmapLocked(handle);
+    if (!data)
         return nullptr;
-    if (!it->second.data.image)
-        it->second.data.image = std::make_shared<QImage>(pixels);
-    return it->second.data.image;
+    if (!data->image)
+        data->image = std::make_shared<QImage>(pixels);
+    return data->image;
 }
 
 bool GdiBitmapSize(HGDIOBJ handle, int& width, int& height)
 {
     std::lock_guard lock(g_mutex);
-    auto it = Table().find(reinterpret_cast<uintptr_t>(handle));
-    if (it == Table().end() || it->second.data.kind != GdiKind::Bitmap)
+    const GdiObjectData* data = BitmapLocked(handle);
+    if (!data)
         return false;
-    const GdiObjectData& data = it->second.data;
-    if (data.image)
+    if (data->image)
     {
-        width = data.image->width();
-        height = data.image->height();
+        width = data->image->width();
+        height = data->image->height();
         return true;
     }
-    if (!data.picture)
+    if (!data->picture)
         return false;
-    width = data.picture->Width();
-    height = data.picture->Height();
+    width = data->picture->Width();
+    height = data->picture->Height();
     return true;
 }
 

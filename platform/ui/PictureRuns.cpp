@@ -85,22 +85,27 @@ std::string EncodePictureRuns(const QImage& picture)
     return out;
 }
 
-bool PictureRunsSize(const unsigned char* bytes, size_t size, int largest, int& width, int& height)
+bool PictureSizeFromHeader(uint32_t w, uint32_t h, int& width, int& height)
 {
-    if (!bytes || size < kHeaderSize || std::memcmp(bytes, kMagic, sizeof kMagic) != 0)
-        return false;
-    uint32_t w = Field(bytes + 4), h = Field(bytes + 8);
-    if (w == 0 || h == 0 || w > static_cast<uint32_t>(largest) || h > static_cast<uint32_t>(largest))
+    // A picture of the program is far smaller; larger numbers mean damaged bytes.
+    constexpr uint32_t kLargest = 1 << 15;
+    if (w == 0 || h == 0 || w > kLargest || h > kLargest)
         return false;
     width = static_cast<int>(w);
     height = static_cast<int>(h);
     return true;
 }
 
+bool PictureRunsSize(const unsigned char* bytes, size_t size, int& width, int& height)
+{
+    return bytes && size >= kHeaderSize && std::memcmp(bytes, kMagic, sizeof kMagic) == 0 &&
+           PictureSizeFromHeader(Field(bytes + 4), Field(bytes + 8), width, height);
+}
+
 QImage DecodePictureRuns(const unsigned char* bytes, size_t size)
 {
     int width = 0, height = 0;
-    if (!PictureRunsSize(bytes, size, 1 << 15, width, height))
+    if (!PictureRunsSize(bytes, size, width, height))
         return QImage();
     QImage image(width, height, QImage::Format_RGB32);
     if (image.isNull())

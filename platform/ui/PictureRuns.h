@@ -8,15 +8,19 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 class QImage;
 
 // The picture as runs; empty for a null image.
 std::string EncodePictureRuns(const QImage& image);
-// True and the size when the bytes start with a header of runs of a picture
-// no larger than largest in each direction (and no empty one).
-bool PictureRunsSize(const unsigned char* bytes, size_t size, int largest, int& width, int& height);
+// True and the size when a picture header's width and height are those of a
+// picture: no empty side and none over 32768 pixels.
+bool PictureSizeFromHeader(uint32_t w, uint32_t h, int& width, int& height);
+// True and the size when the bytes start with a header of runs whose size
+// PictureSizeFromHeader takes.
+bool PictureRunsSize(const unsigned char* bytes, size_t size, int& width, int& height);
 // The pixels (32 bits a pixel, no alpha); a null image when the bytes are no
 // runs that cover the picture exactly.
 QImage DecodePictureRuns(const unsigned char* bytes, size_t size);

@@ -19,9 +19,9 @@ std::map<UINT, int>& DecodeCounts()
     return *counts;
 }
 
-// True and the size when the bytes start with a PNG signature and header of a
-// picture no larger than largest in each direction (and no empty one).
-bool PngSize(const unsigned char* png, size_t size, int largest, int& width, int& height)
+// True and the size when the bytes start with a PNG signature and a header
+// whose size PictureSizeFromHeader takes.
+bool PngSize(const unsigned char* png, size_t size, int& width, int& height)
 {
     // The signature, then the header chunk, whose first fields are the width and height.
     static const unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -33,12 +33,7 @@ bool PngSize(const unsigned char* png, size_t size, int largest, int& width, int
         return uint32_t{png[at]} << 24 | uint32_t{png[at + 1]} << 16 | uint32_t{png[at + 2]} << 8 |
                png[at + 3];
     };
-    uint32_t w = field(16), h = field(20);
-    if (w == 0 || h == 0 || w > static_cast<uint32_t>(largest) || h > static_cast<uint32_t>(largest))
-        return false;
-    width = static_cast<int>(w);
-    height = static_cast<int>(h);
-    return true;
+    return PictureSizeFromHeader(field(16), field(20), width, height);
 }
 } // namespace
 
@@ -55,19 +50,17 @@ QImage DecodePng(const unsigned char* png, size_t size)
 
 std::shared_ptr<ResourcePicture> ResourcePicture::FromBytes(UINT id, const unsigned char* bytes, size_t size)
 {
-    // A picture of the program is far smaller; larger numbers mean damaged bytes.
-    constexpr int kLargest = 1 << 15;
     int width = 0, height = 0;
-    if (PictureRunsSize(bytes, size, kLargest, width, height))
-        return std::make_shared<ResourcePicture>(id, bytes, size, true, width, height);
-    if (PngSize(bytes, size, kLargest, width, height))
-        return std::make_shared<ResourcePicture>(id, bytes, size, false, width, height);
+    if (PictureRunsSize(bytes, size, width, height))
+        return std::make_shared<ResourcePicture>(id, bytes, size, DecodePictureRuns, width, height);
+    if (PngSize(bytes, size, width, height))
+        return std::make_shared<ResourcePicture>(id, bytes, size, DecodePng, width, height);
     return nullptr;
 }
 
-ResourcePicture::ResourcePicture(UINT id, const unsigned char* bytes, size_t size, bool runs, int width,
+ResourcePicture::ResourcePicture(UINT id, const unsigned char* bytes, size_t size, Decoder decode, int width,
                                  int height)
-    : m_id(id), m_bytes(bytes), m_size(size), m_runs(runs), m_width(width), m_height(height)
+    : m_id(id), m_bytes(bytes), m_size(size), m_decode(decode), m_width(width), m_height(height)
 {
 }
 
@@ -78,8 +71,7 @@ QImage ResourcePicture::Pixels()
     std::lock_guard lock(m_mutex);
     if (!m_pixels)
     {
-        QImage decoded = m_runs ? DecodePictureRuns(m_bytes, m_size) : DecodePng(m_bytes, m_size);
-        m_pixels = std::make_unique<QImage>(std::move(decoded).convertToFormat(QImage::Format_RGB32));
+        m_pixels = std::make_unique<QImage>(m_decode(m_bytes, m_size).convertToFormat(QImage::Format_RGB32));
         std::lock_guard countLock(g_countMutex);
         ++DecodeCounts()[m_id];
     }

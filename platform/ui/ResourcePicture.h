@@ -22,7 +22,9 @@ class ResourcePicture
 public:
     // Null when the bytes have no readable header of either form. The bytes must outlive the picture.
     static std::shared_ptr<ResourcePicture> FromBytes(UINT id, const unsigned char* bytes, size_t size);
-    ResourcePicture(UINT id, const unsigned char* bytes, size_t size, bool runs, int width, int height);
+    // Decodes a picture's bytes; a null image when they do not decode.
+    using Decoder = QImage (*)(const unsigned char* bytes, size_t size);
+    ResourcePicture(UINT id, const unsigned char* bytes, size_t size, Decoder decode, int width, int height);
     ~ResourcePicture();
 
     int Width() const { return m_width; }
@@ -37,7 +39,7 @@ private:
     UINT m_id;
     const unsigned char* m_bytes;
     size_t m_size;
-    bool m_runs;
+    Decoder m_decode;
     int m_width;
     int m_height;
     std::mutex m_mutex;

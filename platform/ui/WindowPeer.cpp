@@ -25,7 +25,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <type_traits>
 
 namespace
 {
@@ -288,18 +287,6 @@ bool TranslateEvent(QWidget* widget, HWND hwnd, QEvent* event, std::function<boo
     }
 }
 
-// True when the combo box has made its list's pop-up window.
-bool HasPopup(const QComboBox* combo)
-{
-    const QObjectList& children = combo->children();
-    return std::any_of(children.begin(), children.end(),
-                       [](QObject* child)
-                       {
-                           auto* widget = qobject_cast<QWidget*>(child);
-                           return widget && widget->isWindow();
-                       });
-}
-
 template <class Base> class Peer : public Base, public PeerMark
 {
 public:
@@ -310,7 +297,14 @@ protected:
     {
         return TranslateEvent(this, Handle(), event, [this, event] { return Base::event(event); });
     }
+};
 
+class ComboPeer : public Peer<QComboBox>
+{
+public:
+    using Peer<QComboBox>::Peer;
+
+protected:
     void changeEvent(QEvent* event) override
     {
         // A combo box makes its list's pop-up at its first change of font only
@@ -318,10 +312,22 @@ protected:
         // when it is made anyway, so a combo box whose list was never dropped
         // leaves it unmade until then. (Its size hint, which the change
         // would also forget, is read only when the window is made.)
-        if constexpr (std::is_same_v<Base, QComboBox>)
-            if (event->type() == QEvent::FontChange && !HasPopup(this))
-                return QWidget::changeEvent(event);
-        Base::changeEvent(event);
+        if (event->type() == QEvent::FontChange && !HasPopup())
+            return QWidget::changeEvent(event);
+        QComboBox::changeEvent(event);
+    }
+
+private:
+    // True when the combo box has made its list's pop-up window.
+    bool HasPopup() const
+    {
+        const QObjectList& kids = children();
+        return std::any_of(kids.begin(), kids.end(),
+                           [](QObject* child)
+                           {
+                               auto* widget = qobject_cast<QWidget*>(child);
+                               return widget && widget->isWindow();
+                           });
     }
 };
 
@@ -629,7 +635,7 @@ QWidget* CreatePeer(WindowState& state, QWidget* parentWidget)
         break;
     case WindowKind::ComboBox:
     {
-        auto* combo = new Peer<QComboBox>(state.hwnd, parentWidget);
+        auto* combo = new ComboPeer(state.hwnd, parentWidget);
         combo->setEditable((state.style & 0x3) == CBS_DROPDOWN || (state.style & 0x3) == CBS_SIMPLE);
         HWND hwnd = state.hwnd;
         // Only the user's choice notifies.

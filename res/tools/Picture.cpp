@@ -47,14 +47,17 @@ void Picture::Text(const char* text, CRect rect, int height, bool bold, COLORREF
 
 std::string Picture::Png()
 {
-    m_dc.SelectObject(m_old);
-    m_old = nullptr;
-    return EncodeBitmapAsPng(m_bitmap);
+    return EncodeBitmapAsPng(Finished());
 }
 
 std::string Picture::Runs()
 {
+    return EncodeBitmapAsRuns(Finished());
+}
+
+const CBitmap& Picture::Finished()
+{
     m_dc.SelectObject(m_old);
     m_old = nullptr;
-    return EncodeBitmapAsRuns(m_bitmap);
+    return m_bitmap;
 }

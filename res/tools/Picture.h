@@ -30,6 +30,9 @@ public:
     std::string Runs();
 
 private:
+    // Ends the drawing: the bitmap leaves the device context.
+    const CBitmap& Finished();
+
     int m_width;
     int m_height;
     CBitmap m_bitmap;

@@ -17,22 +17,9 @@
 namespace
 {
 constexpr UINT IDB_SHARED = 9150;
+// The shared picture is TestPictureBytes(kGround): yellow with a blue square.
 constexpr COLORREF kSquare = RGB(0, 0, 255);
 constexpr COLORREF kGround = RGB(255, 255, 0);
-
-// 16 x 8: yellow with a blue 4 x 4 square at 2, 2.
-std::string SharedPictureBytes()
-{
-    CBitmap bitmap;
-    bitmap.CreateBitmap(16, 8);
-    CDC dc;
-    dc.CreateCompatibleDC(nullptr);
-    CBitmap* old = dc.SelectObject(&bitmap);
-    dc.FillSolidRect(0, 0, 16, 8, kGround);
-    dc.FillSolidRect(2, 2, 4, 4, kSquare);
-    dc.SelectObject(old);
-    return EncodeBitmapAsPng(bitmap);
-}
 
 // The colour a static shows where its centred 16 x 8 picture has its square.
 COLORREF SquareOfCentredPicture(CStatic& picture)
@@ -55,7 +42,7 @@ protected:
 
     void SetUp() override
     {
-        static const std::string bytes = SharedPictureBytes();
+        static const std::string bytes = TestPictureBytes(kGround);
         ASSERT_FALSE(bytes.empty());
         RegisterTestResources();
         RegisterBitmapResource(IDB_SHARED, reinterpret_cast<const unsigned char*>(bytes.data()),
@@ -140,13 +127,7 @@ TEST_F(SharedBitmapTest, DrawingOnOneLoadedBitmapChangesOnlyThatOne)
     ASSERT_TRUE(drawnOn.LoadBitmap(IDB_SHARED));
     ASSERT_TRUE(other.LoadBitmap(IDB_SHARED));
     EXPECT_EQ(GetBitmapPixel(other, 3, 3), kSquare);
-    {
-        CDC dc;
-        dc.CreateCompatibleDC(nullptr);
-        CBitmap* old = dc.SelectObject(&drawnOn);
-        dc.FillSolidRect(0, 0, 16, 8, RGB(0, 0, 0));
-        dc.SelectObject(old);
-    }
+    DrawOnBitmap(drawnOn, [](CDC& dc) { dc.FillSolidRect(0, 0, 16, 8, RGB(0, 0, 0)); });
     EXPECT_EQ(GetBitmapPixel(drawnOn, 3, 3), RGB(0, 0, 0));
     EXPECT_EQ(GetBitmapPixel(other, 3, 3), kSquare);
     CBitmap later;
@@ -190,15 +171,15 @@ TEST_F(SharedBitmapTest, RegisteringNewBytesForAnIdShowsTheNewPicture)
 CBitmap& PictureOfColours(CBitmap& bitmap, int colours)
 {
     bitmap.CreateBitmap(32, (colours + 31) / 32);
-    CDC dc;
-    dc.CreateCompatibleDC(nullptr);
-    CBitmap* old = dc.SelectObject(&bitmap);
-    for (int i = 0; i < 32 * ((colours + 31) / 32); ++i)
-    {
-        int colour = i % colours;
-        dc.SetPixel(i % 32, i / 32, RGB(colour & 0xFF, 10 + 50 * (colour >> 8), 77));
-    }
-    dc.SelectObject(old);
+    DrawOnBitmap(bitmap,
+                 [colours](CDC& dc)
+                 {
+                     for (int i = 0; i < 32 * ((colours + 31) / 32); ++i)
+                     {
+                         int colour = i % colours;
+                         dc.SetPixel(i % 32, i / 32, RGB(colour & 0xFF, 10 + 50 * (colour >> 8), 77));
+                     }
+                 });
     return bitmap;
 }
 
@@ -240,20 +221,20 @@ TEST(ResourceBitmapTest, RunsLoadBackPixelForPixel)
     // Runs longer than a row, and longer than 127 pixels (a count of two bytes), and runs of one pixel.
     CBitmap drawn;
     drawn.CreateBitmap(200, 5);
-    CDC dc;
-    dc.CreateCompatibleDC(nullptr);
-    CBitmap* old = dc.SelectObject(&drawn);
-    dc.FillSolidRect(0, 0, 200, 5, RGB(12, 34, 56));
-    dc.FillSolidRect(150, 1, 50, 2, RGB(255, 0, 128));
-    for (int x = 0; x < 200; x += 3)
-        dc.SetPixel(x, 4, RGB(x, 255 - x, 7));
-    dc.SelectObject(old);
+    DrawOnBitmap(drawn,
+                 [](CDC& dc)
+                 {
+                     dc.FillSolidRect(0, 0, 200, 5, RGB(12, 34, 56));
+                     dc.FillSolidRect(150, 1, 50, 2, RGB(255, 0, 128));
+                     for (int x = 0; x < 200; x += 3)
+                         dc.SetPixel(x, 4, RGB(x, 255 - x, 7));
+                 });
     ExpectLoadsBackPixelForPixel(9190, EncodeBitmapAsRuns(drawn), drawn);
 }
 
 TEST(ResourceBitmapTest, DamagedPictureBytesLoadNothing)
 {
-    std::string good = SharedPictureBytes();
+    std::string good = TestPictureBytes(kGround);
     struct Row
     {
         const char* name;

@@ -35,24 +35,33 @@ const DialogTemplate kChild = {IDD_TEST_CHILD, WS_CHILD | WS_VISIBLE, 0, 0, 0, 6
                                kChildControls, 1};
 // clang-format on
 
-std::string MakePicture()
+} // namespace
+
+void DrawOnBitmap(CBitmap& bitmap, const std::function<void(CDC&)>& draw)
 {
-    CBitmap bitmap;
-    bitmap.CreateBitmap(16, 8);
     CDC dc;
     dc.CreateCompatibleDC(nullptr);
     CBitmap* old = dc.SelectObject(&bitmap);
-    dc.FillSolidRect(0, 0, 16, 8, kPictureKey);
-    dc.FillSolidRect(2, 2, 4, 4, RGB(0, 0, 255));
+    draw(dc);
     dc.SelectObject(old);
-    dc.DeleteDC();
+}
+
+std::string TestPictureBytes(COLORREF ground)
+{
+    CBitmap bitmap;
+    bitmap.CreateBitmap(16, 8);
+    DrawOnBitmap(bitmap,
+                 [ground](CDC& dc)
+                 {
+                     dc.FillSolidRect(0, 0, 16, 8, ground);
+                     dc.FillSolidRect(2, 2, 4, 4, RGB(0, 0, 255));
+                 });
     return EncodeBitmapAsPng(bitmap);
 }
-} // namespace
 
 void RegisterTestResources()
 {
-    static const std::string picture = MakePicture();
+    static const std::string picture = TestPictureBytes(kPictureKey);
     RegisterDialogTemplate(&kPopup);
     RegisterDialogTemplate(&kChild);
     RegisterBitmapResource(IDB_TEST_PICTURE, reinterpret_cast<const unsigned char*>(picture.data()),

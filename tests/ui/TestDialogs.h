@@ -13,6 +13,7 @@
 #include "platform/ui/CStatic.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 constexpr UINT IDD_TEST_POPUP = 9001;
@@ -37,6 +38,11 @@ constexpr COLORREF kTextBackColor = RGB(200, 10, 10);
 constexpr COLORREF kTextColor = RGB(0, 0, 255);
 constexpr COLORREF kPictureKey = RGB(255, 0, 255);
 
+// Draws on the bitmap through a memory device context that lets it go afterwards.
+void DrawOnBitmap(CBitmap& bitmap, const std::function<void(CDC&)>& draw);
+// The PNG bytes of a 16 x 8 picture of the ground colour with a blue 4 x 4
+// square at 2, 2.
+std::string TestPictureBytes(COLORREF ground);
 // Registers the test templates and the test picture (16 x 8: magenta with a
 // blue 4 x 4 square at 2, 2) once.
 void RegisterTestResources();
