@@ -94,6 +94,11 @@ bool SimulatedUsbChip::IsOnBus() const
     return m_mode != Mode::Gone;
 }
 
+const std::string& SimulatedUsbChip::Location() const
+{
+    return m_location;
+}
+
 WORD SimulatedUsbChip::VendorId() const
 {
     return m_vendorId;

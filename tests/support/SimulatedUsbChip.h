@@ -59,6 +59,7 @@ public:
     std::string InstalledImage() const;
     bool InDfuMode() const;
     bool IsOnBus() const;
+    const std::string& Location() const;
     WORD VendorId() const;
     WORD UsbProductId() const;
     // Interfaces that a kernel driver was asked to let go of, and those still let go.
