@@ -136,11 +136,7 @@ public:
         transferred = 0;
         return StatusOf(libusb_interrupt_transfer(m_handle, endpoint, data, length, &transferred, timeoutMs));
     }
-    UsbStatus Reset() override
-    {
-        const int error = libusb_reset_device(m_handle);
-        return error == LIBUSB_ERROR_NOT_FOUND ? USB_GONE : StatusOf(error);
-    }
+    UsbStatus Reset() override { return StatusOf(libusb_reset_device(m_handle)); }
 
 private:
     struct Claim
