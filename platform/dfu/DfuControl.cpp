@@ -1,5 +1,7 @@
 #include "platform/dfu/DfuControl.h"
 
+#include "platform/dfu/LittleEndianWords.h"
+
 namespace
 {
 constexpr BYTE REQUEST_OUT = 0x21; // class request to an interface, host to device
@@ -42,7 +44,7 @@ UsbStatus DfuControl::GetStatus(DfuStatus& status)
     if (transferred < static_cast<int>(sizeof answer))
         return USB_FAILED;
     status.status = answer[0];
-    status.pollTimeout = static_cast<DWORD>(answer[1] | answer[2] << 8 | answer[3] << 16);
+    status.pollTimeout = MAKELONG(WordAt(answer, 1), answer[3]);
     status.state = answer[4];
     return USB_OK;
 }

@@ -27,9 +27,9 @@ uint32_t ReadLittleEndian32(const std::string& bytes, size_t offset)
     return value;
 }
 
-void PutLittleEndian(std::string& bytes, size_t offset, uint32_t value, size_t size)
+void PutLittleEndian32(std::string& bytes, size_t offset, uint32_t value)
 {
-    for (size_t i = 0; i < size; ++i)
+    for (size_t i = 0; i < 4; ++i)
         bytes[offset + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
 }
 
@@ -109,7 +109,7 @@ std::string DfuFile::Compose(const std::string& identification, const std::strin
 {
     std::string bytes(HEADER_SIZE, '\0');
     std::memcpy(bytes.data(), SIGNATURE, sizeof SIGNATURE);
-    PutLittleEndian(bytes, LENGTH_OFFSET, static_cast<uint32_t>(image.size()), 4);
+    PutLittleEndian32(bytes, LENGTH_OFFSET, static_cast<uint32_t>(image.size()));
     bytes.replace(IDENTIFICATION_OFFSET, std::min(identification.size(), IDENTIFICATION_SIZE), identification,
                   0, IDENTIFICATION_SIZE);
     const auto digest = Md5::Digest(image.data(), image.size());
@@ -118,11 +118,10 @@ std::string DfuFile::Compose(const std::string& identification, const std::strin
 
     const size_t suffix = bytes.size();
     bytes.append(SUFFIX_SIZE, '\0');
-    PutLittleEndian(bytes, suffix, 0xFFFFFFFF, 4);     // bcdDevice, idProduct: any
-    PutLittleEndian(bytes, suffix + 4, 0x0100FFFF, 4); // idVendor: any; bcdDFU 1.0
+    PutLittleEndian32(bytes, suffix, 0xFFFFFFFF);     // bcdDevice, idProduct: any
+    PutLittleEndian32(bytes, suffix + 4, 0x0100FFFF); // idVendor: any; bcdDFU 1.0
     std::memcpy(bytes.data() + suffix + SUFFIX_SIGNATURE_OFFSET, SUFFIX_SIGNATURE, sizeof SUFFIX_SIGNATURE);
     bytes[suffix + SUFFIX_LENGTH_OFFSET] = static_cast<char>(SUFFIX_SIZE);
-    PutLittleEndian(bytes, suffix + SUFFIX_CRC_OFFSET, SuffixCrc(bytes.data(), suffix + SUFFIX_CRC_OFFSET),
-                    4);
+    PutLittleEndian32(bytes, suffix + SUFFIX_CRC_OFFSET, SuffixCrc(bytes.data(), suffix + SUFFIX_CRC_OFFSET));
     return bytes;
 }

@@ -1,5 +1,7 @@
 #include "platform/dfu/HciPersistentStore.h"
 
+#include "platform/dfu/LittleEndianWords.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -51,17 +53,6 @@ Result StatusFailure(WORD status, int keyCode, const char* text)
     if (IsKeyStatus(status))
         return Result(keyCode, text);
     return Result(Result::DEVICE_ERROR, "The device answered with an error");
-}
-
-WORD WordAt(const std::vector<BYTE>& bytes, size_t offset)
-{
-    return static_cast<WORD>(bytes[offset] | bytes[offset + 1] << 8);
-}
-
-void PutWord(std::vector<BYTE>& bytes, WORD value)
-{
-    bytes.push_back(static_cast<BYTE>(value & 0xFF));
-    bytes.push_back(static_cast<BYTE>(value >> 8));
 }
 
 Result TransferFailure(UsbStatus status)
@@ -130,11 +121,8 @@ Result HciPersistentStore::WriteKey(WORD key, const BYTE* buffer, UINT length)
     const UINT count = (length + 1) / 2;
     if (count > MAX_VALUE_WORDS)
         return Result(Result::BAD_ARGUMENT, "The value is longer than one request carries");
-    std::vector<WORD> value(count, 0);
-    for (UINT i = 0; i < length; ++i)
-        value[i / 2] |= static_cast<WORD>(buffer[i] << (8 * (i % 2)));
     std::vector<BYTE> answer;
-    Result result = Exchange(BCCMD_SETREQ, key, value, answer);
+    Result result = Exchange(BCCMD_SETREQ, key, PackWords(buffer, length), answer);
     if (!result)
         return result;
     if (const WORD status = WordAt(answer, STATUS_OFFSET))
@@ -147,32 +135,29 @@ Result HciPersistentStore::Exchange(WORD type, WORD key, const std::vector<WORD>
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     const WORD sequence = m_sequence++;
-    std::vector<BYTE> pdu;
-    for (WORD word : {type, static_cast<WORD>(PDU_HEADER_WORDS + value.size()), sequence, VARID_PS, WORD(0),
-                      key, static_cast<WORD>(value.size()), STORES_DEFAULT})
-        PutWord(pdu, word);
-    for (WORD word : value)
-        PutWord(pdu, word);
-
+    const size_t pduWords = PDU_HEADER_WORDS + value.size();
     std::vector<BYTE> command;
-    PutWord(command, VENDOR_OPCODE);
-    command.push_back(static_cast<BYTE>(1 + pdu.size()));
+    AppendWord(command, VENDOR_OPCODE);
+    command.push_back(static_cast<BYTE>(1 + 2 * pduWords)); // the channel byte and the PDU
     command.push_back(BCCMD_CHANNEL);
-    command.insert(command.end(), pdu.begin(), pdu.end());
-    Result result = SendCommand(command);
+    for (WORD word : {type, static_cast<WORD>(pduWords), sequence, VARID_PS, WORD(0), key,
+                      static_cast<WORD>(value.size()), STORES_DEFAULT})
+        AppendWord(command, word);
+    for (WORD word : value)
+        AppendWord(command, word);
+    Result result = SendCommand(std::move(command));
     if (!result)
         return result;
     return AwaitAnswer(sequence, key, answer);
 }
 
-Result HciPersistentStore::SendCommand(const std::vector<BYTE>& command)
+Result HciPersistentStore::SendCommand(std::vector<BYTE> command)
 {
-    std::vector<BYTE> data(command);
     int transferred = 0;
     UsbStatus status =
-        m_handle->ControlTransfer(HCI_REQUEST_TYPE, HCI_REQUEST, 0, m_interface, data.data(),
-                                  static_cast<WORD>(data.size()), transferred, COMMAND_TIMEOUT_MS);
-    if (status == USB_OK && transferred != static_cast<int>(data.size()))
+        m_handle->ControlTransfer(HCI_REQUEST_TYPE, HCI_REQUEST, 0, m_interface, command.data(),
+                                  static_cast<WORD>(command.size()), transferred, COMMAND_TIMEOUT_MS);
+    if (status == USB_OK && transferred != static_cast<int>(command.size()))
         return Result(Result::REFUSED, "The device took part of the command");
     return TransferFailure(status);
 }

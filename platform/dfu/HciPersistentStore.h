@@ -35,7 +35,7 @@ private:
     // PDU in answer.
     DFUEngine::Result Exchange(WORD type, WORD key, const std::vector<WORD>& value,
                                std::vector<BYTE>& answer);
-    DFUEngine::Result SendCommand(const std::vector<BYTE>& command);
+    DFUEngine::Result SendCommand(std::vector<BYTE> command);
     // Reads events until the answer to the request with this sequence number
     // and key arrives; other events are skipped.
     DFUEngine::Result AwaitAnswer(WORD sequence, WORD key, std::vector<BYTE>& answer);

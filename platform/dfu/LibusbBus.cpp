@@ -62,10 +62,12 @@ UsbInterfaceInfo InterfaceOf(const libusb_interface_descriptor& descriptor)
     return info;
 }
 
-bool Describe(libusb_device* device, UsbDeviceDescription& description)
+// False for a device of another vendor or one whose descriptor cannot be read.
+bool Describe(libusb_device* device, WORD vendorId, UsbDeviceDescription& description)
 {
     libusb_device_descriptor deviceDescriptor;
-    if (libusb_get_device_descriptor(device, &deviceDescriptor) != LIBUSB_SUCCESS)
+    if (libusb_get_device_descriptor(device, &deviceDescriptor) != LIBUSB_SUCCESS ||
+        deviceDescriptor.idVendor != vendorId)
         return false;
     description.location = LocationOf(device);
     description.vendorId = deviceDescriptor.idVendor;
@@ -134,11 +136,7 @@ public:
         transferred = 0;
         return StatusOf(libusb_interrupt_transfer(m_handle, endpoint, data, length, &transferred, timeoutMs));
     }
-    UsbStatus Reset() override
-    {
-        const int error = libusb_reset_device(m_handle);
-        return error == LIBUSB_ERROR_NOT_FOUND ? USB_GONE : StatusOf(error);
-    }
+    UsbStatus Reset() override { return StatusOf(libusb_reset_device(m_handle)); }
 
 private:
     struct Claim
@@ -173,7 +171,7 @@ LibusbBus::Library* LibusbBus::Started()
     return m_library.get();
 }
 
-bool LibusbBus::ListDevices(std::vector<UsbDeviceDescription>& devices)
+bool LibusbBus::ListDevices(WORD vendorId, std::vector<UsbDeviceDescription>& devices)
 {
     devices.clear();
     Library* library = Started();
@@ -186,7 +184,7 @@ bool LibusbBus::ListDevices(std::vector<UsbDeviceDescription>& devices)
     for (ssize_t i = 0; i < count; ++i)
     {
         UsbDeviceDescription description;
-        if (Describe(list[i], description))
+        if (Describe(list[i], vendorId, description))
             devices.push_back(std::move(description));
     }
     libusb_free_device_list(list, 1);

@@ -16,7 +16,7 @@ public:
     LibusbBus(const LibusbBus&) = delete;
     LibusbBus& operator=(const LibusbBus&) = delete;
 
-    bool ListDevices(std::vector<UsbDeviceDescription>& devices) override;
+    bool ListDevices(WORD vendorId, std::vector<UsbDeviceDescription>& devices) override;
     std::unique_ptr<UsbDeviceHandle> Open(const std::string& location, UsbStatus& status) override;
 
 private:

@@ -36,8 +36,10 @@ class UsbBus
 {
 public:
     virtual ~UsbBus() = default;
-    // The devices present, in bus order; false (and none) when the bus cannot be read.
-    virtual bool ListDevices(std::vector<UsbDeviceDescription>& devices) = 0;
+    // The devices of the vendor present, in bus order; false (and none) when
+    // the bus cannot be read. Other vendors' devices are passed over before
+    // their configurations are read.
+    virtual bool ListDevices(WORD vendorId, std::vector<UsbDeviceDescription>& devices) = 0;
     // Opens the device at location; on failure returns nullptr with the reason
     // in status (USB_GONE for no device there).
     virtual std::unique_ptr<UsbDeviceHandle> Open(const std::string& location, UsbStatus& status) = 0;

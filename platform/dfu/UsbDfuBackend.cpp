@@ -5,6 +5,8 @@
 #include "platform/dfu/UsbDfuInterfaces.h"
 #include "platform/dfu/UsbDfuSession.h"
 
+#include <algorithm>
+
 namespace
 {
 using Result = DFUEngine::Result;
@@ -36,15 +38,11 @@ UsbDfuBackend::UsbDfuBackend(UsbBus& bus, WORD vendorId) : m_bus(bus), m_vendorI
 
 std::vector<UsbDeviceDescription> UsbDfuBackend::MakerDevices()
 {
-    std::vector<UsbDeviceDescription> all;
     std::vector<UsbDeviceDescription> devices;
-    if (!m_bus.ListDevices(all))
-        return devices;
-    for (UsbDeviceDescription& device : all)
-    {
-        if (device.vendorId == m_vendorId && IsDfuCapable(device))
-            devices.push_back(std::move(device));
-    }
+    m_bus.ListDevices(m_vendorId, devices); // a bus that cannot be read lists none
+    devices.erase(std::remove_if(devices.begin(), devices.end(),
+                                 [](const UsbDeviceDescription& device) { return !IsDfuCapable(device); }),
+                  devices.end());
     return devices;
 }
 

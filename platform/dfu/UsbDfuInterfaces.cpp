@@ -1,5 +1,7 @@
 #include "platform/dfu/UsbDfuInterfaces.h"
 
+#include "platform/dfu/LittleEndianWords.h"
+
 namespace
 {
 constexpr BYTE CLASS_WIRELESS = 0xE0;
@@ -53,8 +55,8 @@ bool ReadFunctionalDescriptor(const UsbInterfaceInfo& dfuInterface, DfuFunctiona
         if (extra[at] < FUNCTIONAL_SIZE || at + FUNCTIONAL_SIZE > extra.size())
             return false;
         descriptor.attributes = extra[at + 2];
-        descriptor.detachTimeout = static_cast<WORD>(extra[at + 3] | extra[at + 4] << 8);
-        descriptor.transferSize = static_cast<WORD>(extra[at + 5] | extra[at + 6] << 8);
+        descriptor.detachTimeout = WordAt(extra, at + 3);
+        descriptor.transferSize = WordAt(extra, at + 5);
         return true;
     }
     return false;

@@ -10,7 +10,6 @@ constexpr BYTE DFU_PROTOCOL_RUN_TIME = 1;
 constexpr BYTE DFU_PROTOCOL_DFU_MODE = 2;
 
 // bmAttributes bits of the DFU functional descriptor.
-constexpr BYTE DFU_CAN_DOWNLOAD = 0x01;
 constexpr BYTE DFU_MANIFESTATION_TOLERANT = 0x04;
 constexpr BYTE DFU_WILL_DETACH = 0x08;
 

@@ -95,19 +95,18 @@ Result UsbDfuSession::StartManifest()
     return Start(std::move(job));
 }
 
-Result UsbDfuSession::CheckDevice(Step step)
+Result UsbDfuSession::CheckDevice(Job& job)
 {
-    UsbDeviceDescription device;
-    if (!m_backend.FindDevice(m_location, device))
+    if (!m_backend.FindDevice(m_location, job.device))
         return Result(Result::NO_DEVICE, "The device is not on the bus");
-    if (step != Step::Reconfigure && !IsInDfuMode(device))
+    if (job.step != Step::Reconfigure && !IsInDfuMode(job.device))
         return Result(Result::NOT_IN_DFU_MODE, "The device is not in DFU mode");
     return Result();
 }
 
 Result UsbDfuSession::Start(Job job)
 {
-    Result result = CheckDevice(job.step);
+    Result result = CheckDevice(job);
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_stepBusy)
         return Result(Result::BUSY, "Another step is running");
@@ -135,7 +134,6 @@ void UsbDfuSession::Run()
                 return;
             job = std::move(m_jobs.front());
             m_jobs.pop_front();
-            m_running = job.step;
         }
         Play(job);
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -153,13 +151,13 @@ void UsbDfuSession::Play(const Job& job)
     switch (job.step)
     {
     case Step::Reconfigure:
-        Reconfigure(job.force);
+        Reconfigure(job.device, job.force);
         break;
     case Step::Download:
-        Download(job.payload);
+        Download(job.device, job.payload);
         break;
     case Step::Manifest:
-        Manifest();
+        Manifest(job.device);
         break;
     }
 }
@@ -191,9 +189,9 @@ void UsbDfuSession::Finish(int progress, int step, const Result& result)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stepBusy = false;
-        if (m_running == Step::Download)
+        if (step == DFUEngine::STEP_DOWNLOAD)
             m_downloadComplete = static_cast<bool>(result);
-        if (m_running == Step::Manifest && result)
+        if (step == DFUEngine::STEP_MANIFEST && result)
             m_downloadComplete = false;
     }
     Report(Slot::Result, progress, step, 0, result);
@@ -218,12 +216,10 @@ bool UsbDfuSession::WaitForDevice(bool dfuMode, int polls)
     return false;
 }
 
-Result UsbDfuSession::OpenDfu(BYTE protocol, std::unique_ptr<UsbDeviceHandle>& handle, BYTE& number,
+Result UsbDfuSession::OpenDfu(const UsbDeviceDescription& device, BYTE protocol,
+                              std::unique_ptr<UsbDeviceHandle>& handle, BYTE& number,
                               DfuFunctionalDescriptor& descriptor)
 {
-    UsbDeviceDescription device;
-    if (!m_backend.FindDevice(m_location, device))
-        return TransferFailure(USB_GONE);
     const UsbInterfaceInfo* dfu = FindDfuInterface(device, protocol);
     if (!dfu)
         return Result(Result::REFUSED, "The device has no DFU interface for the step");
@@ -239,11 +235,8 @@ Result UsbDfuSession::OpenDfu(BYTE protocol, std::unique_ptr<UsbDeviceHandle>& h
 
 // ---- Reconfigure ----
 
-void UsbDfuSession::Reconfigure(bool force)
+void UsbDfuSession::Reconfigure(const UsbDeviceDescription& device, bool force)
 {
-    UsbDeviceDescription device;
-    if (!m_backend.FindDevice(m_location, device))
-        return Finish(0, DFUEngine::STEP_RECONFIGURE, TransferFailure(USB_GONE));
     const bool inDfuMode = IsInDfuMode(device);
     const int step = inDfuMode && !force ? DFUEngine::STEP_ALREADY_IN_DFU_MODE : DFUEngine::STEP_RECONFIGURE;
     Report(Slot::Notice, 0, step, DFUEngine::ACTIVITY_WAITING_FOR_DFU_MODE);
@@ -252,8 +245,8 @@ void UsbDfuSession::Reconfigure(bool force)
         std::unique_ptr<UsbDeviceHandle> handle;
         BYTE number = 0;
         DfuFunctionalDescriptor descriptor;
-        Result opened =
-            OpenDfu(inDfuMode ? DFU_PROTOCOL_DFU_MODE : DFU_PROTOCOL_RUN_TIME, handle, number, descriptor);
+        Result opened = OpenDfu(device, inDfuMode ? DFU_PROTOCOL_DFU_MODE : DFU_PROTOCOL_RUN_TIME, handle,
+                                number, descriptor);
         if (!opened)
             return Finish(0, step, opened);
         DfuControl control(*handle, number);
@@ -320,13 +313,13 @@ Result UsbDfuSession::AwaitDownloadIdle(DfuControl& control)
     return Result(Result::NO_ANSWER, "The device stayed busy");
 }
 
-void UsbDfuSession::Download(const std::string& payload)
+void UsbDfuSession::Download(const UsbDeviceDescription& device, const std::string& payload)
 {
     const int step = DFUEngine::STEP_DOWNLOAD;
     std::unique_ptr<UsbDeviceHandle> handle;
     BYTE number = 0;
     DfuFunctionalDescriptor descriptor;
-    Result result = OpenDfu(DFU_PROTOCOL_DFU_MODE, handle, number, descriptor);
+    Result result = OpenDfu(device, DFU_PROTOCOL_DFU_MODE, handle, number, descriptor);
     if (result && descriptor.transferSize == 0)
         result = Result(Result::REFUSED, "The device does not say how large a block may be");
     if (!result)
@@ -396,14 +389,14 @@ Result UsbDfuSession::AwaitManifestation(DfuControl& control, const DfuFunctiona
     return Result(Result::NO_ANSWER, "The device stayed in manifestation");
 }
 
-void UsbDfuSession::Manifest()
+void UsbDfuSession::Manifest(const UsbDeviceDescription& device)
 {
     const int step = DFUEngine::STEP_MANIFEST;
     Report(Slot::Notice, 0, step, DFUEngine::ACTIVITY_WAITING_FOR_RESTART);
     std::unique_ptr<UsbDeviceHandle> handle;
     BYTE number = 0;
     DfuFunctionalDescriptor descriptor;
-    Result result = OpenDfu(DFU_PROTOCOL_DFU_MODE, handle, number, descriptor);
+    Result result = OpenDfu(device, DFU_PROTOCOL_DFU_MODE, handle, number, descriptor);
     if (!result)
         return Finish(0, step, result);
     DfuControl control(*handle, number);

@@ -21,6 +21,7 @@
 
 #include "platform/core/WinTypes.h"
 #include "platform/dfu/DfuEngineSession.h"
+#include "platform/dfu/UsbBus.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -31,11 +32,9 @@
 #include <thread>
 
 class DfuControl;
-class UsbDeviceHandle;
 class UsbDfuBackend;
 struct DfuFunctionalDescriptor;
 struct DfuStatus;
-struct UsbDeviceDescription;
 
 class UsbDfuSession : public DfuEngineSession
 {
@@ -62,6 +61,8 @@ private:
         Step step = Step::Reconfigure;
         bool force = false;
         std::string payload;
+        // The device as the start found it; the step opens it from there.
+        UsbDeviceDescription device;
     };
     enum class Slot
     {
@@ -71,16 +72,18 @@ private:
     };
 
     DFUEngine::Result Start(Job job);
-    DFUEngine::Result CheckDevice(Step step);
+    // Finds the device for the job's step, or says why the step cannot start.
+    DFUEngine::Result CheckDevice(Job& job);
     void Run();
     void Play(const Job& job);
-    void Reconfigure(bool force);
-    void Download(const std::string& payload);
-    void Manifest();
+    void Reconfigure(const UsbDeviceDescription& device, bool force);
+    void Download(const UsbDeviceDescription& device, const std::string& payload);
+    void Manifest(const UsbDeviceDescription& device);
 
     // Opens the device, claims its DFU interface of the protocol and reads
     // its functional descriptor.
-    DFUEngine::Result OpenDfu(BYTE protocol, std::unique_ptr<UsbDeviceHandle>& handle, BYTE& number,
+    DFUEngine::Result OpenDfu(const UsbDeviceDescription& device, BYTE protocol,
+                              std::unique_ptr<UsbDeviceHandle>& handle, BYTE& number,
                               DfuFunctionalDescriptor& descriptor);
     DFUEngine::Result PrepareForDownload(DfuControl& control);
     DFUEngine::Result AwaitDownloadIdle(DfuControl& control);
@@ -101,7 +104,6 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::deque<Job> m_jobs;
-    Step m_running = Step::Reconfigure;
     bool m_stepBusy = false;
     bool m_downloadComplete = false;
     int m_countedSteps = 0; // steps counted in the backend's RunningSteps and not yet ended

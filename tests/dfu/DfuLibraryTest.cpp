@@ -2,6 +2,7 @@
 #include "platform/dfu/DFUTransportCOM.h"
 #include "platform/dfu/DFUTransportUSB.h"
 #include "platform/dfu/Device.h"
+#include "tests/dfu/OpenTransport.h"
 #include "tests/support/SimulatedChipBus.h"
 
 #include <gtest/gtest.h>
@@ -15,14 +16,6 @@ namespace
 using Result = DFUEngine::Result;
 
 constexpr WORD VENDOR = 0x3F1D;
-
-// Opens the USB transport for a test's lifetime, as a recognition pass does.
-class OpenTransport
-{
-public:
-    OpenTransport() { DFUTransportUSB::init(); }
-    ~OpenTransport() { DFUTransportUSB::deinit(); }
-};
 
 std::vector<std::string> Walk(CStringListX& names)
 {

@@ -6,6 +6,7 @@
 #include "platform/dfu/DFUTransportUSB.h"
 #include "platform/dfu/DfuFile.h"
 #include "tests/dfu/CallbackRecorder.h"
+#include "tests/dfu/OpenTransport.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/SimulatedUsbDfu.h"
 #include "tests/support/TempFolder.h"
@@ -22,13 +23,6 @@ using Result = DFUEngine::Result;
 using Faults = SimulatedUsbChip::Faults;
 
 constexpr BYTE GUARD = 0xA5;
-
-class OpenTransport
-{
-public:
-    OpenTransport() { DFUTransportUSB::init(); }
-    ~OpenTransport() { DFUTransportUSB::deinit(); }
-};
 
 std::vector<std::string> Names()
 {

@@ -1,6 +1,7 @@
 #include "tests/support/SimulatedChip.h"
 
 #include "platform/dfu/DfuFile.h"
+#include "platform/dfu/LittleEndianWords.h"
 
 #include <algorithm>
 #include <chrono>
@@ -119,10 +120,7 @@ void SimulatedChip::SetKey(WORD key, const std::vector<WORD>& words)
 
 void SimulatedChip::SetKeyBytes(WORD key, const std::string& bytes)
 {
-    std::vector<WORD> words((bytes.size() + 1) / 2, 0);
-    for (size_t i = 0; i < bytes.size(); ++i)
-        words[i / 2] |= static_cast<WORD>(static_cast<unsigned char>(bytes[i]) << (8 * (i % 2)));
-    SetKey(key, words);
+    SetKey(key, PackWords(reinterpret_cast<const BYTE*>(bytes.data()), bytes.size()));
 }
 
 bool SimulatedChip::HasKey(WORD key) const

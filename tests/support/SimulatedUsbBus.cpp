@@ -51,14 +51,14 @@ void SimulatedUsbBus::Pace() const
     }
 }
 
-bool SimulatedUsbBus::ListDevices(std::vector<UsbDeviceDescription>& devices)
+bool SimulatedUsbBus::ListDevices(WORD vendorId, std::vector<UsbDeviceDescription>& devices)
 {
     Pace();
     devices.clear();
     for (const auto& chip : Chips())
     {
         UsbDeviceDescription device;
-        if (chip->Describe(device))
+        if (chip->VendorId() == vendorId && chip->Describe(device))
             devices.push_back(std::move(device));
     }
     return true;
@@ -70,10 +70,9 @@ std::unique_ptr<UsbDeviceHandle> SimulatedUsbBus::Open(const std::string& locati
     status = USB_GONE;
     for (const auto& chip : Chips())
     {
-        UsbDeviceDescription device;
-        int generation = 0;
-        if (!chip->Describe(device) || device.location != location)
+        if (chip->Location() != location)
             continue;
+        int generation = 0;
         status = chip->Open(generation);
         if (status == USB_OK)
             return std::make_unique<SimulatedUsbHandle>(*this, chip, generation);

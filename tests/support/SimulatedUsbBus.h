@@ -25,7 +25,7 @@ public:
     void PaceWith(std::function<bool()> ready);
     void Pace() const;
 
-    bool ListDevices(std::vector<UsbDeviceDescription>& devices) override;
+    bool ListDevices(WORD vendorId, std::vector<UsbDeviceDescription>& devices) override;
     std::unique_ptr<UsbDeviceHandle> Open(const std::string& location, UsbStatus& status) override;
 
 private:

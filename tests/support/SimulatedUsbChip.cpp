@@ -1,6 +1,7 @@
 #include "tests/support/SimulatedUsbChip.h"
 
 #include "platform/dfu/DfuControl.h"
+#include "platform/dfu/LittleEndianWords.h"
 
 #include <algorithm>
 
@@ -34,20 +35,8 @@ UsbInterfaceInfo DfuInterface(BYTE number, BYTE protocol)
 {
     UsbInterfaceInfo info = Interface(number, 0xFE, 0x01, protocol);
     const WORD size = SimulatedUsbChip::TRANSFER_SIZE;
-    info.extra = {9,    0x21, 0x01, 0xE8, 0x03, static_cast<BYTE>(size & 0xFF), static_cast<BYTE>(size >> 8),
-                  0x10, 0x01};
+    info.extra = {9, 0x21, 0x01, 0xE8, 0x03, LOBYTE(size), HIBYTE(size), 0x10, 0x01};
     return info;
-}
-
-WORD WordAt(const std::vector<BYTE>& bytes, size_t offset)
-{
-    return static_cast<WORD>(bytes[offset] | bytes[offset + 1] << 8);
-}
-
-void PutWordAt(std::vector<BYTE>& bytes, size_t offset, WORD value)
-{
-    bytes[offset] = static_cast<BYTE>(value & 0xFF);
-    bytes[offset + 1] = static_cast<BYTE>(value >> 8);
 }
 } // namespace
 
@@ -70,10 +59,8 @@ void SimulatedUsbChip::SetKey(WORD key, const std::vector<WORD>& words)
 
 void SimulatedUsbChip::SetKeyBytes(WORD key, const std::string& bytes)
 {
-    std::vector<WORD> words((bytes.size() + 2) / 2, 0);
-    for (size_t i = 0; i < bytes.size(); ++i)
-        words[i / 2] |= static_cast<WORD>(static_cast<unsigned char>(bytes[i]) << (8 * (i % 2)));
-    SetKey(key, words);
+    // c_str() ends with the zero byte that pads the text.
+    SetKey(key, PackWords(reinterpret_cast<const BYTE*>(bytes.c_str()), bytes.size() + 1));
 }
 
 void SimulatedUsbChip::SetKeysAfterManifest(const std::map<WORD, std::vector<WORD>>& keys)
@@ -87,12 +74,6 @@ std::vector<WORD> SimulatedUsbChip::Key(WORD key) const
     std::lock_guard<std::mutex> lock(m_mutex);
     auto found = m_keys.find(key);
     return found == m_keys.end() ? std::vector<WORD>() : found->second;
-}
-
-std::vector<SimulatedUsbChip::KeyWrite> SimulatedUsbChip::Writes() const
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_writes;
 }
 
 std::string SimulatedUsbChip::InstalledImage() const
@@ -113,6 +94,11 @@ bool SimulatedUsbChip::IsOnBus() const
     return m_mode != Mode::Gone;
 }
 
+const std::string& SimulatedUsbChip::Location() const
+{
+    return m_location;
+}
+
 WORD SimulatedUsbChip::VendorId() const
 {
     return m_vendorId;
@@ -121,7 +107,7 @@ WORD SimulatedUsbChip::VendorId() const
 WORD SimulatedUsbChip::UsbProductId() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_mode == Mode::Dfu ? static_cast<WORD>(m_runProductId | 0x8000) : m_runProductId;
+    return ProductId();
 }
 
 std::set<BYTE> SimulatedUsbChip::EverTakenFromDriver() const
@@ -145,18 +131,18 @@ bool SimulatedUsbChip::Describe(UsbDeviceDescription& device) const
         return false;
     device.location = m_location;
     device.vendorId = m_vendorId;
+    device.productId = ProductId();
     if (m_mode == Mode::Dfu)
-    {
-        device.productId = static_cast<WORD>(m_runProductId | 0x8000);
         device.interfaces = {DfuInterface(0, 2)};
-    }
     else
-    {
-        device.productId = m_runProductId;
         device.interfaces = {Interface(0, 0xE0, 0x01, 0x01, EVENT_ENDPOINT), Interface(1, 0xE0, 0x01, 0x01),
                              DfuInterface(RUN_TIME_DFU_INTERFACE, 1)};
-    }
     return true;
+}
+
+WORD SimulatedUsbChip::ProductId() const
+{
+    return m_mode == Mode::Dfu ? static_cast<WORD>(m_runProductId | 0x8000) : m_runProductId;
 }
 
 bool SimulatedUsbChip::Reaches(int generation) const
@@ -218,10 +204,7 @@ UsbStatus SimulatedUsbChip::Reset(int generation)
     if (m_mode == Mode::Run && m_detachRequested)
     {
         m_detachRequested = false;
-        m_dfuState = DFU_IDLE;
-        m_dfuStatus = 0;
-        m_received.clear();
-        m_nextBlock = 0;
+        ClearDownload();
         Reenumerate(m_faults.neverBackInDfuMode ? Mode::Gone : Mode::Dfu);
     }
     else if (m_mode == Mode::Dfu && (m_dfuState == DFU_MANIFEST || m_dfuState == DFU_MANIFEST_WAIT_RESET))
@@ -300,7 +283,6 @@ void SimulatedUsbChip::AnswerPersistentStore(std::vector<BYTE> pdu)
             value[i] = WordAt(pdu, 16 + 2 * i);
         if (!m_faults.psErrorStatus)
             m_keys[key] = value;
-        m_writes.push_back(KeyWrite{key, value});
     }
     else if (m_keys.count(key))
     {
@@ -327,6 +309,14 @@ void SimulatedUsbChip::AnswerPersistentStore(std::vector<BYTE> pdu)
 }
 
 // ---- DFU ----
+
+void SimulatedUsbChip::ClearDownload()
+{
+    m_dfuState = DFU_IDLE;
+    m_dfuStatus = 0;
+    m_received.clear();
+    m_nextBlock = 0;
+}
 
 UsbStatus SimulatedUsbChip::Stall(BYTE status)
 {
@@ -356,10 +346,7 @@ UsbStatus SimulatedUsbChip::DfuRequest(BYTE request, WORD value, BYTE* data, WOR
         return USB_OK;
     case 4:
     case 6:
-        m_dfuState = DFU_IDLE;
-        m_dfuStatus = 0;
-        m_received.clear();
-        m_nextBlock = 0;
+        ClearDownload();
         return USB_OK;
     default:
         return Stall(ERR_STALLED_PACKET);
@@ -421,9 +408,9 @@ void SimulatedUsbChip::DfuStatusAnswer(BYTE* data)
         break;
     }
     data[0] = m_dfuStatus;
-    data[1] = static_cast<BYTE>(poll & 0xFF);
-    data[2] = static_cast<BYTE>((poll >> 8) & 0xFF);
-    data[3] = static_cast<BYTE>(poll >> 16);
+    data[1] = LOBYTE(poll);
+    data[2] = HIBYTE(poll);
+    data[3] = LOBYTE(poll >> 16);
     data[4] = m_dfuState;
     data[5] = 0;
 }

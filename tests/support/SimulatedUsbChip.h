@@ -41,12 +41,6 @@ public:
         int unplugAtBlock = -1;          // leaves the bus when this block arrives
     };
 
-    struct KeyWrite
-    {
-        WORD key;
-        std::vector<WORD> words;
-    };
-
     static constexpr WORD TRANSFER_SIZE = 256;
     static constexpr BYTE EVENT_ENDPOINT = 0x81;
 
@@ -61,11 +55,11 @@ public:
 
     // --- Observation ---
     std::vector<WORD> Key(WORD key) const;
-    std::vector<KeyWrite> Writes() const;
     // The bytes installed by the last manifestation.
     std::string InstalledImage() const;
     bool InDfuMode() const;
     bool IsOnBus() const;
+    const std::string& Location() const;
     WORD VendorId() const;
     WORD UsbProductId() const;
     // Interfaces that a kernel driver was asked to let go of, and those still let go.
@@ -90,6 +84,8 @@ private:
         Gone,
     };
 
+    // The product id it shows in its mode now.
+    WORD ProductId() const;
     bool Reaches(int generation) const;
     void Reenumerate(Mode mode);
     UsbStatus HciCommand(const BYTE* data, WORD length);
@@ -97,6 +93,8 @@ private:
     UsbStatus DfuRequest(BYTE request, WORD value, BYTE* data, WORD length, int& transferred);
     UsbStatus DfuDownload(WORD block, const BYTE* data, WORD length);
     void DfuStatusAnswer(BYTE* data);
+    // Back to dfuIDLE with nothing received.
+    void ClearDownload();
     UsbStatus Stall(BYTE status);
 
     const std::string m_location;
@@ -109,7 +107,6 @@ private:
 
     std::map<WORD, std::vector<WORD>> m_keys;
     std::map<WORD, std::vector<WORD>> m_keysAfterManifest;
-    std::vector<KeyWrite> m_writes;
     std::deque<BYTE> m_eventBytes;
     std::set<BYTE> m_everTaken;
     std::set<BYTE> m_taken;

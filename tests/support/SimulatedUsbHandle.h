@@ -7,10 +7,11 @@
 #include "platform/dfu/UsbDeviceHandle.h"
 #include "tests/support/SimulatedUsbChip.h"
 
-class SimulatedUsbBus;
-
 #include <memory>
+#include <utility>
 #include <vector>
+
+class SimulatedUsbBus;
 
 class SimulatedUsbHandle : public UsbDeviceHandle
 {
