@@ -33,6 +33,7 @@
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ModalHook.h"
 #include "tests/support/SimulatedHeadset.h"
+#include "tests/support/SingleInterfaceHeadset.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/UiDriver.h"
 
@@ -358,7 +359,7 @@ protected:
         m_programFolder.WriteFile(("IMG/" + keyName.str() + ".kolvuarch").c_str(),
                                   "keyManagerVersion=1.0\r\nkeyDeviceRecognized=" + std::to_string(kHeadset) +
                                       "\r\nkeyDeviceVersion=2.1\r\nkeyDateArchived=12/21/2012 17:35:56\r\n");
-        AddHeadset();
+        AddCompanion(m_headset, m_headset.AddDevice(FullHeadsetSetup()));
         ASSERT_TRUE(m_main.Create(IDD_UPDATER_DIALOG));
         m_main.ShowWindow(SW_SHOW);
         Tick(100); // timer 1 enters the WELCOME page
@@ -370,30 +371,6 @@ protected:
         SetServerOrigin(CString());
         g_offerNewerFirmware = 1;
         CDialogDeviceSelection::SetUpdateCheckEnabled(FALSE);
-    }
-
-    void AddHeadset()
-    {
-        SimulatedDeviceSetup setup;
-        setup.productId = kHeadset;
-        setup.version = {2, 1, 0, 5, 9, 1, 0, 0};
-        setup.address = {0x00, 0x1A, 0x7D, 0x12, 0x34, 0x56};
-        setup.settings[0x1D] = {0x0000, 'A', 'B', 'C', 'D'};
-        setup.settings[4] = {0x1111, 0x2222, 0x3333, 0x4444};
-        setup.settings[9] = {0x0003};
-        setup.settings[0x15] = {0x66E9, 10110, 3,    8750, 8800, 8850, 8900, 8950,
-                                9000,   9050,  9100, 9150, 9200, 1,    4};
-        setup.settings[0x5A] = {'1', '2', '3'};
-        setup.settings[0x5B] = {'4', '5'};
-        setup.settings[0x5C] = {'+', '6'};
-        m_headset.AddDevice(setup);
-        SimulatedDeviceSetup companion;
-        companion.productId = 0x3120;
-        companion.version = {3, 4, 0, 6, 7, 0, 0, 0};
-        companion.address = {0x00, 0x1A, 0x7D, 0xAB, 0xCD, 0xEF};
-        SimulatedHidDevice& shown = m_headset.AddDevice(companion);
-        shown.Unplug();
-        m_headset.FindDevice(kHeadset)->AfterCommand(0x50, [&shown] { shown.Plug(); });
     }
 
     void Tick(DWORD milliseconds)
