@@ -131,7 +131,8 @@ protected:
         return m_headset.AddDevice(setup);
     }
     // A device that is not on USB until the headset has taken command.
-    SimulatedHidDevice& AddShownAfter(SimulatedHidDevice& headset, BYTE command, const SimulatedDeviceSetup& setup)
+    SimulatedHidDevice& AddShownAfter(SimulatedHidDevice& headset, BYTE command,
+                                      const SimulatedDeviceSetup& setup)
     {
         SimulatedHidDevice& shown = m_headset.AddDevice(setup);
         shown.Unplug();
