@@ -89,6 +89,44 @@ protected:
         Tick(500); // timer 201: the server's list
         EXPECT_FALSE(Main().m_busy);
     }
+    // A new run whose WELCOME page has checked for a newer manager, then
+    // StartAndRecognise.
+    void RecogniseInANewRun()
+    {
+        StartProgram();
+        Tick(100);
+        StartAndRecognise();
+    }
+    // The update page's Browse picks a local file of the target product.
+    void ChooseLocalUpdateFile()
+    {
+        m_downloads.WriteFile("update.img", DfuFile::Compose("YORSKE#4D10", "image"));
+        m_nextFile = m_downloads.File("update.img");
+        ClickOn(Main().m_updatePage, IDC_UPDATE_BROWSE);
+    }
+    // ACTION flashes the chosen file; the chip then reports firmware 3.3 to
+    // the recognition after the update.
+    void UpdateToVersion33(SimulatedChip& chip)
+    {
+        chip.HoldEvents(true);
+        Click(IDC_ACTION);
+        PlayChip(chip);
+        chip.SetKey(0x02A4, DfuRoadFixture::VersionKey(3, 3));
+        RunToEnd(Main().m_updatePage.m_job);
+    }
+    // The title bar's X.
+    void ClickCloseButton()
+    {
+        UiClick(Main().m_closeButton);
+        PumpMessages();
+    }
+    // Page 2, then WELCOME again and its timer.
+    void ReturnToWelcome()
+    {
+        Click(IDC_NEXT);
+        Click(IDC_PAGE_WELCOME);
+        Tick(100);
+    }
     // The voice-prompt languages the update page offers, as it shows them.
     std::vector<CString> OfferedLanguages()
     {
@@ -193,8 +231,7 @@ TEST_F(SessionRoadTest, LanguageTargetVoicePromptLanguageAndFolderCarryOverToThe
     EXPECT_EQ(Main().m_firmwareLanguage, "French");
 
     // X: the configuration holds what this run chose, and the window is gone.
-    UiClick(Main().m_closeButton);
-    PumpMessages();
+    ClickCloseButton();
     EXPECT_FALSE(Main().IsWindowVisible());
     EXPECT_EQ(Configuration(), "keyManagerVersion=v1.2\r\n"
                                "keyManagerLanguage=German\r\n"
@@ -250,29 +287,20 @@ TEST_F(SessionRoadTest, WithoutAnImgFolderNothingIsCreatedAndNothingFails)
 {
     std::filesystem::remove_all(m_programFolder.ImgFolder().str());
     SimulatedChip& chip = Attach("YORSKE", 3, 2);
-    StartProgram();
-    Tick(100);
-    StartAndRecognise();
+    RecogniseInANewRun();
     PickLanguage(UI_LANG_ITALIAN);
     Tick(10);
     EXPECT_EQ(OfferedLanguages(), LanguagesIn(UI_LANG_ITALIAN));
 
     // An update without the folder for the settings archive.
-    m_downloads.WriteFile("update.img", DfuFile::Compose("YORSKE#4D10", "image"));
-    m_nextFile = m_downloads.File("update.img");
-    ClickOn(Main().m_updatePage, IDC_UPDATE_BROWSE);
-    chip.HoldEvents(true);
-    Click(IDC_ACTION);
-    PlayChip(chip);
-    chip.SetKey(0x02A4, DfuRoadFixture::VersionKey(3, 3)); // what the new firmware reports
-    RunToEnd(Main().m_updatePage.m_job);
+    ChooseLocalUpdateFile();
+    UpdateToVersion33(chip);
     EXPECT_EQ(chip.InstalledFirmware(), "YORSKE#4D10");
     EXPECT_EQ(Main().m_statusTexts[UI_LANG_ENGLISH], "Firmware updated successfully");
     EXPECT_EQ(TextOf(Main().m_deviceVersionText), "v3.3");
     EXPECT_FALSE(Main().m_busy);
 
-    UiClick(Main().m_closeButton);
-    PumpMessages();
+    ClickCloseButton();
     EXPECT_FALSE(Main().IsWindowVisible());
     EXPECT_FALSE(std::filesystem::exists(m_programFolder.ImgFolder().str()));
 
@@ -318,8 +346,7 @@ TEST_F(SessionRoadTest, ANewerManagerDeclinedLeavesEverythingAndIsNotOfferedAgai
     EXPECT_EQ(m_boxes.size(), 1u);
     EXPECT_FALSE(Main().m_busy);
 
-    UiClick(Main().m_closeButton);
-    PumpMessages();
+    ClickCloseButton();
     EXPECT_FALSE(Main().IsWindowVisible());
     EXPECT_EQ(Configuration().find("keyCurrentPath"), std::string::npos);
 
@@ -335,9 +362,7 @@ TEST_F(SessionRoadTest, ANewerManagerDeclinedLeavesEverythingAndIsNotOfferedAgai
     EXPECT_EQ(Main().m_progressPercent, -1);
     EXPECT_TRUE(Main().m_currentPath.IsEmpty());
     EXPECT_TRUE(Main().m_selectionPage.m_startButton.IsWindowVisible());
-    Click(IDC_NEXT);
-    Click(IDC_PAGE_WELCOME);
-    Tick(100);
+    ReturnToWelcome();
     EXPECT_EQ(m_boxes.size(), 2u);
     EXPECT_FALSE(Main().m_busy);
 }
@@ -435,9 +460,7 @@ TEST_F(SessionRoadTest, AFailedManagerDownloadLeavesNoFileAndShowsTheFailure)
         EXPECT_TRUE(Main().m_selectionPage.m_startButton.IsWindowVisible());
 
         // Page 1 again: no second check in this run; the road goes on.
-        Click(IDC_NEXT);
-        Click(IDC_PAGE_WELCOME);
-        Tick(100);
+        ReturnToWelcome();
         EXPECT_EQ(m_boxes.size(), 1u);
         EXPECT_FALSE(Main().m_busy);
     }
@@ -446,9 +469,7 @@ TEST_F(SessionRoadTest, AFailedManagerDownloadLeavesNoFileAndShowsTheFailure)
 TEST_F(SessionRoadTest, ContextMenuAboutLanguageReportAndCloseMeetThePageShown)
 {
     Attach("YORSKE", 3, 2).SetKey(0x0001, {0x0011, 0x3322, 0x0044, 0x7766}); // the Bluetooth address
-    StartProgram();
-    Tick(100);
-    StartAndRecognise();
+    RecogniseInANewRun();
 
     // About: the box in the UI language, then French from the menu on the update page.
     CString aboutTitle;
@@ -513,9 +534,7 @@ TEST_F(SessionRoadTest, ALanguageChangeOnTheSettingPageRelabelsItAndKeepsTheUnsa
     constexpr int EDR_CAPTION = 1043, EDR_ON = 1045, EDR_OFF = 1046;
     SimulatedChip& chip = Attach("YORSKE", 3, 2);
     chip.SetKey(0x00EF, DfuRoadFixture::EdrMask(true));
-    StartProgram();
-    Tick(100);
-    StartAndRecognise();
+    RecogniseInANewRun();
     Click(IDC_PAGE_SETTING);
     ASSERT_EQ(Main().m_page, PAGE_DEVICE_SETTING);
     CDialogDeviceSetting& page = Main().m_settingPage;
@@ -549,9 +568,7 @@ TEST_F(SessionRoadTest, WithoutApplyToVoicePromptsTheStoredLanguageWinsAndALangu
                                                                         "keyApplyToFirmwareLanguage=0\r\n"
                                                                         "keyFirmwareLanguage=Spanish\r\n");
     Attach("YORSKE", 3, 2);
-    StartProgram();
-    Tick(100);
-    StartAndRecognise();
+    RecogniseInANewRun();
     EXPECT_EQ(OfferedLanguages(), LanguagesIn(UI_LANG_FRENCH));
     EXPECT_EQ(SelectedLanguage(), TranslateLanguageName("Spanish", UI_LANG_FRENCH));
     EXPECT_EQ(Main().m_updatePage.m_job.m_serverFile, "YORSKE_ES.img");
@@ -579,8 +596,7 @@ TEST_F(SessionRoadTest, WithoutApplyToVoicePromptsTheStoredLanguageWinsAndALangu
     EXPECT_EQ(m_downloads.ReadFile("YORSKE_EN.img"), "english image");
     EXPECT_EQ(TextOf(Main().m_updatePage.m_firmwareFileEdit), m_nextFile);
 
-    UiClick(Main().m_closeButton);
-    PumpMessages();
+    ClickCloseButton();
     EXPECT_EQ(Configuration(), "keyManagerVersion=v1.2\r\n"
                                "keyManagerLanguage=English\r\n"
                                "keyApplyToFirmwareLanguage=0\r\n"
@@ -629,9 +645,7 @@ TEST_F(SessionRoadTest, TheStatusLineOfEachStepFollowsALanguageChange)
     ASSERT_EQ(Main().m_page, PAGE_FIRMWARE_UPDATE);
     Tick(500);
     changeAndCheck(UI_LANG_CZECH, "update page ready");
-    m_downloads.WriteFile("update.img", DfuFile::Compose("YORSKE#4D10", "image"));
-    m_nextFile = m_downloads.File("update.img");
-    ClickOn(Main().m_updatePage, IDC_UPDATE_BROWSE);
+    ChooseLocalUpdateFile();
     changeAndCheck(UI_LANG_POLISH, "file chosen");
     EXPECT_TRUE(Main().m_actionButton.IsWindowEnabled());
     EXPECT_EQ(TextOf(Main().m_updatePage.m_firmwareFileEdit), m_nextFile);
@@ -691,22 +705,15 @@ TEST_F(FirstStartRoadTest, TheSecondStartFindsTheLanguageAndTheUpdateMadeItsArch
 
     // An update from a local file: the device's settings are archived first.
     StartAndRecognise();
-    m_downloads.WriteFile("update.img", DfuFile::Compose("YORSKE#4D10", "image"));
-    m_nextFile = m_downloads.File("update.img");
-    ClickOn(Main().m_updatePage, IDC_UPDATE_BROWSE);
-    chip.HoldEvents(true);
-    Click(IDC_ACTION);
-    PlayChip(chip);
-    chip.SetKey(0x02A4, DfuRoadFixture::VersionKey(3, 3));
-    RunToEnd(Main().m_updatePage.m_job);
+    ChooseLocalUpdateFile();
+    UpdateToVersion33(chip);
     EXPECT_EQ(Main().m_statusTexts[UI_LANG_ENGLISH], "Firmware updated successfully");
     const std::string archive = DataFile("IMG/YORSKE.kolvuarch");
     EXPECT_EQ(archive.rfind("keyManagerVersion=", 0), 0u) << archive;
     EXPECT_NE(archive.find("keyDeviceName=YORSKE\r\n"), std::string::npos) << archive;
     EXPECT_NE(archive.find("keyDeviceVersion=3.2\r\n"), std::string::npos) << archive;
 
-    UiClick(Main().m_closeButton);
-    PumpMessages();
+    ClickCloseButton();
     ASSERT_FALSE(Main().IsWindowVisible());
     EXPECT_NE(DataFile("IMG/TarvoVelmixDeviceManager.kolvuconf").find("keyManagerLanguage=German\r\n"),
               std::string::npos);
