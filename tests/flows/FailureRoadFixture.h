@@ -24,6 +24,7 @@
 #include "tests/support/SimulatedChipBus.h"
 #include "tests/support/SimulatedHeadset.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/UiDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -236,13 +237,7 @@ public:
         }
     }
 
-    static CString TextOf(const CWnd& wnd)
-    {
-        CString text;
-        wnd.GetWindowText(text);
-        return text;
-    }
-    CString StatusLine() { return TextOf(Main().m_statusText); }
+    CString StatusLine() { return UiText(Main().m_statusText); }
     // The status line is kept in every language, each its own text.
     void ExpectStatusInEveryLanguage()
     {

@@ -111,7 +111,7 @@ TEST_P(RecognitionFailureTest, StaysOnTheRecognitionPageWithTheReason)
     ExpectStatusInEveryLanguage();
     EXPECT_EQ(StatusLine(), row.english);
     EXPECT_FALSE(Main().m_statusIsNormal);
-    EXPECT_EQ(TextOf(Main().m_deviceNameText), "No device");
+    EXPECT_EQ(UiText(Main().m_deviceNameText), "No device");
     EXPECT_TRUE(Enabled(IDC_NEXT)) << "the user can try again";
     EXPECT_FALSE(Enabled(IDC_PAGE_UPDATE));
     if (SimulatedHidDevice* headset = m_headset.FindDevice(0x3142))
@@ -200,7 +200,7 @@ TEST_F(FailureRoadTest, UpdatePageWithoutAUsableListSaysSoAndOffersNoDownload)
         SetServerOrigin(m_server.Origin());
         EXPECT_EQ(Main().m_page, PAGE_FIRMWARE_UPDATE);
         EXPECT_FALSE(Main().m_busy);
-        EXPECT_EQ(TextOf(Main().m_updatePage.m_versionLabel), "Cannot connect to the server");
+        EXPECT_EQ(UiText(Main().m_updatePage.m_versionLabel), "Cannot connect to the server");
         EXPECT_FALSE(Main().m_updatePage.m_downloadButton.IsWindowEnabled());
         EXPECT_TRUE(Main().m_updatePage.m_browseButton.IsWindowEnabled())
             << "a local file can still be chosen";
@@ -266,7 +266,7 @@ TEST_F(FailureRoadTest, FailedDownloadSaysWhyAndKeepsTheFileChosenBefore)
         EXPECT_FALSE(Main().m_statusIsNormal);
         EXPECT_FALSE(Main().m_busy);
         EXPECT_FALSE(std::filesystem::is_regular_file(target.str())) << "no partial file is left";
-        EXPECT_EQ(TextOf(Main().m_updatePage.m_firmwareFileEdit), chosen) << "the file chosen before stays";
+        EXPECT_EQ(UiText(Main().m_updatePage.m_firmwareFileEdit), chosen) << "the file chosen before stays";
         EXPECT_TRUE(Enabled(IDC_ACTION));
         EXPECT_TRUE(Main().m_updatePage.m_downloadButton.IsWindowEnabled()) << "the user may try again";
         EXPECT_TRUE(m_boxes.empty());
@@ -367,7 +367,7 @@ TEST_F(FailureRoadTest, DeviceUnpluggedDuringADfuDownloadFailsAndTheNextTryRecov
     Click(IDC_NEXT);
     ASSERT_EQ(Main().m_page, PAGE_FIRMWARE_UPDATE);
     EXPECT_EQ(Main().m_deviceStatusWord, 0xCD10);
-    EXPECT_EQ(TextOf(Main().m_deviceNameText), "Firmware");
+    EXPECT_EQ(UiText(Main().m_deviceNameText), "Firmware");
     Tick(500);
     ChooseFile(file);
     Click(IDC_ACTION);
@@ -642,13 +642,13 @@ TEST_F(FailureRoadTest, GermanUserReadsTheFailuresInGerman)
     ASSERT_EQ(Main().m_uiLanguage, UI_LANG_GERMAN);
     RecognizeFromWelcome(); // nothing connected
     EXPECT_EQ(StatusLine(), "Gerät konnte nicht erkannt werden. USB kann nicht geöffnet werden");
-    EXPECT_EQ(TextOf(Main().m_deviceNameText), "Kein Gerät");
+    EXPECT_EQ(UiText(Main().m_deviceNameText), "Kein Gerät");
 
     AttachTarget();
     Click(IDC_NEXT); // the device is there now; the server has no list
     ASSERT_EQ(Main().m_page, PAGE_FIRMWARE_UPDATE);
     Tick(500);
-    EXPECT_EQ(TextOf(Main().m_updatePage.m_versionLabel), "Keine Verbindung zum Server möglich");
+    EXPECT_EQ(UiText(Main().m_updatePage.m_versionLabel), "Keine Verbindung zum Server möglich");
     ChooseFile(WriteDfuFile("other.dfu", "OTHER#1234"));
     Click(IDC_ACTION);
     RunJobToEnd();
@@ -732,7 +732,7 @@ TEST_F(FailureRoadTest, DeviceAnsweringAsAnotherModelIsNamedAndTheWelcomePageFol
     EXPECT_EQ(Main().m_page, PAGE_WELCOME);
     EXPECT_FALSE(Main().m_busy);
     EXPECT_FALSE(Main().m_deviceRecognized);
-    EXPECT_EQ(TextOf(Main().m_deviceNameText), "No device");
+    EXPECT_EQ(UiText(Main().m_deviceNameText), "No device");
     EXPECT_TRUE(chip.Writes().empty()) << "nothing is written to a device of another model";
 }
 
@@ -753,7 +753,7 @@ TEST_F(FailureRoadTest, ImgFolderThatCannotTakeTheArchiveIsNamedAndTheUpdateGoes
     ASSERT_EQ(job.m_state, JOB_ARCHIVE_FAILED);
     Tick(1000); // timer 203 shows the notice
     ASSERT_NE(job.m_popup, nullptr);
-    CString notice = TextOf(*job.m_popup->GetDlgItem(IDC_MESSAGE_TEXT));
+    CString notice = UiText(*job.m_popup->GetDlgItem(IDC_MESSAGE_TEXT));
     EXPECT_EQ(notice, Main().GetTextBackupFileFailed());
     EXPECT_TRUE(Main().m_busy);
     job.m_popup->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0); // the user's OK

@@ -208,7 +208,7 @@ TEST_F(FlashingFamiliesRoadTest, VoicePromptHeadsetFromWelcomeToItsNewVersion)
     UiClick(m_main.m_nextButton); // the recognition
     ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
     ASSERT_EQ(m_main.m_productId, 0x3142);
-    const CString versionBefore = TextOf(m_main.m_deviceVersionText);
+    const CString versionBefore = UiText(m_main.m_deviceVersionText);
     TakeOfferAndStart();
 
     // Class Q: the transfer rises by 100 / (700 + 65) a tick from 2, at most 97.
@@ -233,7 +233,7 @@ TEST_F(FlashingFamiliesRoadTest, VoicePromptHeadsetFromWelcomeToItsNewVersion)
     EXPECT_TRUE(m_main.m_deviceRecognized);
     EXPECT_EQ(m_main.m_deviceSettings.m_firmwareVersion.m_major, 2);
     EXPECT_EQ(m_main.m_deviceSettings.m_firmwareVersion.m_minor, 0);
-    EXPECT_NE(TextOf(m_main.m_deviceVersionText), versionBefore);
+    EXPECT_NE(UiText(m_main.m_deviceVersionText), versionBefore);
     EXPECT_EQ(StatusLine(), "Firmware updated successfully");
     EXPECT_TRUE(m_main.m_statusIsNormal);
     EXPECT_FALSE(m_main.m_busy);

@@ -101,13 +101,6 @@ std::string Hex(int value)
     return text;
 }
 
-CString TextOf(const CWnd& wnd)
-{
-    CString text;
-    wnd.GetWindowText(text);
-    return text;
-}
-
 const DialogTemplate* FindTemplate(UINT id)
 {
     for (const DialogTemplate* dialogTemplate : ProgramDialogTemplates())
@@ -319,8 +312,8 @@ private:
             (SameArrangement(rectA, rectB, templateA, templateB) || Contains(rectA, rectB) ||
              Contains(rectB, rectA)))
             return;
-        Report(a, "\"" + TextOf(a).str() + "\" " + Text(rectA) + " overlaps control " +
-                      std::to_string(b.GetDlgCtrlID()) + " \"" + TextOf(b).str() + "\" " + Text(rectB));
+        Report(a, "\"" + UiText(a).str() + "\" " + Text(rectA) + " overlaps control " +
+                      std::to_string(b.GetDlgCtrlID()) + " \"" + UiText(b).str() + "\" " + Text(rectB));
     }
 
     static bool IsArrowsInside(const CWnd& control, const CRect& rect, const CRect& other)
@@ -505,7 +498,7 @@ protected:
         CheckView(name);
         CDialogDeviceSetting& page = m_main.m_settingPage;
         for (CWnd* control : GetVisibleChildren(page))
-            if ((control->GetStyle() & BS_TYPEMASK) == BS_OWNERDRAW && TextOf(*control).IsEmpty())
+            if ((control->GetStyle() & BS_TYPEMASK) == BS_OWNERDRAW && UiText(*control).IsEmpty())
                 CheckDialogs(
                     name + " help " + std::to_string(control->GetDlgCtrlID()),
                     [&] { Click(page, control->GetDlgCtrlID()); }, IDOK);

@@ -157,7 +157,7 @@ protected:
     void ExpectFrameIn(int language)
     {
         for (int page = 1; page <= 3; ++page)
-            EXPECT_EQ(TextOf(Main().m_pageButtons[page - 1]), GetTextPageTitle(page, language))
+            EXPECT_EQ(UiText(Main().m_pageButtons[page - 1]), GetTextPageTitle(page, language))
                 << "page " << page;
     }
 };
@@ -182,10 +182,10 @@ TEST_F(SessionRoadTest, LanguageTargetVoicePromptLanguageAndFolderCarryOverToThe
     ExpectFrameIn(UI_LANG_GERMAN);
     Tick(10); // timer 201 again
     EXPECT_FALSE(Main().m_busy);
-    EXPECT_EQ(TextOf(Main().m_updatePage.m_browseButton), Main().m_updatePage.GetTextBrowse());
-    EXPECT_NE(TextOf(Main().m_updatePage.m_browseButton), "Browse...");
-    EXPECT_EQ(TextOf(Main().m_updatePage.m_voicePromptLabel), g_textVoicePromptCaption[UI_LANG_GERMAN]);
-    EXPECT_EQ(TextOf(Main().m_updatePage.m_versionLabel),
+    EXPECT_EQ(UiText(Main().m_updatePage.m_browseButton), Main().m_updatePage.GetTextBrowse());
+    EXPECT_NE(UiText(Main().m_updatePage.m_browseButton), "Browse...");
+    EXPECT_EQ(UiText(Main().m_updatePage.m_voicePromptLabel), g_textVoicePromptCaption[UI_LANG_GERMAN]);
+    EXPECT_EQ(UiText(Main().m_updatePage.m_versionLabel),
               Main().m_updatePage.GetTextLatestVersion() + ": v3.3");
     EXPECT_EQ(OfferedLanguages(), LanguagesIn(UI_LANG_GERMAN));
     EXPECT_EQ(Main().m_page, PAGE_FIRMWARE_UPDATE);
@@ -201,7 +201,7 @@ TEST_F(SessionRoadTest, LanguageTargetVoicePromptLanguageAndFolderCarryOverToThe
     ASSERT_EQ(m_fileDialogs.size(), 1u);
     EXPECT_TRUE(m_fileDialogs[0].open);
     EXPECT_EQ(m_fileDialogs[0].initialFolder, m_programFolder.ImgFolder() + "/");
-    EXPECT_EQ(TextOf(Main().m_updatePage.m_firmwareFileEdit), m_nextFile);
+    EXPECT_EQ(UiText(Main().m_updatePage.m_firmwareFileEdit), m_nextFile);
     EXPECT_EQ(StatusLine(), GetTextPressUpdateButton(UI_LANG_GERMAN));
     EXPECT_TRUE(Main().m_actionButton.IsWindowEnabled());
     chip.HoldEvents(true);
@@ -224,7 +224,7 @@ TEST_F(SessionRoadTest, LanguageTargetVoicePromptLanguageAndFolderCarryOverToThe
     EXPECT_EQ(chip.InstalledFirmware(), "YORSKE#4D10");
     chip.SetKey(0x02A4, DfuRoadFixture::VersionKey(3, 3)); // what the new firmware reports
     RunToEnd(Main().m_updatePage.m_job);
-    EXPECT_EQ(TextOf(Main().m_deviceVersionText), "v3.3");
+    EXPECT_EQ(UiText(Main().m_deviceVersionText), "v3.3");
     EXPECT_FALSE(Main().m_busy);
     EXPECT_EQ(Main().m_statusTexts[UI_LANG_ENGLISH], "Firmware updated successfully");
     EXPECT_EQ(StatusLine(), Main().m_statusTexts[UI_LANG_GERMAN]);
@@ -280,7 +280,7 @@ TEST_F(SessionRoadTest, LanguageTargetVoicePromptLanguageAndFolderCarryOverToThe
     EXPECT_EQ(picked, TranslateLanguageName("Spanish", UI_LANG_SPANISH));
     EXPECT_EQ(Main().m_restorePage.m_job.m_serverFile, "YORSKE_v3.2_ES.img");
     EXPECT_TRUE(Main().m_actionButton.IsWindowEnabled());
-    EXPECT_EQ(TextOf(Main().m_actionButton), GetTextRestore(UI_LANG_SPANISH));
+    EXPECT_EQ(UiText(Main().m_actionButton), GetTextRestore(UI_LANG_SPANISH));
 }
 
 TEST_F(SessionRoadTest, WithoutAnImgFolderNothingIsCreatedAndNothingFails)
@@ -297,7 +297,7 @@ TEST_F(SessionRoadTest, WithoutAnImgFolderNothingIsCreatedAndNothingFails)
     UpdateToVersion33(chip);
     EXPECT_EQ(chip.InstalledFirmware(), "YORSKE#4D10");
     EXPECT_EQ(Main().m_statusTexts[UI_LANG_ENGLISH], "Firmware updated successfully");
-    EXPECT_EQ(TextOf(Main().m_deviceVersionText), "v3.3");
+    EXPECT_EQ(UiText(Main().m_deviceVersionText), "v3.3");
     EXPECT_FALSE(Main().m_busy);
 
     ClickCloseButton();
@@ -476,7 +476,7 @@ TEST_F(SessionRoadTest, ContextMenuAboutLanguageReportAndCloseMeetThePageShown)
     const auto readAbout = [&](CDialog& shown)
     {
         auto* about = dynamic_cast<CAboutDlg*>(&shown);
-        aboutTitle = about ? TextOf(about->m_titleText) : CString("not the About box");
+        aboutTitle = about ? UiText(about->m_titleText) : CString("not the About box");
         shown.EndDialog(IDOK);
     };
     m_onDialog = readAbout;
@@ -545,12 +545,12 @@ TEST_F(SessionRoadTest, ALanguageChangeOnTheSettingPageRelabelsItAndKeepsTheUnsa
 
     PickLanguage(UI_LANG_DUTCH);
     ExpectFrameIn(UI_LANG_DUTCH);
-    EXPECT_EQ(TextOf(*page.GetDlgItem(EDR_CAPTION)), g_textEnhancedDataRateCaption[UI_LANG_DUTCH]);
-    EXPECT_EQ(TextOf(*page.GetDlgItem(EDR_OFF)), GetTextDisable(UI_LANG_DUTCH));
+    EXPECT_EQ(UiText(*page.GetDlgItem(EDR_CAPTION)), g_textEnhancedDataRateCaption[UI_LANG_DUTCH]);
+    EXPECT_EQ(UiText(*page.GetDlgItem(EDR_OFF)), GetTextDisable(UI_LANG_DUTCH));
     EXPECT_EQ(radio(EDR_OFF), 1) << "the unsaved choice stays";
     EXPECT_EQ(radio(EDR_ON), 0);
     EXPECT_TRUE(Main().m_actionButton.IsWindowEnabled());
-    EXPECT_EQ(TextOf(Main().m_actionButton), GetTextSave(UI_LANG_DUTCH));
+    EXPECT_EQ(UiText(Main().m_actionButton), GetTextSave(UI_LANG_DUTCH));
 
     // Leaving asks in Dutch; NO leaves the chip as it was.
     m_boxAnswer = IDCANCEL;
@@ -578,7 +578,7 @@ TEST_F(SessionRoadTest, WithoutApplyToVoicePromptsTheStoredLanguageWinsAndALangu
     EXPECT_EQ(OfferedLanguages(), LanguagesIn(UI_LANG_ENGLISH));
     EXPECT_EQ(SelectedLanguage(), "Spanish");
     EXPECT_EQ(Main().m_updatePage.m_job.m_serverFile, "YORSKE_ES.img");
-    EXPECT_EQ(TextOf(Main().m_updatePage.m_browseButton), "Browse...");
+    EXPECT_EQ(UiText(Main().m_updatePage.m_browseButton), "Browse...");
 
     // English picked and downloaded: the save dialog proposes its file, and
     // the folder chosen is kept; the voice-prompt language only changes with
@@ -594,7 +594,7 @@ TEST_F(SessionRoadTest, WithoutApplyToVoicePromptsTheStoredLanguageWinsAndALangu
     Tick(500); // timer 206: the download
     EXPECT_FALSE(Main().m_busy);
     EXPECT_EQ(m_downloads.ReadFile("YORSKE_EN.img"), "english image");
-    EXPECT_EQ(TextOf(Main().m_updatePage.m_firmwareFileEdit), m_nextFile);
+    EXPECT_EQ(UiText(Main().m_updatePage.m_firmwareFileEdit), m_nextFile);
 
     ClickCloseButton();
     EXPECT_EQ(Configuration(), "keyManagerVersion=v1.2\r\n"
@@ -648,7 +648,7 @@ TEST_F(SessionRoadTest, TheStatusLineOfEachStepFollowsALanguageChange)
     ChooseLocalUpdateFile();
     changeAndCheck(UI_LANG_POLISH, "file chosen");
     EXPECT_TRUE(Main().m_actionButton.IsWindowEnabled());
-    EXPECT_EQ(TextOf(Main().m_updatePage.m_firmwareFileEdit), m_nextFile);
+    EXPECT_EQ(UiText(Main().m_updatePage.m_firmwareFileEdit), m_nextFile);
 
     // The list loaded again for the new language leaves the chosen file to flash.
     chip.HoldEvents(true);
