@@ -248,6 +248,16 @@ public:
         }
     }
     std::string Status(int language) { return Main().m_statusTexts[language].str(); }
+    // A failure on the status line, in English and German and kept in every
+    // language, and the window no longer busy.
+    void ExpectFailureShown(const char* english, const char* german)
+    {
+        EXPECT_EQ(StatusLine(), english);
+        EXPECT_EQ(Status(UI_LANG_GERMAN), german);
+        ExpectStatusInEveryLanguage();
+        EXPECT_FALSE(Main().m_statusIsNormal);
+        EXPECT_FALSE(Main().m_busy);
+    }
 
     PacedFakeClock m_clock;
     TempProgramFolder m_programFolder;

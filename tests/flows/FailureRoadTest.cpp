@@ -260,11 +260,7 @@ TEST_F(FailureRoadTest, FailedDownloadSaysWhyAndKeepsTheFileChosenBefore)
         Main().m_updatePage.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_UPDATE_DOWNLOAD, BN_CLICKED));
         Tick(500); // timer 206 downloads
         SetServerOrigin(m_server.Origin());
-        EXPECT_EQ(StatusLine(), row.english);
-        EXPECT_EQ(Status(UI_LANG_GERMAN), row.german);
-        ExpectStatusInEveryLanguage();
-        EXPECT_FALSE(Main().m_statusIsNormal);
-        EXPECT_FALSE(Main().m_busy);
+        ExpectFailureShown(row.english, row.german);
         EXPECT_FALSE(std::filesystem::is_regular_file(target.str())) << "no partial file is left";
         EXPECT_EQ(UiText(Main().m_updatePage.m_firmwareFileEdit), chosen) << "the file chosen before stays";
         EXPECT_TRUE(Enabled(IDC_ACTION));
@@ -348,12 +344,8 @@ TEST_F(FailureRoadTest, DeviceUnpluggedDuringADfuDownloadFailsAndTheNextTryRecov
     PlayChip(chip);
     RunJobToEnd();
 
-    EXPECT_EQ(StatusLine(), "Failed to update firmware. Cannot update firmware");
-    EXPECT_EQ(Status(UI_LANG_GERMAN),
-              "Firmware konnte nicht aktualisiert werden. Firmware kann nicht aktualisiert werden");
-    ExpectStatusInEveryLanguage();
-    EXPECT_FALSE(Main().m_statusIsNormal);
-    EXPECT_FALSE(Main().m_busy);
+    ExpectFailureShown("Failed to update firmware. Cannot update firmware",
+                       "Firmware konnte nicht aktualisiert werden. Firmware kann nicht aktualisiert werden");
     EXPECT_EQ(Main().m_updatePage.m_job.m_popup, nullptr) << "no notice is left open";
     EXPECT_EQ(chip.InstalledFirmware(), "");
     EXPECT_TRUE(m_boxes.empty()) << "no success notice";
@@ -490,11 +482,7 @@ TEST_P(RestoreFailureTest, ShowsTheReasonAndKeepsTheArchive)
         RunJobToEnd();
         EXPECT_TRUE(Enabled(IDC_ACTION)) << "the user may try again";
     }
-    EXPECT_EQ(StatusLine(), row.english);
-    EXPECT_EQ(Status(UI_LANG_GERMAN), row.german);
-    ExpectStatusInEveryLanguage();
-    EXPECT_FALSE(Main().m_statusIsNormal);
-    EXPECT_FALSE(Main().m_busy);
+    ExpectFailureShown(row.english, row.german);
     EXPECT_EQ(chip.InstalledFirmware(), "");
     EXPECT_TRUE(chip.StartedSteps().empty());
     if (!row.archive.empty())
@@ -675,12 +663,9 @@ TEST_F(FailureRoadTest, DeviceUnpluggedDuringARestoreKeepsTheArchiveAndWritesNot
     PlayChip(chip);
     RunJobToEnd();
 
-    EXPECT_EQ(StatusLine(), "Failed to restore firmware. Cannot update firmware");
-    EXPECT_EQ(Status(UI_LANG_GERMAN),
-              "Firmware konnte nicht wiederhergestellt werden. Firmware kann nicht aktualisiert werden");
-    ExpectStatusInEveryLanguage();
-    EXPECT_FALSE(Main().m_statusIsNormal);
-    EXPECT_FALSE(Main().m_busy);
+    ExpectFailureShown(
+        "Failed to restore firmware. Cannot update firmware",
+        "Firmware konnte nicht wiederhergestellt werden. Firmware kann nicht aktualisiert werden");
     EXPECT_EQ(Main().m_page, PAGE_FIRMWARE_RESTORE);
     EXPECT_EQ(chip.InstalledFirmware(), "");
     for (const SimulatedChip::KeyWrite& write : chip.Writes())
