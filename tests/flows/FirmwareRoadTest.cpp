@@ -602,10 +602,7 @@ TEST_F(FirmwareRoadTest, ReportProtocolHeadsetIsUpdatedByDownloadAndActionAndRes
         EXPECT_EQ(m_records[2]->m_productId, PRODUCT);
     }
 }
-} // namespace
 
-namespace
-{
 // The report-protocol headset vanishes in the middle of the transfer: the
 // failure is shown, the window is usable again, and once the headset is back
 // ACTION runs the update to the end.
@@ -655,10 +652,7 @@ TEST_F(FirmwareRoadTest, ReportProtocolHeadsetUnpluggedMidTransferIsUpdatedOnRet
     EXPECT_EQ(m_main.m_deviceSettings.m_firmwareVersion.m_major, 2);
     EXPECT_TRUE(m_boxes.empty());
 }
-} // namespace
 
-namespace
-{
 // With the manager in German, the page offers the German voice prompts first,
 // and the road ends with German on the device and German texts on the status line.
 TEST_F(FirmwareRoadTest, GermanManagerUpdatesTheHeadsetToGermanVoicePrompts)

@@ -467,8 +467,7 @@ protected:
     // A grid product entered directly: its rows and their help boxes.
     void CheckGridPage(const ClassicView& view)
     {
-        const std::string name = "grid " + Hex(view.productId) + " v" + std::to_string(view.major) + "." +
-                                 std::to_string(view.minor);
+        const std::string name = ViewName("grid", view);
         EnterProduct(view);
         ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING) << name;
         ASSERT_TRUE(m_main.m_settingPage.m_settingsGrid.IsWindowVisible()) << name;
@@ -476,6 +475,12 @@ protected:
         CheckGridHelpBoxes(name);
     }
 
+    // A product's view in failure reports: kind, product id and version.
+    static std::string ViewName(const char* kind, const ClassicView& view)
+    {
+        return std::string(kind) + " " + Hex(view.productId) + " v" + std::to_string(view.major) + "." +
+               std::to_string(view.minor);
+    }
     void EnterProduct(const ClassicView& view)
     {
         m_main.m_productId = view.productId;
@@ -490,8 +495,7 @@ protected:
     // The classic rows of a product entered directly, with their help boxes.
     void CheckClassicPage(const ClassicView& view)
     {
-        const std::string name = "classic " + Hex(view.productId) + " v" + std::to_string(view.major) + "." +
-                                 std::to_string(view.minor);
+        const std::string name = ViewName("classic", view);
         EnterProduct(view);
         ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING) << name;
         EXPECT_FALSE(m_main.m_settingPage.m_settingsGrid.IsWindowVisible()) << name;

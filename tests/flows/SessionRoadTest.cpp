@@ -662,10 +662,7 @@ TEST_F(SessionRoadTest, TheStatusLineOfEachStepFollowsALanguageChange)
     EXPECT_EQ(Main().m_statusTexts[UI_LANG_ENGLISH], "Firmware updated successfully");
     changeAndCheck(UI_LANG_FINNISH, "updated");
 }
-} // namespace
 
-namespace
-{
 // The program as a user first meets it: no program folder set by the test,
 // only the user's data folder ($XDG_DATA_HOME) pointed at an empty temporary
 // folder, and each run begun as the program begins.
