@@ -120,12 +120,15 @@ protected:
         UiClick(Main().m_closeButton);
         PumpMessages();
     }
-    // Page 2, then WELCOME again and its timer.
-    void ReturnToWelcome()
+    // Page 2, then WELCOME again: no second offer of a newer manager in this
+    // run, the message boxes as many as before.
+    void ExpectNoSecondOfferOnWelcome(size_t boxes)
     {
         Click(IDC_NEXT);
         Click(IDC_PAGE_WELCOME);
         Tick(100);
+        EXPECT_EQ(m_boxes.size(), boxes);
+        EXPECT_FALSE(Main().m_busy);
     }
     // The voice-prompt languages the update page offers, as it shows them.
     std::vector<CString> OfferedLanguages()
@@ -362,9 +365,7 @@ TEST_F(SessionRoadTest, ANewerManagerDeclinedLeavesEverythingAndIsNotOfferedAgai
     EXPECT_EQ(Main().m_progressPercent, -1);
     EXPECT_TRUE(Main().m_currentPath.IsEmpty());
     EXPECT_TRUE(Main().m_selectionPage.m_startButton.IsWindowVisible());
-    ReturnToWelcome();
-    EXPECT_EQ(m_boxes.size(), 2u);
-    EXPECT_FALSE(Main().m_busy);
+    ExpectNoSecondOfferOnWelcome(2);
 }
 
 TEST_F(SessionRoadTest, ANewerManagerAcceptedIsDownloadedItsFolderOpenedAndTheProgramClosed)
@@ -460,9 +461,7 @@ TEST_F(SessionRoadTest, AFailedManagerDownloadLeavesNoFileAndShowsTheFailure)
         EXPECT_TRUE(Main().m_selectionPage.m_startButton.IsWindowVisible());
 
         // Page 1 again: no second check in this run; the road goes on.
-        ReturnToWelcome();
-        EXPECT_EQ(m_boxes.size(), 1u);
-        EXPECT_FALSE(Main().m_busy);
+        ExpectNoSecondOfferOnWelcome(1);
     }
 }
 
