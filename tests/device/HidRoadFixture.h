@@ -8,6 +8,7 @@
 #include "platform/usb/HidHandle.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/SimulatedHeadset.h"
+#include "tests/support/SingleInterfaceHeadset.h"
 
 #include <gtest/gtest.h>
 
@@ -15,36 +16,13 @@ class HidRoadTest : public ::testing::Test
 {
 protected:
     static constexpr WORD PRODUCT = 0x3142;
-    static constexpr WORD COMPANION = 0x3120;
 
-    static SimulatedDeviceSetup HeadsetSetup()
-    {
-        SimulatedDeviceSetup setup;
-        setup.productId = PRODUCT;
-        setup.version = {2, 1, 0, 5, 9, 1, 0, 0};
-        setup.address = {0x00, 0x1A, 0x7D, 0x12, 0x34, 0x56};
-        setup.settings[0x1D] = {0x0000, 'A', 'B', 'C', 'D'};
-        setup.settings[4] = {0x1111, 0x2222, 0x3333, 0x4444};
-        setup.settings[9] = {0x0003};
-        setup.settings[0x15] = {0x66E9, 10110, 3,    8750, 8800, 8850, 8900, 8950,
-                                9000,   9050,  9100, 9150, 9200, 1,    4};
-        setup.settings[0x5A] = {'1', '2', '3'};
-        setup.settings[0x5B] = {'4', '5'};
-        setup.settings[0x5C] = {'+', '6'};
-        return setup;
-    }
+    static SimulatedDeviceSetup HeadsetSetup() { return FullHeadsetSetup(); }
 
     void SetUp() override
     {
         m_device = &m_headset.AddDevice(HeadsetSetup());
-        SimulatedDeviceSetup companion;
-        companion.productId = COMPANION;
-        companion.version = {3, 4, 0, 6, 7, 0, 0, 0};
-        companion.address = {0x00, 0x1A, 0x7D, 0xAB, 0xCD, 0xEF};
-        m_companion = &m_headset.AddDevice(companion);
-        m_companion->Unplug();
-        SimulatedHidDevice* shown = m_companion;
-        m_device->AfterCommand(0x50, [shown] { shown->Plug(); });
+        m_companion = &AddCompanion(m_headset, *m_device);
         m_handle = OpenHidDevice(PRODUCT);
         ASSERT_NE(m_handle, nullptr);
     }

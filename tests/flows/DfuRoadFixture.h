@@ -60,7 +60,7 @@ protected:
         CWnd* value = m_main.m_restorePage.GetDlgItem(IDC_RESTORE_FIRST_ROW + 2 * n + 1);
         if (!label->IsWindowVisible())
             return CString();
-        return TextOf(*label) + "|" + TextOf(*value);
+        return UiText(*label) + "|" + UiText(*value);
     }
 
     void PlayChip(SimulatedChip& chip) { ::PlayChip(chip, m_main.m_updatePage); }

@@ -123,7 +123,7 @@ TEST_F(DfuRoadTest, YorskeFromWelcomeThroughSettingsUpdateAndRestoreKeepsTheEdrS
     Tick(500); // timer 201: list and notice; its YES presses Download
     Tick(500); // timer 206: the download, then ACTION for the accepted offer
     EXPECT_EQ(m_downloads.ReadFile("YORSKE_v4.2.img"), DfuFile::Compose("YORSKE#4D10", "new"));
-    EXPECT_EQ(TextOf(m_main.m_updatePage.m_firmwareFileEdit), saved);
+    EXPECT_EQ(UiText(m_main.m_updatePage.m_firmwareFileEdit), saved);
     EXPECT_TRUE(m_main.m_busy);
     EXPECT_EQ(m_main.m_updatePage.m_job.m_state, JOB_DFU_PREPARING);
     const std::string archive = m_programFolder.ReadFile("IMG/YORSKE.kolvuarch");
@@ -154,7 +154,7 @@ TEST_F(DfuRoadTest, YorskeFromWelcomeThroughSettingsUpdateAndRestoreKeepsTheEdrS
     ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_RESTORE);
     Tick(500); // timer 202: archive and backup list
     ASSERT_TRUE(m_main.m_restorePage.m_job.m_backupAvailable) << StatusLine().str();
-    EXPECT_EQ(TextOf(*m_main.m_restorePage.GetDlgItem(IDC_RESTORE_VERSION)), "v3.2");
+    EXPECT_EQ(UiText(*m_main.m_restorePage.GetDlgItem(IDC_RESTORE_VERSION)), "v3.2");
     EXPECT_EQ(RestoreRow(2), "EDR (Enhanced Data Rate):|Disabled");
     EXPECT_EQ(RestoreRow(1), "VOX Intercom:|Enabled");
 
@@ -331,15 +331,15 @@ TEST_F(DfuRoadTest, YorskeOnNewerFirmwareSavesAndRestoresSpeedDialsAndTheFeature
     EXPECT_EQ(SettingRadio(VOX_PHONE_ON).GetCheck(), 1);
     Click(IDC_SUBPAGE_SECOND);
     ASSERT_EQ(m_main.m_page, PAGE_SPEED_DIAL);
-    EXPECT_EQ(TextOf(m_main.m_speedDialPage.m_numberEdits[0]), "0123");
-    EXPECT_EQ(TextOf(m_main.m_speedDialPage.m_numberEdits[1]), "");
+    EXPECT_EQ(UiText(m_main.m_speedDialPage.m_numberEdits[0]), "0123");
+    EXPECT_EQ(UiText(m_main.m_speedDialPage.m_numberEdits[1]), "");
     m_main.m_speedDialPage.m_numberEdits[1].SetWindowText("+4930123");
     PumpMessages();
     Click(IDC_ACTION);
     ASSERT_EQ(m_main.m_page, PAGE_SPEED_DIAL) << StatusLine().str();
     EXPECT_EQ(chip.Key(0x2281), Units("+4930123"));
     EXPECT_EQ(chip.Key(0x2280), Units("0123"));
-    EXPECT_EQ(TextOf(m_main.m_speedDialPage.m_numberEdits[1]), "+4930123");
+    EXPECT_EQ(UiText(m_main.m_speedDialPage.m_numberEdits[1]), "+4930123");
 
     // Update to 4.4: the archive holds the numbers and EDR off.
     Click(IDC_PAGE_UPDATE);
@@ -378,7 +378,7 @@ TEST_F(DfuRoadTest, YorskeOnNewerFirmwareSavesAndRestoresSpeedDialsAndTheFeature
     EXPECT_EQ(SettingRadio(EDR_OFF).GetCheck(), 1);
     Click(IDC_SUBPAGE_SECOND);
     ASSERT_EQ(m_main.m_page, PAGE_SPEED_DIAL);
-    EXPECT_EQ(TextOf(m_main.m_speedDialPage.m_numberEdits[1]), "+4930123");
+    EXPECT_EQ(UiText(m_main.m_speedDialPage.m_numberEdits[1]), "+4930123");
 }
 
 // A download that breaks off leaves the headset in DFU mode: UPDATE again

@@ -24,6 +24,7 @@
 #include "tests/support/SimulatedChipBus.h"
 #include "tests/support/SimulatedHeadset.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/UiDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -158,8 +159,8 @@ public:
         m_files.WriteFile(name, bytes.substr(0, keepBytes));
         return m_files.File(name);
     }
-    // Puts the file into the update page's field as Browse does.
-    void ChooseFile(const CString& path)
+    // Every file dialog is answered with path.
+    static void AnswerFileDialogsWith(const CString& path)
     {
         SetFileDialogHook(
             [path](CFileDialog&, CString& chosen)
@@ -167,11 +168,63 @@ public:
                 chosen = path;
                 return TRUE;
             });
+    }
+    // Puts the file into the update page's field as Browse does.
+    void ChooseFile(const CString& path)
+    {
+        AnswerFileDialogsWith(path);
         Main().m_updatePage.SendMessage(WM_COMMAND, MAKEWPARAM(1029, BN_CLICKED));
         SetFileDialogHook(nullptr);
     }
 
+    // The report-protocol headset 0x6A02 at firmware 1.2.
+    SimulatedHidDevice& AddReportHeadset()
+    {
+        SimulatedDeviceSetup setup;
+        setup.productId = 0x6A02;
+        setup.version = {1, 2, 0, 3, 4};
+        return m_headset.AddDevice(setup);
+    }
+    // The program started with the headset recognised as a recognition leaves
+    // the window (no real recognition exists for it), then page 3 entered and
+    // its list loaded.
+    void StartOnUpdatePageWithReportHeadset()
+    {
+        StartProgram();
+        Main().m_productId = 0x6A02;
+        Main().m_deviceRecognized = TRUE;
+        Main().m_deviceStatusWord = 0x6A02;
+        Main().m_deviceSettings.m_productId = 0x6A02;
+        Main().m_deviceSettings.m_firmwareVersion = {1, 2, 0, 0};
+        Main().ShowFirmwareUpdatePage(TRUE);
+        Tick(500);
+    }
+    // FIRMWARE RESTORE entered: timer 202 reads the archive and the "Revisions" list.
+    void EnterRestorePage()
+    {
+        Main().GoToPage(PAGE_FIRMWARE_RESTORE);
+        Tick(500);
+    }
+
     void PlayChip(SimulatedChip& chip) { ::PlayChip(chip, Main().m_updatePage); }
+    // Waits (in real time, at most 30 seconds) until the worker has brought
+    // about the condition.
+    static void WaitForWorker(const std::function<bool()>& condition)
+    {
+        for (int i = 0; i < 30000 && !condition(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    // ACTION on the restore page: the window handles its messages until the
+    // worker has put the device into DFU mode or ended.
+    void WaitForRestoreToPrepare()
+    {
+        const UpdateJob& job = Main().m_restorePage.m_job;
+        for (int i = 0; i < 30000 && job.m_state != JOB_DFU_PREPARING && !job.m_done; ++i)
+        {
+            PumpMessages();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
     // Ticks the timers until the job has ended and the window is idle again.
     void RunJobToEnd(int maxTicks = 60)
     {
@@ -184,13 +237,7 @@ public:
         }
     }
 
-    static CString TextOf(const CWnd& wnd)
-    {
-        CString text;
-        wnd.GetWindowText(text);
-        return text;
-    }
-    CString StatusLine() { return TextOf(Main().m_statusText); }
+    CString StatusLine() { return UiText(Main().m_statusText); }
     // The status line is kept in every language, each its own text.
     void ExpectStatusInEveryLanguage()
     {
@@ -201,6 +248,16 @@ public:
         }
     }
     std::string Status(int language) { return Main().m_statusTexts[language].str(); }
+    // A failure on the status line, in English and German and kept in every
+    // language, and the window no longer busy.
+    void ExpectFailureShown(const char* english, const char* german)
+    {
+        EXPECT_EQ(StatusLine(), english);
+        EXPECT_EQ(Status(UI_LANG_GERMAN), german);
+        ExpectStatusInEveryLanguage();
+        EXPECT_FALSE(Main().m_statusIsNormal);
+        EXPECT_FALSE(Main().m_busy);
+    }
 
     PacedFakeClock m_clock;
     TempProgramFolder m_programFolder;

@@ -9,6 +9,7 @@
 #include "device/RecognitionResult.h"
 #include "model/ProductTables.h"
 #include "tests/firmware/FirmwarePackageBuilder.h"
+#include "tests/flows/RowName.h"
 #include "text/StatusTexts.h"
 #include "text/TextFunctions.h"
 #include "text/UiLanguage.h"
@@ -110,7 +111,7 @@ TEST_P(RecognitionFailureTest, StaysOnTheRecognitionPageWithTheReason)
     ExpectStatusInEveryLanguage();
     EXPECT_EQ(StatusLine(), row.english);
     EXPECT_FALSE(Main().m_statusIsNormal);
-    EXPECT_EQ(TextOf(Main().m_deviceNameText), "No device");
+    EXPECT_EQ(UiText(Main().m_deviceNameText), "No device");
     EXPECT_TRUE(Enabled(IDC_NEXT)) << "the user can try again";
     EXPECT_FALSE(Enabled(IDC_PAGE_UPDATE));
     if (SimulatedHidDevice* headset = m_headset.FindDevice(0x3142))
@@ -150,11 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
                                              test.m_headset.AddDevice(setup).Faults().unplugAfterRequests = 3;
                                          },
                                          CANNOT_OPEN_USB, CANNOT_OPEN_USB_DE}),
-    [](const ::testing::TestParamInfo<RecognitionFailure>& info) { return std::string(info.param.name); });
-} // namespace
+    RowName());
 
-namespace
-{
 // ---------------------------------------------------------------------------
 // FIRMWARE UPDATE page: the "Firmware" list and the file download.
 
@@ -202,7 +200,7 @@ TEST_F(FailureRoadTest, UpdatePageWithoutAUsableListSaysSoAndOffersNoDownload)
         SetServerOrigin(m_server.Origin());
         EXPECT_EQ(Main().m_page, PAGE_FIRMWARE_UPDATE);
         EXPECT_FALSE(Main().m_busy);
-        EXPECT_EQ(TextOf(Main().m_updatePage.m_versionLabel), "Cannot connect to the server");
+        EXPECT_EQ(UiText(Main().m_updatePage.m_versionLabel), "Cannot connect to the server");
         EXPECT_FALSE(Main().m_updatePage.m_downloadButton.IsWindowEnabled());
         EXPECT_TRUE(Main().m_updatePage.m_browseButton.IsWindowEnabled())
             << "a local file can still be chosen";
@@ -258,23 +256,13 @@ TEST_F(FailureRoadTest, FailedDownloadSaysWhyAndKeepsTheFileChosenBefore)
         SCOPED_TRACE(row.name);
         row.arrange(*this);
         CString target = m_files.File(row.target);
-        SetFileDialogHook(
-            [target](CFileDialog&, CString& path)
-            {
-                path = target;
-                return TRUE;
-            });
+        AnswerFileDialogsWith(target);
         Main().m_updatePage.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_UPDATE_DOWNLOAD, BN_CLICKED));
         Tick(500); // timer 206 downloads
         SetServerOrigin(m_server.Origin());
-        EXPECT_EQ(StatusLine(), row.english);
-        EXPECT_EQ(Status(UI_LANG_GERMAN), row.german);
-        ExpectStatusInEveryLanguage();
-        ExpectStatusInEveryLanguage();
-        EXPECT_FALSE(Main().m_statusIsNormal);
-        EXPECT_FALSE(Main().m_busy);
+        ExpectFailureShown(row.english, row.german);
         EXPECT_FALSE(std::filesystem::is_regular_file(target.str())) << "no partial file is left";
-        EXPECT_EQ(TextOf(Main().m_updatePage.m_firmwareFileEdit), chosen) << "the file chosen before stays";
+        EXPECT_EQ(UiText(Main().m_updatePage.m_firmwareFileEdit), chosen) << "the file chosen before stays";
         EXPECT_TRUE(Enabled(IDC_ACTION));
         EXPECT_TRUE(Main().m_updatePage.m_downloadButton.IsWindowEnabled()) << "the user may try again";
         EXPECT_TRUE(m_boxes.empty());
@@ -337,11 +325,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFirmwareFile{"GoneBeforeAction", "YORSKE#4D10", std::string::npos, true,
                                       "Cannot get status[9][5]"},
                       BadFirmwareFile{"ForAnotherModel", "OTHER#1234", std::string::npos, false, nullptr}),
-    [](const ::testing::TestParamInfo<BadFirmwareFile>& info) { return std::string(info.param.name); });
-} // namespace
+    RowName());
 
-namespace
-{
 // ---------------------------------------------------------------------------
 // The device vanishes while it is being written to or flashed.
 
@@ -359,12 +344,8 @@ TEST_F(FailureRoadTest, DeviceUnpluggedDuringADfuDownloadFailsAndTheNextTryRecov
     PlayChip(chip);
     RunJobToEnd();
 
-    EXPECT_EQ(StatusLine(), "Failed to update firmware. Cannot update firmware");
-    EXPECT_EQ(Status(UI_LANG_GERMAN),
-              "Firmware konnte nicht aktualisiert werden. Firmware kann nicht aktualisiert werden");
-    ExpectStatusInEveryLanguage();
-    EXPECT_FALSE(Main().m_statusIsNormal);
-    EXPECT_FALSE(Main().m_busy);
+    ExpectFailureShown("Failed to update firmware. Cannot update firmware",
+                       "Firmware konnte nicht aktualisiert werden. Firmware kann nicht aktualisiert werden");
     EXPECT_EQ(Main().m_updatePage.m_job.m_popup, nullptr) << "no notice is left open";
     EXPECT_EQ(chip.InstalledFirmware(), "");
     EXPECT_TRUE(m_boxes.empty()) << "no success notice";
@@ -378,7 +359,7 @@ TEST_F(FailureRoadTest, DeviceUnpluggedDuringADfuDownloadFailsAndTheNextTryRecov
     Click(IDC_NEXT);
     ASSERT_EQ(Main().m_page, PAGE_FIRMWARE_UPDATE);
     EXPECT_EQ(Main().m_deviceStatusWord, 0xCD10);
-    EXPECT_EQ(TextOf(Main().m_deviceNameText), "Firmware");
+    EXPECT_EQ(UiText(Main().m_deviceNameText), "Firmware");
     Tick(500);
     ChooseFile(file);
     Click(IDC_ACTION);
@@ -447,10 +428,7 @@ TEST_F(FailureRoadTest, DeviceUnpluggedDuringASettingsSaveIsNeverReportedSaved)
         m_answer = [](const std::string&) { return IDOK; };
     }
 }
-} // namespace
 
-namespace
-{
 // ---------------------------------------------------------------------------
 // FIRMWARE RESTORE page: a damaged archive, a broken "Revisions" list, a
 // backup that does not arrive.
@@ -486,8 +464,7 @@ TEST_P(RestoreFailureTest, ShowsTheReasonAndKeepsTheArchive)
     chip.HoldEvents(true);
     StartProgram();
     ReachUpdatePage();
-    Main().GoToPage(PAGE_FIRMWARE_RESTORE);
-    Tick(500); // timer 202 reads the archive and the list
+    EnterRestorePage();
     SetServerOrigin(m_server.Origin());
     ASSERT_EQ(Main().m_page, PAGE_FIRMWARE_RESTORE);
     EXPECT_FALSE(Main().m_busy);
@@ -505,11 +482,7 @@ TEST_P(RestoreFailureTest, ShowsTheReasonAndKeepsTheArchive)
         RunJobToEnd();
         EXPECT_TRUE(Enabled(IDC_ACTION)) << "the user may try again";
     }
-    EXPECT_EQ(StatusLine(), row.english);
-    EXPECT_EQ(Status(UI_LANG_GERMAN), row.german);
-    ExpectStatusInEveryLanguage();
-    EXPECT_FALSE(Main().m_statusIsNormal);
-    EXPECT_FALSE(Main().m_busy);
+    ExpectFailureShown(row.english, row.german);
     EXPECT_EQ(chip.InstalledFirmware(), "");
     EXPECT_TRUE(chip.StartedSteps().empty());
     if (!row.archive.empty())
@@ -576,7 +549,7 @@ INSTANTIATE_TEST_SUITE_P(
                        },
                        true, "Failed to download latest firmware. Cannot open file",
                        "Download der neuesten Firmware fehlgeschlagen. Datei kann nicht geöffnet werden"}),
-    [](const ::testing::TestParamInfo<RestoreFailure>& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(FailureRoadTest, DamagedArchiveLinesAreSkippedAndTheRestIsRestored)
 {
@@ -592,8 +565,7 @@ TEST_F(FailureRoadTest, DamagedArchiveLinesAreSkippedAndTheRestIsRestored)
     AttachTarget();
     StartProgram();
     ReachUpdatePage();
-    Main().GoToPage(PAGE_FIRMWARE_RESTORE);
-    Tick(500);
+    EnterRestorePage();
     EXPECT_FALSE(Main().m_busy);
     EXPECT_TRUE(Enabled(IDC_ACTION)) << "the archive stays usable";
     EXPECT_TRUE(Main().m_statusIsNormal) << StatusLine().str();
@@ -602,34 +574,19 @@ TEST_F(FailureRoadTest, DamagedArchiveLinesAreSkippedAndTheRestIsRestored)
     EXPECT_EQ(archived.m_voxIntercom, 1);
     EXPECT_EQ(archived.m_speedDialNumbers[1], "0049123");
 }
-} // namespace
 
-namespace
-{
 TEST_F(FailureRoadTest, HeadsetUnpluggedWhileAWorkerFlashesItEndsAsAFailure)
 {
-    // A report-protocol headset (no real recognition exists for it: the
-    // fields are those a recognition leaves) that vanishes mid-transfer.
-    SimulatedDeviceSetup setup;
-    setup.productId = 0x6A02;
-    setup.version = {1, 2, 0, 3, 4};
-    SimulatedHidDevice& device = m_headset.AddDevice(setup);
+    // The report-protocol headset vanishes mid-transfer.
+    SimulatedHidDevice& device = AddReportHeadset();
     PackageImageSpec image{1, 1, PatternBytes(4000, 1), {1, 3, 0, 0, 0}};
     m_files.WriteFile("package.img", BuildPackage(0x6A02, {image}));
-    StartProgram();
-    Main().m_productId = 0x6A02;
-    Main().m_deviceRecognized = TRUE;
-    Main().m_deviceStatusWord = 0x6A02;
-    Main().m_deviceSettings.m_productId = 0x6A02;
-    Main().m_deviceSettings.m_firmwareVersion = {1, 2, 0, 0};
-    Main().ShowFirmwareUpdatePage(TRUE);
-    Tick(500);
+    StartOnUpdatePageWithReportHeadset();
     ChooseFile(m_files.File("package.img"));
     device.Faults().unplugAfterRequests = 6;
 
     Click(IDC_ACTION);
-    for (int i = 0; i < 30000 && !Main().m_updatePage.m_job.m_done; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    WaitForWorker([this] { return Main().m_updatePage.m_job.m_done != FALSE; });
     std::this_thread::sleep_for(std::chrono::milliseconds(20)); // the worker returns
     RunJobToEnd();
 
@@ -641,23 +598,14 @@ TEST_F(FailureRoadTest, HeadsetUnpluggedWhileAWorkerFlashesItEndsAsAFailure)
     EXPECT_NE(Main().m_progressPercent, 100);
     EXPECT_TRUE(m_boxes.empty()) << "no success notice";
 }
-} // namespace
 
-namespace
-{
 TEST_F(FailureRoadTest, AcceptedOfferWhoseDownloadFailsStartsNoUpdate)
 {
     m_server.Serve(FIRMWARE_LIST, "YORSKE:v9.9:YORSKE_v9.9.img\n");
     m_server.Serve("/veskbluetoothmanager/YORSKE_v9.9.img", "gone", 404);
     SimulatedChip& chip = AttachTarget();
     chip.HoldEvents(true);
-    CString target = m_files.File("YORSKE_v9.9.img");
-    SetFileDialogHook(
-        [target](CFileDialog&, CString& path)
-        {
-            path = target;
-            return TRUE;
-        });
+    AnswerFileDialogsWith(m_files.File("YORSKE_v9.9.img"));
     StartProgram();
     RecognizeFromWelcome();
     Tick(500); // the list offers 9.9; the user accepts and the download is asked for
@@ -674,10 +622,7 @@ TEST_F(FailureRoadTest, AcceptedOfferWhoseDownloadFailsStartsNoUpdate)
     EXPECT_TRUE(chip.StartedSteps().empty());
     EXPECT_FALSE(m_programFolder.Exists("IMG/YORSKE.kolvuarch")) << "no update was started";
 }
-} // namespace
 
-namespace
-{
 TEST_F(FailureRoadTest, GermanUserReadsTheFailuresInGerman)
 {
     m_programFolder.WriteFile("IMG/TarvoVelmixDeviceManager.kolvuconf", "keyManagerLanguage=German\r\n");
@@ -685,13 +630,13 @@ TEST_F(FailureRoadTest, GermanUserReadsTheFailuresInGerman)
     ASSERT_EQ(Main().m_uiLanguage, UI_LANG_GERMAN);
     RecognizeFromWelcome(); // nothing connected
     EXPECT_EQ(StatusLine(), "Gerät konnte nicht erkannt werden. USB kann nicht geöffnet werden");
-    EXPECT_EQ(TextOf(Main().m_deviceNameText), "Kein Gerät");
+    EXPECT_EQ(UiText(Main().m_deviceNameText), "Kein Gerät");
 
     AttachTarget();
     Click(IDC_NEXT); // the device is there now; the server has no list
     ASSERT_EQ(Main().m_page, PAGE_FIRMWARE_UPDATE);
     Tick(500);
-    EXPECT_EQ(TextOf(Main().m_updatePage.m_versionLabel), "Keine Verbindung zum Server möglich");
+    EXPECT_EQ(UiText(Main().m_updatePage.m_versionLabel), "Keine Verbindung zum Server möglich");
     ChooseFile(WriteDfuFile("other.dfu", "OTHER#1234"));
     Click(IDC_ACTION);
     RunJobToEnd();
@@ -711,26 +656,16 @@ TEST_F(FailureRoadTest, DeviceUnpluggedDuringARestoreKeepsTheArchiveAndWritesNot
     chip.HoldEvents(true);
     StartProgram();
     ReachUpdatePage();
-    Main().GoToPage(PAGE_FIRMWARE_RESTORE);
-    Tick(500);
+    EnterRestorePage();
     ASSERT_TRUE(Enabled(IDC_ACTION));
     Click(IDC_ACTION);
-    for (int i = 0; i < 30000 && Main().m_restorePage.m_job.m_state != JOB_DFU_PREPARING &&
-                    !Main().m_restorePage.m_job.m_done;
-         ++i)
-    {
-        PumpMessages();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    WaitForRestoreToPrepare();
     PlayChip(chip);
     RunJobToEnd();
 
-    EXPECT_EQ(StatusLine(), "Failed to restore firmware. Cannot update firmware");
-    EXPECT_EQ(Status(UI_LANG_GERMAN),
-              "Firmware konnte nicht wiederhergestellt werden. Firmware kann nicht aktualisiert werden");
-    ExpectStatusInEveryLanguage();
-    EXPECT_FALSE(Main().m_statusIsNormal);
-    EXPECT_FALSE(Main().m_busy);
+    ExpectFailureShown(
+        "Failed to restore firmware. Cannot update firmware",
+        "Firmware konnte nicht wiederhergestellt werden. Firmware kann nicht aktualisiert werden");
     EXPECT_EQ(Main().m_page, PAGE_FIRMWARE_RESTORE);
     EXPECT_EQ(chip.InstalledFirmware(), "");
     for (const SimulatedChip::KeyWrite& write : chip.Writes())
@@ -749,18 +684,11 @@ TEST_F(FailureRoadTest, DeviceUnpluggedDuringARestoreKeepsTheArchiveAndWritesNot
     ASSERT_EQ(Main().m_page, PAGE_FIRMWARE_UPDATE);
     EXPECT_EQ(Main().m_deviceStatusWord, 0xCD10);
     Tick(500);
-    Main().GoToPage(PAGE_FIRMWARE_RESTORE);
-    Tick(500);
+    EnterRestorePage();
     ASSERT_TRUE(Enabled(IDC_ACTION)) << StatusLine().str();
     size_t writesBeforeRestore = chip.Writes().size();
     Click(IDC_ACTION);
-    for (int i = 0; i < 30000 && Main().m_restorePage.m_job.m_state != JOB_DFU_PREPARING &&
-                    !Main().m_restorePage.m_job.m_done;
-         ++i)
-    {
-        PumpMessages();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    WaitForRestoreToPrepare();
     PlayChip(chip);
     RunJobToEnd();
     EXPECT_EQ(chip.InstalledFirmware(), "YORSKE#4D10");
@@ -777,10 +705,7 @@ TEST_F(FailureRoadTest, DeviceUnpluggedDuringARestoreKeepsTheArchiveAndWritesNot
     }
     EXPECT_TRUE(featureWordWritten) << "the archived settings go back to the device";
 }
-} // namespace
 
-namespace
-{
 TEST_F(FailureRoadTest, DeviceAnsweringAsAnotherModelIsNamedAndTheWelcomePageFollows)
 {
     SimulatedChip& chip = AttachTarget();
@@ -792,47 +717,32 @@ TEST_F(FailureRoadTest, DeviceAnsweringAsAnotherModelIsNamedAndTheWelcomePageFol
     EXPECT_EQ(Main().m_page, PAGE_WELCOME);
     EXPECT_FALSE(Main().m_busy);
     EXPECT_FALSE(Main().m_deviceRecognized);
-    EXPECT_EQ(TextOf(Main().m_deviceNameText), "No device");
+    EXPECT_EQ(UiText(Main().m_deviceNameText), "No device");
     EXPECT_TRUE(chip.Writes().empty()) << "nothing is written to a device of another model";
 }
-} // namespace
 
-namespace
-{
 TEST_F(FailureRoadTest, ImgFolderThatCannotTakeTheArchiveIsNamedAndTheUpdateGoesOn)
 {
-    SimulatedDeviceSetup setup;
-    setup.productId = 0x6A02;
-    setup.version = {1, 2, 0, 3, 4};
-    m_headset.AddDevice(setup);
+    AddReportHeadset();
     PackageImageSpec image{1, 1, PatternBytes(100, 1), {1, 2, 0, 3, 4}};
     m_files.WriteFile("package.img", BuildPackage(0x6A02, {image}));
     CString keyName;
     GetProductName(keyName, 0x6A02, TRUE);
     std::filesystem::create_directories(m_programFolder.ImgFile((keyName + ".kolvuarch").GetString()).str());
-    StartProgram();
-    Main().m_productId = 0x6A02;
-    Main().m_deviceRecognized = TRUE;
-    Main().m_deviceStatusWord = 0x6A02;
-    Main().m_deviceSettings.m_productId = 0x6A02;
-    Main().m_deviceSettings.m_firmwareVersion = {1, 2, 0, 0};
-    Main().ShowFirmwareUpdatePage(TRUE);
-    Tick(500);
+    StartOnUpdatePageWithReportHeadset();
     ChooseFile(m_files.File("package.img"));
 
     Click(IDC_ACTION);
     UpdateJob& job = Main().m_updatePage.m_job;
-    for (int i = 0; i < 30000 && job.m_state != JOB_ARCHIVE_FAILED; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    WaitForWorker([&job] { return job.m_state == JOB_ARCHIVE_FAILED; });
     ASSERT_EQ(job.m_state, JOB_ARCHIVE_FAILED);
     Tick(1000); // timer 203 shows the notice
     ASSERT_NE(job.m_popup, nullptr);
-    CString notice = TextOf(*job.m_popup->GetDlgItem(IDC_MESSAGE_TEXT));
+    CString notice = UiText(*job.m_popup->GetDlgItem(IDC_MESSAGE_TEXT));
     EXPECT_EQ(notice, Main().GetTextBackupFileFailed());
     EXPECT_TRUE(Main().m_busy);
     job.m_popup->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0); // the user's OK
-    for (int i = 0; i < 30000 && job.m_state != JOB_WAITING_FOR_DEVICE && !job.m_done; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    WaitForWorker([&job] { return job.m_state == JOB_WAITING_FOR_DEVICE || job.m_done; });
     std::this_thread::sleep_for(std::chrono::milliseconds(20)); // the worker returns
     RunJobToEnd();
 

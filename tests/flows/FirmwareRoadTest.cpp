@@ -62,13 +62,6 @@ CString ListValue(const CListCtrl& list, const char* name)
     return "(none)";
 }
 
-CString TextOf(const CWnd& wnd)
-{
-    CString text;
-    wnd.GetWindowText(text);
-    return text;
-}
-
 // A fake clock whose pauses also take a moment of real time: a worker that
 // polls a flag in a loop of pauses (waiting for the user's OK) moves the time
 // on at a pace the window's timers can follow, instead of by days at once.
@@ -242,7 +235,7 @@ protected:
     {
         return page == PAGE_FIRMWARE_RESTORE ? m_main.m_restorePage.m_job : m_main.m_updatePage.m_job;
     }
-    CString StatusLine() { return TextOf(m_main.m_statusText); }
+    CString StatusLine() { return UiText(m_main.m_statusText); }
 
     // Every dialog that goes modal: the offer is declined (offerLanguageIndex
     // -2) or answered YES with the language offerLanguageIndex (-1: as offered);
@@ -254,8 +247,8 @@ protected:
             {
                 if (auto* offer = dynamic_cast<CDialogNewUpdateFound*>(&dialog))
                 {
-                    m_offers.push_back(TextOf(offer->m_currentVersionValue) + " -> " +
-                                       TextOf(offer->m_newVersionValue));
+                    m_offers.push_back(UiText(offer->m_currentVersionValue) + " -> " +
+                                       UiText(offer->m_newVersionValue));
                     if (offerLanguageIndex >= 0)
                         offer->m_languageCombo.SetCurSel(offerLanguageIndex);
                     UiClick(offerLanguageIndex == -2 ? offer->m_noButton : offer->m_yesButton);
@@ -312,7 +305,7 @@ TEST_F(FirmwareRoadTest, VoicePromptHeadsetIsUpdatedInTheChosenLanguageAndRestor
         RecogniseFromWelcome();
         ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
         EXPECT_EQ(m_main.m_productId, HEADSET);
-        CString headerBefore = TextOf(m_main.m_deviceVersionText);
+        CString headerBefore = UiText(m_main.m_deviceVersionText);
 
         Tick(500); // timer 201: the list, the language choice and the offer
         ASSERT_EQ(m_offers.size(), 1u);
@@ -321,7 +314,7 @@ TEST_F(FirmwareRoadTest, VoicePromptHeadsetIsUpdatedInTheChosenLanguageAndRestor
         ASSERT_EQ(page.m_voicePromptLanguageCombo.GetCount(), 3);
         EXPECT_TRUE(page.m_voicePromptLanguageCombo.IsWindowVisible());
         EXPECT_EQ(page.m_voicePromptLanguageCombo.GetCurSel(), 1) << "the offer's choice";
-        EXPECT_EQ(TextOf(page.m_versionLabel), "Latest Version: v2.2.3");
+        EXPECT_EQ(UiText(page.m_versionLabel), "Latest Version: v2.2.3");
 
         PumpMessages(); // the accepted offer's Download: the save dialog, then timer 206
         ASSERT_EQ(m_savedAs.size(), 1u);
@@ -337,8 +330,8 @@ TEST_F(FirmwareRoadTest, VoicePromptHeadsetIsUpdatedInTheChosenLanguageAndRestor
         EXPECT_TRUE(m_main.m_statusIsNormal);
         EXPECT_TRUE(m_boxes.empty());
         EXPECT_EQ(m_main.m_deviceSettings.m_firmwareVersion.m_minor, 2);
-        EXPECT_NE(TextOf(m_main.m_deviceVersionText), headerBefore);
-        EXPECT_NE(TextOf(m_main.m_deviceVersionText).Find("2.2.3"), -1) << TextOf(m_main.m_deviceVersionText);
+        EXPECT_NE(UiText(m_main.m_deviceVersionText), headerBefore);
+        EXPECT_NE(UiText(m_main.m_deviceVersionText).Find("2.2.3"), -1) << UiText(m_main.m_deviceVersionText);
         EXPECT_EQ(m_offers.size(), 1u) << "the updated headset is offered nothing more";
 
         // The language code of the file's name reached the headset.
@@ -373,7 +366,7 @@ TEST_F(FirmwareRoadTest, VoicePromptHeadsetIsUpdatedInTheChosenLanguageAndRestor
         EXPECT_TRUE(m_main.m_actionButton.IsWindowEnabled());
         ASSERT_EQ(page.m_job.m_revisionCount, 2);
         EXPECT_EQ(page.m_job.m_revisionFiles[0], CString(key + "-v2.1-en.img"));
-        EXPECT_EQ(TextOf(page.m_versionValue), "v2.1");
+        EXPECT_EQ(UiText(page.m_versionValue), "v2.1");
         EXPECT_EQ(page.m_archivedSettings.m_settings[0], 0x1111);
         // The archived settings list: word 0 (0x1111) holds the Sidetone and FM Station Guide bits.
         EXPECT_TRUE(page.m_settingsList.IsWindowVisible());
@@ -385,9 +378,9 @@ TEST_F(FirmwareRoadTest, VoicePromptHeadsetIsUpdatedInTheChosenLanguageAndRestor
         UiClick(m_main.m_subPageButtonSecond);
         EXPECT_EQ(page.m_subPageIndex, 1);
         EXPECT_TRUE(page.m_rowLabels[0].IsWindowVisible());
-        EXPECT_NE(TextOf(page.m_rowLabels[0]).Find("87.5 MHz"), -1) << TextOf(page.m_rowLabels[0]);
-        EXPECT_NE(TextOf(page.m_rowValues[4]).Find("92.0 MHz"), -1) << TextOf(page.m_rowValues[4]);
-        EXPECT_FALSE(TextOf(page.m_dateValue).IsEmpty()) << "the archived region";
+        EXPECT_NE(UiText(page.m_rowLabels[0]).Find("87.5 MHz"), -1) << UiText(page.m_rowLabels[0]);
+        EXPECT_NE(UiText(page.m_rowValues[4]).Find("92.0 MHz"), -1) << UiText(page.m_rowValues[4]);
+        EXPECT_FALSE(UiText(page.m_dateValue).IsEmpty()) << "the archived region";
         UiClick(m_main.m_subPageButtonFirst);
         EXPECT_EQ(page.m_subPageIndex, 0);
         ASSERT_EQ(page.m_revisionCombo.GetCount(), 2);
@@ -406,7 +399,7 @@ TEST_F(FirmwareRoadTest, VoicePromptHeadsetIsUpdatedInTheChosenLanguageAndRestor
         ASSERT_EQ(codes.size(), 2u);
         EXPECT_EQ(codes[1][2], RemapVoicePromptLanguageIndex(VoicePromptLanguageFromCode("fr")));
         EXPECT_EQ(m_main.m_deviceSettings.m_firmwareVersion.m_minor, 1);
-        EXPECT_NE(TextOf(m_main.m_deviceVersionText).Find("2.1"), -1) << TextOf(m_main.m_deviceVersionText);
+        EXPECT_NE(UiText(m_main.m_deviceVersionText).Find("2.1"), -1) << UiText(m_main.m_deviceVersionText);
         EXPECT_EQ(headset.SettingWords(KEY_MAIN_SETTINGS), SETTINGS) << "the archived settings are back";
         EXPECT_EQ(m_main.m_deviceSettings.m_settings[0], 0x1111);
     }
@@ -554,7 +547,7 @@ TEST_F(FirmwareRoadTest, ReportProtocolHeadsetIsUpdatedByDownloadAndActionAndRes
         EXPECT_EQ(m_offers[0], "1.2 -> 2.0");
         CDialogFirmwareUpdate& page = m_main.m_updatePage;
         EXPECT_FALSE(page.m_voicePromptLanguageCombo.IsWindowVisible());
-        EXPECT_EQ(TextOf(page.m_versionLabel), CString("Latest Version: v2.0 (" + key + "_v2.0.img)"));
+        EXPECT_EQ(UiText(page.m_versionLabel), CString("Latest Version: v2.0 (" + key + "_v2.0.img)"));
         EXPECT_FALSE(m_main.m_busy);
         EXPECT_FALSE(m_main.m_actionButton.IsWindowEnabled()) << "no file chosen yet";
 
@@ -563,7 +556,7 @@ TEST_F(FirmwareRoadTest, ReportProtocolHeadsetIsUpdatedByDownloadAndActionAndRes
         EXPECT_EQ(m_savedAs[0], CString(key + "_v2.0.img"));
         Tick(500); // timer 206
         EXPECT_FALSE(m_main.m_busy);
-        EXPECT_EQ(TextOf(page.m_firmwareFileEdit), m_downloads.File((key + "_v2.0.img").c_str()));
+        EXPECT_EQ(UiText(page.m_firmwareFileEdit), m_downloads.File((key + "_v2.0.img").c_str()));
         ASSERT_TRUE(m_main.m_actionButton.IsWindowEnabled());
 
         UiClick(m_main.m_actionButton);
@@ -574,7 +567,7 @@ TEST_F(FirmwareRoadTest, ReportProtocolHeadsetIsUpdatedByDownloadAndActionAndRes
         EXPECT_TRUE(m_boxes.empty());
         EXPECT_EQ(headset.ReceivedCommands(REPORT_CMD_FINISH).size(), 1u);
         EXPECT_EQ(m_main.m_deviceSettings.m_firmwareVersion.m_major, 2);
-        EXPECT_NE(TextOf(m_main.m_deviceVersionText).Find("2.0"), -1) << TextOf(m_main.m_deviceVersionText);
+        EXPECT_NE(UiText(m_main.m_deviceVersionText).Find("2.0"), -1) << UiText(m_main.m_deviceVersionText);
         ASSERT_EQ(m_records.size(), 2u);
         EXPECT_EQ(m_records[1], nullptr) << "an update writes no settings";
         std::string archive = m_programFolder.ReadFile(("IMG/" + key + ".kolvuarch").c_str());
@@ -593,7 +586,7 @@ TEST_F(FirmwareRoadTest, ReportProtocolHeadsetIsUpdatedByDownloadAndActionAndRes
         CDialogFirmwareRestore& page = m_main.m_restorePage;
         EXPECT_TRUE(page.m_job.m_backupAvailable);
         EXPECT_EQ(page.m_job.m_serverFile, CString(key + "_v1.2.img"));
-        EXPECT_EQ(TextOf(page.m_versionValue), "v1.2");
+        EXPECT_EQ(UiText(page.m_versionValue), "v1.2");
         EXPECT_FALSE(page.m_revisionCombo.IsWindowVisible());
         ASSERT_TRUE(m_main.m_actionButton.IsWindowEnabled());
 
@@ -609,10 +602,7 @@ TEST_F(FirmwareRoadTest, ReportProtocolHeadsetIsUpdatedByDownloadAndActionAndRes
         EXPECT_EQ(m_records[2]->m_productId, PRODUCT);
     }
 }
-} // namespace
 
-namespace
-{
 // The report-protocol headset vanishes in the middle of the transfer: the
 // failure is shown, the window is usable again, and once the headset is back
 // ACTION runs the update to the end.
@@ -662,10 +652,7 @@ TEST_F(FirmwareRoadTest, ReportProtocolHeadsetUnpluggedMidTransferIsUpdatedOnRet
     EXPECT_EQ(m_main.m_deviceSettings.m_firmwareVersion.m_major, 2);
     EXPECT_TRUE(m_boxes.empty());
 }
-} // namespace
 
-namespace
-{
 // With the manager in German, the page offers the German voice prompts first,
 // and the road ends with German on the device and German texts on the status line.
 TEST_F(FirmwareRoadTest, GermanManagerUpdatesTheHeadsetToGermanVoicePrompts)

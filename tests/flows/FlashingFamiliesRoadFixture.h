@@ -222,13 +222,7 @@ protected:
 
     // The notice the page shows now, empty when none.
     CString Notice() { return Job().m_popup ? Job().m_popup->m_text : CString(); }
-    static CString TextOf(const CWnd& wnd)
-    {
-        CString text;
-        wnd.GetWindowText(text);
-        return text;
-    }
-    CString StatusLine() { return TextOf(m_main.m_statusText); }
+    CString StatusLine() { return UiText(m_main.m_statusText); }
 
     // Ticks of the progress timer with the worker held in one phase: the
     // percent the bar shows after each.

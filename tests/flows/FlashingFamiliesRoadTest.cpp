@@ -19,6 +19,7 @@
 #include "tests/flows/ChipPlayback.h"
 #include "tests/support/SimulatedCamera.h"
 #include "tests/support/SimulatedStm32BootLoader.h"
+#include "tests/support/SingleInterfaceHeadset.h"
 #include "tests/support/UiDriver.h"
 #include "text/StatusTexts.h"
 #include "text/TextFunctions.h"
@@ -76,8 +77,112 @@ std::vector<int> TicksRule(int count, int b, int c, int limit)
     return percents;
 }
 
+// The device answers command with byte 3 set to value ("ready", "finished"
+// or "this interface").
+void AnswerFlag(SimulatedHidDevice& device, BYTE command, BYTE value)
+{
+    device.OnCommand(command,
+                     [value](SimulatedHidDevice&, const std::vector<BYTE>&, std::vector<BYTE>& answer)
+                     {
+                         answer[3] = value;
+                         return BYTE{0};
+                     });
+}
+
+// The device answers command with byte 3 set to 0 once ("not yet"), then 1.
+void AnswerNotYetOnce(SimulatedHidDevice& device, BYTE command)
+{
+    auto polls = std::make_shared<int>(0);
+    device.OnCommand(command,
+                     [polls](SimulatedHidDevice&, const std::vector<BYTE>&, std::vector<BYTE>& answer)
+                     {
+                         answer[3] = (*polls)++ == 0 ? 0 : 1;
+                         return BYTE{0};
+                     });
+}
+
+// A folder where the archive's part file would go: the archive cannot be written.
+void BlockSettingsArchive(WORD productId)
+{
+    CString archive;
+    ASSERT_TRUE(GetSettingsArchivePath(productId, archive));
+    std::filesystem::create_directories((archive + ".part").str());
+}
+
+// The serial-controller worker leaves its interfaces open for the next run.
+void CloseSerialControllerHandles()
+{
+    for (HANDLE& handle : g_serialControllerHidHandles)
+    {
+        if (handle)
+            CloseHandle(handle);
+        handle = nullptr;
+    }
+    g_serialControllerLoaderInterface = 0;
+}
+
 class FlashingFamiliesRoadTest : public FlashingFamiliesRoadFixture
 {
+protected:
+    SimulatedHidDevice& AddDevice(WORD productId)
+    {
+        SimulatedDeviceSetup setup;
+        setup.productId = productId;
+        return m_headset.AddDevice(setup);
+    }
+    // A device that is not on USB until the headset has taken command.
+    SimulatedHidDevice& AddShownAfter(SimulatedHidDevice& headset, BYTE command,
+                                      const SimulatedDeviceSetup& setup)
+    {
+        SimulatedHidDevice& shown = m_headset.AddDevice(setup);
+        shown.Unplug();
+        headset.AfterCommand(command, [&shown] { shown.Plug(); });
+        return shown;
+    }
+    SimulatedHidDevice& AddShownAfter(SimulatedHidDevice& headset, BYTE command, WORD productId)
+    {
+        SimulatedDeviceSetup setup;
+        setup.productId = productId;
+        return AddShownAfter(headset, command, setup);
+    }
+    // The module 0x3120 at version, brought up by the headset's command 0x50.
+    SimulatedHidDevice& AddModule(SimulatedHidDevice& headset, std::array<BYTE, 8> version)
+    {
+        SimulatedDeviceSetup setup;
+        setup.productId = MODULE;
+        setup.version = version;
+        return AddShownAfter(headset, CMD_MODULE_UP, setup);
+    }
+
+    // The worker sleeps in the hold while it flashes: the bar's percents after
+    // as many ticks as expected has.
+    void ExpectHeldWhileFlashing(DWORD held, const std::vector<int>& expected)
+    {
+        ASSERT_TRUE(m_clock.WaitUntilHeld(held)) << StatusLine();
+        EXPECT_EQ(Job().m_state, JOB_FLASHING);
+        EXPECT_EQ(ProgressTicks(static_cast<int>(expected.size())), expected);
+    }
+    // The held sleep released: the worker hands over to the wait for the
+    // device, and the page runs the update to its end.
+    void ReleaseAndRunToEnd(DWORD held)
+    {
+        m_clock.Release(held);
+        ASSERT_TRUE(WaitForWorkerEnd());
+        ASSERT_FALSE(Job().m_done) << StatusLine();
+        RunToEnd();
+    }
+    // A successful update, after which the device is recognised again on page 3.
+    void ExpectUpdatedAndRecognizedAgain()
+    {
+        EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+        EXPECT_FALSE(m_main.m_busy);
+        EXPECT_EQ(m_main.m_recordedReturnPages, std::vector<int>{PAGE_FIRMWARE_UPDATE});
+    }
+    void WaitForJobState(int state)
+    {
+        for (int i = 0; i < 30000 && Job().m_state != state; ++i)
+            Pause(1);
+    }
 };
 } // namespace
 
@@ -87,22 +192,8 @@ class FlashingFamiliesRoadTest : public FlashingFamiliesRoadFixture
 // of the file's name, the device back and its new version in the header.
 TEST_F(FlashingFamiliesRoadTest, VoicePromptHeadsetFromWelcomeToItsNewVersion)
 {
-    SimulatedDeviceSetup setup;
-    setup.productId = 0x3142;
-    setup.version = {1, 2, 0, 5, 9, 1, 0, 0};
-    setup.address = {0x00, 0x1A, 0x7D, 0x12, 0x34, 0x56};
-    setup.settings[0x1D] = {0x0000, 'A', 'B', 'C', 'D'};
-    setup.settings[4] = {0x1111, 0x2222, 0x3333, 0x4444};
-    setup.settings[9] = {0x0003};
-    setup.settings[0x15] = {0x66E9, 10110, 3,    8750, 8800, 8850, 8900, 8950,
-                            9000,   9050,  9100, 9150, 9200, 1,    4};
-    SimulatedHidDevice& headset = m_headset.AddDevice(setup);
-    SimulatedDeviceSetup moduleSetup;
-    moduleSetup.productId = MODULE;
-    moduleSetup.version = {3, 4, 0, 6, 7, 0, 0, 0};
-    SimulatedHidDevice& module = m_headset.AddDevice(moduleSetup);
-    module.Unplug();
-    headset.AfterCommand(CMD_MODULE_UP, [&module] { module.Plug(); });
+    SimulatedHidDevice& headset = m_headset.AddDevice(SingleInterfaceHeadsetSetup({1, 2, 0, 5, 9, 1, 0, 0}));
+    SimulatedHidDevice& module = AddModule(headset, {3, 4, 0, 6, 7, 0, 0, 0});
     // The activated firmware is what the headset reports from then on.
     headset.AfterCommand(CMD_ACTIVATE, [&headset] { headset.Setup().version = {2, 0, 0, 5, 9, 1, 0, 0}; });
 
@@ -117,13 +208,11 @@ TEST_F(FlashingFamiliesRoadTest, VoicePromptHeadsetFromWelcomeToItsNewVersion)
     UiClick(m_main.m_nextButton); // the recognition
     ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
     ASSERT_EQ(m_main.m_productId, 0x3142);
-    const CString versionBefore = TextOf(m_main.m_deviceVersionText);
+    const CString versionBefore = UiText(m_main.m_deviceVersionText);
     TakeOfferAndStart();
 
-    ASSERT_TRUE(m_clock.WaitUntilHeld(65000)) << StatusLine();
-    EXPECT_EQ(Job().m_state, JOB_FLASHING);
     // Class Q: the transfer rises by 100 / (700 + 65) a tick from 2, at most 97.
-    EXPECT_EQ(ProgressTicks(20), TicksRule(20, 700, 65, 97));
+    ASSERT_NO_FATAL_FAILURE(ExpectHeldWhileFlashing(65000, TicksRule(20, 700, 65, 97)));
     EXPECT_EQ(StatusLine(), "On updating firmware.");
     EXPECT_TRUE(m_main.m_busy);
     EXPECT_EQ(Notice(), "") << "this family asks for no button";
@@ -144,7 +233,7 @@ TEST_F(FlashingFamiliesRoadTest, VoicePromptHeadsetFromWelcomeToItsNewVersion)
     EXPECT_TRUE(m_main.m_deviceRecognized);
     EXPECT_EQ(m_main.m_deviceSettings.m_firmwareVersion.m_major, 2);
     EXPECT_EQ(m_main.m_deviceSettings.m_firmwareVersion.m_minor, 0);
-    EXPECT_NE(TextOf(m_main.m_deviceVersionText), versionBefore);
+    EXPECT_NE(UiText(m_main.m_deviceVersionText), versionBefore);
     EXPECT_EQ(StatusLine(), "Firmware updated successfully");
     EXPECT_TRUE(m_main.m_statusIsNormal);
     EXPECT_FALSE(m_main.m_busy);
@@ -159,19 +248,11 @@ TEST_F(FlashingFamiliesRoadTest, VoicePromptHeadsetFromWelcomeToItsNewVersion)
 // notice again while the headset restarts, until it is back.
 TEST_F(FlashingFamiliesRoadTest, CameraDriveHeadsetTakesItsCameraImageThroughTheCard)
 {
-    SimulatedDeviceSetup setup;
-    setup.productId = 0x5510;
-    SimulatedHidDevice& headset = m_headset.AddDevice(setup);
+    SimulatedHidDevice& headset = AddDevice(0x5510);
     SimulatedCamera camera(headset, "ZANTO.VER", "FWCARCAM.bin", "1.0");
     camera.SetInstallVersion("2.5");
     // Not ready at the first ready poll, then ready.
-    auto polls = std::make_shared<int>(0);
-    headset.OnCommand(CMD_POLL_READY,
-                      [polls](SimulatedHidDevice&, const std::vector<BYTE>&, std::vector<BYTE>& answer)
-                      {
-                          answer[3] = (*polls)++ == 0 ? 0 : 1;
-                          return BYTE{0};
-                      });
+    AnswerNotYetOnce(headset, CMD_POLL_READY);
     const std::vector<BYTE> mainA = PatternBytes(1100, 1), mainB = PatternBytes(200, 2),
                             cameraImage = PatternBytes(3000, 3);
     ServeFirmware(0x5510, "v2.0", "zanto.img",
@@ -217,10 +298,8 @@ TEST_F(FlashingFamiliesRoadTest, CameraDriveHeadsetTakesItsCameraImageThroughThe
     EXPECT_EQ(camera.Card().ReadFile("ZANTO.VER"), "2.5");
     EXPECT_FALSE(camera.Card().Exists("FWCARCAM.bin"));
     EXPECT_FALSE(camera.Card().Exists("__zanto_firmware__.bin"));
-    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+    ExpectUpdatedAndRecognizedAgain();
     EXPECT_TRUE(m_main.m_statusIsNormal);
-    EXPECT_FALSE(m_main.m_busy);
-    EXPECT_EQ(m_main.m_recordedReturnPages, std::vector<int>{PAGE_FIRMWARE_UPDATE});
     EXPECT_TRUE(m_boxes.empty());
 }
 
@@ -229,14 +308,8 @@ TEST_F(FlashingFamiliesRoadTest, CameraDriveHeadsetTakesItsCameraImageThroughThe
 // own; the headset is found again under its own id.
 TEST_F(FlashingFamiliesRoadTest, DualProcessorHeadsetFlashesBothProcessors)
 {
-    SimulatedDeviceSetup setup;
-    setup.productId = 0x6510;
-    SimulatedHidDevice& headset = m_headset.AddDevice(setup);
-    SimulatedDeviceSetup secondSetup;
-    secondSetup.productId = 0x6511;
-    SimulatedHidDevice& second = m_headset.AddDevice(secondSetup);
-    second.Unplug();
-    headset.AfterCommand(15, [&second] { second.Plug(); });
+    SimulatedHidDevice& headset = AddDevice(0x6510);
+    SimulatedHidDevice& second = AddShownAfter(headset, 15, 0x6511);
     const std::vector<BYTE> mainImage = PatternBytes(2100, 1), secondImage = PatternBytes(130, 2);
     ServeFirmware(0x6510, "v2.0", "dual.img",
                   BuildPackage(0x6510, {{0, 0, mainImage, {}}, {0, 0, secondImage, {}}}));
@@ -245,20 +318,13 @@ TEST_F(FlashingFamiliesRoadTest, DualProcessorHeadsetFlashesBothProcessors)
     EnterPageAsRecognized(0x6510, 1, 0);
     TakeOfferAndStart();
 
-    ASSERT_TRUE(m_clock.WaitUntilHeld(6000)) << StatusLine();
-    EXPECT_EQ(Job().m_state, JOB_FLASHING);
-    EXPECT_EQ(ProgressTicks(4), TicksRule(4, 700, 65, 97));
+    ASSERT_NO_FATAL_FAILURE(ExpectHeldWhileFlashing(6000, TicksRule(4, 700, 65, 97)));
     EXPECT_EQ(Notice(), "");
-    m_clock.Release(6000);
-    ASSERT_TRUE(WaitForWorkerEnd());
-    ASSERT_FALSE(Job().m_done) << StatusLine();
-    RunToEnd();
+    ASSERT_NO_FATAL_FAILURE(ReleaseAndRunToEnd(6000));
 
     EXPECT_EQ(DataBytes(second), secondImage);
     EXPECT_EQ(DataBytes(headset), mainImage);
-    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
-    EXPECT_FALSE(m_main.m_busy);
-    EXPECT_EQ(m_main.m_recordedReturnPages, std::vector<int>{PAGE_FIRMWARE_UPDATE});
+    ExpectUpdatedAndRecognizedAgain();
 }
 
 // The camera headset 0x3232 of the two-stage family: the camera image through
@@ -266,17 +332,10 @@ TEST_F(FlashingFamiliesRoadTest, DualProcessorHeadsetFlashesBothProcessors)
 // headset's main images, the settle and the headset back.
 TEST_F(FlashingFamiliesRoadTest, CameraTwoStageHeadsetUpdatesCameraModuleAndHeadset)
 {
-    SimulatedDeviceSetup setup;
-    setup.productId = 0x3232;
-    SimulatedHidDevice& headset = m_headset.AddDevice(setup);
+    SimulatedHidDevice& headset = AddDevice(0x3232);
     SimulatedCamera camera(headset, "MISC/version.conf", "AmbaSysFW_DUVAN.bin", "1.0");
     camera.SetInstallVersion("2.5");
-    SimulatedDeviceSetup moduleSetup;
-    moduleSetup.productId = MODULE;
-    moduleSetup.version = {1, 0, 2, 1};
-    SimulatedHidDevice& module = m_headset.AddDevice(moduleSetup);
-    module.Unplug();
-    headset.AfterCommand(CMD_MODULE_UP, [&module] { module.Plug(); });
+    SimulatedHidDevice& module = AddModule(headset, {1, 0, 2, 1});
     const std::vector<BYTE> mainA = PatternBytes(1100, 1), mainB = PatternBytes(200, 2),
                             cameraImage = PatternBytes(2500, 3), moduleA = PatternBytes(120, 4),
                             moduleB = PatternBytes(60, 5);
@@ -291,22 +350,15 @@ TEST_F(FlashingFamiliesRoadTest, CameraTwoStageHeadsetUpdatesCameraModuleAndHead
     EnterPageAsRecognized(0x3232, 1, 0);
     TakeOfferAndStart();
 
-    ASSERT_TRUE(m_clock.WaitUntilHeld(65000)) << StatusLine();
-    EXPECT_EQ(Job().m_state, JOB_FLASHING);
-    EXPECT_EQ(ProgressTicks(3), TicksRule(3, 700, 65, 97));
+    ASSERT_NO_FATAL_FAILURE(ExpectHeldWhileFlashing(65000, TicksRule(3, 700, 65, 97)));
     EXPECT_EQ(camera.Installed(),
               std::vector<std::string>{std::string(cameraImage.begin(), cameraImage.end())});
-    m_clock.Release(65000);
-    ASSERT_TRUE(WaitForWorkerEnd());
-    ASSERT_FALSE(Job().m_done) << StatusLine();
-    RunToEnd();
+    ASSERT_NO_FATAL_FAILURE(ReleaseAndRunToEnd(65000));
 
     EXPECT_EQ(DataBytes(module), Join(moduleA, moduleB));
     EXPECT_EQ(DataBytes(headset), Join(mainA, mainB));
     EXPECT_EQ(camera.Card().ReadFile("MISC/version.conf"), "2.5");
-    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
-    EXPECT_FALSE(m_main.m_busy);
-    EXPECT_EQ(m_main.m_recordedReturnPages, std::vector<int>{PAGE_FIRMWARE_UPDATE});
+    ExpectUpdatedAndRecognizedAgain();
 }
 
 // The loader product 0x5600: the headset restarts as the loader 0x3220, which
@@ -314,14 +366,8 @@ TEST_F(FlashingFamiliesRoadTest, CameraTwoStageHeadsetUpdatesCameraModuleAndHead
 // its main image.
 TEST_F(FlashingFamiliesRoadTest, LoaderProductTakesTheLoaderImageFirst)
 {
-    SimulatedDeviceSetup setup;
-    setup.productId = 0x5600;
-    SimulatedHidDevice& headset = m_headset.AddDevice(setup);
-    SimulatedDeviceSetup loaderSetup;
-    loaderSetup.productId = 0x3220;
-    SimulatedHidDevice& loader = m_headset.AddDevice(loaderSetup);
-    loader.Unplug();
-    headset.AfterCommand(15, [&loader] { loader.Plug(); });
+    SimulatedHidDevice& headset = AddDevice(0x5600);
+    SimulatedHidDevice& loader = AddShownAfter(headset, 15, 0x3220);
     const std::vector<BYTE> mainImage = PatternBytes(1500, 1), loaderImage = PatternBytes(130, 2);
     ServeFirmware(0x5600, "v2.0", "loader.img",
                   BuildPackage(0x5600, {{0, 9, mainImage, {}}, {7, 5, loaderImage, {}}}));
@@ -330,19 +376,12 @@ TEST_F(FlashingFamiliesRoadTest, LoaderProductTakesTheLoaderImageFirst)
     EnterPageAsRecognized(0x5600, 1, 0);
     TakeOfferAndStart();
 
-    ASSERT_TRUE(m_clock.WaitUntilHeld(6000)) << StatusLine();
-    EXPECT_EQ(Job().m_state, JOB_FLASHING);
-    EXPECT_EQ(ProgressTicks(3), TicksRule(3, 700, 65, 97));
-    m_clock.Release(6000);
-    ASSERT_TRUE(WaitForWorkerEnd());
-    ASSERT_FALSE(Job().m_done) << StatusLine();
-    RunToEnd();
+    ASSERT_NO_FATAL_FAILURE(ExpectHeldWhileFlashing(6000, TicksRule(3, 700, 65, 97)));
+    ASSERT_NO_FATAL_FAILURE(ReleaseAndRunToEnd(6000));
 
     EXPECT_FALSE(loader.Received().empty());
     EXPECT_EQ(DataBytes(headset), mainImage);
-    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
-    EXPECT_FALSE(m_main.m_busy);
-    EXPECT_EQ(m_main.m_recordedReturnPages, std::vector<int>{PAGE_FIRMWARE_UPDATE});
+    ExpectUpdatedAndRecognizedAgain();
 }
 
 // The two-interface headset 0x4310: each image to the interface its type
@@ -380,9 +419,7 @@ TEST_F(FlashingFamiliesRoadTest, TwoInterfaceHeadsetRisesToNinetyEightWhileItSet
     EXPECT_EQ(DataBytes(second), secondImage);
     EXPECT_EQ(first.ReceivedCommands(CMD_ACTIVATE).size(), 1u);
     EXPECT_EQ(second.ReceivedCommands(CMD_ACTIVATE).size(), 1u);
-    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
-    EXPECT_FALSE(m_main.m_busy);
-    EXPECT_EQ(m_main.m_recordedReturnPages, std::vector<int>{PAGE_FIRMWARE_UPDATE});
+    ExpectUpdatedAndRecognizedAgain();
 }
 
 // A headset of the prepared family's hold-button group (0x4D16): the
@@ -391,20 +428,10 @@ TEST_F(FlashingFamiliesRoadTest, TwoInterfaceHeadsetRisesToNinetyEightWhileItSet
 // it has finished.
 TEST_F(FlashingFamiliesRoadTest, HoldButtonHeadsetShowsOneThenTwoButtonNotice)
 {
-    SimulatedDeviceSetup setup;
-    setup.productId = 0x4D16;
-    SimulatedHidDevice& headset = m_headset.AddDevice(setup);
+    SimulatedHidDevice& headset = AddDevice(0x4D16);
     // Each poll (13: ready, 18: finished) answers 0 once, then 1.
     for (BYTE command : {CMD_POLL_READY, BYTE{18}})
-    {
-        auto polls = std::make_shared<int>(0);
-        headset.OnCommand(command,
-                          [polls](SimulatedHidDevice&, const std::vector<BYTE>&, std::vector<BYTE>& answer)
-                          {
-                              answer[3] = (*polls)++ == 0 ? 0 : 1;
-                              return BYTE{0};
-                          });
-    }
+        AnswerNotYetOnce(headset, command);
     const std::vector<BYTE> image = PatternBytes(1500, 1);
     ServeFirmware(0x4D16, "v2.0", "hold.img", BuildPackage(0x4D16, {{0, 2, image, {}}}));
     m_clock.HoldSleepOf(1000);  // a poll answered 0
@@ -427,17 +454,12 @@ TEST_F(FlashingFamiliesRoadTest, HoldButtonHeadsetShowsOneThenTwoButtonNotice)
     ASSERT_TRUE(m_clock.WaitUntilHeld(1000));
     ProgressTicks(1);
     EXPECT_EQ(Notice(), m_main.GetTextPressAndHoldTwoButtons());
-    m_clock.Release(1000);
-    ASSERT_TRUE(WaitForWorkerEnd());
-    ASSERT_FALSE(Job().m_done) << StatusLine();
-    RunToEnd();
+    ASSERT_NO_FATAL_FAILURE(ReleaseAndRunToEnd(1000));
 
     EXPECT_EQ(Notice(), "");
     EXPECT_EQ(DataBytes(headset), image);
     EXPECT_EQ(headset.ReceivedCommands(19).size(), 1u) << "the prepare command after the ready poll";
-    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
-    EXPECT_FALSE(m_main.m_busy);
-    EXPECT_EQ(m_main.m_recordedReturnPages, std::vector<int>{PAGE_FIRMWARE_UPDATE});
+    ExpectUpdatedAndRecognizedAgain();
 }
 
 // The serial-controller headset 0x5345 with its two interfaces: the
@@ -447,17 +469,9 @@ TEST_F(FlashingFamiliesRoadTest, HoldButtonHeadsetShowsOneThenTwoButtonNotice)
 // worker sets, and the pair found again.
 TEST_F(FlashingFamiliesRoadTest, SerialControllerRunsTheFlashLoaderAndEndsWhenThePairIsBack)
 {
-    SimulatedDeviceSetup setup;
-    setup.productId = 0x5345;
-    SimulatedHidDevice& first = m_headset.AddDevice(setup);
-    setup.productId = 0x5346;
-    SimulatedHidDevice& second = m_headset.AddDevice(setup);
-    second.OnCommand(50,
-                     [](SimulatedHidDevice&, const std::vector<BYTE>&, std::vector<BYTE>& answer)
-                     {
-                         answer[3] = 1; // the loader's interface
-                         return BYTE{0};
-                     });
+    SimulatedHidDevice& first = AddDevice(0x5345);
+    SimulatedHidDevice& second = AddDevice(0x5346);
+    AnswerFlag(second, 50, 1); // the loader's interface
     SimulatedStm32BootLoader controller;
     const std::vector<FtdiAdapter> adapters = {{"/sys/devices/usb1/1-4", controller.PortNode()}};
     SetFtdiAdaptersForTesting(&adapters);
@@ -496,17 +510,9 @@ TEST_F(FlashingFamiliesRoadTest, SerialControllerRunsTheFlashLoaderAndEndsWhenTh
     EXPECT_FALSE(m_programFolder.Exists(SERIAL_BLUETOOTH_IMAGE_FILE));
     EXPECT_EQ(DataBytes(first), bluetooth);
     EXPECT_EQ(DataBytes(second), bluetooth);
-    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+    ExpectUpdatedAndRecognizedAgain();
     EXPECT_TRUE(m_main.m_statusIsNormal);
-    EXPECT_FALSE(m_main.m_busy);
-    EXPECT_EQ(m_main.m_recordedReturnPages, std::vector<int>{PAGE_FIRMWARE_UPDATE});
-    for (HANDLE& handle : g_serialControllerHidHandles)
-    {
-        if (handle)
-            CloseHandle(handle);
-        handle = nullptr;
-    }
-    g_serialControllerLoaderInterface = 0;
+    CloseSerialControllerHandles();
 }
 
 namespace
@@ -610,11 +616,8 @@ TEST_F(CameraOnDfuRoadTest, CameraFirmwareReachesTheCardAfterTheBluetoothUpdate)
 // is done and the pair is back, the ended job stays a failure.
 TEST_F(FlashingFamiliesRoadTest, StalledFlashLoaderStaysAFailureWhenTheWorkerEndsLater)
 {
-    SimulatedDeviceSetup setup;
-    setup.productId = 0x5345;
-    m_headset.AddDevice(setup);
-    setup.productId = 0x5346;
-    m_headset.AddDevice(setup);
+    AddDevice(0x5345);
+    AddDevice(0x5346);
     const std::vector<FtdiAdapter> adapters = {{"/sys/devices/usb1/1-4", "/dev/ttyUSB7"}};
     SetFtdiAdaptersForTesting(&adapters);
     // The stand-in loader, which downloads at once.
@@ -655,13 +658,7 @@ TEST_F(FlashingFamiliesRoadTest, StalledFlashLoaderStaysAFailureWhenTheWorkerEnd
     EXPECT_EQ(m_main.m_progressBar.GetPos(), shownPercent) << "a failed update does not show a full bar";
     EXPECT_EQ(Page().m_deviceBackTimer, 0u) << "no device-back check after the run has ended";
     EXPECT_TRUE(m_main.m_recordedReturnPages.empty()) << "nothing to recognise after a failure";
-    for (HANDLE& handle : g_serialControllerHidHandles)
-    {
-        if (handle)
-            CloseHandle(handle);
-        handle = nullptr;
-    }
-    g_serialControllerLoaderInterface = 0;
+    CloseSerialControllerHandles();
 }
 
 // The settings archive cannot be written before a dual-processor update: the
@@ -669,27 +666,17 @@ TEST_F(FlashingFamiliesRoadTest, StalledFlashLoaderStaysAFailureWhenTheWorkerEnd
 // go on to its end.
 TEST_F(FlashingFamiliesRoadTest, FailedArchiveNoticeOkLetsTheUpdateGoOn)
 {
-    SimulatedDeviceSetup setup;
-    setup.productId = 0x6510;
-    SimulatedHidDevice& headset = m_headset.AddDevice(setup);
-    SimulatedDeviceSetup secondSetup;
-    secondSetup.productId = 0x6511;
-    SimulatedHidDevice& second = m_headset.AddDevice(secondSetup);
-    second.Unplug();
-    headset.AfterCommand(15, [&second] { second.Plug(); });
+    SimulatedHidDevice& headset = AddDevice(0x6510);
+    AddShownAfter(headset, 15, 0x6511);
     const std::vector<BYTE> mainImage = PatternBytes(1200, 1);
     ServeFirmware(0x6510, "v2.0", "dual.img",
                   BuildPackage(0x6510, {{0, 0, mainImage, {}}, {0, 0, PatternBytes(70, 2), {}}}));
-    // A folder where the archive's part file would go: the archive cannot be written.
-    CString archive;
-    ASSERT_TRUE(GetSettingsArchivePath(0x6510, archive));
-    std::filesystem::create_directories((archive + ".part").str());
+    ASSERT_NO_FATAL_FAILURE(BlockSettingsArchive(0x6510));
     m_clock.HoldSleepOf(6000);
 
     EnterPageAsRecognized(0x6510, 1, 0);
     TakeOfferAndStart();
-    for (int i = 0; i < 30000 && Job().m_state != JOB_ARCHIVE_FAILED; ++i)
-        Pause(1);
+    WaitForJobState(JOB_ARCHIVE_FAILED);
     ASSERT_EQ(Job().m_state, JOB_ARCHIVE_FAILED) << StatusLine();
     ProgressTicks(2);
     ASSERT_NE(Job().m_popup, nullptr);
@@ -719,24 +706,14 @@ TEST_F(FlashingFamiliesRoadTest, FailedArchiveNoticeOkLetsTheUpdateGoOn)
 // asks for the button the headset waits for.
 TEST_F(FlashingFamiliesRoadTest, AnsweredArchiveNoticeMakesWayForThePressAndHoldNotice)
 {
-    SimulatedDeviceSetup setup;
-    setup.productId = 0x4D16;
-    SimulatedHidDevice& headset = m_headset.AddDevice(setup);
-    headset.OnCommand(CMD_POLL_READY,
-                      [](SimulatedHidDevice&, const std::vector<BYTE>&, std::vector<BYTE>& answer)
-                      {
-                          answer[3] = 0; // not until the button is held
-                          return BYTE{0};
-                      });
+    SimulatedHidDevice& headset = AddDevice(0x4D16);
+    AnswerFlag(headset, CMD_POLL_READY, 0); // not until the button is held
     ServeFirmware(0x4D16, "v2.0", "hold.img", BuildPackage(0x4D16, {{0, 2, PatternBytes(100, 1), {}}}));
-    CString archive;
-    ASSERT_TRUE(GetSettingsArchivePath(0x4D16, archive));
-    std::filesystem::create_directories((archive + ".part").str());
+    ASSERT_NO_FATAL_FAILURE(BlockSettingsArchive(0x4D16));
 
     EnterPageAsRecognized(0x4D16, 1, 0);
     TakeOfferAndStart();
-    for (int i = 0; i < 30000 && Job().m_state != JOB_ARCHIVE_FAILED; ++i)
-        Pause(1);
+    WaitForJobState(JOB_ARCHIVE_FAILED);
     ASSERT_EQ(Job().m_state, JOB_ARCHIVE_FAILED) << StatusLine();
     ProgressTicks(1);
     ASSERT_NE(Job().m_popup, nullptr);
@@ -752,12 +729,7 @@ TEST_F(FlashingFamiliesRoadTest, AnsweredArchiveNoticeMakesWayForThePressAndHold
     EXPECT_EQ(Notice(), m_main.GetTextPressAndHoldButton());
     // The button is held: the headset is ready, and finished after its image.
     for (BYTE command : {CMD_POLL_READY, BYTE{18}})
-        headset.OnCommand(command,
-                          [](SimulatedHidDevice&, const std::vector<BYTE>&, std::vector<BYTE>& answer)
-                          {
-                              answer[3] = 1;
-                              return BYTE{0};
-                          });
+        AnswerFlag(headset, command, 1);
     m_clock.Release(1000);
     ASSERT_TRUE(WaitForWorkerEnd());
     RunToEnd();
@@ -776,9 +748,7 @@ TEST_F(FlashingFamiliesRoadTest, LoaderWaitHeadsetTakesTheChosenVoiceLanguage)
     block[1] = 4;
     setup.configBlock = block;
     SimulatedHidDevice& headset = m_headset.AddDevice(setup);
-    SimulatedDeviceSetup loaderSetup;
-    loaderSetup.productId = 0x3220;
-    SimulatedHidDevice& loader = m_headset.AddDevice(loaderSetup);
+    SimulatedHidDevice& loader = AddDevice(0x3220);
     const std::vector<BYTE> mainA = PatternBytes(1100, 1), mainB = PatternBytes(90, 2);
     const std::string french =
         BuildPackage(0x3210, {{0, 1, mainA, {}}, {1, 2, mainB, {}}, {7, 0, PatternBytes(120, 3), {}}});
@@ -797,18 +767,13 @@ TEST_F(FlashingFamiliesRoadTest, LoaderWaitHeadsetTakesTheChosenVoiceLanguage)
 
     ASSERT_TRUE(m_clock.WaitUntilHeld(65000)) << StatusLine();
     EXPECT_EQ(ProgressTicks(2), TicksRule(2, 700, 65, 97));
-    m_clock.Release(65000);
-    ASSERT_TRUE(WaitForWorkerEnd());
-    ASSERT_FALSE(Job().m_done) << StatusLine();
-    RunToEnd();
+    ASSERT_NO_FATAL_FAILURE(ReleaseAndRunToEnd(65000));
 
     EXPECT_EQ(m_downloads.ReadFile("fr3210.img"), french);
     EXPECT_FALSE(loader.Received().empty());
     EXPECT_EQ(DataBytes(headset), Join(mainA, mainB));
     EXPECT_EQ(headset.ConfigBlock()[9], 1) << "French prompts";
-    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
-    EXPECT_FALSE(m_main.m_busy);
-    EXPECT_EQ(m_main.m_recordedReturnPages, std::vector<int>{PAGE_FIRMWARE_UPDATE});
+    ExpectUpdatedAndRecognizedAgain();
 }
 
 // The camera does not show up on USB after its restart: the bar stands at 98
@@ -860,12 +825,7 @@ TEST_F(FlashingFamiliesRoadTest, VoicePromptHeadsetUpdatedTwiceInOneSession)
     setup.settings[0x1D] = {0x0000, 'A', 'B', 'C', 'D'};
     setup.settings[4] = {0x1111, 0x2222, 0x3333, 0x4444};
     SimulatedHidDevice& headset = m_headset.AddDevice(setup);
-    SimulatedDeviceSetup moduleSetup;
-    moduleSetup.productId = MODULE;
-    moduleSetup.version = {3, 4, 0, 6, 7, 0, 0, 0};
-    SimulatedHidDevice& module = m_headset.AddDevice(moduleSetup);
-    module.Unplug();
-    headset.AfterCommand(CMD_MODULE_UP, [&module] { module.Plug(); });
+    AddModule(headset, {3, 4, 0, 6, 7, 0, 0, 0});
     auto installs = std::make_shared<int>(0);
     headset.AfterCommand(
         CMD_ACTIVATE, [&headset, installs]
@@ -891,10 +851,7 @@ TEST_F(FlashingFamiliesRoadTest, VoicePromptHeadsetUpdatedTwiceInOneSession)
     TakeOfferAndStart();
     ASSERT_TRUE(m_clock.WaitUntilHeld(65000)) << StatusLine();
     EXPECT_EQ(ProgressTicks(2), TicksRule(2, 700, 65, 97)) << "the second run's bar starts afresh";
-    m_clock.Release(65000);
-    ASSERT_TRUE(WaitForWorkerEnd());
-    ASSERT_FALSE(Job().m_done) << StatusLine();
-    RunToEnd();
+    ASSERT_NO_FATAL_FAILURE(ReleaseAndRunToEnd(65000));
 
     EXPECT_EQ(headset.ReceivedCommands(CMD_MODULE_UP).size(), 2u * 2 + 3)
         << "two per run, one per recognition";
@@ -909,9 +866,7 @@ TEST_F(FlashingFamiliesRoadTest, VoicePromptHeadsetUpdatedTwiceInOneSession)
 // nothing is recognised again.
 TEST_F(FlashingFamiliesRoadTest, CameraThatKeepsItsCardFailsInTheUsersLanguage)
 {
-    SimulatedDeviceSetup setup;
-    setup.productId = 0x5510;
-    SimulatedHidDevice& headset = m_headset.AddDevice(setup);
+    SimulatedHidDevice& headset = AddDevice(0x5510);
     SimulatedCamera camera(headset, "ZANTO.VER", "FWCARCAM.bin", "1.0");
     camera.RefuseFrom(32, 1);
     ServeFirmware(0x5510, "v2.0", "zanto.img",
@@ -945,9 +900,7 @@ TEST_F(FlashingFamiliesRoadTest, CameraThatKeepsItsCardFailsInTheUsersLanguage)
 // up: the failure closes the notice and the window is free again.
 TEST_F(FlashingFamiliesRoadTest, FailedEndPollTakesThePressAndHoldNoticeAway)
 {
-    SimulatedDeviceSetup setup;
-    setup.productId = 0x4D16;
-    SimulatedHidDevice& headset = m_headset.AddDevice(setup);
+    SimulatedHidDevice& headset = AddDevice(0x4D16);
     auto polls = std::make_shared<int>(0);
     headset.OnCommand(18,
                       [polls](SimulatedHidDevice&, const std::vector<BYTE>&, std::vector<BYTE>& answer)

@@ -33,6 +33,7 @@
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ModalHook.h"
 #include "tests/support/SimulatedHeadset.h"
+#include "tests/support/SingleInterfaceHeadset.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/UiDriver.h"
 
@@ -97,13 +98,6 @@ std::string Hex(int value)
 {
     char text[16];
     std::snprintf(text, sizeof text, "0x%04X", value);
-    return text;
-}
-
-CString TextOf(const CWnd& wnd)
-{
-    CString text;
-    wnd.GetWindowText(text);
     return text;
 }
 
@@ -318,8 +312,8 @@ private:
             (SameArrangement(rectA, rectB, templateA, templateB) || Contains(rectA, rectB) ||
              Contains(rectB, rectA)))
             return;
-        Report(a, "\"" + TextOf(a).str() + "\" " + Text(rectA) + " overlaps control " +
-                      std::to_string(b.GetDlgCtrlID()) + " \"" + TextOf(b).str() + "\" " + Text(rectB));
+        Report(a, "\"" + UiText(a).str() + "\" " + Text(rectA) + " overlaps control " +
+                      std::to_string(b.GetDlgCtrlID()) + " \"" + UiText(b).str() + "\" " + Text(rectB));
     }
 
     static bool IsArrowsInside(const CWnd& control, const CRect& rect, const CRect& other)
@@ -358,7 +352,7 @@ protected:
         m_programFolder.WriteFile(("IMG/" + keyName.str() + ".kolvuarch").c_str(),
                                   "keyManagerVersion=1.0\r\nkeyDeviceRecognized=" + std::to_string(kHeadset) +
                                       "\r\nkeyDeviceVersion=2.1\r\nkeyDateArchived=12/21/2012 17:35:56\r\n");
-        AddHeadset();
+        AddCompanion(m_headset, m_headset.AddDevice(FullHeadsetSetup()));
         ASSERT_TRUE(m_main.Create(IDD_UPDATER_DIALOG));
         m_main.ShowWindow(SW_SHOW);
         Tick(100); // timer 1 enters the WELCOME page
@@ -370,30 +364,6 @@ protected:
         SetServerOrigin(CString());
         g_offerNewerFirmware = 1;
         CDialogDeviceSelection::SetUpdateCheckEnabled(FALSE);
-    }
-
-    void AddHeadset()
-    {
-        SimulatedDeviceSetup setup;
-        setup.productId = kHeadset;
-        setup.version = {2, 1, 0, 5, 9, 1, 0, 0};
-        setup.address = {0x00, 0x1A, 0x7D, 0x12, 0x34, 0x56};
-        setup.settings[0x1D] = {0x0000, 'A', 'B', 'C', 'D'};
-        setup.settings[4] = {0x1111, 0x2222, 0x3333, 0x4444};
-        setup.settings[9] = {0x0003};
-        setup.settings[0x15] = {0x66E9, 10110, 3,    8750, 8800, 8850, 8900, 8950,
-                                9000,   9050,  9100, 9150, 9200, 1,    4};
-        setup.settings[0x5A] = {'1', '2', '3'};
-        setup.settings[0x5B] = {'4', '5'};
-        setup.settings[0x5C] = {'+', '6'};
-        m_headset.AddDevice(setup);
-        SimulatedDeviceSetup companion;
-        companion.productId = 0x3120;
-        companion.version = {3, 4, 0, 6, 7, 0, 0, 0};
-        companion.address = {0x00, 0x1A, 0x7D, 0xAB, 0xCD, 0xEF};
-        SimulatedHidDevice& shown = m_headset.AddDevice(companion);
-        shown.Unplug();
-        m_headset.FindDevice(kHeadset)->AfterCommand(0x50, [&shown] { shown.Plug(); });
     }
 
     void Tick(DWORD milliseconds)
@@ -497,8 +467,7 @@ protected:
     // A grid product entered directly: its rows and their help boxes.
     void CheckGridPage(const ClassicView& view)
     {
-        const std::string name = "grid " + Hex(view.productId) + " v" + std::to_string(view.major) + "." +
-                                 std::to_string(view.minor);
+        const std::string name = ViewName("grid", view);
         EnterProduct(view);
         ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING) << name;
         ASSERT_TRUE(m_main.m_settingPage.m_settingsGrid.IsWindowVisible()) << name;
@@ -506,6 +475,12 @@ protected:
         CheckGridHelpBoxes(name);
     }
 
+    // A product's view in failure reports: kind, product id and version.
+    static std::string ViewName(const char* kind, const ClassicView& view)
+    {
+        return std::string(kind) + " " + Hex(view.productId) + " v" + std::to_string(view.major) + "." +
+               std::to_string(view.minor);
+    }
     void EnterProduct(const ClassicView& view)
     {
         m_main.m_productId = view.productId;
@@ -520,15 +495,14 @@ protected:
     // The classic rows of a product entered directly, with their help boxes.
     void CheckClassicPage(const ClassicView& view)
     {
-        const std::string name = "classic " + Hex(view.productId) + " v" + std::to_string(view.major) + "." +
-                                 std::to_string(view.minor);
+        const std::string name = ViewName("classic", view);
         EnterProduct(view);
         ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING) << name;
         EXPECT_FALSE(m_main.m_settingPage.m_settingsGrid.IsWindowVisible()) << name;
         CheckView(name);
         CDialogDeviceSetting& page = m_main.m_settingPage;
         for (CWnd* control : GetVisibleChildren(page))
-            if ((control->GetStyle() & BS_TYPEMASK) == BS_OWNERDRAW && TextOf(*control).IsEmpty())
+            if ((control->GetStyle() & BS_TYPEMASK) == BS_OWNERDRAW && UiText(*control).IsEmpty())
                 CheckDialogs(
                     name + " help " + std::to_string(control->GetDlgCtrlID()),
                     [&] { Click(page, control->GetDlgCtrlID()); }, IDOK);

@@ -21,6 +21,7 @@
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ModalHook.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/UiDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -69,15 +70,9 @@ protected:
     }
     CButton& SettingRadio(int id) { return static_cast<CButton&>(*Main().m_settingPage.GetDlgItem(id)); }
 
-    static CString TextOf(const CWnd& wnd)
-    {
-        CString text;
-        wnd.GetWindowText(text);
-        return text;
-    }
-    CString StatusLine() { return TextOf(Main().m_statusText); }
-    CString HeaderName() { return TextOf(Main().m_deviceNameText); }
-    CString HeaderVersion() { return TextOf(Main().m_deviceVersionText); }
+    CString StatusLine() { return UiText(Main().m_statusText); }
+    CString HeaderName() { return UiText(Main().m_deviceNameText); }
+    CString HeaderVersion() { return UiText(Main().m_deviceVersionText); }
 
     // DEVICE SETTING with EDR on: the user switches EDR off and saves, and the
     // page stays.

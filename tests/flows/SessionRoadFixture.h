@@ -28,6 +28,7 @@
 #include "tests/support/ModalHook.h"
 #include "tests/support/SimulatedChipBus.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/UiDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -131,13 +132,7 @@ protected:
         PumpMessages();
     }
 
-    static CString TextOf(const CWnd& wnd)
-    {
-        CString text;
-        wnd.GetWindowText(text);
-        return text;
-    }
-    CString StatusLine() { return TextOf(Main().m_statusText); }
+    CString StatusLine() { return UiText(Main().m_statusText); }
     CString ImgFile(const char* name) const { return m_programFolder.ImgFile(name); }
     std::string Configuration() const
     {

@@ -89,6 +89,47 @@ protected:
         Tick(500); // timer 201: the server's list
         EXPECT_FALSE(Main().m_busy);
     }
+    // A new run whose WELCOME page has checked for a newer manager, then
+    // StartAndRecognise.
+    void RecogniseInANewRun()
+    {
+        StartProgram();
+        Tick(100);
+        StartAndRecognise();
+    }
+    // The update page's Browse picks a local file of the target product.
+    void ChooseLocalUpdateFile()
+    {
+        m_downloads.WriteFile("update.img", DfuFile::Compose("YORSKE#4D10", "image"));
+        m_nextFile = m_downloads.File("update.img");
+        ClickOn(Main().m_updatePage, IDC_UPDATE_BROWSE);
+    }
+    // ACTION flashes the chosen file; the chip then reports firmware 3.3 to
+    // the recognition after the update.
+    void UpdateToVersion33(SimulatedChip& chip)
+    {
+        chip.HoldEvents(true);
+        Click(IDC_ACTION);
+        PlayChip(chip);
+        chip.SetKey(0x02A4, DfuRoadFixture::VersionKey(3, 3));
+        RunToEnd(Main().m_updatePage.m_job);
+    }
+    // The title bar's X.
+    void ClickCloseButton()
+    {
+        UiClick(Main().m_closeButton);
+        PumpMessages();
+    }
+    // Page 2, then WELCOME again: no second offer of a newer manager in this
+    // run, the message boxes as many as before.
+    void ExpectNoSecondOfferOnWelcome(size_t boxes)
+    {
+        Click(IDC_NEXT);
+        Click(IDC_PAGE_WELCOME);
+        Tick(100);
+        EXPECT_EQ(m_boxes.size(), boxes);
+        EXPECT_FALSE(Main().m_busy);
+    }
     // The voice-prompt languages the update page offers, as it shows them.
     std::vector<CString> OfferedLanguages()
     {
@@ -119,7 +160,7 @@ protected:
     void ExpectFrameIn(int language)
     {
         for (int page = 1; page <= 3; ++page)
-            EXPECT_EQ(TextOf(Main().m_pageButtons[page - 1]), GetTextPageTitle(page, language))
+            EXPECT_EQ(UiText(Main().m_pageButtons[page - 1]), GetTextPageTitle(page, language))
                 << "page " << page;
     }
 };
@@ -144,10 +185,10 @@ TEST_F(SessionRoadTest, LanguageTargetVoicePromptLanguageAndFolderCarryOverToThe
     ExpectFrameIn(UI_LANG_GERMAN);
     Tick(10); // timer 201 again
     EXPECT_FALSE(Main().m_busy);
-    EXPECT_EQ(TextOf(Main().m_updatePage.m_browseButton), Main().m_updatePage.GetTextBrowse());
-    EXPECT_NE(TextOf(Main().m_updatePage.m_browseButton), "Browse...");
-    EXPECT_EQ(TextOf(Main().m_updatePage.m_voicePromptLabel), g_textVoicePromptCaption[UI_LANG_GERMAN]);
-    EXPECT_EQ(TextOf(Main().m_updatePage.m_versionLabel),
+    EXPECT_EQ(UiText(Main().m_updatePage.m_browseButton), Main().m_updatePage.GetTextBrowse());
+    EXPECT_NE(UiText(Main().m_updatePage.m_browseButton), "Browse...");
+    EXPECT_EQ(UiText(Main().m_updatePage.m_voicePromptLabel), g_textVoicePromptCaption[UI_LANG_GERMAN]);
+    EXPECT_EQ(UiText(Main().m_updatePage.m_versionLabel),
               Main().m_updatePage.GetTextLatestVersion() + ": v3.3");
     EXPECT_EQ(OfferedLanguages(), LanguagesIn(UI_LANG_GERMAN));
     EXPECT_EQ(Main().m_page, PAGE_FIRMWARE_UPDATE);
@@ -163,7 +204,7 @@ TEST_F(SessionRoadTest, LanguageTargetVoicePromptLanguageAndFolderCarryOverToThe
     ASSERT_EQ(m_fileDialogs.size(), 1u);
     EXPECT_TRUE(m_fileDialogs[0].open);
     EXPECT_EQ(m_fileDialogs[0].initialFolder, m_programFolder.ImgFolder() + "/");
-    EXPECT_EQ(TextOf(Main().m_updatePage.m_firmwareFileEdit), m_nextFile);
+    EXPECT_EQ(UiText(Main().m_updatePage.m_firmwareFileEdit), m_nextFile);
     EXPECT_EQ(StatusLine(), GetTextPressUpdateButton(UI_LANG_GERMAN));
     EXPECT_TRUE(Main().m_actionButton.IsWindowEnabled());
     chip.HoldEvents(true);
@@ -186,15 +227,14 @@ TEST_F(SessionRoadTest, LanguageTargetVoicePromptLanguageAndFolderCarryOverToThe
     EXPECT_EQ(chip.InstalledFirmware(), "YORSKE#4D10");
     chip.SetKey(0x02A4, DfuRoadFixture::VersionKey(3, 3)); // what the new firmware reports
     RunToEnd(Main().m_updatePage.m_job);
-    EXPECT_EQ(TextOf(Main().m_deviceVersionText), "v3.3");
+    EXPECT_EQ(UiText(Main().m_deviceVersionText), "v3.3");
     EXPECT_FALSE(Main().m_busy);
     EXPECT_EQ(Main().m_statusTexts[UI_LANG_ENGLISH], "Firmware updated successfully");
     EXPECT_EQ(StatusLine(), Main().m_statusTexts[UI_LANG_GERMAN]);
     EXPECT_EQ(Main().m_firmwareLanguage, "French");
 
     // X: the configuration holds what this run chose, and the window is gone.
-    UiClick(Main().m_closeButton);
-    PumpMessages();
+    ClickCloseButton();
     EXPECT_FALSE(Main().IsWindowVisible());
     EXPECT_EQ(Configuration(), "keyManagerVersion=v1.2\r\n"
                                "keyManagerLanguage=German\r\n"
@@ -243,36 +283,27 @@ TEST_F(SessionRoadTest, LanguageTargetVoicePromptLanguageAndFolderCarryOverToThe
     EXPECT_EQ(picked, TranslateLanguageName("Spanish", UI_LANG_SPANISH));
     EXPECT_EQ(Main().m_restorePage.m_job.m_serverFile, "YORSKE_v3.2_ES.img");
     EXPECT_TRUE(Main().m_actionButton.IsWindowEnabled());
-    EXPECT_EQ(TextOf(Main().m_actionButton), GetTextRestore(UI_LANG_SPANISH));
+    EXPECT_EQ(UiText(Main().m_actionButton), GetTextRestore(UI_LANG_SPANISH));
 }
 
 TEST_F(SessionRoadTest, WithoutAnImgFolderNothingIsCreatedAndNothingFails)
 {
     std::filesystem::remove_all(m_programFolder.ImgFolder().str());
     SimulatedChip& chip = Attach("YORSKE", 3, 2);
-    StartProgram();
-    Tick(100);
-    StartAndRecognise();
+    RecogniseInANewRun();
     PickLanguage(UI_LANG_ITALIAN);
     Tick(10);
     EXPECT_EQ(OfferedLanguages(), LanguagesIn(UI_LANG_ITALIAN));
 
     // An update without the folder for the settings archive.
-    m_downloads.WriteFile("update.img", DfuFile::Compose("YORSKE#4D10", "image"));
-    m_nextFile = m_downloads.File("update.img");
-    ClickOn(Main().m_updatePage, IDC_UPDATE_BROWSE);
-    chip.HoldEvents(true);
-    Click(IDC_ACTION);
-    PlayChip(chip);
-    chip.SetKey(0x02A4, DfuRoadFixture::VersionKey(3, 3)); // what the new firmware reports
-    RunToEnd(Main().m_updatePage.m_job);
+    ChooseLocalUpdateFile();
+    UpdateToVersion33(chip);
     EXPECT_EQ(chip.InstalledFirmware(), "YORSKE#4D10");
     EXPECT_EQ(Main().m_statusTexts[UI_LANG_ENGLISH], "Firmware updated successfully");
-    EXPECT_EQ(TextOf(Main().m_deviceVersionText), "v3.3");
+    EXPECT_EQ(UiText(Main().m_deviceVersionText), "v3.3");
     EXPECT_FALSE(Main().m_busy);
 
-    UiClick(Main().m_closeButton);
-    PumpMessages();
+    ClickCloseButton();
     EXPECT_FALSE(Main().IsWindowVisible());
     EXPECT_FALSE(std::filesystem::exists(m_programFolder.ImgFolder().str()));
 
@@ -318,8 +349,7 @@ TEST_F(SessionRoadTest, ANewerManagerDeclinedLeavesEverythingAndIsNotOfferedAgai
     EXPECT_EQ(m_boxes.size(), 1u);
     EXPECT_FALSE(Main().m_busy);
 
-    UiClick(Main().m_closeButton);
-    PumpMessages();
+    ClickCloseButton();
     EXPECT_FALSE(Main().IsWindowVisible());
     EXPECT_EQ(Configuration().find("keyCurrentPath"), std::string::npos);
 
@@ -335,11 +365,7 @@ TEST_F(SessionRoadTest, ANewerManagerDeclinedLeavesEverythingAndIsNotOfferedAgai
     EXPECT_EQ(Main().m_progressPercent, -1);
     EXPECT_TRUE(Main().m_currentPath.IsEmpty());
     EXPECT_TRUE(Main().m_selectionPage.m_startButton.IsWindowVisible());
-    Click(IDC_NEXT);
-    Click(IDC_PAGE_WELCOME);
-    Tick(100);
-    EXPECT_EQ(m_boxes.size(), 2u);
-    EXPECT_FALSE(Main().m_busy);
+    ExpectNoSecondOfferOnWelcome(2);
 }
 
 TEST_F(SessionRoadTest, ANewerManagerAcceptedIsDownloadedItsFolderOpenedAndTheProgramClosed)
@@ -435,27 +461,21 @@ TEST_F(SessionRoadTest, AFailedManagerDownloadLeavesNoFileAndShowsTheFailure)
         EXPECT_TRUE(Main().m_selectionPage.m_startButton.IsWindowVisible());
 
         // Page 1 again: no second check in this run; the road goes on.
-        Click(IDC_NEXT);
-        Click(IDC_PAGE_WELCOME);
-        Tick(100);
-        EXPECT_EQ(m_boxes.size(), 1u);
-        EXPECT_FALSE(Main().m_busy);
+        ExpectNoSecondOfferOnWelcome(1);
     }
 }
 
 TEST_F(SessionRoadTest, ContextMenuAboutLanguageReportAndCloseMeetThePageShown)
 {
     Attach("YORSKE", 3, 2).SetKey(0x0001, {0x0011, 0x3322, 0x0044, 0x7766}); // the Bluetooth address
-    StartProgram();
-    Tick(100);
-    StartAndRecognise();
+    RecogniseInANewRun();
 
     // About: the box in the UI language, then French from the menu on the update page.
     CString aboutTitle;
     const auto readAbout = [&](CDialog& shown)
     {
         auto* about = dynamic_cast<CAboutDlg*>(&shown);
-        aboutTitle = about ? TextOf(about->m_titleText) : CString("not the About box");
+        aboutTitle = about ? UiText(about->m_titleText) : CString("not the About box");
         shown.EndDialog(IDOK);
     };
     m_onDialog = readAbout;
@@ -513,9 +533,7 @@ TEST_F(SessionRoadTest, ALanguageChangeOnTheSettingPageRelabelsItAndKeepsTheUnsa
     constexpr int EDR_CAPTION = 1043, EDR_ON = 1045, EDR_OFF = 1046;
     SimulatedChip& chip = Attach("YORSKE", 3, 2);
     chip.SetKey(0x00EF, DfuRoadFixture::EdrMask(true));
-    StartProgram();
-    Tick(100);
-    StartAndRecognise();
+    RecogniseInANewRun();
     Click(IDC_PAGE_SETTING);
     ASSERT_EQ(Main().m_page, PAGE_DEVICE_SETTING);
     CDialogDeviceSetting& page = Main().m_settingPage;
@@ -526,12 +544,12 @@ TEST_F(SessionRoadTest, ALanguageChangeOnTheSettingPageRelabelsItAndKeepsTheUnsa
 
     PickLanguage(UI_LANG_DUTCH);
     ExpectFrameIn(UI_LANG_DUTCH);
-    EXPECT_EQ(TextOf(*page.GetDlgItem(EDR_CAPTION)), g_textEnhancedDataRateCaption[UI_LANG_DUTCH]);
-    EXPECT_EQ(TextOf(*page.GetDlgItem(EDR_OFF)), GetTextDisable(UI_LANG_DUTCH));
+    EXPECT_EQ(UiText(*page.GetDlgItem(EDR_CAPTION)), g_textEnhancedDataRateCaption[UI_LANG_DUTCH]);
+    EXPECT_EQ(UiText(*page.GetDlgItem(EDR_OFF)), GetTextDisable(UI_LANG_DUTCH));
     EXPECT_EQ(radio(EDR_OFF), 1) << "the unsaved choice stays";
     EXPECT_EQ(radio(EDR_ON), 0);
     EXPECT_TRUE(Main().m_actionButton.IsWindowEnabled());
-    EXPECT_EQ(TextOf(Main().m_actionButton), GetTextSave(UI_LANG_DUTCH));
+    EXPECT_EQ(UiText(Main().m_actionButton), GetTextSave(UI_LANG_DUTCH));
 
     // Leaving asks in Dutch; NO leaves the chip as it was.
     m_boxAnswer = IDCANCEL;
@@ -549,9 +567,7 @@ TEST_F(SessionRoadTest, WithoutApplyToVoicePromptsTheStoredLanguageWinsAndALangu
                                                                         "keyApplyToFirmwareLanguage=0\r\n"
                                                                         "keyFirmwareLanguage=Spanish\r\n");
     Attach("YORSKE", 3, 2);
-    StartProgram();
-    Tick(100);
-    StartAndRecognise();
+    RecogniseInANewRun();
     EXPECT_EQ(OfferedLanguages(), LanguagesIn(UI_LANG_FRENCH));
     EXPECT_EQ(SelectedLanguage(), TranslateLanguageName("Spanish", UI_LANG_FRENCH));
     EXPECT_EQ(Main().m_updatePage.m_job.m_serverFile, "YORSKE_ES.img");
@@ -561,7 +577,7 @@ TEST_F(SessionRoadTest, WithoutApplyToVoicePromptsTheStoredLanguageWinsAndALangu
     EXPECT_EQ(OfferedLanguages(), LanguagesIn(UI_LANG_ENGLISH));
     EXPECT_EQ(SelectedLanguage(), "Spanish");
     EXPECT_EQ(Main().m_updatePage.m_job.m_serverFile, "YORSKE_ES.img");
-    EXPECT_EQ(TextOf(Main().m_updatePage.m_browseButton), "Browse...");
+    EXPECT_EQ(UiText(Main().m_updatePage.m_browseButton), "Browse...");
 
     // English picked and downloaded: the save dialog proposes its file, and
     // the folder chosen is kept; the voice-prompt language only changes with
@@ -577,10 +593,9 @@ TEST_F(SessionRoadTest, WithoutApplyToVoicePromptsTheStoredLanguageWinsAndALangu
     Tick(500); // timer 206: the download
     EXPECT_FALSE(Main().m_busy);
     EXPECT_EQ(m_downloads.ReadFile("YORSKE_EN.img"), "english image");
-    EXPECT_EQ(TextOf(Main().m_updatePage.m_firmwareFileEdit), m_nextFile);
+    EXPECT_EQ(UiText(Main().m_updatePage.m_firmwareFileEdit), m_nextFile);
 
-    UiClick(Main().m_closeButton);
-    PumpMessages();
+    ClickCloseButton();
     EXPECT_EQ(Configuration(), "keyManagerVersion=v1.2\r\n"
                                "keyManagerLanguage=English\r\n"
                                "keyApplyToFirmwareLanguage=0\r\n"
@@ -629,12 +644,10 @@ TEST_F(SessionRoadTest, TheStatusLineOfEachStepFollowsALanguageChange)
     ASSERT_EQ(Main().m_page, PAGE_FIRMWARE_UPDATE);
     Tick(500);
     changeAndCheck(UI_LANG_CZECH, "update page ready");
-    m_downloads.WriteFile("update.img", DfuFile::Compose("YORSKE#4D10", "image"));
-    m_nextFile = m_downloads.File("update.img");
-    ClickOn(Main().m_updatePage, IDC_UPDATE_BROWSE);
+    ChooseLocalUpdateFile();
     changeAndCheck(UI_LANG_POLISH, "file chosen");
     EXPECT_TRUE(Main().m_actionButton.IsWindowEnabled());
-    EXPECT_EQ(TextOf(Main().m_updatePage.m_firmwareFileEdit), m_nextFile);
+    EXPECT_EQ(UiText(Main().m_updatePage.m_firmwareFileEdit), m_nextFile);
 
     // The list loaded again for the new language leaves the chosen file to flash.
     chip.HoldEvents(true);
@@ -648,10 +661,7 @@ TEST_F(SessionRoadTest, TheStatusLineOfEachStepFollowsALanguageChange)
     EXPECT_EQ(Main().m_statusTexts[UI_LANG_ENGLISH], "Firmware updated successfully");
     changeAndCheck(UI_LANG_FINNISH, "updated");
 }
-} // namespace
 
-namespace
-{
 // The program as a user first meets it: no program folder set by the test,
 // only the user's data folder ($XDG_DATA_HOME) pointed at an empty temporary
 // folder, and each run begun as the program begins.
@@ -691,22 +701,15 @@ TEST_F(FirstStartRoadTest, TheSecondStartFindsTheLanguageAndTheUpdateMadeItsArch
 
     // An update from a local file: the device's settings are archived first.
     StartAndRecognise();
-    m_downloads.WriteFile("update.img", DfuFile::Compose("YORSKE#4D10", "image"));
-    m_nextFile = m_downloads.File("update.img");
-    ClickOn(Main().m_updatePage, IDC_UPDATE_BROWSE);
-    chip.HoldEvents(true);
-    Click(IDC_ACTION);
-    PlayChip(chip);
-    chip.SetKey(0x02A4, DfuRoadFixture::VersionKey(3, 3));
-    RunToEnd(Main().m_updatePage.m_job);
+    ChooseLocalUpdateFile();
+    UpdateToVersion33(chip);
     EXPECT_EQ(Main().m_statusTexts[UI_LANG_ENGLISH], "Firmware updated successfully");
     const std::string archive = DataFile("IMG/YORSKE.kolvuarch");
     EXPECT_EQ(archive.rfind("keyManagerVersion=", 0), 0u) << archive;
     EXPECT_NE(archive.find("keyDeviceName=YORSKE\r\n"), std::string::npos) << archive;
     EXPECT_NE(archive.find("keyDeviceVersion=3.2\r\n"), std::string::npos) << archive;
 
-    UiClick(Main().m_closeButton);
-    PumpMessages();
+    ClickCloseButton();
     ASSERT_FALSE(Main().IsWindowVisible());
     EXPECT_NE(DataFile("IMG/TarvoVelmixDeviceManager.kolvuconf").find("keyManagerLanguage=German\r\n"),
               std::string::npos);

@@ -18,6 +18,7 @@
 #include "tests/support/ModalHook.h"
 #include "tests/support/SimulatedChipBus.h"
 #include "tests/support/SimulatedHeadset.h"
+#include "tests/support/SingleInterfaceHeadset.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/UiDriver.h"
 
@@ -31,7 +32,6 @@
 namespace
 {
 constexpr WORD HEADSET = 0x3142;
-constexpr WORD COMPANION = 0x3120;
 constexpr const char* MODEL_NAME = "VEDRAN CITY DUO";
 
 // Grid rows of this headset from firmware 1.0.5 on.
@@ -166,15 +166,7 @@ protected:
     {
         SettingsRoadWindow::SetUp();
         m_device = &m_headset.AddDevice(HeadsetSetup());
-        SimulatedDeviceSetup companion;
-        companion.productId = COMPANION;
-        companion.version = {3, 4, 0, 6, 7, 0, 0, 0};
-        companion.address = {0x00, 0x1A, 0x7D, 0xAB, 0xCD, 0xEF};
-        m_companion = &m_headset.AddDevice(companion);
-        m_companion->Unplug();
-        // The companion interface shows up once the headset is asked for it.
-        SimulatedHidDevice* shown = m_companion;
-        m_device->AfterCommand(0x50, [shown] { shown->Plug(); });
+        m_companion = &AddCompanion(m_headset, *m_device);
     }
 
     static SimulatedDeviceSetup HeadsetSetup()

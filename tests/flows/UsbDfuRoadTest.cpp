@@ -3,6 +3,7 @@
 // settings save through the persistent store and a full update, then each
 // fault of the chip ending in its failure text with nothing reported as
 // success.
+#include "tests/flows/RowName.h"
 #include "tests/flows/UsbDfuRoadFixture.h"
 #include "text/TextFunctions.h"
 
@@ -92,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(UsbDfuRoad, UsbUpdateFaultTest, ::testing::Values(
     UpdateFault{"DownloadStalled",      {.dfuStall = true},           "Failed to update firmware. Cannot update firmware", true},
     UpdateFault{"DfuErrorMidDownload",  {.dfuErrorAtBlock = 2},       "Failed to update firmware. Cannot update firmware", true},
     UpdateFault{"UnpluggedMidDownload", {.unplugAtBlock = 3},         "Failed to update firmware. Cannot update firmware", false}),
-    [](const ::testing::TestParamInfo<UpdateFault>& info) { return std::string(info.param.name); });
+    RowName());
 // clang-format on
 
 struct RecognitionFault
@@ -139,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(UsbDfuRoad, UsbRecognitionFaultTest, ::testing::Values(
     RecognitionFault{"Stall",               {.psStall = true},         "Failed to recognize device. Cannot open USB", PAGE_RECOGNITION},
     RecognitionFault{"NoAccess",            {.noAccess = true},
                      "A device other than the YORSKE is recognized. Select the appropriate device.", PAGE_WELCOME}),
-    [](const ::testing::TestParamInfo<RecognitionFault>& info) { return std::string(info.param.name); });
+    RowName());
 // clang-format on
 
 struct SaveFault
@@ -177,6 +178,6 @@ INSTANTIATE_TEST_SUITE_P(UsbDfuRoad, UsbSaveFaultTest, ::testing::Values(
     SaveFault{"NoAnswer",    {.psNoAnswer = true}},
     SaveFault{"ErrorStatus", {.psErrorStatus = true}},
     SaveFault{"NoAccess",    {.noAccess = true}}),
-    [](const ::testing::TestParamInfo<SaveFault>& info) { return std::string(info.param.name); });
+    RowName());
 // clang-format on
 } // namespace

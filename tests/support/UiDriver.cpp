@@ -23,6 +23,13 @@ void UiPressKey(CWnd& wnd, UINT virtualKey)
     PumpMessages();
 }
 
+CString UiText(const CWnd& wnd)
+{
+    CString text;
+    wnd.GetWindowText(text);
+    return text;
+}
+
 COLORREF UiPixel(CWnd& wnd, int x, int y)
 {
     CClientDC dc(&wnd);
