@@ -11,12 +11,12 @@ CString GetHelpTextSmartNaviSystem(int language)
     // Only French, German, Italian, Spanish and Dutch have a text of their own.
     static constexpr HelpTextTable texts = {{
         /* EN */ "[Smart Navi System]\nWhen Smart Navi System is enabled, intercom or FM radio audio is interrupted for the directions of the smartphone navigator and starts again automatically when they end.",
-        /* FR */ "[Smart Navi System]\nLorsque le système Smart Navi est activé, le son de l'intercom ou de la radio FM est interrompu pour les indications du navigateur du smartphone et reprend automatiquement lorsqu'elles sont terminées.",
+        /* FR */ "[Smart Navi System]\nLorsque Smart Navi System est activé, le son de l'intercom ou de la radio FM est interrompu pour les indications du navigateur du smartphone et reprend automatiquement lorsqu'elles sont terminées.",
         /* DE */ "[Smart Navi System]\nWenn das Smart Navi System aktiviert ist, wird der Ton von Intercom oder UKW-Radio für die Anweisungen der Smartphone-Navigation unterbrochen und nach deren Ende automatisch fortgesetzt.",
-        /* IT */ "[Smart Navi System]\nQuando il sistema Smart Navi è attivato, l'audio dell'intercom o della radio FM viene interrotto per le indicazioni del navigatore dello smartphone e riprende automaticamente al loro termine.",
+        /* IT */ "[Smart Navi System]\nQuando Smart Navi System è attivato, l'audio dell'intercom o della radio FM viene interrotto per le indicazioni del navigatore dello smartphone e riprende automaticamente al loro termine.",
         /* JA */ SHOWS_ENGLISH,
         /* KO */ SHOWS_ENGLISH,
-        /* ES */ "[Smart Navi System]\nCuando el sistema Smart Navi está activado, el audio del intercomunicador o de la radio FM se interrumpe para las indicaciones del navegador del smartphone y se reanuda automáticamente cuando terminan.",
+        /* ES */ "[Smart Navi System]\nCuando Smart Navi System está activado, el audio del intercomunicador o de la radio FM se interrumpe para las indicaciones del navegador del smartphone y se reanuda automáticamente cuando terminan.",
         /* NL */ "[Smart Navi System]\nWanneer het Smart Navi System is ingeschakeld, wordt het geluid van de intercom of FM-radio onderbroken voor de aanwijzingen van de smartphonenavigatie en automatisch hervat wanneer die zijn afgelopen.",
         /* RU */ SHOWS_ENGLISH,
         /* ZH */ SHOWS_ENGLISH,
@@ -56,12 +56,12 @@ CString GetHelpTextAutoOff(int language)
     // a title of its own over the English body; the others show English.
     static constexpr HelpTextTable texts = {{
         /* EN */ "[AUTO OFF]\nWhen AUTO OFF is enabled, the system shuts itself down after 5 minutes without an active Bluetooth connection. Press the appropriate button to turn it on again.",
-        /* FR */ "[ARRÊT AUTO]\nLorsque ARRÊT AUTO est activé, le système s'éteint de lui-même après 5 minutes sans connexion Bluetooth active. Appuyez sur le bouton approprié pour le rallumer.",
-        /* DE */ "[AUTO AUS]\nWenn AUTO AUS aktiviert ist, schaltet sich das System nach 5 Minuten ohne aktive Bluetooth-Verbindung selbst ab. Drücken Sie die entsprechende Taste, um es wieder einzuschalten.",
-        /* IT */ "[SPEGNIMENTO AUTO]\nQuando SPEGNIMENTO AUTO è attivato, il sistema si spegne da solo dopo 5 minuti senza una connessione Bluetooth attiva. Premere il pulsante appropriato per riaccenderlo.",
+        /* FR */ "[AUTO OFF]\nLorsque AUTO OFF est activé, le système s'éteint de lui-même après 5 minutes sans connexion Bluetooth active. Appuyez sur le bouton approprié pour le rallumer.",
+        /* DE */ "[AUTO OFF]\nWenn AUTO OFF aktiviert ist, schaltet sich das System nach 5 Minuten ohne aktive Bluetooth-Verbindung selbst ab. Drücken Sie die entsprechende Taste, um es wieder einzuschalten.",
+        /* IT */ "[AUTO OFF]\nQuando AUTO OFF è attivato, il sistema si spegne da solo dopo 5 minuti senza una connessione Bluetooth attiva. Premere il pulsante appropriato per riaccenderlo.",
         /* JA */ SHOWS_ENGLISH,
         /* KO */ SHOWS_ENGLISH,
-        /* ES */ "[APAGADO AUTO]\nCuando APAGADO AUTO está activado, el sistema se apaga solo tras 5 minutos sin una conexión Bluetooth activa. Pulse el botón correspondiente para volver a encenderlo.",
+        /* ES */ "[AUTO OFF]\nCuando AUTO OFF está activado, el sistema se apaga solo tras 5 minutos sin una conexión Bluetooth activa. Pulse el botón correspondiente para volver a encenderlo.",
         /* NL */ "[AUTO UIT]\nWhen AUTO OFF is enabled, the system shuts itself down after 5 minutes without an active Bluetooth connection. Press the appropriate button to turn it on again.",
         /* RU */ SHOWS_ENGLISH,
         /* ZH */ SHOWS_ENGLISH,

@@ -45,7 +45,7 @@ const TextArray g_textSpeedDialSettingsInactiveNote({
     /* de */ "Die Kurzwahl-Einstellungen sind nur aktiv, wenn die Funktion Smartphone-Verbindung aktiviert ist.",
     /* it */ "Le impostazioni di selezione rapida sono attive solo quando la funzione Connessione smartphone è abilitata.",
     /* ja */ "スピードダイヤルの設定は、スマートフォン接続機能が有効な場合のみ有効です。",
-    /* ko */ "단축 다이얼 설정은 스마트폰 연결 기능이 켜져 있을 때만 적용됩니다.",
+    /* ko */ "단축 다이얼 설정은 스마트폰 연결 기능이 활성화되어 있을 때만 적용됩니다.",
     /* es */ "Los ajustes de marcación rápida solo están activos cuando la función Conexión con smartphone está habilitada.",
     /* nl */ "De snelkeuze-instellingen zijn alleen actief als de functie Smartphoneverbinding is ingeschakeld.",
     /* ru */ "Настройки быстрого набора действуют, только когда функция «Подключение смартфона» включена.",

@@ -445,7 +445,7 @@ CString GetTextPageTitle(int page, int language)
             /* en */ "FIRMWARE UPDATE",
             /* fr */ "MISE À JOUR",
             /* de */ "FIRMWARE-UPDATE",
-            /* it */ "AGGIORNA FIRMWARE",
+            /* it */ "AGGIORNAMENTO",
             /* ja */ "ファームウェア更新",
             /* ko */ "펌웨어 업데이트",
             /* es */ "ACTUALIZACIÓN",

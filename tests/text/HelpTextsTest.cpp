@@ -3,6 +3,7 @@
 // and the languages that show English.
 #include "text/HelpTexts.h"
 #include "text/HelpTextsBoxSizes.h"
+#include "text/TextArrays.h"
 #include "text/TextFunctions.h"
 #include "text/UiLanguage.h"
 
@@ -10,6 +11,7 @@
 
 #include <climits>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -471,4 +473,57 @@ TEST(HelpTexts, MicrophoneBoostingBoxIsLargerOnlyForJapanese)
     }
 }
 
+
+// An equalizer help text explains the presets one line each, "name: what it does" (Chinese
+// with a full-width colon), under the line of the title and, for the first set, an opening
+// sentence. The names must be the choices the equalizer's list offers, in the list's order.
+std::vector<std::string> PresetNamesExplained(const std::string& text)
+{
+    std::vector<std::string> names;
+    size_t start = text.find('\n');
+    while (start != std::string::npos)
+    {
+        const size_t end = text.find('\n', start + 1);
+        const std::string line = text.substr(start + 1, end == std::string::npos ? end : end - start - 1);
+        size_t colon = std::min(line.find(':'), line.find("\uff1a"));
+        if (colon != std::string::npos)
+        {
+            std::string name = line.substr(0, colon);
+            while (!name.empty() && name.back() == ' ')
+                name.pop_back();
+            names.push_back(name);
+        }
+        start = end;
+    }
+    return names;
+}
+
+TEST(HelpTexts, EqualizerTextsNameThePresetsAsTheirListShowsThem)
+{
+    const std::vector<const TextArray*> firstSet = {&g_textEqOffOption, &g_textEqBalanceOption,
+                                                    &g_textEqBassBoostOption, &g_textEqMidBoostOption,
+                                                    &g_textEqTrebleBoostOption};
+    const std::vector<const TextArray*> musicSet = {&g_textEqMusicBalanceOption, &g_textEqMusicEnhancedOption,
+                                                    &g_textEqVoiceOption, &g_textEqMusicBassBoostOption,
+                                                    &g_textEqMusicTrebleBoostOption};
+    const struct
+    {
+        const char* name;
+        HelpTextFunction text;
+        const std::vector<const TextArray*>& presets;
+    } texts[] = {
+        {"AudioEqualizerBasic", GetHelpTextAudioEqualizerBasic, firstSet},
+        {"AudioEqualizerMusicPresets", GetHelpTextAudioEqualizerMusicPresets, musicSet},
+        {"AudioEqualizerMusicPresetsNoRanges", GetHelpTextAudioEqualizerMusicPresetsNoRanges, musicSet},
+    };
+    for (const auto& text : texts)
+        for (int language = 0; language < UI_LANG_COUNT; ++language)
+        {
+            SCOPED_TRACE(std::string(text.name) + " language " + std::to_string(language));
+            std::vector<std::string> listed;
+            for (const TextArray* preset : text.presets)
+                listed.push_back((*preset)[language].str());
+            EXPECT_EQ(PresetNamesExplained(text.text(language).str()), listed);
+        }
+}
 } // namespace
