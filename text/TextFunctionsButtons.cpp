@@ -464,7 +464,7 @@ CString GetTextPageTitle(int page, int language)
             /* ja */ "ファームウェアの復元",
             /* ko */ "펌웨어 복원",
             /* es */ "RESTAURACIÓN",
-            /* nl */ "FIRMWARE HERSTELLEN",
+            /* nl */ "FIRMWAREHERSTEL",
             /* ru */ "ВОССТАНОВЛЕНИЕ",
             /* zh */ "固件恢复",
             /* fi */ "PALAUTUS",

@@ -17,6 +17,7 @@
 #include "grid/CCellPushButton.h"
 #include "grid/CConfigListCtrl.h"
 #include "model/ProductTables.h"
+#include "model/SettingSubPageKind.h"
 #include "platform/ui/CBitmap.h"
 #include "platform/ui/CHeaderCtrl.h"
 #include "platform/ui/CListBox.h"
@@ -29,6 +30,8 @@
 #include "res/LanguageDialogRows.h"
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
+#include "text/TextArrays.h"
+#include "text/TextFunctions.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ModalHook.h"
@@ -620,6 +623,57 @@ TEST_P(LayoutRoadTest, ManagerUpdateOfferFitsItsBox)
     for (const std::string& misfit : m_checker.misfits)
         report += misfit + "\n";
     EXPECT_TRUE(report.empty()) << report;
+}
+
+// Every caption a main-window button can carry, put into that button whether or not the
+// road above shows it there: each page title in its page button, NEXT and NEW DEVICE, the
+// three ACTION captions, both page links and every sub-page name in both sub-page tabs.
+TEST_P(LayoutRoadTest, EveryButtonFitsEveryCaptionItCarries)
+{
+    const int language = GetParam();
+    ChooseLanguage(language);
+    struct Caption
+    {
+        CButton& button;
+        CString text;
+    };
+    std::vector<Caption> captions;
+    for (int page = 1; page <= 5; ++page)
+        captions.push_back({m_main.m_pageButtons[page - 1], GetTextPageTitle(page, language)});
+    captions.push_back({m_main.m_nextButton, m_main.GetNextCaption()});
+    captions.push_back({m_main.m_nextButton, m_main.GetNewDeviceCaption()});
+    captions.push_back({m_main.m_backButton, m_main.GetBackCaption()});
+    captions.push_back({m_main.m_actionButton, m_main.GetUpdateActionCaption()});
+    captions.push_back({m_main.m_actionButton, m_main.GetRestoreActionCaption()});
+    captions.push_back({m_main.m_actionButton, m_main.GetTextSave()});
+    captions.push_back({m_main.m_updatePageLink, m_main.GetUpdateLinkCaption()});
+    captions.push_back({m_main.m_restorePageLink, m_main.GetRestoreLinkCaption()});
+    for (CButton* tab : {&m_main.m_subPageButtonFirst, &m_main.m_subPageButtonSecond})
+    {
+        CString name;
+        for (int kind : {SUBPAGE_BASIC, SUBPAGE_SPEED_DIAL, SUBPAGE_SECOND})
+            captions.push_back({*tab, GetSettingSubPageName(name, kind, language)});
+        captions.push_back({*tab, g_textMoreCaption[language]});
+    }
+
+    std::string report;
+    for (const Caption& caption : captions)
+    {
+        CString shown;
+        caption.button.GetWindowText(shown);
+        caption.button.SetWindowText(caption.text);
+        const int id = caption.button.GetDlgCtrlID();
+        const bool capsule = std::find(std::begin(kCapsuleButtons), std::end(kCapsuleButtons), id) !=
+                             std::end(kCapsuleButtons);
+        ControlTextFit fit;
+        if (!MeasureControlText(caption.button, fit, capsule ? kCapsuleInset : 0))
+            report += "control " + std::to_string(id) + " shows no text\n";
+        else if (!fit.Fits())
+            report += "control " + std::to_string(id) + " \"" + fit.text.str() + "\" needs " +
+                      std::to_string(fit.needed.cx) + " in " + std::to_string(fit.room.cx) + "\n";
+        caption.button.SetWindowText(shown);
+    }
+    EXPECT_TRUE(report.empty()) << Name("buttons") << "\n" << report;
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLanguages, LayoutRoadTest, ::testing::Range(0, static_cast<int>(UI_LANG_COUNT)),
