@@ -456,9 +456,9 @@ const TextArray g_textHdIntercomCaption({
 
 const TextArray g_textEightWayIntercomCaption({
     /* en */ "Eight-way Intercom",
-    /* fr */ "Intercom à huit",
+    /* fr */ "Intercom à 8 voies",
     /* de */ "8-Wege-Intercom",
-    /* it */ "Intercom a otto",
+    /* it */ "Intercom a 8 vie",
     /* ja */ "8ウェイインカム",
     /* ko */ "8인 인터콤",
     /* es */ "Intercomunicador de ocho vías",

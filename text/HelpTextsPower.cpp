@@ -86,7 +86,7 @@ CString GetHelpTextAutomaticPowerOff(int language)
         /* ES */ SHOWS_ENGLISH,
         /* NL */ SHOWS_ENGLISH,
         /* RU */ SHOWS_ENGLISH,
-        /* ZH */ "[Automatic Power Off]\n启用自动关机后，如果 Davo 对讲处于关闭状态、没有连接任何蓝牙设备且 30 分钟内未按任何按键，耳机将自动关机。",
+        /* ZH */ "[Automatic Power Off]\n启用 Automatic Power Off 后，如果 Davo 对讲处于关闭状态、没有连接任何蓝牙设备且 30 分钟内未按任何按键，耳机将自动关机。",
         /* FI */ SHOWS_ENGLISH,
         /* CS */ SHOWS_ENGLISH,
         /* PL */ SHOWS_ENGLISH,

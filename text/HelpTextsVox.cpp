@@ -37,7 +37,7 @@ CString GetHelpTextVoxSensitivityPhone(int language)
         /* KO */ "[VOX 감도]\nVOX 전화의 VOX 감도 레벨을 설정합니다. 레벨 1이 가장 낮은 감도이고 레벨 5가 가장 높은 감도입니다.\n기본값: 3",
         /* ES */ "[Sensibilidad VOX]\nEstablece el nivel de sensibilidad VOX del Teléfono VOX. El nivel 1 es la sensibilidad más baja y el nivel 5, la más alta.\nPredeterminado: 3.",
         /* NL */ "[VOX-gevoeligheid]\nHiermee stelt u het VOX-gevoeligheidsniveau voor VOX-telefoon in. Niveau 1 is de laagste gevoeligheid en niveau 5 de hoogste.\nStandaard: 3.",
-        /* RU */ "[Чувствительность VOX]\nЗадаёт уровень чувствительности VOX для телефона. Уровень 1 — самая низкая чувствительность, уровень 5 — самая высокая.\nПо умолчанию: 3.",
+        /* RU */ "[Чувствительность VOX]\nЗадаёт уровень чувствительности функции «VOX-телефон». Уровень 1 — самая низкая чувствительность, уровень 5 — самая высокая.\nПо умолчанию: 3.",
         /* ZH */ "[VOX 灵敏度]\n设置 VOX 电话的 VOX 灵敏度级别。级别 1 灵敏度最低，级别 5 灵敏度最高。\n默认值：3。",
         /* FI */ "[VOX-herkkyys]\nTällä asetetaan VOX-puhelimen VOX-herkkyystaso. Taso 1 on pienin herkkyys ja taso 5 suurin.\nOletus: 3.",
         /* CS */ "[Citlivost VOX]\nNastavuje úroveň citlivosti VOX pro VOX telefonu. Úroveň 1 je nejnižší citlivost a úroveň 5 nejvyšší.\nVýchozí: 3.",
@@ -132,9 +132,9 @@ CString GetHelpTextEightWayIntercom(int language)
 {
     static constexpr HelpTextTable texts = {{
         /* EN */ "[Eight-way Intercom]\nIf %s is disabled, the default settings are optimized for four-way intercom transmission. When %s is enabled, the intercom settings are enhanced.",
-        /* FR */ "[Intercom à huit]\nSi %s est désactivé, les réglages par défaut sont optimisés pour une transmission intercom à quatre. Lorsque %s est activé, les réglages de l'intercom sont améliorés.",
+        /* FR */ "[Intercom à 8 voies]\nSi %s est désactivé, les réglages par défaut sont optimisés pour une transmission intercom à 4 voies. Lorsque %s est activé, les réglages de l'intercom sont améliorés.",
         /* DE */ "[8-Wege-Intercom]\nWenn %s deaktiviert ist, sind die Standardeinstellungen für eine Intercom-Übertragung mit vier Teilnehmern optimiert. Wenn %s aktiviert ist, werden die Intercom-Einstellungen erweitert.",
-        /* IT */ "[Intercom a otto]\nSe %s è disattivato, le impostazioni predefinite sono ottimizzate per la trasmissione intercom a quattro vie. Quando %s è attivato, le impostazioni dell'intercom vengono potenziate.",
+        /* IT */ "[Intercom a 8 vie]\nSe %s è disattivato, le impostazioni predefinite sono ottimizzate per la trasmissione intercom a quattro vie. Quando %s è attivato, le impostazioni dell'intercom vengono potenziate.",
         /* JA */ "[8ウェイインカム]\n%s が無効の場合、初期設定は 4 ウェイのインカム通信に最適化されています。%s を有効にすると、インカムの設定が強化されます。",
         /* KO */ "[8인 인터콤]\n%s이(가) 비활성화되어 있으면 기본 설정이 4인 인터콤 전송에 최적화됩니다. %s을(를) 활성화하면 인터콤 설정이 향상됩니다.",
         /* ES */ "[Intercomunicador de ocho vías]\nSi %s está desactivado, los ajustes predeterminados están optimizados para la transmisión por intercomunicador de cuatro vías. Cuando %s está activado, los ajustes del intercomunicador se mejoran.",
@@ -215,7 +215,7 @@ CString GetHelpTextVoiceCommand(int language)
     static constexpr HelpTextTable texts = {{
         /* EN */ "[Voice Command]\nThe voice command of the headset lets you carry out certain operations by voice, so you can control the headset completely hands-free through voice recognition.",
         /* FR */ "[Commande vocale]\nLa commande vocale du casque vous permet d'effectuer certaines opérations à la voix, de sorte que vous pouvez contrôler le casque entièrement en mains libres grâce à la reconnaissance vocale.",
-        /* DE */ "[Sprachbefehl]\nMit der Sprachsteuerung des Headsets führen Sie bestimmte Vorgänge per Stimme aus, sodass Sie das Headset dank Spracherkennung vollständig freihändig bedienen können.",
+        /* DE */ "[Sprachbefehl]\nMit den Sprachbefehlen des Headsets führen Sie bestimmte Vorgänge per Stimme aus, sodass Sie das Headset dank Spracherkennung vollständig freihändig bedienen können.",
         /* IT */ "[Comando vocale]\nIl comando vocale dell'auricolare consente di eseguire determinate operazioni con la voce, in modo da controllare l'auricolare completamente a mani libere grazie al riconoscimento vocale.",
         /* JA */ "[音声コマンド]\nヘッドセットの音声コマンドを使うと、特定の操作を声で実行できるため、音声認識によってヘッドセットを完全にハンズフリーで操作できます。",
         /* KO */ "[음성 명령]\n헤드셋의 음성 명령으로 특정 작업을 음성으로 수행할 수 있으므로, 음성 인식을 통해 헤드셋을 완전히 핸즈프리로 제어할 수 있습니다.",

@@ -390,7 +390,7 @@ CString GetTextPairingButton(int language)
 {
     static constexpr LanguageTexts texts = {
         /* en */ "Pairing Button",
-        /* fr */ "le Bouton d'appairage",
+        /* fr */ "le Bouton de couplage",
         /* de */ "die Kopplungstaste",
         /* it */ "il tasto di associazione",
         /* ja */ "ペアリングボタン",
