@@ -14,6 +14,7 @@
 #include "app/ServerAccess.h"
 #include "app/ServerVersionList.h"
 #include "firmware/CDialogNewUpdateFound.h"
+#include "grid/CCellComboBox.h"
 #include "grid/CCellPushButton.h"
 #include "grid/CConfigListCtrl.h"
 #include "model/ProductTables.h"
@@ -30,8 +31,6 @@
 #include "res/LanguageDialogRows.h"
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
-#include "text/TextArrays.h"
-#include "text/TextFunctions.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ModalHook.h"
@@ -39,6 +38,8 @@
 #include "tests/support/SingleInterfaceHeadset.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/UiDriver.h"
+#include "text/TextArrays.h"
+#include "text/TextFunctions.h"
 
 #include <gtest/gtest.h>
 
@@ -91,10 +92,13 @@ bool IsKnownOverflow(const std::string& misfit)
     return false;
 }
 
-// Grid products with long row sets, and their help boxes.
+// Grid products with long row sets, and their help boxes; with the two equalizer preset
+// lists and the three equalizer help texts among them.
 const ClassicView kGridViews[] = {
     {0x4210, 2, 0},
     {0x6806, 2, 0},
+    {0x3264, 2, 0},
+    {0x3156, 2, 0},
 };
 
 std::string Hex(int value)
@@ -158,6 +162,23 @@ std::string Text(const CRect& rect)
 {
     return "(" + std::to_string(rect.left) + "," + std::to_string(rect.top) + " " +
            std::to_string(rect.Width()) + "x" + std::to_string(rect.Height()) + ")";
+}
+
+// The names an equalizer help text explains, one line each: the text before the line's
+// colon (a full-width one in Chinese), without the blank French puts before it.
+std::vector<std::string> PresetNamesExplained(const std::string& text)
+{
+    std::vector<std::string> names;
+    for (size_t start = text.find('\n'); start != std::string::npos;)
+    {
+        const size_t end = text.find('\n', start + 1);
+        const std::string line = text.substr(start + 1, end == std::string::npos ? end : end - start - 1);
+        const size_t colon = std::min(line.find(':'), line.find("\uff1a"));
+        if (colon != std::string::npos)
+            names.push_back(line.substr(0, line.find_last_not_of(' ', colon - 1) + 1));
+        start = end;
+    }
+    return names;
 }
 
 // Collects what does not fit on the views it is shown.
@@ -390,7 +411,7 @@ protected:
     }
     // Checks every dialog that goes modal while the work runs, then ends it with answer.
     int CheckDialogs(const std::string& view, const std::function<void()>& work, int answer = IDCANCEL,
-                     bool required = true)
+                     bool required = true, const std::function<void(CDialog&)>& inspect = nullptr)
     {
         int shown = 0;
         ScopedModalHook hook(
@@ -398,6 +419,8 @@ protected:
             {
                 std::string name = view + " " + std::to_string(++shown);
                 m_checker.CheckWindow(Name(name), dialog);
+                if (inspect)
+                    inspect(dialog);
                 SavePicture(dialog, name);
                 dialog.EndDialog(answer);
             });
@@ -455,6 +478,7 @@ protected:
             PumpMessages();
             if (!grid.GetSubItemRect(row, 0, LVIR_LABEL, cell))
                 continue;
+            const CCellComboBox* equalizer = EqualizerList(grid, row);
             boxes += CheckDialogs(
                 view + " help row " + std::to_string(row),
                 [&]
@@ -462,9 +486,41 @@ protected:
                     UiClickAt(grid, cell.CenterPoint());
                     PumpMessages();
                 },
-                IDOK, false);
+                IDOK, false,
+                [&](CDialog& box)
+                {
+                    if (equalizer)
+                        CheckEqualizerHelp(view, *equalizer, box);
+                });
         }
         EXPECT_GT(boxes, 0) << Name(view) << ": no help box came up";
+    }
+
+    // The preset list of a grid row captioned as the audio equalizer; null for other rows.
+    const CCellComboBox* EqualizerList(CConfigListCtrl& grid, int row) const
+    {
+        const int columns = grid.GetHeaderCtrl() ? grid.GetHeaderCtrl()->GetItemCount() : 0;
+        bool captioned = false;
+        const CCellComboBox* list = nullptr;
+        for (int column = 0; column < columns; ++column)
+        {
+            captioned |= grid.GetItemText(row, column) == g_textAudioEqualizerCaption[m_main.m_uiLanguage];
+            if (auto* combo = dynamic_cast<const CCellComboBox*>(grid.GetCell(row, column)))
+                list = combo;
+        }
+        return captioned ? list : nullptr;
+    }
+
+    // An equalizer's help box explains the presets its list offers, by the names the list shows.
+    void CheckEqualizerHelp(const std::string& view, const CCellComboBox& list, CDialog& box)
+    {
+        auto* message = dynamic_cast<CDialogMessageBox*>(&box);
+        ASSERT_NE(message, nullptr) << Name(view);
+        std::vector<std::string> listed;
+        for (const CString& item : list.m_items)
+            listed.push_back(item.str());
+        EXPECT_EQ(PresetNamesExplained(message->m_text.str()), listed) << Name(view) << " equalizer help";
+        ++m_equalizerHelpBoxes;
     }
 
     // A grid product entered directly: its rows and their help boxes.
@@ -537,6 +593,7 @@ protected:
     SimulatedHeadset m_headset;
     CUpdaterDlg m_main;
     LayoutChecker m_checker;
+    int m_equalizerHelpBoxes = 0;
 };
 
 TEST_P(LayoutRoadTest, EveryPageAndDialogFitsItsTexts)
@@ -594,6 +651,7 @@ TEST_P(LayoutRoadTest, EveryPageAndDialogFitsItsTexts)
         CheckClassicPage(view);
     for (const ClassicView& view : kGridViews)
         CheckGridPage(view);
+    EXPECT_GE(m_equalizerHelpBoxes, 3) << Name("grid views") << ": equalizer help boxes checked";
 
     std::string report;
     for (const std::string& misfit : m_checker.misfits)

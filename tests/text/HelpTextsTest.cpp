@@ -473,7 +473,6 @@ TEST(HelpTexts, MicrophoneBoostingBoxIsLargerOnlyForJapanese)
     }
 }
 
-
 // An equalizer help text explains the presets one line each, "name: what it does" (Chinese
 // with a full-width colon), under the line of the title and, for the first set, an opening
 // sentence. The names must be the choices the equalizer's list offers, in the list's order.
