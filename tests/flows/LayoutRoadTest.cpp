@@ -5,7 +5,9 @@
 // representative products) and its dialogs (language dialog, About box,
 // setting help boxes). On every view each visible text must fit its control,
 // each grid caption its cell, and no two visible controls may overlap unless
-// their templates put them over each other.
+// their templates put them over each other. Each main-window button is also
+// measured with every caption it can carry, and an equalizer's help box must
+// name the presets as the equalizer's list shows them.
 //
 // With LAYOUT_ROAD_PICTURES set to a folder, a picture of each view is saved there.
 #include "app/CDialogLanguageManager.h"
