@@ -413,7 +413,7 @@ protected:
     }
     // Checks every dialog that goes modal while the work runs, then ends it with answer.
     int CheckDialogs(const std::string& view, const std::function<void()>& work, int answer = IDCANCEL,
-                     bool required = true, const std::function<void(CDialog&)>& inspect = nullptr)
+                     bool required = true, const std::function<void(CDialog&)>& examine = nullptr)
     {
         int shown = 0;
         ScopedModalHook hook(
@@ -421,8 +421,8 @@ protected:
             {
                 std::string name = view + " " + std::to_string(++shown);
                 m_checker.CheckWindow(Name(name), dialog);
-                if (inspect)
-                    inspect(dialog);
+                if (examine)
+                    examine(dialog);
                 SavePicture(dialog, name);
                 dialog.EndDialog(answer);
             });
