@@ -34,13 +34,13 @@ CString GetHelpTextAutoOnOff(int language)
     static constexpr const char* secondEnglish = "[Auto On-Off]\nIf the helmet does no move for more than 60 seconds, the ULMAR system goes into “deep sleep” mode.";
     static constexpr HelpTextTable texts = {{
         /* EN */ "[Auto On-Off]\nIf the helmet is not in use for more than 60 seconds (or 120 seconds, according to the model), the system enters deep sleep mode. ",
-        /* FR */ "[Marche/arrêt automatique]\nSi le casque n'est pas utilisé pendant plus de 60 secondes (ou 120 secondes, selon le modèle), le système passe en mode veille profonde.",
-        /* DE */ "[Automatisches Ein/Aus]\nWenn der Helm länger als 60 Sekunden (bzw. 120 Sekunden, je nach Modell) nicht benutzt wird, wechselt das System in den Tiefschlafmodus.",
-        /* IT */ "[Accensione/spegnimento automatico]\nSe il casco non viene utilizzato per più di 60 secondi (o 120 secondi, a seconda del modello), il sistema entra in modalità di sospensione profonda.",
+        /* FR */ "[Auto On-Off]\nSi le casque n'est pas utilisé pendant plus de 60 secondes (ou 120 secondes, selon le modèle), le système passe en mode veille profonde.",
+        /* DE */ "[Auto On-Off]\nWenn der Helm länger als 60 Sekunden (bzw. 120 Sekunden, je nach Modell) nicht benutzt wird, wechselt das System in den Tiefschlafmodus.",
+        /* IT */ "[Auto On-Off]\nSe il casco non viene utilizzato per più di 60 secondi (o 120 secondi, a seconda del modello), il sistema entra in modalità di sospensione profonda.",
         /* JA */ secondEnglish,
         /* KO */ secondEnglish,
-        /* ES */ "[Encendido/apagado automático]\nSi el casco no se utiliza durante más de 60 segundos (o 120 segundos, según el modelo), el sistema entra en modo de suspensión profunda.",
-        /* NL */ "[Automatisch aan/uit]\nAls de helm langer dan 60 seconden (of 120 seconden, afhankelijk van het model) niet wordt gebruikt, gaat het systeem in de diepe slaapstand.",
+        /* ES */ "[Auto On-Off]\nSi el casco no se utiliza durante más de 60 segundos (o 120 segundos, según el modelo), el sistema entra en modo de suspensión profunda.",
+        /* NL */ "[Auto On-Off]\nAls de helm langer dan 60 seconden (of 120 seconden, afhankelijk van het model) niet wordt gebruikt, gaat het systeem in de diepe slaapstand.",
         /* RU */ secondEnglish,
         /* ZH */ secondEnglish,
         /* FI */ secondEnglish,
