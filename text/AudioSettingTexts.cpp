@@ -8,7 +8,7 @@
 const TextArray g_textVoxIntercomCaption({
     /* en */ "VOX Intercom",
     /* fr */ "Intercom VOX",
-    /* de */ "VOX-Gegensprechen",
+    /* de */ "VOX-Intercom",
     /* it */ "Intercom VOX",
     /* ja */ "VOXインカム",
     /* ko */ "VOX 인터콤",
@@ -60,8 +60,8 @@ const TextArray g_textVoicePromptCaption({
     /* it */ "Messaggi vocali",
     /* ja */ "音声ガイダンス",
     /* ko */ "음성 안내",
-    /* es */ "Mensajes de voz",
-    /* nl */ "Gesproken berichten",
+    /* es */ "Avisos de voz",
+    /* nl */ "Gesproken meldingen",
     /* ru */ "Голосовые подсказки",
     /* zh */ "语音提示",
     /* fi */ "Ääniopasteet",
@@ -312,7 +312,7 @@ const TextArray g_textRirurivuPlainCaption({
 const TextArray g_textIntercomOverlaySensitivityCaption({
     /* en */ "Intercom-Varoduv Sensitivity",
     /* fr */ "Sensibilité Intercom-Varoduv",
-    /* de */ "Empfindlichkeit Gegensprechen-Varoduv",
+    /* de */ "Empfindlichkeit Intercom-Varoduv",
     /* it */ "Sensibilità Intercom-Varoduv",
     /* ja */ "インカム-Varoduv 感度",
     /* ko */ "인터콤-Varoduv 감도",
@@ -328,7 +328,7 @@ const TextArray g_textIntercomOverlaySensitivityCaption({
 const TextArray g_textRevuIntercomVoxSensitivityCaption({
     /* en */ "Davo Intercom Vox Sensitivity",
     /* fr */ "Sensibilité VOX de l'intercom Davo",
-    /* de */ "VOX-Empfindlichkeit Davo-Gegensprechen",
+    /* de */ "VOX-Empfindlichkeit Davo-Intercom",
     /* it */ "Sensibilità VOX intercom Davo",
     /* ja */ "Davo インカム VOX 感度",
     /* ko */ "Davo 인터콤 VOX 감도",
@@ -441,7 +441,7 @@ const TextArray g_textVoxSensitivityCaption({
 const TextArray g_textHdIntercomCaption({
     /* en */ "HD Intercom",
     /* fr */ "Intercom HD",
-    /* de */ "HD-Gegensprechen",
+    /* de */ "HD-Intercom",
     /* it */ "Intercom HD",
     /* ja */ "HDインカム",
     /* ko */ "HD 인터콤",
@@ -456,9 +456,9 @@ const TextArray g_textHdIntercomCaption({
 
 const TextArray g_textEightWayIntercomCaption({
     /* en */ "Eight-way Intercom",
-    /* fr */ "Intercom à huit",
-    /* de */ "8-Wege-Gegensprechen",
-    /* it */ "Intercom a otto",
+    /* fr */ "Intercom à 8 voies",
+    /* de */ "8-Wege-Intercom",
+    /* it */ "Intercom a 8 vie",
     /* ja */ "8ウェイインカム",
     /* ko */ "8인 인터콤",
     /* es */ "Intercomunicador de ocho vías",
@@ -522,7 +522,7 @@ const TextArray g_textFmRadioSubCaption({
 const TextArray g_textIntercomSubCaption({
     /* en */ "▶ Intercom",
     /* fr */ "▶ Intercom",
-    /* de */ "▶ Gegensprechen",
+    /* de */ "▶ Intercom-Gespräch",
     /* it */ "▶ Intercom",
     /* ja */ "▶ インカム",
     /* ko */ "▶ 인터콤",
@@ -619,7 +619,7 @@ const TextArray g_textAudioSourcePriorityCaption({
 const TextArray g_textIntercomOption({
     /* en */ "Intercom",
     /* fr */ "Intercom",
-    /* de */ "Gegensprechen",
+    /* de */ "Intercom-Gespräch",
     /* it */ "Intercom",
     /* ja */ "インカム",
     /* ko */ "인터콤",
@@ -667,7 +667,7 @@ const TextArray g_textVaroduvCaption({
 const TextArray g_textBluetoothIntercomRirurivuCaption({
     /* en */ "Bluetooth Intercom Rirurivu™",
     /* fr */ "Rirurivu™ de l'intercom Bluetooth",
-    /* de */ "Bluetooth-Gegensprechen Rirurivu™",
+    /* de */ "Bluetooth-Intercom Rirurivu™",
     /* it */ "Rirurivu™ intercom Bluetooth",
     /* ja */ "Bluetoothインカム Rirurivu™",
     /* ko */ "블루투스 인터콤 Rirurivu™",

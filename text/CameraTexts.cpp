@@ -103,7 +103,7 @@ const TextArray g_textVideoModeCaption({
 
 const TextArray g_textTimelapseModeOption({
     /* en */ "Timelapse Mode",
-    /* fr */ "Mode accéléré",
+    /* fr */ "Mode time-lapse",
     /* de */ "Zeitraffermodus",
     /* it */ "Modalità timelapse",
     /* ja */ "タイムラプスモード",
@@ -201,7 +201,7 @@ const TextArray g_textResolution720p30Option({
 // The timelapse interval row and its two choices.
 const TextArray g_textTimelapseIntervalCaption({
     /* en */ "Timelapse Interval",
-    /* fr */ "Intervalle accéléré",
+    /* fr */ "Intervalle de time-lapse",
     /* de */ "Zeitrafferintervall",
     /* it */ "Intervallo timelapse",
     /* ja */ "タイムラプス間隔",

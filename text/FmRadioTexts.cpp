@@ -65,7 +65,7 @@ const TextArray g_textFmRadioPresetsCaption({
     /* nl */ "FM-radiovoorkeuzes",
     /* ru */ "Предустановки FM-радио",
     /* zh */ "FM 收音机预设",
-    /* fi */ "FM-radion pikavalinnat",
+    /* fi */ "FM-radion esiasetukset",
     /* cs */ "Předvolby rádia FM",
     /* pl */ "Zaprogramowane stacje radia FM",
 });
@@ -122,12 +122,12 @@ const TextArray g_textRdsAlternativeFrequenciesCaption({
 
 const TextArray g_textFmRadioSettingsInactiveNote({
     /* en */ "The FM Radio settings are only active when the FM Radio feature is enabled.",
-    /* fr */ "Les réglages de la radio FM ne sont actifs que lorsque la fonction radio FM est activée.",
-    /* de */ "Die UKW-Radio-Einstellungen sind nur aktiv, wenn die UKW-Radio-Funktion aktiviert ist.",
-    /* it */ "Le impostazioni della radio FM sono attive solo quando la funzione radio FM è abilitata.",
+    /* fr */ "Les réglages de la radio FM ne sont actifs que lorsque la fonction Radio FM est activée.",
+    /* de */ "Die UKW-Radio-Einstellungen sind nur aktiv, wenn die Funktion FM-Radio aktiviert ist.",
+    /* it */ "Le impostazioni della radio FM sono attive solo quando la funzione radio FM è attivata.",
     /* ja */ "FMラジオの設定は、FMラジオ機能が有効な場合のみ有効です。",
-    /* ko */ "FM 라디오 설정은 FM 라디오 기능이 켜져 있을 때만 적용됩니다.",
-    /* es */ "Los ajustes de la radio FM solo están activos cuando la función de radio FM está habilitada.",
+    /* ko */ "FM 라디오 설정은 FM 라디오 기능이 활성화되어 있을 때만 적용됩니다.",
+    /* es */ "Los ajustes de la radio FM solo están activos cuando la función de radio FM está activada.",
     /* nl */ "De FM-radio-instellingen zijn alleen actief als de FM-radiofunctie is ingeschakeld.",
     /* ru */ "Настройки FM-радио действуют, только когда функция FM-радио включена.",
     /* zh */ "仅当启用 FM 收音机功能时，FM 收音机设置才有效。",

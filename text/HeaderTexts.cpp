@@ -69,6 +69,6 @@ const TextArray g_textHeaderManagement({
     /* zh */ "管理",
     /* fi */ "hallinta",
     /* cs */ "správa",
-    /* pl */ "oprogramowaniem",
+    /* pl */ "oprogramowaniem układowym",
 });
 // clang-format on

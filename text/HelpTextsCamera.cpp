@@ -30,7 +30,7 @@ CString GetHelpTextVideoMode(int firmwareVersusTwoZero, int language)
     // Firmware before 2.0 has no loop recording mode.
     static constexpr HelpTextTable twoModes = {{
         /* EN */ "[Video Mode]\nYou can set the video mode to video mode or timelapse mode. Video mode records a normal video. Timelapse mode takes a series of photos at timed intervals and makes them into a video.",
-        /* FR */ "[Mode vidéo]\nVous pouvez régler le mode vidéo sur mode vidéo ou mode timelapse. Le mode vidéo enregistre une vidéo normale. Le mode timelapse prend une série de photos à intervalles réguliers et en fait une vidéo.",
+        /* FR */ "[Mode vidéo]\nVous pouvez régler le mode vidéo sur mode vidéo ou mode time-lapse. Le mode vidéo enregistre une vidéo normale. Le mode time-lapse prend une série de photos à intervalles réguliers et en fait une vidéo.",
         /* DE */ "[Videomodus]\nSie können den Videomodus auf Videomodus oder Zeitraffermodus einstellen. Der Videomodus nimmt ein normales Video auf. Der Zeitraffermodus nimmt in festen Abständen eine Reihe von Fotos auf und macht daraus ein Video.",
         /* IT */ "[Modalità video]\nÈ possibile impostare la modalità video su modalità video o modalità timelapse. La modalità video registra un video normale. La modalità timelapse scatta una serie di foto a intervalli regolari e le trasforma in un video.",
         /* JA */ "[ビデオモード]\nビデオモードは、ビデオモードまたはタイムラプスモードに設定できます。ビデオモードは通常のビデオを録画します。タイムラプスモードは一定の間隔で一連の写真を撮影し、それをビデオにします。",
@@ -46,7 +46,7 @@ CString GetHelpTextVideoMode(int firmwareVersusTwoZero, int language)
     // Polish keeps the two-mode wording for every firmware.
     static constexpr HelpTextTable threeModes = {{
         /* EN */ "[Video Mode]\nYou can set the video mode to video mode, timelapse mode or loop recording mode. Video mode records a normal video. Timelapse mode takes a series of photos at timed intervals and makes them into a video. Loop recording mode records videos continuously in timed intervals and replaces the old video files when the memory is full.",
-        /* FR */ "[Mode vidéo]\nVous pouvez régler le mode vidéo sur mode vidéo, mode timelapse ou mode d'enregistrement en boucle. Le mode vidéo enregistre une vidéo normale. Le mode timelapse prend une série de photos à intervalles réguliers et en fait une vidéo. Le mode d'enregistrement en boucle enregistre des vidéos en continu par intervalles et remplace les anciens fichiers vidéo lorsque la mémoire est pleine.",
+        /* FR */ "[Mode vidéo]\nVous pouvez régler le mode vidéo sur mode vidéo, mode time-lapse ou mode d'enregistrement en boucle. Le mode vidéo enregistre une vidéo normale. Le mode time-lapse prend une série de photos à intervalles réguliers et en fait une vidéo. Le mode d'enregistrement en boucle enregistre des vidéos en continu par intervalles et remplace les anciens fichiers vidéo lorsque la mémoire est pleine.",
         /* DE */ "[Videomodus]\nSie können den Videomodus auf Videomodus, Zeitraffermodus oder Loop-Aufnahmemodus einstellen. Der Videomodus nimmt ein normales Video auf. Der Zeitraffermodus nimmt in festen Abständen eine Reihe von Fotos auf und macht daraus ein Video. Der Loop-Aufnahmemodus nimmt fortlaufend Videos in festen Abschnitten auf und ersetzt die alten Videodateien, wenn der Speicher voll ist.",
         /* IT */ "[Modalità video]\nÈ possibile impostare la modalità video su modalità video, modalità timelapse o modalità di registrazione in loop. La modalità video registra un video normale. La modalità timelapse scatta una serie di foto a intervalli regolari e le trasforma in un video. La modalità di registrazione in loop registra video in modo continuo a intervalli regolari e sostituisce i vecchi file video quando la memoria è piena.",
         /* JA */ "[ビデオモード]\nビデオモードは、ビデオモード、タイムラプスモード、ループ録画モードのいずれかに設定できます。ビデオモードは通常のビデオを録画します。タイムラプスモードは一定の間隔で一連の写真を撮影し、それをビデオにします。ループ録画モードは一定の間隔で連続してビデオを録画し、メモリーがいっぱいになると古いビデオファイルを置き換えます。",
@@ -66,17 +66,17 @@ CString GetHelpTextVideoResolution(int language)
 {
     static constexpr HelpTextTable texts = {{
         /* EN */ "[Video Resolution]\nYou can select the video resolution to be 1080p/30fps, 720p/60fps, or 720p/30fps.",
-        /* FR */ "[Résolution vidéo]\nVous pouvez choisir une résolution vidéo de 1080p/30fps, 720p/60fps ou 720p/30fps.",
+        /* FR */ "[Résolution vidéo]\nVous pouvez choisir une résolution vidéo de 1080p/30 i/s, 720p/60 i/s ou 720p/30 i/s.",
         /* DE */ "[Videoauflösung]\nSie können als Videoauflösung 1080p/30fps, 720p/60fps oder 720p/30fps wählen.",
         /* IT */ "[Risoluzione video]\nÈ possibile selezionare una risoluzione video di 1080p/30fps, 720p/60fps o 720p/30fps.",
         /* JA */ "[ビデオ解像度]\nビデオ解像度は、1080p/30fps、720p/60fps、720p/30fps から選択できます。",
         /* KO */ "[비디오 해상도]\n비디오 해상도는 1080p/30fps, 720p/60fps 또는 720p/30fps 중에서 선택할 수 있습니다.",
         /* ES */ "[Resolución de vídeo]\nPuede seleccionar una resolución de vídeo de 1080p/30fps, 720p/60fps o 720p/30fps.",
         /* NL */ "[Videoresolutie]\nU kunt als videoresolutie 1080p/30fps, 720p/60fps of 720p/30fps kiezen.",
-        /* RU */ "[Разрешение видео]\nМожно выбрать разрешение видео 1080p/30fps, 720p/60fps или 720p/30fps.",
+        /* RU */ "[Разрешение видео]\nМожно выбрать разрешение видео 1080p/30 кадр/с, 720p/60 кадр/с или 720p/30 кадр/с.",
         /* ZH */ "[视频分辨率]\n您可以选择 1080p/30fps、720p/60fps 或 720p/30fps 的视频分辨率。",
         /* FI */ "[Videon tarkkuus]\nVoit valita videon tarkkuudeksi 1080p/30fps, 720p/60fps tai 720p/30fps.",
-        /* CS */ "[Rozlišení videa]\nRozlišení videa můžete zvolit 1080p/30fps, 720p/60fps nebo 720p/30fps.",
+        /* CS */ "[Rozlišení videa]\nRozlišení videa můžete zvolit 1080p/30 sn./s, 720p/60 sn./s nebo 720p/30 sn./s.",
         /* PL */ "[Rozdzielczość wideo]\nMożesz wybrać rozdzielczość wideo 1080p/30fps, 720p/60fps lub 720p/30fps.",
     }};
     return PickHelpText(texts, language);
@@ -86,7 +86,7 @@ CString GetHelpTextTimelapseInterval(int language)
 {
     static constexpr HelpTextTable texts = {{
         /* EN */ "[Timelapse Interval]\nYou can select the timelapse interval to be either 1 second or 10 seconds.",
-        /* FR */ "[Intervalle accéléré]\nVous pouvez choisir un intervalle de timelapse de 1 seconde ou de 10 secondes.",
+        /* FR */ "[Intervalle de time-lapse]\nVous pouvez choisir un intervalle de time-lapse de 1 seconde ou de 10 secondes.",
         /* DE */ "[Zeitrafferintervall]\nSie können als Zeitrafferintervall 1 Sekunde oder 10 Sekunden wählen.",
         /* IT */ "[Intervallo timelapse]\nÈ possibile selezionare un intervallo di timelapse di 1 secondo o di 10 secondi.",
         /* JA */ "[タイムラプス間隔]\nタイムラプスの間隔は、1 秒または 10 秒から選択できます。",
@@ -109,14 +109,14 @@ CString GetHelpTextVideoTaggingInterval(int language)
         /* FR */ "[Intervalle de marquage vidéo]\nVous pouvez choisir un intervalle de marquage vidéo de 1 min, 3 min ou 5 min.",
         /* DE */ "[Intervall für Videomarkierung]\nSie können als Intervall für Videomarkierung 1 Min., 3 Min. oder 5 Min. wählen.",
         /* IT */ "[Intervallo di marcatura video]\nÈ possibile selezionare un intervallo di contrassegno video di 1 min, 3 min o 5 min.",
-        /* JA */ "[ビデオタグ付け間隔]\nビデオのタグ付け間隔は、1 分、3 分、5 分から選択できます。",
+        /* JA */ "[ビデオタグ付け間隔]\nビデオのタグ付け間隔は、1分、3分、5分から選択できます。",
         /* KO */ "[비디오 태그 간격]\n비디오 태그 간격은 1분, 3분 또는 5분 중에서 선택할 수 있습니다.",
         /* ES */ "[Intervalo de marcado de vídeo]\nPuede seleccionar un intervalo de etiquetado de vídeo de 1 min, 3 min o 5 min.",
         /* NL */ "[Interval videomarkering]\nU kunt als interval voor videomarkering 1 min, 3 min of 5 min kiezen.",
         /* RU */ "[Интервал меток видео]\nМожно выбрать интервал меток видео 1 мин, 3 мин или 5 мин.",
         /* ZH */ "[视频标记间隔]\n您可以选择 1 分钟、3 分钟或 5 分钟的视频标记间隔。",
         /* FI */ "[Videon merkintäväli]\nVoit valita videon merkintäväliksi 1 min, 3 min tai 5 min.",
-        /* CS */ "[Interval označování videa]\nInterval označování videa můžete zvolit 1 min, 3 min nebo 5 min.",
+        /* CS */ "[Interval označování videa]\nInterval označování videa můžete zvolit 1 minuta, 3 minuty nebo 5 minut.",
         /* PL */ "[Interwał znakowania wideo]\nMożesz wybrać interwał oznaczania wideo 1 min, 3 min lub 5 min.",
     }};
     return PickHelpText(texts, language);
@@ -129,14 +129,14 @@ CString GetHelpTextLoopRecordingInterval(int language)
         /* FR */ "[Intervalle d'enregistrement en boucle]\nVous pouvez choisir un intervalle d'enregistrement en boucle de 1 min, 3 min ou 5 min.",
         /* DE */ "[Intervall für Endlosaufnahme]\nSie können als Intervall für Endlosaufnahme 1 Min., 3 Min. oder 5 Min. wählen.",
         /* IT */ "[Intervallo registrazione in loop]\nÈ possibile selezionare un intervallo di registrazione in loop di 1 min, 3 min o 5 min.",
-        /* JA */ "[ループ録画間隔]\nループ録画の間隔は、1 分、3 分、5 分から選択できます。",
+        /* JA */ "[ループ録画間隔]\nループ録画の間隔は、1分、3分、5分から選択できます。",
         /* KO */ "[루프 녹화 간격]\n루프 녹화 간격은 1분, 3분 또는 5분 중에서 선택할 수 있습니다.",
         /* ES */ "[Intervalo de grabación en bucle]\nPuede seleccionar un intervalo de grabación en bucle de 1 min, 3 min o 5 min.",
         /* NL */ "[Interval lusopname]\nU kunt als lusopname-interval 1 min, 3 min of 5 min kiezen.",
         /* RU */ "[Интервал циклической записи]\nМожно выбрать интервал циклической записи 1 мин, 3 мин или 5 мин.",
         /* ZH */ "[循环录制间隔]\n您可以选择 1 分钟、3 分钟或 5 分钟的循环录制间隔。",
         /* FI */ "[Silmukkatallennuksen väli]\nVoit valita silmukkatallennuksen väliksi 1 min, 3 min tai 5 min.",
-        /* CS */ "[Interval smyčkového nahrávání]\nInterval smyčkového nahrávání můžete zvolit 1 min, 3 min nebo 5 min.",
+        /* CS */ "[Interval smyčkového nahrávání]\nInterval smyčkového nahrávání můžete zvolit 1 minuta, 3 minuty nebo 5 minut.",
         /* PL */ "[Interwał nagrywania w pętli]\nMożesz wybrać interwał nagrywania w pętli 1 min, 3 min lub 5 min.",
     }};
     return PickHelpText(texts, language);
@@ -155,7 +155,7 @@ CString GetHelpTextVideoMicrophoneGain(int language)
         /* NL */ "[Microfoonversterking video]\nU kunt de microfoonversterking van uw video's instellen op laag, gemiddeld of hoog.",
         /* RU */ "[Усиление микрофона видео]\nМожно выбрать низкое, среднее или высокое усиление микрофона для видео.",
         /* ZH */ "[视频麦克风增益]\n您可以将视频的麦克风增益选为低、中或高。",
-        /* FI */ "[Videon mikrofonin vahvistus]\nVoit valita videon mikrofonivahvistukseksi matala, keskitaso tai korkea.",
+        /* FI */ "[Videon mikrofonin vahvistus]\nVideon mikrofonivahvistukseksi voi valita Matala, Normaali tai Korkea.",
         /* CS */ "[Zisk mikrofonu videa]\nZisk mikrofonu videa můžete nastavit na nízké, střední nebo vysoké.",
         /* PL */ "[Wzmocnienie mikrofonu wideo]\nMożesz ustawić wzmocnienie mikrofonu w nagraniach wideo na niskie, średnie lub wysokie.",
     }};

@@ -10,7 +10,7 @@ CString GetHelpTextAdaptiveLight(int language)
     static constexpr HelpTextTable texts = {{
         /* EN */ "[Adaptive Light]\nWhen deceleration is detected, the LED taillight will automatically illuminate at maximum brightness for 2 seconds to alert any drivers behind you. The Adaptive Light works in all modes.",
         /* FR */ "[Éclairage adaptatif]\nLorsqu'une décélération est détectée, le feu arrière à LED s'allume automatiquement à luminosité maximale pendant 2 secondes pour alerter les conducteurs derrière vous. L'éclairage adaptatif fonctionne dans tous les modes.",
-        /* DE */ "[Adaptives Licht]\nWenn eine Verzögerung erkannt wird, leuchtet das LED-Rücklicht automatisch 2 Sekunden lang mit maximaler Helligkeit, um nachfolgende Fahrer zu warnen. Das adaptive Licht funktioniert in allen Modi.",
+        /* DE */ "[Adaptives Licht]\nWenn eine Verzögerung erkannt wird, leuchtet das LED-Rücklicht automatisch 2 Sekunden lang mit maximaler Helligkeit, um nachfolgende Fahrer zu warnen. Adaptives Licht funktioniert in allen Modi. Das adaptive Licht funktioniert in allen Modi.",
         /* IT */ "[Luce adattiva]\nQuando viene rilevata una decelerazione, la luce posteriore a LED si accende automaticamente alla massima luminosità per 2 secondi per avvisare i conducenti dietro di te. La luce adattiva funziona in tutte le modalità.",
         /* JA */ "[アダプティブライト]\n減速を検知すると、LED テールライトが自動的に最大輝度で 2 秒間点灯し、後続の運転者に注意を促します。アダプティブライトはすべてのモードで機能します。",
         /* KO */ "[어댑티브 라이트]\n감속이 감지되면 LED 후미등이 자동으로 2초 동안 최대 밝기로 켜져 뒤따르는 운전자에게 경고합니다. 어댑티브 라이트는 모든 모드에서 작동합니다.",
@@ -33,7 +33,7 @@ CString GetHelpTextWhiteLedAlwaysOn(int language)
         /* DE */ "[Weiße LED immer an]\nWenn „Weiße LED immer an“ aktiviert ist, leuchtet die Status-LED dauerhaft weiß. Das Aktivieren von „Weiße LED immer an“ am Headset verkürzt die Akkulaufzeit.",
         /* IT */ "[LED bianco sempre acceso]\nQuando LED bianco sempre acceso è attivato, il LED di stato rimane bianco fisso. L'attivazione di LED bianco sempre acceso sull'auricolare riduce la durata della batteria.",
         /* JA */ "[白色LED常時点灯]\n白色LED常時点灯を有効にすると、ステータス LED が白色で点灯し続けます。ヘッドセットで白色LED常時点灯を有効にすると、バッテリーの使用時間が短くなります。",
-        /* KO */ "[흰색 LED 항상 켜기]\n흰색 LED 항상 켜짐을 활성화하면 상태 LED가 흰색으로 계속 켜져 있습니다. 헤드셋에서 흰색 LED 항상 켜짐을 활성화하면 배터리 사용 시간이 줄어듭니다.",
+        /* KO */ "[흰색 LED 항상 켜기]\n흰색 LED 항상 켜기를 활성화하면 상태 LED가 흰색으로 계속 켜져 있습니다. 헤드셋에서 흰색 LED 항상 켜기를 활성화하면 배터리 사용 시간이 줄어듭니다.",
         /* ES */ "[LED blanco siempre encendido]\nCuando LED blanco siempre encendido está activado, el LED de estado permanece en blanco fijo. Activar LED blanco siempre encendido en el auricular reduce la autonomía de la batería.",
         /* NL */ "[Witte led altijd aan]\nWanneer Witte led altijd aan is ingeschakeld, blijft de statusled constant wit branden. Het inschakelen van Witte led altijd aan op de headset verkort de gebruiksduur van de batterij.",
         /* RU */ "[Белый светодиод всегда включен]\nЕсли функция «Белый светодиод всегда включен» включена, индикатор состояния постоянно светится белым. Включение этой функции на гарнитуре сокращает время работы от аккумулятора.",
@@ -49,7 +49,7 @@ CString GetHelpTextRirurivuSimultaneousSources(int language)
 {
     static constexpr HelpTextTable texts = {{
         /* EN */ "[Rirurivu]\nThe Rirurivu function allows you to simultaneously listen to audio coming from different sources.",
-        /* FR */ "[Rirurivu]\nLa fonction Rirurivu vous permet d'écouter simultanément le son provenant de différentes sources.",
+        /* FR */ "[Fonction Rirurivu]\nLa fonction Rirurivu vous permet d'écouter simultanément le son provenant de différentes sources.",
         /* DE */ "[Rirurivu]\nMit der Funktion Rirurivu können Sie gleichzeitig Audio aus verschiedenen Quellen hören.",
         /* IT */ "[Rirurivu]\nLa funzione Rirurivu consente di ascoltare contemporaneamente l'audio proveniente da sorgenti diverse.",
         /* JA */ SHOWS_ENGLISH,
@@ -69,18 +69,18 @@ CString GetHelpTextRevuReachOut(int language)
 {
     static constexpr HelpTextTable texts = {{
         /* EN */ "[Davo Reach-Out]\nWhen the Davo Reach-Out is enabled, Davo Reach-Out request messages can be sent or received. If the Davo Reach-Out is disabled, Davo Reach-Out request messages cannot be sent or received.",
-        /* FR */ "[Davo Reach-Out]\nLorsque Davo Reach-Out est activé, les messages de demande Davo Reach-Out peuvent être envoyés ou reçus. Si Davo Reach-Out est désactivé, les messages de demande Davo Reach-Out ne peuvent être ni envoyés ni reçus.",
-        /* DE */ "[Davo Reach-Out]\nWenn Davo Reach-Out aktiviert ist, können Davo-Reach-Out-Anfragen gesendet und empfangen werden. Wenn Davo Reach-Out deaktiviert ist, können Davo-Reach-Out-Anfragen weder gesendet noch empfangen werden.",
-        /* IT */ "[Davo Reach-Out]\nQuando Davo Reach-Out è attivato, è possibile inviare o ricevere messaggi di richiesta Davo Reach-Out. Se Davo Reach-Out è disattivato, i messaggi di richiesta Davo Reach-Out non possono essere inviati né ricevuti.",
-        /* JA */ "[Davo Reach-Out]\nDavo Reach-Out を有効にすると、Davo Reach-Out のリクエストメッセージを送受信できます。Davo Reach-Out を無効にすると、Davo Reach-Out のリクエストメッセージを送受信できません。",
-        /* KO */ "[Davo Reach-Out]\nDavo Reach-Out을 활성화하면 Davo Reach-Out 요청 메시지를 보내거나 받을 수 있습니다. Davo Reach-Out을 비활성화하면 Davo Reach-Out 요청 메시지를 보내거나 받을 수 없습니다.",
-        /* ES */ "[Davo Reach-Out]\nCuando Davo Reach-Out está activado, se pueden enviar o recibir mensajes de solicitud de Davo Reach-Out. Si Davo Reach-Out está desactivado, no se pueden enviar ni recibir mensajes de solicitud de Davo Reach-Out.",
-        /* NL */ "[Davo Reach-Out]\nWanneer Davo Reach-Out is ingeschakeld, kunnen Davo Reach-Out-verzoeken worden verzonden of ontvangen. Als Davo Reach-Out is uitgeschakeld, kunnen Davo Reach-Out-verzoeken niet worden verzonden of ontvangen.",
-        /* RU */ "[Davo Reach-Out]\nЕсли функция Davo Reach-Out включена, можно отправлять и получать запросы Davo Reach-Out. Если функция Davo Reach-Out отключена, запросы Davo Reach-Out нельзя ни отправить, ни получить.",
-        /* ZH */ "[Davo Reach-Out]\n启用 Davo Reach-Out 后，可以发送或接收 Davo Reach-Out 请求消息。禁用 Davo Reach-Out 后，将无法发送或接收 Davo Reach-Out 请求消息。",
-        /* FI */ "[Davo Reach-Out]\nKun Davo Reach-Out on käytössä, Davo Reach-Out -pyyntöviestejä voi lähettää ja vastaanottaa. Jos Davo Reach-Out on pois käytöstä, Davo Reach-Out -pyyntöviestejä ei voi lähettää eikä vastaanottaa.",
-        /* CS */ "[Davo Reach-Out]\nJe-li funkce Davo Reach-Out zapnutá, lze odesílat a přijímat zprávy s žádostí Davo Reach-Out. Je-li funkce Davo Reach-Out vypnutá, zprávy s žádostí Davo Reach-Out nelze odesílat ani přijímat.",
-        /* PL */ "[Davo Reach-Out]\nGdy funkcja Davo Reach-Out jest włączona, można wysyłać i odbierać wiadomości z prośbą Davo Reach-Out. Gdy funkcja Davo Reach-Out jest wyłączona, nie można wysyłać ani odbierać wiadomości z prośbą Davo Reach-Out.",
+        /* FR */ "[Fonction Davo Reach-Out]\nLorsque Davo Reach-Out est activé, les messages de demande Davo Reach-Out peuvent être envoyés ou reçus. Si Davo Reach-Out est désactivé, les messages de demande Davo Reach-Out ne peuvent être ni envoyés ni reçus.",
+        /* DE */ "[Davo Reach-Out-Funktion]\nWenn Davo Reach-Out aktiviert ist, können Davo-Reach-Out-Anfragen gesendet und empfangen werden. Wenn Davo Reach-Out deaktiviert ist, können Davo-Reach-Out-Anfragen weder gesendet noch empfangen werden.",
+        /* IT */ "[Funzione Davo Reach-Out]\nQuando Davo Reach-Out è attivato, è possibile inviare o ricevere messaggi di richiesta Davo Reach-Out. Se Davo Reach-Out è disattivato, i messaggi di richiesta Davo Reach-Out non possono essere inviati né ricevuti.",
+        /* JA */ "[Davo リーチアウト]\nDavo リーチアウト を有効にすると、Davo リーチアウト のリクエストメッセージを送受信できます。Davo リーチアウト を無効にすると、Davo リーチアウト のリクエストメッセージを送受信できません。",
+        /* KO */ "[Davo 리치아웃]\nDavo 리치아웃을 활성화하면 Davo 리치아웃 요청 메시지를 보내거나 받을 수 있습니다. Davo 리치아웃을 비활성화하면 Davo 리치아웃 요청 메시지를 보내거나 받을 수 없습니다.",
+        /* ES */ "[Función Davo Reach-Out]\nCuando Davo Reach-Out está activado, se pueden enviar o recibir mensajes de solicitud de Davo Reach-Out. Si Davo Reach-Out está desactivado, no se pueden enviar ni recibir mensajes de solicitud de Davo Reach-Out.",
+        /* NL */ "[Davo Reach-Out-functie]\nWanneer Davo Reach-Out is ingeschakeld, kunnen Davo Reach-Out-verzoeken worden verzonden of ontvangen. Als Davo Reach-Out is uitgeschakeld, kunnen Davo Reach-Out-verzoeken niet worden verzonden of ontvangen.",
+        /* RU */ "[Функция Davo Reach-Out]\nЕсли функция Davo Reach-Out включена, можно отправлять и получать запросы Davo Reach-Out. Если функция Davo Reach-Out отключена, запросы Davo Reach-Out нельзя ни отправить, ни получить.",
+        /* ZH */ "[Davo 主动联络]\n启用 Davo 主动联络 后，可以发送或接收 Davo 主动联络 请求消息。禁用 Davo 主动联络 后，将无法发送或接收 Davo 主动联络 请求消息。",
+        /* FI */ "[Davo Reach-Out -toiminto]\nKun Davo Reach-Out on käytössä, Davo Reach-Out -pyyntöviestejä voi lähettää ja vastaanottaa. Jos Davo Reach-Out on pois käytöstä, Davo Reach-Out -pyyntöviestejä ei voi lähettää eikä vastaanottaa.",
+        /* CS */ "[Funkce Davo Reach-Out]\nJe-li funkce Davo Reach-Out zapnutá, lze odesílat a přijímat zprávy s žádostí Davo Reach-Out. Je-li funkce Davo Reach-Out vypnutá, zprávy s žádostí Davo Reach-Out nelze odesílat ani přijímat.",
+        /* PL */ "[Funkcja Davo Reach-Out]\nGdy funkcja Davo Reach-Out jest włączona, można wysyłać i odbierać wiadomości z prośbą Davo Reach-Out. Gdy funkcja Davo Reach-Out jest wyłączona, nie można wysyłać ani odbierać wiadomości z prośbą Davo Reach-Out.",
     }};
     return PickHelpText(texts, language);
 }
@@ -90,7 +90,7 @@ CString GetHelpTextIntercomOverlaySensitivityMusicRadioGps(int language)
     static constexpr HelpTextTable texts = {{
         /* EN */ "[Intercom-Varoduv Sensitivity]\nIf you talk over the intercom while overlaid audio is playing, the music, FM radio and GPS audio will be lowered to play in the background. You can adjust the intercom sensitivity to activate this background mode. Level 1 has the lowest sensitivity and level 5 has the highest.",
         /* FR */ "[Sensibilité Intercom-Varoduv]\nSi vous parlez par l'intercom pendant la lecture d'un son superposé, le volume de la musique, de la radio FM et du GPS est baissé pour qu'ils soient diffusés en arrière-plan. Vous pouvez régler la sensibilité de l'intercom qui active ce mode d'arrière-plan. Le niveau 1 correspond à la sensibilité la plus faible et le niveau 5 à la plus élevée.",
-        /* DE */ "[Empfindlichkeit Gegensprechen-Varoduv]\nWenn Sie über das Intercom sprechen, während überlagerter Ton wiedergegeben wird, werden Musik, UKW-Radio und GPS-Ton abgesenkt und im Hintergrund wiedergegeben. Sie können die Intercom-Empfindlichkeit einstellen, mit der dieser Hintergrundmodus aktiviert wird. Stufe 1 hat die niedrigste Empfindlichkeit und Stufe 5 die höchste.",
+        /* DE */ "[Empfindlichkeit Intercom-Varoduv]\nWenn Sie über das Intercom sprechen, während überlagerter Ton wiedergegeben wird, werden Musik, UKW-Radio und GPS-Ton abgesenkt und im Hintergrund wiedergegeben. Sie können die Intercom-Empfindlichkeit einstellen, mit der dieser Hintergrundmodus aktiviert wird. Stufe 1 hat die niedrigste Empfindlichkeit und Stufe 5 die höchste.",
         /* IT */ "[Sensibilità Intercom-Varoduv]\nSe si parla all'intercom durante la riproduzione di audio sovrapposto, il volume di musica, radio FM e GPS viene abbassato e l'audio viene riprodotto in sottofondo. È possibile regolare la sensibilità dell'intercom che attiva questa modalità in sottofondo. Il livello 1 ha la sensibilità più bassa e il livello 5 la più alta.",
         /* JA */ "[インカム-Varoduv 感度]\n重ねて再生している音声の再生中にインカムで話すと、音楽、FM ラジオ、GPS の音量が下がりバックグラウンドで再生されます。このバックグラウンドモードを作動させるインカムの感度を調整できます。レベル 1 が最も低い感度、レベル 5 が最も高い感度です。",
         /* KO */ "[인터콤-Varoduv 감도]\n오버레이된 오디오가 재생되는 동안 인터콤으로 말하면 음악, FM 라디오 및 GPS 오디오의 음량이 낮아져 배경에서 재생됩니다. 이 배경 모드를 작동시키는 인터콤 감도를 조정할 수 있습니다. 레벨 1이 가장 낮은 감도이고 레벨 5가 가장 높은 감도입니다.",
@@ -110,7 +110,7 @@ CString GetHelpTextIntercomOverlaySensitivityMusicOnly(int language)
     static constexpr HelpTextTable texts = {{
         /* EN */ "[Intercom-Varoduv Sensitivity]\nIf you talk over the intercom while overlaid music is playing, the music will be lowered to play in the background. You can adjust the intercom sensitivity to activate this background mode. Level 1 has the lowest sensitivity and level 5 has the highest.",
         /* FR */ "[Sensibilité Intercom-Varoduv]\nSi vous parlez par l'intercom pendant la lecture de musique superposée, le volume de la musique est baissé pour qu'elle soit diffusée en arrière-plan. Vous pouvez régler la sensibilité de l'intercom qui active ce mode d'arrière-plan. Le niveau 1 correspond à la sensibilité la plus faible et le niveau 5 à la plus élevée.",
-        /* DE */ "[Empfindlichkeit Gegensprechen-Varoduv]\nWenn Sie über das Intercom sprechen, während überlagerte Musik wiedergegeben wird, wird die Musik abgesenkt und im Hintergrund wiedergegeben. Sie können die Intercom-Empfindlichkeit einstellen, mit der dieser Hintergrundmodus aktiviert wird. Stufe 1 hat die niedrigste Empfindlichkeit und Stufe 5 die höchste.",
+        /* DE */ "[Empfindlichkeit Intercom-Varoduv]\nWenn Sie über das Intercom sprechen, während überlagerte Musik wiedergegeben wird, wird die Musik abgesenkt und im Hintergrund wiedergegeben. Sie können die Intercom-Empfindlichkeit einstellen, mit der dieser Hintergrundmodus aktiviert wird. Stufe 1 hat die niedrigste Empfindlichkeit und Stufe 5 die höchste.",
         /* IT */ "[Sensibilità Intercom-Varoduv]\nSe si parla all'intercom durante la riproduzione di musica sovrapposta, il volume della musica viene abbassato e la musica viene riprodotta in sottofondo. È possibile regolare la sensibilità dell'intercom che attiva questa modalità in sottofondo. Il livello 1 ha la sensibilità più bassa e il livello 5 la più alta.",
         /* JA */ "[インカム-Varoduv 感度]\n重ねて再生している音楽の再生中にインカムで話すと、音楽の音量が下がりバックグラウンドで再生されます。このバックグラウンドモードを作動させるインカムの感度を調整できます。レベル 1 が最も低い感度、レベル 5 が最も高い感度です。",
         /* KO */ "[인터콤-Varoduv 감도]\n오버레이된 음악이 재생되는 동안 인터콤으로 말하면 음악 음량이 낮아져 배경에서 재생됩니다. 이 배경 모드를 작동시키는 인터콤 감도를 조정할 수 있습니다. 레벨 1이 가장 낮은 감도이고 레벨 5가 가장 높은 감도입니다.",
@@ -138,7 +138,7 @@ CString GetHelpTextVoiceAssistant(int language)
         /* NL */ "[Spraakassistent]\nAls de spraakassistent is ingeschakeld, kunt u Siri of de Google Assistent activeren met een spraakopdracht, zoals “Hé Siri” of “Hey Google”. Als u Siri of de Google Assistent niet met uw stem wilt activeren, schakel deze functie dan uit.",
         /* RU */ "[Голосовой помощник]\nЕсли голосовой помощник включён, вы можете вызвать Siri или Google Ассистента голосовой командой, например «Привет, Siri» или «Hey Google». Если вы не хотите вызывать Siri или Google Ассистента голосом, отключите эту функцию.",
         /* ZH */ "[语音助手]\n启用语音助手后，您可以使用“嘿 Siri”或“Hey Google”等语音命令唤醒 Siri 或 Google 助理。如果您不想用语音唤醒 Siri 或 Google 助理，请禁用此功能。",
-        /* FI */ "[Ääniavustaja]\nKun ääniavustaja on käytössä, voit herättää Sirin tai Google Assistantin äänikomennolla, kuten ”Hei Siri” tai ”Hey Google”. Jos et halua herättää Siriä tai Google Assistantia äänelläsi, poista tämä toiminto käytöstä.",
+        /* FI */ "[Voice Assistant]\nKun Voice Assistant on käytössä, voit herättää Sirin tai Google Assistantin äänikomennolla, kuten ”Hei Siri” tai ”Hey Google”. Jos et halua herättää Siriä tai Google Assistantia äänelläsi, poista tämä toiminto käytöstä.",
         /* CS */ "[Hlasový asistent]\nJe-li hlasový asistent zapnutý, můžete Siri nebo Asistenta Google probudit hlasovým příkazem, například „Hey Siri“ nebo „Hey Google“. Pokud nechcete Siri nebo Asistenta Google probouzet hlasem, tuto funkci vypněte.",
         /* PL */ "[Asystent głosowy]\nGdy asystent głosowy jest włączony, możesz wywołać Siri lub Asystenta Google poleceniem głosowym, takim jak „Hej Siri” lub „Hey Google”. Jeśli nie chcesz wywoływać Siri ani Asystenta Google głosem, wyłącz tę funkcję.",
     }};
@@ -169,7 +169,7 @@ CString GetHelpTextSmartphoneConnection(int language)
 {
     static constexpr HelpTextTable texts = {{
         /* EN */ "[Smartphone Connection]\nWhen Smartphone Connection is disabled, you cannot connect to the smartphone.",
-        /* FR */ "[Connexion smartphone]\nLorsque la connexion au smartphone est désactivée, vous ne pouvez pas vous connecter au smartphone.",
+        /* FR */ "[Connexion smartphone]\nLorsque la connexion smartphone est désactivée, vous ne pouvez pas vous connecter au smartphone.",
         /* DE */ "[Smartphone-Verbindung]\nWenn die Smartphone-Verbindung deaktiviert ist, können Sie keine Verbindung mit dem Smartphone herstellen.",
         /* IT */ "[Connessione smartphone]\nQuando la connessione smartphone è disattivata, non è possibile connettersi allo smartphone.",
         /* JA */ "[スマートフォン接続]\nスマートフォン接続を無効にすると、スマートフォンに接続できません。",
@@ -210,7 +210,7 @@ CString GetHelpTextAdvancedFeatures(int language)
     static constexpr HelpTextTable texts = {{
         /* EN */ "[Advanced features]\nAdvanced features activates the advanced features of headset buttons such as conference call, fm scan.",
         /* FR */ "[Fonctions avancées]\nLes fonctions avancées activent les fonctions avancées des boutons du casque, comme l'appel en conférence ou la recherche FM.",
-        /* DE */ "[Erweiterte Funktionen]\nDiese Einstellung aktiviert die erweiterten Funktionen der Headset-Tasten, z. B. Konferenzgespräch und UKW-Sendersuche.",
+        /* DE */ "[Erweiterte Funktionen]\nErweiterte Funktionen aktiviert die erweiterten Funktionen der Headset-Tasten, z. B. Konferenzgespräch und UKW-Sendersuche.",
         /* IT */ "[Funzioni avanzate]\nFunzioni avanzate attiva le funzioni avanzate dei pulsanti dell'auricolare, come la chiamata in conferenza e la ricerca FM.",
         /* JA */ "[詳細機能]\n詳細機能は、電話会議や FM スキャンなど、ヘッドセットのボタンの詳細機能を有効にします。",
         /* KO */ "[고급 기능]\n고급 기능은 전화 회의, FM 검색 등 헤드셋 버튼의 고급 기능을 활성화합니다.",
@@ -232,7 +232,7 @@ CString GetHelpTextHeadsetLanguageWithVoiceCommand(int language)
         /* FR */ "[Langue du casque]\nSélectionnez la langue des messages vocaux et des commandes vocales.",
         /* DE */ "[Headset-Sprache]\nWählen Sie die Sprache der Sprachansagen und Sprachbefehle.",
         /* IT */ "[Lingua dell'auricolare]\nSelezionare la lingua dei messaggi vocali e dei comandi vocali.",
-        /* JA */ "[ヘッドセットの言語]\n音声ガイドと音声コマンドの言語を選択してください。",
+        /* JA */ "[ヘッドセットの言語]\n音声ガイダンスと音声コマンドの言語を選択してください。",
         /* KO */ "[헤드셋 언어]\n음성 안내 및 음성 명령 언어를 선택하십시오.",
         /* ES */ "[Idioma del auricular]\nSeleccione el idioma de los avisos de voz y de los comandos de voz.",
         /* NL */ "[Taal van headset]\nSelecteer de taal van de gesproken meldingen en spraakopdrachten.",
@@ -252,15 +252,15 @@ CString GetHelpTextLanguage(int language)
         /* FR */ "[Langue]\nSélectionnez la langue des messages vocaux.",
         /* DE */ "[Sprache]\nWählen Sie die Sprache der Sprachansagen.",
         /* IT */ "[Lingua]\nSelezionare la lingua dei messaggi vocali.",
-        /* JA */ "[言語]\n音声ガイドの言語を選択してください。",
-        /* KO */ "[언어]\n음성 안내 언어를 선택하십시오.",
+        /* JA */ "[ヘッドセットの言語]\n音声ガイダンスの言語を選択してください。",
+        /* KO */ "[헤드셋 언어]\n음성 안내 언어를 선택하십시오.",
         /* ES */ "[Idioma]\nSeleccione el idioma de los avisos de voz.",
         /* NL */ "[Taal]\nSelecteer de taal van de gesproken meldingen.",
-        /* RU */ "[Язык]\nВыберите язык голосовых подсказок.",
-        /* ZH */ "[语言]\n请选择语音提示的语言。",
-        /* FI */ "[Kieli]\nValitse ääniopasteiden kieli.",
-        /* CS */ "[Jazyk]\nVyberte jazyk hlasových výzev.",
-        /* PL */ "[Język]\nWybierz język komunikatów głosowych.",
+        /* RU */ "[Язык гарнитуры]\nВыберите язык голосовых подсказок.",
+        /* ZH */ "[耳机语言]\n请选择语音提示的语言。",
+        /* FI */ "[Kuulokkeen kieli]\nValitse ääniopasteiden kieli.",
+        /* CS */ "[Jazyk náhlavní soupravy]\nVyberte jazyk hlasových výzev.",
+        /* PL */ "[Język zestawu słuchawkowego]\nWybierz język komunikatów głosowych.",
     }};
     return PickHelpText(texts, language);
 }
@@ -272,7 +272,7 @@ CString GetHelpTextUnitLanguage(int language)
         /* FR */ "[Langue de l'appareil]\nSélectionnez la langue des messages vocaux.",
         /* DE */ "[Gerätesprache]\nWählen Sie die Sprache der Sprachansagen.",
         /* IT */ "[Lingua del dispositivo]\nSelezionare la lingua dei messaggi vocali.",
-        /* JA */ "[本体の言語]\n音声ガイドの言語を選択してください。",
+        /* JA */ "[本体の言語]\n音声ガイダンスの言語を選択してください。",
         /* KO */ "[기기 언어]\n음성 안내 언어를 선택하십시오.",
         /* ES */ "[Idioma de la unidad]\nSeleccione el idioma de los avisos de voz.",
         /* NL */ "[Taal van apparaat]\nSelecteer de taal van de gesproken meldingen.",
@@ -292,7 +292,7 @@ CString GetHelpTextHeadsetLanguage(int language)
         /* FR */ "[Langue du casque]\nSélectionnez la langue des messages vocaux.",
         /* DE */ "[Headset-Sprache]\nWählen Sie die Sprache der Sprachansagen.",
         /* IT */ "[Lingua dell'auricolare]\nSelezionare la lingua dei messaggi vocali.",
-        /* JA */ "[ヘッドセットの言語]\n音声ガイドの言語を選択してください。",
+        /* JA */ "[ヘッドセットの言語]\n音声ガイダンスの言語を選択してください。",
         /* KO */ "[헤드셋 언어]\n음성 안내 언어를 선택하십시오.",
         /* ES */ "[Idioma del auricular]\nSeleccione el idioma de los avisos de voz.",
         /* NL */ "[Taal van headset]\nSelecteer de taal van de gesproken meldingen.",
@@ -349,18 +349,18 @@ CString GetHelpTextVoxSensitivityPhoneIntercom(int language)
 {
     static constexpr HelpTextTable texts = {{
         /* EN */ "[VOX Sensitivity]\nThis feature determines the sensitivity level for VOX Phone and VOX Intercom. Level 5 is the highest sensitivity setting and 1 is the lowest.\nDefault: 3",
-        /* FR */ "[Sensibilité VOX]\nCette fonction détermine le niveau de sensibilité du VOX téléphone et du VOX intercom. Le niveau 5 correspond à la sensibilité la plus élevée et le niveau 1 à la plus faible.\nPar défaut : 3",
+        /* FR */ "[Sensibilité VOX]\nCette fonction détermine le niveau de sensibilité du téléphone VOX et de l'intercom VOX. Le niveau 5 correspond à la sensibilité la plus élevée et le niveau 1 à la plus faible.\nPar défaut : 3",
         /* DE */ "[VOX-Empfindlichkeit]\nDiese Funktion bestimmt die Empfindlichkeitsstufe für VOX-Telefon und VOX-Intercom. Stufe 5 ist die höchste Empfindlichkeit und 1 die niedrigste.\nStandard: 3",
-        /* IT */ "[Sensibilità VOX]\nQuesta funzione determina il livello di sensibilità per VOX telefono e VOX intercom. Il livello 5 è la sensibilità più alta e 1 la più bassa.\nPredefinito: 3",
-        /* JA */ "[VOX感度]\nこの機能は、VOX 電話と VOX インカムの感度レベルを決定します。レベル 5 が最も高い感度、1 が最も低い感度です。\n初期値: 3",
+        /* IT */ "[Sensibilità VOX]\nQuesta funzione determina il livello di sensibilità per Telefono VOX e Intercom VOX. Il livello 5 è la sensibilità più alta e 1 la più bassa.\nPredefinito: 3",
+        /* JA */ "[VOX感度]\nこの機能は、VOX電話とVOXインカムの感度レベルを決定します。レベル 5 が最も高い感度、1 が最も低い感度です。\n初期値: 3",
         /* KO */ "[VOX 감도]\n이 기능은 VOX 전화 및 VOX 인터콤의 감도 레벨을 결정합니다. 레벨 5가 가장 높은 감도이고 1이 가장 낮은 감도입니다.\n기본값: 3",
-        /* ES */ "[Sensibilidad VOX]\nEsta función determina el nivel de sensibilidad del VOX de teléfono y del VOX de intercomunicador. El nivel 5 es la sensibilidad más alta y el 1, la más baja.\nPredeterminado: 3",
+        /* ES */ "[Sensibilidad VOX]\nEsta función determina el nivel de sensibilidad del Teléfono VOX y del Intercomunicador VOX. El nivel 5 es la sensibilidad más alta y el 1, la más baja.\nPredeterminado: 3",
         /* NL */ "[VOX-gevoeligheid]\nDeze functie bepaalt het gevoeligheidsniveau voor VOX-telefoon en VOX-intercom. Niveau 5 is de hoogste gevoeligheid en 1 de laagste.\nStandaard: 3",
-        /* RU */ "[Чувствительность VOX]\nЭта функция определяет уровень чувствительности VOX для телефона и интеркома. Уровень 5 — самая высокая чувствительность, 1 — самая низкая.\nПо умолчанию: 3",
+        /* RU */ "[Чувствительность VOX]\nЭта функция определяет уровень чувствительности функций «VOX-телефон» и «VOX-интерком». Уровень 5 — самая высокая чувствительность, 1 — самая низкая.\nПо умолчанию: 3",
         /* ZH */ "[VOX 灵敏度]\n此功能决定 VOX 电话和 VOX 对讲的灵敏度级别。级别 5 灵敏度最高，1 最低。\n默认值：3",
         /* FI */ "[VOX-herkkyys]\nTämä toiminto määrää VOX-puhelimen ja VOX-sisäpuhelimen herkkyystason. Taso 5 on suurin herkkyys ja 1 pienin.\nOletus: 3",
         /* CS */ "[Citlivost VOX]\nTato funkce určuje úroveň citlivosti pro VOX telefonu a VOX interkomu. Úroveň 5 je nejvyšší citlivost a 1 nejnižší.\nVýchozí: 3",
-        /* PL */ "[Czułość VOX]\nTa funkcja określa poziom czułości VOX telefonu i VOX interkomu. Poziom 5 to najwyższa czułość, a 1 najniższa.\nDomyślnie: 3",
+        /* PL */ "[Czułość VOX]\nTa funkcja określa poziom czułości funkcji Telefon VOX i Interkom VOX. Poziom 5 to najwyższa czułość, a 1 najniższa.\nDomyślnie: 3",
     }};
     return PickHelpText(texts, language);
 }

@@ -11,7 +11,7 @@ CString GetHelpTextRevuIntercomVoxSensitivity(int language)
     static constexpr HelpTextTable texts = {{
         /* EN */ "[Davo Intercom Vox Sensitivity (Default: 3)]\nThe adjustable Davo intercom VOX sensitivity starts voice transmission at one of 5 levels of voice sensitivity. The lower the sensitivity, the louder you must speak.",
         /* FR */ "[Sensibilité VOX de l'intercom Davo (par défaut : 3)]\nLa sensibilité VOX réglable de l'intercom Davo déclenche la transmission de la voix selon l'un des 5 niveaux de sensibilité vocale. Plus la sensibilité est faible, plus vous devez parler fort.",
-        /* DE */ "[VOX-Empfindlichkeit Davo-Gegensprechen (Standard: 3)]\nDie einstellbare VOX-Empfindlichkeit des Davo-Intercoms startet die Sprachübertragung auf einer von 5 Stufen der Sprachempfindlichkeit. Je niedriger die Empfindlichkeit, desto lauter müssen Sie sprechen.",
+        /* DE */ "[VOX-Empfindlichkeit Davo-Intercom (Standard: 3)]\nDie einstellbare VOX-Empfindlichkeit des Davo-Intercoms startet die Sprachübertragung auf einer von 5 Stufen der Sprachempfindlichkeit. Je niedriger die Empfindlichkeit, desto lauter müssen Sie sprechen.",
         /* IT */ "[Sensibilità VOX intercom Davo (predefinita: 3)]\nLa sensibilità VOX regolabile dell'intercom Davo avvia la trasmissione vocale a uno dei 5 livelli di sensibilità vocale. Più bassa è la sensibilità, più forte occorre parlare.",
         /* JA */ "[Davo インカム VOX 感度 (初期値: 3)]\n調整可能な Davo インカムの VOX 感度は、5 段階の音声感度のいずれかで音声送信を開始します。感度が低いほど、大きな声で話す必要があります。",
         /* KO */ "[Davo 인터콤 VOX 감도 (기본값: 3)]\n조정 가능한 Davo 인터콤 VOX 감도는 5단계의 음성 감도 중 하나로 음성 전송을 시작합니다. 감도가 낮을수록 더 크게 말해야 합니다.",
@@ -30,18 +30,18 @@ CString GetHelpTextVoxSensitivityPhone(int language)
 {
     static constexpr HelpTextTable texts = {{
         /* EN */ "[VOX Sensitivity]\nThis sets the VOX sensitivity level for VOX Phone. Level 1 is the lowest sensitivity and level 5 the highest.\nDefault: 3.",
-        /* FR */ "[Sensibilité VOX]\nCe réglage définit le niveau de sensibilité VOX du VOX téléphone. Le niveau 1 correspond à la sensibilité la plus faible et le niveau 5 à la plus élevée.\nPar défaut : 3.",
+        /* FR */ "[Sensibilité VOX]\nCe réglage définit le niveau de sensibilité VOX du téléphone VOX. Le niveau 1 correspond à la sensibilité la plus faible et le niveau 5 à la plus élevée.\nPar défaut : 3.",
         /* DE */ "[VOX-Empfindlichkeit]\nHier stellen Sie die VOX-Empfindlichkeitsstufe für VOX-Telefon ein. Stufe 1 ist die niedrigste Empfindlichkeit und Stufe 5 die höchste.\nStandard: 3.",
-        /* IT */ "[Sensibilità VOX]\nImposta il livello di sensibilità VOX per VOX telefono. Il livello 1 è la sensibilità più bassa e il livello 5 la più alta.\nPredefinito: 3.",
-        /* JA */ "[VOX感度]\nVOX 電話の VOX感度レベルを設定します。レベル 1 が最も低い感度、レベル 5 が最も高い感度です。\n初期値: 3",
+        /* IT */ "[Sensibilità VOX]\nImposta il livello di sensibilità VOX per Telefono VOX. Il livello 1 è la sensibilità più bassa e il livello 5 la più alta.\nPredefinito: 3.",
+        /* JA */ "[VOX感度]\nVOX電話の VOX感度レベルを設定します。レベル 1 が最も低い感度、レベル 5 が最も高い感度です。\n初期値: 3",
         /* KO */ "[VOX 감도]\nVOX 전화의 VOX 감도 레벨을 설정합니다. 레벨 1이 가장 낮은 감도이고 레벨 5가 가장 높은 감도입니다.\n기본값: 3",
-        /* ES */ "[Sensibilidad VOX]\nEstablece el nivel de sensibilidad VOX del VOX de teléfono. El nivel 1 es la sensibilidad más baja y el nivel 5, la más alta.\nPredeterminado: 3.",
+        /* ES */ "[Sensibilidad VOX]\nEstablece el nivel de sensibilidad VOX del Teléfono VOX. El nivel 1 es la sensibilidad más baja y el nivel 5, la más alta.\nPredeterminado: 3.",
         /* NL */ "[VOX-gevoeligheid]\nHiermee stelt u het VOX-gevoeligheidsniveau voor VOX-telefoon in. Niveau 1 is de laagste gevoeligheid en niveau 5 de hoogste.\nStandaard: 3.",
-        /* RU */ "[Чувствительность VOX]\nЗадаёт уровень чувствительности VOX для телефона. Уровень 1 — самая низкая чувствительность, уровень 5 — самая высокая.\nПо умолчанию: 3.",
+        /* RU */ "[Чувствительность VOX]\nЗадаёт уровень чувствительности функции «VOX-телефон». Уровень 1 — самая низкая чувствительность, уровень 5 — самая высокая.\nПо умолчанию: 3.",
         /* ZH */ "[VOX 灵敏度]\n设置 VOX 电话的 VOX 灵敏度级别。级别 1 灵敏度最低，级别 5 灵敏度最高。\n默认值：3。",
         /* FI */ "[VOX-herkkyys]\nTällä asetetaan VOX-puhelimen VOX-herkkyystaso. Taso 1 on pienin herkkyys ja taso 5 suurin.\nOletus: 3.",
         /* CS */ "[Citlivost VOX]\nNastavuje úroveň citlivosti VOX pro VOX telefonu. Úroveň 1 je nejnižší citlivost a úroveň 5 nejvyšší.\nVýchozí: 3.",
-        /* PL */ "[Czułość VOX]\nUstawia poziom czułości VOX dla VOX telefonu. Poziom 1 to najniższa czułość, a poziom 5 najwyższa.\nDomyślnie: 3.",
+        /* PL */ "[Czułość VOX]\nUstawia poziom czułości VOX dla funkcji Telefon VOX. Poziom 1 to najniższa czułość, a poziom 5 najwyższa.\nDomyślnie: 3.",
     }};
     return PickHelpText(texts, language);
 }
@@ -50,12 +50,12 @@ CString GetHelpTextVoxSensitivityFiveToOne(int language)
 {
     static constexpr HelpTextTable texts = {{
         /* EN */ "[VOX Sensitivity]\nSetting of the sensitivity level for phone VOX and intercom VOX, from 5 (highest level of sensitivity) to 1 (lowest level).",
-        /* FR */ "[Sensibilité VOX]\nRéglage du niveau de sensibilité du VOX téléphone et du VOX intercom, de 5 (niveau de sensibilité le plus élevé) à 1 (niveau le plus bas).",
-        /* DE */ "[VOX-Empfindlichkeit]\nEinstellung der Empfindlichkeitsstufe für Telefon-VOX und Intercom-VOX, von 5 (höchste Empfindlichkeitsstufe) bis 1 (niedrigste Stufe).",
-        /* IT */ "[Sensibilità VOX]\nImpostazione del livello di sensibilità per VOX telefono e VOX intercom, da 5 (livello di sensibilità più alto) a 1 (livello più basso).",
+        /* FR */ "[Sensibilité VOX]\nRéglage du niveau de sensibilité du téléphone VOX et de l'intercom VOX, de 5 (niveau de sensibilité le plus élevé) à 1 (niveau le plus bas).",
+        /* DE */ "[VOX-Empfindlichkeit]\nEinstellung der Empfindlichkeitsstufe für VOX-Telefon und VOX-Intercom, von 5 (höchste Empfindlichkeitsstufe) bis 1 (niedrigste Stufe).",
+        /* IT */ "[Sensibilità VOX]\nImpostazione del livello di sensibilità per Telefono VOX e Intercom VOX, da 5 (livello di sensibilità più alto) a 1 (livello più basso).",
         /* JA */ "[VOX感度]\n電話 VOX とインカム VOX の感度レベルを 5 (最も高い感度) から 1 (最も低いレベル) までの範囲で設定します。",
         /* KO */ "[VOX 감도]\n전화 VOX 및 인터콤 VOX의 감도 레벨을 5(가장 높은 감도)에서 1(가장 낮은 레벨)까지 설정합니다.",
-        /* ES */ "[Sensibilidad VOX]\nAjuste del nivel de sensibilidad del VOX de teléfono y del VOX de intercomunicador, de 5 (nivel de sensibilidad más alto) a 1 (nivel más bajo).",
+        /* ES */ "[Sensibilidad VOX]\nAjuste del nivel de sensibilidad del Teléfono VOX y del Intercomunicador VOX, de 5 (nivel de sensibilidad más alto) a 1 (nivel más bajo).",
         /* NL */ "[VOX-gevoeligheid]\nInstelling van het gevoeligheidsniveau voor telefoon-VOX en intercom-VOX, van 5 (hoogste gevoeligheidsniveau) tot 1 (laagste niveau).",
         /* RU */ "[Чувствительность VOX]\nНастройка уровня чувствительности VOX телефона и VOX интеркома от 5 (самый высокий уровень чувствительности) до 1 (самый низкий уровень).",
         /* ZH */ "[VOX 灵敏度]\n设置电话 VOX 和对讲 VOX 的灵敏度级别，从 5（最高灵敏度）到 1（最低级别）。",
@@ -70,18 +70,18 @@ CString GetHelpTextVoxSensitivityHighMediumLow(int language)
 {
     static constexpr HelpTextTable texts = {{
         /* EN */ "[VOX Sensitivity]\nThe sensitivity of VOX Phone and VOX Intercom can be set to High, Medium or Low.\nDefault setting: Medium",
-        /* FR */ "[Sensibilité VOX]\nLa sensibilité du VOX téléphone et du VOX intercom peut être réglée sur Élevée, Moyenne ou Faible.\nRéglage par défaut : Moyenne",
+        /* FR */ "[Sensibilité VOX]\nLa sensibilité du téléphone VOX et de l'intercom VOX peut être réglée sur Élevée, Moyenne ou Faible.\nRéglage par défaut : Moyenne",
         /* DE */ "[VOX-Empfindlichkeit]\nDie Empfindlichkeit von VOX-Telefon und VOX-Intercom kann auf Hoch, Mittel oder Niedrig eingestellt werden.\nStandardeinstellung: Mittel",
-        /* IT */ "[Sensibilità VOX]\nLa sensibilità di VOX telefono e VOX intercom può essere impostata su Alta, Media o Bassa.\nImpostazione predefinita: Media",
-        /* JA */ "[VOX感度]\nVOX 電話と VOX インカムの感度は、高、中、低に設定できます。\n初期設定: 中",
+        /* IT */ "[Sensibilità VOX]\nLa sensibilità di Telefono VOX e Intercom VOX può essere impostata su Alta, Media o Bassa.\nImpostazione predefinita: Media",
+        /* JA */ "[VOX感度]\nVOX電話とVOXインカムの感度は、高、中、低に設定できます。\n初期設定: 中",
         /* KO */ "[VOX 감도]\nVOX 전화 및 VOX 인터콤의 감도는 높음, 보통, 낮음으로 설정할 수 있습니다.\n기본 설정: 보통",
-        /* ES */ "[Sensibilidad VOX]\nLa sensibilidad del VOX de teléfono y del VOX de intercomunicador se puede ajustar en Alta, Media o Baja.\nAjuste predeterminado: Media",
+        /* ES */ "[Sensibilidad VOX]\nLa sensibilidad del Teléfono VOX y del Intercomunicador VOX se puede ajustar en Alta, Media o Baja.\nAjuste predeterminado: Media",
         /* NL */ "[VOX-gevoeligheid]\nDe gevoeligheid van VOX-telefoon en VOX-intercom kan worden ingesteld op Hoog, Middel of Laag.\nStandaardinstelling: Middel",
-        /* RU */ "[Чувствительность VOX]\nЧувствительность VOX телефона и VOX интеркома можно установить на высокую, среднюю или низкую.\nЗначение по умолчанию: средняя",
+        /* RU */ "[Чувствительность VOX]\nЧувствительность функций «VOX-телефон» и «VOX-интерком» можно установить на высокую, среднюю или низкую.\nЗначение по умолчанию: средняя",
         /* ZH */ "[VOX 灵敏度]\nVOX 电话和 VOX 对讲的灵敏度可设为高、中或低。\n默认设置：中",
-        /* FI */ "[VOX-herkkyys]\nVOX-puhelimen ja VOX-sisäpuhelimen herkkyydeksi voi asettaa korkea, keski tai matala.\nOletusasetus: keski",
+        /* FI */ "[VOX-herkkyys]\nVOX-puhelimen ja VOX-sisäpuhelimen herkkyydeksi voi valita Korkea, Normaali tai Matala.\nOletusasetus: Normaali",
         /* CS */ "[Citlivost VOX]\nCitlivost VOX telefonu a VOX interkomu lze nastavit na vysokou, střední nebo nízkou.\nVýchozí nastavení: střední",
-        /* PL */ "[Czułość VOX]\nCzułość VOX telefonu i VOX interkomu można ustawić na wysoką, średnią lub niską.\nUstawienie domyślne: średnia",
+        /* PL */ "[Czułość VOX]\nCzułość funkcji Telefon VOX i Interkom VOX można ustawić na wysoką, średnią lub niską.\nUstawienie domyślne: średnia",
     }};
     return PickHelpText(texts, language);
 }
@@ -113,7 +113,7 @@ CString GetHelpTextHdIntercom(int language)
     static constexpr HelpTextTable texts = {{
         /* EN */ "[HD Intercom]\nIf enabled, this function turns the audio quality of the coupled  intercom from standard to HD (High Definition)",
         /* FR */ "[Intercom HD]\nSi cette fonction est activée, elle fait passer la qualité audio de l'intercom couplé de standard à HD (haute définition).",
-        /* DE */ "[HD-Gegensprechen]\nWenn diese Funktion aktiviert ist, wird die Audioqualität des gekoppelten Intercoms von Standard auf HD (High Definition) umgestellt.",
+        /* DE */ "[HD-Intercom]\nWenn diese Funktion aktiviert ist, wird die Audioqualität des gekoppelten Intercoms von Standard auf HD (High Definition) umgestellt.",
         /* IT */ "[Intercom HD]\nSe attivata, questa funzione porta la qualità audio dell'intercom accoppiato da standard a HD (alta definizione).",
         /* JA */ "[HDインカム]\n%s を有効にすると、ペアリングしたインカムの音質が標準から HD (高解像度) に切り替わります。",
         /* KO */ "[HD 인터콤]\n%s 기능을 활성화하면 페어링된 인터콤의 음질이 표준에서 HD(고화질)로 바뀝니다.",
@@ -132,9 +132,9 @@ CString GetHelpTextEightWayIntercom(int language)
 {
     static constexpr HelpTextTable texts = {{
         /* EN */ "[Eight-way Intercom]\nIf %s is disabled, the default settings are optimized for four-way intercom transmission. When %s is enabled, the intercom settings are enhanced.",
-        /* FR */ "[Intercom à huit]\nSi %s est désactivé, les réglages par défaut sont optimisés pour une transmission intercom à quatre. Lorsque %s est activé, les réglages de l'intercom sont améliorés.",
-        /* DE */ "[8-Wege-Gegensprechen]\nWenn %s deaktiviert ist, sind die Standardeinstellungen für eine Intercom-Übertragung mit vier Teilnehmern optimiert. Wenn %s aktiviert ist, werden die Intercom-Einstellungen erweitert.",
-        /* IT */ "[Intercom a otto]\nSe %s è disattivato, le impostazioni predefinite sono ottimizzate per la trasmissione intercom a quattro vie. Quando %s è attivato, le impostazioni dell'intercom vengono potenziate.",
+        /* FR */ "[Intercom à 8 voies]\nSi %s est désactivé, les réglages par défaut sont optimisés pour une transmission intercom à 4 voies. Lorsque %s est activé, les réglages de l'intercom sont améliorés.",
+        /* DE */ "[8-Wege-Intercom]\nWenn %s deaktiviert ist, sind die Standardeinstellungen für eine Intercom-Übertragung mit vier Teilnehmern optimiert. Wenn %s aktiviert ist, werden die Intercom-Einstellungen erweitert.",
+        /* IT */ "[Intercom a 8 vie]\nSe %s è disattivato, le impostazioni predefinite sono ottimizzate per la trasmissione intercom a quattro vie. Quando %s è attivato, le impostazioni dell'intercom vengono potenziate.",
         /* JA */ "[8ウェイインカム]\n%s が無効の場合、初期設定は 4 ウェイのインカム通信に最適化されています。%s を有効にすると、インカムの設定が強化されます。",
         /* KO */ "[8인 인터콤]\n%s이(가) 비활성화되어 있으면 기본 설정이 4인 인터콤 전송에 최적화됩니다. %s을(를) 활성화하면 인터콤 설정이 향상됩니다.",
         /* ES */ "[Intercomunicador de ocho vías]\nSi %s está desactivado, los ajustes predeterminados están optimizados para la transmisión por intercomunicador de cuatro vías. Cuando %s está activado, los ajustes del intercomunicador se mejoran.",
@@ -157,8 +157,8 @@ CString GetHelpTextVoicePrompt(int language)
         /* IT */ "[Messaggi vocali]\nSe disattivata, i messaggi audio del sistema vengono ridotti a quelli essenziali e necessari.",
         /* JA */ "[音声ガイダンス]\n無効にすると、システムの音声メッセージが重要かつ必要なメッセージだけに減ります。",
         /* KO */ "[음성 안내]\n비활성화하면 시스템의 음성 메시지가 필수적이고 꼭 필요한 메시지로 줄어듭니다.",
-        /* ES */ "[Mensajes de voz]\nSi está desactivada, los mensajes de audio del sistema se reducen a los mensajes esenciales y necesarios.",
-        /* NL */ "[Gesproken berichten]\nAls deze functie is uitgeschakeld, geeft het systeem alleen nog de essentiële en noodzakelijke audiomeldingen.",
+        /* ES */ "[Avisos de voz]\nSi está desactivada, los mensajes de audio del sistema se reducen a los mensajes esenciales y necesarios.",
+        /* NL */ "[Gesproken meldingen]\nAls deze functie is uitgeschakeld, geeft het systeem alleen nog de essentiële en noodzakelijke audiomeldingen.",
         /* RU */ "[Голосовые подсказки]\nЕсли функция отключена, звуковые сообщения системы сокращаются до самых важных и необходимых.",
         /* ZH */ "[语音提示]\n禁用后，系统的语音消息将减少为必要的基本消息。",
         /* FI */ "[Ääniopasteet]\nKun tämä on pois käytöstä, järjestelmän ääniviestit rajoitetaan olennaisiin ja välttämättömiin viesteihin.",
@@ -175,7 +175,7 @@ CString GetHelpTextVoxIntercom(int language)
     static constexpr HelpTextTable texts = {{
         /* EN */ "[VOX Intercom]\nIf enabled, and with systems already paired up, this function allows the intercom connection by uttering any word sufficiently loudly. ",
         /* FR */ "[Intercom VOX]\nSi cette fonction est activée et que les systèmes sont déjà appairés, elle permet d'établir la connexion intercom en prononçant n'importe quel mot suffisamment fort.",
-        /* DE */ "[VOX-Gegensprechen]\nWenn diese Funktion aktiviert ist und die Systeme bereits gekoppelt sind, können Sie die Intercom-Verbindung herstellen, indem Sie ein beliebiges Wort ausreichend laut sprechen.",
+        /* DE */ "[VOX-Intercom]\nWenn diese Funktion aktiviert ist und die Systeme bereits gekoppelt sind, können Sie die Intercom-Verbindung herstellen, indem Sie ein beliebiges Wort ausreichend laut sprechen.",
         /* IT */ "[Intercom VOX]\nSe attivata, e con i sistemi già accoppiati, questa funzione consente di avviare la connessione intercom pronunciando una parola qualsiasi a voce sufficientemente alta.",
         /* JA */ "[VOXインカム]\n%s を有効にすると、任意の言葉を十分に大きな声で発するだけでインカム接続を開始できます。%s は、システムがすでにペアリングされている場合に機能します。",
         /* KO */ "[VOX 인터콤]\n%s 기능을 활성화하면 아무 단어나 충분히 크게 말하기만 해도 인터콤 연결을 시작할 수 있습니다. %s 기능은 시스템이 이미 페어링되어 있을 때 작동합니다.",
@@ -198,7 +198,7 @@ CString GetHelpTextHdVoice(int language)
         /* DE */ "[HD Voice]\nHD Voice verbessert die Audioqualität beim Freisprechen von normal auf HD.",
         /* IT */ "[HD Voice]\nHD Voice porta la qualità audio del vivavoce da normale a HD.",
         /* JA */ "[HDボイス]\nHDボイスは、ハンズフリー通話の音質を通常から HD に変換します。",
-        /* KO */ "[HD Voice]\nHD 보이스는 핸즈프리 통화 음질을 일반에서 HD로 바꿉니다.",
+        /* KO */ "[HD Voice]\nHD Voice는 핸즈프리 통화 음질을 일반에서 HD로 바꿉니다.",
         /* ES */ "[Voz HD]\nVoz HD convierte la calidad de audio de manos libres de normal a HD.",
         /* NL */ "[HD-spraak]\nHD-spraak zet de geluidskwaliteit van handsfree bellen om van normaal naar HD.",
         /* RU */ "[HD Voice]\nФункция HD Voice повышает качество звука громкой связи с обычного до HD.",
@@ -215,7 +215,7 @@ CString GetHelpTextVoiceCommand(int language)
     static constexpr HelpTextTable texts = {{
         /* EN */ "[Voice Command]\nThe voice command of the headset lets you carry out certain operations by voice, so you can control the headset completely hands-free through voice recognition.",
         /* FR */ "[Commande vocale]\nLa commande vocale du casque vous permet d'effectuer certaines opérations à la voix, de sorte que vous pouvez contrôler le casque entièrement en mains libres grâce à la reconnaissance vocale.",
-        /* DE */ "[Sprachbefehl]\nMit der Sprachsteuerung des Headsets führen Sie bestimmte Vorgänge per Stimme aus, sodass Sie das Headset dank Spracherkennung vollständig freihändig bedienen können.",
+        /* DE */ "[Sprachbefehl]\nMit den Sprachbefehlen des Headsets führen Sie bestimmte Vorgänge per Stimme aus, sodass Sie das Headset dank Spracherkennung vollständig freihändig bedienen können.",
         /* IT */ "[Comando vocale]\nIl comando vocale dell'auricolare consente di eseguire determinate operazioni con la voce, in modo da controllare l'auricolare completamente a mani libere grazie al riconoscimento vocale.",
         /* JA */ "[音声コマンド]\nヘッドセットの音声コマンドを使うと、特定の操作を声で実行できるため、音声認識によってヘッドセットを完全にハンズフリーで操作できます。",
         /* KO */ "[음성 명령]\n헤드셋의 음성 명령으로 특정 작업을 음성으로 수행할 수 있으므로, 음성 인식을 통해 헤드셋을 완전히 핸즈프리로 제어할 수 있습니다.",

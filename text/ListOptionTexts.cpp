@@ -16,7 +16,7 @@ const TextArray g_textLowMediumHighOptions({
     /* nl */ {"Laag", "Middel", "Hoog"},
     /* ru */ {"Низкая", "Средняя", "Высок."},
     /* zh */ {"低", "中", "高"},
-    /* fi */ {"Matala", "Keski", "Korkea"},
+    /* fi */ {"Matala", "Normaali", "Korkea"},
     /* cs */ {"Nízká", "Střední", "Vysoká"},
     /* pl */ {"Niska", "Średnia", "Wysoka"},
 });

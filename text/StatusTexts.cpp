@@ -35,7 +35,7 @@ LanguageTexts g_formatProceed = {
     /* de */ "Drücken Sie [%s], um fortzufahren.",
     /* it */ "Premere [%s] per procedere.",
     /* ja */ "「%s」を押して続行してください。",
-    /* ko */ "계속하려면 %s을(를) 누르세요.",
+    /* ko */ "계속하려면 %s을(를) 누르십시오.",
     /* es */ "Pulse [%s] para continuar.",
     /* nl */ "Druk op [%s] om door te gaan.",
     /* ru */ "Нажмите [%s], чтобы продолжить.",
@@ -54,11 +54,11 @@ LanguageTexts g_formatReadyFor = {
     /* ko */ "%s 준비 완료",
     /* es */ "Listo para %s",
     /* nl */ "Klaar voor %s",
-    /* ru */ "Готово: %s",
+    /* ru */ "Можно начать: %s",
     /* zh */ "%s 已准备就绪",
-    /* fi */ "Valmis: %s",
+    /* fi */ "Voit aloittaa: %s",
     /* cs */ "Připraveno: %s",
-    /* pl */ "Gotowe: %s",
+    /* pl */ "Można rozpocząć: %s",
 };
 
 // Filled twice: first the backup notice into "%s", which turns "%%s" into the
@@ -72,11 +72,11 @@ LanguageTexts g_formatReadyForWithoutBackup = {
     /* ko */ "%%s 준비 완료. %s",
     /* es */ "Listo para %%s. %s",
     /* nl */ "Klaar voor %%s. %s",
-    /* ru */ "Готово: %%s. %s",
+    /* ru */ "Можно начать: %%s. %s",
     /* zh */ "%%s 已准备就绪。%s",
-    /* fi */ "Valmis: %%s. %s",
+    /* fi */ "Voit aloittaa: %%s. %s",
     /* cs */ "Připraveno: %%s. %s",
-    /* pl */ "Gotowe: %%s. %s",
+    /* pl */ "Można rozpocząć: %%s. %s",
 };
 // clang-format on
 
@@ -125,7 +125,7 @@ CString GetTextPageInProgress(int page, int /*statusWord*/, int language)
             /* zh */ "正在更新固件。",
             /* fi */ "Laiteohjelmistoa päivitetään.",
             /* cs */ "Probíhá aktualizace firmwaru.",
-            /* pl */ "Trwa aktualizacja oprogramowania.",
+            /* pl */ "Trwa aktualizacja oprogramowania układowego.",
         },
         {
             /* en */ "On restoring firmware.",
@@ -140,7 +140,7 @@ CString GetTextPageInProgress(int page, int /*statusWord*/, int language)
             /* zh */ "正在恢复固件。",
             /* fi */ "Laiteohjelmistoa palautetaan.",
             /* cs */ "Probíhá obnovení firmwaru.",
-            /* pl */ "Trwa przywracanie oprogramowania.",
+            /* pl */ "Trwa przywracanie oprogramowania układowego.",
         },
         {
             /* en */ "On saving device setting.",
@@ -212,7 +212,7 @@ CString GetTextPageSucceeded(int page, int /*statusWord*/, int language)
             /* zh */ "固件更新成功",
             /* fi */ "Laiteohjelmisto päivitetty onnistuneesti",
             /* cs */ "Firmware byl úspěšně aktualizován",
-            /* pl */ "Oprogramowanie zostało zaktualizowane",
+            /* pl */ "Oprogramowanie układowe zostało zaktualizowane",
         },
         {
             /* en */ "Firmware restored successfully",
@@ -227,7 +227,7 @@ CString GetTextPageSucceeded(int page, int /*statusWord*/, int language)
             /* zh */ "固件恢复成功",
             /* fi */ "Laiteohjelmisto palautettu onnistuneesti",
             /* cs */ "Firmware byl úspěšně obnoven",
-            /* pl */ "Oprogramowanie zostało przywrócone",
+            /* pl */ "Oprogramowanie układowe zostało przywrócone",
         },
         {
             /* en */ "Device setting saved successfully",
@@ -281,7 +281,7 @@ CString GetTextPageFailed(int page, int /*statusWord*/, int language)
             /* zh */ "固件更新失败",
             /* fi */ "Laiteohjelmiston päivitys epäonnistui",
             /* cs */ "Aktualizace firmwaru se nezdařila",
-            /* pl */ "Nie udało się zaktualizować oprogramowania",
+            /* pl */ "Nie udało się zaktualizować oprogramowania układowego",
         },
         {
             /* en */ "Failed to restore firmware",
@@ -296,7 +296,7 @@ CString GetTextPageFailed(int page, int /*statusWord*/, int language)
             /* zh */ "固件恢复失败",
             /* fi */ "Laiteohjelmiston palautus epäonnistui",
             /* cs */ "Obnovení firmwaru se nezdařilo",
-            /* pl */ "Nie udało się przywrócić oprogramowania",
+            /* pl */ "Nie udało się przywrócić oprogramowania układowego",
         },
         {
             /* en */ "Failed to save device setting",
@@ -326,14 +326,14 @@ CString GetTextFirmwareVersionNotSupported(int language)
         /* de */ "Die Firmware-Version wird vom KORVI EVO nicht unterstützt. Aktualisieren Sie auf die neueste Firmware-Version des KORVI EVO.",
         /* it */ "La versione del firmware non è supportata dal KORVI EVO. Aggiornare all'ultima versione del firmware del KORVI EVO.",
         /* ja */ "このファームウェアバージョンはKORVI EVOではサポートされていません。KORVI EVOのファームウェアを最新バージョンにアップデートしてください。",
-        /* ko */ "지원되지 않는 펌웨어 버전입니다. 먼저 최신 버전의 펌웨어로 업데이트하세요.",
+        /* ko */ "지원되지 않는 펌웨어 버전입니다. 먼저 최신 버전의 펌웨어로 업데이트하십시오.",
         /* es */ "La versión del firmware no es compatible con el KORVI EVO. Actualice a la última versión del firmware del KORVI EVO.",
         /* nl */ "Deze firmwareversie wordt niet ondersteund door de KORVI EVO. Werk bij naar de nieuwste firmware van de KORVI EVO.",
         /* ru */ "Эта версия прошивки не поддерживается KORVI EVO. Обновите KORVI EVO до последней версии прошивки.",
         /* zh */ "KORVI EVO 不支持此固件版本。请将 KORVI EVO 固件更新到最新版本。",
         /* fi */ "KORVI EVO ei tue tätä laiteohjelmistoversiota. Päivitä KORVI EVO:n laiteohjelmisto uusimpaan versioon.",
         /* cs */ "Tato verze firmwaru není podporována zařízením KORVI EVO. Aktualizujte firmware KORVI EVO na nejnovější verzi.",
-        /* pl */ "Ta wersja oprogramowania nie jest obsługiwana przez KORVI EVO. Zaktualizuj oprogramowanie KORVI EVO do najnowszej wersji.",
+        /* pl */ "Ta wersja oprogramowania układowego nie jest obsługiwana przez KORVI EVO. Zaktualizuj oprogramowanie układowe KORVI EVO do najnowszej wersji.",
     };
     return SelectText(texts, language);
 }

@@ -390,7 +390,7 @@ CString GetTextPairingButton(int language)
 {
     static constexpr LanguageTexts texts = {
         /* en */ "Pairing Button",
-        /* fr */ "le Bouton d'appairage",
+        /* fr */ "le Bouton de couplage",
         /* de */ "die Kopplungstaste",
         /* it */ "il tasto di associazione",
         /* ja */ "ペアリングボタン",
@@ -445,7 +445,7 @@ CString GetTextPageTitle(int page, int language)
             /* en */ "FIRMWARE UPDATE",
             /* fr */ "MISE À JOUR",
             /* de */ "FIRMWARE-UPDATE",
-            /* it */ "AGGIORNA FIRMWARE",
+            /* it */ "AGGIORNAMENTO",
             /* ja */ "ファームウェア更新",
             /* ko */ "펌웨어 업데이트",
             /* es */ "ACTUALIZACIÓN",
@@ -464,7 +464,7 @@ CString GetTextPageTitle(int page, int language)
             /* ja */ "ファームウェアの復元",
             /* ko */ "펌웨어 복원",
             /* es */ "RESTAURACIÓN",
-            /* nl */ "FIRMWARE HERSTELLEN",
+            /* nl */ "FIRMWAREHERSTEL",
             /* ru */ "ВОССТАНОВЛЕНИЕ",
             /* zh */ "固件恢复",
             /* fi */ "PALAUTUS",

@@ -40,7 +40,7 @@ CString GetTextFirmwareManagementMode(int language)
         /* zh */ "固件管理模式",
         /* fi */ "Laiteohjelmiston hallintatila",
         /* cs */ "Režim správy firmwaru",
-        /* pl */ "Tryb zarządzania oprogramowaniem sprzętowym",
+        /* pl */ "Tryb zarządzania oprogramowaniem układowym",
     };
     return SelectText(texts, language);
 }
@@ -53,7 +53,7 @@ CString GetTextCheckYourSdCard(int language)
         /* de */ "Überprüfen Sie Ihre microSD-Karte.",
         /* it */ "Controllare la scheda microSD.",
         /* ja */ "microSDカードを確認してください。",
-        /* ko */ "microSD 카드를 확인하세요.",
+        /* ko */ "microSD 카드를 확인하십시오.",
         /* es */ "Compruebe su tarjeta microSD.",
         /* nl */ "Controleer uw microSD-kaart.",
         /* ru */ "Проверьте карту microSD.",
@@ -73,7 +73,7 @@ CString GetTextTryAgain(int language)
         /* de */ "Erneut versuchen",
         /* it */ "Riprovare",
         /* ja */ "再試行してください",
-        /* ko */ "다시 시도하세요",
+        /* ko */ "다시 시도하십시오",
         /* es */ "Inténtelo de nuevo",
         /* nl */ "Probeer het opnieuw",
         /* ru */ "Повторите попытку",
@@ -100,7 +100,7 @@ CString GetTextCameraFirmwareUpdateFailed(int language)
         /* zh */ "相机固件更新失败",
         /* fi */ "Kameran laiteohjelmiston päivitys epäonnistui",
         /* cs */ "Aktualizace firmwaru kamery se nezdařila",
-        /* pl */ "Aktualizacja oprogramowania kamery nie powiodła się",
+        /* pl */ "Aktualizacja oprogramowania układowego kamery nie powiodła się",
     };
     return SelectText(texts, language);
 }
@@ -118,7 +118,7 @@ CString GetTextNotTheRecognizedDevice(int language)
         /* nl */ "Niet het herkende apparaat",
         /* ru */ "Это не распознанное устройство",
         /* zh */ "不是已识别的设备",
-        /* fi */ "Ei tunnistettu laite",
+        /* fi */ "Tämä ei ole tunnistettu laite",
         /* cs */ "Nejde o rozpoznané zařízení",
         /* pl */ "To nie jest rozpoznane urządzenie",
     };
@@ -133,7 +133,7 @@ CString GetTextRecognizedDeviceNotConnected(int language)
         /* de */ "Das erkannte Gerät ist nicht angeschlossen oder nicht dasselbe wie das angeschlossene Gerät.\nWählen Sie das richtige Gerät aus.\n",
         /* it */ "Il dispositivo riconosciuto non è collegato o non è lo stesso del dispositivo collegato.\nSelezionare il dispositivo appropriato.\n",
         /* ja */ "認識されたデバイスが接続されていないか、接続されているデバイスと異なります。\n適切なデバイスを選択してください。\n",
-        /* ko */ "인식된 장치가 연결되어 있지 않거나 연결된 장치와 다릅니다.\n알맞은 장치를 선택하세요.\n",
+        /* ko */ "인식된 장치가 연결되어 있지 않거나 연결된 장치와 다릅니다.\n알맞은 장치를 선택하십시오.\n",
         /* es */ "El dispositivo reconocido no está conectado o no es el mismo que el dispositivo conectado.\nSeleccione el dispositivo adecuado.\n",
         /* nl */ "Het herkende apparaat is niet aangesloten of is niet hetzelfde als het aangesloten apparaat.\nSelecteer het juiste apparaat.\n",
         /* ru */ "Распознанное устройство не подключено или не совпадает с подключенным устройством.\nВыберите нужное устройство.\n",
@@ -220,7 +220,7 @@ CString GetTextCannotMakeBackupFirmware(int language)
         /* zh */ "无法创建备份固件",
         /* fi */ "Laiteohjelmistosta ei voi tehdä varmuuskopiota",
         /* cs */ "Nelze vytvořit záložní firmware",
-        /* pl */ "Nie można utworzyć kopii zapasowej oprogramowania",
+        /* pl */ "Nie można utworzyć kopii zapasowej oprogramowania układowego",
     };
     return SelectText(texts, language);
 }
@@ -240,7 +240,7 @@ CString GetTextNoBackupFirmware(int language)
         /* zh */ "没有备份固件",
         /* fi */ "EI varmuuskopioitua laiteohjelmistoa",
         /* cs */ "ŽÁDNÝ záložní firmware",
-        /* pl */ "BRAK kopii zapasowej oprogramowania",
+        /* pl */ "BRAK kopii zapasowej oprogramowania układowego",
     };
     return SelectText(texts, language);
 }
@@ -260,7 +260,7 @@ CString GetTextNoBackupFirmwareOnServer(int language)
         /* zh */ "服务器上没有备份固件",
         /* fi */ "Palvelimella ei ole varmuuskopioitua laiteohjelmistoa",
         /* cs */ "Na serveru není žádný záložní firmware",
-        /* pl */ "Brak kopii zapasowej oprogramowania na serwerze",
+        /* pl */ "Brak kopii zapasowej oprogramowania układowego na serwerze",
     };
     return SelectText(texts, language);
 }
@@ -280,7 +280,7 @@ CString GetTextCheckingFirmware(int language)
         /* zh */ "正在检查固件",
         /* fi */ "Tarkistetaan laiteohjelmistoa",
         /* cs */ "Kontrola firmwaru",
-        /* pl */ "Sprawdzanie oprogramowania",
+        /* pl */ "Sprawdzanie oprogramowania układowego",
     };
     return SelectText(texts, language);
 }
@@ -300,7 +300,7 @@ CString GetTextCheckingBackupFirmware(int language)
         /* zh */ "正在检查备份固件",
         /* fi */ "Tarkistetaan varmuuskopioitua laiteohjelmistoa",
         /* cs */ "Kontrola záložního firmwaru",
-        /* pl */ "Sprawdzanie kopii zapasowej oprogramowania",
+        /* pl */ "Sprawdzanie kopii zapasowej oprogramowania układowego",
     };
     return SelectText(texts, language);
 }
@@ -320,7 +320,7 @@ CString GetTextFirmwareCorrupted(int language)
         /* zh */ "固件已损坏",
         /* fi */ "Laiteohjelmisto on vioittunut",
         /* cs */ "Firmware je poškozený",
-        /* pl */ "Oprogramowanie jest uszkodzone",
+        /* pl */ "Oprogramowanie układowe jest uszkodzone",
     };
     return SelectText(texts, language);
 }
@@ -340,7 +340,7 @@ LanguageTexts g_formatFirmwareNotForModel = {
     /* zh */ "固件不适用于%s",
     /* fi */ "Laiteohjelmisto ei ole tarkoitettu laitteelle %s",
     /* cs */ "Firmware není určen pro %s",
-    /* pl */ "Oprogramowanie nie jest przeznaczone dla %s",
+    /* pl */ "Oprogramowanie układowe nie jest przeznaczone dla %s",
 };
 
 CString GetTextFirmwareNotForModel(ProductId productId, int language)
@@ -365,7 +365,7 @@ CString GetTextWithoutBackupFirmware(int language)
         /* zh */ "不含备份固件",
         /* fi */ "ilman varmuuskopioitua laiteohjelmistoa",
         /* cs */ "bez záložního firmwaru",
-        /* pl */ "bez kopii zapasowej oprogramowania",
+        /* pl */ "bez kopii zapasowej oprogramowania układowego",
     };
     return SelectText(texts, language);
 }
@@ -385,7 +385,7 @@ CString GetTextAboutToMakeBackupFirmware(int language)
         /* zh */ "即将创建备份固件",
         /* fi */ "varmuuskopio laiteohjelmistosta luodaan pian",
         /* cs */ "chystá se vytvoření záložního firmwaru",
-        /* pl */ "za chwilę zostanie utworzona kopia zapasowa oprogramowania",
+        /* pl */ "za chwilę zostanie utworzona kopia zapasowa oprogramowania układowego",
     };
     return SelectText(texts, language);
 }
@@ -417,7 +417,7 @@ LanguageTexts g_formatPressButton = {
     /* de */ "Drücken Sie die Schaltfläche [%s]",
     /* it */ "Premere il pulsante [%s]",
     /* ja */ "[%s]ボタンを押してください",
-    /* ko */ "[%s] 버튼을 누르세요",
+    /* ko */ "[%s] 버튼을 누르십시오",
     /* es */ "Pulse el botón [%s]",
     /* nl */ "Druk op de knop [%s]",
     /* ru */ "Нажмите кнопку [%s]",
@@ -434,14 +434,14 @@ LanguageTexts g_formatAfterSelectingVoicePrompt = {
     /* fr */ "%s après avoir sélectionné la langue des messages vocaux",
     /* de */ "%s, nachdem Sie die Sprache der Sprachansagen gewählt haben",
     /* it */ "%s dopo aver selezionato la lingua dei messaggi vocali",
-    /* ja */ "音声ガイドの言語を選択した後、%s",
+    /* ja */ "音声ガイダンスの言語を選択した後、%s",
     /* ko */ "음성 안내 언어를 선택한 후 %s",
-    /* es */ "%s después de seleccionar el idioma de las indicaciones de voz",
+    /* es */ "%s después de seleccionar el idioma de los avisos de voz",
     /* nl */ "%s na het selecteren van de taal van de gesproken meldingen",
     /* ru */ "%s после выбора языка голосовых подсказок",
     /* zh */ "选择语音提示语言后，%s",
-    /* fi */ "%s, kun olet valinnut äänikehotteiden kielen",
-    /* cs */ "%s po výběru jazyka hlasových pokynů",
+    /* fi */ "%s, kun olet valinnut ääniopasteiden kielen",
+    /* cs */ "%s po výběru jazyka hlasových výzev",
     /* pl */ "Wybierz %s po wybraniu języka komend głosowych",
 };
 // clang-format on
@@ -483,7 +483,7 @@ CString GetTextFailedToDownloadLatestFirmware(int language)
         /* zh */ "下载最新固件失败",
         /* fi */ "Uusimman laiteohjelmiston lataus epäonnistui",
         /* cs */ "Stažení nejnovějšího firmwaru se nezdařilo",
-        /* pl */ "Nie udało się pobrać najnowszego oprogramowania",
+        /* pl */ "Nie udało się pobrać najnowszego oprogramowania układowego",
     };
     return SelectText(texts, language);
 }
@@ -523,7 +523,7 @@ CString GetTextAboutToDownloadLatestFirmware(int language)
         /* zh */ "即将下载最新固件",
         /* fi */ "uusin laiteohjelmisto ladataan pian",
         /* cs */ "chystá se stažení nejnovějšího firmwaru",
-        /* pl */ "za chwilę zostanie pobrane najnowsze oprogramowanie",
+        /* pl */ "za chwilę zostanie pobrane najnowsze oprogramowanie układowe",
     };
     return SelectText(texts, language);
 }
@@ -543,7 +543,7 @@ CString GetTextAboutToDownloadBackupFirmware(int language)
         /* zh */ "即将下载备份固件",
         /* fi */ "varmuuskopioitu laiteohjelmisto ladataan pian",
         /* cs */ "chystá se stažení záložního firmwaru",
-        /* pl */ "za chwilę zostanie pobrana kopia zapasowa oprogramowania",
+        /* pl */ "za chwilę zostanie pobrana kopia zapasowa oprogramowania układowego",
     };
     return SelectText(texts, language);
 }
@@ -563,7 +563,7 @@ CString GetTextCannotUpdateFirmware(int language)
         /* zh */ "无法更新固件",
         /* fi */ "Laiteohjelmistoa ei voi päivittää",
         /* cs */ "Firmware nelze aktualizovat",
-        /* pl */ "Nie można zaktualizować oprogramowania",
+        /* pl */ "Nie można zaktualizować oprogramowania układowego",
     };
     return SelectText(texts, language);
 }

@@ -9,16 +9,16 @@ CString GetTextEnable(int language)
     static constexpr LanguageTexts texts = {
         /* en */ "Enable",
         /* fr */ "Activer",
-        /* de */ "Einschalten",
+        /* de */ "Ein",
         /* it */ "Attiva",
         /* ja */ "有効にする",
-        /* ko */ "사용",
+        /* ko */ "활성화",
         /* es */ "Activar",
-        /* nl */ "Aanzetten",
+        /* nl */ "Aan",
         /* ru */ "Включить",
         /* zh */ "启用",
         /* fi */ "Päälle",
-        /* cs */ "Povolit",
+        /* cs */ "Zapnout",
         /* pl */ "Włącz",
     };
     return SelectText(texts, language);
@@ -29,16 +29,16 @@ CString GetTextDisable(int language)
     static constexpr LanguageTexts texts = {
         /* en */ "Disable",
         /* fr */ "Désactiver",
-        /* de */ "Abschalten",
+        /* de */ "Aus",
         /* it */ "Disattiva",
         /* ja */ "無効にする",
-        /* ko */ "사용 안 함",
+        /* ko */ "비활성화",
         /* es */ "Desactivar",
-        /* nl */ "Uitzetten",
+        /* nl */ "Uit",
         /* ru */ "Отключить",
         /* zh */ "禁用",
         /* fi */ "Pois päältä",
-        /* cs */ "Zakázat",
+        /* cs */ "Vypnout",
         /* pl */ "Wyłącz",
     };
     return SelectText(texts, language);
@@ -53,13 +53,13 @@ CString GetTextEnabled(int language)
         /* de */ "Aktiviert",
         /* it */ "Attivato",
         /* ja */ "有効",
-        /* ko */ "사용함",
+        /* ko */ "활성화됨",
         /* es */ "Activado",
         /* nl */ "Ingeschakeld",
         /* ru */ "Включено",
         /* zh */ "已启用",
         /* fi */ "Käytössä",
-        /* cs */ "Povoleno",
+        /* cs */ "Zapnuto",
         /* pl */ "Włączone",
     };
     return SelectText(texts, language);
@@ -73,13 +73,13 @@ CString GetTextDisabled(int language)
         /* de */ "Deaktiviert",
         /* it */ "Disattivato",
         /* ja */ "無効",
-        /* ko */ "사용 안 됨",
+        /* ko */ "비활성화됨",
         /* es */ "Desactivado",
         /* nl */ "Uitgeschakeld",
-        /* ru */ "Выключено",
+        /* ru */ "Отключено",
         /* zh */ "已禁用",
         /* fi */ "Ei käytössä",
-        /* cs */ "Zakázáno",
+        /* cs */ "Vypnuto",
         /* pl */ "Wyłączone",
     };
     return SelectText(texts, language);
@@ -122,7 +122,7 @@ CString GetTextFirmware(int language)
         /* zh */ "固件",
         /* fi */ "laiteohjelmiston",
         /* cs */ "firmwaru",
-        /* pl */ "oprogramowania sprzętowego",
+        /* pl */ "oprogramowania układowego",
     };
     return SelectText(texts, language);
 }

@@ -284,7 +284,7 @@ TEST_F(ArchiveSummaryTest, RowsInGerman)
     m_settings.m_settings[18] = 1;
     m_panel.Draw(0x5710, m_settings, SUBPAGE_BASIC, UI_LANG_GERMAN);
     EXPECT_EQ(CString("Audio-Boost: Deaktiviert"), m_panel.Row(1));
-    EXPECT_EQ(CString("VOX-Gegensprechen: Deaktiviert"), m_panel.Row(3));
+    EXPECT_EQ(CString("VOX-Intercom: Deaktiviert"), m_panel.Row(3));
     EXPECT_EQ(CString("A2DP in hoher Qualität: Deaktiviert"), m_panel.Row(4));
     EXPECT_EQ(CString("Mithörton: Deaktiviert"), m_panel.Row(5));
 }

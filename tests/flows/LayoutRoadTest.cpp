@@ -5,7 +5,9 @@
 // representative products) and its dialogs (language dialog, About box,
 // setting help boxes). On every view each visible text must fit its control,
 // each grid caption its cell, and no two visible controls may overlap unless
-// their templates put them over each other.
+// their templates put them over each other. Each main-window button is also
+// measured with every caption it can carry, and an equalizer's help box must
+// name the presets as the equalizer's list shows them.
 //
 // With LAYOUT_ROAD_PICTURES set to a folder, a picture of each view is saved there.
 #include "app/CDialogLanguageManager.h"
@@ -14,9 +16,11 @@
 #include "app/ServerAccess.h"
 #include "app/ServerVersionList.h"
 #include "firmware/CDialogNewUpdateFound.h"
+#include "grid/CCellComboBox.h"
 #include "grid/CCellPushButton.h"
 #include "grid/CConfigListCtrl.h"
 #include "model/ProductTables.h"
+#include "model/SettingSubPageKind.h"
 #include "platform/ui/CBitmap.h"
 #include "platform/ui/CHeaderCtrl.h"
 #include "platform/ui/CListBox.h"
@@ -36,6 +40,8 @@
 #include "tests/support/SingleInterfaceHeadset.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/UiDriver.h"
+#include "text/TextArrays.h"
+#include "text/TextFunctions.h"
 
 #include <gtest/gtest.h>
 
@@ -88,10 +94,13 @@ bool IsKnownOverflow(const std::string& misfit)
     return false;
 }
 
-// Grid products with long row sets, and their help boxes.
+// Grid products with long row sets, and their help boxes; with the two equalizer preset
+// lists and the three equalizer help texts among them.
 const ClassicView kGridViews[] = {
     {0x4210, 2, 0},
     {0x6806, 2, 0},
+    {0x3264, 2, 0},
+    {0x3156, 2, 0},
 };
 
 std::string Hex(int value)
@@ -155,6 +164,23 @@ std::string Text(const CRect& rect)
 {
     return "(" + std::to_string(rect.left) + "," + std::to_string(rect.top) + " " +
            std::to_string(rect.Width()) + "x" + std::to_string(rect.Height()) + ")";
+}
+
+// The names an equalizer help text explains, one line each: the text before the line's
+// colon (a full-width one in Chinese), without the blank French puts before it.
+std::vector<std::string> PresetNamesExplained(const std::string& text)
+{
+    std::vector<std::string> names;
+    for (size_t start = text.find('\n'); start != std::string::npos;)
+    {
+        const size_t end = text.find('\n', start + 1);
+        const std::string line = text.substr(start + 1, end == std::string::npos ? end : end - start - 1);
+        const size_t colon = std::min(line.find(':'), line.find("\uff1a"));
+        if (colon != std::string::npos)
+            names.push_back(line.substr(0, line.find_last_not_of(' ', colon - 1) + 1));
+        start = end;
+    }
+    return names;
 }
 
 // Collects what does not fit on the views it is shown.
@@ -387,7 +413,7 @@ protected:
     }
     // Checks every dialog that goes modal while the work runs, then ends it with answer.
     int CheckDialogs(const std::string& view, const std::function<void()>& work, int answer = IDCANCEL,
-                     bool required = true)
+                     bool required = true, const std::function<void(CDialog&)>& examine = nullptr)
     {
         int shown = 0;
         ScopedModalHook hook(
@@ -395,6 +421,8 @@ protected:
             {
                 std::string name = view + " " + std::to_string(++shown);
                 m_checker.CheckWindow(Name(name), dialog);
+                if (examine)
+                    examine(dialog);
                 SavePicture(dialog, name);
                 dialog.EndDialog(answer);
             });
@@ -452,6 +480,7 @@ protected:
             PumpMessages();
             if (!grid.GetSubItemRect(row, 0, LVIR_LABEL, cell))
                 continue;
+            const CCellComboBox* equalizer = EqualizerList(grid, row);
             boxes += CheckDialogs(
                 view + " help row " + std::to_string(row),
                 [&]
@@ -459,9 +488,41 @@ protected:
                     UiClickAt(grid, cell.CenterPoint());
                     PumpMessages();
                 },
-                IDOK, false);
+                IDOK, false,
+                [&](CDialog& box)
+                {
+                    if (equalizer)
+                        CheckEqualizerHelp(view, *equalizer, box);
+                });
         }
         EXPECT_GT(boxes, 0) << Name(view) << ": no help box came up";
+    }
+
+    // The preset list of a grid row captioned as the audio equalizer; null for other rows.
+    const CCellComboBox* EqualizerList(CConfigListCtrl& grid, int row) const
+    {
+        const int columns = grid.GetHeaderCtrl() ? grid.GetHeaderCtrl()->GetItemCount() : 0;
+        bool captioned = false;
+        const CCellComboBox* list = nullptr;
+        for (int column = 0; column < columns; ++column)
+        {
+            captioned |= grid.GetItemText(row, column) == g_textAudioEqualizerCaption[m_main.m_uiLanguage];
+            if (auto* combo = dynamic_cast<const CCellComboBox*>(grid.GetCell(row, column)))
+                list = combo;
+        }
+        return captioned ? list : nullptr;
+    }
+
+    // An equalizer's help box explains the presets its list offers, by the names the list shows.
+    void CheckEqualizerHelp(const std::string& view, const CCellComboBox& list, CDialog& box)
+    {
+        auto* message = dynamic_cast<CDialogMessageBox*>(&box);
+        ASSERT_NE(message, nullptr) << Name(view);
+        std::vector<std::string> listed;
+        for (const CString& item : list.m_items)
+            listed.push_back(item.str());
+        EXPECT_EQ(PresetNamesExplained(message->m_text.str()), listed) << Name(view) << " equalizer help";
+        ++m_equalizerHelpBoxes;
     }
 
     // A grid product entered directly: its rows and their help boxes.
@@ -534,6 +595,7 @@ protected:
     SimulatedHeadset m_headset;
     CUpdaterDlg m_main;
     LayoutChecker m_checker;
+    int m_equalizerHelpBoxes = 0;
 };
 
 TEST_P(LayoutRoadTest, EveryPageAndDialogFitsItsTexts)
@@ -591,6 +653,7 @@ TEST_P(LayoutRoadTest, EveryPageAndDialogFitsItsTexts)
         CheckClassicPage(view);
     for (const ClassicView& view : kGridViews)
         CheckGridPage(view);
+    EXPECT_GE(m_equalizerHelpBoxes, 3) << Name("grid views") << ": equalizer help boxes checked";
 
     std::string report;
     for (const std::string& misfit : m_checker.misfits)
@@ -620,6 +683,57 @@ TEST_P(LayoutRoadTest, ManagerUpdateOfferFitsItsBox)
     for (const std::string& misfit : m_checker.misfits)
         report += misfit + "\n";
     EXPECT_TRUE(report.empty()) << report;
+}
+
+// Every caption a main-window button can carry, put into that button whether or not the
+// road above shows it there: each page title in its page button, NEXT and NEW DEVICE, the
+// three ACTION captions, both page links and every sub-page name in both sub-page tabs.
+TEST_P(LayoutRoadTest, EveryButtonFitsEveryCaptionItCarries)
+{
+    const int language = GetParam();
+    ChooseLanguage(language);
+    struct Caption
+    {
+        CButton& button;
+        CString text;
+    };
+    std::vector<Caption> captions;
+    for (int page = 1; page <= 5; ++page)
+        captions.push_back({m_main.m_pageButtons[page - 1], GetTextPageTitle(page, language)});
+    captions.push_back({m_main.m_nextButton, m_main.GetNextCaption()});
+    captions.push_back({m_main.m_nextButton, m_main.GetNewDeviceCaption()});
+    captions.push_back({m_main.m_backButton, m_main.GetBackCaption()});
+    captions.push_back({m_main.m_actionButton, m_main.GetUpdateActionCaption()});
+    captions.push_back({m_main.m_actionButton, m_main.GetRestoreActionCaption()});
+    captions.push_back({m_main.m_actionButton, m_main.GetTextSave()});
+    captions.push_back({m_main.m_updatePageLink, m_main.GetUpdateLinkCaption()});
+    captions.push_back({m_main.m_restorePageLink, m_main.GetRestoreLinkCaption()});
+    for (CButton* tab : {&m_main.m_subPageButtonFirst, &m_main.m_subPageButtonSecond})
+    {
+        CString name;
+        for (int kind : {SUBPAGE_BASIC, SUBPAGE_SPEED_DIAL, SUBPAGE_SECOND})
+            captions.push_back({*tab, GetSettingSubPageName(name, kind, language)});
+        captions.push_back({*tab, g_textMoreCaption[language]});
+    }
+
+    std::string report;
+    for (const Caption& caption : captions)
+    {
+        CString shown;
+        caption.button.GetWindowText(shown);
+        caption.button.SetWindowText(caption.text);
+        const int id = caption.button.GetDlgCtrlID();
+        const bool capsule = std::find(std::begin(kCapsuleButtons), std::end(kCapsuleButtons), id) !=
+                             std::end(kCapsuleButtons);
+        ControlTextFit fit;
+        if (!MeasureControlText(caption.button, fit, capsule ? kCapsuleInset : 0))
+            report += "control " + std::to_string(id) + " shows no text\n";
+        else if (!fit.Fits())
+            report += "control " + std::to_string(id) + " \"" + fit.text.str() + "\" needs " +
+                      std::to_string(fit.needed.cx) + " in " + std::to_string(fit.room.cx) + "\n";
+        caption.button.SetWindowText(shown);
+    }
+    EXPECT_TRUE(report.empty()) << Name("buttons") << "\n" << report;
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLanguages, LayoutRoadTest, ::testing::Range(0, static_cast<int>(UI_LANG_COUNT)),

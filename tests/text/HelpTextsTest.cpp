@@ -3,6 +3,7 @@
 // and the languages that show English.
 #include "text/HelpTexts.h"
 #include "text/HelpTextsBoxSizes.h"
+#include "text/TextArrays.h"
 #include "text/TextFunctions.h"
 #include "text/UiLanguage.h"
 
@@ -10,6 +11,7 @@
 
 #include <climits>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -471,4 +473,173 @@ TEST(HelpTexts, MicrophoneBoostingBoxIsLargerOnlyForJapanese)
     }
 }
 
+// An equalizer help text explains the presets one line each, "name: what it does" (Chinese
+// with a full-width colon), under the line of the title and, for the first set, an opening
+// sentence. The names must be the choices the equalizer's list offers, in the list's order.
+std::vector<std::string> PresetNamesExplained(const std::string& text)
+{
+    std::vector<std::string> names;
+    size_t start = text.find('\n');
+    while (start != std::string::npos)
+    {
+        const size_t end = text.find('\n', start + 1);
+        const std::string line = text.substr(start + 1, end == std::string::npos ? end : end - start - 1);
+        size_t colon = std::min(line.find(':'), line.find("\uff1a"));
+        if (colon != std::string::npos)
+        {
+            std::string name = line.substr(0, colon);
+            while (!name.empty() && name.back() == ' ')
+                name.pop_back();
+            names.push_back(name);
+        }
+        start = end;
+    }
+    return names;
+}
+
+TEST(HelpTexts, EqualizerTextsNameThePresetsAsTheirListShowsThem)
+{
+    const std::vector<const TextArray*> firstSet = {&g_textEqOffOption, &g_textEqBalanceOption,
+                                                    &g_textEqBassBoostOption, &g_textEqMidBoostOption,
+                                                    &g_textEqTrebleBoostOption};
+    const std::vector<const TextArray*> musicSet = {&g_textEqMusicBalanceOption, &g_textEqMusicEnhancedOption,
+                                                    &g_textEqVoiceOption, &g_textEqMusicBassBoostOption,
+                                                    &g_textEqMusicTrebleBoostOption};
+    const struct
+    {
+        const char* name;
+        HelpTextFunction text;
+        const std::vector<const TextArray*>& presets;
+    } texts[] = {
+        {"AudioEqualizerBasic", GetHelpTextAudioEqualizerBasic, firstSet},
+        {"AudioEqualizerMusicPresets", GetHelpTextAudioEqualizerMusicPresets, musicSet},
+        {"AudioEqualizerMusicPresetsNoRanges", GetHelpTextAudioEqualizerMusicPresetsNoRanges, musicSet},
+    };
+    for (const auto& text : texts)
+        for (int language = 0; language < UI_LANG_COUNT; ++language)
+        {
+            SCOPED_TRACE(std::string(text.name) + " language " + std::to_string(language));
+            std::vector<std::string> listed;
+            for (const TextArray* preset : text.presets)
+                listed.push_back((*preset)[language].str());
+            EXPECT_EQ(PresetNamesExplained(text.text(language).str()), listed);
+        }
+}
+
+// A help box's title names the setting as the row or the page control it explains: the
+// setting's caption in the same language. Where a language shows the English text, or
+// where a language's title is an identifier kept as it stands (keptIn, one bit per
+// language), the caption cannot be matched.
+struct TitledHelpText
+{
+    HelpTextFunction text;
+    const TextArray& caption;
+    unsigned keptIn = 0;
+};
+
+constexpr unsigned Bit(int language)
+{
+    return 1u << language;
+}
+constexpr unsigned kEssIdentifierTitles = Bit(UI_LANG_JAPANESE) | Bit(UI_LANG_KOREAN) | Bit(UI_LANG_RUSSIAN) |
+                                          Bit(UI_LANG_CHINESE) | Bit(UI_LANG_FINNISH);
+
+TEST(HelpTexts, TitlesNameTheSettingAsItsCaptionDoes)
+{
+    // clang-format off
+    const TitledHelpText texts[] = {
+        {GetHelpTextAudioBoostShort, g_textAudioBoostCaption},
+        {GetHelpTextAudioBoostWithEqualizer, g_textAudioBoostCaption},
+        {GetHelpTextHdSpeakerAccessory, g_textHdSpeakerAccessoryCaption},
+        {GetHelpTextMicrophoneSelection, g_textMicrophoneTypeCaption},
+        {GetHelpTextSpeakerSelection, g_textSpeakersCaption},
+        {GetHelpTextAudioEqualizerBasic, g_textAudioEqualizerCaption},
+        {GetHelpTextAudioEqualizerMusicPresets, g_textAudioEqualizerCaption},
+        {GetHelpTextAudioEqualizerMusicPresetsNoRanges, g_textAudioEqualizerCaption},
+        {GetHelpTextPhotoMode, g_textPhotoModeCaption},
+        {VideoModeBefore2_0, g_textVideoModeCaption},
+        {VideoModeFrom2_0, g_textVideoModeCaption},
+        {GetHelpTextVideoResolution, g_textVideoResolutionCaption},
+        {GetHelpTextTimelapseInterval, g_textTimelapseIntervalCaption},
+        {GetHelpTextVideoTaggingInterval, g_textVideoTaggingIntervalCaption},
+        {GetHelpTextLoopRecordingInterval, g_textLoopRecordingIntervalCaption},
+        {GetHelpTextVideoMicrophoneGain, g_textVideoMicrophoneGainCaption},
+        {GetHelpTextDateCaption, g_textDateCaptionCaption},
+        {GetHelpTextSpeakerSoundRecording, g_textSpeakerSoundRecordingCaption},
+        {GetHelpTextAutoCameraSleep, g_textAutoCameraSleepCaption},
+        {GetHelpTextHighQualityA2dp, g_textHighQualityA2dpCaption},
+        {GetHelpTextMicrophoneBoosting, g_textMicrophoneBoostingCaption},
+        {GetHelpTextSidetone, g_textSidetoneCaption},
+        {GetHelpTextZarerozo, g_textZarerozoCaption},
+        {GetHelpTextAutoGainControl, g_textAutoGainControlCaption},
+        {GetHelpTextRadioTransmitGain, g_textRadioTransmitGainCaption},
+        {GetHelpTextAudioChannelTimeout, g_textAudioChannelTimeoutCaption},
+        {GetHelpTextMotionSensorSensitivity, g_textMotionSensorSensitivityCaption},
+        {GetHelpTextNavigationAppSupport, g_textNavigationAppSupportCaption},
+        {GetHelpTextRirurivuBackgroundAudio, g_textRirurivuCaption},
+        {GetHelpTextIntercomOverlaySensitivityTenLevels, g_textIntercomOverlaySensitivityCaption},
+        {GetHelpTextAudioBoostMaximumLevels, g_textAudioBoostCaption},
+        {GetHelpTextAdaptiveLight, g_textAdaptiveLightCaption},
+        {GetHelpTextWhiteLedAlwaysOn, g_textWhiteLedAlwaysOnCaption},
+        {GetHelpTextRirurivuSimultaneousSources, g_textRirurivuPlainCaption},
+        {GetHelpTextRevuReachOut, g_textRevuReachOutCaption},
+        {GetHelpTextIntercomOverlaySensitivityMusicRadioGps, g_textIntercomOverlaySensitivityCaption},
+        {GetHelpTextIntercomOverlaySensitivityMusicOnly, g_textIntercomOverlaySensitivityCaption},
+        {GetHelpTextVoiceAssistant, g_textVoiceAssistantCaption},
+        {GetHelpTextFmRadioFeature, g_textFmRadioFeatureCaption},
+        {GetHelpTextSmartphoneConnection, g_textSmartphoneConnectionCaption},
+        {GetHelpTextMicrophoneSensitivity, g_textMicrophoneSensitivityCaption},
+        {GetHelpTextAdvancedFeatures, g_textAdvancedFeaturesCaption},
+        {GetHelpTextHeadsetLanguageWithVoiceCommand, g_textHeadsetLanguageCaption},
+        {GetHelpTextLanguage, g_textLanguageCaption},
+        {GetHelpTextUnitLanguage, g_textUnitLanguageCaption},
+        {GetHelpTextHeadsetLanguage, g_textHeadsetLanguageCaption},
+        {GetHelpTextChannelSetting, g_textChannelSettingCaption},
+        {GetHelpTextAutoStartRecording, g_textAutoStartRecordingCaption},
+        {GetHelpTextVoxSensitivityPhoneIntercom, g_textVoxSensitivityCaption},
+        {GetHelpTextSmartVolumeControl, g_textSmartVolumeControlCaption},
+        {GetHelpTextFmStationGuide, g_textFmStationGuideCaption},
+        {GetHelpTextAudioSourcePriority, g_textAudioSourcePriorityCaption},
+        {GetHelpTextRirurivuMusicRadioGps, g_textRirurivuCaption},
+        {GetHelpTextRirurivuMusicOnly, g_textRirurivuCaption},
+        {GetHelpTextBackgroundVolume, g_textBackgroundVolumeCaption},
+        {GetHelpTextVaroduvMusicRadioGps, g_textVaroduvCaption},
+        {GetHelpTextVaroduvMusicGps, g_textVaroduvCaption},
+        {GetHelpTextBluetoothIntercomRirurivu, g_textBluetoothIntercomRirurivuCaption},
+        {GetHelpTextVaroduvVolumeManagementMusicRadioGps, g_textVaroduvVolumeManagementCaption},
+        {GetHelpTextRirurivuVolumeManagement, g_textRirurivuVolumeManagementCaption},
+        {GetHelpTextVaroduvVolumeManagementMusicOnly, g_textVaroduvVolumeManagementCaption},
+        {GetHelpTextSmartNaviSystem, g_textSmartNaviSystemCaption},
+        {GetHelpTextAutoOnOff, g_textAutoOnOffCaption},
+        {GetHelpTextAutoOff, g_textAutoOffCaption},
+        {GetHelpTextAutomaticPowerOff, g_textAutomaticPowerOffCaption},
+        {GetHelpTextSimpleMode, g_textSimpleModeCaption, Bit(UI_LANG_DUTCH)},
+        {GetHelpTextGuestMode, g_textGuestModeCaption},
+        {GetHelpTextEssConfiguration, g_textEssConfigurationCaption, kEssIdentifierTitles},
+        {GetHelpTextEssSensitivity, g_textEssSensitivityCaption, kEssIdentifierTitles},
+        {GetHelpTextVoxSensitivityPhone, g_textVoxSensitivityCaption},
+        {GetHelpTextVoxSensitivityFiveToOne, g_textVoxSensitivityCaption},
+        {GetHelpTextVoxSensitivityHighMediumLow, g_textVoxSensitivityCaption},
+        {GetHelpTextVoxPhone, g_textVoxPhoneCaption},
+        {GetHelpTextHdIntercom, g_textHdIntercomCaption},
+        {GetHelpTextEightWayIntercom, g_textEightWayIntercomCaption},
+        {GetHelpTextVoicePrompt, g_textVoicePromptCaption},
+        {GetHelpTextVoxIntercom, g_textVoxIntercomCaption},
+        {GetHelpTextHdVoice, g_textHdVoiceCaption},
+        {GetHelpTextVoiceCommand, g_textVoiceCommandCaption},
+    };
+    // clang-format on
+    for (const TitledHelpText& row : texts)
+        for (int language = 0; language < UI_LANG_COUNT; ++language)
+        {
+            const std::string caption = row.caption[language].str();
+            SCOPED_TRACE(row.caption[UI_LANG_ENGLISH].str() + " language " + std::to_string(language));
+            const CString text = row.text(language);
+            if ((language != UI_LANG_ENGLISH && text == row.text(UI_LANG_ENGLISH)) ||
+                (row.keptIn & Bit(language)))
+                continue;
+            const std::string title = FirstLine(text.str());
+            EXPECT_EQ(title.substr(0, title.find(']') + 1), "[" + caption + "]");
+        }
+}
 } // namespace
