@@ -63,7 +63,7 @@ LanguageTexts g_textCableInstructions = {
     /* de */ "1. Trennen Sie das USB-Kabel vom TOLVA.\n2. Warten Sie, bis der TOLVA das Update abgeschlossen hat und sich ausschaltet.\n3. Schließen Sie das USB-Kabel an den TOLVA an und schalten Sie ihn ein.\n4. Drücken Sie die Taste [OK].\n",
     /* it */ "1. Scollegare il cavo USB dal TOLVA.\n2. Attendere che il TOLVA completi l'aggiornamento e si spenga.\n3. Collegare il cavo USB al TOLVA e accenderlo.\n4. Premere il pulsante [OK].\n",
     /* ja */ "1. TOLVAからUSBケーブルを外してください。\n2. TOLVAのアップデートが完了し、電源が切れるまでお待ちください。\n3. USBケーブルをTOLVAに接続し、電源を入れてください。\n4. [OK]ボタンを押してください。\n",
-    /* ko */ "1. TOLVA에서 USB 케이블을 분리하십시오.\n2. TOLVA의 업데이트가 끝나고 전원이 꺼질 때까지 기다리십시오.\n3. USB 케이블을 TOLVA에 연결한 다음 전원을 켜십시오.\n4. [OK] 버튼을 누르십시오.\n",
+    /* ko */ "1. TOLVA에서 USB 케이블을 분리하십시오.\n2. TOLVA의 업데이트가 끝나고 전원이 꺼질 때까지 기다리십시오.\n3. USB 케이블을 TOLVA에 연결한 다음 전원을 켜십시오.\n4. [확인] 버튼을 누르십시오.\n",
     /* es */ "1. Desconecte el cable USB del TOLVA.\n2. Espere a que el TOLVA complete la actualización y se apague.\n3. Conecte el cable USB al TOLVA y luego enciéndalo.\n4. Pulse el botón [OK].\n",
     /* nl */ "1. Koppel de USB-kabel los van de TOLVA.\n2. Wacht tot de TOLVA de update heeft voltooid en uitschakelt.\n3. Sluit de USB-kabel aan op de TOLVA en schakel deze in.\n4. Druk op de knop [OK].\n",
     /* ru */ "1. Отсоедините USB-кабель от TOLVA.\n2. Дождитесь, пока TOLVA завершит обновление и выключится.\n3. Подключите USB-кабель к TOLVA и включите его.\n4. Нажмите кнопку [OK].\n",
@@ -119,7 +119,7 @@ LanguageTexts g_textFirmwareToUpdate = {
     /* zh */ "要更新的固件",
     /* fi */ "Päivitettävä laiteohjelmisto",
     /* cs */ "Firmware k aktualizaci",
-    /* pl */ "Oprogramowanie do aktualizacji",
+    /* pl */ "Oprogramowanie układowe do aktualizacji",
 };
 
 LanguageTexts g_textPressUpdate = {
@@ -143,15 +143,15 @@ LanguageTexts g_textLanguageSteps = {
     /* fr */ "1. Pour changer la langue des messages vocaux, cliquez sur le menu\n    déroulant et choisissez la langue souhaitée.\n2. Appuyez sur [TÉLÉCHARGER] pour télécharger sur votre ordinateur le\n    micrologiciel de la langue choisie.\n3. Appuyez sur [METTRE À JOUR] pour lancer la mise à jour du\n    micrologiciel.",
     /* de */ "1. Um die Sprache der Sprachansagen zu ändern, wählen Sie im\n    Auswahlmenü die gewünschte Sprache.\n2. Drücken Sie [HERUNTERLADEN], um die Firmware für die gewünschte\n    Sprache auf Ihren Computer herunterzuladen.\n3. Drücken Sie [UPDATE], um das Firmware-Update zu starten.",
     /* it */ "1. Per cambiare la lingua dei messaggi vocali, fare clic sul menu\n    a discesa e selezionare la lingua desiderata.\n2. Premere [DOWNLOAD] per scaricare sul computer il firmware della\n    lingua desiderata.\n3. Premere [AGGIORNA] per procedere con l'aggiornamento del firmware.",
-    /* ja */ "1. 音声案内の言語を変更するには、ドロップダウンメニューで\n    希望の言語を選択してください。\n2. [ダウンロード]を押して、選択した言語のファームウェアを\n    コンピュータにダウンロードしてください。\n3. [アップデート]を押して、ファームウェアの更新を開始してください。",
+    /* ja */ "1. 音声ガイダンスの言語を変更するには、ドロップダウンメニューで\n    希望の言語を選択してください。\n2. [ダウンロード]を押して、選択した言語のファームウェアを\n    コンピュータにダウンロードしてください。\n3. [アップデート]を押して、ファームウェアの更新を開始してください。",
     /* ko */ "1. 음성 안내 언어를 변경하려면 드롭다운 메뉴를 클릭하여\n    원하는 음성 안내 언어를 선택하십시오.\n2. [다운로드]를 눌러 원하는 음성 안내 언어의 펌웨어를\n    컴퓨터에 다운로드하십시오.\n3. 펌웨어 업데이트를 진행하려면 [업데이트]를 누르십시오.",
-    /* es */ "1. Para cambiar el idioma de las indicaciones de voz, haga clic en el menú\n    desplegable y seleccione el idioma deseado.\n2. Pulse [DESCARGAR] para descargar en su ordenador el firmware del\n    idioma deseado.\n3. Pulse [ACTUALIZAR] para continuar con la actualización del firmware.",
-    /* nl */ "1. Klik op het vervolgkeuzemenu om de gewenste taal van de\n    gesproken berichten te kiezen.\n2. Druk op [DOWNLOADEN] om de firmware voor de gekozen taal naar\n    uw computer te downloaden.\n3. Druk op [BIJWERKEN] om de firmware bij te werken.",
+    /* es */ "1. Para cambiar el idioma de las avisos de voz, haga clic en el menú\n    desplegable y seleccione el idioma deseado.\n2. Pulse [DESCARGAR] para descargar en su ordenador el firmware del\n    idioma deseado.\n3. Pulse [ACTUALIZAR] para continuar con la actualización del firmware.",
+    /* nl */ "1. Klik op het vervolgkeuzemenu om de gewenste taal van de\n    gesproken meldingen te kiezen.\n2. Druk op [DOWNLOADEN] om de firmware voor de gekozen taal naar\n    uw computer te downloaden.\n3. Druk op [BIJWERKEN] om de firmware bij te werken.",
     /* ru */ "1. Чтобы изменить язык голосовых подсказок, откройте\n    раскрывающееся меню и выберите нужный язык.\n2. Нажмите [ЗАГРУЗИТЬ], чтобы загрузить на компьютер прошивку\n    с выбранным языком.\n3. Нажмите [ОБНОВИТЬ], чтобы начать обновление прошивки.",
     /* zh */ "1. 要更改语音提示的语言，请单击下拉菜单\n    选择所需的语音提示语言。\n2. 按[下载]将所选语言的固件\n    下载到您的计算机。\n3. 按[更新]继续更新固件。",
-    /* fi */ "1. Vaihda äänikehotteiden kieli valitsemalla haluamasi kieli\n    pudotusvalikosta.\n2. Lataa valitun kielen laiteohjelmisto tietokoneellesi\n    painamalla [LATAA].\n3. Jatka laiteohjelmiston päivitystä painamalla [PÄIVITÄ].",
-    /* cs */ "1. Chcete-li změnit jazyk hlasových pokynů, klikněte na rozbalovací\n    nabídku a vyberte požadovaný jazyk.\n2. Stisknutím [STÁHNOUT] stáhnete do počítače firmware\n    pro vybraný jazyk.\n3. Stisknutím [AKTUALIZOVAT] spustíte aktualizaci firmwaru.",
-    /* pl */ "1. Aby zmienić język komunikatów głosowych, kliknij menu rozwijane\n    i wybierz żądany język.\n2. Naciśnij [POBIERZ], aby pobrać na komputer oprogramowanie\n    dla wybranego języka.\n3. Naciśnij [AKTUALIZUJ], aby kontynuować aktualizację\n    oprogramowania układowego.",
+    /* fi */ "1. Vaihda ääniopasteiden kieli valitsemalla haluamasi kieli\n    pudotusvalikosta.\n2. Lataa valitun kielen laiteohjelmisto tietokoneellesi\n    painamalla [LATAA].\n3. Jatka laiteohjelmiston päivitystä painamalla [PÄIVITÄ].",
+    /* cs */ "1. Chcete-li změnit jazyk hlasových výzev, klikněte na rozbalovací\n    nabídku a vyberte požadovaný jazyk.\n2. Stisknutím [STÁHNOUT] stáhnete do počítače firmware\n    pro vybraný jazyk.\n3. Stisknutím [AKTUALIZOVAT] spustíte aktualizaci firmwaru.",
+    /* pl */ "1. Aby zmienić język komunikatów głosowych, kliknij menu rozwijane\n    i wybierz żądany język.\n2. Naciśnij [POBIERZ], aby pobrać na komputer oprogramowanie układowe\n    dla wybranego języka.\n3. Naciśnij [AKTUALIZUJ], aby kontynuować aktualizację\n    oprogramowania układowego.",
 };
 // clang-format on
 

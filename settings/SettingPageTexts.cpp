@@ -17,7 +17,7 @@ const char* const kMoreSettings[UI_LANG_COUNT] = {
 const char* const kPresetOutOfRange[UI_LANG_COUNT] = {
     "FM Radio preset should be between %0.1f MHz and %0.1f MHz. Enter valid value again.",
     "La présélection radio FM doit être comprise entre %0.1f MHz et %0.1f MHz. Saisissez à nouveau une valeur valide.",
-    "Der UKW-Radiosender muss zwischen %0.1f MHz und %0.1f MHz liegen. Bitte geben Sie einen gültigen Wert ein.",
+    "Der UKW-Senderspeicher muss zwischen %0.1f MHz und %0.1f MHz liegen. Bitte geben Sie einen gültigen Wert ein.",
     "La preselezione radio FM deve essere compresa tra %0.1f MHz e %0.1f MHz. Inserire di nuovo un valore valido.",
     "FMラジオのプリセットは%0.1f MHzから%0.1f MHzの間で設定してください。有効な値を再入力してください。",
     "FM 라디오 프리셋은 %0.1f MHz에서 %0.1f MHz 사이여야 합니다. 올바른 값을 다시 입력하십시오.",
@@ -27,12 +27,12 @@ const char* const kPresetOutOfRange[UI_LANG_COUNT] = {
     "FM 收音机预设频率应介于 %0.1f MHz 和 %0.1f MHz 之间。请重新输入有效值。",
     "FM-radion esiasetuksen on oltava välillä %0.1f MHz – %0.1f MHz. Anna kelvollinen arvo uudelleen.",
     "Předvolba rádia FM musí být mezi %0.1f MHz a %0.1f MHz. Zadejte znovu platnou hodnotu.",
-    "Zapisana stacja radia FM musi mieścić się w zakresie od %0.1f MHz do %0.1f MHz. Wprowadź ponownie prawidłową wartość.",
+    "Zaprogramowana stacja radia FM musi mieścić się w zakresie od %0.1f MHz do %0.1f MHz. Wprowadź ponownie prawidłową wartość.",
 };
 const char* const kPresetInvalid[UI_LANG_COUNT] = {
     "FM Radio preset is not valid. Enter valid value again.",
     "La présélection radio FM n'est pas valide. Saisissez à nouveau une valeur valide.",
-    "Der UKW-Radiosender ist ungültig. Bitte geben Sie einen gültigen Wert ein.",
+    "Der UKW-Senderspeicher ist ungültig. Bitte geben Sie einen gültigen Wert ein.",
     "La preselezione radio FM non è valida. Inserire di nuovo un valore valido.",
     "FMラジオのプリセットが無効です。有効な値を再入力してください。",
     "FM 라디오 프리셋이 올바르지 않습니다. 올바른 값을 다시 입력하십시오.",
@@ -42,7 +42,7 @@ const char* const kPresetInvalid[UI_LANG_COUNT] = {
     "FM 收音机预设频率无效。请重新输入有效值。",
     "FM-radion esiasetus ei kelpaa. Anna kelvollinen arvo uudelleen.",
     "Předvolba rádia FM není platná. Zadejte znovu platnou hodnotu.",
-    "Zapisana stacja radia FM jest nieprawidłowa. Wprowadź ponownie prawidłową wartość.",
+    "Zaprogramowana stacja radia FM jest nieprawidłowa. Wprowadź ponownie prawidłową wartość.",
 };
 const char* const kRdsHelp[UI_LANG_COUNT] = {
     "[RDS (Radio Data System) AF (Alternative Frequencies)]\nRDS AF (Radio Data System Alternative Frequencies) enables the headset to re-tune to an alternative frequency for the same radio station if the primary frequency loses signal strength. Please check that your local radio stations support the RDS AF feature.",
