@@ -370,12 +370,9 @@ private:
     BOOL m_tagged;
     const std::function<void()>& m_startDfuEngines;
 };
+} // namespace
 
-// A worker family's device after its run, into the emptied handles. The
-// single-interface lookup lists only products 0x3142 and 0x3143; a model the
-// worker opened under its own id comes back under that id, and would otherwise
-// never be seen, leaving the run waiting for good.
-BOOL FindWorkerDeviceAgain(int& productId, HANDLE& hidHandle, const HANDLE& hidHandle2)
+BOOL FindDeviceOfProduct(int& productId, HANDLE& hidHandle, const HANDLE& hidHandle2)
 {
     if (productId != SINGLE_INTERFACE_PRODUCT && productId != SINGLE_INTERFACE_PRODUCT_B)
     {
@@ -387,7 +384,6 @@ BOOL FindWorkerDeviceAgain(int& productId, HANDLE& hidHandle, const HANDLE& hidH
     }
     return FindSingleInterfaceDevice(hidHandle, hidHandle2, productId);
 }
-} // namespace
 
 // The build digits read from the chip follow the address rule of the recognition.
 BOOL MatchesBuildRange(int connectedProductId, const CString& digits)
@@ -423,12 +419,16 @@ BOOL CheckDeviceReattached(int& productId, HANDLE& hidHandle, HANDLE& hidHandle2
     WorkerContext handles;
     handles.hidHandle = &hidHandle;
     handles.hidHandle2 = &hidHandle2;
-    if (productId == DUAL_INTERFACE_PRODUCT || IsWorkerFamily(GetFlashingFamily(productId)))
+    // A product that restarted into DFU mode comes back in run mode on its
+    // vendor interface; its DFU-mode id is one the USB scan counts and would
+    // pass for a device back in run mode.
+    const FlashingFamily family = GetFlashingFamily(productId);
+    if (productId == DUAL_INTERFACE_PRODUCT || IsWorkerFamily(family) || family == FAMILY_DFU_AFTER_RESTART)
     {
         handles.CloseHidHandles();
         BOOL found = productId == DUAL_INTERFACE_PRODUCT
                          ? FindDualInterfaceDevice(hidHandle, hidHandle2, record)
-                         : FindWorkerDeviceAgain(productId, hidHandle, hidHandle2);
+                         : FindDeviceOfProduct(productId, hidHandle, hidHandle2);
         if (!found)
             handles.CloseHidHandles();
         return found;
