@@ -4,6 +4,7 @@
 #include "device/DeviceStateQueries.h"
 #include "device/HidDeviceLookup.h"
 #include "device/HidTransport.h"
+#include "firmware/CameraDriveCopy.h"
 #include "firmware/DfuDeviceLoop.h"
 #include "firmware/FirmwarePackage.h"
 #include "firmware/FlashingFamily.h"
@@ -221,11 +222,15 @@ public:
 
     void Run()
     {
-        if (!CheckUsbDevices() || !CheckDfuDevices() || !SplitPackage() || !CheckFile())
+        if (!CheckUsbDevices() || !CheckDfuDevices(nullptr) || !SplitPackage() || !CheckFile())
             return;
         m_job.m_state = JOB_CHECKING_PACKAGE;
         ArchiveSettings();
         m_job.m_state = JOB_PACKAGE_VERIFIED;
+        // The device's keys change only once the file has passed its checks
+        // and the update starts: a refused file leaves the device as it was.
+        if (!CheckDfuDevices([this](DFUTransportCOM& transport) { ResetVersionKeys(transport); }))
+            return;
         SetProgressTexts(nullptr);
         m_job.m_failed = 0;
         if (m_context.transferStarting)
@@ -270,29 +275,13 @@ private:
         return m_context.deviceStatusWord > 0 && m_context.deviceStatusWord < DFU_MODE_STATUS;
     }
 
-    BOOL CheckDfuDevices()
+    // Every DFU device held against the record; payload (may be empty) runs
+    // for each one that matches.
+    BOOL CheckDfuDevices(const std::function<void(DFUTransportCOM& transport)>& payload)
     {
         if (!InRunMode() || !m_context.deviceSettings)
             return TRUE;
-        const DeviceSettings& record = *m_context.deviceSettings;
-        BOOL resetKeys = Contains(g_versionKeyResetIds, m_context.productId);
-        BOOL resetVersion = resetKeys && record.CompareFirmwareVersion(3, 2) == 0;
-        DfuDeviceCheck check =
-            ::CheckDfuDevices(record, 0,
-                              [&](DFUTransportCOM& transport)
-                              {
-                                  if (resetVersion)
-                                  {
-                                      std::array<BYTE, 4> zeros{};
-                                      transport.BCCMDSetPS(DFU_KEY_VERSION, zeros.data(), 4);
-                                  }
-                                  if (resetKeys)
-                                  {
-                                      WriteWordKey(transport, KEY_VERSION_RESET_A, 0);
-                                      WriteWordKey(transport, KEY_VERSION_RESET_B, 0);
-                                  }
-                              });
-        switch (check)
+        switch (::CheckDfuDevices(*m_context.deviceSettings, 0, payload))
         {
         case DFU_DEVICES_MATCH:
             return TRUE;
@@ -302,6 +291,20 @@ private:
             return NotTheDevice("[9][4]");
         }
         return TRUE;
+    }
+
+    // The version keys that some products clear before their update.
+    void ResetVersionKeys(DFUTransportCOM& transport) const
+    {
+        if (!Contains(g_versionKeyResetIds, m_context.productId))
+            return;
+        if (m_context.deviceSettings->CompareFirmwareVersion(3, 2) == 0)
+        {
+            std::array<BYTE, 4> zeros{};
+            transport.BCCMDSetPS(DFU_KEY_VERSION, zeros.data(), 4);
+        }
+        WriteWordKey(transport, KEY_VERSION_RESET_A, 0);
+        WriteWordKey(transport, KEY_VERSION_RESET_B, 0);
     }
 
     // The 0x3020 package holds the DFU image and a second image, which go to
@@ -315,24 +318,33 @@ private:
             package.GetImageCount() < SPLIT_PACKAGE_IMAGES)
             return Fail(GetTextFirmwareCorrupted, "", FALSE);
         CString folder = AppendPath(GetProgramFolder(), "IMG");
-        CString dfuImage = AppendPath(folder, "__tolva_dfu_bluetooth__.img");
-        WriteImage(package, 0, dfuImage);
-        WriteImage(package, 1, AppendPath(folder, "__tolva_firmware__.bin"));
+        CString dfuImage = AppendPath(folder, SPLIT_DFU_IMAGE_FILE);
+        // A file that cannot be written fails the run: an older file of the
+        // same name must not be taken for this package's image.
+        if (!WriteImage(package, 0, dfuImage) ||
+            !WriteImage(package, 1, AppendPath(folder, SPLIT_CAMERA_FIRMWARE_FILE)))
+            return Fail(GetTextCannotOpenFile, "", FALSE);
         m_job.m_packagePath = dfuImage;
         return TRUE;
     }
 
-    static void WriteImage(const FirmwarePackage& package, int index, const CString& path)
+    // The image written whole and read back with its digest; a file that
+    // fails is removed.
+    static BOOL WriteImage(const FirmwarePackage& package, int index, const CString& path)
     {
         FirmwarePackageImage image;
-        if (!package.GetImage(index, PACKAGE_TABLE_A, image))
-            return;
-        const BYTE* data = package.GetImageData(image);
+        const BYTE* data =
+            package.GetImage(index, PACKAGE_TABLE_A, image) ? package.GetImageData(image) : nullptr;
         FILE* file = data ? std::fopen(path.GetString(), "wb") : nullptr;
         if (!file)
-            return;
-        std::fwrite(data, 1, image.length, file);
-        std::fclose(file);
+            return FALSE;
+        BOOL written = std::fwrite(data, 1, image.length, file) == image.length;
+        written = std::fclose(file) == 0 && written;
+        std::array<BYTE, 16> digest{};
+        if (written && DigestFile(path, digest) && digest == image.digest)
+            return TRUE;
+        std::remove(path.GetString());
+        return FALSE;
     }
 
     BOOL CheckFile()

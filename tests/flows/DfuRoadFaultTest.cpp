@@ -5,6 +5,8 @@
 #include "model/ProductTables.h"
 #include "platform/dfu/DfuFile.h"
 #include "tests/flows/DfuRoadFixture.h"
+#include "text/TextFunctions.h"
+#include "text/UiLanguage.h"
 
 #include <string>
 
@@ -68,4 +70,45 @@ TEST_F(DfuRoadFaultTest, DeviceWithoutAVersionKeySavesAndUpdatesAsRecognised)
     GetProductName(key, 0x5061, TRUE);
     UpdateFromLocalFile(chip, key.str() + "#5061", 5, 3, 0x0001);
 }
+
+// A DFU file refused by its checks leaves every key of the device as it was,
+// the version keys that an update of 3.2 clears among them.
+struct RefusedFileRow
+{
+    const char* name;
+    std::string file;
+    CString status;
+};
+
+class RefusedDfuFileTest : public DfuRoadFaultTest, public ::testing::WithParamInterface<RefusedFileRow>
+{
+};
+
+TEST_P(RefusedDfuFileTest, LeavesTheDeviceKeysAsTheyWere)
+{
+    const RefusedFileRow& row = GetParam();
+    SCOPED_TRACE(row.name);
+    SimulatedChip& chip = Attach(0x4D10, "YORSKE", 3, 2);
+    chip.SetKey(KEY_VOX_INTERCOM, {1});
+    chip.SetKey(KEY_VOX_PHONE, {1});
+    RecognizeAndEnterUpdatePage(0x4D10);
+    const size_t writesBefore = chip.Writes().size();
+    UpdateFromFile(row.file);
+
+    EXPECT_EQ(StatusLine(), row.status);
+    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_EQ(chip.Writes().size(), writesBefore);
+    EXPECT_EQ(chip.Key(KEY_VOX_INTERCOM), std::vector<WORD>{1});
+    EXPECT_EQ(chip.Key(KEY_VOX_PHONE), std::vector<WORD>{1});
+    EXPECT_EQ(chip.Key(DFU_KEY_VERSION), VersionKey(3, 2));
+    EXPECT_TRUE(chip.StartedSteps().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusedDfuFileTest,
+    ::testing::Values(RefusedFileRow{"not a DFU file", std::string(2000, 'x'),
+                                     "Failed to update firmware. Cannot get status[9][5]"},
+                      RefusedFileRow{"a file for another model", DfuFile::Compose("OTHER#1234", "image"),
+                                     CString("Failed to update firmware. ") +
+                                         GetTextFirmwareNotForModel(0x4D10, UI_LANG_ENGLISH) + "[9][6]"}));
 } // namespace
