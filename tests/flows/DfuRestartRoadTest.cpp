@@ -10,6 +10,7 @@
 #include "platform/dfu/DfuFile.h"
 #include "tests/flows/ChipPlayback.h"
 
+#include <functional>
 #include <string>
 
 namespace
@@ -45,6 +46,8 @@ protected:
                                 [this, productId]
                                 {
                                     m_runMode->Unplug();
+                                    if (!m_showsUpInDfuMode)
+                                        return;
                                     m_dfuMode->Plug();
                                     m_chip =
                                         &m_bus.Attach(MAKER_USB_VENDOR_ID, static_cast<WORD>(productId + 1));
@@ -63,9 +66,11 @@ protected:
         m_runMode->Plug();
     }
 
+public:
     SimulatedHidDevice* m_runMode = nullptr;
     SimulatedHidDevice* m_dfuMode = nullptr;
     SimulatedChip* m_chip = nullptr;
+    bool m_showsUpInDfuMode = true;
 };
 
 TEST_P(DfuRestartRoadTest, RestartsIntoDfuModeIsFlashedAndComesBack)
@@ -93,4 +98,52 @@ TEST_P(DfuRestartRoadTest, RestartsIntoDfuModeIsFlashedAndComesBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Products, DfuRestartRoadTest, ::testing::Values(0x6020, 0x6022, 0x6024));
+
+// The restart's faults end the run before the library starts a step.
+struct RestartFaultRow
+{
+    const char* name;
+    std::function<void(DfuRestartRoadTest& road)> arrange;
+    const char* status;
+    size_t restarts; // command 14 requests the headset took
+};
+
+// clang-format off
+const RestartFaultRow g_restartFaultRows[] = {
+    {"another version than the recorded one", [](DfuRestartRoadTest& road) { road.m_runMode->Setup().version = {1, 1, 2, 0}; },
+     "Failed to update firmware. Not the recognized device", 0},
+    {"gone before the restart", [](DfuRestartRoadTest& road) { road.m_runMode->Unplug(); },
+     "Failed to update firmware. Not the recognized device", 0},
+    {"never shows up in DFU mode", [](DfuRestartRoadTest& road) { road.m_showsUpInDfuMode = false; },
+     "Failed to update firmware. Not the recognized device[9][2]o", 1},
+};
+// clang-format on
+
+class DfuRestartFaultTest : public DfuRestartRoadTest
+{
+};
+
+TEST_F(DfuRestartFaultTest, EachFaultEndsBeforeTheLibraryStarts)
+{
+    for (const RestartFaultRow& row : g_restartFaultRows)
+    {
+        SCOPED_TRACE(row.name);
+        m_main.ShowWelcomePage();
+        m_chip = nullptr;
+        m_showsUpInDfuMode = true;
+        PlugHeadset(0x6020);
+        ServeFirmware(0x6020, "v1.3", "restart.img", DfuFile::Compose(Identification(0x6020), "image"));
+        EnterPageAsRecognized(0x6020, 1, 2);
+        row.arrange(*this);
+        TakeOfferAndStart();
+        RunToEnd();
+
+        EXPECT_EQ(StatusLine(), row.status);
+        EXPECT_FALSE(m_main.m_busy);
+        EXPECT_EQ(m_runMode->ReceivedCommands(CMD_RESTART).size(), row.restarts);
+        EXPECT_EQ(m_chip, nullptr);
+        m_runMode->Unplug();
+        m_dfuMode->Unplug();
+    }
+}
 } // namespace
