@@ -155,12 +155,13 @@ void ConvertModel(DFUTransportCOM& transport)
     transport.BCCMDSetPS(DFU_KEY_MODEL_NAME, units.data(), static_cast<UINT>(units.size()));
 }
 
-// The conversion of a convertible 0x5060 that was given a 0x5011 file.
-BOOL ConvertsToFileModel(const std::vector<BYTE>& header, int connectedProductId)
+// The conversion of a convertible 0x5060 that was given a 0x5011 file:
+// written at once, or only asked for when convertLater is given.
+BOOL ConvertsToFileModel(const std::vector<BYTE>& header, int connectedProductId, BOOL* convertLater)
 {
     if (connectedProductId != CONVERTIBLE_PRODUCT)
         return FALSE;
-    BOOL converted = FALSE;
+    BOOL converts = FALSE;
     WithFirstDfuDevice(
         [&](DFUTransportCOM& transport)
         {
@@ -168,10 +169,13 @@ BOOL ConvertsToFileModel(const std::vector<BYTE>& header, int connectedProductId
             if (!ReadDfuBuildDigits(transport, digits) || !MatchesBuildRange(connectedProductId, digits) ||
                 !MatchesFile(header, Identification(CONVERTED_PRODUCT, CONVERTED_PRODUCT)))
                 return;
-            converted = TRUE;
-            ConvertModel(transport);
+            converts = TRUE;
+            if (!convertLater)
+                ConvertModel(transport);
         });
-    return converted;
+    if (convertLater)
+        *convertLater = converts;
+    return converts;
 }
 
 BOOL IsRunModeId(int id)
@@ -229,7 +233,7 @@ public:
         m_job.m_state = JOB_PACKAGE_VERIFIED;
         // The device's keys change only once the file has passed its checks
         // and the update starts: a refused file leaves the device as it was.
-        if (!CheckDfuDevices([this](DFUTransportCOM& transport) { ResetVersionKeys(transport); }))
+        if (!CheckDfuDevices([this](DFUTransportCOM& transport) { WriteUpdateKeys(transport); }))
             return;
         SetProgressTexts(nullptr);
         m_job.m_failed = 0;
@@ -293,18 +297,22 @@ private:
         return TRUE;
     }
 
-    // The version keys that some products clear before their update.
-    void ResetVersionKeys(DFUTransportCOM& transport) const
+    // The keys an update changes before it starts: the version keys that
+    // some products clear, then the model of a converted 0x5060.
+    void WriteUpdateKeys(DFUTransportCOM& transport) const
     {
-        if (!Contains(g_versionKeyResetIds, m_context.productId))
-            return;
-        if (m_context.deviceSettings->CompareFirmwareVersion(3, 2) == 0)
+        if (Contains(g_versionKeyResetIds, m_context.productId))
         {
-            std::array<BYTE, 4> zeros{};
-            transport.BCCMDSetPS(DFU_KEY_VERSION, zeros.data(), 4);
+            if (m_context.deviceSettings->CompareFirmwareVersion(3, 2) == 0)
+            {
+                std::array<BYTE, 4> zeros{};
+                transport.BCCMDSetPS(DFU_KEY_VERSION, zeros.data(), 4);
+            }
+            WriteWordKey(transport, KEY_VERSION_RESET_A, 0);
+            WriteWordKey(transport, KEY_VERSION_RESET_B, 0);
         }
-        WriteWordKey(transport, KEY_VERSION_RESET_A, 0);
-        WriteWordKey(transport, KEY_VERSION_RESET_B, 0);
+        if (m_convertModel)
+            ConvertModel(transport);
     }
 
     // The 0x3020 package holds the DFU image and a second image, which go to
@@ -352,7 +360,8 @@ private:
         const char* noTag = "";
         if (!DFUEngine::IsDFUFileValid(m_job.m_packagePath))
             return Fail(GetTextCannotGetStatus, IsSplitPackage() ? noTag : "[9][5]", FALSE);
-        if (!CheckDfuFileTarget(m_job.m_packagePath, RecordedProductId(), m_context.productId))
+        if (!CheckDfuFileTarget(m_job.m_packagePath, RecordedProductId(), m_context.productId,
+                                &m_convertModel))
         {
             int productId = m_context.productId;
             return Fail([productId](int language) { return GetTextFirmwareNotForModel(productId, language); },
@@ -381,6 +390,8 @@ private:
     const WorkerContext& m_context;
     BOOL m_tagged;
     const std::function<void()>& m_startDfuEngines;
+    // The file is the converted model's: the device becomes that model as the update starts.
+    BOOL m_convertModel = FALSE;
 };
 } // namespace
 
@@ -403,8 +414,11 @@ BOOL MatchesBuildRange(int connectedProductId, const CString& digits)
     return MatchesAddressRange(connectedProductId, digits);
 }
 
-BOOL CheckDfuFileTarget(const CString& path, int recordedProductId, int connectedProductId)
+BOOL CheckDfuFileTarget(const CString& path, int recordedProductId, int connectedProductId,
+                        BOOL* convertLater)
 {
+    if (convertLater)
+        *convertLater = FALSE;
     int shownId = recordedProductId;
     if (shownId == 0x4D45 || shownId == 0x4D65 || shownId == 0x5050)
         shownId = connectedProductId;
@@ -416,7 +430,7 @@ BOOL CheckDfuFileTarget(const CString& path, int recordedProductId, int connecte
         return TRUE;
     if (header[IDENTIFICATION_OFFSET] == ' ' && expected.Left(6) == "YORSKE")
         return TRUE;
-    if (ConvertsToFileModel(header, connectedProductId))
+    if (ConvertsToFileModel(header, connectedProductId, convertLater))
         return TRUE;
     int alternate = GetAlternateTargetId(recordedProductId);
     if (alternate != 0 && MatchesFile(header, Identification(recordedProductId, alternate)))

@@ -30,8 +30,10 @@ BOOL MatchesBuildRange(int connectedProductId, const CString& digits);
 // model: its identification text names the recorded product (or, for some
 // products, the connected one or an alternative id). For a connected 0x5060
 // of the convertible build range, a file for 0x5011 is accepted and the
-// device's persistent store is converted to 0x5011 at once.
-BOOL CheckDfuFileTarget(const CString& path, int recordedProductId, int connectedProductId);
+// device's persistent store is converted to 0x5011: at once, or, when
+// convertLater is given, left to the caller, who is told by it.
+BOOL CheckDfuFileTarget(const CString& path, int recordedProductId, int connectedProductId,
+                        BOOL* convertLater = nullptr);
 
 // TRUE once the device is back in its run mode after a run. The worker
 // families reopen it into the main window's handles (hidHandle, hidHandle2;

@@ -71,6 +71,27 @@ TEST_F(DfuRoadFaultTest, DeviceWithoutAVersionKeySavesAndUpdatesAsRecognised)
     UpdateFromLocalFile(chip, key.str() + "#5061", 5, 3, 0x0001);
 }
 
+// A convertible 0x5060 given the other model's file becomes that model as
+// its update starts, after the version keys of its update are cleared.
+TEST_F(DfuRoadFaultTest, ConvertibleBuildIsConvertedAsItsUpdateStarts)
+{
+    SimulatedChip& chip = Attach(0x5060, "VARDAL", 4, 2);
+    chip.SetKey(DFU_KEY_BUILD, {0x0033, 0x3010, 0, 0, 0, 0, 0, 0}); // build 333010: in the range
+    RecognizeAndEnterUpdatePage(0x5060);
+    const size_t writesBefore = chip.Writes().size();
+    CString key;
+    GetProductName(key, 0x5011, TRUE);
+    UpdateFromLocalFile(chip, key.str() + "#5011", 4, 3, 0x0001);
+
+    std::vector<WORD> written;
+    for (size_t i = writesBefore; i < chip.Writes().size(); ++i)
+        written.push_back(chip.Writes()[i].key);
+    EXPECT_EQ(written,
+              (std::vector<WORD>{KEY_VOX_INTERCOM, KEY_VOX_PHONE, DFU_KEY_PRODUCT_ID, DFU_KEY_RUN_PRODUCT_ID,
+                                 DFU_KEY_DFU_PRODUCT_ID, DFU_KEY_MODEL_NAME}));
+    EXPECT_EQ(chip.Key(DFU_KEY_PRODUCT_ID), std::vector<WORD>{0x5011});
+}
+
 // A DFU file refused by its checks leaves every key of the device as it was,
 // the version keys that an update of 3.2 clears among them.
 struct RefusedFileRow
