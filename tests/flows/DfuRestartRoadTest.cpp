@@ -19,7 +19,7 @@ constexpr BYTE CMD_RESTART = 14;
 
 class DfuRestartRoadTest : public FlashingFamiliesRoadFixture, public ::testing::WithParamInterface<WORD>
 {
-protected:
+public:
     static std::string Identification(WORD productId)
     {
         CString key;
@@ -66,7 +66,6 @@ protected:
         m_runMode->Plug();
     }
 
-public:
     SimulatedHidDevice* m_runMode = nullptr;
     SimulatedHidDevice* m_dfuMode = nullptr;
     SimulatedChip* m_chip = nullptr;

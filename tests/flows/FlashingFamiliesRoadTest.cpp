@@ -935,20 +935,20 @@ struct CameraCopyFaultRow
 {
     const char* name;
     std::function<void(TempFolder& card)> arrange;
-    const char* status;
+    CString (*detail)(int language);
     const char* firmwareOnCard; // what the camera's firmware name holds afterwards; nullptr: absent
 };
 
 // clang-format off
 const CameraCopyFaultRow g_cameraCopyFaultRows[] = {
     {"no drive with the marker", [](TempFolder& card) { std::filesystem::remove(card.File("tolva.bin").str()); },
-     "Failed to update firmware. Check your SD Card.", nullptr},
+     GetTextCheckYourSdCard, nullptr},
     {"the copy cannot be written", [](TempFolder& card) {
          std::filesystem::create_directory(card.File("__tolva_firmware__.bin").str());
          card.WriteFile("__tolva_firmware__.bin/kept", "kept"); },
-     "Failed to update firmware. Camera firmware update failed", nullptr},
+     GetTextCameraFirmwareUpdateFailed, nullptr},
     {"a file of the camera's name is already there", [](TempFolder& card) { card.WriteFile("lofta_100.bin", "older"); },
-     "Failed to update firmware. Camera firmware update failed", "older"},
+     GetTextCameraFirmwareUpdateFailed, "older"},
 };
 // clang-format on
 
@@ -971,7 +971,11 @@ TEST_P(CameraCopyFaultTest, FailsAndKeepsTheFirmwareForAnotherTry)
     row.arrange(m_card);
     RunToEnd();
 
-    EXPECT_EQ(StatusLine(), row.status);
+    for (int language = 0; language < UI_LANG_COUNT; ++language)
+        EXPECT_EQ(m_main.m_statusTexts[language],
+                  GetTextPageFailed(PAGE_FIRMWARE_UPDATE, m_main.m_deviceStatusWord, language) + ". " +
+                      row.detail(language))
+            << "language " << language;
     EXPECT_FALSE(m_main.m_statusIsNormal);
     EXPECT_FALSE(m_main.m_busy);
     EXPECT_TRUE(m_boxes.empty()) << "no cable instructions after a failure";
