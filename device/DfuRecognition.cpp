@@ -1,5 +1,7 @@
 #include "device/DfuRecognition.h"
 
+#include "device/DfuRecognitionVersionCodes.h"
+
 #include "device/DeviceStateQueries.h"
 #include "device/DeviceText.h"
 #include "device/DfuPersistentStore.h"
@@ -103,40 +105,11 @@ constexpr int BITS_0_TO_6 = 0x07F;
 constexpr int BITS_0_TO_6_8 = 0x17F;
 constexpr int BITS_0_TO_6_8_9 = 0x37F;
 
-// The version code (major * 10 + minor) of a product that does not tell its own.
-struct VersionCodeRow
-{
-    int code;
-    std::initializer_list<int> products;
-};
-const VersionCodeRow g_versionCodes[] = {
-    {10, {0x4D21, 0x6000, 0x4040, 0x2020, 0x6110, 0x6111, 0x6120, 0x6121, 0x4D05, 0x6420, 0x6470, 0x6460,
-          0x6480, 0x6490, 0x6440, 0x6450, 0x6430, 0x4D85, 0x4020, 0x4021, 0x2310, 0x2010, 0x2110, 0x2120,
-          0x4030, 0x4010, 0x5011, 0x4D75, 0x5210, 0x5310, 0x4110, 0x4111, 0x4112, 0x4113, 0x3010, 0x4120}},
-    {12, {0x4D35, 0x4D15, 0x4D45, 0x2011, 0x2210}},
-    {20, {0x4D55, 0x4D65}},
-    {32, {0x5010}},
-    {33, {0x5020}},
-    {41, {0x5030}},
-    {42, {0x4D20, 0x5060, 0x5070, 0x5080, 0x5040, 0x5050}},
-    {50, {0x4D50}},
-    {52, {0x5061}},
-};
 // clang-format on
 
 bool IsOneOf(int id, std::initializer_list<int> ids)
 {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
-int DefaultVersionCode(int productWord)
-{
-    for (const VersionCodeRow& row : g_versionCodes)
-    {
-        if (IsOneOf(productWord, row.products))
-            return row.code;
-    }
-    return 0;
 }
 
 // A key that the device lacks or refuses is a failed read; anything else
@@ -520,7 +493,7 @@ void DfuRecognitionPass::ReadVersion()
     if (IsOneOf(m_device.productWord, {0x4D10, 0x4D30, 0x4D40}))
         ReadVersionOfOlderFirmware(read && version[0] != 0);
     else if (!read || version[0] == 0)
-        m_device.versionCode = DefaultVersionCode(m_device.productWord);
+        m_device.versionCode = GetDfuDefaultVersionCode(m_device.productWord);
     m_major = m_device.versionCode / 10;
     m_minor = m_device.versionCode % 10;
 }
@@ -548,7 +521,7 @@ void DfuRecognitionPass::ReadVersionOfOlderFirmware(bool fromVersionKey)
     }
     if (!read)
     {
-        m_device.versionCode = m_device.productWord == 0x4D10 ? 30 : m_device.productWord == 0x4D30 ? 42 : 43;
+        m_device.versionCode = GetDfuDefaultVersionCode(m_device.productWord);
         return;
     }
     m_device.versionCode = code;

@@ -13,7 +13,8 @@ class DeviceSettings;
 // cannot be made.
 int ScanUsbDevices(int* ids, int capacity);
 // TRUE for a product id that ScanUsbDevices counts (the DFU family plain or
-// with bit 15 set, 0x0001 and 0xFFFF).
+// with bit 15 set, 0x0001 and 0xFFFF, and the DFU-mode ids of the products
+// that restart into DFU mode for an update).
 BOOL IsScanAcceptedProductId(int productId);
 
 // Opens the vendor interface of product 0x3142 or 0x3143 into firstHandle

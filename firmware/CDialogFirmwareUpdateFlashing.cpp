@@ -129,7 +129,17 @@ void CDialogFirmwareUpdate::BeginDfuFlashing()
 BOOL CDialogFirmwareUpdate::RefindRestartedDevice()
 {
     CUpdaterDlg& main = Main();
-    if (!FindSingleInterfaceDevice(main.m_hidHandle, main.m_hidHandle2, main.m_productId))
+    // A product that restarts into DFU mode is asked in its run mode, as the
+    // recognition left it, under its own id.
+    BOOL found = FALSE;
+    if (GetFlashingFamily(main.m_productId) == FAMILY_DFU_AFTER_RESTART)
+    {
+        main.CloseHidHandles();
+        found = FindDeviceOfProduct(main.m_productId, main.m_hidHandle, main.m_hidHandle2);
+    }
+    else
+        found = FindSingleInterfaceDevice(main.m_hidHandle, main.m_hidHandle2, main.m_productId);
+    if (!found)
         return FALSE;
     main.m_workerContext.productId = main.m_productId;
     HidCommandResponse answer{};

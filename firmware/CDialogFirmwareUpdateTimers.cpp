@@ -8,15 +8,13 @@
 #include "app/HttpDownload.h"
 #include "app/ServerAccess.h"
 #include "firmware/CDialogNewUpdateFound.h"
+#include "firmware/CameraDriveCopy.h"
 #include "firmware/DfuDeviceLoop.h"
 #include "firmware/DfuRoadChecks.h"
 #include "firmware/FirmwareVersionList.h"
 #include "firmware/UpdateProgressPhases.h"
 #include "model/FirmwareVersion.h"
 #include "model/ProductTables.h"
-#include "platform/core/CFileFind.h"
-#include "platform/core/ProgramFolder.h"
-#include "platform/core/RemovableDrives.h"
 #include "res/ResourceIds.h"
 #include "text/LanguageNames.h"
 #include "text/StatusTexts.h"
@@ -25,8 +23,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <system_error>
 
 int g_tickSkip = 0;
 
@@ -76,27 +72,6 @@ CString KeyName(int productId)
 {
     CString name;
     return GetProductName(name, productId, TRUE);
-}
-
-// Moves the drive copy's firmware to the first removable drive that holds the
-// camera's marker, then removes the two extracted files from the IMG folder.
-void CopyFirmwareToCameraDrive()
-{
-    CString folder = AppendPath(GetProgramFolder(), "IMG");
-    for (const CString& root : GetRemovableDriveRoots())
-    {
-        CFileFind marker;
-        if (!marker.FindFile(AppendPath(root, "tolva.bin").GetString()))
-            continue;
-        CString firmware = AppendPath(folder, "__tolva_firmware__.bin");
-        // A copy, not a rename: the drive is another file system.
-        std::error_code error;
-        std::filesystem::copy_file(firmware.str(), AppendPath(root, "lofta_100.bin").str(),
-                                   std::filesystem::copy_options::overwrite_existing, error);
-        std::remove(firmware.GetString());
-        std::remove(AppendPath(folder, "__tolva_dfu_bluetooth__.img").GetString());
-        return;
-    }
 }
 } // namespace
 
@@ -466,11 +441,15 @@ void CDialogFirmwareUpdate::WaitForDeviceBack()
         StartSecondEngine(job);
     else
     {
-        if (main.m_productId == DRIVE_COPY_PRODUCT)
-            CopyFirmwareToCameraDrive();
-        job.m_failed = 0;
+        // The camera firmware that does not reach the camera's drive fails the run.
+        BOOL copied = main.m_productId != DRIVE_COPY_PRODUCT ||
+                      MoveSplitFirmwareToCameraDrive(job, main.m_page, main.m_deviceStatusWord);
+        if (copied)
+        {
+            job.m_failed = 0;
+            job.m_progress = 100;
+        }
         job.m_done = TRUE;
-        job.m_progress = 100;
     }
     main.m_progressPercent = job.m_progress;
     main.UpdateControls();

@@ -6,6 +6,7 @@
 #include "firmware/WorkerContext.h"
 #include "platform/core/CFile.h"
 #include "platform/core/CStdioFile.h"
+#include "platform/core/FileRename.h"
 #include "platform/core/Md5.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/RemovableDrives.h"
@@ -105,20 +106,8 @@ CameraImageWrite WriteCameraImage(const CString& root, const CameraFileNames& na
         return CAMERA_WRITE_SHORT;
     }
     // The camera takes the image by its final name; an older file of that
-    // name is not replaced.
-    BOOL renamed = !FileExists(finalPath);
-    if (renamed)
-    {
-        try
-        {
-            CFile::Rename(temporaryPath, finalPath);
-        }
-        catch (const CFileException&)
-        {
-            renamed = FALSE;
-        }
-    }
-    if (!renamed)
+    // name is not replaced, also when it appears just before the rename.
+    if (!RenameWithoutReplacing(temporaryPath, finalPath))
     {
         DeleteIfPresent(temporaryPath);
         DeleteIfPresent(finalPath);

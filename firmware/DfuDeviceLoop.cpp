@@ -1,5 +1,6 @@
 #include "firmware/DfuDeviceLoop.h"
 
+#include "device/DfuRecognitionVersionCodes.h"
 #include "device/HidDeviceLookup.h"
 #include "model/DeviceSettings.h"
 #include "platform/dfu/CStringListX.h"
@@ -18,31 +19,6 @@ constexpr int NOT_CONNECTABLE_ID = 0xFFFF;
 constexpr int UNREADABLE_PRODUCT_ID = 0x4D10;
 constexpr int FOUR_PART_VERSION_ID = 0x3020;
 constexpr int BUILD_KEY_BYTES = 16;
-
-struct VersionCodeRow
-{
-    int code;
-    WORD productIds[36];
-};
-
-// clang-format off
-const VersionCodeRow g_dfuDefaultVersionCodes[] = {
-    {10, {0x4D21, 0x6000, 0x4040, 0x2020, 0x6110, 0x6111, 0x6120, 0x6121, 0x4D05, 0x6420, 0x6470, 0x6460,
-          0x6480, 0x6490, 0x6440, 0x6450, 0x6430, 0x4D85, 0x4020, 0x4021, 0x2310, 0x2010, 0x2110, 0x2120,
-          0x4030, 0x4010, 0x5011, 0x4D75, 0x5210, 0x5310, 0x4110, 0x4111, 0x4112, 0x4113, 0x3010, 0x4120}},
-    {12, {0x4D35, 0x4D15, 0x4D45, 0x2011, 0x2210}},
-    {20, {0x4D55, 0x4D65}},
-    // older models whose key 0x0293 could not be read either
-    {30, {0x4D10}},
-    {42, {0x4D30}},
-    {43, {0x4D40}},
-    {32, {0x5010}},
-    {33, {0x5020}},
-    {41, {0x5030}},
-    {42, {0x4D20, 0x5060, 0x5070, 0x5080, 0x5040, 0x5050}},
-    {50, {0x4D50}},
-};
-// clang-format on
 
 // The hexadecimal number of the 4 characters after at (fewer when the text
 // ends or a character is no digit).
@@ -130,19 +106,6 @@ public:
     OpenTransport& operator=(const OpenTransport&) = delete;
 };
 } // namespace
-
-int GetDfuDefaultVersionCode(int productId)
-{
-    for (const VersionCodeRow& row : g_dfuDefaultVersionCodes)
-    {
-        for (WORD id : row.productIds)
-        {
-            if (id != 0 && id == productId)
-                return row.code;
-        }
-    }
-    return 0;
-}
 
 DfuDeviceCheck CheckDfuDevices(const DeviceSettings& record, int deviceLimit,
                                const std::function<void(DFUTransportCOM& transport)>& payload)

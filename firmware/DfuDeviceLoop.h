@@ -30,10 +30,6 @@ constexpr WORD DFU_KEY_RUN_PRODUCT_ID = 0x02BF; // the USB product id in run mod
 constexpr WORD DFU_KEY_DFU_PRODUCT_ID = 0x02CB; // the USB product id in DFU mode
 constexpr WORD DFU_KEY_MODEL_NAME = 0x02C2;     // display name, 16 UTF-16 code units
 
-// The version code assumed for a product whose persistent store gives none
-// (major = code / 10, minor = code % 10); 0 for a product the table does not hold.
-int GetDfuDefaultVersionCode(int productId);
-
 // Holds each DFU device on the bus against record, in bus order. A device
 // with product id 0xFFFF, or one that does not connect, is skipped.
 // deviceLimit > 0 ends the loop once more than that many DFU devices were

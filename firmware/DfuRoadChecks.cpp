@@ -4,6 +4,7 @@
 #include "device/DeviceStateQueries.h"
 #include "device/HidDeviceLookup.h"
 #include "device/HidTransport.h"
+#include "firmware/CameraDriveCopy.h"
 #include "firmware/DfuDeviceLoop.h"
 #include "firmware/FirmwarePackage.h"
 #include "firmware/FlashingFamily.h"
@@ -154,12 +155,13 @@ void ConvertModel(DFUTransportCOM& transport)
     transport.BCCMDSetPS(DFU_KEY_MODEL_NAME, units.data(), static_cast<UINT>(units.size()));
 }
 
-// The conversion of a convertible 0x5060 that was given a 0x5011 file.
-BOOL ConvertsToFileModel(const std::vector<BYTE>& header, int connectedProductId)
+// The conversion of a convertible 0x5060 that was given a 0x5011 file:
+// written at once, or only asked for when convertLater is given.
+BOOL ConvertsToFileModel(const std::vector<BYTE>& header, int connectedProductId, BOOL* convertLater)
 {
     if (connectedProductId != CONVERTIBLE_PRODUCT)
         return FALSE;
-    BOOL converted = FALSE;
+    BOOL converts = FALSE;
     WithFirstDfuDevice(
         [&](DFUTransportCOM& transport)
         {
@@ -167,10 +169,13 @@ BOOL ConvertsToFileModel(const std::vector<BYTE>& header, int connectedProductId
             if (!ReadDfuBuildDigits(transport, digits) || !MatchesBuildRange(connectedProductId, digits) ||
                 !MatchesFile(header, Identification(CONVERTED_PRODUCT, CONVERTED_PRODUCT)))
                 return;
-            converted = TRUE;
-            ConvertModel(transport);
+            converts = TRUE;
+            if (!convertLater)
+                ConvertModel(transport);
         });
-    return converted;
+    if (convertLater)
+        *convertLater = converts;
+    return converts;
 }
 
 BOOL IsRunModeId(int id)
@@ -221,11 +226,15 @@ public:
 
     void Run()
     {
-        if (!CheckUsbDevices() || !CheckDfuDevices() || !SplitPackage() || !CheckFile())
+        if (!CheckUsbDevices() || !CheckDfuDevices(nullptr) || !SplitPackage() || !CheckFile())
             return;
         m_job.m_state = JOB_CHECKING_PACKAGE;
         ArchiveSettings();
         m_job.m_state = JOB_PACKAGE_VERIFIED;
+        // The device's keys change only once the file has passed its checks
+        // and the update starts: a refused file leaves the device as it was.
+        if (!CheckDfuDevices([this](DFUTransportCOM& transport) { WriteUpdateKeys(transport); }))
+            return;
         SetProgressTexts(nullptr);
         m_job.m_failed = 0;
         if (m_context.transferStarting)
@@ -270,29 +279,13 @@ private:
         return m_context.deviceStatusWord > 0 && m_context.deviceStatusWord < DFU_MODE_STATUS;
     }
 
-    BOOL CheckDfuDevices()
+    // Every DFU device held against the record; payload (may be empty) runs
+    // for each one that matches.
+    BOOL CheckDfuDevices(const std::function<void(DFUTransportCOM& transport)>& payload)
     {
         if (!InRunMode() || !m_context.deviceSettings)
             return TRUE;
-        const DeviceSettings& record = *m_context.deviceSettings;
-        BOOL resetKeys = Contains(g_versionKeyResetIds, m_context.productId);
-        BOOL resetVersion = resetKeys && record.CompareFirmwareVersion(3, 2) == 0;
-        DfuDeviceCheck check =
-            ::CheckDfuDevices(record, 0,
-                              [&](DFUTransportCOM& transport)
-                              {
-                                  if (resetVersion)
-                                  {
-                                      std::array<BYTE, 4> zeros{};
-                                      transport.BCCMDSetPS(DFU_KEY_VERSION, zeros.data(), 4);
-                                  }
-                                  if (resetKeys)
-                                  {
-                                      WriteWordKey(transport, KEY_VERSION_RESET_A, 0);
-                                      WriteWordKey(transport, KEY_VERSION_RESET_B, 0);
-                                  }
-                              });
-        switch (check)
+        switch (::CheckDfuDevices(*m_context.deviceSettings, 0, payload))
         {
         case DFU_DEVICES_MATCH:
             return TRUE;
@@ -302,6 +295,24 @@ private:
             return NotTheDevice("[9][4]");
         }
         return TRUE;
+    }
+
+    // The keys an update changes before it starts: the version keys that
+    // some products clear, then the model of a converted 0x5060.
+    void WriteUpdateKeys(DFUTransportCOM& transport) const
+    {
+        if (Contains(g_versionKeyResetIds, m_context.productId))
+        {
+            if (m_context.deviceSettings->CompareFirmwareVersion(3, 2) == 0)
+            {
+                std::array<BYTE, 4> zeros{};
+                transport.BCCMDSetPS(DFU_KEY_VERSION, zeros.data(), 4);
+            }
+            WriteWordKey(transport, KEY_VERSION_RESET_A, 0);
+            WriteWordKey(transport, KEY_VERSION_RESET_B, 0);
+        }
+        if (m_convertModel)
+            ConvertModel(transport);
     }
 
     // The 0x3020 package holds the DFU image and a second image, which go to
@@ -315,24 +326,33 @@ private:
             package.GetImageCount() < SPLIT_PACKAGE_IMAGES)
             return Fail(GetTextFirmwareCorrupted, "", FALSE);
         CString folder = AppendPath(GetProgramFolder(), "IMG");
-        CString dfuImage = AppendPath(folder, "__tolva_dfu_bluetooth__.img");
-        WriteImage(package, 0, dfuImage);
-        WriteImage(package, 1, AppendPath(folder, "__tolva_firmware__.bin"));
+        CString dfuImage = AppendPath(folder, SPLIT_DFU_IMAGE_FILE);
+        // A file that cannot be written fails the run: an older file of the
+        // same name must not be taken for this package's image.
+        if (!WriteImage(package, 0, dfuImage) ||
+            !WriteImage(package, 1, AppendPath(folder, SPLIT_CAMERA_FIRMWARE_FILE)))
+            return Fail(GetTextCannotOpenFile, "", FALSE);
         m_job.m_packagePath = dfuImage;
         return TRUE;
     }
 
-    static void WriteImage(const FirmwarePackage& package, int index, const CString& path)
+    // The image written whole and read back with its digest; a file that
+    // fails is removed.
+    static BOOL WriteImage(const FirmwarePackage& package, int index, const CString& path)
     {
         FirmwarePackageImage image;
-        if (!package.GetImage(index, PACKAGE_TABLE_A, image))
-            return;
-        const BYTE* data = package.GetImageData(image);
+        const BYTE* data =
+            package.GetImage(index, PACKAGE_TABLE_A, image) ? package.GetImageData(image) : nullptr;
         FILE* file = data ? std::fopen(path.GetString(), "wb") : nullptr;
         if (!file)
-            return;
-        std::fwrite(data, 1, image.length, file);
-        std::fclose(file);
+            return FALSE;
+        BOOL written = std::fwrite(data, 1, image.length, file) == image.length;
+        written = std::fclose(file) == 0 && written;
+        std::array<BYTE, 16> digest{};
+        if (written && DigestFile(path, digest) && digest == image.digest)
+            return TRUE;
+        std::remove(path.GetString());
+        return FALSE;
     }
 
     BOOL CheckFile()
@@ -340,7 +360,8 @@ private:
         const char* noTag = "";
         if (!DFUEngine::IsDFUFileValid(m_job.m_packagePath))
             return Fail(GetTextCannotGetStatus, IsSplitPackage() ? noTag : "[9][5]", FALSE);
-        if (!CheckDfuFileTarget(m_job.m_packagePath, RecordedProductId(), m_context.productId))
+        if (!CheckDfuFileTarget(m_job.m_packagePath, RecordedProductId(), m_context.productId,
+                                &m_convertModel))
         {
             int productId = m_context.productId;
             return Fail([productId](int language) { return GetTextFirmwareNotForModel(productId, language); },
@@ -369,13 +390,12 @@ private:
     const WorkerContext& m_context;
     BOOL m_tagged;
     const std::function<void()>& m_startDfuEngines;
+    // The file is the converted model's: the device becomes that model as the update starts.
+    BOOL m_convertModel = FALSE;
 };
+} // namespace
 
-// A worker family's device after its run, into the emptied handles. The
-// single-interface lookup lists only products 0x3142 and 0x3143; a model the
-// worker opened under its own id comes back under that id, and would otherwise
-// never be seen, leaving the run waiting for good.
-BOOL FindWorkerDeviceAgain(int& productId, HANDLE& hidHandle, const HANDLE& hidHandle2)
+BOOL FindDeviceOfProduct(int& productId, HANDLE& hidHandle, const HANDLE& hidHandle2)
 {
     if (productId != SINGLE_INTERFACE_PRODUCT && productId != SINGLE_INTERFACE_PRODUCT_B)
     {
@@ -387,7 +407,6 @@ BOOL FindWorkerDeviceAgain(int& productId, HANDLE& hidHandle, const HANDLE& hidH
     }
     return FindSingleInterfaceDevice(hidHandle, hidHandle2, productId);
 }
-} // namespace
 
 // The build digits read from the chip follow the address rule of the recognition.
 BOOL MatchesBuildRange(int connectedProductId, const CString& digits)
@@ -395,8 +414,11 @@ BOOL MatchesBuildRange(int connectedProductId, const CString& digits)
     return MatchesAddressRange(connectedProductId, digits);
 }
 
-BOOL CheckDfuFileTarget(const CString& path, int recordedProductId, int connectedProductId)
+BOOL CheckDfuFileTarget(const CString& path, int recordedProductId, int connectedProductId,
+                        BOOL* convertLater)
 {
+    if (convertLater)
+        *convertLater = FALSE;
     int shownId = recordedProductId;
     if (shownId == 0x4D45 || shownId == 0x4D65 || shownId == 0x5050)
         shownId = connectedProductId;
@@ -408,7 +430,7 @@ BOOL CheckDfuFileTarget(const CString& path, int recordedProductId, int connecte
         return TRUE;
     if (header[IDENTIFICATION_OFFSET] == ' ' && expected.Left(6) == "YORSKE")
         return TRUE;
-    if (ConvertsToFileModel(header, connectedProductId))
+    if (ConvertsToFileModel(header, connectedProductId, convertLater))
         return TRUE;
     int alternate = GetAlternateTargetId(recordedProductId);
     if (alternate != 0 && MatchesFile(header, Identification(recordedProductId, alternate)))
@@ -423,12 +445,16 @@ BOOL CheckDeviceReattached(int& productId, HANDLE& hidHandle, HANDLE& hidHandle2
     WorkerContext handles;
     handles.hidHandle = &hidHandle;
     handles.hidHandle2 = &hidHandle2;
-    if (productId == DUAL_INTERFACE_PRODUCT || IsWorkerFamily(GetFlashingFamily(productId)))
+    // A product that restarted into DFU mode comes back in run mode on its
+    // vendor interface; its DFU-mode id is one the USB scan counts and would
+    // pass for a device back in run mode.
+    const FlashingFamily family = GetFlashingFamily(productId);
+    if (productId == DUAL_INTERFACE_PRODUCT || IsWorkerFamily(family) || family == FAMILY_DFU_AFTER_RESTART)
     {
         handles.CloseHidHandles();
         BOOL found = productId == DUAL_INTERFACE_PRODUCT
                          ? FindDualInterfaceDevice(hidHandle, hidHandle2, record)
-                         : FindWorkerDeviceAgain(productId, hidHandle, hidHandle2);
+                         : FindDeviceOfProduct(productId, hidHandle, hidHandle2);
         if (!found)
             handles.CloseHidHandles();
         return found;

@@ -30,16 +30,26 @@ BOOL MatchesBuildRange(int connectedProductId, const CString& digits);
 // model: its identification text names the recorded product (or, for some
 // products, the connected one or an alternative id). For a connected 0x5060
 // of the convertible build range, a file for 0x5011 is accepted and the
-// device's persistent store is converted to 0x5011 at once.
-BOOL CheckDfuFileTarget(const CString& path, int recordedProductId, int connectedProductId);
+// device's persistent store is converted to 0x5011: at once, or, when
+// convertLater is given, left to the caller, who is told by it.
+BOOL CheckDfuFileTarget(const CString& path, int recordedProductId, int connectedProductId,
+                        BOOL* convertLater = nullptr);
 
 // TRUE once the device is back in its run mode after a run. The worker
 // families reopen it into the main window's handles (hidHandle, hidHandle2;
 // productId receives the id it came back under; the two-interface unit reads
 // its interfaces' versions into record); the DFU road looks for its run-mode
-// id on USB (for 0x5310 the id of the current DFU phase, 1 or 2).
+// id on USB (for 0x5310 the id of the current DFU phase, 1 or 2), except the
+// products that restarted into DFU mode, which are reopened as the workers' are.
 BOOL CheckDeviceReattached(int& productId, HANDLE& hidHandle, HANDLE& hidHandle2, int dfuPhase,
                            DeviceSettings& record);
+
+// Opens the vendor interface of the connected device of productId into
+// hidHandle (emptied by the caller), as the device shows itself in run mode.
+// The single-interface lookup lists only products 0x3142 and 0x3143, which it
+// is left to; any other model is opened under its own id, which the lookup
+// would never see. TRUE when the device was found.
+BOOL FindDeviceOfProduct(int& productId, HANDLE& hidHandle, const HANDLE& hidHandle2);
 
 // TRUE when the server's version is newer than the recorded device firmware.
 BOOL HasNewerFirmware(int productId, const DeviceSettings& record, const FirmwareVersion& server);

@@ -16,6 +16,8 @@
 #include <vector>
 
 constexpr int FIRMWARE_PACKAGE_HEADER_SIZE = 36;
+// A package flashes at least one image; one without any is corrupted.
+constexpr int FIRMWARE_PACKAGE_MIN_IMAGES = 1;
 constexpr int FIRMWARE_PACKAGE_MODEL_CODE_OFFSET = 28;
 constexpr int FIRMWARE_PACKAGE_IMAGE_COUNT_OFFSET = 32;
 constexpr int FIRMWARE_PACKAGE_ENTRY_A_SIZE = 32;

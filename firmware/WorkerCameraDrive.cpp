@@ -320,15 +320,15 @@ BOOL CameraDriveRun::SendImages()
         case HID_STEP_DONE:
             break;
         case HID_STEP_START:
-            return FailWorker(GetTextCannotGetStatus, "[e]");
+            return FailWorker(GetTextCannotGetStatus, " [e]");
         case HID_STEP_BLOCK_WRITE:
-            return FailWorker(GetTextCannotGetStatus, "[w]");
+            return FailWorker(GetTextCannotGetStatus, " [w]");
         case HID_STEP_BLOCK_ANSWER:
-            return FailWorker(GetTextCannotGetStatus, "[h] ");
+            return FailWorker(GetTextCannotGetStatus, " [h] ");
         case HID_STEP_END:
         case HID_STEP_ACTIVATE:
         case HID_STEP_READY_POLL:
-            return FailWorker(GetTextCannotGetStatus, "[v]");
+            return FailWorker(GetTextCannotGetStatus, " [v]");
         }
     }
     return TRUE;
@@ -340,7 +340,7 @@ BOOL CameraDriveRun::Activate()
     if (!UsesReadyPoll(m_context.productId))
     {
         if (m_firstInterfaceUsed && ActivateImages(m_first) != HID_STEP_DONE)
-            return FailWorker(GetTextCannotGetStatus, "[r]", 0, TRUE);
+            return FailWorker(GetTextCannotGetStatus, " [r]", 0, TRUE);
         Sleep(PLAIN_ACTIVATE_PAUSE_MS);
         return TRUE;
     }

@@ -20,9 +20,9 @@
 namespace
 {
 constexpr int HEADER_TEXT_BYTES = 15;
-constexpr int MINIMUM_HEADER_VERSION = 1020301;
+constexpr long long MINIMUM_HEADER_VERSION = 1020301;
 // Keeps a long run of digits from overflowing; any such number is far above the minimum.
-constexpr int HEADER_COMPONENT_MAX = 100000;
+constexpr long long HEADER_COMPONENT_MAX = 100000;
 constexpr int OPEN_ATTEMPTS = 100;
 constexpr int CAMERA_ENTRY = 2;
 
@@ -414,11 +414,11 @@ void TwoStageRun::Run()
 }
 } // namespace
 
-int PackageHeaderVersionValue(const BYTE* header)
+long long PackageHeaderVersionValue(const BYTE* header)
 {
     char text[HEADER_TEXT_BYTES + 1] = {};
     std::memcpy(text, header, HEADER_TEXT_BYTES);
-    int components[4] = {};
+    long long components[4] = {};
     int found = 0;
     for (size_t i = 1; text[i] != '\0' && found < 4; ++i)
     {
@@ -426,7 +426,7 @@ int PackageHeaderVersionValue(const BYTE* header)
         if (!std::isdigit(static_cast<unsigned char>(text[i])) ||
             (before != 'v' && before != '.' && before != 'd'))
             continue;
-        int value = 0;
+        long long value = 0;
         for (; std::isdigit(static_cast<unsigned char>(text[i])); ++i)
             value = std::min(value * 10 + (text[i] - '0'), HEADER_COMPONENT_MAX);
         components[found++] = value;

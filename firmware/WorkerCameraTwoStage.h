@@ -24,8 +24,9 @@ constexpr DWORD CAMERA_TWO_STAGE_SETTLE_MS = 65000;
 // The header version rule of a 0x3233 device given a 0x3232 package: the
 // header's first 15 bytes as text, every run of digits right after 'v', '.'
 // or 'd' one number; the first four a, b, c, d (missing ones 0) give
-// a * 1,000,000 + b * 10,000 + c * 100 + d.
-int PackageHeaderVersionValue(const BYTE* header);
+// a * 1,000,000 + b * 10,000 + c * 100 + d, computed in 64 bits (a major
+// version above 2147 would not fit an int).
+long long PackageHeaderVersionValue(const BYTE* header);
 
 // Thread routine; the argument (the update page) is not used: the worker
 // reaches the run through g_updateJob and g_workerContext.

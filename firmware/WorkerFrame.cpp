@@ -12,6 +12,8 @@
 #include "text/TextFunctions.h"
 #include "text/UiLanguage.h"
 
+#include <algorithm>
+
 namespace
 {
 // The archive hand-off: a first long pause, then a look every second.
@@ -40,7 +42,9 @@ BOOL PackageSuits(const FirmwarePackage& package, const PackageRules& rules, int
             return FALSE;
         modelCode = package.GetModelCode();
     }
-    return package.Verify(modelCode, rules.table) && package.GetImageCount() >= rules.minimumImages;
+    // A package without an image has nothing to flash, whatever the family.
+    return package.Verify(modelCode, rules.table) &&
+           package.GetImageCount() >= std::max(rules.minimumImages, FIRMWARE_PACKAGE_MIN_IMAGES);
 }
 
 BOOL ArchiveSettings(const WorkerContext& context)

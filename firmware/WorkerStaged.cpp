@@ -91,7 +91,8 @@ BOOL DownloadIntermediate(const IntermediatePackage& row, FirmwarePackage& inter
         failure = {GetTextCannotConnectToServer, TRUE};
         return FALSE;
     }
-    if (!read || !intermediate.Verify(g_workerContext->productId, PACKAGE_TABLE_B))
+    if (!read || !intermediate.Verify(g_workerContext->productId, PACKAGE_TABLE_B) ||
+        intermediate.GetImageCount() < FIRMWARE_PACKAGE_MIN_IMAGES)
     {
         failure = {GetTextFirmwareCorrupted, FALSE};
         return FALSE;

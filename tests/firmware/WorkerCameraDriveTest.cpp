@@ -209,11 +209,13 @@ const CameraFailureRow g_failureRows[] = {
     {"the last give-back refused", [](WorkerCameraDriveTest& t) { t.m_camera->RefuseFrom(CARD_RELEASE, 2); },
      GetTextCannotGetStatus, "[3][4]", true, 1, false},
     {"image start refused", [](WorkerCameraDriveTest& t) { t.m_device->OnCommand(HID_CMD_START, Refuse); },
-     GetTextCannotGetStatus, "[e]", false, 0, false},
+     GetTextCannotGetStatus, " [e]", false, 0, false},
     {"image block answer refused", [](WorkerCameraDriveTest& t) { t.m_device->OnCommand(HID_CMD_DATA, Refuse); },
-     GetTextCannotGetStatus, "[h] ", false, 0, false},
+     GetTextCannotGetStatus, " [h] ", false, 0, false},
+    {"image end refused", [](WorkerCameraDriveTest& t) { t.m_device->OnCommand(HID_CMD_END, Refuse); },
+     GetTextCannotGetStatus, " [v]", false, 0, false},
     {"activation refused", [](WorkerCameraDriveTest& t) { t.m_device->OnCommand(HID_CMD_ACTIVATE, Refuse); },
-     GetTextCannotGetStatus, "[r]", false, 1, false},
+     GetTextCannotGetStatus, " [r]", false, 1, false},
 };
 // clang-format on
 

@@ -170,10 +170,11 @@ TEST_F(WorkerCameraTwoStageTest, HeaderVersionOfTheOlderModelsPackage)
     struct Row
     {
         const char* text;
-        int value;
+        long long value;
     };
     for (const Row& row : {Row{"v1.2.3.1", 1020301}, Row{"v1.2.3.0", 1020300}, Row{"v1.10.0.0", 1100000},
-                           Row{"duvan-d3.1", 3010000}, Row{"x1.2", 2000000}, Row{"", 0}})
+                           Row{"duvan-d3.1", 3010000}, Row{"x1.2", 2000000}, Row{"", 0},
+                           Row{"v2148.0.0.0", 2148000000LL}, Row{"v99999999.0.0.1", 100000000001LL}})
     {
         SCOPED_TRACE(row.text);
         BYTE header[FIRMWARE_PACKAGE_HEADER_SIZE] = {};
@@ -214,6 +215,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, WorkerCameraTwoStageModelTest,
                          ::testing::Values(ModelRow{"v1.2.3.1", 0x3232, nullptr},
                                            ModelRow{"v1.2.3.0", 0x3232, " [DUVAN][e]"},
                                            ModelRow{"v1.10.0.0", 0x3232, nullptr},
+                                           ModelRow{"v2148.0.0.0", 0x3232, nullptr},
                                            ModelRow{"v9.9.9.9", 0x3233, ""}));
 
 struct TwoStageFailureRow

@@ -102,11 +102,23 @@ TEST_F(WorkerFrameTest, GoodPackageOnTheUpdatePageIsArchivedAndFlashingStarts)
     EXPECT_EQ(m_job.m_messages.Get(UI_LANG_ENGLISH), "On updating firmware.");
 }
 
-TEST_F(WorkerFrameTest, PackageWithoutImagesPassesAndRestoreWritesNoArchive)
+TEST_F(WorkerFrameTest, PackageWithoutImagesIsCorruptedAndRestoreWritesNoArchive)
 {
     m_context.page = PAGE_FIRMWARE_RESTORE;
     WritePackage(PRODUCT, {});
     ASSERT_EQ(GetFileLength(m_job.m_packagePath), FIRMWARE_PACKAGE_HEADER_SIZE);
+
+    EXPECT_FALSE(WorkerPreamble(m_package));
+    ExpectFailure(GetTextFirmwareCorrupted, "", 1);
+    EXPECT_EQ(m_transferStarts, 0);
+    EXPECT_FALSE(ArchiveExists());
+    EXPECT_EQ(m_job.m_messages.Get(UI_LANG_ENGLISH), "Failed to restore firmware. Firmware corrupted");
+}
+
+TEST_F(WorkerFrameTest, RestoreWritesNoArchive)
+{
+    m_context.page = PAGE_FIRMWARE_RESTORE;
+    WritePackage(PRODUCT, {{0, 0, PatternBytes(10), {}}});
 
     ASSERT_TRUE(WorkerPreamble(m_package));
     EXPECT_EQ(m_job.m_state, JOB_FLASHING);

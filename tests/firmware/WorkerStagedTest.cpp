@@ -238,6 +238,10 @@ void IntermediateCut(WorkerStagedTest* test, SimulatedHidDevice&)
     std::string bytes = BuildPackage(STAGED_PRODUCT, {WorkerStagedTest::Image(0x21, 3000)});
     test->m_server.Serve(INTERMEDIATE_PATH, bytes.substr(0, bytes.size() - 100));
 }
+void IntermediateWithoutImages(WorkerStagedTest* test, SimulatedHidDevice&)
+{
+    test->m_server.Serve(INTERMEDIATE_PATH, BuildPackage(STAGED_PRODUCT, {}));
+}
 void IntermediateMissing(WorkerStagedTest* test, SimulatedHidDevice&)
 {
     test->m_server.Serve(INTERMEDIATE_PATH, "not here", 404);
@@ -258,6 +262,7 @@ const StagedFault g_stagedFaults[] = {
     {"staged never back",        true,  NeverBack,            GetTextCannotGetStatus, 1},
     {"intermediate for another model", true, IntermediateForOtherModel, GetTextFirmwareCorrupted, 0},
     {"intermediate cut short",   true,  IntermediateCut,      GetTextFirmwareCorrupted, 0},
+    {"intermediate without images", true, IntermediateWithoutImages, GetTextFirmwareCorrupted, 0},
     {"intermediate not on the server", true, IntermediateMissing, GetTextCannotConnectToServer, 1},
 };
 // clang-format on

@@ -96,10 +96,10 @@ TEST_F(WorkerTwoInterfaceTest, ActivationOnlyWhereAnImageOfTypeZeroOrOneWent)
         size_t firstActivations;
         size_t secondActivations;
     };
-    const Row rows[] = {{{2, 3}, 0, 0}, {{0, 2}, 1, 0}, {{3, 1}, 0, 1}, {{}, 0, 0}};
+    const Row rows[] = {{{2, 3}, 0, 0}, {{0, 2}, 1, 0}, {{3, 1}, 0, 1}};
     for (const Row& row : rows)
     {
-        SCOPED_TRACE(row.types.size() ? row.types[0] * 10 + row.types[1] : -1);
+        SCOPED_TRACE(row.types[0] * 10 + row.types[1]);
         m_timerArms = m_transferStarts = 0;
         m_job.m_messages.Clear();
         Start();

@@ -925,3 +925,100 @@ TEST_F(FlashingFamiliesRoadTest, FailedEndPollTakesThePressAndHoldNoticeAway)
     EXPECT_FALSE(m_main.m_busy);
     EXPECT_TRUE(m_main.m_recordedReturnPages.empty());
 }
+
+namespace
+{
+// A camera drive that cannot take the camera firmware once the camera is
+// back: the run fails in the user's language, the firmware stays in the IMG
+// folder for another try, and the drive keeps what it held.
+struct CameraCopyFaultRow
+{
+    const char* name;
+    std::function<void(TempFolder& card)> arrange;
+    CString (*detail)(int language);
+    const char* firmwareOnCard; // what the camera's firmware name holds afterwards; nullptr: absent
+};
+
+// clang-format off
+const CameraCopyFaultRow g_cameraCopyFaultRows[] = {
+    {"no drive with the marker", [](TempFolder& card) { std::filesystem::remove(card.File("tolva.bin").str()); },
+     GetTextCheckYourSdCard, nullptr},
+    {"the copy cannot be written", [](TempFolder& card) {
+         std::filesystem::create_directory(card.File("__tolva_firmware__.bin").str());
+         card.WriteFile("__tolva_firmware__.bin/kept", "kept"); },
+     GetTextCameraFirmwareUpdateFailed, nullptr},
+    {"a file of the camera's name is already there", [](TempFolder& card) { card.WriteFile("lofta_100.bin", "older"); },
+     GetTextCameraFirmwareUpdateFailed, "older"},
+};
+// clang-format on
+
+class CameraCopyFaultTest : public CameraOnDfuRoadTest,
+                            public ::testing::WithParamInterface<CameraCopyFaultRow>
+{
+};
+} // namespace
+
+TEST_P(CameraCopyFaultTest, FailsAndKeepsTheFirmwareForAnotherTry)
+{
+    const CameraCopyFaultRow& row = GetParam();
+    SCOPED_TRACE(row.name);
+    SimulatedChip& chip = PlugCamera();
+    const std::vector<BYTE> cameraFirmware = ServeCameraPackage();
+    RecognizeAndStart();
+    PlayChip(chip);
+    ASSERT_EQ(Job().m_state, JOB_WAITING_FOR_DEVICE);
+    chip.SetKey(DFU_KEY_VERSION, {0x0909, 0x0909});
+    row.arrange(m_card);
+    RunToEnd();
+
+    for (int language = 0; language < UI_LANG_COUNT; ++language)
+        EXPECT_EQ(m_main.m_statusTexts[language],
+                  GetTextPageFailed(PAGE_FIRMWARE_UPDATE, m_main.m_deviceStatusWord, language) + ". " +
+                      row.detail(language))
+            << "language " << language;
+    EXPECT_FALSE(m_main.m_statusIsNormal);
+    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_TRUE(m_boxes.empty()) << "no cable instructions after a failure";
+    EXPECT_TRUE(m_programFolder.ReadFile("IMG/__tolva_firmware__.bin") ==
+                std::string(cameraFirmware.begin(), cameraFirmware.end()));
+    EXPECT_TRUE(m_programFolder.Exists("IMG/__tolva_dfu_bluetooth__.img"));
+    if (row.firmwareOnCard)
+        EXPECT_EQ(m_card.ReadFile("lofta_100.bin"), row.firmwareOnCard);
+    else
+        EXPECT_FALSE(m_card.Exists("lofta_100.bin"));
+    EXPECT_FALSE(m_card.Exists("__tolva_firmware__.bin") &&
+                 !std::filesystem::is_directory(m_card.File("__tolva_firmware__.bin").str()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, CameraCopyFaultTest, ::testing::ValuesIn(g_cameraCopyFaultRows));
+
+namespace
+{
+// The package's two files in the IMG folder that cannot be written: the run
+// fails before the library starts a step, and an older file of that name is
+// never flashed.
+class CameraSplitFaultTest : public CameraOnDfuRoadTest, public ::testing::WithParamInterface<const char*>
+{
+};
+} // namespace
+
+TEST_P(CameraSplitFaultTest, FailsBeforeTheLibraryStarts)
+{
+    const char* blocked = GetParam();
+    SCOPED_TRACE(blocked);
+    SimulatedChip& chip = PlugCamera();
+    ServeCameraPackage();
+    // A folder of the file's name, with something in it, takes the file's place.
+    std::filesystem::create_directories(m_programFolder.File(blocked).str() + "/kept");
+    RecognizeAndStart();
+    RunToEnd();
+
+    EXPECT_EQ(StatusLine(), "Failed to update firmware. Cannot open file");
+    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_TRUE(chip.StartedSteps().empty());
+    EXPECT_TRUE(m_boxes.empty());
+    EXPECT_FALSE(m_card.Exists("lofta_100.bin"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, CameraSplitFaultTest,
+                         ::testing::Values("IMG/__tolva_dfu_bluetooth__.img", "IMG/__tolva_firmware__.bin"));

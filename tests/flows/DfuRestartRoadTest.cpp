@@ -1,0 +1,148 @@
+// The products that restart from their run mode into DFU mode for an update
+// (0x6020, 0x6022, 0x6024), from the FIRMWARE UPDATE page of the real main
+// window: the headset in run mode on its vendor interface asked for its
+// version, told to restart, found again in DFU mode under its DFU-mode id on
+// USB and as a chip behind the library, flashed through the library's steps,
+// and seen back in run mode on its vendor interface.
+#include "tests/flows/FlashingFamiliesRoadFixture.h"
+
+#include "firmware/DfuDeviceLoop.h"
+#include "platform/dfu/DfuFile.h"
+#include "tests/flows/ChipPlayback.h"
+
+#include <functional>
+#include <string>
+
+namespace
+{
+constexpr BYTE CMD_RESTART = 14;
+
+class DfuRestartRoadTest : public FlashingFamiliesRoadFixture, public ::testing::WithParamInterface<WORD>
+{
+public:
+    static std::string Identification(WORD productId)
+    {
+        CString key;
+        GetProductName(key, productId, TRUE);
+        char id[8];
+        std::snprintf(id, sizeof id, "#%04X", productId);
+        return key.str() + id;
+    }
+
+    // The headset in run mode at version 1.2 (release type 2). On command 14
+    // it leaves its vendor interface and shows up in DFU mode: under its
+    // DFU-mode id on USB and as a chip that reports the product and version.
+    void PlugHeadset(WORD productId)
+    {
+        SimulatedDeviceSetup run;
+        run.productId = productId;
+        run.version = {1, 2, 2, 0};
+        m_runMode = &m_headset.AddDevice(run);
+        SimulatedDeviceSetup dfu;
+        dfu.productId = static_cast<WORD>(productId + 1);
+        m_dfuMode = &m_headset.AddDevice(dfu);
+        m_dfuMode->Unplug();
+        m_runMode->AfterCommand(CMD_RESTART,
+                                [this, productId]
+                                {
+                                    m_runMode->Unplug();
+                                    if (!m_showsUpInDfuMode)
+                                        return;
+                                    m_dfuMode->Plug();
+                                    m_chip =
+                                        &m_bus.Attach(MAKER_USB_VENDOR_ID, static_cast<WORD>(productId + 1));
+                                    m_chip->SetKey(DFU_KEY_PRODUCT_ID, {productId});
+                                    m_chip->SetKey(DFU_KEY_VERSION, {12, 0x0200});
+                                    m_chip->SetKey(DFU_KEY_RUN_PRODUCT_ID, {productId});
+                                    m_chip->HoldEvents(true);
+                                });
+    }
+    // The library's steps played; the headset leaves DFU mode and is back in run mode.
+    void PlayUpdateAndComeBack()
+    {
+        ASSERT_NE(m_chip, nullptr);
+        ::PlayChip(*m_chip, Page());
+        m_dfuMode->Unplug();
+        m_runMode->Plug();
+    }
+
+    SimulatedHidDevice* m_runMode = nullptr;
+    SimulatedHidDevice* m_dfuMode = nullptr;
+    SimulatedChip* m_chip = nullptr;
+    bool m_showsUpInDfuMode = true;
+};
+
+TEST_P(DfuRestartRoadTest, RestartsIntoDfuModeIsFlashedAndComesBack)
+{
+    const WORD productId = GetParam();
+    const std::string identification = Identification(productId);
+    PlugHeadset(productId);
+    const std::string file = DfuFile::Compose(identification, "image");
+    ServeFirmware(productId, "v1.3", "restart.img", file);
+    EnterPageAsRecognized(productId, 1, 2);
+    TakeOfferAndStart();
+    EXPECT_EQ(Job().m_state, JOB_DFU_PREPARING) << StatusLine();
+    EXPECT_EQ(m_main.m_deviceStatusWord, productId + 1);
+    EXPECT_EQ(m_runMode->ReceivedCommands(CMD_RESTART).size(), 1u);
+
+    PlayUpdateAndComeBack();
+    const int opensBefore = m_runMode->OpenCount();
+    RunToEnd();
+    EXPECT_GT(m_runMode->OpenCount(), opensBefore) << "seen back on its vendor interface";
+
+    EXPECT_EQ(m_chip->InstalledFirmware(), identification);
+    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_EQ(m_main.m_recordedReturnPages, std::vector<int>{PAGE_FIRMWARE_UPDATE});
+}
+
+INSTANTIATE_TEST_SUITE_P(Products, DfuRestartRoadTest, ::testing::Values(0x6020, 0x6022, 0x6024));
+
+// The restart's faults end the run before the library starts a step.
+struct RestartFaultRow
+{
+    const char* name;
+    std::function<void(DfuRestartRoadTest& road)> arrange;
+    const char* status;
+    size_t restarts; // command 14 requests the headset took
+};
+
+// clang-format off
+const RestartFaultRow g_restartFaultRows[] = {
+    {"another version than the recorded one", [](DfuRestartRoadTest& road) { road.m_runMode->Setup().version = {1, 1, 2, 0}; },
+     "Failed to update firmware. Not the recognized device", 0},
+    {"gone before the restart", [](DfuRestartRoadTest& road) { road.m_runMode->Unplug(); },
+     "Failed to update firmware. Not the recognized device", 0},
+    {"never shows up in DFU mode", [](DfuRestartRoadTest& road) { road.m_showsUpInDfuMode = false; },
+     "Failed to update firmware. Not the recognized device[9][2]o", 1},
+};
+// clang-format on
+
+class DfuRestartFaultTest : public DfuRestartRoadTest
+{
+};
+
+TEST_F(DfuRestartFaultTest, EachFaultEndsBeforeTheLibraryStarts)
+{
+    for (const RestartFaultRow& row : g_restartFaultRows)
+    {
+        SCOPED_TRACE(row.name);
+        m_main.ShowWelcomePage();
+        m_chip = nullptr;
+        m_showsUpInDfuMode = true;
+        PlugHeadset(0x6020);
+        ServeFirmware(0x6020, "v1.3", "restart.img", DfuFile::Compose(Identification(0x6020), "image"));
+        EnterPageAsRecognized(0x6020, 1, 2);
+        row.arrange(*this);
+        TakeOfferAndStart();
+        RunToEnd();
+
+        EXPECT_EQ(StatusLine(), row.status);
+        EXPECT_FALSE(m_main.m_busy);
+        EXPECT_EQ(m_runMode->ReceivedCommands(CMD_RESTART).size(), row.restarts);
+        EXPECT_EQ(m_chip, nullptr);
+        m_runMode->Unplug();
+        m_dfuMode->Unplug();
+    }
+}
+} // namespace
