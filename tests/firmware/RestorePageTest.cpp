@@ -98,10 +98,13 @@ TEST_F(RestorePageTest, FailuresOfTheListLoadingLeaveOnlyTheTitle)
         bool archive;
         const char* list; // nullptr: the list is not on the server
         const char* status;
+        bool complete = true; // false: the archive lacks its speed-dial keys
     };
     const Row rows[] = {
         {"no archive", false, "YORSKE:v4.2:English:a.img\n",
          "Failed to restore firmware. NO backup firmware"},
+        {"damaged archive", true, "YORSKE:v4.2:English:a.img\n",
+         "Failed to restore firmware. NO backup firmware", false},
         {"no list", true, nullptr, "Failed to restore firmware. Cannot connect to the server"},
         {"empty list", true, "", "Failed to restore firmware. Cannot connect to the server"},
         {"another version only", true, "YORSKE:v4.1:English:a.img\n",
@@ -116,8 +119,11 @@ TEST_F(RestorePageTest, FailuresOfTheListLoadingLeaveOnlyTheTitle)
         LocalHttpServer server;
         SetServerOrigin(server.Origin());
         SetDevice(0x4D10, 4, 2);
+        std::string archive = EveryArchiveKey() + "keyDeviceRecognized=19728\r\nkeyDeviceVersion=4.2\r\n";
+        if (!row.complete)
+            archive = archive.substr(0, archive.find("keySpeedDial"));
         if (row.archive)
-            folder.WriteFile("IMG/YORSKE.kolvuarch", "keyDeviceRecognized=19728\r\nkeyDeviceVersion=4.2\r\n");
+            folder.WriteFile("IMG/YORSKE.kolvuarch", archive);
         if (row.list)
             server.Serve(REVISIONS_LIST, row.list);
         EnterAndLoad();
