@@ -6,12 +6,12 @@
 #include "app/CUpdaterDlg.h"
 #include "app/ServerAccess.h"
 #include "firmware/DfuDeviceLoop.h"
-#include "firmware/SettingsArchive.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/usb/MakerUsbVendorId.h"
 #include "res/FirmwareRestoreIds.h"
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
+#include "tests/support/CompleteSettingsArchive.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/SimulatedChipBus.h"
@@ -72,29 +72,14 @@ protected:
         chip.SetKey(DFU_KEY_VERSION, {43, 0});
         return chip;
     }
-    // Every key the archive writer writes, each with the value 0.
-    static std::string EveryArchiveKey()
-    {
-        std::string text;
-        for (int i = 0; i < g_settingsArchiveFieldCount; ++i)
-        {
-            const SettingsArchiveField& field = g_settingsArchiveFields[i];
-            if (!field.written)
-                continue;
-            if (field.count == 0)
-                text += std::string(field.key) + "=0\r\n";
-            for (int n = 1; n <= field.count; ++n)
-                text += CString::Formatted("%s%02d=0\r\n", field.key, n).str();
-        }
-        return text;
-    }
     // The complete archive of productId at firmware version "major.minor":
     // every key at 0, then further key=value lines, which overwrite them.
     void WriteArchive(const char* keyName, int productId, const char* version, const std::string& lines = "")
     {
-        std::string text =
-            EveryArchiveKey() + "keyManagerVersion=1.0\r\nkeyDeviceRecognized=" + std::to_string(productId) +
-            "\r\nkeyDeviceVersion=" + version + "\r\nkeyDateArchived=12/21/2012 17:35:56\r\n" + lines;
+        std::string text = CompleteSettingsArchive() +
+                           "keyManagerVersion=1.0\r\nkeyDeviceRecognized=" + std::to_string(productId) +
+                           "\r\nkeyDeviceVersion=" + version + "\r\nkeyDateArchived=12/21/2012 17:35:56\r\n" +
+                           lines;
         m_programFolder.WriteFile((std::string("IMG/") + keyName + ".kolvuarch").c_str(), text);
     }
     // Shows page 4 and lets timer 202 read the archive and the list.

@@ -119,7 +119,8 @@ TEST_F(RestorePageTest, FailuresOfTheListLoadingLeaveOnlyTheTitle)
         LocalHttpServer server;
         SetServerOrigin(server.Origin());
         SetDevice(0x4D10, 4, 2);
-        std::string archive = EveryArchiveKey() + "keyDeviceRecognized=19728\r\nkeyDeviceVersion=4.2\r\n";
+        std::string archive =
+            CompleteSettingsArchive() + "keyDeviceRecognized=19728\r\nkeyDeviceVersion=4.2\r\n";
         if (!row.complete)
             archive = archive.substr(0, archive.find("keySpeedDial"));
         if (row.archive)
