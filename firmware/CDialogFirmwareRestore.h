@@ -6,7 +6,7 @@
 // flashing start; the update page's progress timer follows the run.
 #pragma once
 
-#include "firmware/SettingsArchive.h"
+#include "firmware/SettingsArchiveKeys.h"
 #include "firmware/UpdateJob.h"
 #include "grid/CConfigListCtrl.h"
 #include "model/DeviceSettings.h"

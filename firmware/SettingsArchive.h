@@ -12,9 +12,6 @@
 #include "model/DeviceSettings.h"
 #include "platform/core/CString.h"
 
-#include <array>
-#include <bitset>
-
 enum SettingsArchiveFieldKind
 {
     ARCHIVE_MANAGER_VERSION, // "major.minor" of the manager that read the device
@@ -44,33 +41,8 @@ struct SettingsArchiveField
 
 extern const SettingsArchiveField g_settingsArchiveFields[];
 extern const int g_settingsArchiveFieldCount;
+// The most fields the table may grow to.
 constexpr int SETTINGS_ARCHIVE_MAX_FIELDS = 48;
-
-// The keys one read of an archive found, per field of g_settingsArchiveFields
-// and number (bit 0 for a key without a number, bit n - 1 for number n).
-class SettingsArchiveKeys
-{
-public:
-    void Add(int field, int number);
-    // Every key the writer writes was found.
-    BOOL HasEveryWrittenKey() const;
-    // The archive held a value for settings word `word`.
-    BOOL HoldsWord(int word) const;
-    // The settings words the archive held.
-    std::bitset<SETTINGS_WORD_COUNT> HeldWords() const;
-    // Copies from archived into target every value the archive held; the
-    // target keeps its own value of everything else.
-    void CopyHeldValues(const DeviceSettings& archived, DeviceSettings& target) const;
-
-private:
-    BOOL Has(int field, int number) const;
-
-    std::array<unsigned, SETTINGS_ARCHIVE_MAX_FIELDS> m_found{};
-};
-
-// The settings words every archive this program writes holds.
-std::bitset<SETTINGS_WORD_COUNT> GetWrittenArchiveWords();
-
 // The archive's path for a product: IMG folder of the program folder, then
 // the key name and ".kolvuarch". FALSE when the program folder is unknown or
 // the key name is not a plain file name.

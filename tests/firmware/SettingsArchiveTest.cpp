@@ -1,4 +1,4 @@
-#include "firmware/SettingsArchive.h"
+#include "firmware/SettingsArchiveKeys.h"
 #include "firmware/SettingsArchiveReader.h"
 #include "firmware/SettingsArchiveWriter.h"
 #include "model/ProductTables.h"
