@@ -245,6 +245,14 @@ void ArchiveSummaryPanel::ShowBasicSpeedDialFmRadio(const ArchiveSummaryRows& ba
         ShowFmRadioRows();
 }
 
+void ArchiveSummaryPanel::ShowSpeedDialFmRadio()
+{
+    if (IsSpeedDialSubPage())
+        ShowSpeedDialRows();
+    else if (!IsBasicSubPage())
+        ShowFmRadioRows();
+}
+
 void ArchiveSummaryPanel::ShowBasicSpeedDial(const ArchiveSummaryRows& basicRows)
 {
     if (IsBasicSubPage())

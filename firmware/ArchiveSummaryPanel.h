@@ -62,6 +62,9 @@ public:
     // FM radio rows, or nothing.
     void ShowBasicSpeedDialFmRadio(const ArchiveSummaryRows& basicRows);
     void ShowBasicSpeedDial(const ArchiveSummaryRows& basicRows);
+    // Nothing on the basic sub-page, the speed-dial rows on the Speed Dial
+    // sub-page and the FM radio rows on every other kind.
+    void ShowSpeedDialFmRadio();
 
 private:
     void WriteRow(int row, ArchiveSummaryRow kind);

@@ -2,7 +2,10 @@
 // few values of the main window and the restore page that choose its rows.
 #pragma once
 
+#include "firmware/SettingsArchiveKeys.h"
 #include "model/FirmwareVersion.h"
+
+#include <bitset>
 
 class DeviceSettings;
 
@@ -20,4 +23,6 @@ struct ArchivedSettingsInputs
     FirmwareVersion deviceFirmwareVersion;
     // The SettingSubPageKind of the view the restore page shows.
     int subPageKind = 0;
+    // The settings words the archive held; rows of other words are left out.
+    std::bitset<SETTINGS_WORD_COUNT> archivedWords = GetWrittenArchiveWords();
 };

@@ -20,8 +20,8 @@ struct ArchivedSettingsLegacyRows
     ArchivedSettingsRow audioBoost         {g_textAudioBoostCaption,          w.DisabledIf(s.m_settings[18] == 1)};
     ArchivedSettingsRow voxPhone           {g_textVoxPhoneCaption,            w.EnabledIf(s.m_voxPhone != 0)};
     ArchivedSettingsRow voxIntercom        {g_textVoxIntercomCaption,         w.EnabledIf(s.m_voxIntercom != 0)};
-    ArchivedSettingsRow rirurivu           {g_textRirurivuCaption,            w.EnabledIf(s.m_settings[24] != 0)};
-    ArchivedSettingsRow audioSource        {g_textAudioSourcePriorityCaption, w.ZeroOrOther(s.m_settings[23], g_textIntercomOption, g_textMusicOption)};
+    ArchivedSettingsRow rirurivu           {g_textRirurivuCaption,            w.EnabledIf(s.m_settings[24] != 0), 24};
+    ArchivedSettingsRow audioSource        {g_textAudioSourcePriorityCaption, w.ZeroOrOther(s.m_settings[23], g_textIntercomOption, g_textMusicOption), 23};
     ArchivedSettingsRow hdVoice            {g_textHdVoiceCaption,             w.EnabledIf(s.m_settings[22] != 0)};
     ArchivedSettingsRow hdIntercom         {g_textHdIntercomCaption,          w.EnabledIf(s.m_settings[20] != 0)};
     ArchivedSettingsRow voxSensitivity     {g_textVoxSensitivityCaption,      w.Item(g_textLevelOptions, s.m_settings[14] - 1LL)};

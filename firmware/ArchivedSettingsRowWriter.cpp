@@ -73,9 +73,15 @@ bool ArchivedSettingsRowWriter::BasicViewOrSpeedDial()
     return BasicView();
 }
 
+bool ArchivedSettingsRowWriter::IsArchived(const ArchivedSettingsRow& row) const
+{
+    return row.Word() < 0 || (row.Word() < SETTINGS_WORD_COUNT && m_inputs.archivedWords.test(row.Word()));
+}
+
 void ArchivedSettingsRowWriter::AddRows(std::initializer_list<ArchivedSettingsRow> rows)
 {
-    const int count = static_cast<int>(rows.size());
+    const int count = static_cast<int>(std::count_if(
+        rows.begin(), rows.end(), [this](const ArchivedSettingsRow& row) { return IsArchived(row); }));
     for (int row = 0; row < count; ++row)
     {
         m_list.InsertItem(row, CString());
@@ -84,6 +90,8 @@ void ArchivedSettingsRowWriter::AddRows(std::initializer_list<ArchivedSettingsRo
     int row = 0;
     for (const ArchivedSettingsRow& entry : rows)
     {
+        if (!IsArchived(entry))
+            continue;
         if (entry.Caption())
         {
             m_list.SetItem(row, COLUMN_CAPTION, Text(*entry.Caption()));

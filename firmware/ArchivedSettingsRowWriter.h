@@ -29,7 +29,9 @@ class TextArray;
 struct ArchivedSettingsInputs;
 
 // One row of a branch: a caption array and the value already worded. A row
-// made with Unfilled() is inserted but keeps an empty caption and value.
+// made with Unfilled() is inserted but keeps an empty caption and value. A row
+// whose value comes from a settings word that not every archive holds names
+// that word, and is left out when the archive read did not hold it.
 class ArchivedSettingsRow
 {
 public:
@@ -37,16 +39,23 @@ public:
         : m_caption(&caption), m_value(std::move(value))
     {
     }
+    ArchivedSettingsRow(const TextArray& caption, CString value, int word)
+        : m_caption(&caption), m_value(std::move(value)), m_word(word)
+    {
+    }
     static ArchivedSettingsRow Unfilled() { return ArchivedSettingsRow(); }
 
     const TextArray* Caption() const { return m_caption; }
     const CString& Value() const { return m_value; }
+    // The settings word the value comes from; -1 for a value every archive holds.
+    int Word() const { return m_word; }
 
 private:
     ArchivedSettingsRow() = default;
 
     const TextArray* m_caption = nullptr;
     CString m_value;
+    int m_word = -1;
 };
 
 class ArchivedSettingsRowWriter
@@ -73,7 +82,8 @@ public:
     bool BasicViewOrSpeedDial();
 
     // Inserts the branch's rows at indexes 0 upward (rows already in the list
-    // move down), each with ":" in column 1, then fills caption and value of each.
+    // move down), each with ":" in column 1, then fills caption and value of
+    // each. A row whose word the archive did not hold is left out.
     void AddRows(std::initializer_list<ArchivedSettingsRow> rows);
 
     // Values, in the fill's UI language.
@@ -99,6 +109,8 @@ public:
     CString ZeroOrOther(int value, const TextArray& zeroOption, const TextArray& otherOption) const;
 
 private:
+    bool IsArchived(const ArchivedSettingsRow& row) const;
+
     const ArchivedSettingsInputs& m_inputs;
     ArchivedSettingsListTarget& m_list;
     int m_language;

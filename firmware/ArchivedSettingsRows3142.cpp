@@ -27,8 +27,8 @@ void Fill3142(ArchivedSettingsRowWriter& w)
         // This model stores the volume management switch inverted.
         {g_textVaroduvVolumeManagementCaption, w.DisabledIf(Bit(s.m_settings[1], 0x40))},
         {g_textMicrophoneSensitivityCaption,   w.Number(s.GetOverlaySensitivityWord1Bits7To9())},
-        {g_textFmRadioFeatureCaption,          w.EnabledIf(s.m_settings[WORD_FM_RADIO] != 0)},
-        {g_textSmartphoneConnectionCaption,    w.EnabledIf(s.m_settings[WORD_SMARTPHONE_CONNECTION] != 0)},
+        {g_textFmRadioFeatureCaption,          w.EnabledIf(s.m_settings[WORD_FM_RADIO] != 0), WORD_FM_RADIO},
+        {g_textSmartphoneConnectionCaption,    w.EnabledIf(s.m_settings[WORD_SMARTPHONE_CONNECTION] != 0), WORD_SMARTPHONE_CONNECTION},
     });
     // clang-format on
 }

@@ -20,8 +20,8 @@ struct Rows3340
     ArchivedSettingsRow equalizerWord1      {g_textAudioEqualizerCaption,      w.EqualizerPreset(s.GetAudioEqualizerWord1Bits5To8())};
     ArchivedSettingsRow voxPhone            {g_textVoxPhoneCaption,            w.EnabledIf(s.m_voxPhone != 0)};
     ArchivedSettingsRow voxIntercom         {g_textVoxIntercomCaption,         w.EnabledIf(s.m_voxIntercom != 0)};
-    ArchivedSettingsRow rirurivu            {g_textRirurivuCaption,            w.EnabledIf(s.m_settings[24] != 0)};
-    ArchivedSettingsRow audioSourcePriority {g_textAudioSourcePriorityCaption, w.ZeroOrOther(s.m_settings[23], g_textIntercomOption, g_textMusicOption)};
+    ArchivedSettingsRow rirurivu            {g_textRirurivuCaption,            w.EnabledIf(s.m_settings[24] != 0), 24};
+    ArchivedSettingsRow audioSourcePriority {g_textAudioSourcePriorityCaption, w.ZeroOrOther(s.m_settings[23], g_textIntercomOption, g_textMusicOption), 23};
     ArchivedSettingsRow hdVoice             {g_textHdVoiceCaption,             w.EnabledIf(s.m_settings[22] != 0)};
     ArchivedSettingsRow hdIntercom          {g_textHdIntercomCaption,          w.EnabledIf(s.m_settings[20] != 0)};
     ArchivedSettingsRow headsetLanguage     {g_textHeadsetLanguageCaption,     w.LanguageName(s.GetDeviceLanguageWord1())};

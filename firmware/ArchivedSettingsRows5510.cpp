@@ -6,6 +6,9 @@
 
 namespace
 {
+// The video settings of firmware 2.0 on live in settings word 12.
+constexpr int WORD_CAMERA_VIDEO = 12;
+
 // 0 the first option, 1 the second, any other value the third.
 CString ThreeWay(const ArchivedSettingsRowWriter& w, int value, const TextArray& zero, const TextArray& one,
                  const TextArray& other)
@@ -21,12 +24,12 @@ struct CameraRows
     ArchivedSettingsRow photoMode          {g_textPhotoModeCaption,             w.ZeroOrOther(s.GetPhotoMode(), g_textSingleShotOption, g_textBurstShotOption)};
     // Before firmware 2.0 the video mode is a switch with two options.
     ArchivedSettingsRow videoModeTwoWay    {g_textVideoModeCaption,             w.ZeroOrOther(s.GetVideoMode(), g_textVideoModeCaption, g_textTimelapseModeOption)};
-    ArchivedSettingsRow videoMode          {g_textVideoModeCaption,             ThreeWay(w, s.GetVideoMode(), g_textVideoModeCaption, g_textTimelapseModeOption, g_textLoopRecordingModeOption)};
+    ArchivedSettingsRow videoMode          {g_textVideoModeCaption,             ThreeWay(w, s.GetVideoMode(), g_textVideoModeCaption, g_textTimelapseModeOption, g_textLoopRecordingModeOption), WORD_CAMERA_VIDEO};
     ArchivedSettingsRow videoResolution    {g_textVideoResolutionCaption,       ThreeWay(w, s.GetVideoResolution(), g_textResolution1080p30Option, g_textResolution720p60Option, g_textResolution720p30Option)};
     ArchivedSettingsRow timelapseInterval  {g_textTimelapseIntervalCaption,     w.ZeroOrOther(s.GetTimelapseInterval(), g_textOneSecondOption, g_textTenSecondsOption)};
-    ArchivedSettingsRow videoTagging       {g_textVideoTaggingIntervalCaption,  ThreeWay(w, s.GetVideoTaggingInterval(), g_textOneMinuteOption, g_textThreeMinutesOption, g_textFiveMinutesOption)};
-    ArchivedSettingsRow loopRecording      {g_textLoopRecordingIntervalCaption, ThreeWay(w, s.GetLoopRecordingInterval(), g_textOneMinuteOption, g_textThreeMinutesOption, g_textFiveMinutesOption)};
-    ArchivedSettingsRow microphoneGain     {g_textVideoMicrophoneGainCaption,   w.Item(g_textLowMediumHighOptions, s.GetVideoMicrophoneGain() == 0 ? 0 : s.GetVideoMicrophoneGain() == 1 ? 1 : 2)};
+    ArchivedSettingsRow videoTagging       {g_textVideoTaggingIntervalCaption,  ThreeWay(w, s.GetVideoTaggingInterval(), g_textOneMinuteOption, g_textThreeMinutesOption, g_textFiveMinutesOption), WORD_CAMERA_VIDEO};
+    ArchivedSettingsRow loopRecording      {g_textLoopRecordingIntervalCaption, ThreeWay(w, s.GetLoopRecordingInterval(), g_textOneMinuteOption, g_textThreeMinutesOption, g_textFiveMinutesOption), WORD_CAMERA_VIDEO};
+    ArchivedSettingsRow microphoneGain     {g_textVideoMicrophoneGainCaption,   w.Item(g_textLowMediumHighOptions, s.GetVideoMicrophoneGain() == 0 ? 0 : s.GetVideoMicrophoneGain() == 1 ? 1 : 2), WORD_CAMERA_VIDEO};
     ArchivedSettingsRow dateCaption        {g_textDateCaptionCaption,           w.EnabledIf(s.GetDateCaption() != 0)};
     ArchivedSettingsRow speakerRecording   {g_textSpeakerSoundRecordingCaption, w.EnabledIf(s.GetSpeakerSoundRecording() != 0)};
     ArchivedSettingsRow recordMusic        {g_textMusicSubCaption,              w.EnabledIf(s.GetSpeakerRecordingMusic() != 0)};

@@ -22,7 +22,7 @@ struct Rows6038
     // clang-format off
     // 0x6038 and 0x6039
     ArchivedSettingsRow audioBoost           {g_textAudioBoostCaption,                 w.DisabledIf(s.m_settings[18] == 1)};
-    ArchivedSettingsRow smartNavi            {g_textSmartNaviSystemCaption,            w.EnabledIf(s.m_settings[30] != 0)};
+    ArchivedSettingsRow smartNavi            {g_textSmartNaviSystemCaption,            w.EnabledIf(s.m_settings[30] != 0), 30};
     ArchivedSettingsRow autoOff              {g_textAutoOffCaption,                    w.EnabledIf(Bit(s.m_settings[1], 0x800))};
     ArchivedSettingsRow languageWord1        {g_textHeadsetLanguageCaption,            w.LanguageName(s.GetDeviceLanguageWord1())};
     ArchivedSettingsRow voicePromptLegacy    {g_textVoicePromptCaption,                w.DisabledIf(s.m_voicePrompt == 1)};

@@ -19,10 +19,10 @@ struct ArchivedSettingsWordRows
     ArchivedSettingsRow voxPhone            {g_textVoxPhoneCaption,            w.EnabledIf(s.m_voxPhone != 0)};
     ArchivedSettingsRow voxIntercom         {g_textVoxIntercomCaption,         w.EnabledIf(s.m_voxIntercom != 0)};
     // Word 24 goes by three names.
-    ArchivedSettingsRow rirurivu            {g_textRirurivuCaption,            w.EnabledIf(s.m_settings[24] != 0)};
-    ArchivedSettingsRow rirurivuPlain       {g_textRirurivuPlainCaption,       w.EnabledIf(s.m_settings[24] != 0)};
-    ArchivedSettingsRow varoduv             {g_textVaroduvCaption,             w.EnabledIf(s.m_settings[24] != 0)};
-    ArchivedSettingsRow audioSourcePriority {g_textAudioSourcePriorityCaption, w.ZeroOrOther(s.m_settings[23], g_textIntercomOption, g_textMusicOption)};
+    ArchivedSettingsRow rirurivu            {g_textRirurivuCaption,            w.EnabledIf(s.m_settings[24] != 0), 24};
+    ArchivedSettingsRow rirurivuPlain       {g_textRirurivuPlainCaption,       w.EnabledIf(s.m_settings[24] != 0), 24};
+    ArchivedSettingsRow varoduv             {g_textVaroduvCaption,             w.EnabledIf(s.m_settings[24] != 0), 24};
+    ArchivedSettingsRow audioSourcePriority {g_textAudioSourcePriorityCaption, w.ZeroOrOther(s.m_settings[23], g_textIntercomOption, g_textMusicOption), 23};
     ArchivedSettingsRow hdVoice             {g_textHdVoiceCaption,             w.EnabledIf(s.m_settings[22] != 0)};
     ArchivedSettingsRow hdIntercom          {g_textHdIntercomCaption,          w.EnabledIf(s.m_settings[20] != 0)};
     // Word 14 counts from 1: three levels on some models, ten on others.
@@ -33,7 +33,7 @@ struct ArchivedSettingsWordRows
     ArchivedSettingsRow highQualityA2dp     {g_textHighQualityA2dpCaption,     w.EnabledIf(s.m_highQualityA2dp != 0)};
     ArchivedSettingsRow sidetone            {g_textSidetoneCaption,            w.EnabledIf(s.m_sidetone != 0)};
     ArchivedSettingsRow zarerozo            {g_textZarerozoCaption,            w.DisabledIf(s.m_zarerozoOff == 1)};
-    ArchivedSettingsRow smartNavi           {g_textSmartNaviSystemCaption,     w.EnabledIf(s.m_settings[30] != 0)};
-    ArchivedSettingsRow autoOnOff           {g_textAutoOnOffCaption,           w.EnabledIf(s.m_settings[31] != 0)};
+    ArchivedSettingsRow smartNavi           {g_textSmartNaviSystemCaption,     w.EnabledIf(s.m_settings[30] != 0), 30};
+    ArchivedSettingsRow autoOnOff           {g_textAutoOnOffCaption,           w.EnabledIf(s.m_settings[31] != 0), 31};
     // clang-format on
 };

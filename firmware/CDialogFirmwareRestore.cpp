@@ -22,16 +22,21 @@ namespace
 {
 constexpr COLORREF kTitleColour = RGB(56, 117, 215);
 
-// The summary panel writes the page's statics by control id.
+// The summary panel writes the page's statics by control id; the rows it
+// writes are noted (bit n for row n) so that the page shows no row left over
+// from the template or from an earlier drawing.
 class PageSummaryTarget : public ArchiveSummaryTarget
 {
 public:
-    explicit PageSummaryTarget(CWnd& page) : m_page(page) {}
+    PageSummaryTarget(CWnd& page, int& writtenRows) : m_page(page), m_writtenRows(writtenRows) {}
 
     void SetText(int controlId, const CString& text) override
     {
         if (CWnd* control = m_page.GetDlgItem(controlId))
             control->SetWindowText(text);
+        const int first = ArchiveLabelControlId(1);
+        if (controlId >= first && controlId <= ArchiveValueControlId(ARCHIVE_SUMMARY_ROW_COUNT))
+            m_writtenRows |= 1 << ((controlId - first) / 2);
     }
     void ModifyStyle(int controlId, DWORD remove, DWORD add) override
     {
@@ -41,6 +46,7 @@ public:
 
 private:
     CWnd& m_page;
+    int& m_writtenRows;
 };
 
 // The archived settings list fills the page's grid control.
@@ -121,7 +127,9 @@ CUpdaterDlg& CDialogFirmwareRestore::Main() const
 
 int CDialogFirmwareRestore::SelectedSubPageKind() const
 {
-    return m_subPageIndex >= 0 && m_subPageIndex < MAX_SETTING_SUBPAGES ? m_subPageKinds[m_subPageIndex] : 0;
+    const int kind =
+        m_subPageIndex >= 0 && m_subPageIndex < MAX_SETTING_SUBPAGES ? m_subPageKinds[m_subPageIndex] : 0;
+    return kind == 0 ? SUBPAGE_BASIC : kind;
 }
 
 void CDialogFirmwareRestore::DoDataExchange(CDataExchange* dx)
@@ -232,7 +240,7 @@ void CDialogFirmwareRestore::EnterPage(BOOL refreshStatus)
 void CDialogFirmwareRestore::ShowArchiveSummary()
 {
     const CUpdaterDlg& main = Main();
-    PageSummaryTarget target(*this);
+    PageSummaryTarget target(*this, m_writtenRows);
     CString title;
     ::ShowArchiveSummary(target, {main.m_productId, main.m_uiLanguage, m_archivedSettings,
                                   SelectedSubPageKind(), m_revisionCombo.GetCount(), GetTitleText(title)});
@@ -241,7 +249,7 @@ void CDialogFirmwareRestore::ShowArchiveSummary()
 void CDialogFirmwareRestore::ShowSpeedDialRows()
 {
     const CUpdaterDlg& main = Main();
-    PageSummaryTarget target(*this);
+    PageSummaryTarget target(*this, m_writtenRows);
     CString title;
     ::ShowSpeedDialRows(target, {main.m_productId, main.m_uiLanguage, m_archivedSettings,
                                  SelectedSubPageKind(), m_revisionCombo.GetCount(), GetTitleText(title)});
@@ -256,13 +264,21 @@ void CDialogFirmwareRestore::FillArchivedSettingsList()
                                 .uiLanguage = main.m_uiLanguage,
                                 .deviceVariantA = main.m_deviceVariantA,
                                 .deviceFirmwareVersion = main.m_deviceSettings.m_firmwareVersion,
-                                .subPageKind = SelectedSubPageKind()},
+                                .subPageKind = SelectedSubPageKind(),
+                                .archivedWords = m_archivedKeys.HeldWords()},
                                target);
 }
 
 int CDialogFirmwareRestore::ReadSettingsArchive()
 {
-    return ::ReadSettingsArchive(Main().m_productId, m_archivedSettings, m_archiveRead);
+    return ::ReadSettingsArchive(Main().m_productId, m_archivedSettings, m_archivedKeys, m_archiveRead);
+}
+
+const DeviceSettings& CDialogFirmwareRestore::GetSettingsToWriteBack(const DeviceSettings& deviceSettings)
+{
+    m_writeBackSettings = deviceSettings;
+    m_archivedKeys.CopyHeldValues(m_archivedSettings, m_writeBackSettings);
+    return m_writeBackSettings;
 }
 
 void CDialogFirmwareRestore::UpdateControls()
@@ -271,6 +287,7 @@ void CDialogFirmwareRestore::UpdateControls()
         return HideArchiveControls();
     const CUpdaterDlg& main = Main();
     SetRedraw(FALSE);
+    m_writtenRows = 0;
     ShowArchiveSummary();
     m_revisionCombo.EnableWindow(!main.m_busy && !main.m_subPageListOpen);
     for (CWnd* control : {static_cast<CWnd*>(&m_versionLabel), static_cast<CWnd*>(&m_versionValue),
@@ -287,6 +304,7 @@ void CDialogFirmwareRestore::UpdateControls()
         HideArchiveControls();
     }
     ApplyProductRules();
+    HideUnwrittenRows();
     SetRedraw(TRUE);
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
@@ -325,6 +343,17 @@ void CDialogFirmwareRestore::ApplyProductRules()
     }
     if (view.showList)
         ShowArchivedSettingsList();
+}
+
+void CDialogFirmwareRestore::HideUnwrittenRows()
+{
+    for (int row = 0; row < ARCHIVE_SUMMARY_ROW_COUNT; ++row)
+    {
+        if (m_writtenRows & (1 << row))
+            continue;
+        m_rowLabels[row].ShowWindow(SW_HIDE);
+        m_rowValues[row].ShowWindow(SW_HIDE);
+    }
 }
 
 HBRUSH CDialogFirmwareRestore::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)

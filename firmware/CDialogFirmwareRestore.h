@@ -6,6 +6,7 @@
 // flashing start; the update page's progress timer follows the run.
 #pragma once
 
+#include "firmware/SettingsArchiveKeys.h"
 #include "firmware/UpdateJob.h"
 #include "grid/CConfigListCtrl.h"
 #include "model/DeviceSettings.h"
@@ -68,8 +69,13 @@ public:
     // Clears the list and fills it with the archived settings.
     void FillArchivedSettingsList();
     // Reads the settings archive of the connected product into m_archivedSettings:
-    // 1 when it may be restored, 0 when it is missing, unreadable or too old.
+    // 1 when it may be restored, 0 when it is missing, damaged, unreadable or too old.
     int ReadSettingsArchive();
+    // The record a finished restore writes back to the device: the archived
+    // values, and for every setting the archive does not hold the device's
+    // own value (deviceSettings, as read from the device). Lives until the
+    // next call.
+    const DeviceSettings& GetSettingsToWriteBack(const DeviceSettings& deviceSettings);
     // The page title in the main window's UI language.
     CString& GetTitleText(CString& out) const;
 
@@ -81,6 +87,7 @@ public:
     BOOL m_refreshStatus = FALSE; // argument of the last EnterPage
     UpdateJob m_job;
     DeviceSettings m_archivedSettings;
+    SettingsArchiveKeys m_archivedKeys; // the keys the archive held
 
     CStatic m_titleStatic;          // 1012
     CStatic m_versionLabel;         // 1013
@@ -107,8 +114,14 @@ protected:
 
 private:
     CUpdaterDlg& Main() const;
-    // The kind of the archived sub-page shown; 0 while the index names none.
+    // The kind of the archived sub-page shown. A product without archived
+    // sub-pages shows its basic view, for the summary, the list and the
+    // product rules alike.
     int SelectedSubPageKind() const;
+    // The archived sub-pages of the archived product and version.
+    void FillArchivedSubPages();
+    // Hides the summary rows that no drawing of this refresh wrote.
+    void HideUnwrittenRows();
     void SetListColumnWidths();
     void ShowSettingRows(BOOL show);
     void ShowArchivedSettingsList();
@@ -122,6 +135,9 @@ private:
     void PreselectUiLanguage();
 
     CFont m_boldFont;
+    DeviceSettings m_writeBackSettings;
+    // Bit n: summary row n was written by a drawing of the current refresh.
+    int m_writtenRows = 0;
 
     DECLARE_MESSAGE_MAP()
 };

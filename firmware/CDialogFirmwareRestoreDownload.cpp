@@ -8,12 +8,53 @@
 #include "app/ServerVersionList.h"
 #include "firmware/WorkerVoicePrompt.h"
 #include "model/ProductTables.h"
+#include "platform/core/CFileFind.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/Thread.h"
 #include "text/StatusTexts.h"
 #include "text/TextFunctions.h"
 
 #include <cstdio>
+#include <vector>
+
+namespace
+{
+// A backup of the product in a voice-prompt language: the key name, '_', two
+// lower-case letters of the language code and ".img". Key names never end in
+// lower-case letters, so no other product's file takes this form.
+bool IsLanguageBackupOf(const CString& name, const CString& keyName)
+{
+    const int length = keyName.GetLength();
+    if (name.GetLength() != length + 7 || name.Left(length) != keyName || name[length] != '_' ||
+        name.Right(4) != ".img")
+        return false;
+    return name[length + 1] >= 'a' && name[length + 1] <= 'z' && name[length + 2] >= 'a' &&
+           name[length + 2] <= 'z';
+}
+
+// Removes the product's earlier backups in other languages (and one without a
+// language), so that a model's backups never pile up in the IMG folder: only
+// the one just downloaded stays.
+void RemoveOtherBackups(const CString& keyName, const CString& kept)
+{
+    const CString folder = AppendPath(GetProgramFolder(), "IMG");
+    CFileFind find;
+    BOOL more = find.FindFile(AppendPath(folder, keyName + "*.img").GetString());
+    std::vector<CString> stale;
+    while (more)
+    {
+        more = find.FindNextFile();
+        const CString name = find.GetFileName();
+        const CString path = AppendPath(folder, name);
+        if (!find.IsDirectory() && path != kept &&
+            (name == keyName + ".img" || IsLanguageBackupOf(name, keyName)))
+            stale.push_back(path);
+    }
+    find.Close();
+    for (const CString& path : stale)
+        std::remove(path.GetString());
+}
+} // namespace
 
 void CDialogFirmwareRestore::StartRestore()
 {
@@ -42,7 +83,8 @@ void CDialogFirmwareRestore::StartRestore()
     main.m_statusText.Invalidate();
     // The backup always lands in the IMG folder under the product's key name. The
     // headsets that take their voice-prompt language from the file's name find the
-    // server file's language code after it.
+    // server file's language code after it; once the backup has arrived, the
+    // product's backups in other languages are removed.
     CString keyName;
     GetProductName(keyName, main.m_productId, TRUE);
     CString languageCode = ReadPackageNameLanguageCode(m_job.m_serverFile);
@@ -84,6 +126,9 @@ LRESULT CDialogFirmwareRestore::OnDownloadDone(WPARAM wParam, LPARAM)
     CUpdaterDlg& main = Main();
     if (wParam == RESTORE_DOWNLOAD_ARRIVED)
     {
+        CString keyName;
+        GetProductName(keyName, main.m_productId, TRUE);
+        RemoveOtherBackups(keyName, m_job.m_packagePath);
         main.m_updatePage.BeginFlashing();
         main.m_updatePage.SetTimer(UPDATE_TIMER_PROGRESS, 1000);
         return 0;

@@ -74,9 +74,7 @@ void CDialogFirmwareRestore::LoadArchiveAndBackupList()
         else if (m_refreshStatus)
             SetStatusTexts(main, GetTextPressRestoreButton);
     }
-    const FirmwareVersion& archived = m_archivedSettings.m_firmwareVersion;
-    GetSettingSubPages(m_archivedSettings.m_productId, archived.m_major, archived.m_minor, &m_subPageCount,
-                       m_subPageKinds, &m_subPageIndex, main.m_deviceVariantA);
+    FillArchivedSubPages();
 
     main.m_statusIsNormal = m_job.m_backupAvailable;
     main.m_statusText.SetWindowText(main.m_statusTexts[SelectTextLanguage(main.m_uiLanguage)]);

@@ -3,6 +3,9 @@
 // first group that lists the product applies.
 #include "firmware/CDialogFirmwareRestore.h"
 
+#include "app/CUpdaterDlg.h"
+#include "app/GetMainDlg.h"
+#include "model/ProductTables.h"
 #include "model/SettingSubPageKind.h"
 
 #include <algorithm>
@@ -22,6 +25,11 @@ constexpr int LIST = -1; // all rows hidden, the list shown
 bool IsOneOf(int productId, std::initializer_list<int> ids)
 {
     return std::find(ids.begin(), ids.end(), productId) != ids.end();
+}
+
+template <std::size_t N> bool IsOneOf(int productId, const ProductId (&ids)[N])
+{
+    return std::find(std::begin(ids), std::end(ids), productId) != std::end(ids);
 }
 
 struct IdRange
@@ -148,11 +156,30 @@ RestoreArchiveView GetRestoreArchiveView(int productId, const DeviceSettings& ar
     GroupViews views{};
     if (!FindGroupViews(productId, archived, views))
         return {};
-    // A product without archived sub-pages is shown as its basic view.
     int chosen = subPageKind == SUBPAGE_SPEED_DIAL ? views.speedDial
                  : subPageKind == SUBPAGE_SECOND   ? views.fmRadio
                                                    : views.basic;
     if (chosen == LIST)
         return {0, TRUE};
     return {chosen, FALSE};
+}
+
+namespace
+{
+// Headsets without setting sub-pages whose restore still puts their
+// speed-dial numbers back: the archive's numbers get a view of their own.
+constexpr ProductId kArchivedSpeedDialProducts[] = {0x4D21, 0x6460, 0x6480, 0x6490};
+} // namespace
+
+void CDialogFirmwareRestore::FillArchivedSubPages()
+{
+    const FirmwareVersion& archived = m_archivedSettings.m_firmwareVersion;
+    GetSettingSubPages(m_archivedSettings.m_productId, archived.m_major, archived.m_minor, &m_subPageCount,
+                       m_subPageKinds, &m_subPageIndex, Main().m_deviceVariantA);
+    if (m_subPageCount == 0 && IsOneOf(m_archivedSettings.m_productId, kArchivedSpeedDialProducts))
+    {
+        m_subPageCount = 2;
+        m_subPageKinds[0] = SUBPAGE_BASIC;
+        m_subPageKinds[1] = SUBPAGE_SPEED_DIAL;
+    }
 }

@@ -225,9 +225,11 @@ void CDialogFirmwareUpdate::EndJob(UpdateJob& job)
             main.m_holdNextConfirm = TRUE;
             MessageBoxModal(GetTextCableInstructions(), 1, {550, 180});
         }
-        // After a restore the recognition writes the archived settings back.
+        // After a restore the recognition writes the archived settings back;
+        // what the archive did not hold keeps the device's own value.
         const DeviceSettings* archived =
-            page == PAGE_FIRMWARE_UPDATE ? nullptr : &main.m_restorePage.m_archivedSettings;
+            page == PAGE_FIRMWARE_UPDATE ? nullptr
+                                         : &main.m_restorePage.GetSettingsToWriteBack(main.m_deviceSettings);
         main.ShowRecognitionPage(FALSE, archived, page);
         // After the recognition, whose return to the page starts a new job
         // there, so that the outcome is what the status line shows. Firmware

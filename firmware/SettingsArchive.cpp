@@ -60,6 +60,7 @@ const SettingsArchiveField g_settingsArchiveFields[] = {
 // clang-format on
 
 const int g_settingsArchiveFieldCount = static_cast<int>(std::size(g_settingsArchiveFields));
+static_assert(std::size(g_settingsArchiveFields) <= SETTINGS_ARCHIVE_MAX_FIELDS, "every field has its bits");
 
 BOOL GetSettingsArchivePath(ProductId productId, CString& path)
 {

@@ -41,7 +41,8 @@ struct SettingsArchiveField
 
 extern const SettingsArchiveField g_settingsArchiveFields[];
 extern const int g_settingsArchiveFieldCount;
-
+// The most fields the table may grow to.
+constexpr int SETTINGS_ARCHIVE_MAX_FIELDS = 48;
 // The archive's path for a product: IMG folder of the program folder, then
 // the key name and ".kolvuarch". FALSE when the program folder is unknown or
 // the key name is not a plain file name.

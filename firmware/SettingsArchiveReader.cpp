@@ -95,19 +95,21 @@ void StoreValue(const SettingsArchiveField& field, const CString& value, DeviceS
 
 // A numbered key's two last characters give its number; one outside the
 // field's range is skipped so that no line writes past its block.
-void StoreNumbered(const SettingsArchiveField& field, const CString& key, const CString& value,
-                   DeviceSettings& record)
+void StoreNumbered(int fieldIndex, const CString& key, const CString& value, DeviceSettings& record,
+                   SettingsArchiveKeys& keys)
 {
+    const SettingsArchiveField& field = g_settingsArchiveFields[fieldIndex];
     int number = _wtoi(key.Right(2));
     if (number < 1 || number > field.count)
         return;
+    keys.Add(fieldIndex, number);
     if (field.kind == ARCHIVE_SPEED_DIAL)
         record.m_speedDialNumbers[number - 1] = value;
     else
         record.m_settings[field.first + number - 1] = _wtoi(value);
 }
 
-void ReadLine(const CString& line, DeviceSettings& record)
+void ReadLine(const CString& line, DeviceSettings& record, SettingsArchiveKeys& keys)
 {
     int equals = line.Find('=');
     if (equals <= 0)
@@ -120,13 +122,16 @@ void ReadLine(const CString& line, DeviceSettings& record)
     {
         const SettingsArchiveField& field = g_settingsArchiveFields[i];
         if (field.count == 0 && key == field.key)
+        {
+            keys.Add(i, 1);
             return StoreValue(field, value, record);
+        }
         if (field.count > 0 && key.Left(static_cast<int>(strlen(field.key))) == field.key)
-            return StoreNumbered(field, key, value, record);
+            return StoreNumbered(i, key, value, record, keys);
     }
 }
 
-void ReadLines(const CString& text, DeviceSettings& record)
+void ReadLines(const CString& text, DeviceSettings& record, SettingsArchiveKeys& keys)
 {
     int at = 0;
     while (at < text.GetLength())
@@ -141,7 +146,7 @@ void ReadLines(const CString& text, DeviceSettings& record)
         }
         if (end < 0)
             end = text.GetLength();
-        ReadLine(text.Mid(at, end - at), record);
+        ReadLine(text.Mid(at, end - at), record, keys);
         at = end + 1;
     }
 }
@@ -172,9 +177,18 @@ BOOL IsTooOld(const DeviceSettings& record)
         return FALSE;
     }
 }
+
+// The writer writes every key on a line of its own, each ended by a line
+// end: a file that lacks one of them, or whose last line has no end, was cut
+// short or damaged, and its values cannot be trusted.
+BOOL IsComplete(const CString& text, const SettingsArchiveKeys& keys)
+{
+    return text.GetLength() > 0 && text[text.GetLength() - 1] == '\n' && keys.HasEveryWrittenKey();
+}
 } // namespace
 
-int ReadSettingsArchive(ProductId productId, DeviceSettings& record, BOOL& archiveRead)
+int ReadSettingsArchive(ProductId productId, DeviceSettings& record, SettingsArchiveKeys& keys,
+                        BOOL& archiveRead)
 {
     CString path;
     if (!GetSettingsArchivePath(productId, path))
@@ -186,7 +200,12 @@ int ReadSettingsArchive(ProductId productId, DeviceSettings& record, BOOL& archi
         ApplyRegionRule(record);
         return 0;
     }
-    ReadLines(text, record);
+    // Nothing of an earlier archive may pass for this one's.
+    record = DeviceSettings();
+    keys = SettingsArchiveKeys();
+    ReadLines(text, record, keys);
     ApplyRegionRule(record);
+    if (!IsComplete(text, keys))
+        return 0;
     return IsTooOld(record) ? 0 : 1;
 }

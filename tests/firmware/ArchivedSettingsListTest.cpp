@@ -219,3 +219,57 @@ TEST(ArchivedSettingsList, WordsAtTheEndsOfTheIntRangeShowWithoutOverflow)
         EXPECT_EQ(list.rows[c.row][2], c.text);
     }
 }
+
+// Rows whose value comes from a settings word the archive did not hold are
+// left out; the others keep their order.
+TEST(ArchivedSettingsList, RowsOfWordsTheArchiveDidNotHoldAreLeftOut)
+{
+    struct Case
+    {
+        int productId;
+        int major;
+        int minor;
+        std::vector<const TextArray*> leftOut;
+    };
+    const Case cases[] = {
+        {0x5510, 1, 9, {}},
+        {0x5510,
+         2,
+         0,
+         {&g_textVideoModeCaption, &g_textVideoTaggingIntervalCaption, &g_textLoopRecordingIntervalCaption,
+          &g_textVideoMicrophoneGainCaption}},
+        {0x5510,
+         3,
+         0,
+         {&g_textRirurivuCaption, &g_textAudioSourcePriorityCaption, &g_textVideoModeCaption,
+          &g_textVideoTaggingIntervalCaption, &g_textLoopRecordingIntervalCaption,
+          &g_textVideoMicrophoneGainCaption}},
+        {0x3142, 1, 0, {&g_textFmRadioFeatureCaption, &g_textSmartphoneConnectionCaption}},
+        {0x6038, 1, 0, {&g_textSmartNaviSystemCaption}},
+        {0x6028, 1, 0, {&g_textRirurivuPlainCaption, &g_textSmartNaviSystemCaption, &g_textAutoOnOffCaption}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message()
+                     << std::hex << c.productId << std::dec << " v" << c.major << "." << c.minor);
+        ArchivedListCase everyWord{.productId = c.productId, .major = c.major, .minor = c.minor};
+        ArchivedListCase written = everyWord;
+        written.archivedWords = GetWrittenArchiveWords();
+        const DeviceSettings archived = ArchivedRecord(everyWord);
+        const std::vector<std::string> all = RowsAsText(FillArchivedList(everyWord, archived));
+        const std::vector<std::string> shown = RowsAsText(FillArchivedList(written, archived));
+
+        std::vector<std::string> expected;
+        for (const std::string& row : all)
+        {
+            const bool dropped =
+                std::any_of(c.leftOut.begin(), c.leftOut.end(),
+                            [&](const TextArray* caption)
+                            { return row.rfind(std::string((*caption)[0].GetString()) + " : ", 0) == 0; });
+            if (!dropped)
+                expected.push_back(row);
+        }
+        EXPECT_EQ(all.size() - expected.size(), c.leftOut.size());
+        EXPECT_EQ(shown, expected);
+    }
+}

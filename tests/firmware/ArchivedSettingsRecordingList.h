@@ -63,13 +63,16 @@ struct ArchivedListCase
     int subPageKind = SUBPAGE_BASIC;
     int language = 0;
     FirmwareVersion deviceVersion{};
+    // The words the archive held: by default every word, as in an archive
+    // that carried a key for each, so that every row of a table shows.
+    std::bitset<SETTINGS_WORD_COUNT> archivedWords = std::bitset<SETTINGS_WORD_COUNT>().set();
 };
 
 inline RecordingArchivedList FillArchivedList(const ArchivedListCase& c, const DeviceSettings& archived)
 {
     RecordingArchivedList list;
-    ArchivedSettingsInputs inputs{archived,   c.productId,     c.language,
-                                  c.variantA, c.deviceVersion, c.subPageKind};
+    ArchivedSettingsInputs inputs{archived,        c.productId,   c.language,     c.variantA,
+                                  c.deviceVersion, c.subPageKind, c.archivedWords};
     FillArchivedSettingsList(inputs, list);
     return list;
 }

@@ -11,6 +11,7 @@
 #include "res/FirmwareRestoreIds.h"
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
+#include "tests/support/CompleteSettingsArchive.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/SimulatedChipBus.h"
@@ -71,10 +72,12 @@ protected:
         chip.SetKey(DFU_KEY_VERSION, {43, 0});
         return chip;
     }
-    // The archive of productId at firmware version "major.minor" with further key=value lines.
+    // The complete archive of productId at firmware version "major.minor":
+    // every key at 0, then further key=value lines, which overwrite them.
     void WriteArchive(const char* keyName, int productId, const char* version, const std::string& lines = "")
     {
-        std::string text = "keyManagerVersion=1.0\r\nkeyDeviceRecognized=" + std::to_string(productId) +
+        std::string text = CompleteSettingsArchive() +
+                           "keyManagerVersion=1.0\r\nkeyDeviceRecognized=" + std::to_string(productId) +
                            "\r\nkeyDeviceVersion=" + version + "\r\nkeyDateArchived=12/21/2012 17:35:56\r\n" +
                            lines;
         m_programFolder.WriteFile((std::string("IMG/") + keyName + ".kolvuarch").c_str(), text);

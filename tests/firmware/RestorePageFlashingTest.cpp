@@ -88,6 +88,39 @@ TEST_F(RestorePageFlashingTest, ARestoreRunsThroughDownloadAndDfuRoadToSuccess)
     EXPECT_FALSE(m_main.m_updatePage.m_job.m_done) << "the update page's job took no part";
 }
 
+TEST_F(RestorePageFlashingTest, ABackupReplacesTheModelsBackupsInOtherLanguages)
+{
+    SimulatedChip& chip = AttachChip(0x4D10);
+    chip.HoldEvents(true);
+    SetDevice(0x4D10, 4, 3);
+    WriteArchive("YORSKE", 0x4D10, "4.2");
+    m_server.Serve(REVISIONS_LIST, "YORSKE:v4.2:German:YORSKE_v4.2_de.img\n");
+    m_server.Serve(std::string(SERVER_FOLDER) + "YORSKE_v4.2_de.img",
+                   DfuFile::Compose("YORSKE#4D10", "backup"));
+    const char* earlier[] = {"IMG/YORSKE.img", "IMG/YORSKE_fr.img", "IMG/YORSKE_es.img"};
+    // Other products' files and other names of this one stay.
+    const char* others[] = {"IMG/YORSKE-M_fr.img", "IMG/YORSKE_HD.img", "IMG/YORSKE_fr.txt",
+                            "IMG/YORSKE_fra.img"};
+    for (const char* name : earlier)
+        m_programFolder.WriteFile(name, "old");
+    for (const char* name : others)
+        m_programFolder.WriteFile(name, "other");
+    EnterAndLoad();
+    ASSERT_TRUE(Job().m_backupAvailable);
+
+    Page().StartRestore();
+    WaitForDownload();
+    PlayChip(chip);
+    RunToEnd();
+
+    EXPECT_EQ(StatusLine(), "Firmware restored successfully");
+    EXPECT_TRUE(m_programFolder.Exists("IMG/YORSKE_de.img"));
+    for (const char* name : earlier)
+        EXPECT_FALSE(m_programFolder.Exists(name)) << name;
+    for (const char* name : others)
+        EXPECT_EQ(m_programFolder.ReadFile(name), "other") << name;
+}
+
 TEST_F(RestorePageFlashingTest, ADeviceThatRefusesTheArchivedSettingsIsNoSuccess)
 {
     SimulatedChip& chip = AttachChip(0x4D10);

@@ -98,10 +98,13 @@ TEST_F(RestorePageTest, FailuresOfTheListLoadingLeaveOnlyTheTitle)
         bool archive;
         const char* list; // nullptr: the list is not on the server
         const char* status;
+        bool complete = true; // false: the archive lacks its speed-dial keys
     };
     const Row rows[] = {
         {"no archive", false, "YORSKE:v4.2:English:a.img\n",
          "Failed to restore firmware. NO backup firmware"},
+        {"damaged archive", true, "YORSKE:v4.2:English:a.img\n",
+         "Failed to restore firmware. NO backup firmware", false},
         {"no list", true, nullptr, "Failed to restore firmware. Cannot connect to the server"},
         {"empty list", true, "", "Failed to restore firmware. Cannot connect to the server"},
         {"another version only", true, "YORSKE:v4.1:English:a.img\n",
@@ -116,8 +119,12 @@ TEST_F(RestorePageTest, FailuresOfTheListLoadingLeaveOnlyTheTitle)
         LocalHttpServer server;
         SetServerOrigin(server.Origin());
         SetDevice(0x4D10, 4, 2);
+        std::string archive =
+            CompleteSettingsArchive() + "keyDeviceRecognized=19728\r\nkeyDeviceVersion=4.2\r\n";
+        if (!row.complete)
+            archive = archive.substr(0, archive.find("keySpeedDial"));
         if (row.archive)
-            folder.WriteFile("IMG/YORSKE.kolvuarch", "keyDeviceRecognized=19728\r\nkeyDeviceVersion=4.2\r\n");
+            folder.WriteFile("IMG/YORSKE.kolvuarch", archive);
         if (row.list)
             server.Serve(REVISIONS_LIST, row.list);
         EnterAndLoad();
@@ -339,3 +346,103 @@ TEST_F(RestorePageDownloadTest, DownloadFailuresAreReportedAndLeaveNoFile)
     }
 }
 } // namespace
+
+namespace
+{
+class RestorePageViewsTest : public RestorePageFixture
+{
+protected:
+    // The archive of productId at version with the given lines, its backup on
+    // the server, and the page loaded.
+    void Load(ProductId productId, const char* version, const std::string& lines = "")
+    {
+        SetDevice(productId, 1, 0);
+        CString keyName;
+        GetProductName(keyName, productId, TRUE);
+        WriteArchive(keyName.GetString(), productId, version, lines);
+        m_server.Serve(REVISIONS_LIST,
+                       std::string(keyName.GetString()) + ":v" + version + ":English:b.img\n");
+        EnterAndLoad();
+        ASSERT_TRUE(Job().m_backupAvailable);
+    }
+    void ShowSubPage(int index)
+    {
+        Page().m_subPageIndex = index;
+        Page().UpdateControls();
+    }
+    std::vector<std::string> ShownRows()
+    {
+        std::vector<std::string> rows;
+        for (int row = 0; row < 6; ++row)
+        {
+            if (Page().m_rowLabels[row].IsWindowVisible())
+                rows.push_back(
+                    (TextOf(Page().m_rowLabels[row]) + " " + TextOf(Page().m_rowValues[row])).str());
+        }
+        return rows;
+    }
+    std::vector<std::string> ListCaptions()
+    {
+        std::vector<std::string> captions;
+        for (int row = 0; Shown(IDC_RESTORE_SETTINGS_LIST) && row < Page().m_settingsList.GetItemCount();
+             ++row)
+            captions.push_back(Page().m_settingsList.GetItemText(row, 0).str());
+        return captions;
+    }
+};
+} // namespace
+
+// A product without setting sub-pages shows its basic view: the list of its
+// rows, with every row its table gives.
+TEST_F(RestorePageViewsTest, AProductWithoutSubPagesShowsItsArchivedSettingsList)
+{
+    Load(0x3560, "1.1", "keyBasicSettingKORVI01=3\r\nkeyBasicSettingKORVI02=10\r\n");
+    EXPECT_EQ(Page().m_subPageCount, 0);
+    EXPECT_EQ(ListCaptions(), (std::vector<std::string>{"Channel", "Volume"}));
+    EXPECT_EQ(Page().m_settingsList.GetItemText(0, 2), "2");
+    EXPECT_EQ(Page().m_settingsList.GetItemText(1, 2), "3");
+    EXPECT_TRUE(ShownRows().empty());
+}
+
+// The speed-dial and FM radio views of a product whose basic view is the list
+// show the archive's numbers and presets, never the template's rows.
+TEST_F(RestorePageViewsTest, SpeedDialAndFmRadioViewsShowTheArchivedNumbersAndPresets)
+{
+    Load(0x5590, "1.0", "keySpeedDial01=5551234\r\nkeyFMRadioPreset01=8750\r\nkeyFMRadioRDS=1\r\n");
+    ASSERT_EQ(Page().m_subPageCount, 3);
+    ShowSubPage(1);
+    EXPECT_EQ(ShownRows(), (std::vector<std::string>{"Speed Dial 1: 5551234", "Speed Dial 2: Empty",
+                                                     "Speed Dial 3: Empty"}));
+    ShowSubPage(2);
+    const std::vector<std::string> fm = ShownRows();
+    ASSERT_EQ(fm.size(), 6u);
+    EXPECT_NE(fm[0].find("1:   87.5 MHz"), std::string::npos) << fm[0];
+    EXPECT_EQ(fm[5], "RDS AF (Alternative Frequencies): Enabled");
+    for (const std::string& row : ShownRows())
+        EXPECT_EQ(row.find("Intercom VOX"), std::string::npos) << row;
+}
+
+// 0x6460 has no setting sub-pages, yet its restore writes the speed-dial
+// numbers back: the page shows its basic rows and a speed-dial view.
+TEST_F(RestorePageViewsTest, AHeadsetWithoutSubPagesShowsItsBasicRowsAndItsSpeedDials)
+{
+    Load(0x6460, "1.0", "keyHandsfreeVOX=1\r\nkeyEDR=1\r\nkeySpeedDial02=0401\r\n");
+    ASSERT_EQ(Page().m_subPageCount, 2);
+    ShowSubPage(0);
+    EXPECT_EQ(ShownRows(),
+              (std::vector<std::string>{"VOX Phone: Enabled", "EDR (Enhanced Data Rate): Disabled"}));
+    ShowSubPage(1);
+    EXPECT_EQ(ShownRows(),
+              (std::vector<std::string>{"Speed Dial 1: Empty", "Speed Dial 2: 0401", "Speed Dial 3: Empty"}));
+}
+
+// Word 12 is not archived: the video rows of 0x5510 from firmware 2.0 are not shown.
+TEST_F(RestorePageViewsTest, RowsOfSettingsTheArchiveDoesNotHoldAreNotShown)
+{
+    Load(0x5510, "2.0");
+    const std::vector<std::string> captions = ListCaptions();
+    EXPECT_EQ(captions.size(), 18u);
+    for (const char* caption : {"Video Mode", "Video Tagging Interval", "Loop Recording Interval"})
+        EXPECT_EQ(std::count(captions.begin(), captions.end(), caption), 0) << caption;
+    EXPECT_EQ(std::count(captions.begin(), captions.end(), "Video Resolution"), 1);
+}

@@ -1,3 +1,4 @@
+#include "firmware/SettingsArchiveKeys.h"
 #include "firmware/SettingsArchiveReader.h"
 #include "firmware/SettingsArchiveWriter.h"
 #include "model/ProductTables.h"
@@ -50,6 +51,49 @@ DeviceSettings SampleRecord()
     record.m_speedDialNumbers[0] = "+358401234567";
     record.m_speedDialNumbers[2] = "0401";
     return record;
+}
+
+// Every key the writer writes, with LF line ends, the product 0x4D10 at
+// firmware 1.0 and an empty date; a test appends the lines it is about, which
+// overwrite these.
+std::string CompleteArchive()
+{
+    std::string text =
+        "keyManagerVersion=1.2\nkeyDeviceRecognized=19728\nkeyDeviceName=M\nkeyDeviceVersion=1.0\n"
+        "keyDeviceSecondaryVersionType=0\nkeyDeviceSecondaryVersion=0\nkeyDateArchived=\n";
+    for (const char* key : {"keyIntercomVOX",
+                            "keyHandsfreeVOX",
+                            "keyEDR",
+                            "keyVoicePrompt",
+                            "keyPLC",
+                            "keyBitpoolRate",
+                            "keyMicrophoneBoost",
+                            "keySidetone",
+                            "keyZarerozo",
+                            "keyAutoGainControl",
+                            "keyRadioTransmitGain",
+                            "keyAudioChannelTimeout",
+                            "keyAudioBoost",
+                            "keyAutoStartRecording",
+                            "keyHDIntercom",
+                            "keyFMStationGuide",
+                            "keyHDVoice",
+                            "keyFMRadioRegion",
+                            "keyFMRadioMagicCode",
+                            "keyFMRadioCurrentFrequency",
+                            "keyFMRadioCurrentPreset",
+                            "keyFMRadioRDS"})
+        text += std::string(key) + "=0\n";
+    const std::pair<const char*, int> numbered[] = {{"keyBasicSettingKORVI", 10},
+                                                    {"keyBasicSettingPELLOVOXSensitivity", 2},
+                                                    {"keyBasicSettingRUNDASmartVolumeControl", 2},
+                                                    {"keyBasicSettingZANTOCamera", 2},
+                                                    {"keyFMRadioPreset", 10},
+                                                    {"keySpeedDial", 3}};
+    for (const auto& [key, count] : numbered)
+        for (int n = 1; n <= count; ++n)
+            text += CString::Formatted("%s%02d=0\n", key, n).str();
+    return text;
 }
 
 std::vector<std::string> Lines(const std::string& text, const char* end)
@@ -117,8 +161,9 @@ TEST(SettingsArchiveTest, RoundTripRestoresEveryArchivedField)
     ASSERT_EQ(WriteSettingsArchive(PRODUCT, written), 1);
 
     DeviceSettings read;
+    SettingsArchiveKeys keys;
     BOOL archiveRead = FALSE;
-    ASSERT_EQ(ReadSettingsArchive(PRODUCT, read, archiveRead), 1);
+    ASSERT_EQ(ReadSettingsArchive(PRODUCT, read, keys, archiveRead), 1);
     EXPECT_TRUE(archiveRead);
     EXPECT_EQ(read.m_managerVersionMajor, 1);
     EXPECT_EQ(read.m_managerVersionMinor, 2);
@@ -157,8 +202,9 @@ TEST(SettingsArchiveTest, WriterKeepsTextValuesOnTheirLineAndReplacesAnOlderArch
     record.m_modelName = "Model\nkeyDeviceRecognized=1";
     ASSERT_EQ(WriteSettingsArchive(PRODUCT, record), 1);
     DeviceSettings read;
+    SettingsArchiveKeys keys;
     BOOL archiveRead = FALSE;
-    ASSERT_EQ(ReadSettingsArchive(PRODUCT, read, archiveRead), 1);
+    ASSERT_EQ(ReadSettingsArchive(PRODUCT, read, keys, archiveRead), 1);
     EXPECT_EQ(read.m_productId, PRODUCT);
     EXPECT_EQ(read.m_modelName, "Model keyDeviceRecognized=1");
 }
@@ -181,39 +227,41 @@ TEST(SettingsArchiveTest, ReaderAcceptsLfAndSkipsWhatItDoesNotKnow)
 {
     TempProgramFolder folder;
     folder.WriteFile(("IMG/" + ArchiveName(PRODUCT)).GetString(),
-                     "\n\nkeyDeviceRecognized=19728\n"
-                     "KeyPLC=1\n"
-                     "  keySidetone  =  1  \r\n"
-                     "=5\n"
-                     "keyEDR 1\n"
-                     "\r\n"
-                     "keyBasicSettingKORVI10=77\n"
-                     "keyBasicSettingKORVI11=88\n"
-                     "keyBasicSettingKORVI00=99\n"
-                     "keyBasicSettingKORVI=66\n"
-                     "keyBasicSettingRUNDASmartVolumeControl01=16\n"
-                     "keyBasicSettingRUNDASmartVolumeControl02=17\n"
-                     "keyFMRadioPreset-1=3\n"
-                     "keySpeedDial03=  555 1234 \n"
-                     "keySpeedDial04=666\n"
-                     "keyVaroduv=24\n"
-                     "keyAutoOnOff=31\n"
-                     "keyUnknown=3\n"
-                     "keyDeviceVersion=4.2\n"
-                     "keyFMRadioRegion=5\n"
-                     "keyHDVoice=12abc");
+                     CompleteArchive() + "\n\nkeyDeviceRecognized=19728\n"
+                                         "KeyPLC=1\n"
+                                         "  keySidetone  =  1  \r\n"
+                                         "=5\n"
+                                         "keyEDR 1\n"
+                                         "\r\n"
+                                         "keyBasicSettingKORVI10=77\n"
+                                         "keyBasicSettingKORVI11=88\n"
+                                         "keyBasicSettingKORVI00=99\n"
+                                         "keyBasicSettingKORVI=66\n"
+                                         "keyBasicSettingRUNDASmartVolumeControl01=16\n"
+                                         "keyBasicSettingRUNDASmartVolumeControl02=17\n"
+                                         "keyFMRadioPreset-1=3\n"
+                                         "keySpeedDial03=  555 1234 \n"
+                                         "keySpeedDial04=666\n"
+                                         "keyVaroduv=24\n"
+                                         "keyAutoOnOff=31\n"
+                                         "keyUnknown=3\n"
+                                         "keyDeviceVersion=4.2\n"
+                                         "keyFMRadioRegion=5\n"
+                                         "keyHDVoice=12abc");
     DeviceSettings read;
     read.m_plc = 9;
     read.m_edrOff = 8;
     read.m_settings[8] = 55;
+    SettingsArchiveKeys keys;
     BOOL archiveRead = FALSE;
-    ASSERT_EQ(ReadSettingsArchive(PRODUCT, read, archiveRead), 1);
+    // The last line has no line end: read, but the archive counts as cut short.
+    ASSERT_EQ(ReadSettingsArchive(PRODUCT, read, keys, archiveRead), 0);
     EXPECT_EQ(read.m_productId, PRODUCT);
-    EXPECT_EQ(read.m_plc, 9);
-    EXPECT_EQ(read.m_edrOff, 8);
+    EXPECT_EQ(read.m_plc, 0);
+    EXPECT_EQ(read.m_edrOff, 0);
     EXPECT_EQ(read.m_sidetone, 1);
     EXPECT_EQ(read.m_settings[9], 77);
-    EXPECT_EQ(read.m_settings[8], 55);
+    EXPECT_EQ(read.m_settings[8], 0);
     EXPECT_EQ(read.m_settings[10], 0);
     EXPECT_EQ(read.m_settings[16], 16);
     EXPECT_EQ(read.m_settings[17], 17);
@@ -254,10 +302,11 @@ TEST(SettingsArchiveTest, ReaderRegionAndTooOldRules)
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.name);
-        folder.WriteFile(("IMG/" + ArchiveName(PRODUCT)).GetString(), row.text);
+        folder.WriteFile(("IMG/" + ArchiveName(PRODUCT)).GetString(), CompleteArchive() + row.text);
         DeviceSettings read;
+        SettingsArchiveKeys keys;
         BOOL archiveRead = FALSE;
-        EXPECT_EQ(ReadSettingsArchive(PRODUCT, read, archiveRead), row.result);
+        EXPECT_EQ(ReadSettingsArchive(PRODUCT, read, keys, archiveRead), row.result);
         EXPECT_EQ(read.m_settings[WORD_FM_REGION], row.region);
     }
 }
@@ -268,8 +317,9 @@ TEST(SettingsArchiveTest, ReaderMissingFileAppliesTheRegionRuleAndKeepsTheRecord
     DeviceSettings read;
     read.m_settings[WORD_FM_REGION] = 9;
     read.m_modelName = "kept";
+    SettingsArchiveKeys keys;
     BOOL archiveRead = FALSE;
-    EXPECT_EQ(ReadSettingsArchive(PRODUCT, read, archiveRead), 0);
+    EXPECT_EQ(ReadSettingsArchive(PRODUCT, read, keys, archiveRead), 0);
     EXPECT_TRUE(archiveRead);
     EXPECT_EQ(read.m_settings[WORD_FM_REGION], 0);
     EXPECT_EQ(read.m_modelName, "kept");
@@ -297,14 +347,15 @@ TEST(SettingsArchiveTest, ReaderDatesByPosition)
     {
         SCOPED_TRACE(row.value);
         folder.WriteFile(("IMG/" + ArchiveName(PRODUCT)).GetString(),
-                         std::string("keyDateArchived=") + row.value + "\n");
+                         CompleteArchive() + "keyDateArchived=" + row.value + "\n");
         DeviceSettings read;
         read.m_archiveTime = 42;
+        SettingsArchiveKeys keys;
         BOOL archiveRead = FALSE;
-        EXPECT_EQ(ReadSettingsArchive(PRODUCT, read, archiveRead), 1);
+        EXPECT_EQ(ReadSettingsArchive(PRODUCT, read, keys, archiveRead), 1);
         if (!row.valid)
         {
-            EXPECT_EQ(read.m_archiveTime, 42);
+            EXPECT_EQ(read.m_archiveTime, 0);
             continue;
         }
         std::time_t when = static_cast<std::time_t>(read.m_archiveTime);
@@ -317,4 +368,90 @@ TEST(SettingsArchiveTest, ReaderDatesByPosition)
         EXPECT_EQ(local.tm_min, 35);
         EXPECT_EQ(local.tm_sec, 56);
     }
+}
+
+TEST(SettingsArchiveTest, AnArchiveCutAfterAnyByteIsNotRestorable)
+{
+    TempProgramFolder folder;
+    DeviceSettings written = SampleRecord();
+    ASSERT_EQ(WriteSettingsArchive(PRODUCT, written), 1);
+    const CString archive = "IMG/" + ArchiveName(PRODUCT);
+    const char* path = archive.GetString();
+    const std::string whole = folder.ReadFile(path);
+    ASSERT_GT(whole.size(), 1000u);
+    int restorable = 0;
+    for (size_t length = 0; length < whole.size(); ++length)
+    {
+        folder.WriteFile(path, whole.substr(0, length));
+        DeviceSettings read;
+        SettingsArchiveKeys keys;
+        BOOL archiveRead = FALSE;
+        restorable += ReadSettingsArchive(PRODUCT, read, keys, archiveRead);
+    }
+    EXPECT_EQ(restorable, 0) << "of " << whole.size() << " cuts";
+
+    folder.WriteFile(path, whole);
+    DeviceSettings read;
+    SettingsArchiveKeys keys;
+    BOOL archiveRead = FALSE;
+    EXPECT_EQ(ReadSettingsArchive(PRODUCT, read, keys, archiveRead), 1);
+}
+
+TEST(SettingsArchiveTest, ReaderKeepsNothingOfAnEarlierArchive)
+{
+    TempProgramFolder folder;
+    const CString archive = "IMG/" + ArchiveName(PRODUCT);
+    const char* path = archive.GetString();
+    folder.WriteFile(path, CompleteArchive() +
+                               "keyVaroduv=24\nkeySidetone=1\nkeyDateArchived=12/21/2012 17:35:56\n");
+    DeviceSettings read;
+    SettingsArchiveKeys keys;
+    BOOL archiveRead = FALSE;
+    ASSERT_EQ(ReadSettingsArchive(PRODUCT, read, keys, archiveRead), 1);
+    ASSERT_EQ(read.m_settings[24], 24);
+    ASSERT_TRUE(keys.HoldsWord(24));
+    read.m_settings[30] = 30; // as if an older reader had left it
+
+    // The second archive lacks the key of word 24 and holds another date.
+    folder.WriteFile(path, CompleteArchive());
+    ASSERT_EQ(ReadSettingsArchive(PRODUCT, read, keys, archiveRead), 1);
+    EXPECT_EQ(read.m_settings[24], 0);
+    EXPECT_EQ(read.m_settings[30], 0);
+    EXPECT_EQ(read.m_sidetone, 0);
+    EXPECT_EQ(read.m_archiveTime, 0);
+    EXPECT_FALSE(keys.HoldsWord(24));
+}
+
+TEST(SettingsArchiveTest, HeldValuesGoOverTheDeviceRecordAndTheRestKeepsTheDevices)
+{
+    TempProgramFolder folder;
+    DeviceSettings written = SampleRecord();
+    ASSERT_EQ(WriteSettingsArchive(PRODUCT, written), 1);
+    DeviceSettings archived;
+    SettingsArchiveKeys keys;
+    BOOL archiveRead = FALSE;
+    ASSERT_EQ(ReadSettingsArchive(PRODUCT, archived, keys, archiveRead), 1);
+
+    DeviceSettings device;
+    for (int i = 0; i < SETTINGS_WORD_COUNT; ++i)
+        device.m_settings[i] = 7000 + i;
+    device.m_bluetoothAddress = "0011223344AA";
+    device.m_versionExtra[1] = 3;
+    DeviceSettings merged = device;
+    keys.CopyHeldValues(archived, merged);
+
+    const std::bitset<SETTINGS_WORD_COUNT> held = keys.HeldWords();
+    EXPECT_EQ(held, GetWrittenArchiveWords());
+    for (int word = 0; word < SETTINGS_WORD_COUNT; ++word)
+        EXPECT_EQ(merged.m_settings[word],
+                  held.test(word) ? archived.m_settings[word] : device.m_settings[word])
+            << "word " << word;
+    for (int word : {12, 13, 23, 24, 30, 31, 39, 40, 56})
+        EXPECT_FALSE(held.test(word)) << "word " << word;
+    EXPECT_EQ(merged.m_productId, PRODUCT);
+    EXPECT_EQ(merged.m_firmwareVersion.m_major, 4);
+    EXPECT_EQ(merged.m_sidetone, written.m_sidetone);
+    EXPECT_EQ(merged.m_speedDialNumbers[0], written.m_speedDialNumbers[0]);
+    EXPECT_EQ(merged.m_bluetoothAddress, "0011223344AA");
+    EXPECT_EQ(merged.m_versionExtra[1], 3);
 }

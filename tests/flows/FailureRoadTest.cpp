@@ -10,6 +10,7 @@
 #include "model/ProductTables.h"
 #include "tests/firmware/FirmwarePackageBuilder.h"
 #include "tests/flows/RowName.h"
+#include "tests/support/CompleteSettingsArchive.h"
 #include "text/StatusTexts.h"
 #include "text/TextFunctions.h"
 #include "text/UiLanguage.h"
@@ -433,9 +434,9 @@ TEST_F(FailureRoadTest, DeviceUnpluggedDuringASettingsSaveIsNeverReportedSaved)
 // FIRMWARE RESTORE page: a damaged archive, a broken "Revisions" list, a
 // backup that does not arrive.
 
-const char* const GOOD_ARCHIVE =
+const std::string GOOD_ARCHIVE = CompleteSettingsArchive(
     "keyManagerVersion=1.2\r\nkeyDeviceRecognized=19728\r\nkeyDeviceName=Rider's YORSKE\r\n"
-    "keyDeviceVersion=4.3\r\nkeyDateArchived=12/21/2012 17:35:56\r\nkeyIntercomVOX=1\r\n";
+    "keyDeviceVersion=4.3\r\nkeyDateArchived=12/21/2012 17:35:56\r\nkeyIntercomVOX=1\r\n");
 const char* const BACKUP_FILE = "/veskbluetoothmanager/YORSKE_v4.3.img";
 
 struct RestoreFailure
@@ -517,8 +518,8 @@ INSTANTIATE_TEST_SUITE_P(
         RestoreFailure{
             "ArchiveOfAnOlderVersionCutShort",
             "keyManagerVersion=1.2\r\nkeyDeviceRecognized=19728\r\nkeyDeviceVersion=4.1\r\nkeyIntercomV",
-            Nothing, false, NONE_ON_SERVER, NONE_ON_SERVER_DE},
-        RestoreFailure{"ArchiveOfNoise", Noise(4000), Nothing, false, NONE_ON_SERVER, NONE_ON_SERVER_DE},
+            Nothing, false, NO_BACKUP, NO_BACKUP_DE},
+        RestoreFailure{"ArchiveOfNoise", Noise(4000), Nothing, false, NO_BACKUP, NO_BACKUP_DE},
         RestoreFailure{"RevisionsMissing", GOOD_ARCHIVE,
                        [](FailureRoadFixture& test)
                        { test.m_server.Serve(FailureRoadFixture::REVISIONS_LIST, "gone", 404); },

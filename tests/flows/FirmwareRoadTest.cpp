@@ -348,12 +348,14 @@ TEST_F(FirmwareRoadTest, VoicePromptHeadsetIsUpdatedInTheChosenLanguageAndRestor
 
     // --- FIRMWARE RESTORE ---
     {
-        // The older firmware comes up with its settings cleared; the restore writes them back.
+        // The older firmware comes up with its archived settings cleared and
+        // settings of its own in the words no archive holds (12, 13, 23 to
+        // 30); the restore writes the archived ones back and leaves the others.
         versionAfterActivation = {2, 1, 0, 0};
-        headset.AfterCommand(CMD_ACTIVATE,
-                             [&] {
-                                 headset.Setup().settings[KEY_MAIN_SETTINGS] = {0, 0, 0, 0};
-                             });
+        std::vector<WORD> afterFlash(31, 0);
+        for (int word = 4; word < 31; ++word)
+            afterFlash[word] = static_cast<WORD>(0x100 + word);
+        headset.AfterCommand(CMD_ACTIVATE, [&] { headset.Setup().settings[KEY_MAIN_SETTINGS] = afterFlash; });
         ScopedModalHook dialogs = AnswerDialogs(-1);
         // Page 3 shows no way to page 4 (its link stays hidden there): the link's command.
         m_main.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_RESTORE_LINK, BN_CLICKED),
@@ -400,8 +402,13 @@ TEST_F(FirmwareRoadTest, VoicePromptHeadsetIsUpdatedInTheChosenLanguageAndRestor
         EXPECT_EQ(codes[1][2], RemapVoicePromptLanguageIndex(VoicePromptLanguageFromCode("fr")));
         EXPECT_EQ(m_main.m_deviceSettings.m_firmwareVersion.m_minor, 1);
         EXPECT_NE(UiText(m_main.m_deviceVersionText).Find("2.1"), -1) << UiText(m_main.m_deviceVersionText);
-        EXPECT_EQ(headset.SettingWords(KEY_MAIN_SETTINGS), SETTINGS) << "the archived settings are back";
+        const std::vector<WORD> words = headset.SettingWords(KEY_MAIN_SETTINGS);
+        ASSERT_EQ(words.size(), afterFlash.size());
+        EXPECT_EQ(std::vector<WORD>(words.begin(), words.begin() + 4), SETTINGS)
+            << "the archived settings are back";
         EXPECT_EQ(m_main.m_deviceSettings.m_settings[0], 0x1111);
+        for (int word : {12, 13, 23, 24, 25, 26, 27, 28, 29, 30})
+            EXPECT_EQ(words[word], afterFlash[word]) << "word " << word << " is the device's own";
     }
 }
 
