@@ -371,6 +371,40 @@ TEST_F(SettingPageTest, HelpButtonsShowTheirTextsAndTheEdrBoxOffersMail)
     EXPECT_EQ(hook.Count(), 3);
 }
 
+TEST_F(SettingPageTest, HelpTextsComeInTheMainWindowsLanguageAtEachCall)
+{
+    struct Row
+    {
+        CString (CDialogDeviceSetting::*member)() const;
+        CString (*text)(int language);
+    };
+    const Row rows[] = {
+        {&CDialogDeviceSetting::GetHelpTextSidetone, GetHelpTextSidetone},
+        {&CDialogDeviceSetting::GetHelpTextHdIntercom, GetHelpTextHdIntercom},
+        {&CDialogDeviceSetting::GetHelpTextEssSensitivity, GetHelpTextEssSensitivity},
+        {&CDialogDeviceSetting::GetHelpTextOnboardAudioNote, GetHelpTextOnboardAudioNote},
+        {&CDialogDeviceSetting::GetTextSecondsRangeLabel, GetTextSecondsRangeLabel},
+    };
+    for (int language : {UI_LANG_ENGLISH, UI_LANG_GERMAN, UI_LANG_KOREAN, UI_LANG_POLISH})
+    {
+        main.m_uiLanguage = language;
+        for (const Row& row : rows)
+            EXPECT_EQ((page().*row.member)(), row.text(language)) << language;
+    }
+    EXPECT_NE(GetHelpTextSidetone(UI_LANG_GERMAN), GetHelpTextSidetone(UI_LANG_POLISH))
+        << "the languages differ";
+
+    // The Video Mode text explains loop recording from firmware 2.0 on.
+    main.m_uiLanguage = UI_LANG_FRENCH;
+    main.m_deviceSettings.m_firmwareVersion.m_major = 1;
+    main.m_deviceSettings.m_firmwareVersion.m_minor = 9;
+    EXPECT_EQ(page().GetHelpTextVideoMode(), GetHelpTextVideoMode(-1, UI_LANG_FRENCH));
+    main.m_deviceSettings.m_firmwareVersion.m_major = 2;
+    main.m_deviceSettings.m_firmwareVersion.m_minor = 0;
+    EXPECT_EQ(page().GetHelpTextVideoMode(), GetHelpTextVideoMode(0, UI_LANG_FRENCH));
+    EXPECT_NE(GetHelpTextVideoMode(-1, UI_LANG_FRENCH), GetHelpTextVideoMode(0, UI_LANG_FRENCH));
+}
+
 TEST_F(SettingPageTest, AClickBesideAnOpenCellListOnlyClosesTheList)
 {
     main.m_deviceSettings.m_voxPhone = 1;
