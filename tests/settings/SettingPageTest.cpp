@@ -185,6 +185,20 @@ TEST_F(SettingPageTest, BusyGreysOutWithoutShowingOrHiding)
     EXPECT_FALSE(Item(PLC).IsWindowVisible());
 }
 
+// The timeout box takes its value even while the main window is busy; a text
+// outside the spin's range leaves the value as it was.
+TEST_F(SettingPageTest, TimeoutBoxStoresItsValueAlsoWhileBusy)
+{
+    Enter(0x5210, 1, 0);
+    ASSERT_TRUE(page().m_timeoutEdit.IsWindowVisible());
+    main.m_busy = TRUE;
+    page().m_timeoutEdit.SetWindowText("12");
+    EXPECT_EQ(page().m_workingSettings.m_audioChannelTimeout, 12);
+    page().m_timeoutEdit.SetWindowText("99");
+    EXPECT_EQ(page().m_workingSettings.m_audioChannelTimeout, 12);
+    main.m_busy = FALSE;
+}
+
 TEST_F(SettingPageTest, RadioStatesComeFromTheRecordWithTheProductExceptions)
 {
     main.m_deviceSettings.m_edrOff = 1;
