@@ -55,7 +55,7 @@ int PageOfKind(int kind)
 // finishes the navigation. TRUE when it asked.
 template <class Page> BOOL AskToLeave(CUpdaterDlg& main, Page& page, int target)
 {
-    page.m_pendingTargetPage = target;
+    page.m_pendingPage = target;
     if (page.HasPendingChanges() != 1)
         return FALSE;
     CString no = GetTextNo(main.m_uiLanguage);
@@ -67,7 +67,7 @@ template <class Page> BOOL AskToLeave(CUpdaterDlg& main, Page& page, int target)
         page.WriteSettings();
     else
         CDialogDeviceSettingSpeedDial::DiscardChangesAndLeave(main, page.m_workingSettings,
-                                                              page.m_pendingTargetPage);
+                                                              page.m_pendingPage);
     return TRUE;
 }
 } // namespace
@@ -253,11 +253,11 @@ void CUpdaterDlg::ShowSettingPage(int page, BOOL refreshStatus)
         return;
     m_page = page;
     if (page == PAGE_DEVICE_SETTING)
-        m_settingPage.m_pendingTargetPage = 0;
+        m_settingPage.m_pendingPage = 0;
     else if (page == PAGE_DEVICE_SETTING_SECOND)
-        m_settingSecondPage.m_pendingTargetPage = 0;
+        m_settingSecondPage.m_pendingPage = 0;
     else
-        m_speedDialPage.m_pendingTargetPage = 0;
+        m_speedDialPage.m_pendingPage = 0;
     if (m_productId == 0)
         return ShowWelcomePage();
     if (!m_deviceRecognized)

@@ -10,7 +10,6 @@
 #include "settings/GridPickRules.h"
 #include "settings/MainPageWriter.h"
 #include "settings/MainWindowWriteHost.h"
-#include "text/HelpTexts.h"
 
 // clang-format off
 BEGIN_MESSAGE_MAP(CDialogDeviceSetting, CDialog)
@@ -178,13 +177,13 @@ int CDialogDeviceSetting::IsModified() const
 void CDialogDeviceSetting::WriteSettings()
 {
     WriteSettingsFromPage(
-        *this, IDC_SETTING_CANCEL, [this] { UpdateControls(); }, m_workingSettings, m_pendingTargetPage,
+        *this, IDC_SETTING_CANCEL, [this] { UpdateControls(); }, m_workingSettings, m_pendingPage,
         WriteMainPageSettings);
 }
 
 void CDialogDeviceSetting::EnterPage()
 {
-    m_pendingTargetPage = 0;
+    m_pendingPage = 0;
     CUpdaterDlg* main = GetMainDlg(this);
     if (!main)
         return;
@@ -198,24 +197,6 @@ void CDialogDeviceSetting::EnterPage()
     ShowSettings();
     UpdateControls();
     m_settingsGrid.SetFocus();
-}
-
-CString CDialogDeviceSetting::GetHelpTextChangesAfterRestartNote() const
-{
-    CUpdaterDlg* main = GetMainDlg(this);
-    return ::GetHelpTextChangesAfterRestartNote(main ? main->m_uiLanguage : UI_LANG_ENGLISH);
-}
-
-CString CDialogDeviceSetting::GetHelpTextOnboardAudioNote() const
-{
-    CUpdaterDlg* main = GetMainDlg(this);
-    return ::GetHelpTextOnboardAudioNote(main ? main->m_uiLanguage : UI_LANG_ENGLISH);
-}
-
-CString CDialogDeviceSetting::GetTextSecondsRangeLabel() const
-{
-    CUpdaterDlg* main = GetMainDlg(this);
-    return ::GetTextSecondsRangeLabel(main ? main->m_uiLanguage : UI_LANG_ENGLISH);
 }
 
 CUpdaterDlg* CDialogDeviceSetting::IdleMainDlg() const

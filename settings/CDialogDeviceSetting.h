@@ -33,7 +33,7 @@ public:
     // every entry; DEFAULT adjusts them in place before copying them.
     DeviceSettings m_defaultSettings;
     // The page the user asked for while this page was shown; 0 none.
-    int m_pendingTargetPage = 0;
+    int m_pendingPage = 0;
     // A grid cell's pop-up list is open.
     BOOL m_cellListOpen = FALSE;
     CConfigListCtrl m_settingsGrid;
@@ -72,10 +72,95 @@ public:
     void BuildSettingsGrid();
     void InstallGridRules();
 
-    // Help texts of the page in the main window's current language.
-    CString GetHelpTextChangesAfterRestartNote() const;
-    CString GetHelpTextOnboardAudioNote() const;
+    // The page's notes, its seconds label and the help texts of its settings,
+    // in the main window's current language (English without a main window).
+    // A help text is a format: its callers fill the "%s" it may hold (see
+    // text/HelpTexts.h for the values); the Video Mode text follows the device's
+    // firmware version.
     CString GetTextSecondsRangeLabel() const;
+    CString GetHelpTextOnboardAudioNote() const;
+    CString GetHelpTextChangesAfterRestartNote() const;
+    CString GetHelpTextPacketLossConcealment() const;
+    CString GetHelpTextHighQualityA2dp() const;
+    CString GetHelpTextMicrophoneBoosting() const;
+    CString GetHelpTextSidetone() const;
+    CString GetHelpTextAdaptiveLight() const;
+    CString GetHelpTextZarerozo() const;
+    CString GetHelpTextWhiteLedAlwaysOn() const;
+    CString GetHelpTextAutoGainControl() const;
+    CString GetHelpTextRadioTransmitGain() const;
+    CString GetHelpTextEnhancedDataRate() const;
+    CString GetHelpTextAudioChannelTimeout() const;
+    CString GetHelpTextMotionSensorSensitivity() const;
+    CString GetHelpTextNavigationAppSupport() const;
+    CString GetHelpTextRirurivuBackgroundAudio() const;
+    CString GetHelpTextRirurivuSimultaneousSources() const;
+    CString GetHelpTextIntercomOverlaySensitivityTenLevels() const;
+    CString GetHelpTextRevuReachOut() const;
+    CString GetHelpTextIntercomOverlaySensitivityMusicRadioGps() const;
+    CString GetHelpTextIntercomOverlaySensitivityMusicOnly() const;
+    CString GetHelpTextVoiceAssistant() const;
+    CString GetHelpTextFmRadioFeature() const;
+    CString GetHelpTextSmartphoneConnection() const;
+    CString GetHelpTextMicrophoneSensitivity() const;
+    CString GetHelpTextAdvancedFeatures() const;
+    CString GetHelpTextHeadsetLanguageWithVoiceCommand() const;
+    CString GetHelpTextLanguage() const;
+    CString GetHelpTextUnitLanguage() const;
+    CString GetHelpTextHeadsetLanguage() const;
+    CString GetHelpTextChannelSetting() const;
+    CString GetHelpTextAutoStartRecording() const;
+    CString GetHelpTextAudioBoostMaximumLevels() const;
+    CString GetHelpTextAudioBoostShort() const;
+    CString GetHelpTextAudioBoostWithEqualizer() const;
+    CString GetHelpTextHdSpeakerAccessory() const;
+    CString GetHelpTextMicrophoneSelection() const;
+    CString GetHelpTextSpeakerSelection() const;
+    CString GetHelpTextAudioEqualizerBasic() const;
+    CString GetHelpTextAudioEqualizerMusicPresets() const;
+    CString GetHelpTextAudioEqualizerMusicPresetsNoRanges() const;
+    CString GetHelpTextVoxSensitivityPhoneIntercom() const;
+    CString GetHelpTextRevuIntercomVoxSensitivity() const;
+    CString GetHelpTextVoxSensitivityPhone() const;
+    CString GetHelpTextVoxSensitivityFiveToOne() const;
+    CString GetHelpTextVoxSensitivityHighMediumLow() const;
+    CString GetHelpTextVoxPhone() const;
+    CString GetHelpTextHdIntercom() const;
+    CString GetHelpTextEightWayIntercom() const;
+    CString GetHelpTextVoicePrompt() const;
+    CString GetHelpTextVoxIntercom() const;
+    CString GetHelpTextPhotoMode() const;
+    CString GetHelpTextVideoMode() const;
+    CString GetHelpTextVideoResolution() const;
+    CString GetHelpTextTimelapseInterval() const;
+    CString GetHelpTextVideoTaggingInterval() const;
+    CString GetHelpTextLoopRecordingInterval() const;
+    CString GetHelpTextVideoMicrophoneGain() const;
+    CString GetHelpTextDateCaption() const;
+    CString GetHelpTextSpeakerSoundRecording() const;
+    CString GetHelpTextAutoCameraSleep() const;
+    CString GetHelpTextSmartVolumeControl() const;
+    CString GetHelpTextFmStationGuide() const;
+    CString GetHelpTextHdVoice() const;
+    CString GetHelpTextAudioSourcePriority() const;
+    CString GetHelpTextRirurivuMusicRadioGps() const;
+    CString GetHelpTextRirurivuMusicOnly() const;
+    CString GetHelpTextBackgroundVolume() const;
+    CString GetHelpTextVaroduvMusicRadioGps() const;
+    CString GetHelpTextVaroduvMusicGps() const;
+    CString GetHelpTextBluetoothIntercomRirurivu() const;
+    CString GetHelpTextSmartNaviSystem() const;
+    CString GetHelpTextAutoOnOff() const;
+    CString GetHelpTextAutoOff() const;
+    CString GetHelpTextAutomaticPowerOff() const;
+    CString GetHelpTextSimpleMode() const;
+    CString GetHelpTextGuestMode() const;
+    CString GetHelpTextVaroduvVolumeManagementMusicRadioGps() const;
+    CString GetHelpTextRirurivuVolumeManagement() const;
+    CString GetHelpTextVaroduvVolumeManagementMusicOnly() const;
+    CString GetHelpTextVoiceCommand() const;
+    CString GetHelpTextEssConfiguration() const;
+    CString GetHelpTextEssSensitivity() const;
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;

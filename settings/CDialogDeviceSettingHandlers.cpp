@@ -98,33 +98,34 @@ enum HelpArguments
 struct HelpButton
 {
     UINT id;
-    CString (*text)(int language);
+    CString (CDialogDeviceSetting::*text)() const;
     HelpArguments arguments;
     int width, height;
 };
 
 // clang-format off
 const HelpButton kHelpButtons[] = {
-    {1044, GetHelpTextEnhancedDataRate,                    HELP_PLAIN,              HELP_BOX_MAIL_WIDTH, HELP_BOX_MAIL_HEIGHT},
-    {1049, GetHelpTextPacketLossConcealment,               HELP_PLAIN,              510, 260},
-    {1053, GetHelpTextHighQualityA2dp,                     HELP_PLAIN,              520, 160},
-    {1057, GetHelpTextMicrophoneBoosting,                  HELP_PLAIN,              510, 210},
-    {1077, GetHelpTextSidetone,                            HELP_PLAIN,              520, 160},
-    {1093, GetHelpTextZarerozo,                            HELP_ZAREROZO,           520, 160},
-    {1097, GetHelpTextAutoGainControl,                     HELP_PLAIN,              510, 260},
-    {1081, GetHelpTextMotionSensorSensitivity,             HELP_PRODUCT_NAME,       520, 170},
-    {1084, GetHelpTextRirurivuBackgroundAudio,             HELP_RIRURIVU_FM,        520, 260},
-    {1088, GetHelpTextIntercomOverlaySensitivityTenLevels, HELP_RIRURIVU,           520, 240},
-    {1090, GetHelpTextNavigationAppSupport,                HELP_RIRURIVU_TWICE,     520, 190},
-    {1061, GetHelpTextRadioTransmitGain,                   HELP_PRODUCT_NAME_TWICE, 510, 220},
-    {1066, GetHelpTextAudioChannelTimeout,                 HELP_PRODUCT_NAME_TWICE, 510, 220},
-    {1072, GetHelpTextAudioBoostMaximumLevels,             HELP_AUDIO_BOOST,        520, 150},
+    {1044, &CDialogDeviceSetting::GetHelpTextEnhancedDataRate,                    HELP_PLAIN,              HELP_BOX_MAIL_WIDTH, HELP_BOX_MAIL_HEIGHT},
+    {1049, &CDialogDeviceSetting::GetHelpTextPacketLossConcealment,               HELP_PLAIN,              510, 260},
+    {1053, &CDialogDeviceSetting::GetHelpTextHighQualityA2dp,                     HELP_PLAIN,              520, 160},
+    {1057, &CDialogDeviceSetting::GetHelpTextMicrophoneBoosting,                  HELP_PLAIN,              510, 210},
+    {1077, &CDialogDeviceSetting::GetHelpTextSidetone,                            HELP_PLAIN,              520, 160},
+    {1093, &CDialogDeviceSetting::GetHelpTextZarerozo,                            HELP_ZAREROZO,           520, 160},
+    {1097, &CDialogDeviceSetting::GetHelpTextAutoGainControl,                     HELP_PLAIN,              510, 260},
+    {1081, &CDialogDeviceSetting::GetHelpTextMotionSensorSensitivity,             HELP_PRODUCT_NAME,       520, 170},
+    {1084, &CDialogDeviceSetting::GetHelpTextRirurivuBackgroundAudio,             HELP_RIRURIVU_FM,        520, 260},
+    {1088, &CDialogDeviceSetting::GetHelpTextIntercomOverlaySensitivityTenLevels, HELP_RIRURIVU,           520, 240},
+    {1090, &CDialogDeviceSetting::GetHelpTextNavigationAppSupport,                HELP_RIRURIVU_TWICE,     520, 190},
+    {1061, &CDialogDeviceSetting::GetHelpTextRadioTransmitGain,                   HELP_PRODUCT_NAME_TWICE, 510, 220},
+    {1066, &CDialogDeviceSetting::GetHelpTextAudioChannelTimeout,                 HELP_PRODUCT_NAME_TWICE, 510, 220},
+    {1072, &CDialogDeviceSetting::GetHelpTextAudioBoostMaximumLevels,             HELP_AUDIO_BOOST,        520, 150},
 };
 // clang-format on
 
-CString FormatHelpText(const HelpButton& button, int language, int productId)
+CString FormatHelpText(const CDialogDeviceSetting& page, const HelpButton& button, int language,
+                       int productId)
 {
-    CString format = button.text(language);
+    CString format = (page.*button.text)();
     CString name;
     GetProductName(name, static_cast<ProductId>(productId), FALSE);
     const CString& rirurivu = g_textRirurivuCaption[language];
@@ -224,7 +225,7 @@ void CDialogDeviceSetting::OnHelpClicked(UINT id)
     if (button == std::end(kHelpButtons))
         return;
     int language = main->m_uiLanguage;
-    CString text = FormatHelpText(*button, language, main->m_productId);
+    CString text = FormatHelpText(*this, *button, language, main->m_productId);
     CSize size(button->width, button->height);
     if (id == 1057)
         size = GetMicrophoneBoostingHelpBoxSize(language);

@@ -198,13 +198,13 @@ int CDialogDeviceSettingSecond::IsModified() const
 void CDialogDeviceSettingSecond::WriteSettings()
 {
     WriteSettingsFromPage(
-        *this, IDC_FM_CANCEL, [this] { UpdateControls(); }, m_workingSettings, m_pendingTargetPage,
+        *this, IDC_FM_CANCEL, [this] { UpdateControls(); }, m_workingSettings, m_pendingPage,
         WriteFmPageSettings);
 }
 
 void CDialogDeviceSettingSecond::EnterPage()
 {
-    m_pendingTargetPage = 0;
+    m_pendingPage = 0;
     CUpdaterDlg* main = GetMainDlg(this);
     if (!main)
         return;

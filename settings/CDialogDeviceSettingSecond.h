@@ -27,7 +27,7 @@ public:
     // What DEFAULT restores: the working record with the FM defaults.
     DeviceSettings m_defaultSettings;
     // The page the user asked for while this page was shown; 0 none.
-    int m_pendingTargetPage = 0;
+    int m_pendingPage = 0;
     // Per preset i: [i] check box, [10 + i] MHz edit, [20 + i] hidden buddy,
     // [30 + i] spin, [40 + i] "MHz" label.
     CWnd* m_presetControls[5 * FM_PAGE_PRESET_COUNT] = {};

@@ -91,13 +91,13 @@ int CDialogDeviceSettingSpeedDial::IsModified() const
 void CDialogDeviceSettingSpeedDial::WriteSettings()
 {
     WriteSettingsFromPage(
-        *this, IDC_SPEED_DIAL_CANCEL, [this] { UpdateControls(); }, m_workingSettings, m_pendingTargetPage,
+        *this, IDC_SPEED_DIAL_CANCEL, [this] { UpdateControls(); }, m_workingSettings, m_pendingPage,
         WriteSpeedDialSettings);
 }
 
 void CDialogDeviceSettingSpeedDial::EnterPage()
 {
-    m_pendingTargetPage = 0;
+    m_pendingPage = 0;
     CUpdaterDlg* main = GetMainDlg(this);
     if (!main)
         return;
@@ -215,7 +215,7 @@ void CDialogDeviceSettingSpeedDial::OnCancelButton()
 void CDialogDeviceSettingSpeedDial::DiscardChangesAndLeave()
 {
     if (CUpdaterDlg* main = GetMainDlg(this))
-        DiscardChangesAndLeave(*main, m_workingSettings, m_pendingTargetPage);
+        DiscardChangesAndLeave(*main, m_workingSettings, m_pendingPage);
 }
 
 void CDialogDeviceSettingSpeedDial::DiscardChangesAndLeave(CUpdaterDlg& main, DeviceSettings& workingSettings,

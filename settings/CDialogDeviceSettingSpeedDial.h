@@ -26,7 +26,7 @@ public:
     // What DEFAULT restores: the working record with three empty numbers.
     DeviceSettings m_defaultSettings;
     // The page the user asked for while this page was shown; 0 none.
-    int m_pendingTargetPage = 0;
+    int m_pendingPage = 0;
 
     CButton m_defaultButton;
     CButton m_cancelButton;

@@ -6,7 +6,7 @@
 //   void CDialogDeviceSetting::WriteSettings()
 //   {
 //       WriteSettingsFromPage(*this, 1036, [this] { UpdateControls(); }, m_workingSettings,
-//                             m_pendingTargetPage, WriteMainPageSettings);
+//                             m_pendingPage, WriteMainPageSettings);
 //   }
 #pragma once
 

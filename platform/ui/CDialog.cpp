@@ -170,15 +170,18 @@ BOOL CDialog::OnInitDialog()
     return TRUE;
 }
 
+// A dialog inside another window (a page) is never ended by Enter or Esc:
+// the window that holds it shows and hides it.
 void CDialog::OnOK()
 {
-    if (UpdateData(TRUE))
+    if (!(GetStyle() & WS_CHILD) && UpdateData(TRUE))
         EndDialog(IDOK);
 }
 
 void CDialog::OnCancel()
 {
-    EndDialog(IDCANCEL);
+    if (!(GetStyle() & WS_CHILD))
+        EndDialog(IDCANCEL);
 }
 
 void CDialog::DoDataExchange(CDataExchange*) {}
@@ -212,15 +215,16 @@ BOOL CDialog::MoveFocusByTab(bool backward)
 
 BOOL CDialog::PreTranslateMessage(MSG* msg)
 {
-    // Enter and Esc belong to the top-level dialog; a child dialog passes them up.
-    if (!msg || msg->message != WM_KEYDOWN || (GetStyle() & WS_CHILD))
+    // Enter and Esc belong to the innermost dialog holding the focus, a child
+    // dialog (a page) too; Tab walks the tab stops of the top-level dialog.
+    if (!msg || msg->message != WM_KEYDOWN)
         return FALSE;
     if (msg->wParam == VK_ESCAPE)
     {
         SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
         return TRUE;
     }
-    if (msg->wParam == VK_TAB)
+    if (msg->wParam == VK_TAB && !(GetStyle() & WS_CHILD))
         return MoveFocusByTab(GetKeyState(VK_SHIFT) < 0);
     if (msg->wParam == VK_RETURN)
     {

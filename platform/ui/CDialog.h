@@ -1,7 +1,9 @@
 // A dialog built from a template (DialogTemplate.h): modal with DoModal, which
 // runs a nested message loop until EndDialog, or modeless with Create, also as
-// a child of any window. Enter sends IDOK and Esc IDCANCEL to a top-level
-// dialog; their default handlers end it.
+// a child of any window. Enter sends IDOK and Esc IDCANCEL to the innermost
+// dialog holding the focus (Enter on one of its push buttons clicks that
+// button); their default handlers end a top-level dialog and leave a child
+// dialog as it is.
 #pragma once
 
 #include "platform/ui/CDataExchange.h"

@@ -260,7 +260,7 @@ BOOL CWnd::ShowWindow(int command)
         state->style &= ~WS_VISIBLE;
     else
         state->style |= WS_VISIBLE;
-    state->peer->setVisible(command != SW_HIDE);
+    SetPeerVisible(*state, command != SW_HIDE);
     return wasVisible;
 }
 
@@ -283,7 +283,7 @@ BOOL CWnd::EnableWindow(BOOL enable)
         state->style &= ~WS_DISABLED;
     else
         state->style |= WS_DISABLED;
-    state->peer->setEnabled(enable != FALSE);
+    SetPeerEnabled(*state, enable != FALSE);
     state->peer->update();
     if (wasDisabled == (enable != FALSE))
         SendMessage(WM_ENABLE, enable ? TRUE : FALSE);
@@ -355,9 +355,9 @@ BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT)
     DWORD before = state->style;
     state->style = (state->style & ~remove) | add;
     if ((before ^ state->style) & WS_VISIBLE)
-        state->peer->setVisible(state->style & WS_VISIBLE);
+        SetPeerVisible(*state, state->style & WS_VISIBLE);
     if ((before ^ state->style) & WS_DISABLED)
-        state->peer->setEnabled(!(state->style & WS_DISABLED));
+        SetPeerEnabled(*state, !(state->style & WS_DISABLED));
     state->peer->update();
     return before != state->style;
 }

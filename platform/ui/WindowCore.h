@@ -144,6 +144,18 @@ HBRUSH DefaultControlColor(HDC dc, UINT ctlColorMessage);
 void RequestCursor(WindowState& state, QWidget* widget, UINT mouseMessage);
 // The window holding the keyboard focus.
 HWND FocusedWindow();
+// Show, hide, enable or disable a window's peer (WindowFocus.cpp). A child
+// window that holds the focus, or has it in a child of its own, keeps it from
+// every other control when it is hidden or disabled: the focus goes nowhere.
+// Once the window that had it is visible and enabled again, it gets it back,
+// unless a window took the focus in the meantime.
+void SetPeerVisible(WindowState& state, bool visible);
+void SetPeerEnabled(WindowState& state, bool enabled);
+// True while the focus of the top-level widget went nowhere that way: keys
+// typed into it then reach no window.
+bool FocusParkedIn(QWidget* topLevel);
+// A window took the focus: none is given back any more.
+void ForgetParkedFocus();
 // Record the modifier keys and mouse buttons held, as the input shows them (GetKeyState).
 void NoteModifiersHeld(bool shift, bool control);
 void NoteButtonsHeld(bool leftButton, bool rightButton);

@@ -243,7 +243,9 @@ bool TranslateEvent(QWidget* widget, HWND hwnd, QEvent* event, std::function<boo
         // WM_SETFOCUS carries the window that lost the focus, WM_KILLFOCUS the
         // one that gets it (Qt has moved the focus before telling).
         HWND other = in ? g_focusLost : FocusedWindow();
-        if (!in)
+        if (in)
+            ForgetParkedFocus();
+        else
             g_focusLost = hwnd;
         Dispatch(hwnd, in ? WM_SETFOCUS : WM_KILLFOCUS,
                  reinterpret_cast<WPARAM>(other == hwnd ? nullptr : other), 0, base);
@@ -392,6 +394,8 @@ protected:
             auto* key = static_cast<QKeyEvent*>(event);
             if (!FirstSight(key))
                 return false;
+            if (FocusParkedIn(widget->window()))
+                return true; // the focus went nowhere: the key reaches no window
             PeerMark* peer = OwningPeer(widget);
             msg.hwnd = peer ? peer->Handle() : nullptr;
             msg.message = event->type() == QEvent::KeyPress ? WM_KEYDOWN : WM_KEYUP;

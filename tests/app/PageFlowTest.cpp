@@ -230,7 +230,7 @@ TEST_F(PageFlowTest, LeavingAModifiedSettingPageWithYesWritesAndLeavesTheNavigat
     dialog.m_speedDialPage.m_workingSettings.m_speedDialNumbers[0] = "5550100";
     boxAnswer = IDOK;
     dialog.Click(IDC_PAGE_WELCOME);
-    EXPECT_EQ(dialog.m_speedDialPage.m_pendingTargetPage, PAGE_WELCOME);
+    EXPECT_EQ(dialog.m_speedDialPage.m_pendingPage, PAGE_WELCOME);
     // No device answers here, so the page's write ends on its failure road:
     // the failure box after the question, then the WELCOME page.
     EXPECT_EQ(boxes.Count(), 2);
@@ -244,11 +244,11 @@ TEST_F(PageFlowTest, LeavingWithoutChangesRecordsTheTargetAndEnteringClearsIt)
     dialog.Click(IDC_PAGE_UPDATE);
     EXPECT_EQ(boxes.Count(), 0);
     EXPECT_EQ(ShownPage(), PAGE_FIRMWARE_UPDATE);
-    EXPECT_EQ(dialog.m_settingPage.m_pendingTargetPage, PAGE_FIRMWARE_UPDATE);
+    EXPECT_EQ(dialog.m_settingPage.m_pendingPage, PAGE_FIRMWARE_UPDATE);
     dialog.m_busy = FALSE; // as when page 3 has loaded its list
     dialog.Click(IDC_PAGE_SETTING);
     EXPECT_EQ(ShownPage(), PAGE_DEVICE_SETTING);
-    EXPECT_EQ(dialog.m_settingPage.m_pendingTargetPage, 0);
+    EXPECT_EQ(dialog.m_settingPage.m_pendingPage, 0);
 }
 
 // A setting page that is not shown keeps a stale working record; leaving the

@@ -610,6 +610,46 @@ TEST_F(FirmwareRoadTest, ReportProtocolHeadsetIsUpdatedByDownloadAndActionAndRes
     }
 }
 
+// ACTION greys itself out while the update runs: the keys typed then, and
+// after the update while ACTION stays grey, reach no other control, so
+// neither Enter nor Space ends the program or presses a button.
+TEST_F(FirmwareRoadTest, KeysAfterActionReachNoOtherControl)
+{
+    constexpr WORD PRODUCT = 0x6A01;
+    const std::string key = KeyName(PRODUCT);
+    SimulatedDeviceSetup setup;
+    setup.productId = PRODUCT;
+    setup.version = {1, 2, 0, 0, 0};
+    SimulatedHidDevice& headset = m_headset.AddDevice(setup);
+    headset.AfterCommand(REPORT_CMD_FINISH, [&] { headset.Setup().version = {2, 0, 0, 0, 0}; });
+    StandInRecognition(headset);
+    m_server.Serve("/veskbluetoothmanager/Firmware", key + ":v2.0:" + key + "_v2.0.img\n");
+    m_server.Serve("/veskbluetoothmanager/" + key + "_v2.0.img",
+                   BuildPackage(PRODUCT, {{1, 0, PatternBytes(300, 5), {2, 0, 0, 0, 0}}}));
+    ScopedModalHook dialogs = AnswerDialogs(-2);
+    RecogniseFromWelcome();
+    Tick(500); // timer 201; the offer declined
+    CDialogFirmwareUpdate& page = m_main.m_updatePage;
+    UiClick(page.m_downloadButton);
+    Tick(500); // timer 206
+    ASSERT_TRUE(m_main.m_actionButton.IsWindowEnabled());
+
+    UiClick(m_main.m_actionButton);
+    ASSERT_TRUE(m_main.m_busy);
+    for (UINT key : {VK_SPACE, VK_RETURN, VK_ESCAPE, VK_TAB, VK_SPACE})
+        UiPressKey(m_main, key);
+    RunUntilIdleOn(PAGE_FIRMWARE_UPDATE);
+    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+    ASSERT_FALSE(m_main.m_actionButton.IsWindowEnabled());
+    for (UINT key : {VK_SPACE, VK_RETURN})
+        UiPressKey(m_main, key);
+    EXPECT_TRUE(m_main.IsWindowVisible()) << "Enter did not end the program";
+    EXPECT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
+    EXPECT_EQ(m_savedAs.size(), 1u) << "no second download";
+    EXPECT_EQ(headset.ReceivedCommands(REPORT_CMD_FINISH).size(), 1u) << "one update";
+    EXPECT_TRUE(m_boxes.empty());
+}
+
 // The report-protocol headset vanishes in the middle of the transfer: the
 // failure is shown, the window is usable again, and once the headset is back
 // ACTION runs the update to the end.

@@ -13,6 +13,7 @@
 #include "platform/usb/MakerUsbVendorId.h"
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
+#include "res/SettingPageIds.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ModalHook.h"
@@ -611,4 +612,28 @@ TEST_F(SettingsRoadTest, FmRadioSwitchedOffInTheGridGreysTheFmPageOut)
     EXPECT_FALSE(fm.m_presetChecks[0].IsWindowEnabled());
     EXPECT_FALSE(fm.m_defaultButton.IsWindowEnabled());
     EXPECT_TRUE(m_boxes.empty());
+}
+
+TEST_F(SettingsRoadTest, KeysAfterAGridClickPressNoButtonAndKeepTheEdit)
+{
+    RecognizeAndOpenSettings();
+    ToggleCell(ROW_SIDETONE);
+    PickInCell(ROW_MIC_SENSITIVITY, 3);
+    const std::vector<std::string> edited = GridValues();
+    const DeviceSettings working = m_main.m_settingPage.m_workingSettings;
+    ASSERT_TRUE(m_main.m_actionButton.IsWindowEnabled());
+    CWnd* focus = CWnd::GetFocus();
+    EXPECT_EQ(focus ? focus->GetDlgCtrlID() : 0, static_cast<int>(IDC_SETTING_GRID))
+        << "the grid keeps the focus through the refresh";
+
+    for (UINT key : {VK_SPACE, VK_RETURN, VK_ESCAPE})
+    {
+        UiPressKey(m_main, key);
+        EXPECT_FALSE(m_main.m_settingPage.m_workingSettings.DiffersFrom(working, FALSE)) << "key " << key;
+        EXPECT_EQ(GridValues(), edited) << "key " << key;
+        EXPECT_TRUE(m_main.IsWindowVisible()) << "key " << key;
+        EXPECT_EQ(m_main.m_page, PAGE_DEVICE_SETTING) << "key " << key;
+    }
+    EXPECT_TRUE(m_boxes.empty());
+    EXPECT_TRUE(m_main.m_actionButton.IsWindowEnabled()) << "the edit is still there to save";
 }

@@ -81,7 +81,7 @@ protected:
         CDialogDeviceSetting& page = m_main.m_settingPage;
         return WriteSettingsFromPage(
             page, SETTING_PAGE_CANCEL, [&page] { page.UpdateControls(); }, page.m_workingSettings,
-            page.m_pendingTargetPage, ObservedWriter);
+            page.m_pendingPage, ObservedWriter);
     }
 
     FakeClock m_clock;
@@ -92,7 +92,7 @@ protected:
 
 TEST_F(MainWindowWriteHostTest, SuccessIsWrittenWhileBusyAndRecognisesAgainWithTheReturnPage)
 {
-    m_main.m_settingPage.m_pendingTargetPage = 3;
+    m_main.m_settingPage.m_pendingPage = 3;
     ScopedModalHook hook([](CDialog& dialog) { dialog.EndDialog(IDOK); });
     EXPECT_TRUE(Write());
     EXPECT_TRUE(g_busyDuringWrite);

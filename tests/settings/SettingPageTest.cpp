@@ -185,6 +185,20 @@ TEST_F(SettingPageTest, BusyGreysOutWithoutShowingOrHiding)
     EXPECT_FALSE(Item(PLC).IsWindowVisible());
 }
 
+// The timeout box takes its value even while the main window is busy; a text
+// outside the spin's range leaves the value as it was.
+TEST_F(SettingPageTest, TimeoutBoxStoresItsValueAlsoWhileBusy)
+{
+    Enter(0x5210, 1, 0);
+    ASSERT_TRUE(page().m_timeoutEdit.IsWindowVisible());
+    main.m_busy = TRUE;
+    page().m_timeoutEdit.SetWindowText("12");
+    EXPECT_EQ(page().m_workingSettings.m_audioChannelTimeout, 12);
+    page().m_timeoutEdit.SetWindowText("99");
+    EXPECT_EQ(page().m_workingSettings.m_audioChannelTimeout, 12);
+    main.m_busy = FALSE;
+}
+
 TEST_F(SettingPageTest, RadioStatesComeFromTheRecordWithTheProductExceptions)
 {
     main.m_deviceSettings.m_edrOff = 1;
@@ -369,6 +383,40 @@ TEST_F(SettingPageTest, HelpButtonsShowTheirTextsAndTheEdrBoxOffersMail)
     EXPECT_EQ(size.cx, 550);
     EXPECT_EQ(size.cy, 250);
     EXPECT_EQ(hook.Count(), 3);
+}
+
+TEST_F(SettingPageTest, HelpTextsComeInTheMainWindowsLanguageAtEachCall)
+{
+    struct Row
+    {
+        CString (CDialogDeviceSetting::*member)() const;
+        CString (*text)(int language);
+    };
+    const Row rows[] = {
+        {&CDialogDeviceSetting::GetHelpTextSidetone, GetHelpTextSidetone},
+        {&CDialogDeviceSetting::GetHelpTextHdIntercom, GetHelpTextHdIntercom},
+        {&CDialogDeviceSetting::GetHelpTextEssSensitivity, GetHelpTextEssSensitivity},
+        {&CDialogDeviceSetting::GetHelpTextOnboardAudioNote, GetHelpTextOnboardAudioNote},
+        {&CDialogDeviceSetting::GetTextSecondsRangeLabel, GetTextSecondsRangeLabel},
+    };
+    for (int language : {UI_LANG_ENGLISH, UI_LANG_GERMAN, UI_LANG_KOREAN, UI_LANG_POLISH})
+    {
+        main.m_uiLanguage = language;
+        for (const Row& row : rows)
+            EXPECT_EQ((page().*row.member)(), row.text(language)) << language;
+    }
+    EXPECT_NE(GetHelpTextSidetone(UI_LANG_GERMAN), GetHelpTextSidetone(UI_LANG_POLISH))
+        << "the languages differ";
+
+    // The Video Mode text explains loop recording from firmware 2.0 on.
+    main.m_uiLanguage = UI_LANG_FRENCH;
+    main.m_deviceSettings.m_firmwareVersion.m_major = 1;
+    main.m_deviceSettings.m_firmwareVersion.m_minor = 9;
+    EXPECT_EQ(page().GetHelpTextVideoMode(), GetHelpTextVideoMode(-1, UI_LANG_FRENCH));
+    main.m_deviceSettings.m_firmwareVersion.m_major = 2;
+    main.m_deviceSettings.m_firmwareVersion.m_minor = 0;
+    EXPECT_EQ(page().GetHelpTextVideoMode(), GetHelpTextVideoMode(0, UI_LANG_FRENCH));
+    EXPECT_NE(GetHelpTextVideoMode(-1, UI_LANG_FRENCH), GetHelpTextVideoMode(0, UI_LANG_FRENCH));
 }
 
 TEST_F(SettingPageTest, AClickBesideAnOpenCellListOnlyClosesTheList)

@@ -129,6 +129,33 @@ TEST_F(DialogTest, EscapeAndEnterSendCancelAndOk)
     }
 }
 
+TEST_F(DialogTest, EnterAndEscInAPageGoToThePageAndEndNeitherWindow)
+{
+    TestDialog frame;
+    ASSERT_TRUE(frame.Create(IDD_TEST_POPUP));
+    frame.ShowWindow(SW_SHOW);
+    TestDialog page(IDD_TEST_CHILD);
+    ASSERT_TRUE(page.Create(IDD_TEST_CHILD, &frame.m_area));
+    CButton pagePush;
+    ASSERT_TRUE(pagePush.Create("Push", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
+                                CRect(0, 0, 40, 14), &page, IDC_PUSH));
+    CWnd field;
+    ASSERT_TRUE(
+        field.Create("Plain", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(50, 0, 70, 14), &page, 3));
+
+    pagePush.SetFocus();
+    UiPressKey(frame, VK_RETURN);
+    field.SetFocus();
+    UiPressKey(frame, VK_RETURN);
+    UiPressKey(frame, VK_ESCAPE);
+    EXPECT_EQ(page.log, (std::vector<std::string>{"push clicked", "cancel"}))
+        << "Enter clicks the page's focused button, else it is the page's OK; Esc is the page's Cancel";
+    EXPECT_TRUE(frame.log.empty());
+    EXPECT_TRUE(frame.IsWindowVisible());
+    EXPECT_TRUE(page.IsWindowVisible()) << "a page's own OK and Cancel leave it shown";
+    frame.DestroyWindow();
+}
+
 TEST_F(DialogTest, ModelessChildDialogLivesInsideAControl)
 {
     TestDialog frame;

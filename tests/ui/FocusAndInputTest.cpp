@@ -16,6 +16,7 @@
 #include <chrono>
 #include <functional>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -39,6 +40,7 @@ class TabDialog : public CDialog
 public:
     TabDialog() : CDialog(IDD_TAB_TEST) {}
     CButton m_first, m_second, m_third;
+    std::vector<UINT> clicked;
 
 protected:
     void DoDataExchange(CDataExchange* dx) override
@@ -47,7 +49,14 @@ protected:
         DDX_Control(dx, IDC_SECOND, m_second);
         DDX_Control(dx, IDC_THIRD, m_third);
     }
+    void OnButton(UINT id) { clicked.push_back(id); }
+
+    DECLARE_MESSAGE_MAP()
 };
+
+BEGIN_MESSAGE_MAP(TabDialog, CDialog)
+ON_CONTROL_RANGE(BN_CLICKED, IDC_FIRST, IDC_THIRD, &TabDialog::OnButton)
+END_MESSAGE_MAP()
 
 // A window that records the focus messages and can run code on a click.
 class FocusWnd : public CWnd
@@ -127,6 +136,67 @@ TEST_F(FocusTest, FocusMessagesNameTheOtherWindowAlsoAcrossTopLevelWindows)
     popup.SetFocus();
     EXPECT_EQ(CWnd::GetFocus(), &popup) << "the focus moves into the other top-level window";
     EXPECT_EQ(child.lostTo, &popup);
+}
+
+// A focused control that is hidden or disabled hands the focus to no other
+// control: the keys typed then press no button. Shown or enabled again, it
+// gets the focus back unless another control took it meanwhile.
+TEST_F(FocusTest, AHiddenOrDisabledFocusedControlLeavesTheFocusNowhereAndGetsItBack)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(CWnd&)> away;
+        std::function<void(CWnd&)> back;
+    };
+    const Case cases[] = {
+        {"hidden", [](CWnd& w) { w.ShowWindow(SW_HIDE); }, [](CWnd& w) { w.ShowWindow(SW_SHOW); }},
+        {"disabled", [](CWnd& w) { w.EnableWindow(FALSE); }, [](CWnd& w) { w.EnableWindow(TRUE); }},
+        {"hidden and disabled",
+         [](CWnd& w)
+         {
+             w.ShowWindow(SW_HIDE);
+             w.EnableWindow(FALSE);
+         },
+         [](CWnd& w)
+         {
+             w.ShowWindow(SW_SHOW);
+             w.EnableWindow(TRUE);
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        dialog.clicked.clear();
+        dialog.m_first.SetFocus();
+        c.away(dialog.m_first);
+        EXPECT_EQ(CWnd::GetFocus(), nullptr) << c.what;
+        for (UINT key : {VK_SPACE, VK_RETURN})
+            InjectKey(&dialog, key);
+        PumpMessages();
+        EXPECT_TRUE(dialog.clicked.empty()) << c.what << ": no key reaches a button";
+        c.back(dialog.m_first);
+        EXPECT_EQ(CWnd::GetFocus(), &dialog.m_first) << c.what;
+
+        c.away(dialog.m_first);
+        dialog.m_third.SetFocus();
+        c.back(dialog.m_first);
+        EXPECT_EQ(CWnd::GetFocus(), &dialog.m_third) << c.what << ": the focus the user moved stays";
+    }
+}
+
+TEST_F(FocusTest, AFocusInsideAHiddenParentComesBackWithIt)
+{
+    FocusWnd frame;
+    ASSERT_TRUE(frame.Create("Plain", "", WS_CHILD | WS_VISIBLE, CRect(80, 0, 140, 40), &dialog, 1));
+    FocusWnd inner;
+    ASSERT_TRUE(
+        inner.Create("Plain", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 20, 20), &frame, 2));
+    inner.SetFocus();
+    frame.ShowWindow(SW_HIDE);
+    EXPECT_EQ(CWnd::GetFocus(), nullptr);
+    EXPECT_EQ(inner.lostTo, nullptr) << "the focus went to no window";
+    frame.ShowWindow(SW_SHOW);
+    EXPECT_EQ(CWnd::GetFocus(), &inner);
 }
 
 TEST(InputStateTest, HeldKeysAndButtonsAreSeenFromAnyThread)

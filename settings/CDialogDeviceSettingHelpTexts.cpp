@@ -1,0 +1,116 @@
+// The page's notes, label and help texts: each member gives the text function
+// of the same name the main window's current UI language.
+#include "app/CUpdaterDlg.h"
+#include "app/GetMainDlg.h"
+#include "settings/CDialogDeviceSetting.h"
+#include "text/HelpTexts.h"
+
+namespace
+{
+int PageLanguage(const CDialogDeviceSetting* page)
+{
+    CUpdaterDlg* main = GetMainDlg(page);
+    return main ? main->m_uiLanguage : UI_LANG_ENGLISH;
+}
+} // namespace
+
+CString CDialogDeviceSetting::GetTextSecondsRangeLabel() const
+{
+    return ::GetTextSecondsRangeLabel(PageLanguage(this));
+}
+
+// From firmware 2.0 on the text also explains loop recording.
+CString CDialogDeviceSetting::GetHelpTextVideoMode() const
+{
+    CUpdaterDlg* main = GetMainDlg(this);
+    int versusTwoZero = main ? main->m_deviceSettings.CompareFirmwareVersion(2, 0) : 0;
+    return ::GetHelpTextVideoMode(versusTwoZero, PageLanguage(this));
+}
+
+// clang-format off
+#define DM_PAGE_HELP_TEXT(name) \
+    CString CDialogDeviceSetting::name() const { return ::name(PageLanguage(this)); }
+DM_PAGE_HELP_TEXT(GetHelpTextOnboardAudioNote)
+DM_PAGE_HELP_TEXT(GetHelpTextChangesAfterRestartNote)
+DM_PAGE_HELP_TEXT(GetHelpTextPacketLossConcealment)
+DM_PAGE_HELP_TEXT(GetHelpTextHighQualityA2dp)
+DM_PAGE_HELP_TEXT(GetHelpTextMicrophoneBoosting)
+DM_PAGE_HELP_TEXT(GetHelpTextSidetone)
+DM_PAGE_HELP_TEXT(GetHelpTextAdaptiveLight)
+DM_PAGE_HELP_TEXT(GetHelpTextZarerozo)
+DM_PAGE_HELP_TEXT(GetHelpTextWhiteLedAlwaysOn)
+DM_PAGE_HELP_TEXT(GetHelpTextAutoGainControl)
+DM_PAGE_HELP_TEXT(GetHelpTextRadioTransmitGain)
+DM_PAGE_HELP_TEXT(GetHelpTextEnhancedDataRate)
+DM_PAGE_HELP_TEXT(GetHelpTextAudioChannelTimeout)
+DM_PAGE_HELP_TEXT(GetHelpTextMotionSensorSensitivity)
+DM_PAGE_HELP_TEXT(GetHelpTextNavigationAppSupport)
+DM_PAGE_HELP_TEXT(GetHelpTextRirurivuBackgroundAudio)
+DM_PAGE_HELP_TEXT(GetHelpTextRirurivuSimultaneousSources)
+DM_PAGE_HELP_TEXT(GetHelpTextIntercomOverlaySensitivityTenLevels)
+DM_PAGE_HELP_TEXT(GetHelpTextRevuReachOut)
+DM_PAGE_HELP_TEXT(GetHelpTextIntercomOverlaySensitivityMusicRadioGps)
+DM_PAGE_HELP_TEXT(GetHelpTextIntercomOverlaySensitivityMusicOnly)
+DM_PAGE_HELP_TEXT(GetHelpTextVoiceAssistant)
+DM_PAGE_HELP_TEXT(GetHelpTextFmRadioFeature)
+DM_PAGE_HELP_TEXT(GetHelpTextSmartphoneConnection)
+DM_PAGE_HELP_TEXT(GetHelpTextMicrophoneSensitivity)
+DM_PAGE_HELP_TEXT(GetHelpTextAdvancedFeatures)
+DM_PAGE_HELP_TEXT(GetHelpTextHeadsetLanguageWithVoiceCommand)
+DM_PAGE_HELP_TEXT(GetHelpTextLanguage)
+DM_PAGE_HELP_TEXT(GetHelpTextUnitLanguage)
+DM_PAGE_HELP_TEXT(GetHelpTextHeadsetLanguage)
+DM_PAGE_HELP_TEXT(GetHelpTextChannelSetting)
+DM_PAGE_HELP_TEXT(GetHelpTextAutoStartRecording)
+DM_PAGE_HELP_TEXT(GetHelpTextAudioBoostMaximumLevels)
+DM_PAGE_HELP_TEXT(GetHelpTextAudioBoostShort)
+DM_PAGE_HELP_TEXT(GetHelpTextAudioBoostWithEqualizer)
+DM_PAGE_HELP_TEXT(GetHelpTextHdSpeakerAccessory)
+DM_PAGE_HELP_TEXT(GetHelpTextMicrophoneSelection)
+DM_PAGE_HELP_TEXT(GetHelpTextSpeakerSelection)
+DM_PAGE_HELP_TEXT(GetHelpTextAudioEqualizerBasic)
+DM_PAGE_HELP_TEXT(GetHelpTextAudioEqualizerMusicPresets)
+DM_PAGE_HELP_TEXT(GetHelpTextAudioEqualizerMusicPresetsNoRanges)
+DM_PAGE_HELP_TEXT(GetHelpTextVoxSensitivityPhoneIntercom)
+DM_PAGE_HELP_TEXT(GetHelpTextRevuIntercomVoxSensitivity)
+DM_PAGE_HELP_TEXT(GetHelpTextVoxSensitivityPhone)
+DM_PAGE_HELP_TEXT(GetHelpTextVoxSensitivityFiveToOne)
+DM_PAGE_HELP_TEXT(GetHelpTextVoxSensitivityHighMediumLow)
+DM_PAGE_HELP_TEXT(GetHelpTextVoxPhone)
+DM_PAGE_HELP_TEXT(GetHelpTextHdIntercom)
+DM_PAGE_HELP_TEXT(GetHelpTextEightWayIntercom)
+DM_PAGE_HELP_TEXT(GetHelpTextVoicePrompt)
+DM_PAGE_HELP_TEXT(GetHelpTextVoxIntercom)
+DM_PAGE_HELP_TEXT(GetHelpTextPhotoMode)
+DM_PAGE_HELP_TEXT(GetHelpTextVideoResolution)
+DM_PAGE_HELP_TEXT(GetHelpTextTimelapseInterval)
+DM_PAGE_HELP_TEXT(GetHelpTextVideoTaggingInterval)
+DM_PAGE_HELP_TEXT(GetHelpTextLoopRecordingInterval)
+DM_PAGE_HELP_TEXT(GetHelpTextVideoMicrophoneGain)
+DM_PAGE_HELP_TEXT(GetHelpTextDateCaption)
+DM_PAGE_HELP_TEXT(GetHelpTextSpeakerSoundRecording)
+DM_PAGE_HELP_TEXT(GetHelpTextAutoCameraSleep)
+DM_PAGE_HELP_TEXT(GetHelpTextSmartVolumeControl)
+DM_PAGE_HELP_TEXT(GetHelpTextFmStationGuide)
+DM_PAGE_HELP_TEXT(GetHelpTextHdVoice)
+DM_PAGE_HELP_TEXT(GetHelpTextAudioSourcePriority)
+DM_PAGE_HELP_TEXT(GetHelpTextRirurivuMusicRadioGps)
+DM_PAGE_HELP_TEXT(GetHelpTextRirurivuMusicOnly)
+DM_PAGE_HELP_TEXT(GetHelpTextBackgroundVolume)
+DM_PAGE_HELP_TEXT(GetHelpTextVaroduvMusicRadioGps)
+DM_PAGE_HELP_TEXT(GetHelpTextVaroduvMusicGps)
+DM_PAGE_HELP_TEXT(GetHelpTextBluetoothIntercomRirurivu)
+DM_PAGE_HELP_TEXT(GetHelpTextSmartNaviSystem)
+DM_PAGE_HELP_TEXT(GetHelpTextAutoOnOff)
+DM_PAGE_HELP_TEXT(GetHelpTextAutoOff)
+DM_PAGE_HELP_TEXT(GetHelpTextAutomaticPowerOff)
+DM_PAGE_HELP_TEXT(GetHelpTextSimpleMode)
+DM_PAGE_HELP_TEXT(GetHelpTextGuestMode)
+DM_PAGE_HELP_TEXT(GetHelpTextVaroduvVolumeManagementMusicRadioGps)
+DM_PAGE_HELP_TEXT(GetHelpTextRirurivuVolumeManagement)
+DM_PAGE_HELP_TEXT(GetHelpTextVaroduvVolumeManagementMusicOnly)
+DM_PAGE_HELP_TEXT(GetHelpTextVoiceCommand)
+DM_PAGE_HELP_TEXT(GetHelpTextEssConfiguration)
+DM_PAGE_HELP_TEXT(GetHelpTextEssSensitivity)
+#undef DM_PAGE_HELP_TEXT
+// clang-format on
