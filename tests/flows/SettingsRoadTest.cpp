@@ -16,6 +16,7 @@
 #include "tests/support/FakeClock.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ModalHook.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/SimulatedChipBus.h"
 #include "tests/support/SimulatedHeadset.h"
 #include "tests/support/SingleInterfaceHeadset.h"
@@ -24,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <deque>
 #include <map>
 #include <string>
@@ -337,6 +339,89 @@ TEST_F(SettingsRoadTest, FmPresetsAreSavedToTheHeadsetAndTheFmPageComesBack)
     EXPECT_EQ(m_boxes[1].text, "Would you like to save DEVICE SETTING changes?");
     EXPECT_EQ(m_main.m_page, PAGE_WELCOME);
     EXPECT_EQ(DeviceWords()[0x15], expected[0x15]);
+}
+
+TEST_F(SettingsRoadTest, AnFmPresetTypedBeyondWhatANumberCanHoldIsRefused)
+{
+    RecognizeAndOpenSettings();
+    Press(IDC_SUBPAGE_SECOND);
+    ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING_SECOND);
+    CDialogDeviceSettingSecond& fm = m_main.m_settingSecondPage;
+    const std::string invalid = "FM Radio preset is not valid. Enter valid value again.";
+    const std::string outOfRange =
+        "FM Radio preset should be between 87.5 MHz and 108.0 MHz. Enter valid value again.";
+    const struct
+    {
+        const char* typed;
+        const std::string& box;
+    } cases[] = {{"inf", invalid},      {"-Infinity", invalid},    {"nan", invalid},
+                 {"1e30", outOfRange},  {"-99999999", outOfRange}, {"21474837", outOfRange},
+                 {"1e308", outOfRange}, {"-1e40", outOfRange}};
+    for (const auto& c : cases)
+    {
+        m_boxes.clear();
+        fm.m_presetEdits[1].SetFocus();
+        fm.m_presetEdits[1].SetWindowText(c.typed);
+        fm.m_regionList.SetFocus();
+        PumpMessages();
+        ASSERT_EQ(m_boxes.size(), 1u) << c.typed;
+        EXPECT_EQ(m_boxes[0].text, c.box) << c.typed;
+        EXPECT_EQ(TextOf(fm.m_presetEdits[1]), "88.0") << c.typed << ": the stored preset is shown again";
+        EXPECT_EQ(fm.m_workingSettings.m_settings[WORD_FM_FIRST_PRESET + 1], 8800) << c.typed;
+        EXPECT_FALSE(m_main.m_actionButton.IsWindowEnabled()) << c.typed;
+    }
+}
+
+// The settings road under a German locale, which the program takes from the
+// environment at start: the FM page writes and reads MHz with a decimal comma.
+class SettingsRoadGermanTest : public SettingsRoadTest
+{
+protected:
+    void SetUp() override
+    {
+        m_formerLocale = std::setlocale(LC_ALL, nullptr);
+        if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+            GTEST_SKIP() << "the de_DE.UTF-8 locale is not installed; scripts/install-deps.sh generates it";
+        std::setlocale(LC_ALL, m_formerLocale.c_str());
+        SettingsRoadTest::SetUp();
+    }
+    void TearDown() override
+    {
+        if (!IsSkipped())
+            SettingsRoadTest::TearDown();
+        std::setlocale(LC_ALL, m_formerLocale.c_str());
+    }
+
+    ScopedEnvironment m_language{"LC_ALL", "de_DE.UTF-8"};
+    std::string m_formerLocale;
+};
+
+TEST_F(SettingsRoadGermanTest, AnFmPresetWithADecimalCommaIsStoredAsItIsShown)
+{
+    RecognizeAndOpenSettings();
+    Press(IDC_SUBPAGE_SECOND);
+    ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING_SECOND);
+    CDialogDeviceSettingSecond& fm = m_main.m_settingSecondPage;
+    EXPECT_EQ(TextOf(fm.m_presetEdits[0]), "87,5");
+
+    // Preset 1 passed through as shown, preset 2 typed with a comma.
+    fm.m_presetEdits[0].SetFocus();
+    fm.m_presetEdits[1].SetFocus();
+    fm.m_presetEdits[1].SetWindowText("98,1");
+    fm.m_regionList.SetFocus();
+    PumpMessages();
+    EXPECT_TRUE(m_boxes.empty());
+    EXPECT_EQ(TextOf(fm.m_presetEdits[0]), "87,5");
+    EXPECT_EQ(TextOf(fm.m_presetEdits[1]), "98,1");
+    ASSERT_TRUE(m_main.m_actionButton.IsWindowEnabled());
+
+    std::map<BYTE, std::vector<WORD>> expected = DeviceWords();
+    expected[0x15][4] = 9810;
+    Press(IDC_ACTION);
+    EXPECT_EQ(DeviceWords(), expected);
+    EXPECT_EQ(StatusLine(), "Device setting saved successfully");
+    EXPECT_EQ(TextOf(fm.m_presetEdits[1]), "98,1") << "read back from the headset";
+    EXPECT_TRUE(m_boxes.empty());
 }
 
 TEST_F(SettingsRoadTest, CancelBringsBackTheHeadsetsValuesAndDefaultSavesTheModelDefaults)
