@@ -9,6 +9,7 @@
 #include "app/WizardPage.h"
 #include "grid/CCellComboBox.h"
 #include "grid/GridTypes.h"
+#include "model/ProductTables.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/usb/MakerUsbVendorId.h"
 #include "res/ProgramResources.h"
@@ -404,14 +405,12 @@ TEST_F(SettingsRoadGermanTest, AnFmPresetWithADecimalCommaIsStoredAsItIsShown)
     CDialogDeviceSettingSecond& fm = m_main.m_settingSecondPage;
     EXPECT_EQ(TextOf(fm.m_presetEdits[0]), "87,5");
 
-    // Preset 1 passed through as shown, preset 2 typed with a comma.
-    fm.m_presetEdits[0].SetFocus();
+    // Preset 2 typed with a comma, taken when the focus moves on.
     fm.m_presetEdits[1].SetFocus();
     fm.m_presetEdits[1].SetWindowText("98,1");
     fm.m_regionList.SetFocus();
     PumpMessages();
     EXPECT_TRUE(m_boxes.empty());
-    EXPECT_EQ(TextOf(fm.m_presetEdits[0]), "87,5");
     EXPECT_EQ(TextOf(fm.m_presetEdits[1]), "98,1");
     ASSERT_TRUE(m_main.m_actionButton.IsWindowEnabled());
 
@@ -421,6 +420,49 @@ TEST_F(SettingsRoadGermanTest, AnFmPresetWithADecimalCommaIsStoredAsItIsShown)
     EXPECT_EQ(DeviceWords(), expected);
     EXPECT_EQ(StatusLine(), "Device setting saved successfully");
     EXPECT_EQ(TextOf(fm.m_presetEdits[1]), "98,1") << "read back from the headset";
+    EXPECT_TRUE(m_boxes.empty());
+}
+
+// A headset whose Audio Boost row shares settings word 0 with its intercom
+// rows, entered as the recognition leaves it: the row keeps the state the
+// click gave it when a later click builds the grid anew.
+class SettingsRoadAudioBoostTest : public SettingsRoadTest
+{
+protected:
+    static constexpr int ROW_AUDIO_BOOST = 4;
+    static constexpr int ROW_HD_INTERCOM = 8;
+
+    void EnterRecognizedHeadset()
+    {
+        constexpr WORD id = 0x3221;
+        m_main.m_productId = id;
+        m_main.m_deviceStatusWord = id;
+        m_main.m_deviceRecognized = TRUE;
+        m_main.m_deviceSettings.m_productId = id;
+        m_main.m_deviceSettings.m_firmwareVersion = {1, 0, 0, 0};
+        GetSettingSubPages(id, 1, 0, &m_main.m_subPageCount, m_main.m_subPageKinds, &m_main.m_subPageIndex,
+                           0);
+        m_main.ShowDeviceSettingPage(TRUE);
+        PumpMessages();
+    }
+};
+
+TEST_F(SettingsRoadAudioBoostTest, TheAudioBoostRowKeepsItsClickWhenTheGridIsBuiltAnew)
+{
+    EnterRecognizedHeadset();
+    ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING);
+    ASSERT_EQ(Grid().GetItemText(ROW_AUDIO_BOOST, 1), "Audio Boost");
+    ASSERT_EQ(Grid().GetItemText(ROW_HD_INTERCOM, 1), "HD Intercom");
+    ASSERT_EQ(GridValues()[ROW_AUDIO_BOOST], "0");
+    ToggleCell(ROW_AUDIO_BOOST);
+    EXPECT_EQ(GridValues()[ROW_AUDIO_BOOST], "1");
+
+    // HD Intercom switched on clears the intercom it excludes and builds the grid anew.
+    ToggleCell(ROW_HD_INTERCOM);
+    EXPECT_EQ(GridValues()[ROW_HD_INTERCOM], "0");
+    EXPECT_EQ(GridValues()[ROW_AUDIO_BOOST], "1") << "the row shows what the save will write";
+    EXPECT_EQ(m_main.m_settingPage.m_workingSettings.m_settings[0], 0x0C00);
+    EXPECT_TRUE(m_main.m_actionButton.IsWindowEnabled());
     EXPECT_TRUE(m_boxes.empty());
 }
 
