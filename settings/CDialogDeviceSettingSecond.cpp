@@ -15,7 +15,7 @@
 #include "text/TextFunctions.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cmath>
 #include <initializer_list>
 
 // clang-format off
@@ -85,24 +85,32 @@ bool HasSixPresets(int id)
     return false;
 }
 
+// Beyond this a typed MHz value times 100 no longer fits an int.
+constexpr double kLargestTypedMegahertz = 20000000.0;
+
 int PresetWord(int index)
 {
     return WORD_FM_FIRST_PRESET + index;
 }
 
-// The leading number of a typed text, as a C-locale decimal (0 when none).
-double LeadingNumber(const CString& text)
+// A frequency typed in MHz, read as the C locale writes it, in 10 kHz rounded
+// to 0.1 MHz (87.55 gives 8760, 87.54 gives 8750). Answers 2 (not valid) for a
+// text that is no finite number, 1 (out of range) for a number too large to
+// convert, else 0 with the frequency in *tenKilohertz.
+int ReadTypedFrequency(const CString& typed, int* tenKilohertz)
 {
-    const char* begin = text.GetString();
-    const char* end = begin + text.GetLength();
-    while (begin < end && (*begin == ' ' || *begin == '\t'))
-        ++begin;
-    if (begin < end && *begin == '+')
-        ++begin;
-    double value = 0;
-    if (std::from_chars(begin, end, value).ec != std::errc())
-        return 0;
-    return value;
+    double value = _wtof(typed);
+    if (!std::isfinite(value))
+        return 2;
+    if (std::fabs(value) >= kLargestTypedMegahertz)
+        return 1;
+    int a = static_cast<int>(static_cast<float>(value) * 100);
+    int r = a % 10;
+    a -= r;
+    if (r >= 5)
+        a += 10;
+    *tenKilohertz = a;
+    return 0;
 }
 } // namespace
 
@@ -478,13 +486,10 @@ BOOL CDialogDeviceSettingSecond::CommitPresetText(int index)
 {
     CString typed;
     m_presetEdits[index].GetWindowText(typed);
-    float megahertz = static_cast<float>(LeadingNumber(typed));
-    int a = static_cast<int>(megahertz * 100);
-    int r = a % 10;
-    a -= r;
-    if (r >= 5)
-        a += 10;
-    int check = CheckFmFrequency(Region(), a);
+    int a = 0;
+    int check = ReadTypedFrequency(typed, &a);
+    if (check == 0)
+        check = CheckFmFrequency(Region(), a);
     if (check == 0)
     {
         SetBuddyText(index, a);

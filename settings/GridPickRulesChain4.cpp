@@ -103,9 +103,12 @@ bool GridPickRules::ApplyFamily3400()
     // Language at row 0 only
     if (IsProduct({0x3085, 0x6310, 0x6340, 0x3080, 0x3070, 0x6320, 0x6335, 0x6330, 0x5564, 0x4050}))
         return Run({Sel(0, &DS::SetDeviceLanguageWord1)});
-    // 0x5552
+    // 0x5552: the equalizer and language fields its rows show; with variant A 4
+    // the language row shows word 1
     if (IsProduct({0x5552}))
-        return Run({Sel(0, &DS::SetAudioEqualizerWord1Bits4To6), Sel(2, &DS::SetDeviceLanguageWord2)});
+        return Run(
+            {Sel(0, &DS::SetAudioEqualizerWord1Bits5To8),
+             Sel(2, m_inputs.variantA == 4 ? &DS::SetDeviceLanguageWord1 : &DS::SetDeviceLanguageWord2)});
     // 0x3350, 0x3360, 0x3380
     if (IsProduct({0x3350, 0x3360, 0x3380}))
         return Run({

@@ -121,12 +121,14 @@ constexpr GridRow k5590[] = {
     AudioSourcePriority_Word23, HdVoice_Word22, HdIntercom_Word20, HeadsetLanguage_GetDeviceLanguageWord1,
     VoicePrompt_m_voicePrompt, FmStationGuide_Word21};
 constexpr GridRow k3085[] = {HeadsetLanguage_GetDeviceLanguageWord1, VoicePrompt_m_voicePrompt};
+// HD Voice, Voice Prompt and FM Station Guide live in word 0, one of the three
+// words this headset is written back with.
 constexpr GridRow k5552Variant4[] = {
-    AudioEqualizer_GetAudioEqualizerWord1Bits5To8, HdVoice_Word22, HeadsetLanguage_GetDeviceLanguageWord1,
-    VoicePrompt_m_voicePrompt};
+    AudioEqualizer_GetAudioEqualizerWord1Bits5To8, HdVoice_Word0Bit13, HeadsetLanguage_GetDeviceLanguageWord1,
+    VoicePrompt_Word0Bit3};
 constexpr GridRow k5552Other[] = {
-    AudioEqualizer_GetAudioEqualizerWord1Bits5To8, HdVoice_Word22, HeadsetLanguage_GetDeviceLanguageWord2,
-    VoicePrompt_m_voicePrompt, FmStationGuide_Word21};
+    AudioEqualizer_GetAudioEqualizerWord1Bits5To8, HdVoice_Word0Bit13, HeadsetLanguage_GetDeviceLanguageWord2,
+    VoicePrompt_Word0Bit3, FmStationGuide_Word0Bit12};
 
 // 0x3350 and the later intercom headsets
 constexpr GridRow k3350Before31[] = {

@@ -72,9 +72,11 @@ constexpr std::array<GridRow, 20> k3212High = {
     VaroduvVolumeManagement_Word1Bit6, IntercomOverlaySensitivity_GetOverlaySensitivityWord1Bits7To9,
     RevuReachOut_Word4Bit9};
 
+// Audio Boost in word 0 bit 10, which the five words written back carry and the
+// Speakers rules force on.
 constexpr GridRow k3221[] = {
     HeadsetLanguage_GetDeviceLanguageWord3, MicrophoneType_GetAccessoryMic, Speakers_GetSpeakerTypeWord4Bits0To3,
-    kEqualizerType9, AudioBoost_Word18, VoxPhone_Word0Bit0, VoxIntercom_Word0Bit1,
+    kEqualizerType9, AudioBoost_Word0Bit10, VoxPhone_Word0Bit0, VoxIntercom_Word0Bit1,
     BluetoothIntercomRirurivu_Word1Bit11, HdIntercom_Word0Bit11, HdVoice_Word3Bit10, VoiceAssistant_Word4Bit8,
     VoicePrompt_Word0Bit3, Sidetone_Word0Bit8, Zarerozo_Word0Bit9, FmStationGuide_Word0Bit12,
     VoxSensitivity_GetVoxSensitivityWord1Bits0To2, SmartVolumeControl_GetSmartVolumeControlWord1Bits3To5,

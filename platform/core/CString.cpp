@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <strings.h>
 
@@ -260,4 +261,9 @@ int _wtoi(const char* text)
     if (negative)
         value = -value;
     return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+double _wtof(const char* text)
+{
+    return text ? std::strtod(text, nullptr) : 0;
 }

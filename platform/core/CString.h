@@ -144,3 +144,9 @@ inline int _ttoi(const char* text)
 {
     return _wtoi(text);
 }
+
+// C floating-point parsing in the current C locale, the one that printf's "%f"
+// follows (so "98,1" reads back under a German locale): leading blanks, then
+// the longest number the C library takes (infinities and NaN included); 0 when
+// there is none.
+double _wtof(const char* text);

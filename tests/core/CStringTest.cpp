@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <clocale>
+#include <cmath>
+#include <string>
 
 TEST(CStringFormat, FormatsLikePrintfWithCStringArguments)
 {
@@ -108,4 +111,47 @@ TEST(IntegerParsing, FollowsTheCRules)
         EXPECT_EQ(_wtoi(row.text), row.value);
     }
     EXPECT_EQ(_wtoi(nullptr), 0);
+}
+
+// A number formatted with "%0.1f" reads back as the same value in the C
+// locale in force, with a decimal point or a decimal comma.
+TEST(CStringParse, FloatingNumbersReadBackAsTheCurrentLocaleWritesThem)
+{
+    const std::string former = std::setlocale(LC_ALL, nullptr);
+    struct Row
+    {
+        const char* locale;
+        const char* text;
+        double value;
+    };
+    const Row rows[] = {
+        {"C", "98.1", 98.1},
+        {"C", "98,1", 98.0},
+        {"C", "  -7.5MHz", -7.5},
+        {"C", "abc", 0.0},
+        {"de_DE.UTF-8", "98,1", 98.1},
+        {"de_DE.UTF-8", "98.1", 98.0},
+        {"de_DE.UTF-8", "1e3", 1000.0},
+    };
+    int skipped = 0;
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(std::string(row.locale) + " " + row.text);
+        if (!std::setlocale(LC_ALL, row.locale))
+        {
+            ++skipped;
+            continue;
+        }
+        EXPECT_DOUBLE_EQ(_wtof(row.text), row.value);
+        if (row.value != 0.0)
+        {
+            EXPECT_DOUBLE_EQ(_wtof(CString::Formatted("%0.1f", row.value)), row.value);
+        }
+    }
+    EXPECT_TRUE(std::isinf(_wtof("inf")));
+    EXPECT_TRUE(std::isnan(_wtof("nan")));
+    EXPECT_EQ(_wtof(nullptr), 0.0);
+    std::setlocale(LC_ALL, former.c_str());
+    if (skipped > 0)
+        GTEST_SKIP() << "the de_DE.UTF-8 locale is not installed; scripts/install-deps.sh generates it";
 }

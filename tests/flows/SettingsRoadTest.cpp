@@ -9,6 +9,7 @@
 #include "app/WizardPage.h"
 #include "grid/CCellComboBox.h"
 #include "grid/GridTypes.h"
+#include "model/ProductTables.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/usb/MakerUsbVendorId.h"
 #include "res/ProgramResources.h"
@@ -17,6 +18,7 @@
 #include "tests/support/FakeClock.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ModalHook.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/SimulatedChipBus.h"
 #include "tests/support/SimulatedHeadset.h"
 #include "tests/support/SingleInterfaceHeadset.h"
@@ -25,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <deque>
 #include <map>
 #include <string>
@@ -338,6 +341,130 @@ TEST_F(SettingsRoadTest, FmPresetsAreSavedToTheHeadsetAndTheFmPageComesBack)
     EXPECT_EQ(m_boxes[1].text, "Would you like to save DEVICE SETTING changes?");
     EXPECT_EQ(m_main.m_page, PAGE_WELCOME);
     EXPECT_EQ(DeviceWords()[0x15], expected[0x15]);
+}
+
+TEST_F(SettingsRoadTest, AnFmPresetTypedBeyondWhatANumberCanHoldIsRefused)
+{
+    RecognizeAndOpenSettings();
+    Press(IDC_SUBPAGE_SECOND);
+    ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING_SECOND);
+    CDialogDeviceSettingSecond& fm = m_main.m_settingSecondPage;
+    const std::string invalid = "FM Radio preset is not valid. Enter valid value again.";
+    const std::string outOfRange =
+        "FM Radio preset should be between 87.5 MHz and 108.0 MHz. Enter valid value again.";
+    const struct
+    {
+        const char* typed;
+        const std::string& box;
+    } cases[] = {{"inf", invalid},      {"-Infinity", invalid},    {"nan", invalid},
+                 {"1e30", outOfRange},  {"-99999999", outOfRange}, {"21474837", outOfRange},
+                 {"1e308", outOfRange}, {"-1e40", outOfRange}};
+    for (const auto& c : cases)
+    {
+        m_boxes.clear();
+        fm.m_presetEdits[1].SetFocus();
+        fm.m_presetEdits[1].SetWindowText(c.typed);
+        fm.m_regionList.SetFocus();
+        PumpMessages();
+        ASSERT_EQ(m_boxes.size(), 1u) << c.typed;
+        EXPECT_EQ(m_boxes[0].text, c.box) << c.typed;
+        EXPECT_EQ(TextOf(fm.m_presetEdits[1]), "88.0") << c.typed << ": the stored preset is shown again";
+        EXPECT_EQ(fm.m_workingSettings.m_settings[WORD_FM_FIRST_PRESET + 1], 8800) << c.typed;
+        EXPECT_FALSE(m_main.m_actionButton.IsWindowEnabled()) << c.typed;
+    }
+}
+
+// The settings road under a German locale, which the program takes from the
+// environment at start: the FM page writes and reads MHz with a decimal comma.
+class SettingsRoadGermanTest : public SettingsRoadTest
+{
+protected:
+    void SetUp() override
+    {
+        m_formerLocale = std::setlocale(LC_ALL, nullptr);
+        if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+            GTEST_SKIP() << "the de_DE.UTF-8 locale is not installed; scripts/install-deps.sh generates it";
+        std::setlocale(LC_ALL, m_formerLocale.c_str());
+        SettingsRoadTest::SetUp();
+    }
+    void TearDown() override
+    {
+        if (!IsSkipped())
+            SettingsRoadTest::TearDown();
+        std::setlocale(LC_ALL, m_formerLocale.c_str());
+    }
+
+    ScopedEnvironment m_language{"LC_ALL", "de_DE.UTF-8"};
+    std::string m_formerLocale;
+};
+
+TEST_F(SettingsRoadGermanTest, AnFmPresetWithADecimalCommaIsStoredAsItIsShown)
+{
+    RecognizeAndOpenSettings();
+    Press(IDC_SUBPAGE_SECOND);
+    ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING_SECOND);
+    CDialogDeviceSettingSecond& fm = m_main.m_settingSecondPage;
+    EXPECT_EQ(TextOf(fm.m_presetEdits[0]), "87,5");
+
+    // Preset 2 typed with a comma, taken when the focus moves on.
+    fm.m_presetEdits[1].SetFocus();
+    fm.m_presetEdits[1].SetWindowText("98,1");
+    fm.m_regionList.SetFocus();
+    PumpMessages();
+    EXPECT_TRUE(m_boxes.empty());
+    EXPECT_EQ(TextOf(fm.m_presetEdits[1]), "98,1");
+    ASSERT_TRUE(m_main.m_actionButton.IsWindowEnabled());
+
+    std::map<BYTE, std::vector<WORD>> expected = DeviceWords();
+    expected[0x15][4] = 9810;
+    Press(IDC_ACTION);
+    EXPECT_EQ(DeviceWords(), expected);
+    EXPECT_EQ(StatusLine(), "Device setting saved successfully");
+    EXPECT_EQ(TextOf(fm.m_presetEdits[1]), "98,1") << "read back from the headset";
+    EXPECT_TRUE(m_boxes.empty());
+}
+
+// A headset whose Audio Boost row shares settings word 0 with its intercom
+// rows, entered as the recognition leaves it: the row keeps the state the
+// click gave it when a later click builds the grid anew.
+class SettingsRoadAudioBoostTest : public SettingsRoadTest
+{
+protected:
+    static constexpr int ROW_AUDIO_BOOST = 4;
+    static constexpr int ROW_HD_INTERCOM = 8;
+
+    void EnterRecognizedHeadset()
+    {
+        constexpr WORD id = 0x3221;
+        m_main.m_productId = id;
+        m_main.m_deviceStatusWord = id;
+        m_main.m_deviceRecognized = TRUE;
+        m_main.m_deviceSettings.m_productId = id;
+        m_main.m_deviceSettings.m_firmwareVersion = {1, 0, 0, 0};
+        GetSettingSubPages(id, 1, 0, &m_main.m_subPageCount, m_main.m_subPageKinds, &m_main.m_subPageIndex,
+                           0);
+        m_main.ShowDeviceSettingPage(TRUE);
+        PumpMessages();
+    }
+};
+
+TEST_F(SettingsRoadAudioBoostTest, TheAudioBoostRowKeepsItsClickWhenTheGridIsBuiltAnew)
+{
+    EnterRecognizedHeadset();
+    ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING);
+    ASSERT_EQ(Grid().GetItemText(ROW_AUDIO_BOOST, 1), "Audio Boost");
+    ASSERT_EQ(Grid().GetItemText(ROW_HD_INTERCOM, 1), "HD Intercom");
+    ASSERT_EQ(GridValues()[ROW_AUDIO_BOOST], "0");
+    ToggleCell(ROW_AUDIO_BOOST);
+    EXPECT_EQ(GridValues()[ROW_AUDIO_BOOST], "1");
+
+    // HD Intercom switched on clears the intercom it excludes and builds the grid anew.
+    ToggleCell(ROW_HD_INTERCOM);
+    EXPECT_EQ(GridValues()[ROW_HD_INTERCOM], "0");
+    EXPECT_EQ(GridValues()[ROW_AUDIO_BOOST], "1") << "the row shows what the save will write";
+    EXPECT_EQ(m_main.m_settingPage.m_workingSettings.m_settings[0], 0x0C00);
+    EXPECT_TRUE(m_main.m_actionButton.IsWindowEnabled());
+    EXPECT_TRUE(m_boxes.empty());
 }
 
 TEST_F(SettingsRoadTest, CancelBringsBackTheHeadsetsValuesAndDefaultSavesTheModelDefaults)

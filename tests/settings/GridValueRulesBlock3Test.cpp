@@ -77,6 +77,25 @@ TEST_F(GridValueRulesBlock3Test, WordZeroFormOfModel5552StoresBitsOfWordZero)
     EXPECT_EQ(refreshes, 2);
 }
 
+TEST_F(GridValueRulesBlock3Test, Model5552ShowsItsWordZeroSettingsAfterARebuildAsTheyWereClicked)
+{
+    for (int variantA : {3, 4})
+    {
+        SCOPED_TRACE(variantA);
+        Device(0x5552, 1, 0);
+        device.variantA = variantA;
+        Build();
+        ClickEnable(1);  // HD Voice
+        ClickDisable(3); // Voice Prompt
+        const std::vector<std::string> clicked = {grid.GetItemText(1, 2).str(), grid.GetItemText(3, 2).str()};
+        EXPECT_EQ(clicked, (std::vector<std::string>{"0", "1"}));
+        Build();
+        EXPECT_EQ(grid.GetItemText(1, 2).str(), clicked[0]);
+        EXPECT_EQ(grid.GetItemText(3, 2).str(), clicked[1]);
+        EXPECT_EQ(Word(0), 0x2008);
+    }
+}
+
 TEST_F(GridValueRulesBlock3Test, FieldFormRirurivuOfModel3350DisablesTheThreeRowsBelow)
 {
     Device(0x3350, 3, 1);

@@ -95,6 +95,22 @@ TEST_F(GridValueRulesBlock4Test, MicrophoneTypeStoresEightOrNineInItsField)
     EXPECT_EQ(Word(4), 0x1293);
 }
 
+TEST_F(GridValueRulesBlock4Test, AudioBoostOfModel3221IsShownAfterARebuildAsItWasClicked)
+{
+    Device(0x3221, 1, 0);
+    Build();
+    ASSERT_EQ(grid.GetItemText(4, 1), "Audio Boost");
+    ClickDisable(4);
+    EXPECT_EQ(Word(0), 0x0400) << "word 0 is written back to the headset";
+    Build();
+    EXPECT_EQ(grid.GetItemText(4, 2), "1") << "Disable is still marked";
+    ClickEnable(4);
+    Build();
+    EXPECT_EQ(Word(0), 0);
+    EXPECT_EQ(grid.GetItemText(4, 2), "0");
+    EXPECT_EQ(Word(18), 0);
+}
+
 TEST_F(GridValueRulesBlock4Test, SkippedGroupsAndRowsRefreshNothing)
 {
     GridRuleInputs inputs;
