@@ -482,11 +482,8 @@ void CDialogFirmwareUpdate::DownloadChosenFile()
 {
     KillTimer(UPDATE_TIMER_DOWNLOAD);
     CUpdaterDlg& main = Main();
-    // HttpDownload sets the total once the file exists: -2 after that is a
-    // transfer that broke off, a server failure and not a file that could not be made.
-    DownloadProgress progress;
     int received = HttpDownload(GetFirmwareBaseUrl() + m_job.m_serverFile, nullptr,
-                                m_job.m_packagePath.GetString(), &progress);
+                                m_job.m_packagePath.GetString(), nullptr);
     BOOL failed = received <= 0;
     if (!failed)
     {
@@ -498,8 +495,8 @@ void CDialogFirmwareUpdate::DownloadChosenFile()
     }
     else
     {
-        auto reason = received == -2 && progress.m_downloadTotal == 0 ? GetTextCannotOpenFile
-                                                                      : GetTextCannotConnectToServer;
+        // -2: the file could not be written; -1 or an empty answer: the server failed.
+        auto reason = received == -2 ? GetTextCannotOpenFile : GetTextCannotConnectToServer;
         SetStatusTexts(
             [&](int language) {
                 return CString::Formatted("%s. %s", GetTextFailedToDownloadLatestFirmware(language),
