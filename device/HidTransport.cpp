@@ -244,10 +244,15 @@ int HidReportRequest(HANDLE& handle, HidOutputReport& report, HidReportAnswer& a
         return -1;
     Sleep(REPORT_REQUEST_PAUSE_MS);
     int budget = timeoutMs / static_cast<int>(REPORT_REQUEST_PAUSE_MS);
+    // The caller's timeout, and on top of it the time a busy device may take.
+    DWORD start = GetTickCount();
+    DWORD timeLimit = static_cast<DWORD>(std::max(timeoutMs, 0)) + HID_BUSY_TIME_LIMIT_MS;
     int collected = 0;
     int restarts = 0;
     for (int poll = 0; poll < budget; ++poll)
     {
+        if (GetTickCount() - start >= timeLimit)
+            return -1;
         PollResult result = PollInputReport(handle, answer, expected, collected);
         if (result == POLL_PENDING)
         {

@@ -165,6 +165,21 @@ TEST_F(HidTest, ReportBusyForeverEndsAfterBoundedRestarts)
     EXPECT_EQ(answer[3], HID_STATUS_BUSY);
 }
 
+// A busy answer after every 20,000 silent polls restarts the collection each
+// time; the request still ends within its timeout plus the busy time limit.
+TEST_F(HidTest, ASlowBusyDeviceEndsAReportRequestWithinItsTimeBound)
+{
+    m_device->Faults().busyForever = true;
+    m_device->SplitReportAnswers({}, 19999);
+    HidOutputReport report = Report(1);
+    HidReportAnswer answer = Expecting(7);
+    const int timeoutMs = 100000;
+    DWORD start = GetTickCount();
+    EXPECT_EQ(HidReportRequest(m_handle, report, answer, timeoutMs), -1);
+    EXPECT_LE(GetTickCount() - start, timeoutMs + HID_BUSY_TIME_LIMIT_MS + 5);
+    EXPECT_GE(GetTickCount() - start, timeoutMs + HID_BUSY_TIME_LIMIT_MS);
+}
+
 TEST_F(HidTest, TableRequestSendsNothingForAnUnknownCommand)
 {
     HidOutputReport report = Report(14);
