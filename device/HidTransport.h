@@ -12,7 +12,8 @@
 // failed after HID_BUSY_REREAD_LIMIT re-reads or HID_BUSY_TIME_LIMIT_MS, whichever
 // comes first. A report request restarts on a busy answer at most
 // HID_REPORT_BUSY_RESTART_LIMIT times, and polls no more once its own timeout
-// plus HID_BUSY_TIME_LIMIT_MS have passed.
+// plus HID_BUSY_TIME_LIMIT_MS have passed. While a busy device holds a wait
+// on the user-interface thread, the windows repaint (KeepWindowAnswering).
 #pragma once
 
 #include "device/HidRecords.h"
