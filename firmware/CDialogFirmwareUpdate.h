@@ -25,6 +25,7 @@ class CUpdaterDlg;
 
 // Announces one queued DFU callback to the update page (both parameters 0).
 constexpr UINT WM_APP_DFU_CALLBACK = WM_USER + 1;
+// A worker's request for timer 205; wParam: the number of its job.
 constexpr UINT WM_APP_DEVICE_BACK_REQUEST = WM_USER + 2;
 
 // The update page's timers.

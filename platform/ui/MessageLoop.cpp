@@ -111,10 +111,7 @@ void RescheduleWake()
     else
         g_wake->stop();
 }
-} // namespace
 
-namespace
-{
 // The window answering hook: handles what the windows need (painting, the
 // window system's events) but no user input, no posted message and no timer,
 // so that nothing of the program runs inside the wait. Held messages go back
