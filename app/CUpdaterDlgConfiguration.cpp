@@ -4,6 +4,7 @@
 #include "app/CUpdaterDlg.h"
 #include "app/ManagerUpdateCheck.h"
 #include "platform/core/CStdioFile.h"
+#include "platform/core/FileReplacement.h"
 #include "platform/core/ProgramFolder.h"
 #include "text/LanguageNames.h"
 
@@ -191,17 +192,20 @@ int CUpdaterDlg::SaveConfiguration()
     CString path = ConfigurationFilePath();
     if (path.IsEmpty())
         return 1;
+    // Written beside the file and renamed over it once complete: a failed
+    // write loses this run's settings but keeps the earlier file.
+    FileReplacement replacement(path);
     CStdioFile file;
-    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeText))
+    if (!file.Open(replacement.TemporaryPath(), CFile::modeCreate | CFile::modeWrite | CFile::typeText))
         return 1;
     try
     {
         file.WriteString(ConfigurationText(*this));
+        replacement.Commit(file);
     }
     catch (const CFileException&)
     {
         // The settings of this run are lost; the program still closes.
     }
-    file.Close();
     return 1;
 }

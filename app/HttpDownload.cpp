@@ -1,6 +1,7 @@
 #include "app/HttpDownload.h"
 
 #include "platform/core/CFile.h"
+#include "platform/core/FileReplacement.h"
 #include "platform/net/CInternetException.h"
 #include "platform/net/CInternetSession.h"
 
@@ -8,7 +9,6 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <mutex>
 #include <vector>
 
@@ -119,17 +119,16 @@ long long CopyToFile(CHttpFile& stream, CFile& file, DownloadProgress* progress)
     return received;
 }
 
-void RemovePartialFile(const char* filePath)
-{
-    std::error_code ignored;
-    if (std::filesystem::is_regular_file(filePath, ignored))
-        std::filesystem::remove(filePath, ignored);
-}
-
+// The body goes to a temporary file beside the target, which takes the
+// target's place only once the whole body is written: a transfer or a write
+// that fails leaves an earlier file as it was.
 int DownloadToFile(CHttpFile& stream, const char* filePath, DownloadProgress* progress)
 {
+    if (!filePath || IsExistingFolder(filePath))
+        return -2;
+    FileReplacement replacement(filePath);
     CFile file;
-    if (!filePath || !file.Open(filePath, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
+    if (!file.Open(replacement.TemporaryPath(), CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
         return -2;
     if (progress)
         progress->SetDownloadTotal(HTTP_DOWNLOAD_PROGRESS_TOTAL);
@@ -140,18 +139,14 @@ int DownloadToFile(CHttpFile& stream, const char* filePath, DownloadProgress* pr
     }
     catch (const CInternetException&)
     {
-        received = -1;
+        return -1;
     }
     catch (const CFileException&)
     {
-        received = -1;
-    }
-    file.Close();
-    if (received < 0)
-    {
-        RemovePartialFile(filePath);
         return -2;
     }
+    if (!replacement.Commit(file))
+        return -2;
     if (progress)
         progress->SetDownloadDone(HTTP_DOWNLOAD_PROGRESS_TOTAL);
     return ToResult(received);

@@ -28,16 +28,16 @@ public:
 // block (capacity 10,240 bytes, doubled whenever the body reaches it, so it is
 // always larger than the body and the text is zero-terminated) that the
 // caller releases with free(); filePath is then ignored. Without memoryOut
-// the body replaces the file at filePath; progress (may be null) gets the
-// total HTTP_DOWNLOAD_PROGRESS_TOTAL, the bytes done every 102 blocks of
-// 1,024 bytes, and done = total at the end.
+// the body is written to a temporary file beside filePath that replaces the
+// file at filePath once the whole body is on the disk; progress (may be null)
+// gets the total HTTP_DOWNLOAD_PROGRESS_TOTAL, the bytes done every 102
+// blocks of 1,024 bytes, and done = total at the end.
 //
 // Returns the number of bytes received (0 or more). -1: the address could not
-// be opened or answered with a status other than 2xx; in memory mode also a
-// transfer that broke off. -2 (file mode): the file could not be created, or
-// the transfer or a write failed after it was created; the partly written file
-// is then removed. On a negative result nothing is stored in memoryOut.
-// Redirects never lead from an https address to plain http.
+// be opened, answered with a status other than 2xx, or the transfer broke off. -2 (file mode): the file could
+// not be created, written or put in place (a missing folder, a full disk). On a negative result nothing is
+// stored in memoryOut, and an earlier file at filePath is left as it was. Redirects never lead from an https
+// address to plain http.
 int HttpDownload(const CString& url, char** memoryOut, const char* filePath, DownloadProgress* progress);
 
 // The bounds of a server list download; 0 stands for no bound.

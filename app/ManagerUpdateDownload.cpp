@@ -52,10 +52,9 @@ ManagerDownloadProgress ManagerUpdateDownload::CheckDownload() const
         progress.percent = 100;
         progress.state = MANAGER_DOWNLOAD_SUCCEEDED;
     }
-    // HttpDownload sets the total only once the file exists: -2 without it is
-    // a file that could not be created; -2 with it is a transfer that broke
-    // off after the file was made, reported like an unreachable server.
-    else if (result == -2 && m_downloadTotal == 0)
+    // -2: the installer could not be written (a missing folder, a full disk);
+    // -1: the server could not be reached or the transfer broke off.
+    else if (result == -2)
         progress.state = MANAGER_DOWNLOAD_FILE_FAILED;
     else
         progress.state = MANAGER_DOWNLOAD_SERVER_FAILED;

@@ -15,7 +15,7 @@ enum ManagerDownloadState
     MANAGER_DOWNLOAD_RUNNING,
     MANAGER_DOWNLOAD_SUCCEEDED,     // the thread has ended and the whole file is saved
     MANAGER_DOWNLOAD_SERVER_FAILED, // the server could not be reached, or the transfer broke off
-    MANAGER_DOWNLOAD_FILE_FAILED,   // the local file could not be created
+    MANAGER_DOWNLOAD_FILE_FAILED,   // the local file could not be created or written
 };
 
 // What one tick of the progress timer shows.
@@ -45,7 +45,8 @@ public:
     BOOL StartDownload();
 
     // The download, run by the thread: the file field after the firmware base
-    // address into m_updateFilePath. A partly written file is removed.
+    // address into m_updateFilePath. A failed download leaves an earlier file
+    // of that name as it was.
     void RunDownload();
 
     // The bar's percentage (the bytes done against the fixed total, held

@@ -1,6 +1,7 @@
 #include "device/HidTransport.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/WindowAnswering.h"
 #include "platform/usb/HidHandle.h"
 #include "platform/usb/MakerUsbVendorId.h"
 
@@ -28,6 +29,26 @@ constexpr DWORD REPORT_REQUEST_PAUSE_MS = 5;
 constexpr int REPORT_BUSY_POLLS = 20000;
 constexpr int TABLE_REQUEST_POLLS = 10000;
 
+// A wait that has lasted half a second lets the windows repaint every tenth
+// of a second (when it runs on the user-interface thread).
+class WaitPacer
+{
+public:
+    void Poll()
+    {
+        DWORD now = GetTickCount();
+        if (now - m_start >= 500 && now - m_last >= 100)
+        {
+            m_last = now;
+            KeepWindowAnswering();
+        }
+    }
+
+private:
+    DWORD m_start = GetTickCount();
+    DWORD m_last = m_start;
+};
+
 template <size_t N> BOOL WriteWhole(HANDLE handle, const std::array<BYTE, N>& request)
 {
     return HidWrite(handle, request.data(), N) == static_cast<int>(N);
@@ -51,10 +72,12 @@ template <size_t N> BOOL ReadUntilDone(HANDLE handle, std::array<BYTE, N>& answe
 {
     ReadAnswer(handle, answer);
     DWORD start = GetTickCount();
+    WaitPacer pacer;
     for (int rereads = 0; answer[HID_STATUS_BYTE] == HID_STATUS_BUSY; ++rereads)
     {
         if (rereads >= HID_BUSY_REREAD_LIMIT || GetTickCount() - start >= HID_BUSY_TIME_LIMIT_MS)
             return FALSE;
+        pacer.Poll();
         ReadAnswer(handle, answer);
     }
     return answer[HID_STATUS_BYTE] == HID_STATUS_DONE;
@@ -244,10 +267,17 @@ int HidReportRequest(HANDLE& handle, HidOutputReport& report, HidReportAnswer& a
         return -1;
     Sleep(REPORT_REQUEST_PAUSE_MS);
     int budget = timeoutMs / static_cast<int>(REPORT_REQUEST_PAUSE_MS);
+    // The caller's timeout, and on top of it the time a busy device may take.
+    DWORD start = GetTickCount();
+    DWORD timeLimit = static_cast<DWORD>(std::max(timeoutMs, 0)) + HID_BUSY_TIME_LIMIT_MS;
+    WaitPacer pacer;
     int collected = 0;
     int restarts = 0;
     for (int poll = 0; poll < budget; ++poll)
     {
+        if (GetTickCount() - start >= timeLimit)
+            return -1;
+        pacer.Poll();
         PollResult result = PollInputReport(handle, answer, expected, collected);
         if (result == POLL_PENDING)
         {

@@ -11,7 +11,9 @@
 // for the device, and a device that keeps answering "busy" ends the exchange as
 // failed after HID_BUSY_REREAD_LIMIT re-reads or HID_BUSY_TIME_LIMIT_MS, whichever
 // comes first. A report request restarts on a busy answer at most
-// HID_REPORT_BUSY_RESTART_LIMIT times.
+// HID_REPORT_BUSY_RESTART_LIMIT times, and polls no more once its own timeout
+// plus HID_BUSY_TIME_LIMIT_MS have passed. While a busy device holds a wait
+// on the user-interface thread, the windows repaint (KeepWindowAnswering).
 #pragma once
 
 #include "device/HidRecords.h"
@@ -20,6 +22,9 @@ constexpr DWORD HID_ANSWER_TIMEOUT_MS = 10000;
 constexpr int HID_BUSY_REREAD_LIMIT = 20000;
 constexpr DWORD HID_BUSY_TIME_LIMIT_MS = 120000;
 constexpr int HID_REPORT_BUSY_RESTART_LIMIT = 100;
+// A device that says busy after every 100 s of silence is given up after the
+// caller's timeout plus HID_BUSY_TIME_LIMIT_MS and one poll (the worst case),
+// not after 100 restarts (2.8 hours).
 // Words that fit behind byte 4 of a 67-byte answer.
 constexpr int HID_RESPONSE_WORDS_MAX = (HID_COMMAND_RESPONSE_SIZE - 5) / 2;
 

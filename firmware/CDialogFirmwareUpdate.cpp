@@ -47,6 +47,7 @@ BEGIN_MESSAGE_MAP(CDialogFirmwareUpdate, CDialog)
     ON_BN_CLICKED(IDC_UPDATE_DOWNLOAD, &CDialogFirmwareUpdate::Download)
     ON_WM_TIMER()
     ON_MESSAGE(WM_APP_DFU_CALLBACK, &CDialogFirmwareUpdate::OnDfuCallback)
+    ON_MESSAGE(WM_APP_DEVICE_BACK_REQUEST, &CDialogFirmwareUpdate::OnDeviceBackRequest)
 END_MESSAGE_MAP()
 // clang-format on
 

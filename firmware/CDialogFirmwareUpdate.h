@@ -25,6 +25,8 @@ class CUpdaterDlg;
 
 // Announces one queued DFU callback to the update page (both parameters 0).
 constexpr UINT WM_APP_DFU_CALLBACK = WM_USER + 1;
+// A worker's request for timer 205; wParam: the number of its job.
+constexpr UINT WM_APP_DEVICE_BACK_REQUEST = WM_USER + 2;
 
 // The update page's timers.
 constexpr UINT_PTR UPDATE_TIMER_LIST = 201;        // once: load the server's "Firmware" list
@@ -124,6 +126,9 @@ public:
     void ReportUpdateStalled();
     // The job of the run shown now: this page's on page 3, the restore page's otherwise.
     UpdateJob& CurrentJob();
+    // What a worker of the current job calls, on its own thread, to have the
+    // page wait for the device (timer 205); it does nothing once that job has ended.
+    std::function<void()> DeviceBackRequester();
 
     // The page's texts in the main window's UI language.
     CString GetTextBrowse() const;
@@ -165,7 +170,7 @@ public:
     CButton m_downloadButton;                   // 1031
     CComboBox m_voicePromptLanguageCombo;       // 1032: the offered voice-prompt languages
     CStatic m_voicePromptLabel;                 // 1035
-    std::atomic<UINT_PTR> m_deviceBackTimer{0}; // timer 205's id while armed; workers arm it too
+    std::atomic<UINT_PTR> m_deviceBackTimer{0}; // timer 205's id once asked for; under m_deviceBackLock
     int m_finishTicks = 0;                      // progress ticks held at 98 percent
     BOOL m_deviceBackAllowed = FALSE;           // DFU activity 18 was reported
     CStatic m_voicePromptNote;                  // 1207: the instructions
@@ -223,8 +228,17 @@ private:
     void SucceedWithoutDeviceBack(UpdateJob& job);
     void WaitForDeviceBack();
     void DownloadChosenFile();
+    // Timer 205 is armed and killed on the user-interface thread only; its
+    // flag says it is asked for. A worker sets the flag for its own job and
+    // posts WM_APP_DEVICE_BACK_REQUEST, which arms the timer only if the flag
+    // is still set for that job by then.
     void ArmDeviceBackTimer();
+    void RequestDeviceBackTimer(unsigned jobNumber);
+    LRESULT OnDeviceBackRequest(WPARAM jobNumber, LPARAM);
     void KillDeviceBackTimer();
+    // At the end of a job: later requests of its workers and its queued DFU
+    // reports are dropped, so that none of them acts on the next job.
+    void ForgetEndedJob();
 
     // DFU procedure.
     void QueueDfuCallback(int kind, int value, const DFUEngine::Status& status);
@@ -243,6 +257,8 @@ private:
     BOOL RefindRestartedDevice();
 
     CFont m_boldFont;
+    CCriticalSection m_deviceBackLock;
+    unsigned m_jobNumber = 0; // counts ended jobs; under m_deviceBackLock
 
     DECLARE_MESSAGE_MAP()
 };

@@ -75,7 +75,7 @@ void CDialogFirmwareUpdate::PrepareWorkerContext()
         m_progressAllowed = TRUE;
     };
     context.failureEnded = [this] { m_offerAccepted = FALSE; };
-    context.armDeviceBackTimer = [this] { ArmDeviceBackTimer(); };
+    context.armDeviceBackTimer = DeviceBackRequester();
     // The serial-controller worker puts its percent into this page's job also
     // on a restore, and its loader-finished flag into both pages' jobs.
     context.updatePageJob = &m_job;

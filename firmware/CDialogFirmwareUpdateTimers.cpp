@@ -15,6 +15,7 @@
 #include "firmware/UpdateProgressPhases.h"
 #include "model/FirmwareVersion.h"
 #include "model/ProductTables.h"
+#include "platform/core/CSingleLock.h"
 #include "res/ResourceIds.h"
 #include "text/LanguageNames.h"
 #include "text/StatusTexts.h"
@@ -197,6 +198,7 @@ void CDialogFirmwareUpdate::EndJob(UpdateJob& job)
     m_offerAccepted = FALSE;
     KillTimer(UPDATE_TIMER_PROGRESS);
     DestroyEngines();
+    ForgetEndedJob();
     // A press-and-hold notice asks for nothing once the job has ended.
     CloseNotice(job);
     job.m_state = JOB_IDLE;
@@ -410,15 +412,57 @@ void CDialogFirmwareUpdate::SucceedWithoutDeviceBack(UpdateJob& job)
 
 void CDialogFirmwareUpdate::ArmDeviceBackTimer()
 {
-    UINT_PTR unarmed = 0;
-    if (m_deviceBackTimer.compare_exchange_strong(unarmed, UPDATE_TIMER_DEVICE_BACK))
+    CSingleLock lock(&m_deviceBackLock, TRUE);
+    if (m_deviceBackTimer == 0)
+    {
+        m_deviceBackTimer = UPDATE_TIMER_DEVICE_BACK;
         SetTimer(UPDATE_TIMER_DEVICE_BACK, 500);
+    }
+}
+
+// On a worker's thread. The worker never arms the timer itself: a timer armed
+// from its thread would land later, after the page may have killed it or
+// ended the job.
+void CDialogFirmwareUpdate::RequestDeviceBackTimer(unsigned jobNumber)
+{
+    CSingleLock lock(&m_deviceBackLock, TRUE);
+    if (jobNumber != m_jobNumber || m_deviceBackTimer != 0)
+        return;
+    m_deviceBackTimer = UPDATE_TIMER_DEVICE_BACK;
+    PostMessage(WM_APP_DEVICE_BACK_REQUEST, jobNumber);
+}
+
+LRESULT CDialogFirmwareUpdate::OnDeviceBackRequest(WPARAM jobNumber, LPARAM)
+{
+    CSingleLock lock(&m_deviceBackLock, TRUE);
+    if (jobNumber == m_jobNumber && m_deviceBackTimer != 0)
+        SetTimer(UPDATE_TIMER_DEVICE_BACK, 500);
+    return 0;
+}
+
+std::function<void()> CDialogFirmwareUpdate::DeviceBackRequester()
+{
+    CSingleLock lock(&m_deviceBackLock, TRUE);
+    return [this, jobNumber = m_jobNumber] { RequestDeviceBackTimer(jobNumber); };
 }
 
 void CDialogFirmwareUpdate::KillDeviceBackTimer()
 {
+    CSingleLock lock(&m_deviceBackLock, TRUE);
     if (m_deviceBackTimer.exchange(0) != 0)
         KillTimer(UPDATE_TIMER_DEVICE_BACK);
+}
+
+void CDialogFirmwareUpdate::ForgetEndedJob()
+{
+    {
+        CSingleLock lock(&m_deviceBackLock, TRUE);
+        ++m_jobNumber;
+        KillDeviceBackTimer();
+    }
+    // The engines are destroyed: no report of this job can come after these.
+    CSingleLock lock(&m_queueLock, TRUE);
+    m_callbackQueue.clear();
 }
 
 void CDialogFirmwareUpdate::WaitForDeviceBack()
@@ -463,11 +507,8 @@ void CDialogFirmwareUpdate::DownloadChosenFile()
 {
     KillTimer(UPDATE_TIMER_DOWNLOAD);
     CUpdaterDlg& main = Main();
-    // HttpDownload sets the total once the file exists: -2 after that is a
-    // transfer that broke off, a server failure and not a file that could not be made.
-    DownloadProgress progress;
     int received = HttpDownload(GetFirmwareBaseUrl() + m_job.m_serverFile, nullptr,
-                                m_job.m_packagePath.GetString(), &progress);
+                                m_job.m_packagePath.GetString(), nullptr);
     BOOL failed = received <= 0;
     if (!failed)
     {
@@ -479,8 +520,8 @@ void CDialogFirmwareUpdate::DownloadChosenFile()
     }
     else
     {
-        auto reason = received == -2 && progress.m_downloadTotal == 0 ? GetTextCannotOpenFile
-                                                                      : GetTextCannotConnectToServer;
+        // -2: the file could not be written; -1 or an empty answer: the server failed.
+        auto reason = received == -2 ? GetTextCannotOpenFile : GetTextCannotConnectToServer;
         SetStatusTexts(
             [&](int language) {
                 return CString::Formatted("%s. %s", GetTextFailedToDownloadLatestFirmware(language),

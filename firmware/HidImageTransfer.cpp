@@ -92,8 +92,12 @@ HidTransferStep AwaitDeviceReady(HANDLE& firstInterface)
 {
     int notReady = 0;
     int failures = 0;
+    DWORD start = GetTickCount();
     for (;;)
     {
+        // An answer now and then resets the failure count, never the clock.
+        if (GetTickCount() - start >= HID_READY_TIME_LIMIT_MS)
+            return HID_STEP_READY_POLL;
         HidCommandResponse answer{};
         if (!Exchange(firstInterface, HID_CMD_POLL_READY, 0, answer))
         {

@@ -29,11 +29,15 @@ constexpr int HID_DATA_BLOCK_MAX = 1019;
 // A device that stays not ready is asked every HID_READY_POLL_PAUSE_MS, at
 // most HID_READY_POLL_LIMIT times (10 minutes); a poll that gets no answer is
 // repeated after HID_READY_RETRY_PAUSE_MS, at most HID_READY_FAILURE_LIMIT
-// times in a row.
+// times in a row. Whatever the mix of answers, no poll starts once
+// HID_READY_TIME_LIMIT_MS have passed: the worst case is that limit plus one
+// exchange that runs into every bound of the transport (two answer timeouts
+// and the busy limit, 2 min 20 s), about 12 min 20 s in all.
 constexpr DWORD HID_READY_POLL_PAUSE_MS = 500;
 constexpr int HID_READY_POLL_LIMIT = 1200;
 constexpr DWORD HID_READY_RETRY_PAUSE_MS = 1000;
 constexpr int HID_READY_FAILURE_LIMIT = 30;
+constexpr DWORD HID_READY_TIME_LIMIT_MS = 600000;
 
 enum HidTransferStep
 {

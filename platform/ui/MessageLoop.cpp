@@ -2,6 +2,7 @@
 #include "platform/ui/MessageLoop.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/WindowAnswering.h"
 #include "platform/ui/CWnd.h"
 #include "platform/ui/WindowCore.h"
 
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <vector>
 
 namespace
 {
@@ -31,6 +33,10 @@ private:
 };
 
 std::atomic<int> g_pendingPosted{0};
+// While the user-interface thread waits for a device and only lets the
+// windows repaint, posted messages are held back (user-interface thread only).
+int g_holdDepth = 0;
+std::vector<MSG> g_heldMessages;
 
 class Dispatcher : public QObject
 {
@@ -39,6 +45,11 @@ protected:
     {
         if (event->type() != kPostedMessage)
             return QObject::event(event);
+        if (g_holdDepth > 0)
+        {
+            g_heldMessages.push_back(static_cast<PostedMessageEvent*>(event)->Message());
+            return true;
+        }
         --g_pendingPosted;
         DeliverQueuedMessage(static_cast<PostedMessageEvent*>(event)->Message());
         return true;
@@ -100,6 +111,24 @@ void RescheduleWake()
     else
         g_wake->stop();
 }
+
+// The window answering hook: handles what the windows need (painting, the
+// window system's events) but no user input, no posted message and no timer,
+// so that nothing of the program runs inside the wait. Held messages go back
+// to the front of the queue in their order.
+void AnswerWhileWaiting()
+{
+    Dispatcher* dispatcher = g_dispatcher.load();
+    if (!dispatcher || !OnUiThread() || g_holdDepth > 0)
+        return;
+    ++g_holdDepth;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    --g_holdDepth;
+    std::vector<MSG> held;
+    held.swap(g_heldMessages);
+    for (const MSG& msg : held)
+        QCoreApplication::postEvent(dispatcher, new PostedMessageEvent(msg), Qt::HighEventPriority);
+}
 } // namespace
 
 void EnsureUiApplication()
@@ -118,6 +147,7 @@ void EnsureUiApplication()
     g_wake->setSingleShot(true);
     g_wake->setTimerType(Qt::PreciseTimer);
     QObject::connect(g_wake, &QTimer::timeout, [] { FireDueTimers(); });
+    SetWindowAnsweringHook(&AnswerWhileWaiting);
 }
 
 void InitUiApplication()
@@ -203,7 +233,7 @@ bool AnyTimerDue()
 
 bool FireDueTimers()
 {
-    if (!OnUiThread())
+    if (!OnUiThread() || g_holdDepth > 0)
         return false;
     DWORD now = GetTickCount();
     std::vector<Timer> due;

@@ -6,6 +6,7 @@
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
 #include "tests/support/FakeClock.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/SimulatedHeadset.h"
 #include "tests/support/TempFolder.h"
 
@@ -288,6 +289,22 @@ TEST_F(ConfigurationTest, AnUnwritableFileStillLetsTheWindowClose)
     auto dlg = OpenWindow();
     EXPECT_EQ(KeptOf(*dlg), Kept{});
     EXPECT_EQ(dlg->SaveConfiguration(), 1);
+}
+
+TEST_F(ConfigurationTest, AFailedWriteKeepsTheEarlierFile)
+{
+    folder->WriteFile(kFileName, kStartStateBytes);
+    auto dlg = OpenWindow();
+    dlg->m_uiLanguage = UI_LANG_GERMAN;
+    dlg->m_currentPath = "/home/user/a folder with a long name for a longer file/";
+    {
+        FullDisk disk(40); // the new text is longer than this
+        ASSERT_TRUE(disk.Active());
+        EXPECT_EQ(dlg->SaveConfiguration(), 1);
+    }
+    EXPECT_EQ(folder->ReadFile(kFileName), kStartStateBytes);
+    // Nothing else is left in the folder.
+    EXPECT_EQ(folder->FileNames("IMG"), std::vector<std::string>{"TarvoVelmixDeviceManager.kolvuconf"});
 }
 
 TEST_F(ConfigurationTest, StartStateResetsTheWindow)

@@ -5,12 +5,14 @@
 #include "text/TextFunctions.h"
 #include "text/UiLanguage.h"
 
+#include "tests/support/FullDisk.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -127,6 +129,37 @@ TEST_F(ManagerUpdateDownloadTest, FailuresLeaveNoFileAndNameTheirCause)
     EXPECT_TRUE(m_opened.empty());
 }
 
+TEST_F(ManagerUpdateDownloadTest, AFailedDownloadKeepsAnEarlierInstaller)
+{
+    m_server.ServeCut("/veskbluetoothmanager/Cut.exe", Pattern(400 * 1024), 200 * 1024);
+    m_server.Serve("/veskbluetoothmanager/Big.exe", Pattern(400 * 1024));
+    struct Row
+    {
+        const char* name;
+        const char* fileName;
+        rlim_t diskBytes; // above 0: writing beyond this many bytes fails as on a full disk
+        const char* english;
+    };
+    const Row rows[] = {
+        {"dropped connection", "Cut.exe", 0, "Cannot connect to the server."},
+        {"full disk", "Big.exe", 64 * 1024, "Cannot open file."},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        m_folder.WriteFile("Setup.exe", "an earlier installer");
+        ManagerUpdateDownload download;
+        ManagerDownloadProgress progress;
+        {
+            std::unique_ptr<FullDisk> disk(row.diskBytes > 0 ? new FullDisk(row.diskBytes) : nullptr);
+            progress = Download(download, row.fileName, "Setup.exe");
+        }
+        EXPECT_EQ(GetManagerDownloadStatusText(progress.state, UI_LANG_ENGLISH), row.english);
+        EXPECT_EQ(m_folder.FileNames(), std::vector<std::string>{"Setup.exe"});
+        EXPECT_EQ(m_folder.ReadFile("Setup.exe"), "an earlier installer");
+    }
+}
+
 TEST(ManagerDownloadProgressTest, PercentageAndEndComeFromTheirOwnSources)
 {
     struct Row
@@ -151,7 +184,8 @@ TEST(ManagerDownloadProgressTest, PercentageAndEndComeFromTheirOwnSources)
         {"success of an empty file",          104857600, 104857600, 0,       100, MANAGER_DOWNLOAD_SUCCEEDED},
         {"address not opened",                0,         -1,        -1,      0,   MANAGER_DOWNLOAD_SERVER_FAILED},
         {"file not created",                  0,         -2,        -2,      0,   MANAGER_DOWNLOAD_FILE_FAILED},
-        {"broke off after the file was made", 104857600, -2,        -2,      0,   MANAGER_DOWNLOAD_SERVER_FAILED},
+        {"broke off after the file was made", 104857600, -1,        -1,      0,   MANAGER_DOWNLOAD_SERVER_FAILED},
+        {"not written after it was made",     104857600, -2,        -2,      0,   MANAGER_DOWNLOAD_FILE_FAILED},
     };
     // clang-format on
     for (const Row& row : rows)

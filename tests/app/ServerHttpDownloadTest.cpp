@@ -1,15 +1,16 @@
 #include "app/HttpDownload.h"
 
+#include "tests/support/FullDisk.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <malloc.h>
+#include <memory>
 #include <string>
-#include <sys/resource.h>
 #include <vector>
 
 namespace
@@ -180,37 +181,47 @@ TEST_F(HttpDownloadTest, AFileThatCannotBeCreatedGivesMinusTwoWithoutProgress)
     EXPECT_TRUE(progress.dones.empty());
 }
 
-TEST_F(HttpDownloadTest, ATransferThatBreaksOffRemovesThePartialFile)
+// A download that fails after the server answered leaves the folder as it
+// was: an earlier file of the name stays whole, and no partial file remains.
+TEST_F(HttpDownloadTest, AFailedDownloadLeavesTheEarlierFileAsItWas)
 {
-    m_server.ServeCut("/fw.img", Pattern(300000), 150000);
-    m_folder.WriteFile("fw.img", "the earlier firmware");
-    RecordingProgress progress;
-    EXPECT_EQ(HttpDownload(m_server.Url("/fw.img"), nullptr, m_folder.File("fw.img"), &progress), -2);
-    EXPECT_FALSE(m_folder.Exists("fw.img"));
-    // Progress never reached the total, so no page takes the download for complete.
-    for (LONG done : progress.dones)
-        EXPECT_LT(done, 150001);
-}
-
-TEST_F(HttpDownloadTest, AFailingWriteRemovesThePartialFile)
-{
-    m_server.Serve("/fw.img", Pattern(600000));
-    // Writes beyond 64 KiB fail as on a full disk.
-    struct sigaction ignore = {}, previous = {};
-    ignore.sa_handler = SIG_IGN;
-    sigaction(SIGXFSZ, &ignore, &previous);
-    rlimit limit = {}, saved = {};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    limit = saved;
-    limit.rlim_cur = 64 * 1024;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-
-    int result = HttpDownload(m_server.Url("/fw.img"), nullptr, m_folder.File("fw.img"), nullptr);
-
-    setrlimit(RLIMIT_FSIZE, &saved);
-    sigaction(SIGXFSZ, &previous, nullptr);
-    EXPECT_EQ(result, -2);
-    EXPECT_FALSE(m_folder.Exists("fw.img"));
+    m_server.ServeCut("/cut.img", Pattern(300000), 150000);
+    m_server.Serve("/big.img", Pattern(600000));
+    struct Row
+    {
+        const char* name;
+        const char* path;
+        bool fullDisk;
+        int result;
+    };
+    const Row rows[] = {
+        {"transfer breaks off", "/cut.img", false, -1},
+        {"disk full (writes beyond 64 KiB fail)", "/big.img", true, -2},
+    };
+    for (const Row& row : rows)
+        for (bool earlier : {true, false})
+        {
+            SCOPED_TRACE(std::string(row.name) + (earlier ? ", earlier file" : ", no earlier file"));
+            if (earlier)
+                m_folder.WriteFile("fw.img", "the earlier firmware");
+            RecordingProgress progress;
+            int result = 0;
+            {
+                std::unique_ptr<FullDisk> disk(row.fullDisk ? new FullDisk(64 * 1024) : nullptr);
+                result = HttpDownload(m_server.Url(row.path), nullptr, m_folder.File("fw.img"), &progress);
+            }
+            EXPECT_EQ(result, row.result);
+            EXPECT_EQ(m_folder.FileNames(),
+                      earlier ? std::vector<std::string>{"fw.img"} : std::vector<std::string>{});
+            if (earlier)
+            {
+                EXPECT_EQ(m_folder.ReadFile("fw.img"), "the earlier firmware");
+            }
+            // Progress never reached the total, so no page takes a failed download for complete.
+            for (LONG done : progress.dones)
+                EXPECT_LT(done, HTTP_DOWNLOAD_PROGRESS_TOTAL);
+            std::remove(m_folder.File("fw.img").GetString());
+        }
 }
 
 class HttpDownloadListTest : public HttpDownloadTest

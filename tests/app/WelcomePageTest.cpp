@@ -11,6 +11,7 @@
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
 #include "tests/support/FakeClock.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ModalHook.h"
 #include "tests/support/TempFolder.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -207,6 +209,7 @@ struct FailureRow
     const char* name;
     int status;       // the installer's answer
     size_t sentBytes; // below the body's size: the connection drops there
+    size_t diskBytes; // above 0: writing beyond this many bytes fails as on a full disk
     const char* status_line;
 };
 
@@ -222,11 +225,13 @@ TEST_P(WelcomeDownloadFailureTest, ShowsTheErrorLeavesNoFileAndStaysOnPageOne)
     if (row.sentBytes > 0)
         server.ServeCut(kInstallerPath, installer, row.sentBytes);
     else
-        server.Serve(kInstallerPath, "<html>missing</html>", row.status);
+        server.Serve(kInstallerPath, row.status == 200 ? installer : "<html>missing</html>", row.status);
+    std::unique_ptr<FullDisk> disk(row.diskBytes > 0 ? new FullDisk(row.diskBytes) : nullptr);
     RunCheck();
     ASSERT_TRUE(dialog.m_busy);
 
     FinishDownload();
+    disk.reset();
     EXPECT_EQ(StatusLine(), row.status_line);
     EXPECT_FALSE(dialog.m_statusIsNormal) << "shown as an error";
     EXPECT_FALSE(program.Exists("IMG/Setup.exe"));
@@ -245,8 +250,9 @@ TEST_P(WelcomeDownloadFailureTest, ShowsTheErrorLeavesNoFileAndStaysOnPageOne)
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Failures, WelcomeDownloadFailureTest, testing::Values(
-    FailureRow{"not found",          404, 0,          "Cannot connect to the server."},
-    FailureRow{"dropped connection", 200, 100 * 1024, "Cannot connect to the server."}));
+    FailureRow{"not found",          404, 0,          0,         "Cannot connect to the server."},
+    FailureRow{"dropped connection", 200, 100 * 1024, 0,         "Cannot connect to the server."},
+    FailureRow{"full disk",          200, 0,          64 * 1024, "Cannot open file."}));
 // clang-format on
 
 TEST_F(WelcomePageTest, AFailedListIsAskedForAgainOnTheNextEntry)

@@ -1,5 +1,6 @@
 #include "platform/core/CFileFind.h"
 #include "platform/core/CStdioFile.h"
+#include "platform/core/FileReplacement.h"
 #include "platform/core/ProgramFolder.h"
 #include "tests/support/TempFolder.h"
 
@@ -111,4 +112,35 @@ TEST(ProgramFolderTest, OverrideAndJoin)
     EXPECT_EQ(GetProgramFolder(), real);
     EXPECT_EQ(AppendPath("/a/", "/b"), "/a/b");
     EXPECT_EQ(AppendPath("a", "b.txt"), "a/b.txt");
+}
+
+TEST(FileReplacementTest, TheNewVersionTakesThePlaceOnlyWhenCommitted)
+{
+    TempFolder dir;
+    dir.WriteFile("kept.txt", "earlier");
+    {
+        FileReplacement dropped(dir.File("kept.txt"));
+        CFile file;
+        ASSERT_TRUE(file.Open(dropped.TemporaryPath(), CFile::modeCreate | CFile::modeWrite));
+        file.Write("half", 4);
+    } // never committed: the temporary file goes, the earlier file stays
+    EXPECT_EQ(dir.ReadFile("kept.txt"), "earlier");
+    EXPECT_EQ(dir.FileNames(), std::vector<std::string>{"kept.txt"});
+
+    FileReplacement replacement(dir.File("kept.txt"));
+    CFile file;
+    ASSERT_TRUE(file.Open(replacement.TemporaryPath(), CFile::modeCreate | CFile::modeWrite));
+    file.Write("newer", 5);
+    EXPECT_EQ(dir.ReadFile("kept.txt"), "earlier") << "nothing changes before the commit";
+    EXPECT_TRUE(replacement.Commit(file));
+    EXPECT_EQ(dir.ReadFile("kept.txt"), "newer");
+    EXPECT_EQ(dir.FileNames(), std::vector<std::string>{"kept.txt"});
+
+    // A folder in the target's place cannot be replaced; it stays as it is.
+    dir.WriteFile("folder/inside", "x");
+    FileReplacement blocked(dir.File("folder"));
+    CFile other;
+    ASSERT_TRUE(other.Open(blocked.TemporaryPath(), CFile::modeCreate | CFile::modeWrite));
+    EXPECT_FALSE(blocked.Commit(other));
+    EXPECT_TRUE(IsExistingFolder(dir.File("folder")));
 }

@@ -1,5 +1,7 @@
 #include "tests/device/HidTestFixture.h"
 
+#include "platform/core/WindowAnswering.h"
+
 namespace
 {
 HidOutputReport Report(BYTE command, BYTE parameter = 0)
@@ -163,6 +165,45 @@ TEST_F(HidTest, ReportBusyForeverEndsAfterBoundedRestarts)
     HidReportAnswer answer = Expecting(7);
     EXPECT_EQ(HidReportRequest(m_handle, report, answer, 500), -1);
     EXPECT_EQ(answer[3], HID_STATUS_BUSY);
+}
+
+// A busy answer after every 2,000 silent polls (10 s) restarts the collection
+// each time, up to 100 times; the request still ends within its timeout plus
+// the busy time limit.
+TEST_F(HidTest, ASlowBusyDeviceEndsAReportRequestWithinItsTimeBound)
+{
+    m_device->Faults().busyForever = true;
+    m_device->SplitReportAnswers({}, 1999);
+    HidOutputReport report = Report(1);
+    HidReportAnswer answer = Expecting(7);
+    const int timeoutMs = 10000;
+    DWORD start = GetTickCount();
+    EXPECT_EQ(HidReportRequest(m_handle, report, answer, timeoutMs), -1);
+    EXPECT_LE(GetTickCount() - start, timeoutMs + HID_BUSY_TIME_LIMIT_MS + 5);
+    EXPECT_GE(GetTickCount() - start, timeoutMs + HID_BUSY_TIME_LIMIT_MS);
+}
+
+// Waits for a busy device let the windows repaint once they have lasted half
+// a second, every tenth of a second; a quick exchange does not.
+TEST_F(HidTest, LongWaitsForABusyDeviceKeepTheWindowAnswering)
+{
+    static int calls = 0;
+    calls = 0;
+    WindowAnsweringHook previous = SetWindowAnsweringHook([] { ++calls; });
+    m_device->Setup().version = {4, 2, 1, 3, 7};
+    HidOutputReport report = Report(1);
+    HidReportAnswer answer = Expecting(7);
+    EXPECT_EQ(HidReportRequest(m_handle, report, answer, 500), 0);
+    EXPECT_EQ(calls, 0) << "a quick answer";
+
+    m_device->Faults().busyForever = true;
+    m_device->SplitReportAnswers({}, 1999);
+    answer = Expecting(7);
+    EXPECT_EQ(HidReportRequest(m_handle, report, answer, 10000), -1);
+    SetWindowAnsweringHook(previous);
+    // 130 s of waiting: after the first half second, one call every 100 ms.
+    EXPECT_GE(calls, 1290);
+    EXPECT_LE(calls, 1300);
 }
 
 TEST_F(HidTest, TableRequestSendsNothingForAnUnknownCommand)

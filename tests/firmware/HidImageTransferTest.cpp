@@ -251,6 +251,29 @@ TEST_F(HidImageTransferTest, ReadyPollGivesUpOnAGoneOrStuckDevice)
               static_cast<size_t>(HID_READY_POLL_LIMIT));
 }
 
+// One not-ready answer after every 29 polls without an answer resets the
+// failure count each time; the wait still ends at its time limit.
+TEST_F(HidImageTransferTest, ReadyPollEndsAtItsTimeLimitWhateverTheAnswers)
+{
+    int requests = 0;
+    m_first->OnCommand(HID_CMD_POLL_READY,
+                       [](SimulatedHidDevice&, const std::vector<BYTE>&, std::vector<BYTE>& answer)
+                       {
+                           answer[3] = 0;
+                           return BYTE{0};
+                       });
+    m_first->Faults().noAnswer = true;
+    m_first->AfterCommand(HID_CMD_POLL_READY,
+                          [this, &requests] { m_first->Faults().noAnswer = ++requests % 30 != 29; });
+    DWORD start = GetTickCount();
+    EXPECT_EQ(AwaitDeviceReady(m_firstHandle), HID_STEP_READY_POLL);
+    DWORD elapsed = GetTickCount() - start;
+    EXPECT_GE(elapsed, HID_READY_TIME_LIMIT_MS);
+    // The last poll started before the limit and took at most one answer timeout and its pause.
+    EXPECT_LE(elapsed, HID_READY_TIME_LIMIT_MS + HID_ANSWER_TIMEOUT_MS + HID_READY_RETRY_PAUSE_MS);
+    EXPECT_GT(requests, HID_READY_FAILURE_LIMIT) << "answers came between the silent polls";
+}
+
 TEST_F(HidImageTransferTest, Activation)
 {
     EXPECT_EQ(ActivateImages(m_firstHandle), HID_STEP_DONE);

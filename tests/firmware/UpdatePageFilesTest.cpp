@@ -1,6 +1,9 @@
 // Browse for a local ".img" and Download of the server's file (timer 206).
 #include "tests/firmware/UpdatePageFixture.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/ModalHook.h"
+
+#include <memory>
 
 namespace
 {
@@ -86,15 +89,17 @@ TEST_F(UpdatePageFilesTest, DownloadFailuresAreShownAsErrors)
         const char* name;
         int serverStatus; // 0: the transfer breaks off after the file was made
         const char* target;
+        rlim_t diskBytes; // above 0: writing beyond this many bytes fails as on a full disk
         const char* status;
     };
     const Row rows[] = {
-        {"file missing on the server", 404, "saved.img",
+        {"file missing on the server", 404, "saved.img", 0,
          "Failed to download latest firmware. Cannot connect to the server"},
-        {"local file cannot be created", 200, "no-such-folder/saved.img",
+        {"local file cannot be created", 200, "no-such-folder/saved.img", 0,
          "Failed to download latest firmware. Cannot open file"},
-        {"transfer broken off", 0, "saved.img",
+        {"transfer broken off", 0, "saved.img", 0,
          "Failed to download latest firmware. Cannot connect to the server"},
+        {"full disk", 200, "saved.img", 3, "Failed to download latest firmware. Cannot open file"},
     };
     for (const Row& row : rows)
     {
@@ -104,16 +109,23 @@ TEST_F(UpdatePageFilesTest, DownloadFailuresAreShownAsErrors)
             m_server.ServeCut(file, "0123456789", 3);
         else
             m_server.Serve(file, "bytes", row.serverStatus);
+        m_folder.WriteFile("saved.img", "the earlier firmware");
         LoadList();
         AnswerFileDialogs(m_folder.File(row.target));
         Page().m_offerAccepted = TRUE;
         Page().SendMessage(WM_COMMAND, MAKEWPARAM(IDC_UPDATE_DOWNLOAD, BN_CLICKED));
-        Tick(500);
+        {
+            std::unique_ptr<FullDisk> disk(row.diskBytes > 0 ? new FullDisk(row.diskBytes) : nullptr);
+            Tick(500);
+        }
         EXPECT_EQ(StatusLine(), row.status);
         EXPECT_FALSE(m_main.m_statusIsNormal);
         EXPECT_FALSE(m_main.m_busy);
         EXPECT_FALSE(Page().m_offerAccepted); // no update starts with a file that did not arrive
         EXPECT_EQ(TextOf(Page().m_firmwareFileEdit), "");
+        // The user's earlier file of that name is kept whole, and nothing else is left.
+        EXPECT_EQ(m_folder.ReadFile("saved.img"), "the earlier firmware");
+        EXPECT_EQ(m_folder.FileNames(), std::vector<std::string>{"saved.img"});
     }
 }
 

@@ -644,9 +644,10 @@ TEST_F(FlashingFamiliesRoadTest, StalledFlashLoaderStaysAFailureWhenTheWorkerEnd
     EXPECT_LE(shownPercent, 55);
 
     m_clock.Release(2000);
-    for (int i = 0; i < 30000 && Page().m_deviceBackTimer == 0; ++i)
+    // The worker goes on to its end (88 percent), where it asks in vain for the device-back check.
+    for (int i = 0; i < 30000 && Job().m_progress != 88; ++i)
         Pause(1);
-    ASSERT_NE(Page().m_deviceBackTimer, 0u) << "the worker went on to its end";
+    ASSERT_EQ(Job().m_progress, 88) << "the worker went on to its end";
     Pause(20);
     RunToEnd();
     for (int i = 0; i < 4; ++i)

@@ -2,6 +2,7 @@
 
 #include "platform/core/ProgramFolder.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -45,6 +46,16 @@ std::string TempFolder::ReadFile(const char* name) const
 bool TempFolder::Exists(const char* name) const
 {
     return std::filesystem::exists(File(name).str());
+}
+
+std::vector<std::string> TempFolder::FileNames(const char* folder) const
+{
+    std::vector<std::string> names;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(File(folder).str(), ignored))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 TempProgramFolder::TempProgramFolder(bool withImgFolder)

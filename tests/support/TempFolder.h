@@ -4,6 +4,9 @@
 
 #include "platform/core/CString.h"
 
+#include <string>
+#include <vector>
+
 class TempFolder
 {
 public:
@@ -17,6 +20,8 @@ public:
     void WriteFile(const char* name, const std::string& bytes) const;
     std::string ReadFile(const char* name) const;
     bool Exists(const char* name) const;
+    // The sorted names in a folder inside this one ("" for this one itself).
+    std::vector<std::string> FileNames(const char* folder = "") const;
 
 private:
     CString m_path;

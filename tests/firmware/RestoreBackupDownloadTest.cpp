@@ -1,0 +1,52 @@
+// The backup download of the restore page when it fails after the server has
+// answered: an earlier backup of the same name stays as it was.
+#include "tests/firmware/RestorePageFixture.h"
+#include "tests/support/FullDisk.h"
+
+#include <memory>
+
+namespace
+{
+class RestoreBackupDownloadTest : public RestorePageFixture
+{
+};
+} // namespace
+
+TEST_F(RestoreBackupDownloadTest, AFailedDownloadKeepsTheEarlierBackup)
+{
+    struct Row
+    {
+        const char* name;
+        bool cut;         // the transfer breaks off
+        rlim_t diskBytes; // above 0: writing beyond this many bytes fails as on a full disk
+    };
+    const Row rows[] = {
+        {"transfer broken off", true, 0},
+        {"full disk", false, 3},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        const std::string file = std::string(SERVER_FOLDER) + "b_fr.img";
+        m_server.Serve(REVISIONS_LIST, "YORSKE:v4.2:French:b_fr.img\n");
+        if (row.cut)
+            m_server.ServeCut(file, "0123456789", 3);
+        else
+            m_server.Serve(file, "0123456789");
+        m_programFolder.WriteFile("IMG/YORSKE_fr.img", "the earlier backup");
+        SetDevice(0x4D10, 4, 3);
+        WriteArchive("YORSKE", 0x4D10, "4.2");
+        EnterAndLoad();
+        ASSERT_TRUE(Job().m_backupAvailable);
+
+        {
+            std::unique_ptr<FullDisk> disk(row.diskBytes > 0 ? new FullDisk(row.diskBytes) : nullptr);
+            Page().StartRestore();
+            WaitForDownload();
+        }
+        EXPECT_FALSE(m_main.m_busy);
+        EXPECT_FALSE(m_main.m_statusIsNormal);
+        EXPECT_EQ(StatusLine().Find("Failed to download latest firmware. "), 0) << StatusLine().GetString();
+        EXPECT_EQ(m_programFolder.ReadFile("IMG/YORSKE_fr.img"), "the earlier backup");
+    }
+}
