@@ -22,8 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FuzzProgramFolder().WriteFile(path.Mid(FuzzProgramFolder().Path().GetLength() + 1).GetString(),
                                   FuzzText(data + 1, size - 1));
     DeviceSettings record;
+    SettingsArchiveKeys keys;
     BOOL archiveRead = FALSE;
-    ReadSettingsArchive(productId, record, archiveRead);
+    int restorable = ReadSettingsArchive(productId, record, keys, archiveRead);
     FUZZ_CHECK(archiveRead);
+    // Only an archive that holds every key the writer writes may be restored.
+    FUZZ_CHECK(!restorable || keys.HasEveryWrittenKey());
     return 0;
 }
