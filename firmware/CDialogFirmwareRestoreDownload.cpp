@@ -105,14 +105,13 @@ UINT DownloadBackupFirmwareThreadProc(LPVOID param)
     // The server's file name becomes the tail of the address only when it is a plain name.
     if (ServerVersionList::IsPlainFileName(job.m_serverFile))
     {
-        // HttpDownload sets the total once the file exists: -2 after that is a
-        // transfer that broke off, a server failure and not a file that could not be made.
-        DownloadProgress progress;
+        // -2: the backup could not be written (a missing folder, a full disk);
+        // -1: the server failed or the transfer broke off.
         int received = HttpDownload(GetFirmwareBaseUrl() + job.m_serverFile, nullptr,
-                                    job.m_packagePath.GetString(), &progress);
+                                    job.m_packagePath.GetString(), nullptr);
         if (received > 0)
             result = RESTORE_DOWNLOAD_ARRIVED;
-        else if (received == -2 && progress.m_downloadTotal == 0)
+        else if (received == -2)
             result = RESTORE_DOWNLOAD_FILE_NOT_CREATED;
         else if (received == 0)
             std::remove(job.m_packagePath.GetString()); // an empty answer leaves no file to flash

@@ -19,10 +19,11 @@ TEST_F(RestoreBackupDownloadTest, AFailedDownloadKeepsTheEarlierBackup)
         const char* name;
         bool cut;         // the transfer breaks off
         rlim_t diskBytes; // above 0: writing beyond this many bytes fails as on a full disk
+        const char* status;
     };
     const Row rows[] = {
-        {"transfer broken off", true, 0},
-        {"full disk", false, 3},
+        {"transfer broken off", true, 0, "Failed to download latest firmware. Cannot connect to the server"},
+        {"full disk", false, 3, "Failed to download latest firmware. Cannot open file"},
     };
     for (const Row& row : rows)
     {
@@ -46,7 +47,7 @@ TEST_F(RestoreBackupDownloadTest, AFailedDownloadKeepsTheEarlierBackup)
         }
         EXPECT_FALSE(m_main.m_busy);
         EXPECT_FALSE(m_main.m_statusIsNormal);
-        EXPECT_EQ(StatusLine().Find("Failed to download latest firmware. "), 0) << StatusLine().GetString();
+        EXPECT_EQ(StatusLine(), CString(row.status));
         EXPECT_EQ(m_programFolder.ReadFile("IMG/YORSKE_fr.img"), "the earlier backup");
     }
 }
