@@ -778,9 +778,9 @@ TEST_F(FlashingFamiliesRoadTest, LoaderWaitHeadsetTakesTheChosenVoiceLanguage)
 }
 
 // The camera does not show up on USB after its restart: the bar stands at 98
-// until the wait ends the update as a success, as it does for this product's
-// class. The camera firmware goes to the card only when the camera is seen
-// back, so it stays in the IMG folder.
+// until the wait ends the update. The camera firmware goes to the card only
+// when the camera is seen back, so nothing was updated: the run fails as a
+// missing camera drive does, and the firmware stays in the IMG folder.
 TEST_F(CameraOnDfuRoadTest, CameraNotBackEndsAfterTheWaitAtNinetyEight)
 {
     SimulatedChip& chip = PlugCamera();
@@ -798,21 +798,27 @@ TEST_F(CameraOnDfuRoadTest, CameraNotBackEndsAfterTheWaitAtNinetyEight)
     }
     ASSERT_TRUE(Job().m_done);
     ASSERT_GE(percents.size(), 12u);
-    // 95, then ten ticks at 98, then the end.
+    // 95, then ten ticks at 98, then the end, which leaves a failed bar where it stood.
     std::vector<int> expected(12, 98);
     expected.front() = 95;
-    expected.back() = 100;
     EXPECT_EQ(std::vector<int>(percents.end() - 12, percents.end()), expected);
-    // The camera shows up again in time for the recognition after the update.
+    // The camera shows up again later: the ended run stays a failure.
     m_headset.SetUsbListFails(false);
     chip.SetKey(DFU_KEY_VERSION, {0x0909, 0x0909});
     RunToEnd();
 
-    EXPECT_EQ(m_boxes, std::vector<CString>{Page().GetTextCableInstructions()});
-    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+    for (int language = 0; language < UI_LANG_COUNT; ++language)
+        EXPECT_EQ(m_main.m_statusTexts[language],
+                  GetTextPageFailed(PAGE_FIRMWARE_UPDATE, m_main.m_deviceStatusWord, language) + ". " +
+                      GetTextCheckYourSdCard(language))
+            << "language " << language;
+    EXPECT_EQ(StatusLine(), "Failed to update firmware. Check your SD Card.");
+    EXPECT_FALSE(m_main.m_statusIsNormal);
+    EXPECT_TRUE(m_boxes.empty()) << "no cable instructions after a failure";
     EXPECT_FALSE(m_main.m_busy);
     EXPECT_FALSE(m_card.Exists("lofta_100.bin"));
     EXPECT_TRUE(m_programFolder.Exists("IMG/__tolva_firmware__.bin"));
+    EXPECT_TRUE(m_programFolder.Exists("IMG/__tolva_dfu_bluetooth__.img"));
 }
 
 // Two updates of the voice-prompt headset in one session: after the first,
