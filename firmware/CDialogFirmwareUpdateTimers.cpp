@@ -195,6 +195,8 @@ void CDialogFirmwareUpdate::FollowProgress()
 void CDialogFirmwareUpdate::EndJob(UpdateJob& job)
 {
     CUpdaterDlg& main = Main();
+    // A worker still going on for this run writes nothing into the job any more.
+    job.EndRun();
     m_offerAccepted = FALSE;
     KillTimer(UPDATE_TIMER_PROGRESS);
     DestroyEngines();

@@ -91,6 +91,12 @@ public:
     void SetPopup(CDialogMessageBox* popup, PopupDestroyer destroy);
     // Destroys the notice when there is one; m_popup is NULL afterwards.
     void ClosePopup();
+    // The page has ended the run: a worker started for it changes nothing of
+    // the job from then on (see WorkerJob).
+    void EndRun();
+    // The number of runs ended so far; take RunLock to keep it from changing.
+    unsigned RunNumber() const { return m_runNumber; }
+    CCriticalSection& RunLock() { return m_runLock; }
 
     std::atomic<int> m_state{JOB_IDLE};
     CString m_serverFile;
@@ -114,6 +120,8 @@ public:
 
 private:
     PopupDestroyer m_destroyPopup = nullptr;
+    CCriticalSection m_runLock;
+    unsigned m_runNumber = 0; // under m_runLock
     // The first index of each language, by its lower-case spelling.
     std::unordered_map<std::string, int> m_revisionIndex;
 };
