@@ -1,6 +1,7 @@
 // The state of one firmware update or restore, shared by a page, its timers
 // and the flashing worker thread. The update page and the restore page own
-// one each; a worker reaches the run's job through g_updateJob.
+// one each; a worker reaches the run's job through WorkerJob, which leads it
+// nowhere once the page has ended that run (EndRun).
 //
 // Sharing between threads: the numbers a worker writes and the user-interface
 // thread polls (state, progress, done and failed flags, the button-notice
