@@ -225,7 +225,9 @@ private:
     void StepProgress(UpdateJob& job);
     void StepFlashing(UpdateJob& job);
     void StepWaitingForDevice(UpdateJob& job);
-    void SucceedWithoutDeviceBack(UpdateJob& job);
+    // The wait at 98 percent is over without the device seen back: a success,
+    // except for the camera whose firmware was to go onto its card then.
+    void EndWithoutDeviceBack(UpdateJob& job);
     void WaitForDeviceBack();
     void DownloadChosenFile();
     // Timer 205 is armed and killed on the user-interface thread only; its

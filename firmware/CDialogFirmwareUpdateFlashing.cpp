@@ -11,11 +11,11 @@
 #include "firmware/FlashingFamily.h"
 #include "firmware/WorkerContext.h"
 #include "firmware/WorkerFrame.h"
+#include "firmware/WorkerJobAccess.h"
 #include "firmware/WorkerReadyPoll.h"
 #include "model/FirmwareVersion.h"
 #include "platform/core/CSingleLock.h"
 #include "platform/core/Clock.h"
-#include "platform/core/Thread.h"
 #include "text/TextFunctions.h"
 
 namespace
@@ -117,7 +117,7 @@ void CDialogFirmwareUpdate::BeginFlashing()
         FailStart(GetTextCannotUpdateFirmware);
         return;
     }
-    AfxBeginThread(worker, this);
+    StartWorkerThread(worker, this);
 }
 
 void CDialogFirmwareUpdate::BeginDfuFlashing()
@@ -164,7 +164,7 @@ void CDialogFirmwareUpdate::RestartIntoUpdateMode()
         FailStart(GetTextNotTheRecognizedDevice);
         return;
     }
-    AfxBeginThread(HidReadyPollUpdateThreadProc, this);
+    StartWorkerThread(HidReadyPollUpdateThreadProc, this);
 }
 
 void CDialogFirmwareUpdate::RestartIntoDfuMode()
@@ -211,4 +211,6 @@ void CDialogFirmwareUpdate::ReportUpdateStalled()
 {
     // The run's job and context were set when it started; its worker still reads them.
     ::ReportUpdateStalled();
+    // The worker is not told and goes on: nothing it writes from now on reaches the job.
+    CurrentJob().EndRun();
 }

@@ -195,6 +195,8 @@ void CDialogFirmwareUpdate::FollowProgress()
 void CDialogFirmwareUpdate::EndJob(UpdateJob& job)
 {
     CUpdaterDlg& main = Main();
+    // A worker still going on for this run writes nothing into the job any more.
+    job.EndRun();
     m_offerAccepted = FALSE;
     KillTimer(UPDATE_TIMER_PROGRESS);
     DestroyEngines();
@@ -389,22 +391,29 @@ void CDialogFirmwareUpdate::StepWaitingForDevice(UpdateJob& job)
         {
             job.m_progress = 98;
             if (++m_finishTicks > 10)
-                SucceedWithoutDeviceBack(job);
+                EndWithoutDeviceBack(job);
         }
         break;
     }
 }
 
-void CDialogFirmwareUpdate::SucceedWithoutDeviceBack(UpdateJob& job)
+void CDialogFirmwareUpdate::EndWithoutDeviceBack(UpdateJob& job)
 {
     CUpdaterDlg& main = Main();
     KillDeviceBackTimer();
     m_deviceBackAllowed = FALSE;
     CloseNotice(job);
-    job.m_failed = 0;
+    // The camera's firmware goes onto its card only once the camera is seen
+    // back: a camera that never came back has not been updated.
+    if (main.m_productId == DRIVE_COPY_PRODUCT)
+        ReportCameraDriveMissing(job, main.m_page, main.m_deviceStatusWord);
+    else
+    {
+        job.m_failed = 0;
+        job.m_progress = 100;
+    }
     job.m_done = TRUE;
-    job.m_progress = 100;
-    main.m_progressPercent = 100;
+    main.m_progressPercent = job.m_progress;
     main.UpdateControls();
 }
 

@@ -4,6 +4,7 @@
 #include "firmware/FlashingUtilities.h"
 #include "firmware/UpdateJob.h"
 #include "firmware/WorkerContext.h"
+#include "firmware/WorkerJobAccess.h"
 #include "platform/core/CFile.h"
 #include "platform/core/CStdioFile.h"
 #include "platform/core/FileRename.h"
@@ -133,14 +134,15 @@ CameraImageWrite WriteCameraImage(const CString& root, const CameraFileNames& na
 void ReportCameraFailure(const WorkerDetailText& detail, const char* tag)
 {
     const WorkerContext& context = *g_workerContext;
-    g_updateJob->m_failed = 1;
+    WorkerJobAccess job = WorkerJob();
+    job->m_failed = 1;
     for (int language = 0; language < UI_LANG_COUNT; ++language)
     {
         CString headline = GetTextPageFailed(context.page, context.deviceStatusWord, language);
         CString text = tag ? CString::Formatted("%s. %s %s. %s.", headline, detail(language), CString(tag),
                                                 GetTextTryAgain(language))
                            : CString::Formatted("%s. %s", headline, detail(language));
-        g_updateJob->m_messages.Set(language, text);
+        job->m_messages.Set(language, text);
     }
 }
 

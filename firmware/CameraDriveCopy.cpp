@@ -62,7 +62,10 @@ BOOL MoveSplitFirmwareToCameraDrive(UpdateJob& job, int page, int statusWord)
 {
     const CString root = FindCameraDrive();
     if (root.IsEmpty())
-        return Fail(job, page, statusWord, GetTextCheckYourSdCard);
+    {
+        ReportCameraDriveMissing(job, page, statusWord);
+        return FALSE;
+    }
     const CString folder = AppendPath(GetProgramFolder(), "IMG");
     const CString firmware = AppendPath(folder, SPLIT_CAMERA_FIRMWARE_FILE);
     const CString copy = AppendPath(root, CAMERA_COPY_NAME);
@@ -74,4 +77,9 @@ BOOL MoveSplitFirmwareToCameraDrive(UpdateJob& job, int page, int statusWord)
     std::remove(firmware.GetString());
     std::remove(AppendPath(folder, SPLIT_DFU_IMAGE_FILE).GetString());
     return TRUE;
+}
+
+void ReportCameraDriveMissing(UpdateJob& job, int page, int statusWord)
+{
+    Fail(job, page, statusWord, GetTextCheckYourSdCard);
 }

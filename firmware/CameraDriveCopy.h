@@ -20,3 +20,7 @@ constexpr const char* SPLIT_CAMERA_FIRMWARE_FILE = "__tolva_firmware__.bin";
 // camera drive, "Camera firmware update failed" for a copy that failed), its
 // failed flag is set, the IMG files stay and the drive keeps what it held.
 BOOL MoveSplitFirmwareToCameraDrive(UpdateJob& job, int page, int statusWord);
+// The failure of a run whose camera firmware cannot reach a camera drive: the
+// job's texts in every UI language ("Check your SD Card.") and its failed
+// flag set. The IMG files stay for another try.
+void ReportCameraDriveMissing(UpdateJob& job, int page, int statusWord);

@@ -132,3 +132,9 @@ void UpdateJob::ClosePopup()
     if (m_destroyPopup)
         m_destroyPopup(popup);
 }
+
+void UpdateJob::EndRun()
+{
+    CSingleLock lock(&m_runLock, TRUE);
+    ++m_runNumber;
+}

@@ -1,6 +1,7 @@
 // The state of one firmware update or restore, shared by a page, its timers
 // and the flashing worker thread. The update page and the restore page own
-// one each; a worker reaches the run's job through g_updateJob.
+// one each; a worker reaches the run's job through WorkerJob, which leads it
+// nowhere once the page has ended that run (EndRun).
 //
 // Sharing between threads: the numbers a worker writes and the user-interface
 // thread polls (state, progress, done and failed flags, the button-notice
@@ -91,6 +92,12 @@ public:
     void SetPopup(CDialogMessageBox* popup, PopupDestroyer destroy);
     // Destroys the notice when there is one; m_popup is NULL afterwards.
     void ClosePopup();
+    // The page has ended the run: a worker started for it changes nothing of
+    // the job from then on (see WorkerJob).
+    void EndRun();
+    // The number of runs ended so far; take RunLock to keep it from changing.
+    unsigned RunNumber() const { return m_runNumber; }
+    CCriticalSection& RunLock() { return m_runLock; }
 
     std::atomic<int> m_state{JOB_IDLE};
     CString m_serverFile;
@@ -114,6 +121,8 @@ public:
 
 private:
     PopupDestroyer m_destroyPopup = nullptr;
+    CCriticalSection m_runLock;
+    unsigned m_runNumber = 0; // under m_runLock
     // The first index of each language, by its lower-case spelling.
     std::unordered_map<std::string, int> m_revisionIndex;
 };

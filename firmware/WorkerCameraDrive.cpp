@@ -8,6 +8,7 @@
 #include "firmware/UpdateJob.h"
 #include "firmware/WorkerContext.h"
 #include "firmware/WorkerFrame.h"
+#include "firmware/WorkerJobAccess.h"
 #include "model/FirmwareVersion.h"
 #include "platform/core/Clock.h"
 #include "text/TextFunctions.h"
@@ -336,7 +337,6 @@ BOOL CameraDriveRun::SendImages()
 
 BOOL CameraDriveRun::Activate()
 {
-    UpdateJob& job = *g_updateJob;
     if (!UsesReadyPoll(m_context.productId))
     {
         if (m_firstInterfaceUsed && ActivateImages(m_first) != HID_STEP_DONE)
@@ -344,14 +344,14 @@ BOOL CameraDriveRun::Activate()
         Sleep(PLAIN_ACTIVATE_PAUSE_MS);
         return TRUE;
     }
-    job.m_waitingForButton = TRUE;
+    WorkerJob()->m_waitingForButton = TRUE;
     if (AwaitDeviceReady(m_first) != HID_STEP_DONE)
         return FailWorker(GetTextCannotGetStatus, GetHidTransferStepTag(HID_STEP_READY_POLL), 0, TRUE);
     if (m_firstInterfaceUsed)
     {
         if (ActivateImages(m_first) != HID_STEP_DONE)
             return FailWorker(GetTextCannotGetStatus, "", 0, TRUE);
-        job.m_waitingForButton = FALSE;
+        WorkerJob()->m_waitingForButton = FALSE;
     }
     return TRUE;
 }
@@ -378,7 +378,7 @@ void CameraDriveRun::Run()
         return;
     Sleep(CAMERA_DRIVE_SETTLE_MS);
     BOOL readyPoll = UsesReadyPoll(m_context.productId);
-    g_updateJob->m_waitingForButton = readyPoll;
+    WorkerJob()->m_waitingForButton = readyPoll;
     FinishWorker(readyPoll);
 }
 } // namespace

@@ -9,6 +9,7 @@
 #include "firmware/UpdateJob.h"
 #include "firmware/WorkerContext.h"
 #include "firmware/WorkerFrame.h"
+#include "firmware/WorkerJobAccess.h"
 #include "model/FirmwareVersion.h"
 #include "platform/core/Clock.h"
 #include "text/TextFunctions.h"
@@ -163,11 +164,11 @@ private:
 
 BOOL TwoStageRun::Preamble()
 {
-    UpdateJob& job = *g_updateJob;
     int productId = m_context.productId;
-    if (!m_package.Read(job.m_packagePath))
+    const CString path = WorkerJob()->m_packagePath;
+    if (!m_package.Read(path))
         return FailCorrupted();
-    job.m_state = JOB_CHECKING_PACKAGE;
+    WorkerJob()->m_state = JOB_CHECKING_PACKAGE;
     int modelCode = m_package.GetModelCode();
     if (modelCode == 0x3232 && productId == 0x3233)
     {
@@ -179,10 +180,10 @@ BOOL TwoStageRun::Preamble()
         return FailCorrupted();
     if (!m_package.Verify(modelCode, PACKAGE_TABLE_B) || m_package.GetImageCount() < MinimumImages(productId))
         return FailCorrupted();
-    job.m_state = JOB_PACKAGE_VERIFIED;
+    WorkerJob()->m_state = JOB_PACKAGE_VERIFIED;
     ArchiveSettingsWithHandOff();
     StartTransfer();
-    job.m_state = JOB_FLASHING;
+    WorkerJob()->m_state = JOB_FLASHING;
     return TRUE;
 }
 

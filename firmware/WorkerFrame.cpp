@@ -6,6 +6,7 @@
 #include "firmware/SettingsArchiveWriter.h"
 #include "firmware/UpdateJob.h"
 #include "firmware/WorkerContext.h"
+#include "firmware/WorkerJobAccess.h"
 #include "platform/core/Clock.h"
 #include "platform/usb/HidHandle.h"
 #include "text/StatusTexts.h"
@@ -20,9 +21,14 @@ namespace
 constexpr DWORD ARCHIVE_NOTICE_FIRST_WAIT_MS = 5000;
 constexpr DWORD ARCHIVE_NOTICE_POLL_MS = 1000;
 
-void AwaitArchiveNoticeOk(UpdateJob& job, const WorkerContext& context)
+void AwaitArchiveNoticeOk(const WorkerContext& context)
 {
-    job.m_state = JOB_ARCHIVE_FAILED;
+    {
+        WorkerJobAccess job = WorkerJob();
+        job->m_state = JOB_ARCHIVE_FAILED;
+        if (!job.IsCurrent())
+            return;
+    }
     if (!context.workerWaitsForOk)
         return;
     *context.workerWaitsForOk = TRUE;
@@ -57,36 +63,38 @@ void ReportFlashFailure(const WorkerDetailText& detail, const char* tag, int num
 {
     const WorkerContext& context = *g_workerContext;
     CString tagText = tag ? CString::Formatted(tag, number) : CString();
+    WorkerJobAccess job = WorkerJob();
     for (int language = 0; language < UI_LANG_COUNT; ++language)
     {
         CString headline = GetTextPageFailed(context.page, context.deviceStatusWord, language);
-        g_updateJob->m_messages.Set(language,
-                                    CString::Formatted("%s. %s", headline, detail(language)) + tagText);
+        job->m_messages.Set(language, CString::Formatted("%s. %s", headline, detail(language)) + tagText);
     }
 }
 
 void SetProgressTexts(const WorkerDetailText& detail)
 {
     const WorkerContext& context = *g_workerContext;
+    WorkerJobAccess job = WorkerJob();
     for (int language = 0; language < UI_LANG_COUNT; ++language)
     {
         CString headline = GetTextPageInProgress(context.page, context.deviceStatusWord, language);
-        g_updateJob->m_messages.Set(language, detail ? CString::Formatted("%s %s", headline, detail(language))
-                                                     : headline);
+        job->m_messages.Set(language,
+                            detail ? CString::Formatted("%s %s", headline, detail(language)) : headline);
     }
 }
 
 void EndWorkerFailed()
 {
-    g_updateJob->m_done = TRUE;
-    if (g_workerContext->failureEnded)
+    WorkerJobAccess job = WorkerJob();
+    job->m_done = TRUE;
+    if (job.IsCurrent() && g_workerContext->failureEnded)
         g_workerContext->failureEnded();
 }
 
 BOOL FailWorker(const WorkerDetailText& detail, const char* tag, int number, BOOL setFailed)
 {
     if (setFailed)
-        g_updateJob->m_failed = 1;
+        WorkerJob()->m_failed = 1;
     ReportFlashFailure(detail, tag, number);
     EndWorkerFailed();
     return FALSE;
@@ -101,19 +109,19 @@ BOOL WorkerPreamble(FirmwarePackage& package, PackageReadState readState)
 
 BOOL WorkerPreamble(FirmwarePackage& package, const PackageRules& rules)
 {
-    UpdateJob& job = *g_updateJob;
     const WorkerContext& context = *g_workerContext;
     if (rules.readState == STATE_BEFORE_OPENING)
-        job.m_state = JOB_CHECKING_PACKAGE;
-    if (!package.Read(job.m_packagePath))
+        WorkerJob()->m_state = JOB_CHECKING_PACKAGE;
+    const CString path = WorkerJob()->m_packagePath;
+    if (!package.Read(path))
         return FailWorker(GetTextFirmwareCorrupted);
-    job.m_state = JOB_CHECKING_PACKAGE;
+    WorkerJob()->m_state = JOB_CHECKING_PACKAGE;
     if (!PackageSuits(package, rules, context.productId))
         return FailWorker(GetTextFirmwareCorrupted);
-    job.m_state = JOB_PACKAGE_VERIFIED;
+    WorkerJob()->m_state = JOB_PACKAGE_VERIFIED;
     ArchiveSettingsWithHandOff();
     StartTransfer();
-    job.m_state = JOB_FLASHING;
+    WorkerJob()->m_state = JOB_FLASHING;
     return TRUE;
 }
 
@@ -124,27 +132,28 @@ void ArchiveSettingsWithHandOff()
     {
         SetProgressTexts(GetTextAboutToMakeBackupFirmware);
         if (!ArchiveSettings(context))
-            AwaitArchiveNoticeOk(*g_updateJob, context);
+            AwaitArchiveNoticeOk(context);
     }
     SetProgressTexts(nullptr);
 }
 
 void StartTransfer()
 {
-    UpdateJob& job = *g_updateJob;
-    job.m_failed = 0;
-    if (g_workerContext->transferStarting)
+    WorkerJobAccess job = WorkerJob();
+    job->m_failed = 0;
+    if (job.IsCurrent() && g_workerContext->transferStarting)
         g_workerContext->transferStarting();
-    job.m_waitTicks = 0;
-    job.m_progressTicks = 0;
+    job->m_waitTicks = 0;
+    job->m_progressTicks = 0;
 }
 
 void FinishWorker(BOOL holdButtonNotice)
 {
-    g_updateJob->m_state = JOB_WAITING_FOR_DEVICE;
+    WorkerJobAccess job = WorkerJob();
+    job->m_state = JOB_WAITING_FOR_DEVICE;
     if (holdButtonNotice)
-        g_updateJob->m_waitingForButton = TRUE;
-    if (g_workerContext->armDeviceBackTimer)
+        job->m_waitingForButton = TRUE;
+    if (job.IsCurrent() && g_workerContext->armDeviceBackTimer)
         g_workerContext->armDeviceBackTimer();
 }
 

@@ -3,8 +3,11 @@
 // 13-language progress and failure texts, and the two ends of a worker (a
 // failure that sets the job's done flag, or a success that leaves the end to
 // the update page's device-back timer). Workers reach the run's job through
-// g_updateJob and the main window through g_workerContext; both are set before
-// the thread starts and stay set for the life of the program.
+// WorkerJob (g_updateJob as it was when StartWorkerThread started them, as
+// long as that run lasts) and the main window through g_workerContext; both
+// are set before the thread starts and stay set for the life of the program.
+// Once the page has ended the run, a worker's writes and the page hooks it
+// would call reach nothing of the next run.
 //
 // A worker never declares success itself: FinishWorker leaves m_done at 0, and
 // the update page ends the run once it sees the device back.

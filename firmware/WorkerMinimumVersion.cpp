@@ -5,6 +5,7 @@
 #include "firmware/UpdateJob.h"
 #include "firmware/WorkerContext.h"
 #include "firmware/WorkerFrame.h"
+#include "firmware/WorkerJobAccess.h"
 #include "firmware/WorkerTwoInterface.h"
 #include "model/FirmwareVersion.h"
 #include "text/StatusTexts.h"
@@ -78,9 +79,12 @@ int LeadingNumber(const CString& field)
 // The run ends with the notice alone, before the package is opened.
 void ReportVersionNotSupported()
 {
-    for (int language = 0; language < UI_LANG_COUNT; ++language)
-        g_updateJob->m_messages.Set(
-            language, CString::Formatted("%s.[0]", GetTextFirmwareVersionNotSupported(language)));
+    {
+        WorkerJobAccess job = WorkerJob();
+        for (int language = 0; language < UI_LANG_COUNT; ++language)
+            job->m_messages.Set(language,
+                                CString::Formatted("%s.[0]", GetTextFirmwareVersionNotSupported(language)));
+    }
     EndWorkerFailed();
 }
 
@@ -89,7 +93,7 @@ BOOL FirmwareVersionAccepted()
     int major = 0;
     int minor = 0;
     int third = 0;
-    return !ReadPackageNameVersion(g_updateJob->m_packagePath, major, minor, third) ||
+    return !ReadPackageNameVersion(WorkerJob()->m_packagePath, major, minor, third) ||
            CompareVersionTriple(major, minor, third, MINIMUM_MAJOR, MINIMUM_MINOR, MINIMUM_THIRD) >= 0;
 }
 } // namespace

@@ -6,6 +6,7 @@
 #include "firmware/UpdateJob.h"
 #include "firmware/WorkerContext.h"
 #include "firmware/WorkerFrame.h"
+#include "firmware/WorkerJobAccess.h"
 #include "platform/core/Clock.h"
 #include "text/TextFunctions.h"
 
@@ -77,8 +78,9 @@ BOOL SendCommand(HANDLE& handle, BYTE command, HidCommandResponse& answer)
 
 void ShowHoldButtonNotice(BOOL shown, BOOL singleButton)
 {
-    g_updateJob->m_oneButtonPrompt = singleButton;
-    g_updateJob->m_waitingForButton = shown;
+    WorkerJobAccess job = WorkerJob();
+    job->m_oneButtonPrompt = singleButton;
+    job->m_waitingForButton = shown;
 }
 
 // Polls until the device says ready, then tells it to prepare.
@@ -180,7 +182,7 @@ UINT HidPreparedUpdateThreadProc(LPVOID)
     PreparedFailure failure{};
     BOOL flashed = FlashFirstImage(handle, package, holdButton, failure);
     if (flashed)
-        g_updateJob->m_waitingForButton = FALSE;
+        WorkerJob()->m_waitingForButton = FALSE;
     // The handle is closed before the page can see the end.
     CloseWorkerHandle(handle);
     if (flashed)

@@ -5,6 +5,7 @@
 #include "firmware/UpdateJob.h"
 #include "firmware/WorkerContext.h"
 #include "firmware/WorkerFrame.h"
+#include "firmware/WorkerJobAccess.h"
 #include "platform/core/Clock.h"
 #include "text/TextFunctions.h"
 
@@ -31,12 +32,11 @@ BOOL SendImages(const FirmwarePackage& package, const WorkerContext& context, BO
 
 BOOL FlashPackage(const FirmwarePackage& package)
 {
-    UpdateJob& job = *g_updateJob;
     const WorkerContext& context = *g_workerContext;
     BOOL firstInterfaceUsed = FALSE;
     if (!SendImages(package, context, firstInterfaceUsed))
         return FALSE;
-    job.m_waitingForButton = TRUE;
+    WorkerJob()->m_waitingForButton = TRUE;
     // A device that never says ready (or is gone) ends the run as failed.
     HidTransferStep step = AwaitDeviceReady(*context.hidHandle);
     if (step != HID_STEP_DONE)
@@ -46,7 +46,7 @@ BOOL FlashPackage(const FirmwarePackage& package)
         step = ActivateImages(*context.hidHandle);
         if (step != HID_STEP_DONE)
             return FailStep(step, TRUE);
-        job.m_waitingForButton = FALSE;
+        WorkerJob()->m_waitingForButton = FALSE;
     }
     Sleep(READY_POLL_SETTLE_MS);
     return TRUE;

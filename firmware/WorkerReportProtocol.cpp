@@ -5,6 +5,7 @@
 #include "firmware/UpdateJob.h"
 #include "firmware/WorkerContext.h"
 #include "firmware/WorkerFrame.h"
+#include "firmware/WorkerJobAccess.h"
 #include "platform/core/Clock.h"
 #include "text/TextFunctions.h"
 
@@ -126,9 +127,11 @@ UINT RunReportWorker(const ReportFamilyRules& rules)
     FirmwarePackage package;
     if (!WorkerPreamble(package))
         return 0;
-    UpdateJob& job = *g_updateJob;
-    job.m_waitingForButton = FALSE;
-    job.m_oneButtonPrompt = FALSE;
+    {
+        WorkerJobAccess job = WorkerJob();
+        job->m_waitingForButton = FALSE;
+        job->m_oneButtonPrompt = FALSE;
+    }
     g_workerContext->CloseHidHandles();
     Sleep(REPORT_WORKER_FIRST_OPEN_PAUSE_MS);
     HANDLE handle = OpenDeviceWithAttempts(g_workerContext->productId & 0xFFFF, REPORT_WORKER_OPEN_ATTEMPTS);

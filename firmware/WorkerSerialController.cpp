@@ -8,6 +8,7 @@
 #include "firmware/UpdateJob.h"
 #include "firmware/WorkerContext.h"
 #include "firmware/WorkerFrame.h"
+#include "firmware/WorkerJobAccess.h"
 #include "platform/core/CFile.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Md5.h"
@@ -90,14 +91,18 @@ BOOL OpenPairWithPasses()
     return FALSE;
 }
 
-UpdateJob& PercentJob()
+// The job that takes the worker's percent, while the worker's run lasts.
+UpdateJob& PercentJob(const WorkerJobAccess& run)
 {
-    return g_workerContext->updatePageJob ? *g_workerContext->updatePageJob : *g_updateJob;
+    return run.IsCurrent() && g_workerContext->updatePageJob ? *g_workerContext->updatePageJob : *run;
 }
 
 void SetLoaderFinished(BOOL finished)
 {
-    g_updateJob->m_loaderFinished = finished;
+    WorkerJobAccess run = WorkerJob();
+    run->m_loaderFinished = finished;
+    if (!run.IsCurrent())
+        return;
     for (UpdateJob* job : {g_workerContext->updatePageJob, g_workerContext->restorePageJob})
     {
         if (job)
@@ -168,7 +173,7 @@ private:
 
 BOOL SerialControllerRun::ReadPackage()
 {
-    const CString& path = g_updateJob->m_packagePath;
+    const CString path = WorkerJob()->m_packagePath;
     LONGLONG length = GetFileLength(path);
     if (length < 0)
         return Fail(GetTextFirmwareCorrupted, "[2]", FALSE);
@@ -178,7 +183,7 @@ BOOL SerialControllerRun::ReadPackage()
         return Fail(GetTextFirmwareCorrupted, "[4]", FALSE);
     if (!m_package.Read(path))
         return Fail(GetTextFirmwareCorrupted, "[5]", FALSE);
-    g_updateJob->m_state = JOB_CHECKING_PACKAGE;
+    WorkerJob()->m_state = JOB_CHECKING_PACKAGE;
     if (m_package.GetModelCode() != g_workerContext->productId)
         return Fail(GetTextFirmwareCorrupted, "[6]", FALSE);
     return CheckImages();
@@ -300,7 +305,7 @@ BOOL SerialControllerRun::RunLoader(const CString& portNode)
     ChildProcessResult result = CHILD_NOT_STARTED;
     CString log = RunExternalProcess(GetFlashLoaderPath(), FlashLoaderCommandLine(portNode, m_imagePaths[1]),
                                      GetFlashLoaderTimeLimit(), result);
-    PercentJob().m_progress = PERCENT_LOADER_DONE;
+    PercentJob(WorkerJob()).m_progress = PERCENT_LOADER_DONE;
     // A loader that failed or was killed at the time limit did not program the
     // controller, whatever it printed before.
     if (result != CHILD_FINISHED || log.Find("DOWNLOADING") < 0)
@@ -348,7 +353,8 @@ BOOL SerialControllerRun::SendBluetoothImage(int interfaceIndex)
     case HID_STEP_READY_POLL:
         return Fail(GetTextCannotGetStatus, "[32]", FALSE);
     }
-    UpdateJob& job = PercentJob();
+    WorkerJobAccess run = WorkerJob();
+    UpdateJob& job = PercentJob(run);
     if (job.m_progress >= PERCENT_IMAGE_CEILING)
         job.m_progress = PERCENT_IMAGE_CEILING;
     return TRUE;
@@ -368,8 +374,9 @@ BOOL SerialControllerRun::ActivateAndEnd()
     Sleep(HANDSHAKE_PAUSE_MS);
     SendCommand(1, CMD_WAKE);
     Sleep(HANDSHAKE_PAUSE_MS);
-    PercentJob().m_progress = PERCENT_END;
-    if (g_workerContext->armDeviceBackTimer)
+    WorkerJobAccess run = WorkerJob();
+    PercentJob(run).m_progress = PERCENT_END;
+    if (run.IsCurrent() && g_workerContext->armDeviceBackTimer)
         g_workerContext->armDeviceBackTimer();
     return TRUE;
 }
@@ -378,12 +385,12 @@ void SerialControllerRun::Run()
 {
     if (!ReadPackage())
         return;
-    g_updateJob->m_state = JOB_PACKAGE_VERIFIED;
+    WorkerJob()->m_state = JOB_PACKAGE_VERIFIED;
     ArchiveSettingsWithHandOff();
     StartTransfer();
     if (!WriteImageFiles())
         return;
-    g_updateJob->m_state = JOB_FLASHING;
+    WorkerJob()->m_state = JOB_FLASHING;
     if (!FirstHandshake() || !FlashController() || !Reconnect() || !SendBluetoothImage(0) ||
         !SendBluetoothImage(1))
         return;

@@ -7,6 +7,7 @@
 #include "firmware/UpdateJob.h"
 #include "firmware/WorkerContext.h"
 #include "firmware/WorkerFrame.h"
+#include "firmware/WorkerJobAccess.h"
 #include "model/DeviceSettings.h"
 #include "platform/core/Clock.h"
 #include "text/TextFunctions.h"
@@ -116,9 +117,11 @@ UINT RunStagedHidWorker(BOOL intermediateStage)
     FirmwarePackage package;
     if (!WorkerPreamble(package, STATE_BEFORE_OPENING))
         return 0;
-    UpdateJob& job = *g_updateJob;
-    job.m_waitingForButton = FALSE;
-    job.m_oneButtonPrompt = FALSE;
+    {
+        WorkerJobAccess job = WorkerJob();
+        job->m_waitingForButton = FALSE;
+        job->m_oneButtonPrompt = FALSE;
+    }
     g_workerContext->CloseHidHandles();
     Sleep(STAGED_FIRST_OPEN_PAUSE_MS);
     HANDLE handle = OpenDeviceWithAttempts(g_workerContext->productId, STAGED_OPEN_ATTEMPTS);

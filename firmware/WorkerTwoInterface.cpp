@@ -4,6 +4,7 @@
 #include "firmware/UpdateJob.h"
 #include "firmware/WorkerContext.h"
 #include "firmware/WorkerFrame.h"
+#include "firmware/WorkerJobAccess.h"
 #include "platform/core/Clock.h"
 #include "text/TextFunctions.h"
 
@@ -50,7 +51,7 @@ void RunTwoInterfaceTransfer(const FirmwarePackage& package, FirmwarePackageTabl
         FailWorker(GetTextCannotGetStatus);
         return;
     }
-    g_updateJob->m_state = JOB_WAITING_FOR_DEVICE;
+    WorkerJob()->m_state = JOB_WAITING_FOR_DEVICE;
     Sleep(TWO_INTERFACE_SETTLE_MS);
     FinishWorker(FALSE);
 }

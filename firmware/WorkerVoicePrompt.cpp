@@ -9,6 +9,7 @@
 #include "firmware/UpdateJob.h"
 #include "firmware/WorkerContext.h"
 #include "firmware/WorkerFrame.h"
+#include "firmware/WorkerJobAccess.h"
 #include "platform/core/Clock.h"
 #include "text/TextFunctions.h"
 
@@ -209,7 +210,7 @@ BOOL FlashMainImages(HANDLE& device, const FirmwarePackage& package, VoiceFailur
 void SetLanguages(HANDLE& reopened)
 {
     const WorkerContext& context = *g_workerContext;
-    CString code = ReadPackageNameLanguageCode(g_updateJob->m_packagePath);
+    CString code = ReadPackageNameLanguageCode(WorkerJob()->m_packagePath);
     int language = RemapVoicePromptLanguageIndex(VoicePromptLanguageFromCode(code));
     if (!Exchange(reopened, CMD_LANGUAGE_CODE, static_cast<BYTE>(language)))
         Exchange(reopened, CMD_LANGUAGE_CODE, 0);

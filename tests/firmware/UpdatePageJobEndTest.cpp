@@ -1,11 +1,22 @@
 // The end of a job and the start of the next one, back to back: nothing left
 // over from the ended job (a DFU report still queued, a worker that asks for
-// the device-back timer late) may act on the next job.
+// the device-back timer late, a worker that goes on writing into its job) may
+// act on the next job.
+#include "firmware/FirmwarePackage.h"
+#include "firmware/WorkerContext.h"
+#include "firmware/WorkerFrame.h"
+#include "firmware/WorkerJobAccess.h"
 #include "platform/core/CSingleLock.h"
 #include "tests/firmware/UpdatePageFixture.h"
+#include "text/TextFunctions.h"
 
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <future>
+#include <memory>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -54,6 +65,78 @@ protected:
         CSingleLock lock(&Page().m_queueLock, TRUE);
         EXPECT_TRUE(Page().m_callbackQueue.empty());
     }
+};
+
+// A worker thread of the run in progress, held until it is let go; then it
+// does one step of a worker and says so.
+struct HeldWorker
+{
+    std::function<void()> step;
+    std::promise<void> go;
+    std::promise<void> done;
+};
+
+UINT RunHeldWorker(LPVOID param)
+{
+    HeldWorker& worker = *static_cast<HeldWorker*>(param);
+    worker.go.get_future().wait();
+    worker.step();
+    worker.done.set_value();
+    return 0;
+}
+
+// A worker that goes on after the page has ended its run: whatever it writes
+// must not reach the next job that runs on the same job object.
+class LateWorkerTest : public UpdatePageJobEndTest
+{
+protected:
+    void SetUp() override
+    {
+        UpdatePageJobEndTest::SetUp();
+        m_savedJob = g_updateJob;
+        m_savedContext = g_workerContext;
+        WorkerContext& context = m_main.m_workerContext;
+        context.page = PAGE_FIRMWARE_UPDATE;
+        context.deviceStatusWord = m_main.m_deviceStatusWord;
+        context.transferStarting = [this] { ++m_hookCalls; };
+        context.failureEnded = [this] { ++m_hookCalls; };
+        context.armDeviceBackTimer = [this] { ++m_hookCalls; };
+        g_updateJob = &Job();
+        g_workerContext = &context;
+    }
+    void TearDown() override
+    {
+        g_updateJob = m_savedJob;
+        g_workerContext = m_savedContext;
+        UpdatePageJobEndTest::TearDown();
+    }
+    // A job under way with values that each worker step would change.
+    void BeginMarkedJob()
+    {
+        BeginJob();
+        Job().m_messages.Clear();
+        Job().m_waitingForButton = FALSE;
+        Job().m_progressTicks = 7;
+        Job().m_waitTicks = 3;
+        m_hookCalls = 0;
+    }
+    void ExpectTheMarkedJobUntouched()
+    {
+        ExpectTheNewJobUntouched();
+        EXPECT_EQ(Job().m_failed, 0);
+        EXPECT_FALSE(Job().m_waitingForButton);
+        EXPECT_EQ(Job().m_progressTicks, 7);
+        EXPECT_EQ(Job().m_waitTicks, 3);
+        for (int language = 0; language < UI_LANG_COUNT; ++language)
+            EXPECT_EQ(Job().m_messages.Get(language), "") << "language " << language;
+        EXPECT_EQ(m_hookCalls, 0) << "no hook of the page called";
+    }
+
+    std::atomic<int> m_hookCalls{0};
+
+private:
+    UpdateJob* m_savedJob = nullptr;
+    WorkerContext* m_savedContext = nullptr;
 };
 } // namespace
 
@@ -111,6 +194,49 @@ TEST_F(UpdatePageJobEndTest, EndsRacingLateRequestsLeaveNoTimerBehind)
         ExpectTheNewJobUntouched();
         if (HasFailure())
             break;
+        EndJobAsFailed();
+    }
+}
+
+TEST_F(LateWorkerTest, WritesNothingIntoTheNextJob)
+{
+    struct Row
+    {
+        const char* name;
+        void (*step)();
+    };
+    const Row rows[] = {
+        {"its end", [] { FinishWorker(TRUE); }},
+        {"its failure end", [] { FailWorker(GetTextCannotGetStatus, "[9]", 0, TRUE); }},
+        {"its transfer start", [] { StartTransfer(); }},
+        {"its progress texts", [] { SetProgressTexts(GetTextAboutToMakeBackupFirmware); }},
+        {"its package check",
+         []
+         {
+             FirmwarePackage package;
+             WorkerPreamble(package, STATE_BEFORE_OPENING);
+         }},
+    };
+    // Kept to the end of the test: a worker's thread may still be leaving after it said it was done.
+    std::vector<std::unique_ptr<HeldWorker>> workers;
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        BeginMarkedJob();
+        workers.push_back(std::make_unique<HeldWorker>());
+        HeldWorker& worker = *workers.back();
+        worker.step = row.step;
+        std::future<void> done = worker.done.get_future();
+        ASSERT_TRUE(StartWorkerThread(RunHeldWorker, &worker));
+        EndJobAsFailed();
+
+        BeginMarkedJob();
+        worker.go.set_value();
+        ASSERT_EQ(done.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+        PumpMessages();
+        ExpectTheMarkedJobUntouched();
+        Tick(1000);
+        ExpectTheMarkedJobUntouched();
         EndJobAsFailed();
     }
 }

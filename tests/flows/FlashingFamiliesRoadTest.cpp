@@ -613,11 +613,12 @@ TEST_F(CameraOnDfuRoadTest, CameraFirmwareReachesTheCardAfterTheBluetoothUpdate)
 
 // A flash loader that has not finished by half-way: the page reports the
 // update as stalled and ends it. The worker is not told and goes on; when it
-// is done and the pair is back, the ended job stays a failure.
+// is done and the pair is back, the ended job stays a failure, untouched by
+// what the worker writes after the end.
 TEST_F(FlashingFamiliesRoadTest, StalledFlashLoaderStaysAFailureWhenTheWorkerEndsLater)
 {
     AddDevice(0x5345);
-    AddDevice(0x5346);
+    SimulatedHidDevice& second = AddDevice(0x5346);
     const std::vector<FtdiAdapter> adapters = {{"/sys/devices/usb1/1-4", "/dev/ttyUSB7"}};
     SetFtdiAdaptersForTesting(&adapters);
     // The stand-in loader, which downloads at once.
@@ -642,12 +643,16 @@ TEST_F(FlashingFamiliesRoadTest, StalledFlashLoaderStaysAFailureWhenTheWorkerEnd
     EXPECT_FALSE(m_main.m_busy);
     const int shownPercent = m_main.m_progressBar.GetPos();
     EXPECT_LE(shownPercent, 55);
+    const int stalledPercent = Job().m_progress;
 
     m_clock.Release(2000);
-    // The worker goes on to its end (88 percent), where it asks in vain for the device-back check.
-    for (int i = 0; i < 30000 && Job().m_progress != 88; ++i)
+    // The worker goes on to its end: its last command is the third wake of the
+    // second interface, after which it sets its percent (88) and asks in vain
+    // for the device-back check.
+    constexpr BYTE WAKE_COMMAND = 48;
+    for (int i = 0; i < 30000 && second.ReceivedCommands(WAKE_COMMAND).size() < 3; ++i)
         Pause(1);
-    ASSERT_EQ(Job().m_progress, 88) << "the worker went on to its end";
+    ASSERT_EQ(second.ReceivedCommands(WAKE_COMMAND).size(), 3u) << "the worker went on to its end";
     Pause(20);
     RunToEnd();
     for (int i = 0; i < 4; ++i)
@@ -658,6 +663,8 @@ TEST_F(FlashingFamiliesRoadTest, StalledFlashLoaderStaysAFailureWhenTheWorkerEnd
     EXPECT_FALSE(m_main.m_statusIsNormal);
     EXPECT_EQ(m_main.m_progressBar.GetPos(), shownPercent) << "a failed update does not show a full bar";
     EXPECT_EQ(Page().m_deviceBackTimer, 0u) << "no device-back check after the run has ended";
+    EXPECT_EQ(Job().m_progress, stalledPercent) << "the worker's percent does not reach the ended job";
+    EXPECT_FALSE(Job().m_loaderFinished) << "nor does its loader-finished flag";
     EXPECT_TRUE(m_main.m_recordedReturnPages.empty()) << "nothing to recognise after a failure";
     CloseSerialControllerHandles();
 }
@@ -778,9 +785,9 @@ TEST_F(FlashingFamiliesRoadTest, LoaderWaitHeadsetTakesTheChosenVoiceLanguage)
 }
 
 // The camera does not show up on USB after its restart: the bar stands at 98
-// until the wait ends the update as a success, as it does for this product's
-// class. The camera firmware goes to the card only when the camera is seen
-// back, so it stays in the IMG folder.
+// until the wait ends the update. The camera firmware goes to the card only
+// when the camera is seen back, so nothing was updated: the run fails as a
+// missing camera drive does, and the firmware stays in the IMG folder.
 TEST_F(CameraOnDfuRoadTest, CameraNotBackEndsAfterTheWaitAtNinetyEight)
 {
     SimulatedChip& chip = PlugCamera();
@@ -798,21 +805,27 @@ TEST_F(CameraOnDfuRoadTest, CameraNotBackEndsAfterTheWaitAtNinetyEight)
     }
     ASSERT_TRUE(Job().m_done);
     ASSERT_GE(percents.size(), 12u);
-    // 95, then ten ticks at 98, then the end.
+    // 95, then ten ticks at 98, then the end, which leaves a failed bar where it stood.
     std::vector<int> expected(12, 98);
     expected.front() = 95;
-    expected.back() = 100;
     EXPECT_EQ(std::vector<int>(percents.end() - 12, percents.end()), expected);
-    // The camera shows up again in time for the recognition after the update.
+    // The camera shows up again later: the ended run stays a failure.
     m_headset.SetUsbListFails(false);
     chip.SetKey(DFU_KEY_VERSION, {0x0909, 0x0909});
     RunToEnd();
 
-    EXPECT_EQ(m_boxes, std::vector<CString>{Page().GetTextCableInstructions()});
-    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+    for (int language = 0; language < UI_LANG_COUNT; ++language)
+        EXPECT_EQ(m_main.m_statusTexts[language],
+                  GetTextPageFailed(PAGE_FIRMWARE_UPDATE, m_main.m_deviceStatusWord, language) + ". " +
+                      GetTextCheckYourSdCard(language))
+            << "language " << language;
+    EXPECT_EQ(StatusLine(), "Failed to update firmware. Check your SD Card.");
+    EXPECT_FALSE(m_main.m_statusIsNormal);
+    EXPECT_TRUE(m_boxes.empty()) << "no cable instructions after a failure";
     EXPECT_FALSE(m_main.m_busy);
     EXPECT_FALSE(m_card.Exists("lofta_100.bin"));
     EXPECT_TRUE(m_programFolder.Exists("IMG/__tolva_firmware__.bin"));
+    EXPECT_TRUE(m_programFolder.Exists("IMG/__tolva_dfu_bluetooth__.img"));
 }
 
 // Two updates of the voice-prompt headset in one session: after the first,
