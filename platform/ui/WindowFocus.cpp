@@ -43,24 +43,26 @@ void RestoreFocus()
     g_parkedFocus = nullptr;
     peer->setFocus(Qt::OtherFocusReason);
 }
+
+// Shows or enables (on) the peer, or hides or disables it, through setter.
+void SetPeerTakesInput(WindowState& state, bool on, void (QWidget::*setter)(bool))
+{
+    if (!on)
+        ParkFocus(state);
+    (state.peer->*setter)(on);
+    if (on)
+        RestoreFocus();
+}
 } // namespace
 
 void SetPeerVisible(WindowState& state, bool visible)
 {
-    if (!visible)
-        ParkFocus(state);
-    state.peer->setVisible(visible);
-    if (visible)
-        RestoreFocus();
+    SetPeerTakesInput(state, visible, &QWidget::setVisible);
 }
 
 void SetPeerEnabled(WindowState& state, bool enabled)
 {
-    if (!enabled)
-        ParkFocus(state);
-    state.peer->setEnabled(enabled);
-    if (enabled)
-        RestoreFocus();
+    SetPeerTakesInput(state, enabled, &QWidget::setEnabled);
 }
 
 bool FocusParkedIn(QWidget* topLevel)

@@ -187,6 +187,25 @@ protected:
                                         {2, 5, PatternBytes(130, seed + 2), {}}});
     }
 
+    // A report-protocol headset 0x6A01 at 1.2 that reports 2.0 after its
+    // update, recognised as the stand-in, and the server offering 2.0 as a
+    // package of one image of imageBytes pattern bytes.
+    SimulatedHidDevice& AddReportProtocolHeadsetOffered20(size_t imageBytes, int seed)
+    {
+        constexpr WORD PRODUCT = 0x6A01;
+        const std::string key = KeyName(PRODUCT);
+        SimulatedDeviceSetup setup;
+        setup.productId = PRODUCT;
+        setup.version = {1, 2, 0, 0, 0};
+        SimulatedHidDevice& headset = m_headset.AddDevice(setup);
+        headset.AfterCommand(REPORT_CMD_FINISH, [&headset] { headset.Setup().version = {2, 0, 0, 0, 0}; });
+        StandInRecognition(headset);
+        m_server.Serve("/veskbluetoothmanager/Firmware", key + ":v2.0:" + key + "_v2.0.img\n");
+        m_server.Serve("/veskbluetoothmanager/" + key + "_v2.0.img",
+                       BuildPackage(PRODUCT, {{1, 0, PatternBytes(imageBytes, seed), {2, 0, 0, 0, 0}}}));
+        return headset;
+    }
+
     // WELCOME, NEXT, then NEXT on the recognition page: the real recognition.
     void RecogniseFromWelcome()
     {
@@ -615,17 +634,7 @@ TEST_F(FirmwareRoadTest, ReportProtocolHeadsetIsUpdatedByDownloadAndActionAndRes
 // neither Enter nor Space ends the program or presses a button.
 TEST_F(FirmwareRoadTest, KeysAfterActionReachNoOtherControl)
 {
-    constexpr WORD PRODUCT = 0x6A01;
-    const std::string key = KeyName(PRODUCT);
-    SimulatedDeviceSetup setup;
-    setup.productId = PRODUCT;
-    setup.version = {1, 2, 0, 0, 0};
-    SimulatedHidDevice& headset = m_headset.AddDevice(setup);
-    headset.AfterCommand(REPORT_CMD_FINISH, [&] { headset.Setup().version = {2, 0, 0, 0, 0}; });
-    StandInRecognition(headset);
-    m_server.Serve("/veskbluetoothmanager/Firmware", key + ":v2.0:" + key + "_v2.0.img\n");
-    m_server.Serve("/veskbluetoothmanager/" + key + "_v2.0.img",
-                   BuildPackage(PRODUCT, {{1, 0, PatternBytes(300, 5), {2, 0, 0, 0, 0}}}));
+    SimulatedHidDevice& headset = AddReportProtocolHeadsetOffered20(300, 5);
     ScopedModalHook dialogs = AnswerDialogs(-2);
     RecogniseFromWelcome();
     Tick(500); // timer 201; the offer declined
@@ -655,17 +664,7 @@ TEST_F(FirmwareRoadTest, KeysAfterActionReachNoOtherControl)
 // ACTION runs the update to the end.
 TEST_F(FirmwareRoadTest, ReportProtocolHeadsetUnpluggedMidTransferIsUpdatedOnRetry)
 {
-    constexpr WORD PRODUCT = 0x6A01;
-    const std::string key = KeyName(PRODUCT);
-    SimulatedDeviceSetup setup;
-    setup.productId = PRODUCT;
-    setup.version = {1, 2, 0, 0, 0};
-    SimulatedHidDevice& headset = m_headset.AddDevice(setup);
-    headset.AfterCommand(REPORT_CMD_FINISH, [&] { headset.Setup().version = {2, 0, 0, 0, 0}; });
-    StandInRecognition(headset);
-    m_server.Serve("/veskbluetoothmanager/Firmware", key + ":v2.0:" + key + "_v2.0.img\n");
-    m_server.Serve("/veskbluetoothmanager/" + key + "_v2.0.img",
-                   BuildPackage(PRODUCT, {{1, 0, PatternBytes(600, 4), {2, 0, 0, 0, 0}}}));
+    SimulatedHidDevice& headset = AddReportProtocolHeadsetOffered20(600, 4);
 
     ScopedModalHook dialogs = AnswerDialogs(-1);
     RecogniseFromWelcome();
