@@ -3,6 +3,7 @@
 #include <libusb.h>
 
 #include <string>
+#include <utility>
 
 struct LibusbBus::Library
 {
@@ -75,10 +76,22 @@ bool Describe(libusb_device* device, WORD vendorId, UsbDeviceDescription& descri
     libusb_config_descriptor* config = nullptr;
     if (libusb_get_active_config_descriptor(device, &config) != LIBUSB_SUCCESS)
         return true; // unconfigured: listed without interfaces
+    if (config->extra && config->extra_length > 0)
+        description.configurationExtra.assign(config->extra, config->extra + config->extra_length);
     for (int i = 0; i < config->bNumInterfaces; ++i)
     {
-        if (config->interface[i].num_altsetting > 0)
-            description.interfaces.push_back(InterfaceOf(config->interface[i].altsetting[0]));
+        const libusb_interface& usbInterface = config->interface[i];
+        if (usbInterface.num_altsetting <= 0)
+            continue;
+        UsbInterfaceInfo info = InterfaceOf(usbInterface.altsetting[0]);
+        for (int alternate = 1; alternate < usbInterface.num_altsetting; ++alternate)
+        {
+            const libusb_interface_descriptor& setting = usbInterface.altsetting[alternate];
+            if (setting.extra && setting.extra_length > 0)
+                info.alternateExtra.insert(info.alternateExtra.end(), setting.extra,
+                                           setting.extra + setting.extra_length);
+        }
+        description.interfaces.push_back(std::move(info));
     }
     libusb_free_config_descriptor(config);
     return true;

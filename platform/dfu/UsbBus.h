@@ -20,6 +20,8 @@ struct UsbInterfaceInfo
     BYTE protocol = 0;
     BYTE interruptIn = 0;    // address of the first interrupt IN endpoint; 0 when there is none
     std::vector<BYTE> extra; // the class-specific descriptors that follow the interface descriptor
+    // Those that follow the descriptors of its other alternate settings, one after another.
+    std::vector<BYTE> alternateExtra;
 };
 
 struct UsbDeviceDescription
@@ -30,6 +32,8 @@ struct UsbDeviceDescription
     WORD vendorId = 0;
     WORD productId = 0;
     std::vector<UsbInterfaceInfo> interfaces; // of the active configuration, first alternate settings
+    // The class-specific descriptors that follow the configuration descriptor.
+    std::vector<BYTE> configurationExtra;
 };
 
 class UsbBus

@@ -93,7 +93,7 @@ Result UsbDfuBackend::Connect(const CStringX& path, std::shared_ptr<DfuDeviceLin
     status = handle->ClaimInterface(hci->number, true);
     if (status != USB_OK)
         return OpenFailure(status);
-    link = std::make_shared<HciPersistentStore>(std::move(handle), hci->number, hci->interruptIn);
+    link = std::make_shared<HciPersistentStore>(std::move(handle), hci->interruptIn);
     return Result();
 }
 

@@ -45,19 +45,42 @@ bool IsDfuCapable(const UsbDeviceDescription& device)
     return FindHciInterface(device) || FindDfuInterface(device, DFU_PROTOCOL_RUN_TIME) || IsInDfuMode(device);
 }
 
-bool ReadFunctionalDescriptor(const UsbInterfaceInfo& dfuInterface, DfuFunctionalDescriptor& descriptor)
+namespace
 {
-    const std::vector<BYTE>& extra = dfuInterface.extra;
+// The first functional descriptor in a run of descriptors: found, cut short or absent.
+enum class Found
+{
+    Yes,
+    CutShort,
+    No,
+};
+
+Found FindFunctional(const std::vector<BYTE>& extra, DfuFunctionalDescriptor& descriptor)
+{
     for (size_t at = 0; at + 1 < extra.size() && extra[at] >= 2; at += extra[at])
     {
         if (extra[at + 1] != DESCRIPTOR_DFU_FUNCTIONAL)
             continue;
         if (extra[at] < FUNCTIONAL_SIZE || at + FUNCTIONAL_SIZE > extra.size())
-            return false;
+            return Found::CutShort;
         descriptor.attributes = extra[at + 2];
         descriptor.detachTimeout = WordAt(extra, at + 3);
         descriptor.transferSize = WordAt(extra, at + 5);
-        return true;
+        return Found::Yes;
+    }
+    return Found::No;
+}
+} // namespace
+
+bool ReadFunctionalDescriptor(const UsbDeviceDescription& device, const UsbInterfaceInfo& dfuInterface,
+                              DfuFunctionalDescriptor& descriptor)
+{
+    for (const std::vector<BYTE>* extra : {&dfuInterface.extra, &dfuInterface.alternateExtra,
+                                           &device.configurationExtra})
+    {
+        const Found found = FindFunctional(*extra, descriptor);
+        if (found != Found::No)
+            return found == Found::Yes;
     }
     return false;
 }

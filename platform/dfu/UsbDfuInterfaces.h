@@ -10,6 +10,7 @@ constexpr BYTE DFU_PROTOCOL_RUN_TIME = 1;
 constexpr BYTE DFU_PROTOCOL_DFU_MODE = 2;
 
 // bmAttributes bits of the DFU functional descriptor.
+constexpr BYTE DFU_CAN_DOWNLOAD = 0x01;
 constexpr BYTE DFU_MANIFESTATION_TOLERANT = 0x04;
 constexpr BYTE DFU_WILL_DETACH = 0x08;
 
@@ -27,6 +28,8 @@ const UsbInterfaceInfo* FindDfuInterface(const UsbDeviceDescription& device, BYT
 bool IsInDfuMode(const UsbDeviceDescription& device);
 // A device with an HCI or a DFU interface.
 bool IsDfuCapable(const UsbDeviceDescription& device);
-// The functional descriptor (type 0x21) among an interface's extra
-// descriptors; false when there is none or it is cut short.
-bool ReadFunctionalDescriptor(const UsbInterfaceInfo& dfuInterface, DfuFunctionalDescriptor& descriptor);
+// The functional descriptor (type 0x21) of a DFU interface: after any of its
+// alternate settings, else among the configuration's own extra descriptors;
+// false when there is none or it is cut short.
+bool ReadFunctionalDescriptor(const UsbDeviceDescription& device, const UsbInterfaceInfo& dfuInterface,
+                              DfuFunctionalDescriptor& descriptor);

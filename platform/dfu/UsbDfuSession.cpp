@@ -17,7 +17,11 @@ constexpr int DFU_MODE_POLLS = 100;
 constexpr int RUN_MODE_POLLS = 300;
 constexpr DWORD POLL_INTERVAL_MS = 100;
 constexpr int STATUS_POLLS = 50;
-constexpr DWORD LONGEST_POLL_TIMEOUT_MS = 5000;
+// The most time, counted in the bwPollTimeout values the device asks for,
+// that one block may take to be written and manifestation may take. A device
+// that asks for more fails the step and is not reset.
+constexpr DWORD LONGEST_BLOCK_WAIT_MS = 60000;
+constexpr DWORD LONGEST_MANIFESTATION_WAIT_MS = 120000;
 constexpr WORD DEFAULT_DETACH_TIMEOUT_MS = 1000;
 
 Result TransferFailure(UsbStatus status)
@@ -44,6 +48,25 @@ Result TransferFailure(UsbStatus status)
 bool IsDownloadBusy(BYTE state)
 {
     return state == DFU_DNLOAD_SYNC || state == DFU_DNBUSY;
+}
+
+bool IsManifesting(BYTE state)
+{
+    return state == DFU_MANIFEST_SYNC || state == DFU_MANIFEST;
+}
+
+Result TooLongWait()
+{
+    return Result(Result::NO_ANSWER, "The device asked for a longer wait than allowed");
+}
+
+// Adds a bwPollTimeout to the time asked so far; false once the total passes the bound.
+bool AddWait(DWORD& asked, DWORD pollTimeout, DWORD bound)
+{
+    if (pollTimeout > bound - asked)
+        return false;
+    asked += pollTimeout;
+    return true;
 }
 } // namespace
 
@@ -199,7 +222,12 @@ void UsbDfuSession::Finish(int progress, int step, const Result& result)
 
 bool UsbDfuSession::Pause(DWORD milliseconds)
 {
-    for (DWORD slept = 0; slept < milliseconds && !m_stop; slept += POLL_INTERVAL_MS)
+    return PauseUntil(GetTickCount(), milliseconds);
+}
+
+bool UsbDfuSession::PauseUntil(DWORD since, DWORD milliseconds)
+{
+    for (DWORD slept = GetTickCount() - since; slept < milliseconds && !m_stop; slept = GetTickCount() - since)
         Sleep(std::min(POLL_INTERVAL_MS, milliseconds - slept));
     return !m_stop;
 }
@@ -209,11 +237,17 @@ bool UsbDfuSession::WaitForDevice(bool dfuMode, int polls)
     for (int poll = 0; poll < polls && !m_stop; ++poll)
     {
         UsbDeviceDescription device;
-        if (m_backend.FindDevice(m_location, device) && IsInDfuMode(device) == dfuMode)
+        if (m_backend.FindDevice(m_location, device) && IsInDfuMode(device) == dfuMode && Answers())
             return true;
         Pause(POLL_INTERVAL_MS);
     }
     return false;
+}
+
+bool UsbDfuSession::Answers()
+{
+    UsbStatus status = USB_FAILED;
+    return m_backend.Bus().Open(m_location, status) != nullptr;
 }
 
 Result UsbDfuSession::OpenDfu(const UsbDeviceDescription& device, BYTE protocol,
@@ -223,7 +257,10 @@ Result UsbDfuSession::OpenDfu(const UsbDeviceDescription& device, BYTE protocol,
     const UsbInterfaceInfo* dfu = FindDfuInterface(device, protocol);
     if (!dfu)
         return Result(Result::REFUSED, "The device has no DFU interface for the step");
-    ReadFunctionalDescriptor(*dfu, descriptor);
+    if (!ReadFunctionalDescriptor(device, *dfu, descriptor))
+        return Result(Result::REFUSED, "The device does not describe its DFU function");
+    if (!(descriptor.attributes & DFU_CAN_DOWNLOAD))
+        return Result(Result::REFUSED, "The device does not take firmware downloads");
     number = dfu->number;
     UsbStatus status = USB_FAILED;
     handle = m_backend.Bus().Open(m_location, status);
@@ -258,7 +295,9 @@ void UsbDfuSession::Reconfigure(const UsbDeviceDescription& device, bool force)
         if (inDfuMode || !(descriptor.attributes & DFU_WILL_DETACH))
             handle->Reset();
         handle.reset();
-        if (!WaitForDevice(true, DFU_MODE_POLLS))
+        // A device that detaches by itself may take its whole detach timeout.
+        const int polls = DFU_MODE_POLLS + static_cast<int>(timeout / POLL_INTERVAL_MS);
+        if (!WaitForDevice(true, polls))
             return Finish(0, step,
                           Result(Result::DFU_MODE_TIMEOUT, "The device did not enter DFU mode in time"));
     }
@@ -293,8 +332,9 @@ Result UsbDfuSession::PrepareForDownload(DfuControl& control)
                                     : Result(Result::REFUSED, "The device is not ready for a download");
 }
 
-Result UsbDfuSession::AwaitDownloadIdle(DfuControl& control)
+Result UsbDfuSession::AwaitDownloadIdle(DfuControl& control, DWORD& lastPollTimeout)
 {
+    DWORD asked = 0;
     for (int poll = 0; poll < STATUS_POLLS; ++poll)
     {
         DfuStatus status;
@@ -307,7 +347,10 @@ Result UsbDfuSession::AwaitDownloadIdle(DfuControl& control)
             return Result();
         if (!IsDownloadBusy(status.state))
             return Result(Result::REFUSED, "The device left the download");
-        if (!Pause(std::min(status.pollTimeout, LONGEST_POLL_TIMEOUT_MS)))
+        lastPollTimeout = status.pollTimeout;
+        if (!AddWait(asked, status.pollTimeout, LONGEST_BLOCK_WAIT_MS))
+            return TooLongWait();
+        if (!Pause(status.pollTimeout))
             return Result(Result::NO_ANSWER, "The step was abandoned");
     }
     return Result(Result::NO_ANSWER, "The device stayed busy");
@@ -331,6 +374,7 @@ void UsbDfuSession::Download(const UsbDeviceDescription& device, const std::stri
 
     const auto* bytes = reinterpret_cast<const BYTE*>(payload.data());
     WORD block = 0;
+    DWORD lastPollTimeout = 0;
     int progress = 0;
     for (size_t sent = 0; sent < payload.size() && !m_stop; ++block)
     {
@@ -343,7 +387,7 @@ void UsbDfuSession::Download(const UsbDeviceDescription& device, const std::stri
             if (control.GetStatus(status) == USB_OK)
                 DeviceError(control, status);
         }
-        result = transfer == USB_OK ? AwaitDownloadIdle(control) : TransferFailure(transfer);
+        result = transfer == USB_OK ? AwaitDownloadIdle(control, lastPollTimeout) : TransferFailure(transfer);
         if (!result)
             return Finish(progress, step, result);
         sent += length;
@@ -355,36 +399,46 @@ void UsbDfuSession::Download(const UsbDeviceDescription& device, const std::stri
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_nextBlock = block;
+        m_lastPollTimeout = lastPollTimeout;
     }
     Finish(100, step, Result());
 }
 
 // ---- Manifest ----
 
-Result UsbDfuSession::AwaitManifestation(DfuControl& control, const DfuFunctionalDescriptor& descriptor)
+// A manifestation-tolerant device answers throughout and comes back to
+// dfuIDLE. Any other device may stop answering once it writes its image
+// (dfuMANIFEST-WAIT-RESET): it is reset only after the last wait it asked for
+// has passed.
+Result UsbDfuSession::AwaitManifestation(DfuControl& control, const DfuFunctionalDescriptor& descriptor,
+                                         DWORD pollTimeout, bool& left)
 {
+    const bool tolerant = descriptor.attributes & DFU_MANIFESTATION_TOLERANT;
+    DWORD askedAt = GetTickCount(); // the zero-length block: the wait asked last still runs
+    DWORD asked = 0;
     for (int poll = 0; poll < STATUS_POLLS; ++poll)
     {
         DfuStatus status;
         UsbStatus transfer = control.GetStatus(status);
-        // A device that is not manifestation tolerant may stop answering, or
-        // leave, while it writes the firmware.
-        if (transfer == USB_GONE || (transfer != USB_OK && poll > 0))
+        left = transfer == USB_GONE;
+        if (transfer != USB_OK && tolerant)
+            return TransferFailure(transfer);
+        if (left)
             return Result();
         if (transfer != USB_OK)
-            return TransferFailure(transfer);
+            return PauseUntil(askedAt, pollTimeout) ? Result() : Result(Result::NO_ANSWER, "The step was abandoned");
         if (status.status != 0 || status.state == DFU_ERROR)
             return DeviceError(control, status);
-        if (status.state == DFU_MANIFEST_WAIT_RESET || status.state == DFU_IDLE)
+        if (status.state == DFU_IDLE || (!tolerant && status.state == DFU_MANIFEST_WAIT_RESET))
             return Result();
-        if (status.state != DFU_MANIFEST_SYNC && status.state != DFU_MANIFEST)
-            return Result(Result::REFUSED, "The device did not start manifestation");
-        const bool lastPoll =
-            status.state == DFU_MANIFEST && !(descriptor.attributes & DFU_MANIFESTATION_TOLERANT);
-        if (!Pause(std::min(status.pollTimeout, LONGEST_POLL_TIMEOUT_MS)))
+        if (!IsManifesting(status.state))
+            return Result(Result::REFUSED, "The device did not go through manifestation");
+        askedAt = GetTickCount();
+        pollTimeout = status.pollTimeout;
+        if (!AddWait(asked, pollTimeout, LONGEST_MANIFESTATION_WAIT_MS))
+            return TooLongWait();
+        if (!Pause(pollTimeout))
             return Result(Result::NO_ANSWER, "The step was abandoned");
-        if (lastPoll)
-            return Result();
     }
     return Result(Result::NO_ANSWER, "The device stayed in manifestation");
 }
@@ -401,15 +455,20 @@ void UsbDfuSession::Manifest(const UsbDeviceDescription& device)
         return Finish(0, step, result);
     DfuControl control(*handle, number);
     WORD block = 0;
+    DWORD pollTimeout = 0;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         block = m_nextBlock;
+        pollTimeout = m_lastPollTimeout;
     }
+    bool left = false;
     UsbStatus transfer = control.Download(block, nullptr, 0);
-    result = transfer == USB_OK ? AwaitManifestation(control, descriptor) : TransferFailure(transfer);
+    result = transfer == USB_OK ? AwaitManifestation(control, descriptor, pollTimeout, left)
+                                : TransferFailure(transfer);
     if (!result)
         return Finish(0, step, result);
-    handle->Reset();
+    if (!left)
+        handle->Reset();
     handle.reset();
     Report(Slot::Status, 50, step, DFUEngine::ACTIVITY_RESTARTING);
     if (!WaitForDevice(false, RUN_MODE_POLLS))

@@ -3,15 +3,22 @@
 //
 //   reconfigure  DFU_DETACH on the run-time DFU interface, a USB reset unless
 //                the device detaches by itself, then the wait (up to 100 polls
-//                100 ms apart) for the device to come back in DFU mode
+//                100 ms apart, plus the detach timeout) for the device to come
+//                back in DFU mode
 //   download     the file without its suffix in DFU_DNLOAD blocks of the
 //                device's wTransferSize, each followed by DFU_GETSTATUS until
-//                the device is idle again (bwPollTimeout between polls, at
-//                most 50 polls a block); dfuERROR is cleared with DFU_CLRSTATUS
-//                and fails the step
+//                the device is idle again (at least bwPollTimeout between
+//                polls, at most 50 polls and 60 s of asked waits a block);
+//                dfuERROR is cleared with DFU_CLRSTATUS and fails the step
 //   manifest     the zero-length DFU_DNLOAD, DFU_GETSTATUS through
-//                manifestation, a USB reset, then the wait (up to 300 polls
-//                100 ms apart) for the device to come back in run mode
+//                manifestation (at most 120 s of asked waits), a USB reset
+//                once the device asked for no more time, then the wait (up to
+//                300 polls 100 ms apart) for the device to answer in run mode
+//
+// A device is never reset before the wait it asked for has passed; one that
+// asks for more than the bounds fails the step and is left as it is. A device
+// whose functional descriptor is missing or says it cannot download is refused
+// before anything is sent.
 //
 // Every wait goes through the platform clock. A device that leaves during a
 // transfer ends the step with a failure. The wait argument of
@@ -86,13 +93,21 @@ private:
                               std::unique_ptr<UsbDeviceHandle>& handle, BYTE& number,
                               DfuFunctionalDescriptor& descriptor);
     DFUEngine::Result PrepareForDownload(DfuControl& control);
-    DFUEngine::Result AwaitDownloadIdle(DfuControl& control);
-    // Runs the device through manifestation until it waits for its reset.
-    DFUEngine::Result AwaitManifestation(DfuControl& control, const DfuFunctionalDescriptor& descriptor);
+    // Polls until the block is written; lastPollTimeout gets the last wait asked.
+    DFUEngine::Result AwaitDownloadIdle(DfuControl& control, DWORD& lastPollTimeout);
+    // Runs the device through manifestation until it may be reset, starting
+    // with the wait it asked for last (pollTimeout); left tells a device that
+    // left the bus by itself.
+    DFUEngine::Result AwaitManifestation(DfuControl& control, const DfuFunctionalDescriptor& descriptor,
+                                         DWORD pollTimeout, bool& left);
     DFUEngine::Result DeviceError(DfuControl& control, const DfuStatus& status);
+    // Polls the bus for the device in the mode; in run mode it must also open.
     bool WaitForDevice(bool dfuMode, int polls);
-    // Sleeps on the platform clock in short slices; false once the session stops.
+    bool Answers();
+    // Sleeps on the platform clock in short slices until the time has passed
+    // (since the tick count since); false once the session stops.
     bool Pause(DWORD milliseconds);
+    bool PauseUntil(DWORD since, DWORD milliseconds);
 
     void Report(Slot slot, int progress, int step, int activity, const DFUEngine::Result& result = {});
     // The step's last report; the next step may start from then on.
@@ -108,6 +123,7 @@ private:
     bool m_downloadComplete = false;
     int m_countedSteps = 0; // steps counted in the backend's RunningSteps and not yet ended
     WORD m_nextBlock = 0;
+    DWORD m_lastPollTimeout = 0; // the last bwPollTimeout of the download
 
     std::mutex m_callbackMutex;
     DFUEngine::Callback* m_callback = nullptr;

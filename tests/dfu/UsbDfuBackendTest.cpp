@@ -162,6 +162,29 @@ INSTANTIATE_TEST_SUITE_P(UsbDfuBackend, UsbStoreFaultTest, ::testing::Values(
     [](const ::testing::TestParamInfo<StoreFault>& info) { return std::string(info.param.name); });
 // clang-format on
 
+// Each persistent-store request ends within two seconds of the platform
+// clock plus one read, however slowly the device lets its answer out.
+TEST_F(UsbDfuBackendTest, ADeviceThatTricklesOneByteAReadEndsEachRequestWithinItsBound)
+{
+    SimulatedUsbChip& chip = usb.Attach(0x4D10);
+    chip.SetKey(0x02A4, {0x002A, 0x0100});
+    ASSERT_TRUE(Connect());
+    chip.SetFaults({.psTrickle = true});
+    const DWORD bound = 2000 + 100;
+
+    const BYTE fm[4] = {0xE9, 0x56, 0x01, 0x02}; // its answer takes 23 reads
+    DWORD start = GetTickCount();
+    EXPECT_EQ(transport.BCCMDSetPS(0x029F, fm, sizeof fm).GetCode(), Result::NO_ANSWER);
+    EXPECT_LE(GetTickCount() - start, bound) << "one request";
+
+    std::vector<BYTE> value;
+    WORD words = 0;
+    start = GetTickCount();
+    EXPECT_FALSE(Read(0x02A4, 4, value, words));
+    EXPECT_LE(GetTickCount() - start, 2 * bound) << "the size, then the value";
+    EXPECT_EQ(value, std::vector<BYTE>(4, 0));
+}
+
 TEST_F(UsbDfuBackendTest, AMissingKeyIsUnreadableAndAnOverlongValueIsRefused)
 {
     usb.Attach(0x4D10);
@@ -348,6 +371,103 @@ INSTANTIATE_TEST_SUITE_P(UsbDfuBackend, UsbEngineFaultTest, ::testing::Values(
     EngineFault{"DfuErrorMidDownload",    {.dfuErrorAtBlock = 3},       DFUEngine::STEP_DOWNLOAD,    Result::REFUSED,          true},
     EngineFault{"UnpluggedMidDownload",   {.unplugAtBlock = 4},         DFUEngine::STEP_DOWNLOAD,    Result::NO_DEVICE,        false}),
     [](const ::testing::TestParamInfo<EngineFault>& info) { return std::string(info.param.name); });
+// clang-format on
+
+struct DfuVariant
+{
+    const char* name;
+    SimulatedUsbChip::Dfu dfu;
+    DWORD manifestationMs; // the time the chip needs after the zero-length block
+};
+
+class UsbDfuVariantTest : public UsbDfuEngineTest, public ::testing::WithParamInterface<DfuVariant>
+{
+};
+
+// Every variant of a chip that keeps to DFU 1.1 is updated: detached as its
+// descriptor says, polled no earlier than it asks, and reset only once its
+// manifestation is complete.
+TEST_P(UsbDfuVariantTest, IsUpdatedAndResetOnlyOnceItsManifestationIsDone)
+{
+    const DfuVariant& row = GetParam();
+    chip.SetDfu(row.dfu);
+    RunUpdate();
+    const std::vector<RecordedReport> results = Results();
+    ASSERT_EQ(results.size(), 3u);
+    for (const RecordedReport& result : results)
+        EXPECT_TRUE(result.ok) << "step " << result.step << " code " << result.code;
+    EXPECT_EQ(chip.InstalledImage(), Payload());
+    EXPECT_FALSE(chip.InDfuMode());
+
+    std::vector<SimulatedUsbChip::ResetRecord> runMode;
+    std::vector<SimulatedUsbChip::ResetRecord> dfuMode;
+    for (const SimulatedUsbChip::ResetRecord& reset : chip.Resets())
+        (reset.dfuMode ? dfuMode : runMode).push_back(reset);
+    EXPECT_EQ(runMode.size(), row.dfu.willDetach ? 0u : 1u) << "a self-detaching chip is not reset";
+    ASSERT_EQ(dfuMode.size(), 1u);
+    const DWORD resetAfter = dfuMode[0].at - chip.ManifestationStart();
+    EXPECT_GE(resetAfter, row.manifestationMs);
+    RecordProperty("resetAfterMs", static_cast<int>(resetAfter));
+    EXPECT_TRUE(usb.WaitUntilIdle());
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(UsbDfuBackend, UsbDfuVariantTest, ::testing::Values(
+    DfuVariant{"Plain",                 {},                                        20},
+    DfuVariant{"ManifestationTolerant", {.manifestationTolerant = true},           20},
+    DfuVariant{"SelfDetaching",         {.willDetach = true},                      20},
+    DfuVariant{"LongErase",             {.eraseMs = 6000},                         20},
+    DfuVariant{"LongManifestation",     {.manifestMs = 8000},                      8000},
+    DfuVariant{"DescriptorInAlternate", {.descriptorInAlternate = true},           20},
+    DfuVariant{"SilentAfterLastBlock",  {.silentAfterLastBlock = true, .blockMs = 2500}, 2500}),
+    [](const ::testing::TestParamInfo<DfuVariant>& info) { return std::string(info.param.name); });
+// clang-format on
+
+struct DfuRefusal
+{
+    const char* name;
+    SimulatedUsbChip::Dfu dfu;
+    Faults faults;
+    int failedStep;
+    int code;
+};
+
+class UsbDfuRefusalTest : public UsbDfuEngineTest, public ::testing::WithParamInterface<DfuRefusal>
+{
+};
+
+// A chip that cannot take the update, asks for more time than the bounds or
+// stops answering where it must answer fails its step and is not reset in DFU
+// mode: it keeps what it had.
+TEST_P(UsbDfuRefusalTest, FailsItsStepWithoutResettingTheChipInDfuMode)
+{
+    const DfuRefusal& row = GetParam();
+    chip.SetDfu(row.dfu);
+    chip.SetFaults(row.faults);
+    RunUpdate();
+    const std::vector<RecordedReport> results = Results();
+    ASSERT_FALSE(results.empty());
+    EXPECT_FALSE(results.back().ok);
+    EXPECT_EQ(results.back().step, row.failedStep);
+    EXPECT_EQ(results.back().code, row.code);
+    EXPECT_EQ(chip.InstalledImage(), "");
+    for (const SimulatedUsbChip::ResetRecord& reset : chip.Resets())
+        EXPECT_FALSE(reset.dfuMode) << "reset in DFU state " << int(reset.state);
+    if (row.failedStep == DFUEngine::STEP_RECONFIGURE)
+    {
+        EXPECT_EQ(chip.DfuRequests(), 0) << "nothing is sent to a chip that cannot download";
+    }
+    EXPECT_TRUE(usb.WaitUntilIdle());
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(UsbDfuBackend, UsbDfuRefusalTest, ::testing::Values(
+    DfuRefusal{"CannotDownload",          {.canDownload = false},                   {}, DFUEngine::STEP_RECONFIGURE, Result::REFUSED},
+    DfuRefusal{"EraseLongerThanTheBound", {.eraseMs = 61000},                       {}, DFUEngine::STEP_DOWNLOAD,    Result::NO_ANSWER},
+    DfuRefusal{"ManifestationTooLong",    {.manifestMs = 121000},                   {}, DFUEngine::STEP_MANIFEST,    Result::NO_ANSWER},
+    DfuRefusal{"TolerantButSilent",       {.manifestationTolerant = true},
+                                          {.dfuSilentInManifest = true},                DFUEngine::STEP_MANIFEST,    Result::NO_ANSWER}),
+    [](const ::testing::TestParamInfo<DfuRefusal>& info) { return std::string(info.param.name); });
 // clang-format on
 
 // On the real clock the wait for a device that never comes back in DFU mode

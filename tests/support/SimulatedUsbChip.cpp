@@ -1,5 +1,6 @@
 #include "tests/support/SimulatedUsbChip.h"
 
+#include "platform/core/Clock.h"
 #include "platform/dfu/DfuControl.h"
 #include "platform/dfu/LittleEndianWords.h"
 
@@ -7,16 +8,39 @@
 
 namespace
 {
-constexpr BYTE DFU_REQUEST_OUT = 0x21;
-constexpr BYTE DFU_REQUEST_IN = 0xA1;
+constexpr BYTE REQUEST_TYPE_MASK = 0x7F; // all but the direction bit
+constexpr BYTE DIRECTION_IN = 0x80;
+constexpr BYTE CLASS_INTERFACE_REQUEST = 0x21;
 constexpr BYTE HCI_REQUEST_TYPE = 0x20;
 constexpr BYTE RUN_TIME_DFU_INTERFACE = 2;
+constexpr BYTE DFU_DETACH = 0;
+constexpr BYTE DFU_DNLOAD = 1;
+constexpr BYTE DFU_UPLOAD = 2;
+constexpr BYTE DFU_GETSTATUS = 3;
+constexpr BYTE DFU_CLRSTATUS = 4;
+constexpr BYTE DFU_GETSTATE = 5;
+constexpr BYTE DFU_ABORT = 6;
+constexpr BYTE ATTRIBUTE_CAN_DOWNLOAD = 0x01;
+constexpr BYTE ATTRIBUTE_MANIFESTATION_TOLERANT = 0x04;
+constexpr BYTE ATTRIBUTE_WILL_DETACH = 0x08;
 constexpr BYTE ERR_WRITE = 0x03;
 constexpr BYTE ERR_STALLED_PACKET = 0x0F;
+constexpr WORD VARID_PS = 0x7003;
+constexpr WORD VARID_PS_SIZE = 0x3006;
 constexpr WORD STATUS_NO_VALUE = 3;
 constexpr WORD STATUS_ERROR = 8;
-constexpr DWORD POLL_TIMEOUT_MS = 20;
 constexpr size_t PACKET_SIZE = 16;
+
+// The direction a DFU request's data stage must have.
+bool IsInRequest(BYTE request)
+{
+    return request == DFU_UPLOAD || request == DFU_GETSTATUS || request == DFU_GETSTATE;
+}
+
+bool Elapsed(DWORD since, DWORD milliseconds)
+{
+    return GetTickCount() - since >= milliseconds;
+}
 
 UsbInterfaceInfo Interface(BYTE number, BYTE cls, BYTE sub, BYTE protocol, BYTE endpoint = 0)
 {
@@ -29,15 +53,6 @@ UsbInterfaceInfo Interface(BYTE number, BYTE cls, BYTE sub, BYTE protocol, BYTE 
     return info;
 }
 
-// A DFU interface with its functional descriptor: download capable, neither
-// detaching by itself nor manifestation tolerant.
-UsbInterfaceInfo DfuInterface(BYTE number, BYTE protocol)
-{
-    UsbInterfaceInfo info = Interface(number, 0xFE, 0x01, protocol);
-    const WORD size = SimulatedUsbChip::TRANSFER_SIZE;
-    info.extra = {9, 0x21, 0x01, 0xE8, 0x03, LOBYTE(size), HIBYTE(size), 0x10, 0x01};
-    return info;
-}
 } // namespace
 
 SimulatedUsbChip::SimulatedUsbChip(const std::string& location, WORD vendorId, WORD productId)
@@ -49,6 +64,12 @@ void SimulatedUsbChip::SetFaults(const Faults& faults)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_faults = faults;
+}
+
+void SimulatedUsbChip::SetDfu(const Dfu& dfu)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_dfu = dfu;
 }
 
 void SimulatedUsbChip::SetKey(WORD key, const std::vector<WORD>& words)
@@ -110,6 +131,24 @@ WORD SimulatedUsbChip::UsbProductId() const
     return ProductId();
 }
 
+std::vector<SimulatedUsbChip::ResetRecord> SimulatedUsbChip::Resets() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_resets;
+}
+
+DWORD SimulatedUsbChip::ManifestationStart() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_manifestationStart;
+}
+
+int SimulatedUsbChip::DfuRequests() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_dfuRequests;
+}
+
 std::set<BYTE> SimulatedUsbChip::EverTakenFromDriver() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -124,9 +163,10 @@ std::set<BYTE> SimulatedUsbChip::TakenFromDriver() const
 
 // ---- Bus and handles ----
 
-bool SimulatedUsbChip::Describe(UsbDeviceDescription& device) const
+bool SimulatedUsbChip::Describe(UsbDeviceDescription& device)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    CatchUp();
     if (m_mode == Mode::Gone)
         return false;
     device.location = m_location;
@@ -140,6 +180,21 @@ bool SimulatedUsbChip::Describe(UsbDeviceDescription& device) const
     return true;
 }
 
+// A DFU interface with its functional descriptor (DFU 1.1, 4.1.3).
+UsbInterfaceInfo SimulatedUsbChip::DfuInterface(BYTE number, BYTE protocol) const
+{
+    UsbInterfaceInfo info = Interface(number, 0xFE, 0x01, protocol);
+    const BYTE attributes = (m_dfu.canDownload ? ATTRIBUTE_CAN_DOWNLOAD : 0) |
+                            (m_dfu.manifestationTolerant ? ATTRIBUTE_MANIFESTATION_TOLERANT : 0) |
+                            (m_dfu.willDetach ? ATTRIBUTE_WILL_DETACH : 0);
+    const WORD size = TRANSFER_SIZE;
+    const WORD detach = m_dfu.detachTimeoutMs;
+    std::vector<BYTE> functional = {9,          0x21,          attributes, LOBYTE(detach), HIBYTE(detach),
+                                    LOBYTE(size), HIBYTE(size), 0x10,       0x01};
+    (m_dfu.descriptorInAlternate ? info.alternateExtra : info.extra) = std::move(functional);
+    return info;
+}
+
 WORD SimulatedUsbChip::ProductId() const
 {
     return m_mode == Mode::Dfu ? static_cast<WORD>(m_runProductId | 0x8000) : m_runProductId;
@@ -150,9 +205,10 @@ bool SimulatedUsbChip::Reaches(int generation) const
     return m_mode != Mode::Gone && generation == m_generation;
 }
 
-UsbStatus SimulatedUsbChip::Open(int& generation) const
+UsbStatus SimulatedUsbChip::Open(int& generation)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    CatchUp();
     if (m_mode == Mode::Gone)
         return USB_GONE;
     if (m_faults.noAccess)
@@ -164,6 +220,7 @@ UsbStatus SimulatedUsbChip::Open(int& generation) const
 UsbStatus SimulatedUsbChip::Claim(int generation, BYTE number, bool takeFromKernelDriver)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    CatchUp();
     if (!Reaches(generation))
         return USB_GONE;
     const BYTE count = m_mode == Mode::Dfu ? 1 : 3;
@@ -194,65 +251,113 @@ void SimulatedUsbChip::Reenumerate(Mode mode)
     ++m_generation;
     m_eventBytes.clear();
     m_taken.clear();
+    m_appState = DFU_APP_IDLE;
+    ClearDownload();
+}
+
+void SimulatedUsbChip::CatchUp()
+{
+    if (m_mode == Mode::Run && m_appState == DFU_APP_DETACH)
+    {
+        if (m_dfu.willDetach && Elapsed(m_detachAt, m_dfu.reenumerateMs))
+            Reenumerate(m_faults.neverBackInDfuMode ? Mode::Gone : Mode::Dfu);
+        else if (!m_dfu.willDetach && Elapsed(m_detachAt, m_detachWindow + 1))
+            m_appState = DFU_APP_IDLE; // no reset in time: back to normal operation
+    }
+    if (m_mode != Mode::Dfu || !Elapsed(m_workAt, m_workMs))
+        return;
+    if (m_dfuState == DFU_DNBUSY)
+    {
+        m_dfuState = DFU_DNLOAD_SYNC;
+        m_blockWritten = true;
+    }
+    else if (m_dfuState == DFU_MANIFEST)
+    {
+        m_manifested = true;
+        m_dfuState = m_dfu.manifestationTolerant ? DFU_MANIFEST_SYNC : DFU_MANIFEST_WAIT_RESET;
+    }
+}
+
+void SimulatedUsbChip::Install()
+{
+    m_installed = m_received;
+    for (const auto& [key, words] : m_keysAfterManifest)
+        m_keys[key] = words;
 }
 
 UsbStatus SimulatedUsbChip::Reset(int generation)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    CatchUp();
     if (!Reaches(generation))
         return USB_GONE;
-    if (m_mode == Mode::Run && m_detachRequested)
+    const bool dfuMode = m_mode == Mode::Dfu;
+    m_resets.push_back({GetTickCount(), dfuMode, dfuMode ? m_dfuState : m_appState});
+    if (!dfuMode)
+        Reenumerate(m_appState != DFU_APP_DETACH ? Mode::Run
+                    : m_faults.neverBackInDfuMode ? Mode::Gone
+                                                  : Mode::Dfu);
+    else if (m_manifested)
     {
-        m_detachRequested = false;
-        ClearDownload();
-        Reenumerate(m_faults.neverBackInDfuMode ? Mode::Gone : Mode::Dfu);
-    }
-    else if (m_mode == Mode::Dfu && (m_dfuState == DFU_MANIFEST || m_dfuState == DFU_MANIFEST_WAIT_RESET))
-    {
-        m_installed = m_received;
-        for (const auto& [key, words] : m_keysAfterManifest)
-            m_keys[key] = words;
+        Install();
         Reenumerate(Mode::Run);
     }
-    else
-        Reenumerate(m_mode);
+    else // an image not completely manifested is not started
+        Reenumerate(Mode::Dfu);
     return USB_OK;
 }
 
 UsbStatus SimulatedUsbChip::InterruptRead(int generation, BYTE endpoint, BYTE* data, int length,
-                                          int& transferred)
+                                          int& transferred, unsigned timeoutMs, DWORD& waited)
 {
     transferred = 0;
+    waited = timeoutMs;
     std::lock_guard<std::mutex> lock(m_mutex);
+    CatchUp();
     if (!Reaches(generation))
         return USB_GONE;
     if (m_mode != Mode::Run || endpoint != EVENT_ENDPOINT || m_eventBytes.empty())
         return USB_TIMEOUT;
-    const size_t count =
-        std::min({PACKET_SIZE, m_eventBytes.size(), static_cast<size_t>(std::max(length, 0))});
+    const size_t packet = m_faults.psTrickle ? 1 : PACKET_SIZE;
+    const size_t count = std::min({packet, m_eventBytes.size(), static_cast<size_t>(std::max(length, 0))});
     std::copy(m_eventBytes.begin(), m_eventBytes.begin() + count, data);
     m_eventBytes.erase(m_eventBytes.begin(), m_eventBytes.begin() + count);
     transferred = static_cast<int>(count);
+    waited = m_faults.psTrickle && timeoutMs > 0 ? timeoutMs - 1 : 0;
     return USB_OK;
 }
 
 UsbStatus SimulatedUsbChip::Control(int generation, BYTE requestType, BYTE request, WORD value, WORD index,
-                                    BYTE* data, WORD length, int& transferred)
+                                    BYTE* data, WORD length, int& transferred, unsigned timeoutMs,
+                                    DWORD& waited)
 {
     transferred = 0;
+    waited = 0;
     std::lock_guard<std::mutex> lock(m_mutex);
+    CatchUp();
     if (!Reaches(generation))
         return USB_GONE;
-    if (requestType == HCI_REQUEST_TYPE && request == 0)
+    // The Bluetooth USB transport: HCI commands go to wIndex 0.
+    if (requestType == HCI_REQUEST_TYPE && request == 0 && index == 0)
     {
         UsbStatus status = HciCommand(data, length);
         transferred = status == USB_OK ? length : 0;
         return status;
     }
     const BYTE dfuInterface = m_mode == Mode::Dfu ? 0 : RUN_TIME_DFU_INTERFACE;
-    if ((requestType == DFU_REQUEST_OUT || requestType == DFU_REQUEST_IN) && index == dfuInterface)
-        return DfuRequest(request, value, data, length, transferred);
-    return USB_STALL;
+    if ((requestType & REQUEST_TYPE_MASK) != CLASS_INTERFACE_REQUEST || index != dfuInterface)
+        return USB_STALL;
+    ++m_dfuRequests;
+    if (m_mode == Mode::Dfu && IsSilent())
+    {
+        waited = timeoutMs;
+        return USB_TIMEOUT;
+    }
+    if (((requestType & DIRECTION_IN) != 0) != IsInRequest(request))
+        return m_mode == Mode::Dfu ? Stall(ERR_STALLED_PACKET) : USB_STALL;
+    if (m_mode == Mode::Run)
+        return RunTimeRequest(request, value, data, length, transferred);
+    return DfuRequest(request, value, data, length, transferred);
 }
 
 // ---- Persistent store over HCI ----
@@ -263,11 +368,37 @@ UsbStatus SimulatedUsbChip::HciCommand(const BYTE* data, WORD length)
         data[2] != length - 3 || data[3] != 0xC2)
         return USB_STALL;
     std::vector<BYTE> pdu(data + 4, data + length);
-    if (pdu.size() < 16 || WordAt(pdu, 2) * 2u != pdu.size() || WordAt(pdu, 6) != 0x7003)
+    if (pdu.size() < 16 || WordAt(pdu, 2) * 2u != pdu.size() ||
+        (WordAt(pdu, 6) != VARID_PS && WordAt(pdu, 6) != VARID_PS_SIZE))
         return USB_STALL;
     if (!m_faults.psNoAnswer)
         AnswerPersistentStore(std::move(pdu));
     return USB_OK;
+}
+
+// The size of a key (varid PS size): the key, then its length in words.
+void SimulatedUsbChip::AnswerSize(std::vector<BYTE>& pdu)
+{
+    auto found = m_keys.find(WordAt(pdu, 10));
+    if (found != m_keys.end())
+        PutWordAt(pdu, 12, static_cast<WORD>(found->second.size()));
+}
+
+// A read (varid PS): key, length, stores, then as many value words as asked.
+void SimulatedUsbChip::AnswerRead(std::vector<BYTE>& pdu, WORD& status)
+{
+    const WORD key = WordAt(pdu, 10);
+    if (!m_keys.count(key))
+    {
+        status = STATUS_NO_VALUE;
+        return;
+    }
+    const std::vector<WORD>& stored = m_keys[key];
+    const WORD words = WordAt(pdu, 12);
+    const WORD carried = static_cast<WORD>(std::min<size_t>(stored.size(), words));
+    for (WORD i = 0; i < carried && 16u + 2 * i + 1 < pdu.size(); ++i)
+        PutWordAt(pdu, 16 + 2 * i, stored[i]);
+    PutWordAt(pdu, 12, static_cast<WORD>(carried + m_faults.psLengthDelta));
 }
 
 void SimulatedUsbChip::AnswerPersistentStore(std::vector<BYTE> pdu)
@@ -276,7 +407,13 @@ void SimulatedUsbChip::AnswerPersistentStore(std::vector<BYTE> pdu)
     const WORD key = WordAt(pdu, 10);
     const WORD words = WordAt(pdu, 12);
     WORD status = 0;
-    if (type == 0x0002)
+    if (WordAt(pdu, 6) == VARID_PS_SIZE)
+    {
+        if (!m_keys.count(key))
+            status = STATUS_NO_VALUE;
+        AnswerSize(pdu);
+    }
+    else if (type == 0x0002)
     {
         std::vector<WORD> value(words);
         for (WORD i = 0; i < words && 16u + 2 * i + 1 < pdu.size(); ++i)
@@ -284,16 +421,8 @@ void SimulatedUsbChip::AnswerPersistentStore(std::vector<BYTE> pdu)
         if (!m_faults.psErrorStatus)
             m_keys[key] = value;
     }
-    else if (m_keys.count(key))
-    {
-        const std::vector<WORD>& stored = m_keys[key];
-        const WORD carried = static_cast<WORD>(std::min<size_t>(stored.size(), words));
-        for (WORD i = 0; i < carried; ++i)
-            PutWordAt(pdu, 16 + 2 * i, stored[i]);
-        PutWordAt(pdu, 12, static_cast<WORD>(carried + m_faults.psLengthDelta));
-    }
     else
-        status = STATUS_NO_VALUE;
+        AnswerRead(pdu, status);
     PutWordAt(pdu, 0, 0x0001);
     PutWordAt(pdu, 8, m_faults.psErrorStatus ? STATUS_ERROR : status);
     if (m_faults.psWrongSequence)
@@ -316,6 +445,9 @@ void SimulatedUsbChip::ClearDownload()
     m_dfuStatus = 0;
     m_received.clear();
     m_nextBlock = 0;
+    m_blockWritten = false;
+    m_manifested = false;
+    m_workMs = 0;
 }
 
 UsbStatus SimulatedUsbChip::Stall(BYTE status)
@@ -325,30 +457,78 @@ UsbStatus SimulatedUsbChip::Stall(BYTE status)
     return USB_STALL;
 }
 
-UsbStatus SimulatedUsbChip::DfuRequest(BYTE request, WORD value, BYTE* data, WORD length, int& transferred)
+bool SimulatedUsbChip::IsSilent() const
 {
-    if (m_mode == Mode::Run)
-    {
-        if (request != 0) // only DFU_DETACH in run mode
-            return USB_STALL;
-        m_detachRequested = true;
-        return USB_OK;
-    }
+    return m_dfuState == DFU_MANIFEST_WAIT_RESET ||
+           (m_dfuState == DFU_MANIFEST && m_dfu.silentAfterLastBlock) ||
+           (m_faults.dfuSilentInManifest && (m_dfuState == DFU_MANIFEST || m_manifested));
+}
+
+void SimulatedUsbChip::BeginWork(BYTE state, DWORD milliseconds)
+{
+    m_dfuState = state;
+    m_workAt = GetTickCount();
+    m_workMs = milliseconds;
+}
+
+// The run-time DFU interface: DFU_DETACH starts the detach timeout (the
+// shorter of the host's and the chip's); DFU_GETSTATUS and DFU_GETSTATE answer.
+UsbStatus SimulatedUsbChip::RunTimeRequest(BYTE request, WORD value, BYTE* data, WORD length,
+                                           int& transferred)
+{
     switch (request)
     {
-    case 1:
-        return DfuDownload(value, data, length);
-    case 3:
+    case DFU_DETACH:
+        m_appState = DFU_APP_DETACH;
+        m_detachAt = GetTickCount();
+        m_detachWindow = std::min(value, m_dfu.detachTimeoutMs);
+        return USB_OK;
+    case DFU_GETSTATUS:
         if (length < 6)
             return USB_STALL;
-        DfuStatusAnswer(data);
+        std::fill(data, data + 6, BYTE(0));
+        data[4] = m_appState;
         transferred = 6;
         return USB_OK;
-    case 4:
-    case 6:
-        ClearDownload();
+    case DFU_GETSTATE:
+        if (length < 1)
+            return USB_STALL;
+        data[0] = m_appState;
+        transferred = 1;
         return USB_OK;
     default:
+        return USB_STALL;
+    }
+}
+
+UsbStatus SimulatedUsbChip::DfuRequest(BYTE request, WORD value, BYTE* data, WORD length, int& transferred)
+{
+    // Busy with its work, the chip takes no request (DFU 1.1, A.2.5 and A.2.7).
+    if (m_dfuState == DFU_DNBUSY || m_dfuState == DFU_MANIFEST)
+        return Stall(ERR_STALLED_PACKET);
+    switch (request)
+    {
+    case DFU_DNLOAD:
+        return DfuDownload(value, data, length);
+    case DFU_GETSTATUS:
+        return DfuGetStatus(data, length, transferred);
+    case DFU_GETSTATE:
+        if (length < 1)
+            return Stall(ERR_STALLED_PACKET);
+        data[0] = m_dfuState;
+        transferred = 1;
+        return USB_OK;
+    case DFU_CLRSTATUS:
+        if (m_dfuState != DFU_ERROR)
+            return Stall(ERR_STALLED_PACKET);
+        ClearDownload();
+        return USB_OK;
+    case DFU_ABORT:
+        if (m_dfuState != DFU_IDLE && m_dfuState != DFU_DNLOAD_IDLE && m_dfuState != DFU_UPLOAD_IDLE)
+            return Stall(ERR_STALLED_PACKET);
+        ClearDownload();
+        return USB_OK;
+    default: // DFU_DETACH in DFU mode, DFU_UPLOAD (not offered) and unknown requests
         return Stall(ERR_STALLED_PACKET);
     }
 }
@@ -360,57 +540,72 @@ UsbStatus SimulatedUsbChip::DfuDownload(WORD block, const BYTE* data, WORD lengt
         Reenumerate(Mode::Gone);
         return USB_GONE;
     }
-    if (m_faults.dfuStall || block != m_nextBlock)
+    if (m_faults.dfuStall || !m_dfu.canDownload || block != m_nextBlock)
         return Stall(ERR_STALLED_PACKET);
     if (length == 0)
     {
         if (m_dfuState != DFU_DNLOAD_IDLE)
             return Stall(ERR_STALLED_PACKET);
-        m_dfuState = DFU_MANIFEST_SYNC;
+        m_manifestationStart = GetTickCount();
+        if (m_dfu.silentAfterLastBlock)
+            BeginWork(DFU_MANIFEST, m_lastPollTimeout);
+        else
+            m_dfuState = DFU_MANIFEST_SYNC;
         return USB_OK;
     }
     if ((m_dfuState != DFU_IDLE && m_dfuState != DFU_DNLOAD_IDLE) || length > TRANSFER_SIZE)
         return Stall(ERR_STALLED_PACKET);
     m_received.append(reinterpret_cast<const char*>(data), length);
     m_dfuState = DFU_DNLOAD_SYNC;
+    m_blockWritten = false;
     ++m_nextBlock;
     return USB_OK;
 }
 
-void SimulatedUsbChip::DfuStatusAnswer(BYTE* data)
+DWORD SimulatedUsbChip::NextStatusState()
 {
-    DWORD poll = 0;
     switch (m_dfuState)
     {
     case DFU_DNLOAD_SYNC:
-        if (m_faults.dfuErrorAtBlock == m_nextBlock - 1)
+        if (m_blockWritten)
+            m_dfuState = DFU_DNLOAD_IDLE;
+        else if (m_faults.dfuErrorAtBlock == m_nextBlock - 1)
         {
             m_dfuState = DFU_ERROR;
             m_dfuStatus = ERR_WRITE;
         }
         else
         {
-            m_dfuState = DFU_DNBUSY;
-            poll = POLL_TIMEOUT_MS;
+            m_lastPollTimeout = m_nextBlock == 1 ? m_dfu.eraseMs : m_dfu.blockMs;
+            BeginWork(DFU_DNBUSY, m_lastPollTimeout);
+            return m_lastPollTimeout;
         }
-        break;
-    case DFU_DNBUSY:
-        m_dfuState = DFU_DNLOAD_IDLE;
-        break;
+        return 0;
     case DFU_MANIFEST_SYNC:
-        m_dfuState = DFU_MANIFEST;
-        poll = POLL_TIMEOUT_MS;
-        break;
-    case DFU_MANIFEST:
-        m_dfuState = DFU_MANIFEST_WAIT_RESET;
-        break;
+        if (m_manifested) // tolerant, and done
+            m_dfuState = DFU_IDLE;
+        else
+        {
+            BeginWork(DFU_MANIFEST, m_dfu.manifestMs);
+            return m_dfu.manifestMs;
+        }
+        return 0;
     default:
-        break;
+        return 0;
     }
+}
+
+UsbStatus SimulatedUsbChip::DfuGetStatus(BYTE* data, WORD length, int& transferred)
+{
+    if (length < 6)
+        return Stall(ERR_STALLED_PACKET);
+    const DWORD poll = NextStatusState();
     data[0] = m_dfuStatus;
     data[1] = LOBYTE(poll);
     data[2] = HIBYTE(poll);
     data[3] = LOBYTE(poll >> 16);
     data[4] = m_dfuState;
     data[5] = 0;
+    transferred = 6;
+    return USB_OK;
 }

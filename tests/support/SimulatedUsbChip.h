@@ -1,12 +1,22 @@
 // A simulated headset on the USB bus as the DFU library's USB backend sees it:
 // in run mode a Bluetooth HCI interface (0) whose vendor commands carry the
 // chip's persistent-store requests, a second HCI interface (1) and a run-time
-// DFU interface (2); in DFU mode one DFU interface (0) with the DFU 1.1 state
-// machine. DFU_DETACH and a USB reset bring it back in DFU mode with its
-// product id plus 0x8000; the zero-length block, manifestation and a reset
-// install the downloaded image and bring it back in run mode, where the keys
-// given with SetKeysAfterManifest replace the stored ones (the new firmware's
-// values). Every re-enumeration breaks the open handles (USB_GONE).
+// DFU interface (2); in DFU mode one DFU interface (0). DFU_DETACH and a USB
+// reset within the detach timeout (or, for a chip that detaches by itself,
+// the chip on its own) bring it back in DFU mode with its product id plus
+// 0x8000; a completed manifestation and its reset install the downloaded
+// image and bring it back in run mode, where the keys given with
+// SetKeysAfterManifest replace the stored ones (the new firmware's values).
+// Every re-enumeration breaks the open handles (USB_GONE).
+//
+// The DFU function is as strict as USB DFU 1.1 allows: requests are checked
+// for direction, interface and state (appendix A's state table; anything the
+// table does not allow stalls and, in DFU mode, enters dfuERROR), a
+// DFU_GETSTATUS before the bwPollTimeout it asked for has passed stalls, a
+// chip that is not manifestation tolerant goes silent in
+// dfuMANIFEST-WAIT-RESET, and a reset before manifestation is complete
+// installs nothing. Time is the platform clock's; a request the chip does not
+// answer lets its timeout pass on it.
 //
 // Answers to persistent-store requests come in 16-byte interrupt packets, as
 // on a real HCI interrupt endpoint.
@@ -39,6 +49,29 @@ public:
         int dfuErrorAtBlock = -1;        // DFU_GETSTATUS after this block reports a write error
         bool neverBackInDfuMode = false; // leaves the bus after DFU_DETACH and never comes back
         int unplugAtBlock = -1;          // leaves the bus when this block arrives
+        bool psTrickle = false;          // every interrupt read brings one byte, late in its timeout
+        bool dfuSilentInManifest = false; // answers nothing from dfuMANIFEST on, even when tolerant
+    };
+    // The DFU function: its functional descriptor and how long its work takes.
+    struct Dfu
+    {
+        bool canDownload = true;
+        bool manifestationTolerant = false;
+        bool willDetach = false;            // re-enumerates in DFU mode by itself after DFU_DETACH
+        bool descriptorInAlternate = false; // the functional descriptor follows alternate setting 1 only
+        bool silentAfterLastBlock = false;  // answers nothing after the zero-length block
+        WORD detachTimeoutMs = 1000;
+        DWORD blockMs = 20;        // bwPollTimeout of writing a block
+        DWORD eraseMs = 20;        // of the first block, which erases the flash
+        DWORD manifestMs = 20;     // of manifestation (a silent chip takes its last bwPollTimeout)
+        DWORD reenumerateMs = 200; // a self-detaching chip's time from DFU_DETACH to DFU mode
+    };
+    // A USB reset as the chip saw it.
+    struct ResetRecord
+    {
+        DWORD at;     // tick count of the platform clock
+        bool dfuMode; // the mode it was in
+        BYTE state;   // its DFU state then (appIDLE or appDETACH in run mode)
     };
 
     static constexpr WORD TRANSFER_SIZE = 256;
@@ -48,6 +81,7 @@ public:
 
     // --- Set-up ---
     void SetFaults(const Faults& faults);
+    void SetDfu(const Dfu& dfu);
     void SetKey(WORD key, const std::vector<WORD>& words);
     // 8-bit text, padded with a zero byte to whole words.
     void SetKeyBytes(WORD key, const std::string& bytes);
@@ -62,18 +96,26 @@ public:
     const std::string& Location() const;
     WORD VendorId() const;
     WORD UsbProductId() const;
+    std::vector<ResetRecord> Resets() const;
+    // The tick count at which the zero-length block started manifestation.
+    DWORD ManifestationStart() const;
+    // How many DFU class requests reached the chip.
+    int DfuRequests() const;
     // Interfaces that a kernel driver was asked to let go of, and those still let go.
     std::set<BYTE> EverTakenFromDriver() const;
     std::set<BYTE> TakenFromDriver() const;
 
     // --- The bus's and the handles' side ---
-    bool Describe(UsbDeviceDescription& device) const;
-    UsbStatus Open(int& generation) const;
+    // A transfer's waited receives the time it took on the chip's side, which
+    // the handle lets pass on the clock.
+    bool Describe(UsbDeviceDescription& device);
+    UsbStatus Open(int& generation);
     UsbStatus Claim(int generation, BYTE number, bool takeFromKernelDriver);
     void Release(BYTE number, bool givenBack);
     UsbStatus Control(int generation, BYTE requestType, BYTE request, WORD value, WORD index, BYTE* data,
-                      WORD length, int& transferred);
-    UsbStatus InterruptRead(int generation, BYTE endpoint, BYTE* data, int length, int& transferred);
+                      WORD length, int& transferred, unsigned timeoutMs, DWORD& waited);
+    UsbStatus InterruptRead(int generation, BYTE endpoint, BYTE* data, int length, int& transferred,
+                            unsigned timeoutMs, DWORD& waited);
     UsbStatus Reset(int generation);
 
 private:
@@ -86,13 +128,25 @@ private:
 
     // The product id it shows in its mode now.
     WORD ProductId() const;
+    UsbInterfaceInfo DfuInterface(BYTE number, BYTE protocol) const;
     bool Reaches(int generation) const;
     void Reenumerate(Mode mode);
+    // Moves the chip on to what the time passed since its last request made of it.
+    void CatchUp();
     UsbStatus HciCommand(const BYTE* data, WORD length);
     void AnswerPersistentStore(std::vector<BYTE> pdu);
+    void AnswerSize(std::vector<BYTE>& pdu);
+    void AnswerRead(std::vector<BYTE>& pdu, WORD& status);
+    UsbStatus RunTimeRequest(BYTE request, WORD value, BYTE* data, WORD length, int& transferred);
     UsbStatus DfuRequest(BYTE request, WORD value, BYTE* data, WORD length, int& transferred);
     UsbStatus DfuDownload(WORD block, const BYTE* data, WORD length);
-    void DfuStatusAnswer(BYTE* data);
+    UsbStatus DfuGetStatus(BYTE* data, WORD length, int& transferred);
+    // The state a DFU_GETSTATUS moves to, with the bwPollTimeout it asks for.
+    DWORD NextStatusState();
+    // Starts work that keeps the chip busy (dfuDNBUSY, dfuMANIFEST) for milliseconds.
+    void BeginWork(BYTE state, DWORD milliseconds);
+    bool IsSilent() const;
+    void Install();
     // Back to dfuIDLE with nothing received.
     void ClearDownload();
     UsbStatus Stall(BYTE status);
@@ -100,6 +154,7 @@ private:
     const std::string m_location;
     mutable std::mutex m_mutex;
     Faults m_faults;
+    Dfu m_dfu;
     WORD m_vendorId;
     WORD m_runProductId;
     Mode m_mode = Mode::Run;
@@ -111,10 +166,20 @@ private:
     std::set<BYTE> m_everTaken;
     std::set<BYTE> m_taken;
 
+    BYTE m_appState = 0; // appIDLE or appDETACH
+    DWORD m_detachAt = 0;
+    DWORD m_detachWindow = 0; // the detach timeout the host and the chip agree on
     BYTE m_dfuState = 0;
     BYTE m_dfuStatus = 0;
-    bool m_detachRequested = false;
+    DWORD m_workAt = 0; // when the work of dfuDNBUSY or dfuMANIFEST began
+    DWORD m_workMs = 0;
+    DWORD m_lastPollTimeout = 0;
+    bool m_blockWritten = false;
+    bool m_manifested = false;
     WORD m_nextBlock = 0;
     std::string m_received;
     std::string m_installed;
+    std::vector<ResetRecord> m_resets;
+    DWORD m_manifestationStart = 0;
+    int m_dfuRequests = 0;
 };

@@ -1,5 +1,6 @@
 #include "tests/support/SimulatedUsbHandle.h"
 
+#include "platform/core/Clock.h"
 #include "tests/support/SimulatedUsbBus.h"
 
 #include <utility>
@@ -26,16 +27,24 @@ UsbStatus SimulatedUsbHandle::ClaimInterface(BYTE number, bool takeFromKernelDri
 }
 
 UsbStatus SimulatedUsbHandle::ControlTransfer(BYTE requestType, BYTE request, WORD value, WORD index,
-                                              BYTE* data, WORD length, int& transferred, unsigned)
+                                              BYTE* data, WORD length, int& transferred, unsigned timeoutMs)
 {
     m_bus.Pace();
-    return m_chip->Control(m_generation, requestType, request, value, index, data, length, transferred);
+    DWORD waited = 0;
+    UsbStatus status = m_chip->Control(m_generation, requestType, request, value, index, data, length,
+                                       transferred, timeoutMs, waited);
+    Sleep(waited);
+    return status;
 }
 
-UsbStatus SimulatedUsbHandle::InterruptRead(BYTE endpoint, BYTE* data, int length, int& transferred, unsigned)
+UsbStatus SimulatedUsbHandle::InterruptRead(BYTE endpoint, BYTE* data, int length, int& transferred,
+                                            unsigned timeoutMs)
 {
     m_bus.Pace();
-    return m_chip->InterruptRead(m_generation, endpoint, data, length, transferred);
+    DWORD waited = 0;
+    UsbStatus status = m_chip->InterruptRead(m_generation, endpoint, data, length, transferred, timeoutMs, waited);
+    Sleep(waited);
+    return status;
 }
 
 UsbStatus SimulatedUsbHandle::Reset()

@@ -1,6 +1,7 @@
 // An open simulated USB chip: every call goes, at the bus's pace, to the chip
 // with the generation the handle was opened in, so a chip that re-enumerated
-// answers USB_GONE. Interfaces taken from the kernel driver are given back on
+// answers USB_GONE; the time a transfer took on the chip passes on the platform
+// clock. Interfaces taken from the kernel driver are given back on
 // close.
 #pragma once
 
