@@ -5,6 +5,7 @@
 #include "platform/dfu/DFUTransportCOM.h"
 #include "platform/dfu/DFUTransportUSB.h"
 #include "platform/dfu/DfuFile.h"
+#include "platform/dfu/UsbDfuInterfaces.h"
 #include "tests/dfu/CallbackRecorder.h"
 #include "tests/dfu/OpenTransport.h"
 #include "tests/support/FakeClock.h"
@@ -206,6 +207,45 @@ TEST_F(UsbDfuBackendTest, APresentButLockedDeviceIsToldApartFromNoDevice)
     EXPECT_EQ(Names().size(), 1u) << "listed without opening it";
     EXPECT_EQ(Connect().GetCode(), Result::NO_ACCESS);
     EXPECT_TRUE(chip.EverTakenFromDriver().empty());
+}
+
+// The functional descriptor wherever devices put it: after the interface,
+// after another alternate setting, or among the configuration's descriptors.
+TEST(UsbDfuInterfaces, TheFunctionalDescriptorIsFoundWhereverTheDeviceDescribesIt)
+{
+    const std::vector<BYTE> functional = {9, 0x21, 0x0D, 0xF4, 0x01, 0x00, 0x04, 0x10, 0x01};
+    const std::vector<BYTE> other = {5, 0x24, 1, 2, 3}; // another class-specific descriptor
+    struct Place
+    {
+        const char* name;
+        std::vector<BYTE> extra, alternateExtra, configurationExtra;
+        bool found;
+    };
+    std::vector<BYTE> otherThenFunctional = other;
+    otherThenFunctional.insert(otherThenFunctional.end(), functional.begin(), functional.end());
+    const std::vector<Place> places = {
+        {"after the interface", functional, {}, {}, true},
+        {"after alternate setting 1", other, otherThenFunctional, {}, true},
+        {"in the configuration", {}, {}, functional, true},
+        {"nowhere", other, other, other, false},
+        {"cut short", {functional.begin(), functional.begin() + 6}, {}, functional, false},
+    };
+    for (const Place& place : places)
+    {
+        SCOPED_TRACE(place.name);
+        UsbDeviceDescription device;
+        device.configurationExtra = place.configurationExtra;
+        UsbInterfaceInfo dfu;
+        dfu.extra = place.extra;
+        dfu.alternateExtra = place.alternateExtra;
+        DfuFunctionalDescriptor descriptor;
+        EXPECT_EQ(ReadFunctionalDescriptor(device, dfu, descriptor), place.found);
+        if (!place.found)
+            continue;
+        EXPECT_EQ(descriptor.attributes, 0x0D);
+        EXPECT_EQ(descriptor.detachTimeout, 500);
+        EXPECT_EQ(descriptor.transferSize, 1024);
+    }
 }
 
 // ---- The DFU procedure ----

@@ -96,6 +96,76 @@ INSTANTIATE_TEST_SUITE_P(UsbDfuRoad, UsbUpdateFaultTest, ::testing::Values(
     RowName());
 // clang-format on
 
+struct ChipVariant
+{
+    const char* name;
+    SimulatedUsbChip::Dfu dfu;
+};
+
+class UsbChipVariantTest : public UsbDfuRoadTest, public ::testing::WithParamInterface<ChipVariant>
+{
+};
+
+// Every variant of a chip that keeps to USB DFU 1.1 is updated through the
+// window: the bar is full only once the chip answers in run mode again, and
+// the chip is never reset before its manifestation is done.
+TEST_P(UsbChipVariantTest, IsUpdatedAndTheBarFillsOnlyBackInRunMode)
+{
+    const ChipVariant& row = GetParam();
+    SimulatedUsbChip& chip = AttachTarget();
+    chip.SetDfu(row.dfu);
+    ReachUpdatePage();
+    ChooseFile("YORSKE#4D10", std::string(2000, 'n') + "new firmware");
+    Click(IDC_ACTION);
+    ASSERT_TRUE(m_main.m_busy);
+    RunToEnd(m_main.m_updatePage.m_job, &chip);
+    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+    EXPECT_EQ(m_main.m_progressPercent, 100);
+    EXPECT_FALSE(m_fullWhileNotInRunMode);
+    const std::string file = m_files.ReadFile("update.dfu");
+    EXPECT_EQ(chip.InstalledImage(), file.substr(0, file.size() - DfuFile::SUFFIX_SIZE));
+    EXPECT_FALSE(chip.InDfuMode());
+    const DWORD manifestation = row.dfu.silentAfterLastBlock ? row.dfu.blockMs : row.dfu.manifestMs;
+    for (const SimulatedUsbChip::ResetRecord& reset : chip.Resets())
+    {
+        if (reset.dfuMode)
+            EXPECT_GE(reset.at - chip.ManifestationStart(), manifestation) << "reset before the time asked";
+        else
+            EXPECT_FALSE(row.dfu.willDetach) << "a self-detaching chip is not reset";
+    }
+    EXPECT_FALSE(m_main.m_busy);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(UsbDfuRoad, UsbChipVariantTest, ::testing::Values(
+    ChipVariant{"Plain",                 {}},
+    ChipVariant{"ManifestationTolerant", {.manifestationTolerant = true}},
+    ChipVariant{"SelfDetaching",         {.willDetach = true}},
+    ChipVariant{"LongErase",             {.eraseMs = 6000}},
+    ChipVariant{"LongManifestation",     {.manifestMs = 8000}},
+    ChipVariant{"DescriptorInAlternate", {.descriptorInAlternate = true}},
+    ChipVariant{"SilentAfterLastBlock",  {.silentAfterLastBlock = true, .blockMs = 2500}}),
+    RowName());
+// clang-format on
+
+TEST_F(UsbDfuRoadTest, AChipThatCannotDownloadFailsWithNothingSent)
+{
+    SimulatedUsbChip& chip = AttachTarget();
+    chip.SetDfu({.canDownload = false});
+    ReachUpdatePage();
+    ChooseFile("YORSKE#4D10", std::string(2000, 'n'));
+    Click(IDC_ACTION);
+    RunToEnd(m_main.m_updatePage.m_job);
+    EXPECT_EQ(StatusLine(), "Failed to update firmware. Cannot get device");
+    EXPECT_FALSE(m_main.m_statusIsNormal);
+    EXPECT_NE(m_main.m_progressPercent, 100);
+    EXPECT_TRUE(m_boxes.empty());
+    EXPECT_EQ(chip.DfuRequests(), 0);
+    EXPECT_TRUE(chip.Resets().empty());
+    EXPECT_FALSE(chip.InDfuMode());
+    EXPECT_FALSE(m_main.m_busy);
+}
+
 struct RecognitionFault
 {
     const char* name;
