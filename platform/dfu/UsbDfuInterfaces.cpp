@@ -75,8 +75,8 @@ Found FindFunctional(const std::vector<BYTE>& extra, DfuFunctionalDescriptor& de
 bool ReadFunctionalDescriptor(const UsbDeviceDescription& device, const UsbInterfaceInfo& dfuInterface,
                               DfuFunctionalDescriptor& descriptor)
 {
-    for (const std::vector<BYTE>* extra : {&dfuInterface.extra, &dfuInterface.alternateExtra,
-                                           &device.configurationExtra})
+    for (const std::vector<BYTE>* extra :
+         {&dfuInterface.extra, &dfuInterface.alternateExtra, &device.configurationExtra})
     {
         const Found found = FindFunctional(*extra, descriptor);
         if (found != Found::No)

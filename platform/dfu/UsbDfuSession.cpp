@@ -227,7 +227,8 @@ bool UsbDfuSession::Pause(DWORD milliseconds)
 
 bool UsbDfuSession::PauseUntil(DWORD since, DWORD milliseconds)
 {
-    for (DWORD slept = GetTickCount() - since; slept < milliseconds && !m_stop; slept = GetTickCount() - since)
+    for (DWORD slept = GetTickCount() - since; slept < milliseconds && !m_stop;
+         slept = GetTickCount() - since)
         Sleep(std::min(POLL_INTERVAL_MS, milliseconds - slept));
     return !m_stop;
 }
@@ -426,7 +427,8 @@ Result UsbDfuSession::AwaitManifestation(DfuControl& control, const DfuFunctiona
         if (left)
             return Result();
         if (transfer != USB_OK)
-            return PauseUntil(askedAt, pollTimeout) ? Result() : Result(Result::NO_ANSWER, "The step was abandoned");
+            return PauseUntil(askedAt, pollTimeout) ? Result()
+                                                    : Result(Result::NO_ANSWER, "The step was abandoned");
         if (status.status != 0 || status.state == DFU_ERROR)
             return DeviceError(control, status);
         if (status.state == DFU_IDLE || (!tolerant && status.state == DFU_MANIFEST_WAIT_RESET))

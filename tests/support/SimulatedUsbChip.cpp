@@ -189,8 +189,8 @@ UsbInterfaceInfo SimulatedUsbChip::DfuInterface(BYTE number, BYTE protocol) cons
                             (m_dfu.willDetach ? ATTRIBUTE_WILL_DETACH : 0);
     const WORD size = TRANSFER_SIZE;
     const WORD detach = m_dfu.detachTimeoutMs;
-    std::vector<BYTE> functional = {9,          0x21,          attributes, LOBYTE(detach), HIBYTE(detach),
-                                    LOBYTE(size), HIBYTE(size), 0x10,       0x01};
+    std::vector<BYTE> functional = {
+        9, 0x21, attributes, LOBYTE(detach), HIBYTE(detach), LOBYTE(size), HIBYTE(size), 0x10, 0x01};
     (m_dfu.descriptorInAlternate ? info.alternateExtra : info.extra) = std::move(functional);
     return info;
 }
@@ -294,7 +294,7 @@ UsbStatus SimulatedUsbChip::Reset(int generation)
     const bool dfuMode = m_mode == Mode::Dfu;
     m_resets.push_back({GetTickCount(), dfuMode, dfuMode ? m_dfuState : m_appState});
     if (!dfuMode)
-        Reenumerate(m_appState != DFU_APP_DETACH ? Mode::Run
+        Reenumerate(m_appState != DFU_APP_DETACH  ? Mode::Run
                     : m_faults.neverBackInDfuMode ? Mode::Gone
                                                   : Mode::Dfu);
     else if (m_manifested)

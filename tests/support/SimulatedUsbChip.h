@@ -37,19 +37,19 @@ class SimulatedUsbChip
 public:
     struct Faults
     {
-        bool noAccess = false;           // opening is refused: no permission
-        bool psNoAnswer = false;         // persistent-store requests are taken and never answered
-        bool psWrongSequence = false;    // answers carry another sequence number
-        bool psErrorStatus = false;      // answers carry a status other than OK
-        bool psStall = false;            // the HCI command is stalled
-        bool psNoiseFirst = false;       // another event comes before every answer
-        int psLengthDelta = 0;           // added to the length field of read answers
-        int psCutBytes = 0;              // answers lose this many bytes at their end
-        bool dfuStall = false;           // DFU_DNLOAD is stalled (the device goes to dfuERROR)
-        int dfuErrorAtBlock = -1;        // DFU_GETSTATUS after this block reports a write error
-        bool neverBackInDfuMode = false; // leaves the bus after DFU_DETACH and never comes back
-        int unplugAtBlock = -1;          // leaves the bus when this block arrives
-        bool psTrickle = false;          // every interrupt read brings one byte, late in its timeout
+        bool noAccess = false;            // opening is refused: no permission
+        bool psNoAnswer = false;          // persistent-store requests are taken and never answered
+        bool psWrongSequence = false;     // answers carry another sequence number
+        bool psErrorStatus = false;       // answers carry a status other than OK
+        bool psStall = false;             // the HCI command is stalled
+        bool psNoiseFirst = false;        // another event comes before every answer
+        int psLengthDelta = 0;            // added to the length field of read answers
+        int psCutBytes = 0;               // answers lose this many bytes at their end
+        bool dfuStall = false;            // DFU_DNLOAD is stalled (the device goes to dfuERROR)
+        int dfuErrorAtBlock = -1;         // DFU_GETSTATUS after this block reports a write error
+        bool neverBackInDfuMode = false;  // leaves the bus after DFU_DETACH and never comes back
+        int unplugAtBlock = -1;           // leaves the bus when this block arrives
+        bool psTrickle = false;           // every interrupt read brings one byte, late in its timeout
         bool dfuSilentInManifest = false; // answers nothing from dfuMANIFEST on, even when tolerant
     };
     // The DFU function: its functional descriptor and how long its work takes.

@@ -42,7 +42,8 @@ UsbStatus SimulatedUsbHandle::InterruptRead(BYTE endpoint, BYTE* data, int lengt
 {
     m_bus.Pace();
     DWORD waited = 0;
-    UsbStatus status = m_chip->InterruptRead(m_generation, endpoint, data, length, transferred, timeoutMs, waited);
+    UsbStatus status =
+        m_chip->InterruptRead(m_generation, endpoint, data, length, transferred, timeoutMs, waited);
     Sleep(waited);
     return status;
 }
