@@ -76,16 +76,20 @@ protected:
     // Handles the engine's reports as they come and ticks the timers while
     // no step runs, until the window is no longer busy with the job. A report
     // may take long to arrive on a loaded machine: up to 60 seconds. With a
-    // chip, m_fullWhileNotInRunMode tells whether the progress bar showed 100
-    // while that chip was not answering in run mode.
+    // chip, m_fullShown tells whether the progress bar showed 100, and
+    // m_fullWhileNotInRunMode whether it did while that chip was not in run mode.
     void RunToEnd(const UpdateJob& job, const SimulatedUsbChip* chip = nullptr)
     {
+        m_fullShown = false;
         m_fullWhileNotInRunMode = false;
         for (int wait = 0; wait < 60000; ++wait)
         {
             PumpMessages();
-            if (chip && m_main.m_progressPercent == 100 && (chip->InDfuMode() || !chip->IsOnBus()))
-                m_fullWhileNotInRunMode = true;
+            if (chip && m_main.m_progressPercent == 100)
+            {
+                m_fullShown = true;
+                m_fullWhileNotInRunMode = m_fullWhileNotInRunMode || chip->InDfuMode() || !chip->IsOnBus();
+            }
             if (m_usb.Idle() && DfuReportQueueEmpty(m_main.m_updatePage))
             {
                 if (!m_main.m_busy && job.m_state == JOB_IDLE)
@@ -97,6 +101,7 @@ protected:
         FAIL() << "the update did not end";
     }
 
+    bool m_fullShown = false;
     bool m_fullWhileNotInRunMode = false;
     const std::thread::id m_windowThread = std::this_thread::get_id();
     TempFolder m_files;

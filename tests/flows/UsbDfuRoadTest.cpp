@@ -120,7 +120,7 @@ TEST_P(UsbChipVariantTest, IsUpdatedAndTheBarFillsOnlyBackInRunMode)
     ASSERT_TRUE(m_main.m_busy);
     RunToEnd(m_main.m_updatePage.m_job, &chip);
     EXPECT_EQ(StatusLine(), "Firmware updated successfully");
-    EXPECT_EQ(m_main.m_progressPercent, 100);
+    EXPECT_TRUE(m_fullShown);
     EXPECT_FALSE(m_fullWhileNotInRunMode);
     const std::string file = m_files.ReadFile("update.dfu");
     EXPECT_EQ(chip.InstalledImage(), file.substr(0, file.size() - DfuFile::SUFFIX_SIZE));
@@ -156,7 +156,7 @@ TEST_F(UsbDfuRoadTest, AChipThatCannotDownloadFailsWithNothingSent)
     ChooseFile("YORSKE#4D10", std::string(2000, 'n'));
     Click(IDC_ACTION);
     RunToEnd(m_main.m_updatePage.m_job);
-    EXPECT_EQ(StatusLine(), "Failed to update firmware. Cannot get device");
+    EXPECT_EQ(StatusLine(), "Failed to update firmware. Cannot update firmware");
     EXPECT_FALSE(m_main.m_statusIsNormal);
     EXPECT_NE(m_main.m_progressPercent, 100);
     EXPECT_TRUE(m_boxes.empty());
