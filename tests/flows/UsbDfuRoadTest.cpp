@@ -129,7 +129,10 @@ TEST_P(UsbChipVariantTest, IsUpdatedAndTheBarFillsOnlyBackInRunMode)
     for (const SimulatedUsbChip::ResetRecord& reset : chip.Resets())
     {
         if (reset.dfuMode)
+        {
             EXPECT_GE(reset.at - chip.ManifestationStart(), manifestation) << "reset before the time asked";
+            RecordProperty("resetAfterMs", static_cast<int>(reset.at - chip.ManifestationStart()));
+        }
         else
             EXPECT_FALSE(row.dfu.willDetach) << "a self-detaching chip is not reset";
     }
@@ -208,6 +211,7 @@ INSTANTIATE_TEST_SUITE_P(UsbDfuRoad, UsbRecognitionFaultTest, ::testing::Values(
     RecognitionFault{"WrongSequenceNumber", {.psWrongSequence = true}, "Failed to recognize device. Cannot open USB", PAGE_RECOGNITION},
     RecognitionFault{"ErrorStatus",         {.psErrorStatus = true},   "Failed to recognize device. Cannot open USB", PAGE_RECOGNITION},
     RecognitionFault{"Stall",               {.psStall = true},         "Failed to recognize device. Cannot open USB", PAGE_RECOGNITION},
+    RecognitionFault{"OneByteARead",        {.psTrickle = true},       "Failed to recognize device. Cannot open USB", PAGE_RECOGNITION},
     RecognitionFault{"NoAccess",            {.noAccess = true},
                      "A device other than the YORSKE is recognized. Select the appropriate device.", PAGE_WELCOME}),
     RowName());
