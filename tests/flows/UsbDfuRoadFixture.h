@@ -78,7 +78,7 @@ protected:
     // may take long to arrive on a loaded machine: up to 60 seconds. With a
     // chip, m_fullShown tells whether the progress bar showed 100, and
     // m_fullWhileNotInRunMode whether it did while that chip was not in run mode.
-    void RunToEnd(const UpdateJob& job, const SimulatedUsbChip* chip = nullptr)
+    void RunToEnd(const UpdateJob& job, SimulatedUsbChip* chip = nullptr)
     {
         m_fullShown = false;
         m_fullWhileNotInRunMode = false;

@@ -103,15 +103,17 @@ std::string SimulatedUsbChip::InstalledImage() const
     return m_installed;
 }
 
-bool SimulatedUsbChip::InDfuMode() const
+bool SimulatedUsbChip::InDfuMode()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    CatchUp();
     return m_mode == Mode::Dfu;
 }
 
-bool SimulatedUsbChip::IsOnBus() const
+bool SimulatedUsbChip::IsOnBus()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    CatchUp();
     return m_mode != Mode::Gone;
 }
 
@@ -125,9 +127,10 @@ WORD SimulatedUsbChip::VendorId() const
     return m_vendorId;
 }
 
-WORD SimulatedUsbChip::UsbProductId() const
+WORD SimulatedUsbChip::UsbProductId()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    CatchUp();
     return ProductId();
 }
 

@@ -91,11 +91,12 @@ public:
     std::vector<WORD> Key(WORD key) const;
     // The bytes installed by the last manifestation.
     std::string InstalledImage() const;
-    bool InDfuMode() const;
-    bool IsOnBus() const;
+    // The mode now: a chip that detaches by itself moves on with the clock.
+    bool InDfuMode();
+    bool IsOnBus();
     const std::string& Location() const;
     WORD VendorId() const;
-    WORD UsbProductId() const;
+    WORD UsbProductId();
     std::vector<ResetRecord> Resets() const;
     // The tick count at which the zero-length block started manifestation.
     DWORD ManifestationStart() const;

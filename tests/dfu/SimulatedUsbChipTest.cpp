@@ -1,0 +1,154 @@
+// The simulated USB chip keeps to USB DFU 1.1 as strictly as a real chip may:
+// requests the state table does not allow stall and enter dfuERROR, a poll
+// earlier than asked stalls, dfuMANIFEST-WAIT-RESET is silent, the detach
+// timeout and manifestation are honoured, time passes on the clock.
+#include "platform/dfu/DfuControl.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/SimulatedUsbDfu.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace
+{
+constexpr BYTE OUT = 0x21;
+constexpr BYTE IN = 0xA1;
+constexpr BYTE DETACH = 0;
+constexpr BYTE DNLOAD = 1;
+constexpr BYTE GETSTATUS = 3;
+constexpr BYTE CLRSTATUS = 4;
+constexpr BYTE ABORT = 6;
+
+class SimulatedUsbChipTest : public ::testing::Test
+{
+protected:
+    // The chip in DFU mode, opened.
+    void EnterDfuMode()
+    {
+        Open();
+        ASSERT_EQ(Request(OUT, DETACH, 1000, 2), USB_OK);
+        ASSERT_EQ(handle->Reset(), USB_OK);
+        ASSERT_TRUE(chip.InDfuMode());
+        Open();
+    }
+    void Open()
+    {
+        UsbStatus status = USB_FAILED;
+        handle = usb.Bus().Open("1-1", status);
+        ASSERT_TRUE(handle);
+    }
+    UsbStatus Request(BYTE type, BYTE request, WORD value = 0, WORD index = 0, WORD length = 0)
+    {
+        int transferred = 0;
+        return handle->ControlTransfer(type, request, value, index, buffer, length, transferred, 1000);
+    }
+    UsbStatus Status() { return Request(IN, GETSTATUS, 0, 0, 6); }
+    DWORD PollTimeout() const { return buffer[1] | buffer[2] << 8 | buffer[3] << 16; }
+    // The state after a successful DFU_GETSTATUS, or -1.
+    int State() { return Status() == USB_OK ? buffer[4] : -1; }
+    // One block sent and polled into dfuDNBUSY: the time it asked for.
+    DWORD SendBlock(WORD block)
+    {
+        EXPECT_EQ(Request(OUT, DNLOAD, block, 0, 16), USB_OK);
+        EXPECT_EQ(State(), DFU_DNBUSY);
+        return PollTimeout();
+    }
+
+    FakeClock clock;
+    SimulatedUsbDfu usb;
+    SimulatedUsbChip& chip = usb.Attach(0x4D10);
+    std::unique_ptr<UsbDeviceHandle> handle;
+    BYTE buffer[16] = {};
+};
+
+TEST_F(SimulatedUsbChipTest, RequestsOutOfTheStateTableStallIntoDfuError)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterDfuMode());
+    struct Case
+    {
+        const char* name;
+        BYTE type;
+        BYTE request;
+        WORD length;
+    };
+    const Case cases[] = {
+        {"CLRSTATUS in dfuIDLE", OUT, CLRSTATUS, 0},
+        {"zero-length DNLOAD in dfuIDLE", OUT, DNLOAD, 0},
+        {"GETSTATUS sent as host-to-device", OUT, GETSTATUS, 6},
+        {"DNLOAD sent as device-to-host", IN, DNLOAD, 16},
+        {"DETACH in DFU mode", OUT, DETACH, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Request(c.type, c.request, 0, 0, c.length), USB_STALL);
+        EXPECT_EQ(State(), DFU_ERROR);
+        EXPECT_EQ(Request(OUT, CLRSTATUS), USB_OK);
+        EXPECT_EQ(State(), DFU_IDLE);
+    }
+    EXPECT_EQ(Request(OUT, DNLOAD, 0, 0, 16), USB_OK);
+    EXPECT_EQ(Request(OUT, ABORT), USB_STALL) << "no ABORT in dfuDNLOAD-SYNC";
+    EXPECT_EQ(State(), DFU_ERROR);
+}
+
+TEST_F(SimulatedUsbChipTest, APollEarlierThanAskedStallsAndOneOnTimeGoesOn)
+{
+    chip.SetDfu({.eraseMs = 6000});
+    ASSERT_NO_FATAL_FAILURE(EnterDfuMode());
+    EXPECT_EQ(SendBlock(0), 6000u);
+    clock.Advance(5999);
+    EXPECT_EQ(State(), -1);
+    EXPECT_EQ(State(), DFU_ERROR);
+
+    ASSERT_EQ(Request(OUT, CLRSTATUS), USB_OK);
+    const DWORD asked = SendBlock(0);
+    clock.Advance(asked);
+    EXPECT_EQ(State(), DFU_DNLOAD_IDLE);
+}
+
+TEST_F(SimulatedUsbChipTest, ANonTolerantChipIsSilentUntilResetAndInstallsOnlyAfterItsManifestation)
+{
+    chip.SetDfu({.manifestMs = 8000});
+    ASSERT_NO_FATAL_FAILURE(EnterDfuMode());
+    clock.Advance(SendBlock(0));
+    ASSERT_EQ(State(), DFU_DNLOAD_IDLE);
+    ASSERT_EQ(Request(OUT, DNLOAD, 1), USB_OK);
+    EXPECT_EQ(State(), DFU_MANIFEST);
+    EXPECT_EQ(PollTimeout(), 8000u);
+    clock.Advance(7000);
+    EXPECT_EQ(handle->Reset(), USB_OK) << "reset 7 s into an 8 s manifestation";
+    EXPECT_TRUE(chip.InDfuMode());
+    EXPECT_EQ(chip.InstalledImage(), "");
+
+    Open();
+    clock.Advance(SendBlock(0));
+    ASSERT_EQ(State(), DFU_DNLOAD_IDLE);
+    ASSERT_EQ(Request(OUT, DNLOAD, 1), USB_OK);
+    EXPECT_EQ(State(), DFU_MANIFEST);
+    clock.Advance(8000);
+    const DWORD before = GetTickCount();
+    EXPECT_EQ(Status(), USB_TIMEOUT) << "dfuMANIFEST-WAIT-RESET";
+    EXPECT_EQ(GetTickCount() - before, 1000u) << "the request's timeout passed";
+    EXPECT_EQ(handle->Reset(), USB_OK);
+    EXPECT_FALSE(chip.InDfuMode());
+    EXPECT_EQ(chip.InstalledImage().size(), 16u);
+}
+
+TEST_F(SimulatedUsbChipTest, AResetAfterTheDetachTimeoutLeavesTheChipInRunMode)
+{
+    Open();
+    ASSERT_EQ(Request(OUT, DETACH, 500, 2), USB_OK);
+    clock.Advance(501);
+    ASSERT_EQ(handle->Reset(), USB_OK);
+    EXPECT_FALSE(chip.InDfuMode());
+
+    chip.SetDfu({.willDetach = true});
+    Open();
+    ASSERT_EQ(Request(OUT, DETACH, 1000, 2), USB_OK);
+    clock.Advance(200);
+    EXPECT_TRUE(chip.InDfuMode()) << "it detaches by itself";
+    EXPECT_EQ(chip.Resets().size(), 1u);
+}
+} // namespace
