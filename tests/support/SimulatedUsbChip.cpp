@@ -398,10 +398,16 @@ void SimulatedUsbChip::AnswerRead(std::vector<BYTE>& pdu, WORD& status)
     }
     const std::vector<WORD>& stored = m_keys[key];
     const WORD words = WordAt(pdu, 12);
-    const WORD carried = static_cast<WORD>(std::min<size_t>(stored.size(), words));
-    for (WORD i = 0; i < carried && 16u + 2 * i + 1 < pdu.size(); ++i)
+    // How a read of another length than the stored one is answered is not
+    // publicly described: this chip refuses it.
+    if (words != stored.size())
+    {
+        status = STATUS_ERROR;
+        return;
+    }
+    for (WORD i = 0; i < words && 16u + 2 * i + 1 < pdu.size(); ++i)
         PutWordAt(pdu, 16 + 2 * i, stored[i]);
-    PutWordAt(pdu, 12, static_cast<WORD>(carried + m_faults.psLengthDelta));
+    PutWordAt(pdu, 12, static_cast<WORD>(words + m_faults.psLengthDelta));
 }
 
 void SimulatedUsbChip::AnswerPersistentStore(std::vector<BYTE> pdu)

@@ -19,7 +19,9 @@
 // answer lets its timeout pass on it.
 //
 // Answers to persistent-store requests come in 16-byte interrupt packets, as
-// on a real HCI interrupt endpoint.
+// on a real HCI interrupt endpoint. A key is read by asking its size first
+// (variable 0x3006), then exactly that many words; a read of any other
+// length is answered with an error status.
 #pragma once
 
 #include "platform/core/WinTypes.h"
