@@ -29,13 +29,13 @@ namespace
 struct GlyphFonts
 {
     const char* languagePrefix;
-    const char* families[2];
+    const char* family;
     QFont::StyleStrategy strategy;
 };
 
 const GlyphFonts kGlyphFonts[] = {
-    {"ja", {"IPAGothic", "VL Gothic"}, QFont::PreferQuality},
-    {"ko", {"NanumGothic", "Guseul"}, QFont::PreferMatch},
+    {"ja", "VL Gothic", QFont::PreferQuality},
+    {"ko", "NanumGothic", QFont::PreferMatch},
 };
 QFont::StyleStrategy g_strategy = QFont::PreferDefault;
 const char* const kChineseFamily = "WenQuanYi Micro Hei";
@@ -118,8 +118,7 @@ void SetUiLocale(const char* languageTag)
     for (const GlyphFonts& fonts : kGlyphFonts)
         if (tag.startsWith(QLatin1String(fonts.languagePrefix)))
         {
-            for (const char* family : fonts.families)
-                families << QString::fromLatin1(family);
+            families << QString::fromLatin1(fonts.family);
             g_strategy = fonts.strategy;
         }
     families << QString::fromLatin1(kChineseFamily);

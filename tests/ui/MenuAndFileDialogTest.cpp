@@ -151,6 +151,7 @@ TEST(FileDialogTest, ShownDialogListsOnlyTheFilesOfItsFilter)
 
 TEST(FileDialogTest, ReturnAcceptsTheTypedNameAndEscCancelsOnlyTheFileDialog)
 {
+    RegisterTestResources();
     TestDialog owner;
     ASSERT_TRUE(owner.Create(IDD_TEST_POPUP));
     owner.ShowWindow(SW_SHOW);

@@ -6,9 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
-#include <vector>
 
 TEST(UiLocaleTest, EachLanguageDrawsTheCharactersItNeedsWithItsOwnFont)
 {
@@ -18,11 +16,12 @@ TEST(UiLocaleTest, EachLanguageDrawsTheCharactersItNeedsWithItsOwnFont)
     {
         const char* tag;
         const char* text;
-        std::vector<std::string> families; // any of these, as the install script brings them
+        std::string family;
     };
-    const std::vector<std::string> japanese = {"IPAGothic", "VL Gothic"};
-    const std::vector<std::string> korean = {"NanumGothic", "Guseul"};
-    const std::vector<std::string> chinese = {"WenQuanYi Micro Hei"};
+    // The fonts the install script brings.
+    const std::string japanese = "VL Gothic";
+    const std::string korean = "NanumGothic";
+    const std::string chinese = "WenQuanYi Micro Hei";
     const Case cases[] = {
         {"ja", "語", japanese},     {"ja", "ひらがな", japanese}, {"ko", "한국어", korean},
         {"zh_CN", "语言", chinese}, {"de", "語", chinese},        {"en", "한국어", chinese},
@@ -32,8 +31,7 @@ TEST(UiLocaleTest, EachLanguageDrawsTheCharactersItNeedsWithItsOwnFont)
     {
         SCOPED_TRACE(std::string(c.tag) + " " + c.text);
         SetUiLocale(c.tag);
-        std::string family = FontFamilyOfGlyph(font, c.text).str();
-        EXPECT_NE(std::find(c.families.begin(), c.families.end(), family), c.families.end()) << family;
+        EXPECT_EQ(FontFamilyOfGlyph(font, c.text).str(), c.family);
     }
     SetUiLocale("en");
 }
