@@ -105,7 +105,9 @@ std::string NoDevicePicture()
 std::string Icon(int size)
 {
     const int drawn = size * 4;
-    const int corner = drawn * 10 / 32;
+    // The rounding spans 4 pixels at least, so that even the smallest icon's
+    // corner pixels lie wholly outside it.
+    const int corner = std::max(size * 10 / 32, 8) * 4;
     CRect box(0, 0, drawn, drawn);
     Picture mask(drawn, drawn);
     mask.Fill(0, 0, drawn, drawn, kWhite);
