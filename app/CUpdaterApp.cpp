@@ -5,6 +5,12 @@
 
 #include <memory>
 
+namespace
+{
+// The desktop entry installed with the program (res/desktop).
+const char kDesktopFileName[] = "TarvoVelmixDeviceManager";
+} // namespace
+
 CUpdaterApp g_app;
 
 BOOL CUpdaterApp::InitInstance()
@@ -15,6 +21,7 @@ BOOL CUpdaterApp::InitInstance()
     CWinApp::InitInstance();
     AfxEnableControlContainer();
     SetRegistryKey("Local AppWizard-Generated Applications");
+    SetDesktopFileName(kDesktopFileName);
     RegisterProgramResources();
     CDialogDeviceSelection::SetUpdateCheckEnabled(TRUE);
     // The main window is large (the seven pages are inside it); it lives for the whole run.

@@ -3,6 +3,7 @@
 // between runs: key=value lines in the IMG folder beside the program.
 #include "app/CUpdaterDlg.h"
 #include "app/ManagerUpdateCheck.h"
+#include "app/UiLanguageLocale.h"
 #include "platform/core/CStdioFile.h"
 #include "platform/core/FileReplacement.h"
 #include "platform/core/ProgramFolder.h"
@@ -179,9 +180,9 @@ void CUpdaterDlg::LoadConfiguration()
 
     CString path = ConfigurationFilePath();
     std::string bytes;
-    if (path.IsEmpty() || !ReadWholeFile(path, bytes))
-        return;
-    ApplyConfigurationText(*this, DecodeText(bytes));
+    if (!path.IsEmpty() && ReadWholeFile(path, bytes))
+        ApplyConfigurationText(*this, DecodeText(bytes));
+    ApplyUiLanguageLocale(m_uiLanguage);
 }
 
 int CUpdaterDlg::SaveConfiguration()

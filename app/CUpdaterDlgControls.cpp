@@ -5,6 +5,7 @@
 
 #include "app/CDialogLanguageManager.h"
 #include "app/CDialogMessageBox.h"
+#include "app/UiLanguageLocale.h"
 
 #include "model/ProductTables.h"
 #include "res/ResourceIds.h"
@@ -587,6 +588,7 @@ void CUpdaterDlg::ApplyLanguageChoice(const CDialogLanguageManager& dialog)
         return;
     m_uiLanguage = dialog.m_language;
     m_applyToFirmwareLanguage = dialog.m_applyToFirmwareLanguage;
+    ApplyUiLanguageLocale(m_uiLanguage);
     SetBoldFonts();
     UpdateControls();
     RedisplayStatusText();

@@ -70,7 +70,7 @@ CString GetHelpTextVoxSensitivityHighMediumLow(int language)
 {
     static constexpr HelpTextTable texts = {{
         /* EN */ "[VOX Sensitivity]\nThe sensitivity of VOX Phone and VOX Intercom can be set to High, Medium or Low.\nDefault setting: Medium",
-        /* FR */ "[Sensibilité VOX]\nLa sensibilité du téléphone VOX et de l'intercom VOX peut être réglée sur Élevée, Moyenne ou Faible.\nRéglage par défaut : Moyenne",
+        /* FR */ "[Sensibilité VOX]\nLa sensibilité du téléphone VOX et de l'intercom VOX peut être réglée sur Élevé, Moyen ou Faible.\nRéglage par défaut : Moyen",
         /* DE */ "[VOX-Empfindlichkeit]\nDie Empfindlichkeit von VOX-Telefon und VOX-Intercom kann auf Hoch, Mittel oder Niedrig eingestellt werden.\nStandardeinstellung: Mittel",
         /* IT */ "[Sensibilità VOX]\nLa sensibilità di Telefono VOX e Intercom VOX può essere impostata su Alta, Media o Bassa.\nImpostazione predefinita: Media",
         /* JA */ "[VOX感度]\nVOX電話とVOXインカムの感度は、高、中、低に設定できます。\n初期設定: 中",

@@ -89,7 +89,7 @@ LanguageTexts g_formatSaveChangesQuestion = {
     /* fr */ "Voulez-vous enregistrer les modifications de %s ?",
     /* de */ "Möchten Sie die Änderungen in %s speichern?",
     /* it */ "Salvare le modifiche a %s?",
-    /* ja */ "%sの変更を保存しますか?",
+    /* ja */ "%sの変更を保存しますか？",
     /* ko */ "%s 변경 사항을 저장하시겠습니까?",
     /* es */ "¿Desea guardar los cambios de %s?",
     /* nl */ "Wilt u de wijzigingen in %s opslaan?",

@@ -44,6 +44,22 @@ bool IsPushButton(const WindowState& state)
     DWORD type = state.style & BS_TYPEMASK;
     return state.kind == WindowKind::Button && (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON);
 }
+
+// A button that Enter clicks when it holds the focus, as Space does: a push
+// button or an owner-drawn one.
+bool IsClickedByEnter(const WindowState& state)
+{
+    return IsPushButton(state) ||
+           (state.kind == WindowKind::Button && (state.style & BS_TYPEMASK) == BS_OWNERDRAW);
+}
+
+// Enter elsewhere is the dialog's OK, unless its IDOK control is no push button
+// (an owner-drawn close button is a command for a click only).
+bool EnterMeansOk(HWND okControl)
+{
+    WindowState* state = FindWindowState(okControl);
+    return !state || IsPushButton(*state);
+}
 } // namespace
 
 SIZE DialogBaseUnits(const char*, int pointSize)
@@ -217,6 +233,7 @@ BOOL CDialog::PreTranslateMessage(MSG* msg)
 {
     // Enter and Esc belong to the innermost dialog holding the focus, a child
     // dialog (a page) too; Tab walks the tab stops of the top-level dialog.
+    // Enter on a focused button clicks it.
     if (!msg || msg->message != WM_KEYDOWN)
         return FALSE;
     if (msg->wParam == VK_ESCAPE)
@@ -229,9 +246,11 @@ BOOL CDialog::PreTranslateMessage(MSG* msg)
     if (msg->wParam == VK_RETURN)
     {
         WindowState* focus = FindWindowState(FocusedWindow());
-        if (focus && IsPushButton(*focus) && focus->parent == m_hWnd)
+        HWND okControl = nullptr;
+        GetDlgItem(IDOK, &okControl);
+        if (focus && IsClickedByEnter(*focus) && focus->parent == m_hWnd)
             SendMessage(WM_COMMAND, MAKEWPARAM(focus->id, BN_CLICKED), reinterpret_cast<LPARAM>(focus->hwnd));
-        else
+        else if (EnterMeansOk(okControl))
             SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
         return TRUE;
     }

@@ -1,9 +1,10 @@
 // A dialog built from a template (DialogTemplate.h): modal with DoModal, which
 // runs a nested message loop until EndDialog, or modeless with Create, also as
 // a child of any window. Enter sends IDOK and Esc IDCANCEL to the innermost
-// dialog holding the focus (Enter on one of its push buttons clicks that
-// button); their default handlers end a top-level dialog and leave a child
-// dialog as it is.
+// dialog holding the focus; Enter on one of its push or owner-drawn buttons
+// clicks that button, and a dialog whose IDOK control is owner-drawn gets no
+// IDOK from Enter. The default handlers end a top-level dialog and leave a
+// child dialog as it is.
 #pragma once
 
 #include "platform/ui/CDataExchange.h"

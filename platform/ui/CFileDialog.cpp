@@ -3,8 +3,15 @@
 #include "platform/ui/CWnd.h"
 #include "platform/ui/WindowCore.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLineEdit>
 #include <QStringList>
+#include <QTimer>
 
 namespace
 {
@@ -14,26 +21,101 @@ FileDialogHook& TheHook()
     return *hook;
 }
 
-// "Logs (*.log)|*.log|All (*.*)|*.*||" becomes Qt's "Logs (*.log);;All (*.*)".
+FileDialogShownHook& TheShownHook()
+{
+    static auto* hook = new FileDialogShownHook();
+    return *hook;
+}
+
+// "Logs (*.log)|*.log|All (*.*)|*.*||" becomes Qt's "Logs (*.log);;All (*.*)". A
+// description without its patterns, "Logs(*.log)|", filters by the patterns
+// in its parentheses.
 QString QtFilter(const CString& filter)
 {
     QStringList parts = QString::fromUtf8(filter.GetString()).split(QLatin1Char('|'));
     QStringList entries;
-    for (int i = 0; i + 1 < parts.size(); i += 2)
+    for (int i = 0; i < parts.size(); i += 2)
     {
         if (parts[i].isEmpty())
             break;
-        QString patterns = parts[i + 1];
+        QString patterns = i + 1 < parts.size() ? parts[i + 1].trimmed() : QString();
+        if (patterns.isEmpty())
+        {
+            entries << parts[i];
+            continue;
+        }
         patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
         entries << parts[i] + QStringLiteral(" (") + patterns + QLatin1Char(')');
     }
     return entries.join(QStringLiteral(";;"));
 }
+
+// The shown dialog as a test reaches it.
+class ShownDialog : public FileDialogView
+{
+public:
+    ShownDialog(QFileDialog& dialog, const bool& folderRead) : m_dialog(dialog), m_folderRead(folderRead) {}
+
+    std::vector<CString> ListedFiles() override
+    {
+        auto* view = m_dialog.findChild<QAbstractItemView*>(QStringLiteral("listView"));
+        if (!view)
+            return {};
+        // The folder is read in the background; the view shows it once read.
+        QElapsedTimer waited;
+        waited.start();
+        while (!m_folderRead && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::processEvents();
+        std::vector<CString> names;
+        QAbstractItemModel* shown = view->model();
+        for (int row = 0; row < shown->rowCount(view->rootIndex()); ++row)
+            names.emplace_back(
+                shown->index(row, 0, view->rootIndex()).data().toString().toUtf8().toStdString());
+        return names;
+    }
+
+    std::vector<CString> ButtonTexts() override
+    {
+        std::vector<CString> texts;
+        for (QAbstractButton* button : m_dialog.findChildren<QAbstractButton*>())
+            if (!button->text().isEmpty())
+                texts.emplace_back(button->text().toUtf8().toStdString());
+        return texts;
+    }
+
+    void TypeFileName(const CString& name) override
+    {
+        if (auto* edit = m_dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        {
+            edit->setFocus();
+            edit->setText(QString::fromUtf8(name.GetString()));
+        }
+    }
+
+    void PressKey(UINT virtualKey) override { InjectKeyInto(&m_dialog, virtualKey); }
+
+    void Reject() override
+    {
+        if (m_dialog.isVisible())
+            m_dialog.reject();
+    }
+    bool IsOpen() const override { return m_dialog.isVisible(); }
+
+private:
+    QFileDialog& m_dialog;
+    const bool& m_folderRead;
+};
 } // namespace
 
 void SetFileDialogHook(FileDialogHook hook)
 {
     TheHook() = std::move(hook);
+}
+
+void SetFileDialogShownHook(FileDialogShownHook hook)
+{
+    TheShownHook() = std::move(hook);
 }
 
 CFileDialog::CFileDialog(BOOL openFileDialog, LPCTSTR defaultExt, LPCTSTR fileName, DWORD flags,
@@ -57,18 +139,32 @@ INT_PTR CFileDialog::DoModal()
     }
     EnsureUiApplication();
     WindowState* parent = m_parent ? FindWindowState(m_parent->m_hWnd) : nullptr;
-    QString start = QString::fromUtf8(m_ofn.lpstrInitialDir ? m_ofn.lpstrInitialDir : "");
-    if (!m_defaultName.IsEmpty())
-        start = start.isEmpty() ? QString::fromUtf8(m_defaultName.GetString())
-                                : start + QLatin1Char('/') + QString::fromUtf8(m_defaultName.GetString());
     QString title = QString::fromUtf8(m_ofn.lpstrTitle ? m_ofn.lpstrTitle : "");
-    QFileDialog::Options options;
-    if (!(m_ofn.Flags & OFN_OVERWRITEPROMPT))
-        options |= QFileDialog::DontConfirmOverwrite;
-    QWidget* owner = parent ? parent->peer : nullptr;
-    QString chosen =
-        m_open ? QFileDialog::getOpenFileName(owner, title, start, QtFilter(m_filter), nullptr, options)
-               : QFileDialog::getSaveFileName(owner, title, start, QtFilter(m_filter), nullptr, options);
+    // Qt's own dialog, not the desktop's, so that it speaks the program's language.
+    QFileDialog dialog(parent ? parent->peer : nullptr, title);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    bool folderRead = false;
+    if (auto* model = dialog.findChild<QFileSystemModel*>())
+        QObject::connect(model, &QFileSystemModel::directoryLoaded, &dialog,
+                         [&folderRead] { folderRead = true; });
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !(m_ofn.Flags & OFN_OVERWRITEPROMPT));
+    dialog.setAcceptMode(m_open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(m_open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setNameFilter(QtFilter(m_filter));
+    if (m_ofn.lpstrInitialDir && *m_ofn.lpstrInitialDir)
+        dialog.setDirectory(QString::fromUtf8(m_ofn.lpstrInitialDir));
+    if (!m_defaultName.IsEmpty())
+        dialog.selectFile(QString::fromUtf8(m_defaultName.GetString()));
+    if (TheShownHook())
+        QTimer::singleShot(0, &dialog,
+                           [&dialog, &folderRead]
+                           {
+                               ShownDialog shown(dialog, folderRead);
+                               TheShownHook()(shown);
+                           });
+    QString chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
+                         ? dialog.selectedFiles().first()
+                         : QString();
     if (chosen.isEmpty())
         return IDCANCEL;
     // A saved file without an extension gets the default one.

@@ -1,11 +1,14 @@
 // The file dialog for opening or saving one file. The filter has the form
-// "Name (*.ext)|*.ext|...||". A test answers it through the file dialog hook.
+// "Name (*.ext)|*.ext|...||"; a name without its patterns, "Name(*.ext)|",
+// filters by the patterns in its parentheses. A test answers it through the
+// file dialog hook, or reaches the dialog as shown through the shown hook.
 #pragma once
 
 #include "platform/core/CString.h"
 #include "platform/ui/WinUser.h"
 
 #include <functional>
+#include <vector>
 
 class CWnd;
 
@@ -57,3 +60,25 @@ private:
 // for a choice, FALSE for Cancel. Null removes it.
 using FileDialogHook = std::function<BOOL(CFileDialog& dialog, CString& path)>;
 void SetFileDialogHook(FileDialogHook hook);
+
+// The shown file dialog as a test sees and drives it.
+class FileDialogView
+{
+public:
+    virtual ~FileDialogView() = default;
+    // The names it lists in its folder (folders first), once the folder is read.
+    virtual std::vector<CString> ListedFiles() = 0;
+    // The captions of its buttons.
+    virtual std::vector<CString> ButtonTexts() = 0;
+    // Puts the name into the file name box, which takes the focus.
+    virtual void TypeFileName(const CString& name) = 0;
+    // A key press and release, as the user types it into the dialog.
+    virtual void PressKey(UINT virtualKey) = 0;
+    // Closes it as Cancel does.
+    virtual void Reject() = 0;
+    virtual bool IsOpen() const = 0;
+};
+
+// Runs once the real file dialog (no file dialog hook set) is shown. Null removes it.
+using FileDialogShownHook = std::function<void(FileDialogView& dialog)>;
+void SetFileDialogShownHook(FileDialogShownHook hook);

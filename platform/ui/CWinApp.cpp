@@ -4,6 +4,8 @@
 #include "platform/ui/Resources.h"
 #include "platform/ui/WindowCore.h"
 
+#include <QGuiApplication>
+
 namespace
 {
 CWinApp* g_application = nullptr;
@@ -24,6 +26,12 @@ BOOL CWinApp::InitInstance()
 {
     EnsureUiApplication();
     return TRUE;
+}
+
+void CWinApp::SetDesktopFileName(LPCTSTR name)
+{
+    EnsureUiApplication();
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(name ? name : ""));
 }
 
 int CWinApp::ExitInstance()

@@ -18,6 +18,9 @@ public:
     HICON LoadIcon(UINT id) const;
     // Kept for the start-up sequence's shape; nothing is stored in a registry here.
     void SetRegistryKey(LPCTSTR key);
+    // The name of the program's desktop entry, without ".desktop": docks and
+    // task bars find the program's icon and name by it.
+    void SetDesktopFileName(LPCTSTR name);
 };
 
 CWinApp* AfxGetApp();

@@ -439,7 +439,7 @@ void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint)
     if (!state)
         return;
     int frame = ParentFrame(*state);
-    state->peer->setGeometry(x + frame, y + frame, std::max(width, 0), std::max(height, 0));
+    SetPeerGeometry(*state, x + frame, y + frame, std::max(width, 0), std::max(height, 0));
     if (repaint)
         state->peer->update();
 }
@@ -461,7 +461,7 @@ BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, U
         geometry.moveTo(x + frame, y + frame);
     if (!(flags & SWP_NOSIZE))
         geometry.setSize(QSize(std::max(cx, 0), std::max(cy, 0)));
-    state->peer->setGeometry(geometry);
+    SetPeerGeometry(*state, geometry.x(), geometry.y(), geometry.width(), geometry.height());
     if (!(flags & SWP_NOZORDER) && insertAfter == nullptr)
         state->peer->raise();
     if (flags & SWP_SHOWWINDOW)

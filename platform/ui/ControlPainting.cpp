@@ -222,6 +222,32 @@ void Click(WindowState& state)
     state.peer->update();
     NotifyParent(state, BN_CLICKED);
 }
+
+// The arrow keys move the focus to the previous or next auto radio button of
+// the group, round at its ends, and check that button.
+bool MoveInRadioGroup(WindowState& state, WPARAM key)
+{
+    bool back = key == VK_UP || key == VK_LEFT;
+    if ((state.style & BS_TYPEMASK) != BS_AUTORADIOBUTTON || (!back && key != VK_DOWN && key != VK_RIGHT))
+        return false;
+    std::vector<HWND> group = RadioGroup(state);
+    auto self = std::find(group.begin(), group.end(), state.hwnd);
+    if (self == group.end())
+        return false;
+    auto count = static_cast<std::ptrdiff_t>(group.size());
+    std::ptrdiff_t at = self - group.begin();
+    for (std::ptrdiff_t step = 1; step < count; ++step)
+    {
+        WindowState* next =
+            FindWindowState(group[static_cast<size_t>((at + (back ? count - step : step)) % count)]);
+        if (!next || next->peer->isHidden() || (next->style & WS_DISABLED))
+            continue;
+        next->peer->setFocus(Qt::TabFocusReason);
+        Click(*next);
+        break;
+    }
+    return true;
+}
 } // namespace
 
 void PaintWindowKind(WindowState& state)
@@ -288,6 +314,8 @@ bool ButtonInput(WindowState& state, UINT message, WPARAM wParam, LPARAM lParam)
         if (wParam == VK_SPACE)
             Click(state);
         return true;
+    case WM_KEYDOWN:
+        return MoveInRadioGroup(state, wParam);
     case WM_KILLFOCUS:
         state.tracking = state.trackingInside = false;
         state.peer->update();

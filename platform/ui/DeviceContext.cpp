@@ -82,6 +82,7 @@ QFont FontFromLogFont(const LOGFONT& logFont)
     font.setUnderline(logFont.lfUnderline != 0);
     font.setStrikeOut(logFont.lfStrikeOut != 0);
     font.setHintingPreference(QFont::PreferFullHinting);
+    AddGlyphFallbacks(font);
     return font;
 }
 

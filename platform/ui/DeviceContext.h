@@ -66,5 +66,7 @@ QColor ToQColor(COLORREF color);
 COLORREF FromQColor(const QColor& color);
 QFont FontFromHandle(HFONT font);
 QFont FontFromLogFont(const LOGFONT& logFont);
+// Adds the glyph fonts of the user-interface language after the font's family (UiLocale.h).
+void AddGlyphFallbacks(QFont& font);
 // Drawing text without the system's mnemonic marks: "&&" is one "&", a lone "&" is dropped.
 CString StripPrefix(const CString& text);

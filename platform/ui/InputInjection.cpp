@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QWheelEvent>
 #include <QWidget>
 
@@ -98,8 +99,15 @@ void InjectClick(CWnd* wnd, CPoint point)
 void InjectKey(CWnd* wnd, UINT virtualKey, bool shift)
 {
     HWND hwnd = wnd ? wnd->m_hWnd : nullptr;
-    if (!FindWindowState(hwnd))
-        return;
+    WindowState* state = FindWindowState(hwnd);
+    if (state)
+        InjectKeyInto(state->peer->window(), virtualKey, shift, state->peer);
+}
+
+void InjectKeyInto(QWidget* window, UINT virtualKey, bool shift, QWidget* unfocusedTarget)
+{
+    QPointer<QWidget> top(window);
+    QPointer<QWidget> fallback(unfocusedTarget ? unfocusedTarget : window);
     QString text;
     if (virtualKey == VK_SPACE || (virtualKey >= '0' && virtualKey <= '9'))
         text = QChar(static_cast<char16_t>(virtualKey));
@@ -109,9 +117,8 @@ void InjectKey(CWnd* wnd, UINT virtualKey, bool shift)
     {
         // The release goes where the focus is then: the press may have moved
         // it, or closed the window.
-        WindowState* state = FindWindowState(hwnd);
-        QWidget* focus = state ? state->peer->window()->focusWidget() : QApplication::focusWidget();
-        QWidget* target = focus ? focus : state ? state->peer : nullptr;
+        QWidget* focus = top ? top->focusWidget() : QApplication::focusWidget();
+        QWidget* target = focus ? focus : fallback.data();
         if (!target)
             return;
         QKeyEvent event(type, QtKey(virtualKey), shift ? Qt::ShiftModifier : Qt::NoModifier,

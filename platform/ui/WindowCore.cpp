@@ -178,8 +178,8 @@ HWND CreateWindowState(CWnd* object, WindowKind kind, const CString& className, 
     // A combo box's given height includes its dropped list; closed it is one line high.
     if (kind == WindowKind::ComboBox)
         height = std::min(height, made.peer->sizeHint().height());
-    made.peer->setGeometry(rect.left + frame, rect.top + frame, std::max<int>(rect.right - rect.left, 0),
-                           height);
+    SetPeerGeometry(made, rect.left + frame, rect.top + frame, std::max<int>(rect.right - rect.left, 0),
+                    height);
     made.peer->setEnabled(!(style & WS_DISABLED));
     // Hidden explicitly, or Qt would show the widget along with its parent.
     made.peer->setVisible((style & WS_VISIBLE) != 0);
@@ -189,6 +189,19 @@ HWND CreateWindowState(CWnd* object, WindowKind kind, const CString& className, 
     if (kind == WindowKind::UpDown)
         AttachAutoBuddy(made);
     return hwnd;
+}
+
+void SetPeerGeometry(WindowState& state, int x, int y, int width, int height)
+{
+    bool fixed = !state.IsChild() && !(state.style & WS_THICKFRAME);
+    if (fixed)
+    {
+        state.peer->setMinimumSize(0, 0);
+        state.peer->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    state.peer->setGeometry(x, y, width, height);
+    if (fixed)
+        state.peer->setFixedSize(width, height);
 }
 
 void DestroyWindowState(HWND hwnd)

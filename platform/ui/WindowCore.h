@@ -150,6 +150,14 @@ HWND FocusedWindow();
 // Once the window that had it is visible and enabled again, it gets it back,
 // unless a window took the focus in the meantime.
 void SetPeerVisible(WindowState& state, bool visible);
+// A key press and release to the widget holding the focus in the top-level
+// widget, or to the unfocused target (the top-level widget when null) while
+// none has it; delivered as the user's keys are (InputInjection.h).
+void InjectKeyInto(QWidget* window, UINT virtualKey, bool shift = false, QWidget* unfocusedTarget = nullptr);
+// Places the window's widget. A top-level window without a sizing frame keeps
+// the size the program gives it: the user and the window manager cannot
+// resize or maximise it.
+void SetPeerGeometry(WindowState& state, int x, int y, int width, int height);
 void SetPeerEnabled(WindowState& state, bool enabled);
 // True while the focus of the top-level widget went nowhere that way: keys
 // typed into it then reach no window.

@@ -73,6 +73,29 @@ std::string EncodeBitmapAsPng(const CBitmap& bitmap)
     return bytes.toStdString();
 }
 
+std::string EncodeIconAsPng(const CBitmap& picture, const CBitmap& mask, int size)
+{
+    std::shared_ptr<QImage> colours = GdiBitmapPixels(picture.GetSafeHandle());
+    std::shared_ptr<QImage> shape = GdiBitmapPixels(mask.GetSafeHandle());
+    if (!colours || !shape || size <= 0)
+        return std::string();
+    QImage icon = colours->convertToFormat(QImage::Format_ARGB32)
+                      .scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage alpha = shape->convertToFormat(QImage::Format_Grayscale8)
+                       .scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    for (int y = 0; y < size; ++y)
+    {
+        auto* line = reinterpret_cast<QRgb*>(icon.scanLine(y));
+        const uchar* grey = alpha.constScanLine(y);
+        for (int x = 0; x < size; ++x)
+            line[x] = qRgba(qRed(line[x]), qGreen(line[x]), qBlue(line[x]), 255 - grey[x]);
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    return icon.save(&buffer, "PNG") ? bytes.toStdString() : std::string();
+}
+
 std::string EncodeBitmapAsRuns(const CBitmap& bitmap)
 {
     std::shared_ptr<QImage> image = GdiBitmapPixels(bitmap.GetSafeHandle());

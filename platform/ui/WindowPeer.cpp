@@ -333,12 +333,18 @@ private:
     }
 };
 
-// The nearest widget of ours at or above a widget (inner widgets of Qt controls belong to their control).
+// The nearest widget of ours at or above a widget (inner widgets of Qt controls
+// belong to their control, a combo box's pop-up list too). A window of Qt's own,
+// such as the file dialog, belongs to none of ours, even when one of ours owns it.
 PeerMark* OwningPeer(QWidget* widget)
 {
     for (; widget; widget = widget->parentWidget())
+    {
         if (auto* peer = dynamic_cast<PeerMark*>(widget))
             return peer;
+        if (widget->isWindow() && widget->windowType() != Qt::Popup)
+            return nullptr;
+    }
     return nullptr;
 }
 
@@ -351,6 +357,8 @@ HWND MouseTarget(QWidget* widget)
         WindowState* state = peer ? FindWindowState(peer->Handle()) : nullptr;
         if (state && !IsMouseTransparent(*state))
             return state->hwnd;
+        if (!peer && widget->isWindow() && widget->windowType() != Qt::Popup)
+            return nullptr;
     }
     return nullptr;
 }

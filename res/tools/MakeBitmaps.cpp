@@ -23,6 +23,7 @@
 namespace
 {
 constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kAccent = RGB(243, 122, 31);
 constexpr COLORREF kPale = RGB(236, 236, 216);
 constexpr COLORREF kPaleGrey = RGB(224, 224, 214);
@@ -98,17 +99,24 @@ std::string NoDevicePicture()
     return p.Runs();
 }
 
-// The program's icon, size x size pixels: the window's at 32, the desktop's at every size.
+// The program's icon, size x size pixels: the window's at 32, the desktop's at
+// every size. Drawn four times as large and scaled down, for smooth edges; the
+// corners outside the rounded square are transparent.
 std::string Icon(int size)
 {
-    Picture p(size, size);
-    p.Fill(0, 0, size, size, kWhite);
-    CRect box(0, 0, size, size);
-    const int corner = size * 10 / 32;
-    p.Shape(kAccent, 0, kAccent, [&](CDC& dc) { dc.RoundRect(&box, CPoint(corner, corner)); });
-    CRect inner(size / 8, size / 8, size * 7 / 8, size * 7 / 8);
+    const int drawn = size * 4;
+    // The rounding spans 4 pixels at least, so that even the smallest icon's
+    // corner pixels lie wholly outside it.
+    const int corner = std::max(size * 10 / 32, 8) * 4;
+    CRect box(0, 0, drawn, drawn);
+    Picture mask(drawn, drawn);
+    mask.Fill(0, 0, drawn, drawn, kWhite);
+    mask.Shape(kBlack, 0, kBlack, [&](CDC& dc) { dc.RoundRect(&box, CPoint(corner, corner)); });
+    Picture p(drawn, drawn);
+    p.Fill(0, 0, drawn, drawn, kAccent);
+    CRect inner(drawn / 8, drawn / 8, drawn * 7 / 8, drawn * 7 / 8);
     DrawHeadset(p, inner, kWhite, kWhite, kWhite);
-    return p.Png();
+    return p.IconPng(mask, size);
 }
 
 // The message box's alert picture: a warning triangle on the box's orange alert background.

@@ -50,6 +50,11 @@ std::string Picture::Png()
     return EncodeBitmapAsPng(Finished());
 }
 
+std::string Picture::IconPng(Picture& mask, int size)
+{
+    return EncodeIconAsPng(Finished(), mask.Finished(), size);
+}
+
 std::string Picture::Runs()
 {
     return EncodeBitmapAsRuns(Finished());

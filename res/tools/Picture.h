@@ -26,6 +26,9 @@ public:
     void Text(const char* text, CRect rect, int height, bool bold, COLORREF color, UINT format);
     // The PNG file bytes of what is drawn; ends the drawing.
     std::string Png();
+    // An icon of size x size pixels with an alpha channel from what is drawn,
+    // shaped by the mask (PNG file bytes, WindowImage.h); ends the drawing.
+    std::string IconPng(Picture& mask, int size);
     // What is drawn as runs of colours (platform/ui/PictureRuns.h); ends the drawing.
     std::string Runs();
 

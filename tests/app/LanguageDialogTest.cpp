@@ -88,6 +88,31 @@ TEST_F(LanguageDialogTest, OpensInTheCurrentLanguageAndRelabelsFromEveryControlO
     EXPECT_EQ(hook.Count(), 1);
 }
 
+TEST_F(LanguageDialogTest, ArrowKeysMoveThroughTheRadioGroupRoundItsEndsAndPickTheRow)
+{
+    CDialogLanguageManager dialog;
+    dialog.m_language = g_languageDialogRows[0].language;
+    ScopedModalHook hook(
+        [&](CDialog&)
+        {
+            Radio(dialog, 0).SetFocus();
+            const int last = LANGUAGE_DIALOG_ROW_COUNT - 1;
+            const std::pair<UINT, int> steps[] = {
+                {VK_DOWN, 1}, {VK_RIGHT, 2}, {VK_UP, 1}, {VK_LEFT, 0}, {VK_UP, last}, {VK_DOWN, 0},
+            };
+            for (auto [key, row] : steps)
+            {
+                SCOPED_TRACE(key);
+                UiPressKey(dialog, key);
+                EXPECT_EQ(CWnd::GetFocus(), &Radio(dialog, row));
+                EXPECT_EQ(dialog.m_language, g_languageDialogRows[row].language);
+                ExpectShownIn(dialog, g_languageDialogRows[row].language, g_languageDialogRows[row].language);
+            }
+            dialog.EndDialog(IDCANCEL);
+        });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
 TEST_F(LanguageDialogTest, ALanguageOutsideTheThirteenChecksEnglish)
 {
     for (int language : {-1, 13})

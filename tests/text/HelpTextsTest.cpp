@@ -643,3 +643,55 @@ TEST(HelpTexts, TitlesNameTheSettingAsItsCaptionDoes)
         }
 }
 } // namespace
+
+namespace
+{
+// The text of item `item` of a list in the language.
+std::string ListItem(const TextArray& list, int language, int item = 0)
+{
+    return list[language * list.ItemCount() + item].str();
+}
+
+TEST(HelpTexts, ChoicesAndAbbreviatedCaptionsAreNamedAsTheListsAndCaptionsShowThem)
+{
+    struct Row
+    {
+        HelpTextFunction text;
+        int language;
+        std::vector<std::string> named;
+    };
+    const TextArray& levels = g_textLowMediumHighOptions;
+    const Row rows[] = {
+        {GetHelpTextPhotoMode,
+         UI_LANG_JAPANESE,
+         {ListItem(g_textSingleShotOption, UI_LANG_JAPANESE),
+          ListItem(g_textBurstShotOption, UI_LANG_JAPANESE)}},
+        {VideoModeFrom2_0, UI_LANG_GERMAN, {ListItem(g_textLoopRecordingModeOption, UI_LANG_GERMAN)}},
+        {GetHelpTextVoxSensitivityHighMediumLow,
+         UI_LANG_FRENCH,
+         {ListItem(levels, UI_LANG_FRENCH, 2) + ", " + ListItem(levels, UI_LANG_FRENCH, 1) + " ou " +
+              ListItem(levels, UI_LANG_FRENCH, 0),
+          ": " + ListItem(levels, UI_LANG_FRENCH, 1)}},
+    };
+    for (const Row& row : rows)
+    {
+        const std::string text = row.text(row.language).str();
+        for (const std::string& name : row.named)
+            EXPECT_NE(text.find(name), std::string::npos) << name << " in " << text;
+    }
+    // "PLC (...)" and "EDR (...)": the title is the caption's words in brackets.
+    const std::pair<HelpTextFunction, const TextArray*> abbreviated[] = {
+        {GetHelpTextPacketLossConcealment, &g_textPacketLossConcealmentCaption},
+        {GetHelpTextEnhancedDataRate, &g_textEnhancedDataRateCaption},
+    };
+    for (const auto& [text, caption] : abbreviated)
+        for (int language : {UI_LANG_JAPANESE, UI_LANG_KOREAN, UI_LANG_CHINESE})
+        {
+            const std::string words = ListItem(*caption, language);
+            const size_t open = words.find(" (");
+            ASSERT_NE(open, std::string::npos) << words;
+            EXPECT_EQ(FirstLine(text(language).str()),
+                      "[" + words.substr(open + 2, words.size() - open - 3) + "]");
+        }
+}
+} // namespace

@@ -387,4 +387,24 @@ TEST(TextFunctionsTest, NewerManagerOffer)
     }
 }
 
+// Japanese and Chinese ask with the full-width question mark; Korean gives
+// each name its particle instead of the template's "을(를)" and "(으)로".
+TEST(TextFunctionsTest, QuestionsUseEachLanguagesOwnPunctuation)
+{
+    for (int language : {UI_LANG_JAPANESE, UI_LANG_CHINESE})
+    {
+        SCOPED_TRACE(language);
+        for (const CString& text :
+             {GetTextNewerManagerAvailable(3, 4, 0, language), GetTextSaveChangesQuestion(language)})
+        {
+            EXPECT_EQ(text.Find('?'), -1) << text.GetString();
+            EXPECT_NE(text.Find("？"), -1) << text.GetString();
+        }
+    }
+    const CString korean = GetTextNewerManagerAvailable(3, 4, 0, UI_LANG_KOREAN);
+    EXPECT_EQ(korean.Find("을(를)"), -1) << korean.GetString();
+    EXPECT_EQ(korean.Find("(으)로"), -1) << korean.GetString();
+    EXPECT_NE(korean.Find(GetTextProductTitle(UI_LANG_KOREAN) + "를 v3.4"), -1) << korean.GetString();
+}
+
 } // namespace

@@ -9,10 +9,53 @@
 
 #include <gtest/gtest.h>
 
+namespace
+{
+constexpr UINT IDD_TEST_OWNER_OK = 9011;
+// A captionless window whose IDOK is an owner-drawn close button, beside
+// another owner-drawn button and a static.
+// clang-format off
+const DialogControl kOwnerOkControls[] = {
+    {IDOK,      WC_BUTTON, "X",     WS_VISIBLE | BS_OWNERDRAW, 0, 80, 2,  14, 13, 0},
+    {IDC_OWNER, WC_BUTTON, "Own",   WS_VISIBLE | BS_OWNERDRAW, 0, 4,  20, 40, 14, 0},
+    {IDC_TEXT,  WC_STATIC, "Hello", WS_VISIBLE | SS_LEFT,      0, 4,  4,  40, 10, 0},
+};
+// clang-format on
+const DialogTemplate kOwnerOk = {IDD_TEST_OWNER_OK,
+                                 WS_POPUP | WS_BORDER | WS_SYSMENU,
+                                 0,
+                                 0,
+                                 0,
+                                 100,
+                                 40,
+                                 "",
+                                 "Arial",
+                                 10,
+                                 kOwnerOkControls,
+                                 3};
+
+// Logs the buttons' commands before the usual handling.
+class CommandLogDialog : public CDialog
+{
+public:
+    CommandLogDialog() : CDialog(IDD_TEST_OWNER_OK) {}
+    std::vector<int> commands;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
+    {
+        commands.push_back(LOWORD(wParam));
+        return CDialog::OnCommand(wParam, lParam);
+    }
+};
+} // namespace
+
 class DialogTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { RegisterTestResources(); }
+    void SetUp() override
+    {
+        RegisterTestResources();
+        RegisterDialogTemplate(&kOwnerOk);
+    }
 };
 
 TEST_F(DialogTest, DialogUnitsUseTheTemplateFontsBaseUnits)
@@ -127,6 +170,28 @@ TEST_F(DialogTest, EscapeAndEnterSendCancelAndOk)
         EXPECT_EQ(dialog.DoModal(), 9);
         EXPECT_EQ(dialog.log, std::vector<std::string>{"cancel"});
     }
+}
+
+TEST_F(DialogTest, EnterClicksAFocusedOwnerDrawnButtonAndIsNoOkForAnOwnerDrawnOkButton)
+{
+    CommandLogDialog dialog;
+    ScopedModalHook hook(
+        [](CDialog& d)
+        {
+            auto& shown = static_cast<CommandLogDialog&>(d);
+            for (int id : {IDC_TEXT, 0})
+            {
+                (id ? *d.GetDlgItem(id) : d).SetFocus();
+                UiPressKey(d, VK_RETURN);
+            }
+            EXPECT_TRUE(shown.commands.empty()) << "Enter without a focused button sends nothing";
+            d.GetDlgItem(IDC_OWNER)->SetFocus();
+            UiPressKey(d, VK_RETURN);
+            d.GetDlgItem(IDOK)->SetFocus();
+            UiPressKey(d, VK_RETURN);
+        });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.commands, (std::vector<int>{IDC_OWNER, IDOK}));
 }
 
 TEST_F(DialogTest, EnterAndEscInAPageGoToThePageAndEndNeitherWindow)

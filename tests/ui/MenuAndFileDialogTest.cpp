@@ -1,12 +1,16 @@
 // Menus from resources, pop-up menus and file dialogs answered by their hooks,
-// and calls into windows from worker threads.
+// the real file dialog as the user sees and drives it, and calls into windows
+// from worker threads.
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/MessageLoop.h"
+#include "platform/ui/UiLocale.h"
+#include "tests/support/TempFolder.h"
 #include "tests/ui/TestDialogs.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 namespace
@@ -91,6 +95,112 @@ TEST(FileDialogTest, HookAnswersWithAPathOrCancel)
     EXPECT_EQ(open.DoModal(), IDCANCEL);
     EXPECT_TRUE(open.GetPathName().IsEmpty());
     SetFileDialogHook(nullptr);
+}
+
+// The shown dialog answered by keys: the listed names, and whether it was
+// still open after the keys (it is then cancelled, so the test goes on).
+struct ShownAnswer
+{
+    std::vector<CString> listed;
+    bool openAfterKeys = false;
+};
+
+ShownAnswer AnswerShownDialog(CFileDialog& dialog, const char* typedName, UINT key)
+{
+    ShownAnswer answer;
+    SetFileDialogShownHook(
+        [&](FileDialogView& shown)
+        {
+            answer.listed = shown.ListedFiles();
+            if (typedName)
+                shown.TypeFileName(typedName);
+            shown.PressKey(key);
+            answer.openAfterKeys = shown.IsOpen();
+            shown.Reject();
+        });
+    dialog.DoModal();
+    SetFileDialogShownHook(nullptr);
+    std::sort(answer.listed.begin(), answer.listed.end());
+    return answer;
+}
+
+TEST(FileDialogTest, ShownDialogListsOnlyTheFilesOfItsFilter)
+{
+    TempFolder folder;
+    for (const char* name : {"a.kolvulog", "b.txt", "c.kolvulog", "d.kolvulog.bak", "e.log"})
+        folder.WriteFile(name, "x");
+    struct Case
+    {
+        const char* filter;
+        std::vector<CString> listed;
+    };
+    const Case cases[] = {
+        // A description alone filters by the patterns in its parentheses.
+        {"Diagnostic Log Files(*.kolvulog)|", {"a.kolvulog", "c.kolvulog"}},
+        {"Logs (*.log)|*.log|All (*.*)|*.*||", {"e.log"}},
+        {"Logs|*.log;*.txt||", {"b.txt", "e.log"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.filter);
+        CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, c.filter);
+        dialog.m_ofn.lpstrInitialDir = folder.Path();
+        EXPECT_EQ(AnswerShownDialog(dialog, nullptr, VK_ESCAPE).listed, c.listed);
+    }
+}
+
+TEST(FileDialogTest, ReturnAcceptsTheTypedNameAndEscCancelsOnlyTheFileDialog)
+{
+    RegisterTestResources();
+    TestDialog owner;
+    ASSERT_TRUE(owner.Create(IDD_TEST_POPUP));
+    owner.ShowWindow(SW_SHOW);
+    owner.m_push.SetFocus();
+    TempFolder folder;
+    {
+        CFileDialog save(FALSE, nullptr, "report.kolvulog", OFN_OVERWRITEPROMPT, "Logs(*.kolvulog)|", &owner);
+        save.m_ofn.lpstrInitialDir = folder.Path();
+        ShownAnswer answer = AnswerShownDialog(save, "typed.kolvulog", VK_RETURN);
+        EXPECT_FALSE(answer.openAfterKeys) << "Return accepts the name";
+        EXPECT_EQ(save.GetPathName(), folder.File("typed.kolvulog"));
+    }
+    {
+        CFileDialog open(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, "Logs(*.kolvulog)|", &owner);
+        open.m_ofn.lpstrInitialDir = folder.Path();
+        EXPECT_FALSE(AnswerShownDialog(open, nullptr, VK_ESCAPE).openAfterKeys) << "Esc cancels";
+        EXPECT_TRUE(open.GetPathName().IsEmpty());
+    }
+    PumpMessages();
+    EXPECT_TRUE(owner.log.empty()) << "no key reached the owner's buttons or its OK and Cancel";
+    EXPECT_TRUE(owner.IsWindowVisible());
+    owner.DestroyWindow();
+}
+
+TEST(FileDialogTest, ButtonsSpeakTheUiLanguageAndFollowItsChange)
+{
+    const std::pair<const char*, CString> languages[] = {
+        {"de", "Abbrechen"}, {"fr", "Annuler"}, {"en", "Cancel"}, {"de", "Abbrechen"}};
+    for (const auto& [tag, cancel] : languages)
+    {
+        SCOPED_TRACE(tag);
+        SetUiLocale(tag);
+        std::vector<CString> buttons;
+        SetFileDialogShownHook(
+            [&](FileDialogView& shown)
+            {
+                for (CString text : shown.ButtonTexts())
+                {
+                    text.Remove('&');
+                    buttons.push_back(text);
+                }
+                shown.Reject();
+            });
+        CFileDialog dialog(FALSE, nullptr, "report.kolvulog", OFN_OVERWRITEPROMPT, "Logs(*.kolvulog)|");
+        dialog.DoModal();
+        SetFileDialogShownHook(nullptr);
+        EXPECT_NE(std::find(buttons.begin(), buttons.end(), cancel), buttons.end());
+    }
+    SetUiLocale("en");
 }
 
 TEST(WorkerThreadTest, SendMessageAndComboCountWaitForTheUserInterfaceThread)
