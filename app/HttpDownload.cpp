@@ -121,14 +121,16 @@ long long CopyToFile(CHttpFile& stream, CFile& file, DownloadProgress* progress)
 
 // The body goes to a temporary file beside the target, which takes the
 // target's place only once the whole body is written: a transfer or a write
-// that fails leaves an earlier file as it was.
-int DownloadToFile(CHttpFile& stream, const char* filePath, DownloadProgress* progress)
+// that fails, and an empty body the caller does not take, leave an earlier
+// file as it was.
+int DownloadToFile(CHttpFile& stream, const char* filePath, DownloadProgress* progress,
+                   EmptyDownload emptyBody)
 {
-    if (!filePath || IsExistingFolder(filePath))
+    if (!filePath)
         return -2;
     FileReplacement replacement(filePath);
     CFile file;
-    if (!file.Open(replacement.TemporaryPath(), CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
+    if (!replacement.Open(file, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
         return -2;
     if (progress)
         progress->SetDownloadTotal(HTTP_DOWNLOAD_PROGRESS_TOTAL);
@@ -145,6 +147,8 @@ int DownloadToFile(CHttpFile& stream, const char* filePath, DownloadProgress* pr
     {
         return -2;
     }
+    if (received == 0 && emptyBody == EMPTY_DOWNLOAD_KEEPS_THE_FILE)
+        return 0;
     if (!replacement.Commit(file))
         return -2;
     if (progress)
@@ -153,7 +157,7 @@ int DownloadToFile(CHttpFile& stream, const char* filePath, DownloadProgress* pr
 }
 
 int Download(CInternetSession& session, const CString& url, char** memoryOut, const char* filePath,
-             DownloadProgress* progress)
+             DownloadProgress* progress, EmptyDownload emptyBody)
 {
     std::unique_ptr<CHttpFile> stream;
     try
@@ -169,14 +173,15 @@ int Download(CInternetSession& session, const CString& url, char** memoryOut, co
         return -1;
     if (memoryOut)
         return DownloadToMemory(*stream, memoryOut);
-    return DownloadToFile(*stream, filePath, progress);
+    return DownloadToFile(*stream, filePath, progress, emptyBody);
 }
 } // namespace
 
-int HttpDownload(const CString& url, char** memoryOut, const char* filePath, DownloadProgress* progress)
+int HttpDownload(const CString& url, char** memoryOut, const char* filePath, DownloadProgress* progress,
+                 EmptyDownload emptyBody)
 {
     CInternetSession session;
-    return Download(session, url, memoryOut, filePath, progress);
+    return Download(session, url, memoryOut, filePath, progress, emptyBody);
 }
 
 void SetListDownloadLimits(const ListDownloadLimits& limits)
@@ -191,5 +196,5 @@ int HttpDownloadList(const CString& url, char** memoryOut)
     CInternetSession session;
     session.SetBodyLimit(limits.maxBytes);
     session.SetTotalTimeLimit(limits.totalMilliseconds);
-    return Download(session, url, memoryOut, nullptr, nullptr);
+    return Download(session, url, memoryOut, nullptr, nullptr, EMPTY_DOWNLOAD_IS_A_FILE);
 }

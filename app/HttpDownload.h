@@ -35,10 +35,20 @@ public:
 //
 // Returns the number of bytes received (0 or more). -1: the address could not
 // be opened, answered with a status other than 2xx, or the transfer broke off. -2 (file mode): the file could
-// not be created, written or put in place (a missing folder, a full disk). On a negative result nothing is
-// stored in memoryOut, and an earlier file at filePath is left as it was. Redirects never lead from an https
-// address to plain http.
-int HttpDownload(const CString& url, char** memoryOut, const char* filePath, DownloadProgress* progress);
+// not be created, written or put in place (a missing folder, a full disk, a target that is no regular file).
+// On a negative result nothing is stored in memoryOut, and an earlier file at filePath is left as it was.
+// Redirects never lead from an https address to plain http.
+//
+// An empty body in file mode gives 0 and, as emptyBody says, either an empty
+// file at filePath or the earlier file left as it was (for a caller to whom
+// nothing received is a failed download).
+enum EmptyDownload
+{
+    EMPTY_DOWNLOAD_IS_A_FILE,
+    EMPTY_DOWNLOAD_KEEPS_THE_FILE,
+};
+int HttpDownload(const CString& url, char** memoryOut, const char* filePath, DownloadProgress* progress,
+                 EmptyDownload emptyBody = EMPTY_DOWNLOAD_IS_A_FILE);
 
 // The bounds of a server list download; 0 stands for no bound.
 struct ListDownloadLimits

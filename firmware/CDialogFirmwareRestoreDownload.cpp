@@ -106,15 +106,14 @@ UINT DownloadBackupFirmwareThreadProc(LPVOID param)
     if (ServerVersionList::IsPlainFileName(job.m_serverFile))
     {
         // -2: the backup could not be written (a missing folder, a full disk);
-        // -1: the server failed or the transfer broke off.
+        // -1: the server failed or the transfer broke off; 0: an empty answer,
+        // which leaves an earlier backup as it was.
         int received = HttpDownload(GetFirmwareBaseUrl() + job.m_serverFile, nullptr,
-                                    job.m_packagePath.GetString(), nullptr);
+                                    job.m_packagePath.GetString(), nullptr, EMPTY_DOWNLOAD_KEEPS_THE_FILE);
         if (received > 0)
             result = RESTORE_DOWNLOAD_ARRIVED;
         else if (received == -2)
             result = RESTORE_DOWNLOAD_FILE_NOT_CREATED;
-        else if (received == 0)
-            std::remove(job.m_packagePath.GetString()); // an empty answer leaves no file to flash
     }
     page->PostMessage(WM_APP_RESTORE_DOWNLOAD_DONE, result, 0);
     return 0;

@@ -517,7 +517,7 @@ void CDialogFirmwareUpdate::DownloadChosenFile()
     KillTimer(UPDATE_TIMER_DOWNLOAD);
     CUpdaterDlg& main = Main();
     int received = HttpDownload(GetFirmwareBaseUrl() + m_job.m_serverFile, nullptr,
-                                m_job.m_packagePath.GetString(), nullptr);
+                                m_job.m_packagePath.GetString(), nullptr, EMPTY_DOWNLOAD_KEEPS_THE_FILE);
     BOOL failed = received <= 0;
     if (!failed)
     {

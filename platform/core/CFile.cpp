@@ -34,7 +34,8 @@ BOOL CFile::Open(const char* fileName, UINT openFlags, CFileException* error)
         if (!(openFlags & modeNoTruncate))
             flags |= O_TRUNC;
     }
-    m_fd = ::open(fileName ? fileName : "", flags, 0644);
+    // A new file gets what the umask leaves of read and write for all.
+    m_fd = ::open(fileName ? fileName : "", flags, 0666);
     if (m_fd < 0)
     {
         if (error)

@@ -13,9 +13,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace std::string_literals;
 
@@ -305,6 +308,75 @@ TEST_F(ConfigurationTest, AFailedWriteKeepsTheEarlierFile)
     EXPECT_EQ(folder->ReadFile(kFileName), kStartStateBytes);
     // Nothing else is left in the folder.
     EXPECT_EQ(folder->FileNames("IMG"), std::vector<std::string>{"TarvoVelmixDeviceManager.kolvuconf"});
+}
+
+// The configuration file keeps what makes it the user's: its mode, a link in
+// its place (the linked file gets the text); a pipe in its place is left as it
+// is, and a read-only IMG folder keeps the earlier file. Nothing is ever left
+// beside it.
+TEST_F(ConfigurationTest, TheFileKeepsItsModeAndLinkOrStaysAsItWas)
+{
+    struct Row
+    {
+        const char* name;
+        std::function<void(TempFolder& folder)> arrange;
+        bool written;
+    };
+    const Row rows[] = {
+        {"a file only its owner may read",
+         [](TempFolder& folder)
+         {
+             folder.WriteFile(kFileName, kStartStateBytes);
+             ::chmod(folder.File(kFileName), 0600);
+         },
+         true},
+        {"a link to the user's own copy",
+         [](TempFolder& folder)
+         {
+             folder.WriteFile("mine/settings.conf", kStartStateBytes);
+             ::chmod(folder.File("mine/settings.conf"), 0640);
+             ::symlink("../mine/settings.conf", folder.File(kFileName));
+         },
+         true},
+        {"a pipe", [](TempFolder& folder) { ::mkfifo(folder.File(kFileName), 0600); }, false},
+        {"a read-only IMG folder",
+         [](TempFolder& folder)
+         {
+             folder.WriteFile(kFileName, kStartStateBytes);
+             ::chmod(folder.File("IMG"), 0555);
+         },
+         // Only a user who may write to any folder (root) gets past it.
+         ::geteuid() == 0},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        folder.reset();
+        folder = std::make_unique<TempProgramFolder>();
+        auto dlg = OpenWindow(); // before the pipe: reading one would wait for a writer
+        row.arrange(*folder);
+        const std::vector<std::string> names = folder->FileNames("IMG");
+        struct stat was = {};
+        ::stat(folder->File(kFileName), &was);
+        struct stat link = {};
+        ::lstat(folder->File(kFileName), &link);
+        dlg->m_uiLanguage = UI_LANG_GERMAN;
+
+        EXPECT_EQ(dlg->SaveConfiguration(), 1);
+
+        ::chmod(folder->File("IMG"), 0755);
+        EXPECT_EQ(folder->FileNames("IMG"), names) << "nothing beside it";
+        struct stat nowLink = {};
+        ::lstat(folder->File(kFileName), &nowLink);
+        EXPECT_EQ(nowLink.st_mode & S_IFMT, link.st_mode & S_IFMT) << "a link stays a link, a pipe a pipe";
+        if (!S_ISREG(was.st_mode))
+            continue;
+        struct stat now = {};
+        ::stat(folder->File(kFileName), &now);
+        EXPECT_EQ(now.st_mode & 07777, was.st_mode & 07777);
+        EXPECT_EQ(folder->ReadFile(kFileName).find("keyManagerLanguage=German") != std::string::npos,
+                  row.written);
+    }
 }
 
 TEST_F(ConfigurationTest, StartStateResetsTheWindow)

@@ -8,9 +8,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <malloc.h>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -222,6 +225,99 @@ TEST_F(HttpDownloadTest, AFailedDownloadLeavesTheEarlierFileAsItWas)
                 EXPECT_LT(done, HTTP_DOWNLOAD_PROGRESS_TOTAL);
             std::remove(m_folder.File("fw.img").GetString());
         }
+}
+
+// The download's target keeps what makes it the user's file, or the download
+// is refused as a local failure with the target as it was; nothing is ever
+// left beside it. Each row starts in a fresh folder.
+TEST_F(HttpDownloadTest, TheTargetKeepsItsModeAndLinkOrIsRefusedUntouched)
+{
+    m_server.Serve("/fw.img", "newer");
+    std::string longest(255 - 4, 'n');
+    longest += ".img";
+    struct Row
+    {
+        const char* name;
+        std::function<std::string(TempFolder& folder)> arrange; // returns the name downloaded to
+        int result;
+        mode_t mode; // of the downloaded file when it arrived
+    };
+    const Row rows[] = {
+        {"a firmware file only its owner may read",
+         [](TempFolder& folder)
+         {
+             folder.WriteFile("fw.img", "earlier");
+             ::chmod(folder.File("fw.img"), 0600);
+             return std::string("fw.img");
+         },
+         5, 0600},
+        {"a link to the user's firmware folder",
+         [](TempFolder& folder)
+         {
+             folder.WriteFile("mine/fw.img", "earlier");
+             ::chmod(folder.File("mine/fw.img"), 0640);
+             ::symlink("mine/fw.img", folder.File("fw.img"));
+             return std::string("fw.img");
+         },
+         5, 0640},
+        {"a pipe",
+         [](TempFolder& folder)
+         {
+             ::mkfifo(folder.File("fw.img"), 0600);
+             return std::string("fw.img");
+         },
+         -2, 0},
+        {"the longest valid name",
+         [&](TempFolder& folder)
+         {
+             folder.WriteFile(longest.c_str(), "earlier");
+             ::chmod(folder.File(longest.c_str()), 0604);
+             return longest;
+         },
+         5, 0604},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        TempFolder folder;
+        const std::string name = row.arrange(folder);
+        const std::vector<std::string> names = folder.FileNames();
+        struct stat was = {};
+        ::lstat(folder.File(name.c_str()), &was);
+
+        EXPECT_EQ(HttpDownload(m_server.Url("/fw.img"), nullptr, folder.File(name.c_str()), nullptr),
+                  row.result);
+
+        struct stat now = {};
+        ::lstat(folder.File(name.c_str()), &now);
+        EXPECT_EQ(now.st_mode & S_IFMT, was.st_mode & S_IFMT) << "a link stays a link, a pipe a pipe";
+        EXPECT_EQ(folder.FileNames(), names) << "nothing beside it";
+        if (row.result < 0)
+            continue;
+        EXPECT_EQ(folder.ReadFile(name.c_str()), "newer");
+        struct stat file = {};
+        ::stat(folder.File(name.c_str()), &file);
+        EXPECT_EQ(file.st_mode & 07777, row.mode);
+    }
+}
+
+// A caller to whom nothing received is a failed download keeps its earlier
+// file on an empty answer; the others get the empty file.
+TEST_F(HttpDownloadTest, AnEmptyAnswerReplacesTheFileOnlyWhenTheCallerTakesIt)
+{
+    m_server.Serve("/empty", "");
+    m_folder.WriteFile("kept.img", "the earlier firmware");
+    EXPECT_EQ(HttpDownload(m_server.Url("/empty"), nullptr, m_folder.File("kept.img"), nullptr,
+                           EMPTY_DOWNLOAD_KEEPS_THE_FILE),
+              0);
+    EXPECT_EQ(m_folder.ReadFile("kept.img"), "the earlier firmware");
+    EXPECT_EQ(HttpDownload(m_server.Url("/empty"), nullptr, m_folder.File("none.img"), nullptr,
+                           EMPTY_DOWNLOAD_KEEPS_THE_FILE),
+              0);
+    EXPECT_EQ(m_folder.FileNames(), std::vector<std::string>{"kept.img"});
+
+    EXPECT_EQ(HttpDownload(m_server.Url("/empty"), nullptr, m_folder.File("kept.img"), nullptr), 0);
+    EXPECT_EQ(m_folder.ReadFile("kept.img"), "");
 }
 
 class HttpDownloadListTest : public HttpDownloadTest

@@ -6,6 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
+
 TEST(CStdioFileText, WritesCrLfAndReadsItBack)
 {
     TempFolder dir;
@@ -121,7 +128,7 @@ TEST(FileReplacementTest, TheNewVersionTakesThePlaceOnlyWhenCommitted)
     {
         FileReplacement dropped(dir.File("kept.txt"));
         CFile file;
-        ASSERT_TRUE(file.Open(dropped.TemporaryPath(), CFile::modeCreate | CFile::modeWrite));
+        ASSERT_TRUE(dropped.Open(file, CFile::modeCreate | CFile::modeWrite));
         file.Write("half", 4);
     } // never committed: the temporary file goes, the earlier file stays
     EXPECT_EQ(dir.ReadFile("kept.txt"), "earlier");
@@ -129,18 +136,191 @@ TEST(FileReplacementTest, TheNewVersionTakesThePlaceOnlyWhenCommitted)
 
     FileReplacement replacement(dir.File("kept.txt"));
     CFile file;
-    ASSERT_TRUE(file.Open(replacement.TemporaryPath(), CFile::modeCreate | CFile::modeWrite));
+    ASSERT_TRUE(replacement.Open(file, CFile::modeCreate | CFile::modeWrite));
     file.Write("newer", 5);
     EXPECT_EQ(dir.ReadFile("kept.txt"), "earlier") << "nothing changes before the commit";
     EXPECT_TRUE(replacement.Commit(file));
     EXPECT_EQ(dir.ReadFile("kept.txt"), "newer");
     EXPECT_EQ(dir.FileNames(), std::vector<std::string>{"kept.txt"});
+}
 
-    // A folder in the target's place cannot be replaced; it stays as it is.
-    dir.WriteFile("folder/inside", "x");
-    FileReplacement blocked(dir.File("folder"));
-    CFile other;
-    ASSERT_TRUE(other.Open(blocked.TemporaryPath(), CFile::modeCreate | CFile::modeWrite));
-    EXPECT_FALSE(blocked.Commit(other));
-    EXPECT_TRUE(IsExistingFolder(dir.File("folder")));
+namespace
+{
+std::string ReadPath(const CString& path)
+{
+    std::ifstream in(path.str(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+mode_t ModeOf(const CString& path)
+{
+    struct stat info = {};
+    return ::stat(path, &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+// A name of exactly 255 bytes, the longest a folder entry may have; accented
+// letters put a character boundary where a cut-down temporary name would fall.
+std::string LongestName()
+{
+    std::string name;
+    while (name.size() < 250)
+        name += "\xC3\xA4";
+    return name + std::string(255 - 4 - name.size(), 'x') + ".img";
+}
+} // namespace
+
+// A 0600 file stays 0600, a link stays a link to a replaced file, a pipe or a
+// folder in the target's place is refused and left, the longest valid name
+// works, and a read-only folder refuses (unless the user may write anyway).
+// Nothing else is ever left in the folder.
+TEST(FileReplacementTest, KeepsTheTargetsIdentityOrRefusesAndLeavesIt)
+{
+    TempFolder dir;
+    const std::string longest = LongestName();
+    ASSERT_EQ(longest.size(), 255u);
+    // What a new file's mode is under this umask.
+    const mode_t umaskMode = [&]
+    {
+        CFile file;
+        EXPECT_TRUE(file.Open(dir.File("new-file"), CFile::modeCreate | CFile::modeWrite));
+        return ModeOf(dir.File("new-file"));
+    }();
+    EXPECT_EQ(umaskMode & 0111, 0u);
+    struct Row
+    {
+        const char* name;
+        std::function<CString(const CString& folder)> arrange; // makes the target, returns the path to write
+        bool replaced;
+    };
+    const Row rows[] = {
+        {"a file only its owner may read",
+         [](const CString& folder)
+         {
+             CString path = AppendPath(folder, "secret.conf");
+             std::ofstream(path.str()) << "earlier";
+             ::chmod(path, 0600);
+             return path;
+         },
+         true},
+        {"a group-writable file",
+         [](const CString& folder)
+         {
+             CString path = AppendPath(folder, "shared.img");
+             std::ofstream(path.str()) << "earlier";
+             ::chmod(path, 0664);
+             return path;
+         },
+         true},
+        {"a new file", [](const CString& folder) { return AppendPath(folder, "new.img"); }, true},
+        {"a link to a file elsewhere",
+         [](const CString& folder)
+         {
+             std::filesystem::create_directory((folder + "/elsewhere").str());
+             std::ofstream((folder + "/elsewhere/real.conf").str()) << "earlier";
+             ::chmod(folder + "/elsewhere/real.conf", 0640);
+             ::symlink("elsewhere/real.conf", folder + "/link.conf");
+             return AppendPath(folder, "link.conf");
+         },
+         true},
+        {"a pipe",
+         [](const CString& folder)
+         {
+             CString path = AppendPath(folder, "pipe.img");
+             ::mkfifo(path, 0600);
+             return path;
+         },
+         false},
+        {"a folder",
+         [](const CString& folder)
+         {
+             std::filesystem::create_directories((folder + "/folder.img/inside").str());
+             return AppendPath(folder, "folder.img");
+         },
+         false},
+        {"a link that leads to itself",
+         [](const CString& folder)
+         {
+             ::symlink("loop.img", folder + "/loop.img");
+             return AppendPath(folder, "loop.img");
+         },
+         false},
+        {"the longest valid name",
+         [&](const CString& folder)
+         {
+             CString path = AppendPath(folder, longest.c_str());
+             std::ofstream(path.str()) << "earlier";
+             return path;
+         },
+         true},
+        {"a read-only folder",
+         [](const CString& folder)
+         {
+             std::filesystem::create_directory((folder + "/locked").str());
+             std::ofstream((folder + "/locked/file.img").str()) << "earlier";
+             ::chmod(folder + "/locked/file.img", 0644);
+             ::chmod(folder + "/locked", 0555);
+             return AppendPath(folder, "locked/file.img");
+         },
+         // Only a user who may write to any folder (root) gets past it.
+         false},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        TempFolder place;
+        const CString target = row.arrange(place.Path());
+        const bool lockedForUs = std::string(row.name) == "a read-only folder";
+        const bool replaced = row.replaced || (lockedForUs && ::access(place.File("locked"), W_OK) == 0);
+        auto listing = [&]
+        {
+            std::vector<std::string> names;
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(place.Path().str()))
+                names.push_back(entry.path().string());
+            std::sort(names.begin(), names.end());
+            return names;
+        };
+        std::vector<std::string> expectedNames = listing();
+        struct stat was = {};
+        const bool existed = ::lstat(target, &was) == 0;
+        const mode_t expectedMode = existed ? ModeOf(target) : umaskMode;
+        if (!existed && replaced)
+        {
+            expectedNames.push_back(target.str());
+            std::sort(expectedNames.begin(), expectedNames.end());
+        }
+
+        BOOL committed = FALSE;
+        {
+            FileReplacement replacement(target);
+            CFile file;
+            if (replacement.Open(file, CFile::modeCreate | CFile::modeWrite))
+            {
+                file.Write("newer", 5);
+                committed = replacement.Commit(file);
+            }
+        }
+        if (lockedForUs)
+            ::chmod(place.File("locked"), 0755);
+        EXPECT_EQ(committed, replaced);
+        struct stat now = {};
+        ::lstat(target, &now);
+        if (existed)
+        {
+            EXPECT_EQ(now.st_mode & S_IFMT, was.st_mode & S_IFMT) << "a link stays a link, a pipe a pipe";
+        }
+        if (replaced)
+        {
+            EXPECT_EQ(ReadPath(target), "newer");
+            EXPECT_EQ(ModeOf(target), expectedMode);
+        }
+        else if (S_ISREG(was.st_mode))
+        {
+            EXPECT_EQ(ReadPath(target), "earlier");
+        }
+        if (S_ISLNK(was.st_mode) && replaced)
+        {
+            EXPECT_EQ(ReadPath(place.File("elsewhere/real.conf")), "newer");
+        }
+        EXPECT_EQ(listing(), expectedNames) << "nothing left beside it";
+    }
 }

@@ -1,5 +1,6 @@
 // The backup download of the restore page when it fails after the server has
-// answered: an earlier backup of the same name stays as it was.
+// answered, or answers with nothing: an earlier backup of the same name stays
+// as it was.
 #include "tests/firmware/RestorePageFixture.h"
 #include "tests/support/FullDisk.h"
 
@@ -20,8 +21,10 @@ TEST_F(RestoreBackupDownloadTest, AFailedDownloadKeepsTheEarlierBackup)
         bool cut;         // the transfer breaks off
         rlim_t diskBytes; // above 0: writing beyond this many bytes fails as on a full disk
         const char* status;
+        bool emptyAnswer = false; // the server answers with no bytes at all
     };
     const Row rows[] = {
+        {"empty answer", false, 0, "Failed to download latest firmware. Cannot connect to the server", true},
         {"transfer broken off", true, 0, "Failed to download latest firmware. Cannot connect to the server"},
         {"full disk", false, 3, "Failed to download latest firmware. Cannot open file"},
     };
@@ -33,7 +36,7 @@ TEST_F(RestoreBackupDownloadTest, AFailedDownloadKeepsTheEarlierBackup)
         if (row.cut)
             m_server.ServeCut(file, "0123456789", 3);
         else
-            m_server.Serve(file, "0123456789");
+            m_server.Serve(file, row.emptyAnswer ? "" : "0123456789");
         m_programFolder.WriteFile("IMG/YORSKE_fr.img", "the earlier backup");
         SetDevice(0x4D10, 4, 3);
         WriteArchive("YORSKE", 0x4D10, "4.2");

@@ -91,8 +91,11 @@ TEST_F(UpdatePageFilesTest, DownloadFailuresAreShownAsErrors)
         const char* target;
         rlim_t diskBytes; // above 0: writing beyond this many bytes fails as on a full disk
         const char* status;
+        bool emptyAnswer = false; // the server answers with no bytes at all
     };
     const Row rows[] = {
+        {"empty answer", 200, "saved.img", 0,
+         "Failed to download latest firmware. Cannot connect to the server", true},
         {"file missing on the server", 404, "saved.img", 0,
          "Failed to download latest firmware. Cannot connect to the server"},
         {"local file cannot be created", 200, "no-such-folder/saved.img", 0,
@@ -108,7 +111,7 @@ TEST_F(UpdatePageFilesTest, DownloadFailuresAreShownAsErrors)
         if (row.serverStatus == 0)
             m_server.ServeCut(file, "0123456789", 3);
         else
-            m_server.Serve(file, "bytes", row.serverStatus);
+            m_server.Serve(file, row.emptyAnswer ? "" : "bytes", row.serverStatus);
         m_folder.WriteFile("saved.img", "the earlier firmware");
         LoadList();
         AnswerFileDialogs(m_folder.File(row.target));
