@@ -3,7 +3,7 @@
 #include "device/DfuRecognition.h"
 #include "firmware/FlashingUtilities.h"
 #include "firmware/UpdateJob.h"
-#include "platform/core/FileRename.h"
+#include "platform/core/DiskSync.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/RemovableDrives.h"
 #include "text/StatusTexts.h"
@@ -34,17 +34,31 @@ CString FindCameraDrive()
     return CString();
 }
 
-// The copy on the drive has the source's size and digest.
+// Copies source to copy and puts the copy, and its name in the folder, onto
+// the drive: a drive that leaves the computer afterwards still holds it.
+BOOL CopyToDrive(const CString& source, const CString& copy, const CString& root)
+{
+    std::error_code error;
+    return std::filesystem::copy_file(source.str(), copy.str(),
+                                      std::filesystem::copy_options::overwrite_existing, error) &&
+           SyncToDisk(copy) && SyncToDisk(root);
+}
+
+// The copy on the drive, read back from the drive, has the source's size and digest.
 BOOL CopyChecked(const CString& source, const CString& copy)
 {
     const LONGLONG length = GetFileLength(source);
     std::array<BYTE, 16> expected{};
     std::array<BYTE, 16> copied{};
-    std::error_code error;
-    return length >= 0 && DigestFile(source, expected) &&
-           std::filesystem::copy_file(source.str(), copy.str(),
-                                      std::filesystem::copy_options::overwrite_existing, error) &&
-           GetFileLength(copy) == length && DigestFile(copy, copied) && copied == expected;
+    return length >= 0 && DigestFile(source, expected) && GetFileLength(copy) == length &&
+           DigestFile(copy, copied) && copied == expected;
+}
+
+// The checked copy takes the camera's name in one step, replacing a file an
+// earlier run left there, so the card never lacks a firmware file.
+BOOL RenameOnDrive(const CString& copy, const CString& target, const CString& root)
+{
+    return std::rename(copy.GetString(), target.GetString()) == 0 && SyncToDisk(root);
 }
 
 BOOL Fail(UpdateJob& job, int page, int statusWord, DetailText detail)
@@ -69,7 +83,8 @@ BOOL MoveSplitFirmwareToCameraDrive(UpdateJob& job, int page, int statusWord)
     const CString folder = AppendPath(GetProgramFolder(), "IMG");
     const CString firmware = AppendPath(folder, SPLIT_CAMERA_FIRMWARE_FILE);
     const CString copy = AppendPath(root, CAMERA_COPY_NAME);
-    if (!CopyChecked(firmware, copy) || !RenameWithoutReplacing(copy, AppendPath(root, CAMERA_FIRMWARE_NAME)))
+    if (!CopyToDrive(firmware, copy, root) || !CopyChecked(firmware, copy) ||
+        !RenameOnDrive(copy, AppendPath(root, CAMERA_FIRMWARE_NAME), root))
     {
         std::remove(copy.GetString());
         return Fail(job, page, statusWord, GetTextCameraFirmwareUpdateFailed);

@@ -11,6 +11,7 @@
 #include "firmware/SettingsArchive.h"
 #include "firmware/WorkerSerialController.h"
 #include "platform/core/CSingleLock.h"
+#include "platform/core/DiskSync.h"
 #include "platform/core/RemovableDrives.h"
 #include "platform/dfu/DfuFile.h"
 #include "platform/serial/FtdiDevice.h"
@@ -568,6 +569,7 @@ protected:
     {
         FlashingFamiliesRoadTest::TearDown();
         SetRemovableDriveRootsForTesting(nullptr);
+        SetDiskSyncObserverForTesting(nullptr);
     }
 
     TempFolder m_card;
@@ -609,6 +611,54 @@ TEST_F(CameraOnDfuRoadTest, CameraFirmwareReachesTheCardAfterTheBluetoothUpdate)
     EXPECT_TRUE(m_main.m_deviceRecognized);
     EXPECT_EQ(StatusLine(), "Firmware updated successfully");
     EXPECT_FALSE(m_main.m_busy);
+}
+
+// A card that still holds the camera firmware of an earlier run (and a copy
+// left half-way): the new firmware replaces it in one rename. The copy is
+// synced to the card before it takes the camera's name, and the card's folder
+// once it has; both while the IMG files are still there.
+TEST_F(CameraOnDfuRoadTest, CameraFirmwareReplacesTheEarlierOneOnTheCard)
+{
+    SimulatedChip& chip = PlugCamera();
+    m_card.WriteFile("lofta_100.bin", "older camera firmware");
+    m_card.WriteFile("__tolva_firmware__.bin", "a copy left half-way");
+    const std::vector<BYTE> cameraFirmware = ServeCameraPackage();
+    const std::string firmware(cameraFirmware.begin(), cameraFirmware.end());
+    RecognizeAndStart();
+    PlayChip(chip);
+    ASSERT_EQ(Job().m_state, JOB_WAITING_FOR_DEVICE);
+    chip.SetKey(DFU_KEY_VERSION, {0x0909, 0x0909});
+    struct Sync
+    {
+        std::string path;
+        std::string onCard; // what the camera's name held then
+        bool imgFiles;      // both IMG files still there
+    };
+    std::vector<Sync> syncs;
+    const std::function<void(const CString&)> observer = [&](const CString& path)
+    {
+        syncs.push_back({path.str(), m_card.ReadFile("lofta_100.bin"),
+                         m_programFolder.Exists("IMG/__tolva_firmware__.bin") &&
+                             m_programFolder.Exists("IMG/__tolva_dfu_bluetooth__.img")});
+    };
+    SetDiskSyncObserverForTesting(&observer);
+    m_clickOk = true;
+    RunToEnd();
+
+    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+    EXPECT_EQ(m_card.ReadFile("lofta_100.bin"), firmware);
+    EXPECT_EQ(m_card.FileNames(), (std::vector<std::string>{"lofta_100.bin", "tolva.bin"}));
+    EXPECT_FALSE(m_programFolder.Exists("IMG/__tolva_firmware__.bin"));
+    EXPECT_FALSE(m_programFolder.Exists("IMG/__tolva_dfu_bluetooth__.img"));
+    auto synced = [&](const CString& path, const std::string& onCard)
+    {
+        return std::any_of(syncs.begin(), syncs.end(),
+                           [&](const Sync& sync)
+                           { return sync.path == path.str() && sync.onCard == onCard && sync.imgFiles; });
+    };
+    EXPECT_TRUE(synced(m_card.File("__tolva_firmware__.bin"), "older camera firmware"))
+        << "the copy is on the card before it takes the camera's name";
+    EXPECT_TRUE(synced(m_card.Path(), firmware)) << "the new name is on the card before the IMG files go";
 }
 
 // A flash loader that has not finished by half-way: the page reports the
@@ -951,6 +1001,8 @@ struct CameraCopyFaultRow
     std::function<void(TempFolder& card)> arrange;
     CString (*detail)(int language);
     const char* firmwareOnCard; // what the camera's firmware name holds afterwards; nullptr: absent
+    // Called with each path synced to the disk: a card can lose what it was given.
+    std::function<void(TempFolder& card, const CString& path)> onSync = nullptr;
 };
 
 // clang-format off
@@ -961,8 +1013,17 @@ const CameraCopyFaultRow g_cameraCopyFaultRows[] = {
          std::filesystem::create_directory(card.File("__tolva_firmware__.bin").str());
          card.WriteFile("__tolva_firmware__.bin/kept", "kept"); },
      GetTextCameraFirmwareUpdateFailed, nullptr},
-    {"a file of the camera's name is already there", [](TempFolder& card) { card.WriteFile("lofta_100.bin", "older"); },
+    {"the copy cannot be written, an earlier firmware on the card", [](TempFolder& card) {
+         card.WriteFile("lofta_100.bin", "older");
+         std::filesystem::create_directory(card.File("__tolva_firmware__.bin").str());
+         card.WriteFile("__tolva_firmware__.bin/kept", "kept"); },
      GetTextCameraFirmwareUpdateFailed, "older"},
+    {"the card garbles the copy when it writes it", [](TempFolder& card) { card.WriteFile("lofta_100.bin", "older"); },
+     GetTextCameraFirmwareUpdateFailed, "older",
+     [](TempFolder& card, const CString& path) {
+         if (path == card.File("__tolva_firmware__.bin"))
+             card.WriteFile("__tolva_firmware__.bin", "garbled on the card");
+     }},
 };
 // clang-format on
 
@@ -983,6 +1044,12 @@ TEST_P(CameraCopyFaultTest, FailsAndKeepsTheFirmwareForAnotherTry)
     ASSERT_EQ(Job().m_state, JOB_WAITING_FOR_DEVICE);
     chip.SetKey(DFU_KEY_VERSION, {0x0909, 0x0909});
     row.arrange(m_card);
+    const std::function<void(const CString&)> observer = [&](const CString& path)
+    {
+        if (row.onSync)
+            row.onSync(m_card, path);
+    };
+    SetDiskSyncObserverForTesting(&observer);
     RunToEnd();
 
     for (int language = 0; language < UI_LANG_COUNT; ++language)
