@@ -5,7 +5,17 @@
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/WindowImage.h"
 
+#include "platform/core/FileReplacement.h"
+#include "platform/core/ProgramFolder.h"
+
 #include <cstdio>
+#include <cstdlib>
+
+namespace
+{
+const char kPictureVariable[] = "DEVICEMANAGER_PICTURE";
+const char kPictureName[] = "main-window.png";
+} // namespace
 
 ModalHook SaveMainWindowPictureHook(const CString& path)
 {
@@ -25,4 +35,12 @@ ModalHook SaveMainWindowPictureHook(const CString& path)
             std::fprintf(stderr, "No display, and the picture %s could not be saved\n", path.GetString());
         main->EndDialog(IDOK);
     };
+}
+
+CString HeadlessPicturePath(const CString& programFolder)
+{
+    const char* named = std::getenv(kPictureVariable);
+    if (named && *named)
+        return named;
+    return IsWritableFolder(programFolder) ? AppendPath(programFolder, kPictureName) : CString(kPictureName);
 }

@@ -7,3 +7,9 @@
 
 // The modal hook that does this for the main window; it writes the picture to path.
 ModalHook SaveMainWindowPictureHook(const CString& path);
+
+// Where the picture goes: the file that the variable DEVICEMANAGER_PICTURE
+// names; otherwise main-window.png in programFolder when files can be made
+// there (a build folder), or in the current folder (an installed program's
+// folder that the user may not write to).
+CString HeadlessPicturePath(const CString& programFolder);

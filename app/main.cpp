@@ -11,6 +11,6 @@ int main()
     // them. Without them the program still runs; it keeps nothing, silently.
     PrepareProgramFolder();
     if (IsOffscreenDisplay())
-        SetModalHook(SaveMainWindowPictureHook(AppendPath(GetModuleFolder(), "main-window.png")));
+        SetModalHook(SaveMainWindowPictureHook(HeadlessPicturePath(GetModuleFolder())));
     return AfxWinMain(g_app);
 }
