@@ -7,6 +7,7 @@
 #include "firmware/WorkerJobAccess.h"
 #include "platform/core/CFile.h"
 #include "platform/core/CStdioFile.h"
+#include "platform/core/DiskSync.h"
 #include "platform/core/FileRename.h"
 #include "platform/core/Md5.h"
 #include "platform/core/ProgramFolder.h"
@@ -106,9 +107,16 @@ CameraImageWrite WriteCameraImage(const CString& root, const CameraFileNames& na
         DeleteIfPresent(temporaryPath);
         return CAMERA_WRITE_SHORT;
     }
+    // The image is on the card before it is read back, so the check reads
+    // what the camera will find, and before the card may leave the computer.
+    if (!SyncToDisk(temporaryPath))
+    {
+        DeleteIfPresent(temporaryPath);
+        return CAMERA_WRITE_SHORT;
+    }
     // The camera takes the image by its final name; an older file of that
     // name is not replaced, also when it appears just before the rename.
-    if (!RenameWithoutReplacing(temporaryPath, finalPath))
+    if (!RenameWithoutReplacing(temporaryPath, finalPath) || !SyncToDisk(root))
     {
         DeleteIfPresent(temporaryPath);
         DeleteIfPresent(finalPath);

@@ -41,9 +41,11 @@ enum CameraImageWrite
     CAMERA_WRITE_SIZE,        // its size differs; the final file deleted
 };
 
-// Writes the image under the temporary name in one write, renames it to the
-// final name (never replacing a file of that name), then reads it back in
-// 1,024-byte blocks and checks its MD5 digest and size.
+// Writes the image under the temporary name in one write and syncs it to the
+// card, renames it to the final name (never replacing a file of that name)
+// and syncs the card's folder, then reads it back in 1,024-byte blocks and
+// checks its MD5 digest and size. A sync that fails counts as a short write
+// (before the rename) or a failed rename (after it).
 CameraImageWrite WriteCameraImage(const CString& root, const CameraFileNames& names, const BYTE* data,
                                   DWORD length, const std::array<BYTE, 16>& digest);
 

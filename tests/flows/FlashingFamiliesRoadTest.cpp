@@ -1018,8 +1018,8 @@ const CameraCopyFaultRow g_cameraCopyFaultRows[] = {
          std::filesystem::create_directory(card.File("__tolva_firmware__.bin").str());
          card.WriteFile("__tolva_firmware__.bin/kept", "kept"); },
      GetTextCameraFirmwareUpdateFailed, "older"},
-    {"the card garbles the copy when it writes it", [](TempFolder& card) { card.WriteFile("lofta_100.bin", "older"); },
-     GetTextCameraFirmwareUpdateFailed, "older",
+    {"the card garbles the copy when it writes it", [](TempFolder&) {},
+     GetTextCameraFirmwareUpdateFailed, nullptr,
      [](TempFolder& card, const CString& path) {
          if (path == card.File("__tolva_firmware__.bin"))
              card.WriteFile("__tolva_firmware__.bin", "garbled on the card");

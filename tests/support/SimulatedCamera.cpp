@@ -1,5 +1,6 @@
 #include "tests/support/SimulatedCamera.h"
 
+#include "platform/core/DiskSync.h"
 #include "platform/core/RemovableDrives.h"
 #include "tests/support/SimulatedHidDevice.h"
 
@@ -20,6 +21,8 @@ SimulatedCamera::SimulatedCamera(SimulatedHidDevice& device, const char* version
 {
     SetVersionText(version);
     UpdateDriveList();
+    m_syncObserver = [this](const CString& path) { OnSync(path); };
+    SetDiskSyncObserverForTesting(&m_syncObserver);
     device.OnCommand(CARD_PRESENT,
                      [this](SimulatedHidDevice&, const std::vector<BYTE>&, std::vector<BYTE>&)
                      {
@@ -48,6 +51,7 @@ SimulatedCamera::SimulatedCamera(SimulatedHidDevice& device, const char* version
 
 SimulatedCamera::~SimulatedCamera()
 {
+    SetDiskSyncObserverForTesting(nullptr);
     SetRemovableDriveRootsForTesting(nullptr);
 }
 
@@ -86,10 +90,29 @@ bool SimulatedCamera::Refused(unsigned char command)
     return found != m_refuseFrom.end() && call >= found->second;
 }
 
+// A file's bytes reach the card when the file is synced; the names in the
+// card's folder (with the bytes that had reached it) when the folder is.
+void SimulatedCamera::OnSync(const CString& path)
+{
+    const std::string prefix = m_card.Path().str() + "/";
+    if (path == m_card.Path())
+    {
+        m_onTheCard.clear();
+        for (const std::string& name : m_card.FileNames())
+            if (m_syncedBytes.count(m_card.ReadFile(name.c_str())))
+                m_onTheCard[name] = m_card.ReadFile(name.c_str());
+    }
+    else if (path.str().compare(0, prefix.size(), prefix) == 0)
+        m_syncedBytes.insert(m_card.ReadFile(path.Mid(static_cast<int>(prefix.size()))));
+}
+
 void SimulatedCamera::GiveBack()
 {
-    if (m_presented && m_card.Exists(m_finalName.c_str()))
+    auto image = m_onTheCard.find(m_finalName);
+    if (m_presented && m_card.Exists(m_finalName.c_str()) && image != m_onTheCard.end() &&
+        image->second == m_card.ReadFile(m_finalName.c_str()))
     {
+        m_onTheCard.erase(image);
         m_installed.push_back(m_card.ReadFile(m_finalName.c_str()));
         std::remove(m_card.File(m_finalName.c_str()));
         SetVersionText(m_installVersion);

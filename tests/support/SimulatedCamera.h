@@ -3,15 +3,20 @@
 // listed as a removable drive), 33 gives it back to the camera, 34 answers the
 // card flag at byte 3 (1 while presented). A card given back with an image of
 // the camera's final name on it is installed: the image leaves the card and
-// the version file shows the install version. While it lives the camera's
-// card (when presented) and the other drives given to it are the removable
-// drive list.
+// the version file shows the install version. Like a real card, it holds
+// only what the computer synced: the camera finds an image under its final
+// name only when the file's bytes were synced and then the card's folder
+// after the file got that name; otherwise it installs nothing. While it lives
+// the camera's card (when presented) and the other drives given to it are the
+// removable drive list.
 #pragma once
 
 #include "platform/core/CString.h"
 #include "tests/support/TempFolder.h"
 
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,6 +51,7 @@ public:
 private:
     bool Refused(unsigned char command);
     void GiveBack();
+    void OnSync(const CString& path);
     void UpdateDriveList();
 
     TempFolder m_card;
@@ -58,4 +64,7 @@ private:
     std::map<unsigned char, int> m_calls;
     std::map<unsigned char, int> m_refuseFrom;
     std::vector<std::string> m_installed;
+    std::function<void(const CString&)> m_syncObserver;
+    std::set<std::string> m_syncedBytes;            // file contents the computer synced
+    std::map<std::string, std::string> m_onTheCard; // name -> bytes, as of the last folder sync
 };
