@@ -158,6 +158,15 @@ mode_t ModeOf(const CString& path)
     return ::stat(path, &info) == 0 ? info.st_mode & 07777 : 0;
 }
 
+// An earlier file at folder/name with the given mode; its path.
+CString EarlierFile(const CString& folder, const std::string& name, mode_t mode)
+{
+    CString path = AppendPath(folder, name.c_str());
+    std::ofstream(path.str()) << "earlier";
+    ::chmod(path, mode);
+    return path;
+}
+
 // A name of exactly 255 bytes, the longest a folder entry may have; accented
 // letters put a character boundary where a cut-down temporary name would fall.
 std::string LongestName()
@@ -194,30 +203,15 @@ TEST(FileReplacementTest, KeepsTheTargetsIdentityOrRefusesAndLeavesIt)
     };
     const Row rows[] = {
         {"a file only its owner may read",
-         [](const CString& folder)
-         {
-             CString path = AppendPath(folder, "secret.conf");
-             std::ofstream(path.str()) << "earlier";
-             ::chmod(path, 0600);
-             return path;
-         },
-         true},
+         [](const CString& folder) { return EarlierFile(folder, "secret.conf", 0600); }, true},
         {"a group-writable file",
-         [](const CString& folder)
-         {
-             CString path = AppendPath(folder, "shared.img");
-             std::ofstream(path.str()) << "earlier";
-             ::chmod(path, 0664);
-             return path;
-         },
-         true},
+         [](const CString& folder) { return EarlierFile(folder, "shared.img", 0664); }, true},
         {"a new file", [](const CString& folder) { return AppendPath(folder, "new.img"); }, true},
         {"a link to a file elsewhere",
          [](const CString& folder)
          {
              std::filesystem::create_directory((folder + "/elsewhere").str());
-             std::ofstream((folder + "/elsewhere/real.conf").str()) << "earlier";
-             ::chmod(folder + "/elsewhere/real.conf", 0640);
+             EarlierFile(folder + "/elsewhere", "real.conf", 0640);
              ::symlink("elsewhere/real.conf", folder + "/link.conf");
              return AppendPath(folder, "link.conf");
          },
@@ -244,22 +238,15 @@ TEST(FileReplacementTest, KeepsTheTargetsIdentityOrRefusesAndLeavesIt)
              return AppendPath(folder, "loop.img");
          },
          false},
-        {"the longest valid name",
-         [&](const CString& folder)
-         {
-             CString path = AppendPath(folder, longest.c_str());
-             std::ofstream(path.str()) << "earlier";
-             return path;
-         },
+        {"the longest valid name", [&](const CString& folder) { return EarlierFile(folder, longest, 0644); },
          true},
         {"a read-only folder",
          [](const CString& folder)
          {
              std::filesystem::create_directory((folder + "/locked").str());
-             std::ofstream((folder + "/locked/file.img").str()) << "earlier";
-             ::chmod(folder + "/locked/file.img", 0644);
+             CString path = EarlierFile(folder + "/locked", "file.img", 0644);
              ::chmod(folder + "/locked", 0555);
-             return AppendPath(folder, "locked/file.img");
+             return path;
          },
          // Only a user who may write to any folder (root) gets past it.
          false},
