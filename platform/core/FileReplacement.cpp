@@ -55,7 +55,6 @@ std::string TemporaryName(const std::string& name, const std::string& suffix)
         --keep;
     return "." + name.substr(0, keep) + "." + suffix;
 }
-
 } // namespace
 
 FileReplacement::FileReplacement(const char* targetPath)

@@ -27,9 +27,6 @@ public:
     // cannot be made (a missing or read-only folder).
     BOOL Open(CFile& file, UINT openFlags);
 
-    // Where Open creates the new version.
-    const CString& TemporaryPath() const { return m_temporaryPath; }
-
     // Flushes the open file to the disk, gives it the earlier file's
     // permission bits, closes it, renames it over the target and syncs the
     // folder. FALSE when any step fails: the temporary file is then removed
