@@ -183,12 +183,12 @@ protected:
             else if (dynamic_cast<CCellCheckBox*>(grid.GetCell(row, 2)))
                 check("row " + std::to_string(row) + " clicked", [&] { Toggle(row); });
         }
-        ++checkedLayouts;
     }
 
     void CheckEveryRow(const GridBuildInputs& device)
     {
         ForEveryEdit(device, [&](const std::string& what, const auto& act) { Check(device, what, act); });
+        ++checkedLayouts;
     }
 
     // What the save of record sends from the page of the unedited record, on
@@ -269,7 +269,7 @@ protected:
                 faults += " a new recognition shows another value;";
         }
         if (!faults.empty())
-            mismatches.push_back(Describe(device) + ", " + what + ":" + faults);
+            lostEdits.push_back(Describe(device) + ", " + what + ":" + faults);
     }
 
     void CheckEverySave(const GridBuildInputs& device)
@@ -279,6 +279,7 @@ protected:
         ASSERT_TRUE(uneditedSave.written) << Describe(device);
         ForEveryEdit(device, [&](const std::string& what, const auto& act)
                      { CheckSave(device, uneditedSave, what, act); });
+        ++checkedSaveLayouts;
     }
 
     // The box turned over as a click on its unmarked half does, then the
@@ -307,7 +308,9 @@ protected:
     // Calls check once per distinct layout of every product the builder knows,
     // over every firmware band and device variant; key tells layouts apart
     // (called right after the grid was built for the inputs).
-    template <typename Key, typename CheckLayout> void ForEveryLayout(Key key, CheckLayout check)
+    // Calls visit for every product the builder knows, over every firmware
+    // band and device variant, right after the grid was built for them.
+    template <typename Visit> void ForEveryDevice(Visit visit)
     {
         const std::vector<int> products = ProductsWithRows(
             [this](const GridBuildInputs& inputs)
@@ -317,8 +320,6 @@ protected:
             });
         ASSERT_GT(products.size(), 100u) << "the builder knows some hundred products";
         for (int id : products)
-        {
-            std::set<std::string> layouts;
             for (const FirmwareVersion& version : kVersions)
                 for (const Variant& v : kVariants)
                 {
@@ -331,11 +332,9 @@ protected:
                     inputs.variantLevel = v.level;
                     inputs.languageSet = v.languageSet;
                     Start(inputs);
-                    if (grid.GetItemCount() == 0 || !layouts.insert(key(inputs)).second)
-                        continue;
-                    check(inputs);
+                    if (grid.GetItemCount() > 0)
+                        visit(inputs);
                 }
-        }
     }
 
     // What the unedited save sends and which settings words the change test
@@ -363,7 +362,9 @@ protected:
     // The record as Start built it, before any edit: the page's device copy.
     DeviceSettings unedited;
     std::vector<std::string> mismatches;
+    std::vector<std::string> lostEdits;
     int checkedLayouts = 0;
+    int checkedSaveLayouts = 0;
     int checkedEdits = 0;
     GridBuildInputs signedInputs;
     std::string signature;
@@ -378,25 +379,30 @@ std::string Report(const std::vector<std::string>& lines)
 }
 } // namespace
 
-TEST_F(GridRowsReadBackTest, EveryClickAndPickIsShownAgainWhenTheGridIsBuiltAnew)
+TEST_F(GridRowsReadBackTest, EveryEditIsShownAgainNoticedAndSentToTheHeadset)
 {
-    // The rules tell the same bands and variants apart as the builder.
-    ForEveryLayout([this](const GridBuildInputs&) { return Layout(); },
-                   [this](const GridBuildInputs& in) { CheckEveryRow(in); });
+    // One walk serves both checks: building every layout costs the most. The
+    // rules tell the same bands and variants apart as the builder; the writer
+    // and the change test have firmware bands of their own, so a layout is
+    // checked again where what its save sends or the words its change test
+    // compares differ.
+    std::set<std::string> layouts, saveLayouts;
+    ForEveryDevice(
+        [&](const GridBuildInputs& in)
+        {
+            const std::string layout = std::to_string(in.productId) + "\n" + Layout();
+            const bool newLayout = layouts.insert(layout).second;
+            const bool newSave = saveLayouts.insert(layout + SaveSignature(in)).second;
+            if (newLayout)
+                CheckEveryRow(in);
+            if (newSave)
+                CheckEverySave(in);
+        });
     EXPECT_TRUE(mismatches.empty()) << mismatches.size() << " rows of " << checkedLayouts
                                     << " layouts are not shown as clicked:\n"
                                     << Report(mismatches);
-}
-
-TEST_F(GridRowsReadBackTest, EveryEditLightsSaveAndReachesTheHeadset)
-{
-    // The writer and the change test have firmware bands of their own: a
-    // layout is also told apart by what its save sends and by which words its
-    // change test compares.
-    ForEveryLayout([this](const GridBuildInputs& in) { return Layout() + SaveSignature(in); },
-                   [this](const GridBuildInputs& in) { CheckEverySave(in); });
     EXPECT_GT(checkedEdits, 5000);
-    EXPECT_TRUE(mismatches.empty()) << mismatches.size() << " of " << checkedEdits << " edits in "
-                                    << checkedLayouts << " layouts are lost:\n"
-                                    << Report(mismatches);
+    EXPECT_TRUE(lostEdits.empty()) << lostEdits.size() << " of " << checkedEdits << " edits in "
+                                   << checkedSaveLayouts << " layouts are lost:\n"
+                                   << Report(lostEdits);
 }
