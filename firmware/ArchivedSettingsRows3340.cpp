@@ -114,17 +114,22 @@ void Fill5552(ArchivedSettingsRowWriter& w)
         return;
     const DeviceSettings& s = w.Archived();
     const int word0 = s.m_settings[0];
-    const bool variant4 = w.DeviceVariantAIs4();
     // clang-format off
-    w.AddRows({
-        {g_textAudioEqualizerCaption,  w.EqualizerPreset(s.GetAudioEqualizerWord1Bits5To8())},
-        {g_textHdVoiceCaption,         w.EnabledIf((word0 & 0x2000) != 0)},
-        {g_textHeadsetLanguageCaption, w.LanguageName(variant4 ? s.GetDeviceLanguageWord1() : s.GetDeviceLanguageWord2())},
-        {g_textVoicePromptCaption,     w.DisabledIf((word0 & 0x8) != 0)},
-    });
+    const ArchivedSettingsRow equalizer {g_textAudioEqualizerCaption, w.EqualizerPreset(s.GetAudioEqualizerWord1Bits5To8())};
+    const ArchivedSettingsRow hdVoice   {g_textHdVoiceCaption,        w.EnabledIf((word0 & 0x2000) != 0)};
+    const ArchivedSettingsRow prompt    {g_textVoicePromptCaption,    w.DisabledIf((word0 & 0x8) != 0)};
     // clang-format on
-    if (!variant4)
-        w.AddRows({{g_textFmStationGuideCaption, w.EnabledIf((word0 & 0x1000) != 0)}});
+    if (w.DeviceVariantAIs4())
+        w.AddRows({equalizer,
+                   hdVoice,
+                   {g_textHeadsetLanguageCaption, w.LanguageName(s.GetDeviceLanguageWord1())},
+                   prompt});
+    else
+        w.AddRows({equalizer,
+                   hdVoice,
+                   {g_textHeadsetLanguageCaption, w.LanguageName(s.GetDeviceLanguageWord2())},
+                   prompt,
+                   {g_textFmStationGuideCaption, w.EnabledIf((word0 & 0x1000) != 0)}});
 }
 } // namespace
 
