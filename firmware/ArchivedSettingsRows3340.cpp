@@ -104,6 +104,33 @@ void Fill5590(ArchivedSettingsRowWriter& w)
             r.fmStationGuide,
         });
 }
+
+// Each setting once, decoded from settings words 0 to 2 as the setting grid
+// shows and saves them; a device of variant 4 keeps its language in word 1
+// and has no FM Station Guide.
+void Fill5552(ArchivedSettingsRowWriter& w)
+{
+    if (!w.BasicView())
+        return;
+    const DeviceSettings& s = w.Archived();
+    const int word0 = s.m_settings[0];
+    // clang-format off
+    const ArchivedSettingsRow equalizer {g_textAudioEqualizerCaption, w.EqualizerPreset(s.GetAudioEqualizerWord1Bits5To8())};
+    const ArchivedSettingsRow hdVoice   {g_textHdVoiceCaption,        w.EnabledIf((word0 & 0x2000) != 0)};
+    const ArchivedSettingsRow prompt    {g_textVoicePromptCaption,    w.DisabledIf((word0 & 0x8) != 0)};
+    // clang-format on
+    if (w.DeviceVariantAIs4())
+        w.AddRows({equalizer,
+                   hdVoice,
+                   {g_textHeadsetLanguageCaption, w.LanguageName(s.GetDeviceLanguageWord1())},
+                   prompt});
+    else
+        w.AddRows({equalizer,
+                   hdVoice,
+                   {g_textHeadsetLanguageCaption, w.LanguageName(s.GetDeviceLanguageWord2())},
+                   prompt,
+                   {g_textFmStationGuideCaption, w.EnabledIf((word0 & 0x1000) != 0)}});
+}
 } // namespace
 
 bool FillArchivedSettingsRows3340To3072(ArchivedSettingsRowWriter& w)
@@ -114,11 +141,12 @@ bool FillArchivedSettingsRows3340To3072(ArchivedSettingsRowWriter& w)
     else if (w.IsModel(0x3400))
         Fill3400(w);
     // 0x6461 is taken by an earlier group; the two codes of more than four
-    // digits match no model. The separate groups of 0x3085 and of 0x5552 that
-    // follow this one in the chain can never match, as this list takes them.
+    // digits match no model. 0x3085 has no group of its own.
+    else if (w.IsModel(0x5552))
+        Fill5552(w);
     else if (w.IsModel({0x5590, 0x6042, 0x321B, 0x6900, 0x6910, 0x3350, 0x3360, 0x3370, 0x3410, 0x544188,
                         0x3380, 0x3701, 0x5440, 0x5441, 0x5451, 0x5442, 0x5443, 0x5444, 0x5445, 0x3085,
-                        0x5552, 0x55533, 0x5598, 0x5595, 0x5596, 0x6461, 0x5591, 0x5597, 0x5592, 0x5593,
+                        0x55533, 0x5598, 0x5595, 0x5596, 0x6461, 0x5591, 0x5597, 0x5592, 0x5593,
                         0x5594, 0x4023, 0x6322}))
         Fill5590(w);
     else if (w.IsModel({0x3052, 0x3082, 0x3072}))

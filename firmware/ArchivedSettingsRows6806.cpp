@@ -1,6 +1,6 @@
 // Archived settings rows of the first groups of chain 2: 0x6806, 0x6821/0x6825
-// and the 0x6510 group. 0x6806, 0x6821, 0x6825 and 0x5552 already got rows
-// from chain 1; these rows go in front of them.
+// and the 0x6510 group. 0x6806, 0x6821 and 0x6825 already got rows from
+// chain 1; these rows go in front of them.
 #include "firmware/ArchivedSettingsRowWriter.h"
 #include "firmware/ArchivedSettingsRows.h"
 #include "model/DeviceSettings.h"
@@ -57,7 +57,7 @@ bool FillArchivedSettingsRows6806To5632(ArchivedSettingsRowWriter& w)
         Fill6806(w);
     else if (w.IsModel({0x6821, 0x6825}))
         Fill6806(w);
-    else if (w.IsModel({0x6510, 0x6500, 0x5552, 0x5553, 0x5600, 0x5630, 0x5632, 0x55533}))
+    else if (w.IsModel({0x6510, 0x6500, 0x5553, 0x5600, 0x5630, 0x5632, 0x55533}))
         Fill6510(w);
     else
         return false;

@@ -402,10 +402,14 @@ bool SettingsGridBuilder::BuildChainSection4()
         Place(k6510);
         return true;
     }
-    // 0x3170: Davo Reach-Out from 1.2
+    // 0x3170: Davo Reach-Out from 1.2. Before 1.2 the headset is written
+    // words 0 and 1 only, so the rows of word 3 are not offered.
     if (IsProduct({0x3170}))
     {
         Place(k3170, Older(1, 2) ? 15 : 16);
+        if (Older(1, 2))
+            for (int row : {0, 1, 6})
+                Disable(row, 1);
         return true;
     }
     // 0x321D

@@ -21,9 +21,9 @@ enum WordSource : int
 
 constexpr int MAX_STEP_WORDS = 5;
 
-// One word write of a group. reuse keeps the request of the step before (its
-// command byte included) and sets only key, count and words; followUp sends
-// the request once more as command 17. A step with a version is sent only
+// One word write of a group. reuse keeps the request of the step before and
+// sets only command 4, key, count and words; followUp sends the request once
+// more as command 17. A step with a version is sent only
 // from that firmware version of the device record on.
 struct WordWriteStep
 {
@@ -209,7 +209,13 @@ BOOL RunSteps(SettingsWriteFields& fields, const DeviceSettings& working, const 
         for (int i = 0; i < step.count; ++i)
             words[i] = ResolveWord(step.words[i], working);
         if (step.reuse)
+        {
+            // The buffer of the step before, but a write of its own key: after
+            // a follow-up it would otherwise go out as a follow-up of a key the
+            // device was never written, and be lost.
+            request[1] = SETTINGS_COMMAND_WRITE;
             SetSettingsWords(request, step.key, words, step.count);
+        }
         else
             BeginSettingsWordWrite(request, step.key, words, step.count);
         if (!ExchangeSettingsWords(fields.hidHandle, request))

@@ -64,23 +64,19 @@ TEST(ArchivedSettingsRows3340, TheLongListAndItsNeighboursChooseByVariant)
 {
     std::vector<std::string> listD = kListC;
     listD.push_back("FM Station Guide");
-    // 0x3085 and 0x5552 are taken by the long list; 0x3052 to 0x3072 are the last group.
-    for (int productId : {0x5590, 0x3085, 0x5552, 0x6322, 0x5445, 0x3052, 0x3082, 0x3072})
+    // 0x3085 is taken by the long list; 0x3052 to 0x3072 are the last group.
+    for (int productId : {0x5590, 0x3085, 0x6322, 0x5445, 0x3052, 0x3082, 0x3072})
     {
         SCOPED_TRACE(testing::Message() << std::hex << productId);
         ArchivedListCase fill{.productId = productId, .variantA = 4};
         RecordingArchivedList short4 = FillArchivedList(fill, ArchivedRecord(fill));
-        // 0x5552 also gets seven rows of chain 2 in front.
-        const size_t offset = productId == 0x5552 ? 7 : 0;
         const std::vector<std::string> shortCaptions = short4.Captions();
-        ASSERT_EQ(shortCaptions.size(), offset + kListC.size());
-        EXPECT_EQ(std::vector<std::string>(shortCaptions.begin() + offset, shortCaptions.end()), kListC);
+        EXPECT_EQ(shortCaptions, kListC);
 
         fill.variantA = 3;
         RecordingArchivedList full = FillArchivedList(fill, ArchivedRecord(fill));
         const std::vector<std::string> fullCaptions = full.Captions();
-        ASSERT_EQ(fullCaptions.size(), offset + listD.size());
-        EXPECT_EQ(std::vector<std::string>(fullCaptions.begin() + offset, fullCaptions.end()), listD);
+        EXPECT_EQ(fullCaptions, listD);
 
         // The speed-dial view of these models hides the list.
         fill.subPageKind = SUBPAGE_SPEED_DIAL;

@@ -46,7 +46,7 @@ TEST(ArchivedSettingsRows6806, ModelsOfBothChainsShowChain2RowsFirst)
     }
 }
 
-TEST(ArchivedSettingsRows6806, The6510GroupCountsAndTheRowsOf5552)
+TEST(ArchivedSettingsRows6806, The6510GroupCounts)
 {
     const std::vector<std::string> group = {"Audio Equalizer",
                                             "VOX Phone",
@@ -61,19 +61,56 @@ TEST(ArchivedSettingsRows6806, The6510GroupCountsAndTheRowsOf5552)
         ArchivedListCase c{.productId = productId};
         EXPECT_EQ(FillArchivedList(c, ArchivedRecord(c)).Captions(), group);
     }
+}
 
-    // 0x5552 shows these seven rows, then the nine or ten rows of chain 1.
-    ArchivedListCase c{.productId = 0x5552, .variantA = 4};
-    RecordingArchivedList variant4 = FillArchivedList(c, ArchivedRecord(c));
-    const std::vector<std::string> captions = variant4.Captions();
-    ASSERT_EQ(captions.size(), 16u);
-    EXPECT_EQ(std::vector<std::string>(captions.begin(), captions.begin() + 7), group);
-    EXPECT_EQ(variant4.rows[7][0], "Audio Equalizer");
-    EXPECT_EQ(variant4.rows[15][0], "Voice Prompt");
-    c.variantA = 3;
-    RecordingArchivedList variant3 = FillArchivedList(c, ArchivedRecord(c));
-    ASSERT_EQ(variant3.rows.size(), 17u);
-    EXPECT_EQ(variant3.rows[16][0], "FM Station Guide");
+// 0x5552 shows each setting once, from settings words 0 to 2 as its grid shows
+// and saves them; the legacy fields and the words 20 to 24 that other models
+// keep the same settings in change nothing.
+TEST(ArchivedSettingsRows6806, Model5552ShowsEachSettingOnceFromTheWordsTheGridSaves)
+{
+    struct Case
+    {
+        int variantA;
+        ExpectedArchivedRows expected;
+    };
+    const Case cases[] = {
+        {4,
+         {{"Audio Equalizer", "Balance"},
+          {"HD Voice", "Enabled"},
+          {"Headset Language", "Spanish"},
+          {"Voice Prompt", "Disabled"}}},
+        {3,
+         {{"Audio Equalizer", "Balance"},
+          {"HD Voice", "Enabled"},
+          {"Headset Language", "Italian"},
+          {"Voice Prompt", "Disabled"},
+          {"FM Station Guide", "Enabled"}}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.variantA);
+        ArchivedListCase fill{.productId = 0x5552, .variantA = c.variantA};
+        DeviceSettings s = ArchivedRecord(fill);
+        s.m_settings[0] = 0x2000 | 0x1000 | 0x0008; // HD Voice, FM Station Guide, Voice Prompt off
+        s.m_settings[1] = (1 << 5) | 2;             // Balance, language 2 (word 1)
+        s.m_settings[2] = 3;                        // language 3 (word 2)
+        s.m_voicePrompt = 0;
+        s.m_voxPhone = 1;
+        for (int word : {20, 21, 22, 23, 24})
+            s.m_settings[word] = 0;
+        EXPECT_EQ(RowsAsText(FillArchivedList(fill, s)), RowsAsText(c.expected));
+
+        // A word-0 bit flipped shows on its one row.
+        s.m_settings[0] &= ~0x2000;
+        const RecordingArchivedList flipped = FillArchivedList(fill, s);
+        ASSERT_EQ(flipped.rows.size(), c.expected.size());
+        EXPECT_EQ(flipped.rows[1][2], "Disabled");
+
+        fill.subPageKind = SUBPAGE_SPEED_DIAL;
+        RecordingArchivedList hidden = FillArchivedList(fill, s);
+        EXPECT_TRUE(hidden.rows.empty());
+        EXPECT_GE(hidden.hideCalls, 1);
+    }
 }
 
 TEST(ArchivedSettingsRows6806, The6510GroupDecodesWord1Fields)

@@ -7,6 +7,7 @@
 #include "app/CUpdaterDlg.h"
 #include "app/ServerAccess.h"
 #include "app/WizardPage.h"
+#include "device/HidTransport.h"
 #include "grid/CCellComboBox.h"
 #include "grid/GridTypes.h"
 #include "model/ProductTables.h"
@@ -763,4 +764,75 @@ TEST_F(SettingsRoadTest, KeysAfterAGridClickPressNoButtonAndKeepTheEdit)
     }
     EXPECT_TRUE(m_boxes.empty());
     EXPECT_TRUE(m_main.m_actionButton.IsWindowEnabled()) << "the edit is still there to save";
+}
+
+// A headset of the report-protocol family whose VOX Sensitivity lives in
+// settings word 14, written under a key of its own: entered as a recognition
+// of another build leaves the main window, its vendor interface open.
+class SettingsRoadVoxSensitivityTest : public SettingsRoadTest
+{
+protected:
+    static constexpr WORD HEADSET_5420 = 0x5420;
+    static constexpr int ROW_VOX_SENSITIVITY = 8;
+    static constexpr BYTE KEY_VOX_SENSITIVITY = 20;
+
+    void SetUp() override
+    {
+        SettingsRoadTest::SetUp();
+        SimulatedDeviceSetup setup;
+        setup.productId = HEADSET_5420;
+        setup.version = {1, 0, 0, 0};
+        setup.settings[KEY_VOX_SENSITIVITY] = {3};
+        m_headset5420 = &m_headset.AddDevice(setup);
+    }
+
+    void EnterRecognizedHeadset()
+    {
+        m_main.m_productId = HEADSET_5420;
+        m_main.m_deviceStatusWord = HEADSET_5420;
+        m_main.m_deviceRecognized = TRUE;
+        m_main.m_deviceSettings = DeviceSettings();
+        m_main.m_deviceSettings.m_productId = HEADSET_5420;
+        m_main.m_deviceSettings.m_firmwareVersion = {1, 0, 0, 0};
+        m_main.m_deviceSettings.m_settings[14] = 3; // VOX Sensitivity level 3
+        m_main.m_hidHandle = OpenHidDevice(HEADSET_5420);
+        ASSERT_NE(m_main.m_hidHandle, nullptr);
+        GetSettingSubPages(HEADSET_5420, 1, 0, &m_main.m_subPageCount, m_main.m_subPageKinds,
+                           &m_main.m_subPageIndex, 0);
+        m_main.ShowDeviceSettingPage(TRUE);
+        PumpMessages();
+        ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING);
+        ASSERT_EQ(Grid().GetItemText(ROW_VOX_SENSITIVITY, 1), "VOX Sensitivity");
+        ASSERT_EQ(GridValues()[ROW_VOX_SENSITIVITY], "list 2");
+        ASSERT_FALSE(m_main.m_actionButton.IsWindowEnabled());
+    }
+    std::vector<WORD> StoredVoxSensitivity() { return m_headset5420->Setup().settings[KEY_VOX_SENSITIVITY]; }
+
+    SimulatedHidDevice* m_headset5420 = nullptr;
+};
+
+TEST_F(SettingsRoadVoxSensitivityTest, APickLightsSaveAsksOnLeavingAndReachesTheHeadset)
+{
+    EnterRecognizedHeadset();
+    PickInCell(ROW_VOX_SENSITIVITY, 4);
+    EXPECT_EQ(GridValues()[ROW_VOX_SENSITIVITY], "list 4");
+    EXPECT_TRUE(m_main.m_actionButton.IsWindowEnabled()) << "SAVE lights";
+
+    // Leaving asks; NO drops the pick and writes nothing.
+    m_answers = {IDCANCEL};
+    Press(IDC_PAGE_WELCOME);
+    ASSERT_EQ(m_boxes.size(), 1u);
+    EXPECT_EQ(m_boxes[0].text, "Would you like to save DEVICE SETTING changes?");
+    EXPECT_EQ(m_main.m_page, PAGE_WELCOME);
+    EXPECT_TRUE(m_headset5420->ReceivedCommands(4).empty());
+    EXPECT_EQ(StoredVoxSensitivity(), std::vector<WORD>{3});
+
+    // Picked again and saved: the headset holds level 5.
+    EnterRecognizedHeadset();
+    PickInCell(ROW_VOX_SENSITIVITY, 4);
+    ASSERT_TRUE(m_main.m_actionButton.IsWindowEnabled());
+    Press(IDC_ACTION);
+    EXPECT_EQ(StoredVoxSensitivity(), std::vector<WORD>{5});
+    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_EQ(m_boxes.size(), 1u) << "the save failed nowhere";
 }

@@ -157,6 +157,11 @@ const ChangeRow kChangeRows[] = {
     {0x5410, 1, 0, FALSE, 16, 1, 0, 1},
     {0x5412, 1, 0, TRUE, 45, 8750, 0, 1},
     {0x5412, 1, 0, FALSE, 45, 8750, 0, 0},
+    // 0x5420 compares the words of VOX Sensitivity and Smart Volume Control it is written
+    {0x5420, 1, 0, FALSE, 14, 3, 5, 1},
+    {0x5420, 1, 0, FALSE, 16, 1, 0, 1},
+    {0x5420, 1, 0, TRUE, 45, 8750, 0, 1},
+    {0x5420, 1, 0, FALSE, 9, 1, 0, 0},
     {0x5410, 1, 0, FALSE, 18, 1, 5, 0},
     {0x5410, 1, 0, FALSE, 18, 0, 5, 1},
     {0x5580, 2, 6, FALSE, 3, 1, 0, 1},

@@ -179,3 +179,17 @@ TEST_F(GridBuilderSection4Test, VoicePromptPolarityBelongsToItsSource)
     Build();
     EXPECT_EQ(Summary(), std::vector<std::string>{"VOX Sensitivity = Level 2"});
 }
+
+// Before firmware 1.2 the headset 0x3170 is written words 0 and 1 only: the
+// rows of word 3 (Headset Language, Audio Equalizer, HD Voice) are shown but
+// not offered; from 1.2 on every row is.
+TEST_F(GridBuilderSection4Test, Model3170OffersTheRowsOfWord3OnlyFromFirmware12)
+{
+    Device(0x3170, 1, 1);
+    Build();
+    EXPECT_EQ(DisabledRows(), (std::vector<int>{0, 1, 6}));
+    EXPECT_EQ(Captions()[6], "HD Voice");
+    Device(0x3170, 1, 2);
+    Build();
+    EXPECT_TRUE(DisabledRows().empty());
+}

@@ -115,7 +115,7 @@ TEST(MainPageWriterTest, CommandProtocolRequestsPerProductGroup)
                                                    {0x01, 0x04, 0x07, 0x02, Hi(word(w, 10)), Lo(word(w, 10)),
                                                     Hi(word(w, 11)), Lo(word(w, 11))}};
          }},
-        {"0x5416: each write followed by 17, the next reusing the request",
+        {"0x5416: each write followed by 17, the next a write reusing the request",
          0x5416,
          {1, 0, 0, 0},
          [&](const DeviceSettings& w, int f)
@@ -124,9 +124,9 @@ TEST(MainPageWriterTest, CommandProtocolRequestsPerProductGroup)
                  VERSION_QUERY,
                  {0x01, 0x04, 0x04, 0x02, Hi(f), Lo(f), 0x00, 0x00, 0x00},
                  {0x01, 0x11, 0x04, 0x02, Lo(f), Hi(f), 0x00, 0x00, 0x00},
-                 {0x01, 0x11, 0x14, 0x01, Hi(word(w, 14)), Lo(word(w, 14)), 0x00, 0x00},
+                 {0x01, 0x04, 0x14, 0x01, Hi(word(w, 14)), Lo(word(w, 14)), 0x00, 0x00},
                  {0x01, 0x11, 0x14, 0x01, Lo(word(w, 14)), Hi(word(w, 14)), 0x00, 0x00},
-                 {0x01, 0x11, 0x03, 0x01, Hi(word(w, 16)), Lo(word(w, 16)), 0x00, 0x00},
+                 {0x01, 0x04, 0x03, 0x01, Hi(word(w, 16)), Lo(word(w, 16)), 0x00, 0x00},
                  {0x01, 0x11, 0x03, 0x01, Lo(word(w, 16)), Hi(word(w, 16)), 0x00, 0x00}};
          }},
         {"0x6010: four words with word 2",
@@ -140,7 +140,7 @@ TEST(MainPageWriterTest, CommandProtocolRequestsPerProductGroup)
                   0x00},
                  {0x01, 0x11, 0x04, 0x04, Lo(f), Hi(f), 0x00, 0x00, Lo(word(w, 2)), Hi(word(w, 2)), 0x00,
                   0x00},
-                 {0x01, 0x11, 0x14, 0x01, Hi(word(w, 14)), Lo(word(w, 14))},
+                 {0x01, 0x04, 0x14, 0x01, Hi(word(w, 14)), Lo(word(w, 14))},
                  {0x01, 0x11, 0x14, 0x01, Lo(word(w, 14)), Hi(word(w, 14))}};
          }},
         {"0x4D16: key 54 without checks",
