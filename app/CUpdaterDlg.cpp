@@ -224,6 +224,10 @@ void CUpdaterDlg::OnCancel()
 
 void CUpdaterDlg::OnClose()
 {
+    // A firmware file or backup still downloading does not hold the program:
+    // the download ends and the earlier file stays.
+    m_updatePage.EndFileDownload();
+    m_restorePage.EndBackupDownload();
     if (SaveConfiguration())
         EndDialog(IDOK);
 }

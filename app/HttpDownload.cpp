@@ -18,8 +18,10 @@ constexpr UINT kBlockBytes = 1024;
 constexpr size_t kFirstCapacity = 10240;
 // Done is published on every 102nd block: the counter runs 0..101.
 constexpr int kPublishCounterLimit = 100;
-// Blocks are gathered into writes of this size; 1 KiB writes would cost more than the transfer.
-constexpr size_t kWriteBatchBytes = 256 * 1024;
+// The body is gathered into writes of this size, straight from the connection.
+constexpr size_t kWriteBatchBytes = 1024 * 1024;
+// The most one piece from the connection brings; a batch with less room is written out first.
+constexpr size_t kLargestPiece = 256 * 1024;
 
 int ToResult(long long bytes)
 {
@@ -34,6 +36,7 @@ bool IsSuccessStatus(const CHttpFile& stream)
 
 std::mutex g_listLimitsGuard;
 ListDownloadLimits g_listLimits = LIST_DOWNLOAD_LIMITS;
+FileDownloadPace g_filePace = FILE_DOWNLOAD_PACE;
 
 // The bounds HttpDownloadList applies; LIST_DOWNLOAD_LIMITS unless changed.
 ListDownloadLimits ListLimits()
@@ -54,10 +57,10 @@ bool GrowBlock(char*& block, size_t& capacity)
     return true;
 }
 
-// The body into a block that doubles whenever the data reaches its capacity,
-// so at least one zero byte always follows the data and a long body costs
-// only a few copies. A read brings less than a block's capacity, so one
-// doubling always makes room.
+// The body straight into a block that doubles whenever the data would reach
+// its capacity, so at least one zero byte always follows the data and a long
+// body costs only a few copies. Only the bytes that arrive when the block is
+// full up to its last byte pass through a piece of their own.
 int DownloadToMemory(CHttpFile& stream, char** memoryOut)
 {
     size_t capacity = kFirstCapacity;
@@ -67,15 +70,22 @@ int DownloadToMemory(CHttpFile& stream, char** memoryOut)
     size_t received = 0;
     try
     {
-        char piece[kBlockBytes];
-        for (UINT n; (n = stream.Read(piece, kBlockBytes)) > 0;)
+        for (;;)
         {
-            if (received + n >= capacity && !GrowBlock(block, capacity))
+            size_t n = stream.ReadSome(block + received, capacity - 1 - received);
+            if (n == 0 && received + 1 == capacity)
             {
-                std::free(block);
-                return -1;
+                char piece[kBlockBytes];
+                n = stream.ReadSome(piece, sizeof piece);
+                if (n > 0 && !GrowBlock(block, capacity))
+                {
+                    std::free(block);
+                    return -1;
+                }
+                std::memcpy(block + received, piece, n);
             }
-            std::memcpy(block + received, piece, n);
+            if (n == 0)
+                break;
             received += n;
         }
     }
@@ -88,34 +98,35 @@ int DownloadToMemory(CHttpFile& stream, char** memoryOut)
     return ToResult(static_cast<long long>(received));
 }
 
-// Reads the body block by block into the open file; publishes progress.
-// Throws CInternetException or CFileException when the transfer or a write fails.
+// Reads the body into the open file, each byte copied once: from the
+// connection into the batch, which goes to the file whenever the next piece
+// might not fit. The bytes done are published as a count of 1,024-byte
+// blocks would publish them: at the end of every 102nd block. Throws
+// CInternetException or CFileException when the transfer or a write fails.
 long long CopyToFile(CHttpFile& stream, CFile& file, DownloadProgress* progress)
 {
-    std::vector<char> batch;
-    batch.reserve(kWriteBatchBytes + kBlockBytes);
-    char piece[kBlockBytes];
+    constexpr long long kPublishStep = static_cast<long long>(kBlockBytes) * (kPublishCounterLimit + 2);
+    std::vector<char> batch(kWriteBatchBytes);
+    size_t filled = 0;
     long long received = 0;
-    int counter = 0;
-    for (UINT n; (n = stream.Read(piece, kBlockBytes)) > 0;)
+    long long nextPublish = kPublishStep;
+    for (size_t n; (n = stream.ReadSome(batch.data() + filled, batch.size() - filled)) > 0;)
     {
-        batch.insert(batch.end(), piece, piece + n);
-        if (batch.size() >= kWriteBatchBytes)
+        filled += n;
+        received += static_cast<long long>(n);
+        if (batch.size() - filled < kLargestPiece)
         {
-            file.Write(batch.data(), static_cast<UINT>(batch.size()));
-            batch.clear();
+            file.Write(batch.data(), static_cast<UINT>(filled));
+            filled = 0;
         }
-        received += n;
-        if (counter <= kPublishCounterLimit)
-            ++counter;
-        else
-        {
-            counter = 0;
+        for (; received >= nextPublish; nextPublish += kPublishStep)
             if (progress)
-                progress->SetDownloadDone(ToResult(received));
-        }
+                progress->SetDownloadDone(ToResult(nextPublish));
     }
-    file.Write(batch.data(), static_cast<UINT>(batch.size()));
+    // A short last block that is the 102nd publishes too.
+    if (progress && received > nextPublish - kBlockBytes)
+        progress->SetDownloadDone(ToResult(received));
+    file.Write(batch.data(), static_cast<UINT>(filled));
     return received;
 }
 
@@ -197,4 +208,23 @@ int HttpDownloadList(const CString& url, char** memoryOut)
     session.SetBodyLimit(limits.maxBytes);
     session.SetTotalTimeLimit(limits.totalMilliseconds);
     return Download(session, url, memoryOut, nullptr, nullptr, EMPTY_DOWNLOAD_IS_A_FILE);
+}
+
+void SetFileDownloadPace(const FileDownloadPace& pace)
+{
+    std::lock_guard<std::mutex> lock(g_listLimitsGuard);
+    g_filePace = pace;
+}
+
+int HttpDownloadFile(const CString& url, const char* filePath, const std::atomic<bool>& cancel)
+{
+    FileDownloadPace pace;
+    {
+        std::lock_guard<std::mutex> lock(g_listLimitsGuard);
+        pace = g_filePace;
+    }
+    CInternetSession session;
+    session.SetSizeScaledTimeLimit(pace.baseMilliseconds, pace.bytesPerSecond, pace.unannouncedBytes);
+    session.SetCancelFlag(&cancel);
+    return Download(session, url, nullptr, filePath, nullptr, EMPTY_DOWNLOAD_KEEPS_THE_FILE);
 }

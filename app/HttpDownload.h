@@ -30,8 +30,10 @@ public:
 // caller releases with free(); filePath is then ignored. Without memoryOut
 // the body is written to a temporary file beside filePath that replaces the
 // file at filePath once the whole body is on the disk; progress (may be null)
-// gets the total HTTP_DOWNLOAD_PROGRESS_TOTAL, the bytes done every 102
-// blocks of 1,024 bytes, and done = total at the end.
+// gets the total HTTP_DOWNLOAD_PROGRESS_TOTAL, the bytes done each time
+// another 102 KiB (102 blocks of 1,024 bytes) have arrived, and done = total
+// at the end. Each byte is copied once between the connection and the file
+// or the block.
 //
 // Returns the number of bytes received (0 or more). -1: the address could not
 // be opened, answered with a status other than 2xx, or the transfer broke off. -2 (file mode): the file could
@@ -71,3 +73,25 @@ void SetListDownloadLimits(const ListDownloadLimits& limits);
 // announces its length), and a download still running after
 // totalMilliseconds ends; both give -1 like any failed download.
 int HttpDownloadList(const CString& url, char** memoryOut);
+
+// The time a firmware file's download may take: baseMilliseconds plus its
+// length at bytesPerSecond, the length the server announced or, when it
+// announced none, unannouncedBytes.
+struct FileDownloadPace
+{
+    DWORD baseMilliseconds;
+    DWORD bytesPerSecond;
+    LONGLONG unannouncedBytes;
+};
+
+// A minute, plus 8 KiB a second of the file; 64 MiB for a file of unknown length.
+constexpr FileDownloadPace FILE_DOWNLOAD_PACE = {60000, 8192, 64LL * 1024 * 1024};
+
+// Changes the pace of every later HttpDownloadFile (a test shortens it).
+void SetFileDownloadPace(const FileDownloadPace& pace);
+
+// HttpDownload of a file without progress, for a worker thread: a download
+// still running when its pace allows no more, or when cancel is set (seen
+// within a tenth of a second), ends with -1 and leaves an earlier file at
+// filePath as it was. An empty body gives 0 and also leaves the earlier file.
+int HttpDownloadFile(const CString& url, const char* filePath, const std::atomic<bool>& cancel);

@@ -6,6 +6,7 @@
 // flashing start; the update page's progress timer follows the run.
 #pragma once
 
+#include "app/FileDownloadWorker.h"
 #include "firmware/SettingsArchiveKeys.h"
 #include "firmware/UpdateJob.h"
 #include "grid/CConfigListCtrl.h"
@@ -17,14 +18,13 @@
 
 class CUpdaterDlg;
 
-// Ends a backup download: wParam 0 the file arrived, 1 the local file could
-// not be created, 2 any other failure; lParam 0.
+// Ends a backup download: wParam the download's number; lParam 0.
 constexpr UINT WM_APP_RESTORE_DOWNLOAD_DONE = WM_USER + 1000;
 
 // The restore page's timer: once, loads the archive and the server's list.
 constexpr UINT_PTR RESTORE_TIMER_LIST = 202;
 
-// The download thread's codes in WM_APP_RESTORE_DOWNLOAD_DONE.
+// How a backup download ended.
 enum RestoreDownloadResult : int
 {
     RESTORE_DOWNLOAD_ARRIVED = 0,
@@ -59,6 +59,10 @@ public:
     void EnterPage(BOOL refreshStatus);
     // ACTION on page 4: downloads the chosen backup, then flashes it.
     void StartRestore();
+    // The program closes while the backup downloads: the download ends, the
+    // earlier file stays and the window is no longer busy. FALSE when no
+    // download was running.
+    BOOL EndBackupDownload();
     // Recomputes what the page shows for the archive, the backup list and the
     // chosen archived sub-page.
     void UpdateControls();
@@ -86,6 +90,9 @@ public:
     BOOL m_archiveRead = FALSE;   // the archive reader has run
     BOOL m_refreshStatus = FALSE; // argument of the last EnterPage
     UpdateJob m_job;
+    // The backup's download, on a worker thread; destroying the page stops it.
+    FileDownloadWorker m_backupDownload;
+    unsigned m_backupDownloadRun = 0; // the job's run that started it
     DeviceSettings m_archivedSettings;
     SettingsArchiveKeys m_archivedKeys; // the keys the archive held
 
@@ -110,7 +117,7 @@ protected:
     HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor);
     BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message);
     void OnTimer(UINT_PTR id);
-    LRESULT OnDownloadDone(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDownloadDone(WPARAM number, LPARAM lParam);
 
 private:
     CUpdaterDlg& Main() const;
@@ -128,6 +135,7 @@ private:
     void ResetSubPages();
     void HideArchiveControls();
     void ShowLanguageChoice();
+    void ShowBackupDownloadResult(RestoreDownloadResult result);
     void ApplyProductRules();
     // Timer 202.
     void LoadArchiveAndBackupList();
@@ -141,7 +149,3 @@ private:
 
     DECLARE_MESSAGE_MAP()
 };
-
-// The backup download; its parameter is the restore page. Posts
-// WM_APP_RESTORE_DOWNLOAD_DONE to the page when it ends.
-UINT DownloadBackupFirmwareThreadProc(LPVOID page);

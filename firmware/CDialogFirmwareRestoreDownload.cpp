@@ -1,16 +1,14 @@
-// ACTION on the restore page: the chosen backup is downloaded on a thread of
-// its own into the IMG folder, then flashed through the update page.
+// ACTION on the restore page: the chosen backup is downloaded on a worker
+// thread into the IMG folder, then flashed through the update page.
 #include "firmware/CDialogFirmwareRestore.h"
 
 #include "app/CUpdaterDlg.h"
-#include "app/HttpDownload.h"
 #include "app/ServerAccess.h"
 #include "app/ServerVersionList.h"
 #include "firmware/WorkerVoicePrompt.h"
 #include "model/ProductTables.h"
 #include "platform/core/CFileFind.h"
 #include "platform/core/ProgramFolder.h"
-#include "platform/core/Thread.h"
 #include "text/StatusTexts.h"
 #include "text/TextFunctions.h"
 
@@ -91,48 +89,54 @@ void CDialogFirmwareRestore::StartRestore()
     if (!languageCode.IsEmpty())
         keyName += "_" + languageCode;
     m_job.m_packagePath = AppendPath(AppendPath(GetProgramFolder(), "IMG"), keyName + ".img");
-    AfxBeginThread(DownloadBackupFirmwareThreadProc, this);
+    m_job.m_state = JOB_DOWNLOADING;
+    // The server's file name becomes the tail of the address only when it is a plain name.
+    m_backupDownloadRun = m_job.RunNumber();
+    if (!ServerVersionList::IsPlainFileName(m_job.m_serverFile) ||
+        !m_backupDownload.Start(GetFirmwareBaseUrl() + m_job.m_serverFile, m_job.m_packagePath, GetSafeHwnd(),
+                                WM_APP_RESTORE_DOWNLOAD_DONE))
+        ShowBackupDownloadResult(RESTORE_DOWNLOAD_FAILED);
 }
 
-// Window lookups belong to the user-interface thread, so StartRestore has
-// named the target file; the thread only downloads and reports.
-UINT DownloadBackupFirmwareThreadProc(LPVOID param)
+BOOL CDialogFirmwareRestore::EndBackupDownload()
 {
-    auto* page = static_cast<CDialogFirmwareRestore*>(param);
-    UpdateJob& job = page->m_job;
-    job.m_state = JOB_DOWNLOADING;
-    int result = RESTORE_DOWNLOAD_FAILED;
-    // The server's file name becomes the tail of the address only when it is a plain name.
-    if (ServerVersionList::IsPlainFileName(job.m_serverFile))
-    {
-        // -2: the backup could not be written (a missing folder, a full disk);
-        // -1: the server failed or the transfer broke off; 0: an empty answer,
-        // which leaves an earlier backup as it was.
-        int received = HttpDownload(GetFirmwareBaseUrl() + job.m_serverFile, nullptr,
-                                    job.m_packagePath.GetString(), nullptr, EMPTY_DOWNLOAD_KEEPS_THE_FILE);
-        if (received > 0)
-            result = RESTORE_DOWNLOAD_ARRIVED;
-        else if (received == -2)
-            result = RESTORE_DOWNLOAD_FILE_NOT_CREATED;
-    }
-    page->PostMessage(WM_APP_RESTORE_DOWNLOAD_DONE, result, 0);
+    if (!m_backupDownload.Stop())
+        return FALSE;
+    Main().m_busy = FALSE;
+    Main().UpdateControls();
+    return TRUE;
+}
+
+LRESULT CDialogFirmwareRestore::OnDownloadDone(WPARAM number, LPARAM)
+{
+    // The end of an earlier download, or of one whose run has ended, changes nothing.
+    const int received = m_backupDownload.Result();
+    if (number != m_backupDownload.Number() || received == FileDownloadWorker::RUNNING ||
+        m_job.RunNumber() != m_backupDownloadRun)
+        return 0;
+    // -2: the backup could not be written (a missing folder, a full disk);
+    // -1: the server failed or the transfer broke off; 0: an empty answer,
+    // which leaves an earlier backup as it was.
+    ShowBackupDownloadResult(received > 0     ? RESTORE_DOWNLOAD_ARRIVED
+                             : received == -2 ? RESTORE_DOWNLOAD_FILE_NOT_CREATED
+                                              : RESTORE_DOWNLOAD_FAILED);
     return 0;
 }
 
-LRESULT CDialogFirmwareRestore::OnDownloadDone(WPARAM wParam, LPARAM)
+void CDialogFirmwareRestore::ShowBackupDownloadResult(RestoreDownloadResult result)
 {
     CUpdaterDlg& main = Main();
-    if (wParam == RESTORE_DOWNLOAD_ARRIVED)
+    if (result == RESTORE_DOWNLOAD_ARRIVED)
     {
         CString keyName;
         GetProductName(keyName, main.m_productId, TRUE);
         RemoveOtherBackups(keyName, m_job.m_packagePath);
         main.m_updatePage.BeginFlashing();
         main.m_updatePage.SetTimer(UPDATE_TIMER_PROGRESS, 1000);
-        return 0;
+        return;
     }
     auto reason =
-        wParam == RESTORE_DOWNLOAD_FILE_NOT_CREATED ? GetTextCannotOpenFile : GetTextCannotConnectToServer;
+        result == RESTORE_DOWNLOAD_FILE_NOT_CREATED ? GetTextCannotOpenFile : GetTextCannotConnectToServer;
     for (int language = 0; language < UI_LANG_COUNT; ++language)
         main.m_statusTexts[language] =
             CString::Formatted("%s. %s", GetTextFailedToDownloadLatestFirmware(language), reason(language));
@@ -141,5 +145,4 @@ LRESULT CDialogFirmwareRestore::OnDownloadDone(WPARAM wParam, LPARAM)
     main.m_statusText.Invalidate();
     main.m_busy = FALSE;
     main.UpdateControls();
-    return 0;
 }

@@ -48,6 +48,7 @@ BEGIN_MESSAGE_MAP(CDialogFirmwareUpdate, CDialog)
     ON_WM_TIMER()
     ON_MESSAGE(WM_APP_DFU_CALLBACK, &CDialogFirmwareUpdate::OnDfuCallback)
     ON_MESSAGE(WM_APP_DEVICE_BACK_REQUEST, &CDialogFirmwareUpdate::OnDeviceBackRequest)
+    ON_MESSAGE(WM_APP_FIRMWARE_DOWNLOAD_DONE, &CDialogFirmwareUpdate::OnChosenFileDownloaded)
 END_MESSAGE_MAP()
 // clang-format on
 

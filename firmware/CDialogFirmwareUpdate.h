@@ -7,6 +7,7 @@
 // queue. The restore page borrows BeginFlashing and the timers 203 and 205.
 #pragma once
 
+#include "app/FileDownloadWorker.h"
 #include "firmware/UpdateJob.h"
 #include "platform/core/CCriticalSection.h"
 #include "platform/dfu/DFUEngine.h"
@@ -27,12 +28,14 @@ class CUpdaterDlg;
 constexpr UINT WM_APP_DFU_CALLBACK = WM_USER + 1;
 // A worker's request for timer 205; wParam: the number of its job.
 constexpr UINT WM_APP_DEVICE_BACK_REQUEST = WM_USER + 2;
+// The chosen firmware file's download has ended; wParam: its number.
+constexpr UINT WM_APP_FIRMWARE_DOWNLOAD_DONE = WM_USER + 3;
 
 // The update page's timers.
 constexpr UINT_PTR UPDATE_TIMER_LIST = 201;        // once: load the server's "Firmware" list
 constexpr UINT_PTR UPDATE_TIMER_PROGRESS = 203;    // every second: follow the job
 constexpr UINT_PTR UPDATE_TIMER_DEVICE_BACK = 205; // every 500 ms: wait for the restarted device
-constexpr UINT_PTR UPDATE_TIMER_DOWNLOAD = 206;    // once: download the chosen firmware
+constexpr UINT_PTR UPDATE_TIMER_DOWNLOAD = 206;    // once: start the chosen firmware's download
 
 // A reference-counted pointer: the copies share the object and the count, and
 // the last one to be released deletes the object.
@@ -106,6 +109,10 @@ public:
     void UpdateControls();
     // ACTION on page 3: flashes the file of the edit field.
     void StartUpdate();
+    // The program closes while the chosen file downloads: the download ends,
+    // the earlier file stays and the window is no longer busy. FALSE when no
+    // download was running.
+    BOOL EndFileDownload();
     // The chip vendor's DFU road alone, after the user's OK in a waiting notice.
     void StartDfuUpdate();
 
@@ -174,6 +181,9 @@ public:
     int m_finishTicks = 0;                      // progress ticks held at 98 percent
     BOOL m_deviceBackAllowed = FALSE;           // DFU activity 18 was reported
     CStatic m_voicePromptNote;                  // 1207: the instructions
+    // The chosen firmware file's download, on a worker thread; destroying the page stops it.
+    FileDownloadWorker m_fileDownload;
+    unsigned m_fileDownloadRun = 0; // the job's run that started it
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
@@ -229,7 +239,10 @@ private:
     // except for the camera whose firmware was to go onto its card then.
     void EndWithoutDeviceBack(UpdateJob& job);
     void WaitForDeviceBack();
+    // Timer 206 starts the worker's download; its end arrives as WM_APP_FIRMWARE_DOWNLOAD_DONE.
     void DownloadChosenFile();
+    LRESULT OnChosenFileDownloaded(WPARAM number, LPARAM);
+    void ShowChosenFileResult(int received);
     // Timer 205 is armed and killed on the user-interface thread only; its
     // flag says it is asked for. A worker sets the flag for its own job and
     // posts WM_APP_DEVICE_BACK_REQUEST, which arms the timer only if the flag

@@ -515,9 +515,39 @@ void CDialogFirmwareUpdate::WaitForDeviceBack()
 void CDialogFirmwareUpdate::DownloadChosenFile()
 {
     KillTimer(UPDATE_TIMER_DOWNLOAD);
+    // The window goes on answering while a worker downloads; the page only
+    // learns of the end. A thread that cannot start fails like the server.
+    m_fileDownloadRun = m_job.RunNumber();
+    if (!m_fileDownload.Start(GetFirmwareBaseUrl() + m_job.m_serverFile, m_job.m_packagePath, GetSafeHwnd(),
+                              WM_APP_FIRMWARE_DOWNLOAD_DONE))
+        ShowChosenFileResult(-1);
+}
+
+BOOL CDialogFirmwareUpdate::EndFileDownload()
+{
+    if (!m_fileDownload.Stop())
+        return FALSE;
+    m_offerAccepted = FALSE;
+    m_job.m_state = JOB_IDLE;
+    Main().m_busy = FALSE;
+    UpdateBothControls();
+    return TRUE;
+}
+
+LRESULT CDialogFirmwareUpdate::OnChosenFileDownloaded(WPARAM number, LPARAM)
+{
+    // The end of an earlier download, or of one whose run has ended, changes nothing.
+    const int received = m_fileDownload.Result();
+    if (number != m_fileDownload.Number() || received == FileDownloadWorker::RUNNING ||
+        m_job.RunNumber() != m_fileDownloadRun)
+        return 0;
+    ShowChosenFileResult(received);
+    return 0;
+}
+
+void CDialogFirmwareUpdate::ShowChosenFileResult(int received)
+{
     CUpdaterDlg& main = Main();
-    int received = HttpDownload(GetFirmwareBaseUrl() + m_job.m_serverFile, nullptr,
-                                m_job.m_packagePath.GetString(), nullptr, EMPTY_DOWNLOAD_KEEPS_THE_FILE);
     BOOL failed = received <= 0;
     if (!failed)
     {

@@ -1,9 +1,11 @@
 // Start-up benchmark (not a test): time and CPU time until the main window
-// shows its first page and the process's peak memory, next to a bare window of
-// the same size started the same way. Run: startup_benchmark [main|bare] (each
-// in its own process, so that the peak memory is its own); without an argument,
-// or with a number of rounds, it runs both in turn as child processes and
-// prints the medians and the main window's figures against the bare window's.
+// shows its first page and the process's peak memory, next to an independent
+// anchor: startup_anchor, a program linked with Qt alone that shows a window
+// of the same size with a text label. Run: startup_benchmark main (the main
+// window alone, in its own process, so that the peak memory is its own);
+// without an argument, or with a number of rounds, it runs the anchor and the
+// main window in turn as child processes (paired rounds) and prints the
+// medians and the main window's figures against the anchor's.
 // The CPU time leaves out the main window's timer waits by nature: a waiting
 // process uses none.
 #include "app/CUpdaterDlg.h"
@@ -99,18 +101,8 @@ int RunMainWindow(Clock::time_point start)
     return dialog.shown ? 0 : 1;
 }
 
-int RunBareWindow(Clock::time_point start)
-{
-    InitUiApplication();
-    CWnd window;
-    window.CreateEx(0, "Bare", "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 730, 486), nullptr, 0);
-    PumpMessages();
-    Report(Measure(start));
-    return 0;
-}
-
-// Runs this program with the argument in a child process and reads its figures.
-bool RunChild(const char* self, const char* which, Figures& figures)
+// Runs the program with the argument in a child process and reads its figures.
+bool RunChild(const char* program, const char* argument, Figures& figures)
 {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
@@ -121,8 +113,8 @@ bool RunChild(const char* self, const char* which, Figures& figures)
         dup2(pipeEnds[1], STDOUT_FILENO);
         close(pipeEnds[0]);
         close(pipeEnds[1]);
-        char* args[] = {const_cast<char*>(self), const_cast<char*>(which), nullptr};
-        execv("/proc/self/exe", args);
+        char* args[] = {const_cast<char*>(program), const_cast<char*>(argument), nullptr};
+        execv(program, args);
         _exit(127);
     }
     close(pipeEnds[1]);
@@ -168,27 +160,27 @@ void PrintLine(const char* what, const Figures& m)
                 m.wallMs, m.cpuMs, m.peakKiB);
 }
 
-int CompareWithBareWindow(const char* self, int rounds)
+int CompareWithAnchor(int rounds)
 {
-    std::vector<Figures> bare, main;
+    std::vector<Figures> anchor, main;
     for (int round = 0; round < rounds; ++round)
     {
-        for (const char* which : {"bare", "main"})
+        Figures anchorFigures, mainFigures;
+        if (!RunChild(STARTUP_ANCHOR_PATH, "", anchorFigures) ||
+            !RunChild("/proc/self/exe", "main", mainFigures))
         {
-            Figures figures;
-            if (!RunChild(self, which, figures))
-            {
-                std::fprintf(stderr, "startup_benchmark: the %s window's run failed\n", which);
-                return 1;
-            }
-            (std::strcmp(which, "bare") == 0 ? bare : main).push_back(figures);
+            std::fprintf(stderr, "startup_benchmark: a run failed\n");
+            return 1;
         }
+        anchor.push_back(anchorFigures);
+        main.push_back(mainFigures);
     }
-    Figures b = MediansOf(bare), m = MediansOf(main);
-    std::printf("medians of %d rounds\n", rounds);
-    PrintLine("bare window", b);
+    Figures a = MediansOf(anchor), m = MediansOf(main);
+    std::printf("medians of %d paired rounds\n", rounds);
+    PrintLine("label window", a);
     PrintLine("main window", m);
-    std::printf("main / bare  CPU time %.2fx, peak memory %.2fx\n", m.cpuMs / b.cpuMs, m.peakKiB / b.peakKiB);
+    std::printf("main / label window  CPU time %.2fx, peak memory %.2fx\n", m.cpuMs / a.cpuMs,
+                m.peakKiB / a.peakKiB);
     return 0;
 }
 } // namespace
@@ -198,8 +190,6 @@ int main(int argc, char** argv)
     Clock::time_point start = Clock::now();
     if (argc > 1 && std::strcmp(argv[1], "main") == 0)
         return RunMainWindow(start);
-    if (argc > 1 && std::strcmp(argv[1], "bare") == 0)
-        return RunBareWindow(start);
-    int rounds = argc > 1 ? std::atoi(argv[1]) : 5;
-    return CompareWithBareWindow(argv[0], std::max(rounds, 1));
+    int rounds = argc > 1 ? std::atoi(argv[1]) : 15;
+    return CompareWithAnchor(std::max(rounds, 1));
 }

@@ -20,6 +20,9 @@ public:
     // 0 at the end. Throws CInternetException when the transfer breaks off or
     // passes a bound of its session (after the bytes that came before).
     UINT Read(void* buffer, UINT count);
+    // Waits for the body's next bytes and puts up to count of them into the
+    // buffer, straight from the connection; 0 at the end. Throws like Read.
+    size_t ReadSome(void* buffer, size_t count);
     // The status code of the final answer (after redirects); FALSE when none arrived.
     BOOL QueryInfoStatusCode(DWORD& statusCode) const;
     // Ends the transfer; later reads return 0.

@@ -8,6 +8,7 @@
 
 #include "platform/net/CHttpFile.h"
 
+#include <atomic>
 #include <memory>
 
 class CInternetSession
@@ -24,6 +25,21 @@ public:
     // arrives meanwhile.
     void SetBodyLimit(LONGLONG maxBodyBytes) { m_maxBodyBytes = maxBodyBytes; }
     void SetTotalTimeLimit(DWORD totalMilliseconds) { m_totalMilliseconds = totalMilliseconds; }
+    // A bound on the whole transfer that follows the size of the body: it may
+    // last baseMilliseconds plus the time its announced length takes at
+    // bytesPerSecond (unannouncedBytes stand in for a length the answer does
+    // not announce). Counted from the opening; a transfer still running then
+    // fails. bytesPerSecond 0: no such bound.
+    void SetSizeScaledTimeLimit(DWORD baseMilliseconds, DWORD bytesPerSecond, LONGLONG unannouncedBytes)
+    {
+        m_scaledBaseMilliseconds = baseMilliseconds;
+        m_scaledBytesPerSecond = bytesPerSecond;
+        m_unannouncedBytes = unannouncedBytes;
+    }
+    // Streams opened from now on fail soon (within a tenth of a second) once
+    // the flag is set, whatever the server does; nullptr: no flag. The flag
+    // must outlive the streams.
+    void SetCancelFlag(const std::atomic<bool>* cancel) { m_cancel = cancel; }
     // Trusts only the certificates of this PEM text instead of the system's
     // (an empty text goes back to the system's); names are still checked.
     void SetTrustedCertificates(const CString& pem) { m_trustedCertificates = pem; }
@@ -37,10 +53,18 @@ public:
     LONGLONG GetBodyLimit() const { return m_maxBodyBytes; }
     DWORD GetTotalTimeLimit() const { return m_totalMilliseconds; }
     const CString& GetTrustedCertificates() const { return m_trustedCertificates; }
+    DWORD GetScaledBaseMilliseconds() const { return m_scaledBaseMilliseconds; }
+    DWORD GetScaledBytesPerSecond() const { return m_scaledBytesPerSecond; }
+    LONGLONG GetUnannouncedBytes() const { return m_unannouncedBytes; }
+    const std::atomic<bool>* GetCancelFlag() const { return m_cancel; }
 
 private:
     CString m_agent;
     LONGLONG m_maxBodyBytes = 0;
     DWORD m_totalMilliseconds = 0;
     CString m_trustedCertificates;
+    DWORD m_scaledBaseMilliseconds = 0;
+    DWORD m_scaledBytesPerSecond = 0;
+    LONGLONG m_unannouncedBytes = 0;
+    const std::atomic<bool>* m_cancel = nullptr;
 };

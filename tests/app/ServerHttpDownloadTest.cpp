@@ -6,13 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <malloc.h>
 #include <memory>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -390,4 +394,72 @@ TEST_F(HttpDownloadListTest, AListTricklingInEndsAtTheTotalBound)
     // The bounds belong to lists only: a file download of the same server is not cut short.
     m_server.ServeTrickle("/short.img", Pattern(3), 1000); // ends after 3 s
     EXPECT_EQ(HttpDownload(m_server.Url("/short.img"), nullptr, m_folder.File("short.img"), nullptr), 3);
+}
+
+class HttpDownloadFileTest : public HttpDownloadTest
+{
+protected:
+    void TearDown() override { SetFileDownloadPace(FILE_DOWNLOAD_PACE); }
+
+    std::vector<std::string> FilesInFolder() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(m_folder.Path().str()))
+            names.push_back(entry.path().filename().string());
+        return names;
+    }
+};
+
+TEST_F(HttpDownloadFileTest, TheTimeBoundFollowsTheAnnouncedLength)
+{
+    struct Row
+    {
+        const char* name;
+        size_t size;
+        size_t bytesPerSecond; // of the server
+        int result;
+    };
+    // 0.3 s, plus the announced length at 100 bytes a second.
+    SetFileDownloadPace({300, 100, 0});
+    const Row rows[] = {
+        {"100 bytes in 0.1 s of the 1.3 s allowed", 100, 1000, 100},
+        {"200 bytes in 0.5 s of the 2.3 s allowed", 200, 400, 200},
+        {"100 bytes at 20 a second: ends after 1.3 s of the 5 s", 100, 20, -1},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        const std::string path = "/fw" + std::to_string(&row - rows) + ".img";
+        m_folder.WriteFile("fw.img", "the earlier firmware");
+        m_server.ServeThrottled(path, Pattern(row.size), row.bytesPerSecond);
+        std::atomic<bool> cancel{false};
+        EXPECT_EQ(HttpDownloadFile(m_server.Url(path), m_folder.File("fw.img"), cancel), row.result);
+        EXPECT_EQ(m_folder.ReadFile("fw.img"), row.result > 0 ? Pattern(row.size) : "the earlier firmware");
+        EXPECT_EQ(FilesInFolder(), std::vector<std::string>{"fw.img"});
+        ASSERT_TRUE(m_server.WaitForEndedAnswers(path));
+        if (row.result < 0)
+        {
+            EXPECT_LT(m_server.BytesSent(path), row.size) << "the connection was dropped at the bound";
+        }
+    }
+}
+
+TEST_F(HttpDownloadFileTest, ACancelledDownloadEndsSoonAndKeepsTheEarlierFile)
+{
+    m_folder.WriteFile("fw.img", "the earlier firmware");
+    m_server.ServeThrottled("/slow.img", Pattern(100 * 1000), 10 * 1000); // ten seconds
+    std::atomic<bool> cancel{false};
+    std::thread canceller(
+        [&]
+        {
+            while (m_server.BytesSent("/slow.img") < 2000)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            cancel = true;
+        });
+    EXPECT_EQ(HttpDownloadFile(m_server.Url("/slow.img"), m_folder.File("fw.img"), cancel), -1);
+    canceller.join();
+    EXPECT_TRUE(m_server.WaitForEndedAnswers("/slow.img"));
+    EXPECT_LT(m_server.BytesSent("/slow.img"), 100u * 1000) << "the connection was dropped";
+    EXPECT_EQ(m_folder.ReadFile("fw.img"), "the earlier firmware");
+    EXPECT_EQ(FilesInFolder(), std::vector<std::string>{"fw.img"}) << "no partial file is left";
 }

@@ -1,6 +1,8 @@
 // Downloads a 100 MiB file from the local server in file mode, with
-// HttpDownload and with the curl command-line tool, in alternating rounds,
-// and prints the median time of each and their ratio. Then downloads bodies
+// HttpDownload (which syncs the file before it takes the target's place) and
+// with the curl command-line tool, in alternating rounds, and prints the
+// median time of each, curl's with and without a final sync of its file, and
+// the ratios. Then downloads bodies
 // of several sizes into memory, as lists within the list bounds and without
 // bounds, and prints each size with its median time, and for a 50 MB list how
 // soon it was refused and how much of it the server sent.
@@ -13,9 +15,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -40,6 +44,17 @@ bool RunCurl(const CString& url, const CString& path)
         return false;
     int status = 0;
     return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Flushes the file's data to the disk, as HttpDownload does before its rename.
+bool SyncFile(const CString& path)
+{
+    int fd = open(path, O_RDONLY);
+    if (fd < 0)
+        return false;
+    bool synced = fsync(fd) == 0;
+    close(fd);
+    return synced;
 }
 
 double Median(std::vector<double> times)
@@ -138,7 +153,7 @@ int main()
     CString url = server.Url("/veskbluetoothmanager/big.img");
     TempFolder folder;
 
-    std::vector<double> ours, theirs;
+    std::vector<double> ours, curlAlone, curlSynced;
     for (int round = 0; round < kRounds; ++round)
     {
         DownloadProgress progress;
@@ -150,16 +165,25 @@ int main()
             std::fprintf(stderr, "HttpDownload returned %d\n", result);
             return 1;
         }
-        bool fetched = false;
-        theirs.push_back(Seconds([&] { fetched = RunCurl(url, folder.File("curl.img")); }));
-        if (!fetched)
+        for (bool sync : {false, true})
         {
-            std::fprintf(stderr, "the curl tool failed or is missing\n");
-            return 1;
+            bool fetched = false;
+            double seconds = Seconds(
+                [&] {
+                    fetched =
+                        RunCurl(url, folder.File("curl.img")) && (!sync || SyncFile(folder.File("curl.img")));
+                });
+            if (!fetched)
+            {
+                std::fprintf(stderr, "the curl tool failed or is missing\n");
+                return 1;
+            }
+            (sync ? curlSynced : curlAlone).push_back(seconds);
         }
     }
-    double ourTime = Median(ours), curlTime = Median(theirs);
-    std::printf("100 MiB to a file, median of %d rounds: HttpDownload %.3f s, curl %.3f s, ratio %.3f\n",
-                kRounds, ourTime, curlTime, ourTime / curlTime);
+    double ourTime = Median(ours), curlTime = Median(curlAlone), syncedTime = Median(curlSynced);
+    std::printf("100 MiB to a file, median of %d rounds: HttpDownload %.3f s, curl %.3f s, curl with fsync "
+                "%.3f s; ratio to curl %.3f, to curl with fsync %.3f\n",
+                kRounds, ourTime, curlTime, syncedTime, ourTime / curlTime, ourTime / syncedTime);
     return ReportMemoryDownloads(server) ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 // Browse for a local ".img" and Download of the server's file (timer 206).
 #include "tests/firmware/UpdatePageFixture.h"
+#include "tests/support/FileDownloadWait.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/ModalHook.h"
 
@@ -74,6 +75,7 @@ TEST_F(UpdatePageFilesTest, DownloadSavesTheServersFileWhereTheUserChose)
     EXPECT_EQ(Job().m_state, JOB_DOWNLOADING);
     EXPECT_EQ(StatusLine(), "On updating firmware. about to download latest firmware");
     Tick(500);
+    WaitForFileDownload(Job());
     EXPECT_EQ(m_folder.ReadFile("saved.img"), "firmware bytes");
     EXPECT_EQ(TextOf(Page().m_firmwareFileEdit), target);
     EXPECT_EQ(StatusLine(), "Press the [UPDATE] button");
@@ -120,6 +122,7 @@ TEST_F(UpdatePageFilesTest, DownloadFailuresAreShownAsErrors)
         {
             std::unique_ptr<FullDisk> disk(row.diskBytes > 0 ? new FullDisk(row.diskBytes) : nullptr);
             Tick(500);
+            WaitForFileDownload(Job());
         }
         EXPECT_EQ(StatusLine(), row.status);
         EXPECT_FALSE(m_main.m_statusIsNormal);
@@ -166,6 +169,7 @@ TEST_F(UpdatePageFilesTest, AcceptedOfferDownloadsTheChosenLanguage)
     EXPECT_EQ(Page().m_voicePromptLanguageCombo.GetCurSel(), 1);
     Tick(0);   // the posted Download
     Tick(500); // timer 206
+    WaitForFileDownload(Job());
     EXPECT_EQ(m_lastDefaultName, "fr.img");
     EXPECT_EQ(m_folder.ReadFile("fr.img"), "french firmware");
     EXPECT_EQ(StatusLine(), "On updating firmware.");

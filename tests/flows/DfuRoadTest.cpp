@@ -6,6 +6,7 @@
 #include "model/ProductTables.h"
 #include "platform/dfu/DfuFile.h"
 #include "tests/flows/DfuRoadFixture.h"
+#include "tests/support/FileDownloadWait.h"
 #include "text/StatusTexts.h"
 #include "text/TextArrays.h"
 #include "text/TextFunctions.h"
@@ -122,6 +123,7 @@ TEST_F(DfuRoadTest, YorskeFromWelcomeThroughSettingsUpdateAndRestoreKeepsTheEdrS
     ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
     Tick(500); // timer 201: list and notice; its YES presses Download
     Tick(500); // timer 206: the download, then ACTION for the accepted offer
+    WaitForFileDownload(m_main.m_updatePage.m_job);
     EXPECT_EQ(m_downloads.ReadFile("YORSKE_v4.2.img"), DfuFile::Compose("YORSKE#4D10", "new"));
     EXPECT_EQ(UiText(m_main.m_updatePage.m_firmwareFileEdit), saved);
     EXPECT_TRUE(m_main.m_busy);

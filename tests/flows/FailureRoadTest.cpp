@@ -11,6 +11,7 @@
 #include "tests/firmware/FirmwarePackageBuilder.h"
 #include "tests/flows/RowName.h"
 #include "tests/support/CompleteSettingsArchive.h"
+#include "tests/support/FileDownloadWait.h"
 #include "text/StatusTexts.h"
 #include "text/TextFunctions.h"
 #include "text/UiLanguage.h"
@@ -260,6 +261,7 @@ TEST_F(FailureRoadTest, FailedDownloadSaysWhyAndKeepsTheFileChosenBefore)
         AnswerFileDialogsWith(target);
         Main().m_updatePage.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_UPDATE_DOWNLOAD, BN_CLICKED));
         Tick(500); // timer 206 downloads
+        WaitForFileDownload(Main().m_updatePage.m_job);
         SetServerOrigin(m_server.Origin());
         ExpectFailureShown(row.english, row.german);
         EXPECT_FALSE(std::filesystem::is_regular_file(target.str())) << "no partial file is left";
@@ -612,6 +614,7 @@ TEST_F(FailureRoadTest, AcceptedOfferWhoseDownloadFailsStartsNoUpdate)
     Tick(500); // the list offers 9.9; the user accepts and the download is asked for
     ASSERT_EQ(m_boxes.size(), 1u) << "the new-firmware notice";
     Tick(500); // timer 206
+    WaitForFileDownload(Main().m_updatePage.m_job);
     PumpMessages();
     PlayChip(chip);
     RunJobToEnd();

@@ -16,6 +16,7 @@
 #include "res/ResourceIds.h"
 #include "tests/firmware/FirmwarePackageBuilder.h"
 #include "tests/support/FakeClock.h"
+#include "tests/support/FileDownloadWait.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ModalHook.h"
 #include "tests/support/SimulatedHeadset.h"
@@ -339,6 +340,7 @@ TEST_F(FirmwareRoadTest, VoicePromptHeadsetIsUpdatedInTheChosenLanguageAndRestor
         ASSERT_EQ(m_savedAs.size(), 1u);
         EXPECT_EQ(m_savedAs[0], CString(key + "-v2.2-fr.img"));
         Tick(500); // timer 206 downloads, then ACTION is pressed for the user
+        WaitForFileDownload(m_main.m_updatePage.m_job);
         EXPECT_EQ(m_downloads.ReadFile((key + "-v2.2-fr.img").c_str()), HeadsetPackage(7));
         PumpMessages();
         EXPECT_TRUE(m_main.m_busy);
@@ -447,6 +449,7 @@ TEST_F(FirmwareRoadTest, UpdateWithoutArchiveWaitsForTheNoticeAndGoesOn)
     Tick(500); // timer 201 and the offer
     PumpMessages();
     Tick(500); // timer 206, then ACTION
+    WaitForFileDownload(m_main.m_updatePage.m_job);
     PumpMessages();
     ASSERT_TRUE(m_main.m_busy);
     UpdateJob& job = m_main.m_updatePage.m_job;
@@ -508,6 +511,7 @@ TEST_F(FirmwareRoadTest, ConfigurationBlockHeadsetTakesTheLanguagePickedOnEachPa
         page.m_voicePromptLanguageCombo.SetCurSel(1); // German
         UiClick(page.m_downloadButton);
         Tick(500); // timer 206
+        WaitForFileDownload(m_main.m_updatePage.m_job);
         ASSERT_EQ(m_savedAs.size(), 1u);
         EXPECT_EQ(m_savedAs[0], CString(key + "_v1.1_de.img"));
         UiClick(m_main.m_actionButton);
@@ -581,6 +585,7 @@ TEST_F(FirmwareRoadTest, ReportProtocolHeadsetIsUpdatedByDownloadAndActionAndRes
         ASSERT_EQ(m_savedAs.size(), 1u);
         EXPECT_EQ(m_savedAs[0], CString(key + "_v2.0.img"));
         Tick(500); // timer 206
+        WaitForFileDownload(m_main.m_updatePage.m_job);
         EXPECT_FALSE(m_main.m_busy);
         EXPECT_EQ(UiText(page.m_firmwareFileEdit), m_downloads.File((key + "_v2.0.img").c_str()));
         ASSERT_TRUE(m_main.m_actionButton.IsWindowEnabled());
@@ -641,6 +646,7 @@ TEST_F(FirmwareRoadTest, KeysAfterActionReachNoOtherControl)
     CDialogFirmwareUpdate& page = m_main.m_updatePage;
     UiClick(page.m_downloadButton);
     Tick(500); // timer 206
+    WaitForFileDownload(m_main.m_updatePage.m_job);
     ASSERT_TRUE(m_main.m_actionButton.IsWindowEnabled());
 
     UiClick(m_main.m_actionButton);
@@ -672,6 +678,7 @@ TEST_F(FirmwareRoadTest, ReportProtocolHeadsetUnpluggedMidTransferIsUpdatedOnRet
     PumpMessages();
     headset.Faults().unplugAfterRequests = 4; // version, start, two data reports
     Tick(500);                                // timer 206, then ACTION
+    WaitForFileDownload(m_main.m_updatePage.m_job);
     PumpMessages();
     // The worker's pauses move the clock: the failed run may be over already.
     for (int i = 0; i < 20000 && m_main.m_busy; ++i)
@@ -731,6 +738,7 @@ TEST_F(FirmwareRoadTest, GermanManagerUpdatesTheHeadsetToGermanVoicePrompts)
     EXPECT_EQ(shown, "Deutsch");
     PumpMessages(); // the offer's Download
     Tick(500);      // timer 206, then ACTION
+    WaitForFileDownload(m_main.m_updatePage.m_job);
     PumpMessages();
     ASSERT_EQ(m_savedAs.size(), 1u);
     EXPECT_EQ(m_savedAs[0], CString(key + "_v1.1_de.img"));

@@ -19,6 +19,7 @@
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
 #include "tests/support/FakeClock.h"
+#include "tests/support/FileDownloadWait.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ModalHook.h"
 #include "tests/support/SimulatedChipBus.h"
@@ -214,6 +215,7 @@ protected:
         ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
         Tick(500); // the list, the offer, the file dialog
         Tick(500); // the download, then ACTION
+        WaitForFileDownload(m_main.m_updatePage.m_job);
         PumpMessages();
         ASSERT_EQ(m_offers, offersBefore + 1);
         ASSERT_EQ(m_fileDialogs, dialogsBefore + 1);

@@ -10,6 +10,7 @@
 #include "res/LanguageDialogRows.h"
 #include "settings/CDialogDeviceSetting.h"
 #include "tests/flows/SessionRoadFixture.h"
+#include "tests/support/FileDownloadWait.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/UiDriver.h"
 #include "text/LanguageNames.h"
@@ -591,6 +592,7 @@ TEST_F(SessionRoadTest, WithoutApplyToVoicePromptsTheStoredLanguageWinsAndALangu
     EXPECT_EQ(m_fileDialogs[0].defaultName, "YORSKE_EN.img");
     EXPECT_EQ(m_fileDialogs[0].initialFolder, m_programFolder.ImgFolder() + "/");
     Tick(500); // timer 206: the download
+    WaitForFileDownload(Main().m_updatePage.m_job);
     EXPECT_FALSE(Main().m_busy);
     EXPECT_EQ(m_downloads.ReadFile("YORSKE_EN.img"), "english image");
     EXPECT_EQ(UiText(Main().m_updatePage.m_firmwareFileEdit), m_nextFile);

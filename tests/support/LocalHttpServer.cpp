@@ -30,12 +30,14 @@ struct Route
         Cut,
         Chunked,
         Trickle,
+        Throttled,
         Redirect,
     } kind = Body;
     std::shared_ptr<const std::string> body;
     int status = 200;
     size_t sentBytes = 0;
     int intervalMs = 0;
+    size_t bytesPerSecond = 0;
     std::string location;
     // Kept across requests: body bytes handed to connections, answers whose body ended.
     struct Counters
@@ -165,6 +167,25 @@ void SendTrickle(httplib::Response& res, const Route& route, const std::atomic<b
         },
         CountEnd(route));
 }
+// Pieces of a twentieth of the rate, each followed by a twentieth of a
+// second; the pause ends early when the server stops.
+void SendThrottled(httplib::Response& res, const Route& route, const std::atomic<bool>& stopping)
+{
+    constexpr int kPiecesPerSecond = 20;
+    const size_t piece = std::max<size_t>(route.bytesPerSecond / kPiecesPerSecond, 1);
+    res.set_content_provider(
+        route.body->size(), "application/octet-stream",
+        [route, piece, &stopping](size_t offset, size_t length, httplib::DataSink& sink)
+        {
+            if (stopping || !Send(sink, route, offset, std::min(piece, length)))
+                return false;
+            auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1000 / kPiecesPerSecond);
+            while (!stopping && std::chrono::steady_clock::now() < end)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            return !stopping.load();
+        },
+        CountEnd(route));
+}
 } // namespace
 
 struct LocalHttpServer::Impl
@@ -206,6 +227,9 @@ struct LocalHttpServer::Impl
             break;
         case Route::Trickle:
             SendTrickle(res, route, stopping);
+            break;
+        case Route::Throttled:
+            SendThrottled(res, route, stopping);
             break;
         case Route::Redirect:
             res.set_redirect(route.location);
@@ -287,6 +311,13 @@ void LocalHttpServer::ServeTrickle(const std::string& path, std::string body, in
 {
     Route route = BodyRoute(Route::Trickle, std::move(body));
     route.intervalMs = intervalMs;
+    m_impl->Add(path, std::move(route));
+}
+
+void LocalHttpServer::ServeThrottled(const std::string& path, std::string body, size_t bytesPerSecond)
+{
+    Route route = BodyRoute(Route::Throttled, std::move(body));
+    route.bytesPerSecond = bytesPerSecond;
     m_impl->Add(path, std::move(route));
 }
 

@@ -41,6 +41,9 @@ public:
     void ServeChunked(const std::string& path, std::string body);
     // Announces the whole body's length, then sends one byte every intervalMs.
     void ServeTrickle(const std::string& path, std::string body, int intervalMs);
+    // Announces the whole body's length, then sends it at bytesPerSecond in
+    // pieces of a twentieth of a second.
+    void ServeThrottled(const std::string& path, std::string body, size_t bytesPerSecond);
     // Answers 302 with the location.
     void Redirect(const std::string& path, const std::string& location);
 
