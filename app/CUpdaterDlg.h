@@ -9,7 +9,7 @@
 #include "device/CDialogDeviceRecognition.h"
 #include "firmware/CDialogFirmwareRestore.h"
 #include "firmware/CDialogFirmwareUpdate.h"
-#include "firmware/WorkerContext.h"
+#include "flashing/WorkerContext.h"
 #include "model/DeviceSettings.h"
 #include "platform/dfu/DFUEngine.h"
 #include "platform/ui/CBitmap.h"

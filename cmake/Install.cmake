@@ -1,6 +1,6 @@
 # What `cmake --install` puts under the prefix: the program in bin; the serial
 # flash loader in libexec, where the program looks for it
-# (firmware/FlashLoaderCommandLine.h); the udev rules in lib/udev/rules.d, the
+# (flashing/FlashLoaderCommandLine.h); the udev rules in lib/udev/rules.d, the
 # folder a distribution's udev reads under /usr; the desktop entry in
 # share/applications and the icons in share/icons/hicolor. The user's own
 # files are not installed: the program makes its data folder at its first start.

@@ -5,7 +5,7 @@
 #include "app/CUpdaterDlg.h"
 #include "app/ServerAccess.h"
 #include "app/ServerVersionList.h"
-#include "firmware/WorkerVoicePrompt.h"
+#include "flashing/WorkerVoicePrompt.h"
 #include "model/ProductTables.h"
 #include "platform/core/CFileFind.h"
 #include "platform/core/ProgramFolder.h"

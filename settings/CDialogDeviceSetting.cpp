@@ -2,12 +2,12 @@
 
 #include "app/CUpdaterDlg.h"
 #include "app/GetMainDlg.h"
+#include "gridrules/GridClickRules.h"
+#include "gridrules/GridPickRules.h"
 #include "platform/ui/CDataExchange.h"
 #include "res/ResourceIds.h"
 #include "res/SettingPageIds.h"
 #include "settings/ClassicSettingRows.h"
-#include "settings/GridClickRules.h"
-#include "settings/GridPickRules.h"
 #include "settings/MainPageWriter.h"
 #include "settings/MainWindowWriteHost.h"
 

@@ -1,8 +1,8 @@
 // Page 5's settings grid: its rows are rebuilt on every ShowSettings.
 #include "app/CUpdaterDlg.h"
 #include "app/GetMainDlg.h"
+#include "gridrows/SettingsGridBuilder.h"
 #include "settings/CDialogDeviceSetting.h"
-#include "settings/SettingsGridBuilder.h"
 
 void CDialogDeviceSetting::BuildSettingsGrid()
 {

@@ -2,7 +2,7 @@
 
 #include "device/HidDeviceLookup.h"
 #include "device/HidTransport.h"
-#include "firmware/DfuDeviceLoop.h"
+#include "flashing/DfuDeviceLoop.h"
 #include "platform/dfu/DFUTransportCOM.h"
 
 #include <algorithm>

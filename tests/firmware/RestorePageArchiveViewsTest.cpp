@@ -4,10 +4,10 @@
 // leave visible, each with the archive's value; the list shows exactly the
 // rows of the product's row table; no row shows a text that no drawing of the
 // refresh wrote (the template's or an earlier drawing's).
-#include "ArchivedSettingsRecordingList.h"
-#include "firmware/SettingsArchiveWriter.h"
+#include "flashing/SettingsArchiveWriter.h"
 #include "model/ProductTables.h"
-#include "tests/firmware/ArchiveSummaryRecorder.h"
+#include "tests/archiveviews/ArchiveSummaryRecorder.h"
+#include "tests/archiveviews/ArchivedSettingsRecordingList.h"
 #include "tests/firmware/RestorePageFixture.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 
 #include "app/CUpdaterDlg.h"
 #include "app/ServerAccess.h"
-#include "firmware/DfuDeviceLoop.h"
+#include "flashing/DfuDeviceLoop.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/usb/MakerUsbVendorId.h"
 #include "res/FirmwareRestoreIds.h"

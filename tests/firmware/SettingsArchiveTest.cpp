@@ -1,6 +1,6 @@
 #include "firmware/SettingsArchiveKeys.h"
 #include "firmware/SettingsArchiveReader.h"
-#include "firmware/SettingsArchiveWriter.h"
+#include "flashing/SettingsArchiveWriter.h"
 #include "model/ProductTables.h"
 #include "platform/core/LocalTime.h"
 #include "tests/support/TempFolder.h"

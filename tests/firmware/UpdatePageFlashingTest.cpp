@@ -2,13 +2,13 @@
 // driven by the simulated chip's reports (one handled per posted message), a
 // worker family on its thread, and the progress timer's arithmetic.
 #include "device/HidTransport.h"
-#include "firmware/DfuDeviceLoop.h"
+#include "flashing/DfuDeviceLoop.h"
 #include "platform/core/CSingleLock.h"
 #include "platform/core/RemovableDrives.h"
 #include "platform/dfu/DfuFile.h"
 #include "platform/usb/MakerUsbVendorId.h"
-#include "tests/firmware/FirmwarePackageBuilder.h"
 #include "tests/firmware/UpdatePageFixture.h"
+#include "tests/flashing/FirmwarePackageBuilder.h"
 #include "tests/support/ModalHook.h"
 #include "text/TextFunctions.h"
 

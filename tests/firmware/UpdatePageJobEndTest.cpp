@@ -2,10 +2,10 @@
 // over from the ended job (a DFU report still queued, a worker that asks for
 // the device-back timer late, a worker that goes on writing into its job) may
 // act on the next job.
-#include "firmware/FirmwarePackage.h"
-#include "firmware/WorkerContext.h"
-#include "firmware/WorkerFrame.h"
-#include "firmware/WorkerJobAccess.h"
+#include "flashing/FirmwarePackage.h"
+#include "flashing/WorkerContext.h"
+#include "flashing/WorkerFrame.h"
+#include "flashing/WorkerJobAccess.h"
 #include "platform/core/CSingleLock.h"
 #include "tests/firmware/UpdatePageFixture.h"
 #include "text/TextFunctions.h"

@@ -3,7 +3,7 @@
 // firmware with CDialogNewUpdateFound.
 #include "app/HttpDownload.h"
 #include "firmware/CDialogNewUpdateFound.h"
-#include "firmware/DfuDeviceLoop.h"
+#include "flashing/DfuDeviceLoop.h"
 #include "platform/usb/MakerUsbVendorId.h"
 #include "tests/firmware/UpdatePageFixture.h"
 #include "tests/support/ModalHook.h"

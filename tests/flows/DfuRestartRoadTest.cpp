@@ -6,7 +6,7 @@
 // and seen back in run mode on its vendor interface.
 #include "tests/flows/FlashingFamiliesRoadFixture.h"
 
-#include "firmware/DfuDeviceLoop.h"
+#include "flashing/DfuDeviceLoop.h"
 #include "platform/dfu/DfuFile.h"
 #include "tests/flows/ChipPlayback.h"
 

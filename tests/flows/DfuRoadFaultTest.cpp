@@ -1,7 +1,7 @@
 // The chip vendor's DFU road where the device or the file is not as expected:
 // a device whose persistent store tells no version, and DFU files that fail
 // their checks, which must leave the device's settings keys as they were.
-#include "firmware/DfuDeviceLoop.h"
+#include "flashing/DfuDeviceLoop.h"
 #include "model/ProductTables.h"
 #include "platform/dfu/DfuFile.h"
 #include "tests/flows/DfuRoadFixture.h"

@@ -5,7 +5,7 @@
 // questions before the package check reaches the device.
 #include "tests/flows/FlashingFamiliesRoadFixture.h"
 
-#include "tests/firmware/FirmwarePackageBuilder.h"
+#include "tests/flashing/FirmwarePackageBuilder.h"
 
 #include <string>
 

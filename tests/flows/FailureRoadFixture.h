@@ -7,7 +7,7 @@
 #include "app/CDialogMessageBox.h"
 #include "app/CUpdaterDlg.h"
 #include "app/ServerAccess.h"
-#include "firmware/DfuDeviceLoop.h"
+#include "flashing/DfuDeviceLoop.h"
 #include "platform/core/CSingleLock.h"
 #include "platform/core/RemovableDrives.h"
 #include "platform/core/ShellOpen.h"

@@ -8,7 +8,7 @@
 
 #include "device/RecognitionResult.h"
 #include "model/ProductTables.h"
-#include "tests/firmware/FirmwarePackageBuilder.h"
+#include "tests/flashing/FirmwarePackageBuilder.h"
 #include "tests/flows/RowName.h"
 #include "tests/support/CompleteSettingsArchive.h"
 #include "tests/support/FileDownloadWait.h"

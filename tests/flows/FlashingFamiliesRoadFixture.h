@@ -11,7 +11,7 @@
 #include "app/ServerAccess.h"
 #include "device/HidTransport.h"
 #include "firmware/CDialogNewUpdateFound.h"
-#include "firmware/FlashLoaderCommandLine.h"
+#include "flashing/FlashLoaderCommandLine.h"
 #include "model/ProductTables.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/MessageLoop.h"

@@ -1,6 +1,6 @@
 // A firmware package as the workers read and verify it, and every image it
 // names, read through its bytes.
-#include "firmware/FirmwarePackage.h"
+#include "flashing/FirmwarePackage.h"
 #include "tests/fuzz/FuzzTarget.h"
 
 namespace

@@ -4,7 +4,7 @@
 // recognised device.
 #pragma once
 
-#include "firmware/DfuDeviceLoop.h"
+#include "flashing/DfuDeviceLoop.h"
 #include "model/DeviceSettings.h"
 #include "platform/usb/HidHandle.h"
 #include "platform/usb/MakerUsbVendorId.h"

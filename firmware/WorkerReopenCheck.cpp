@@ -1,8 +1,0 @@
-#include "firmware/WorkerReopenCheck.h"
-
-#include "firmware/WorkerStaged.h"
-
-UINT HidReopenCheckUpdateThreadProc(LPVOID)
-{
-    return RunStagedHidWorker(FALSE);
-}

@@ -1,0 +1,517 @@
+#include "flashing/DfuRoadChecks.h"
+
+#include "app/WizardPage.h"
+#include "device/DeviceStateQueries.h"
+#include "device/HidDeviceLookup.h"
+#include "device/HidTransport.h"
+#include "firmware/UpdateJob.h"
+#include "flashing/CameraDriveCopy.h"
+#include "flashing/DfuDeviceLoop.h"
+#include "flashing/FirmwarePackage.h"
+#include "flashing/FlashingFamily.h"
+#include "flashing/FlashingUtilities.h"
+#include "flashing/SettingsArchiveWriter.h"
+#include "flashing/WorkerContext.h"
+#include "flashing/WorkerFrame.h"
+#include "model/DeviceSettings.h"
+#include "model/ProductTables.h"
+#include "platform/core/CFile.h"
+#include "platform/core/ProgramFolder.h"
+#include "platform/dfu/DFUEngine.h"
+#include "platform/dfu/DFUTransportCOM.h"
+#include "text/StatusTexts.h"
+#include "text/TextFunctions.h"
+#include "text/UiLanguage.h"
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace
+{
+constexpr int IDENTIFICATION_OFFSET = 16;
+constexpr int RUN_MODE_MAX_ID = 0x7FFF;
+constexpr int DFU_MODE_STATUS = 0x8000;
+constexpr int TWO_PART_PRODUCT = 0x5310;
+constexpr int TWO_PART_DFU_ID = 0xD310;
+constexpr int SPLIT_PACKAGE_PRODUCT = 0x3020;
+// The split package holds the DFU image and the second image.
+constexpr int SPLIT_PACKAGE_IMAGES = 2;
+constexpr int CONVERTIBLE_PRODUCT = 0x5060;
+constexpr int CONVERTED_PRODUCT = 0x5011;
+constexpr int CONVERTED_DFU_ID = 0xD011;
+constexpr int MODEL_NAME_UNITS = 16;
+constexpr int DUAL_INTERFACE_PRODUCT = 0x5345;
+constexpr int SINGLE_INTERFACE_PRODUCT = 0x3142;
+constexpr int SINGLE_INTERFACE_PRODUCT_B = 0x3143;
+
+struct AlternateTarget
+{
+    int recorded;
+    int alternate;
+};
+
+// clang-format off
+// Products whose files may also carry a second id.
+const AlternateTarget g_dfuAlternateTargetIds[] = {
+    {0x4D05, 0x4D35}, {0x4D55, 0x4D35},
+    {0x4D10, 0x4D30}, {0x4D40, 0x4D30},
+    {0x4D45, 0x4D15}, {0x4D65, 0x4D15},
+    {0x4D50, 0x4D20},
+    {0x5010, 0x5061}, {0x5060, 0x5061},
+    {0x5020, 0x5070},
+    {0x5030, 0x5080},
+    {0x5050, 0x5040},
+};
+// Products whose DFU devices get their version keys cleared before an update.
+const int g_versionKeyResetIds[] = {0x4D10, 0x4D30, 0x4D40, 0x5010, 0x5060, 0x5061, 0x5020, 0x5070};
+// clang-format on
+
+constexpr WORD KEY_VERSION_RESET_A = 0x0298;
+constexpr WORD KEY_VERSION_RESET_B = 0x0299;
+
+template <size_t N> bool Contains(const int (&ids)[N], int id)
+{
+    for (int entry : ids)
+    {
+        if (entry == id)
+            return true;
+    }
+    return false;
+}
+
+int GetAlternateTargetId(int recordedProductId)
+{
+    for (const AlternateTarget& row : g_dfuAlternateTargetIds)
+    {
+        if (row.recorded == recordedProductId)
+            return row.alternate;
+    }
+    return 0;
+}
+
+CString KeyName(int productId)
+{
+    CString name;
+    return GetProductName(name, productId, TRUE);
+}
+
+CString Identification(int keyNameProductId, int productId)
+{
+    return CString::Formatted("%s#%04X", KeyName(keyNameProductId), productId);
+}
+
+// The first bytes of a DFU file, read only when the file is long enough.
+BOOL ReadDfuHeader(const CString& path, std::vector<BYTE>& header)
+{
+    if (GetFileLength(path) < DFU_FILE_MIN_LENGTH)
+        return FALSE;
+    FILE* file = std::fopen(path.GetString(), "rb");
+    if (!file)
+        return FALSE;
+    header.assign(DFU_FILE_MIN_LENGTH, 0);
+    size_t read = std::fread(header.data(), 1, header.size(), file);
+    std::fclose(file);
+    return read == header.size();
+}
+
+// The file's text for expected: as many bytes as expected has, from the
+// identification's start up to a zero byte, trimmed at both ends.
+CString FileTextFor(const std::vector<BYTE>& header, const CString& expected)
+{
+    size_t available = header.size() - IDENTIFICATION_OFFSET;
+    size_t count = std::min(static_cast<size_t>(expected.GetLength()), available);
+    std::string text;
+    for (size_t i = 0; i < count && header[IDENTIFICATION_OFFSET + i] != 0; ++i)
+        text += static_cast<char>(header[IDENTIFICATION_OFFSET + i]);
+    CString result(text.c_str());
+    result.Trim();
+    return result;
+}
+
+BOOL MatchesFile(const std::vector<BYTE>& header, const CString& expected)
+{
+    return FileTextFor(header, expected) == expected;
+}
+
+void WriteWordKey(DFUTransportCOM& transport, WORD key, WORD value)
+{
+    std::array<BYTE, 2> bytes = {static_cast<BYTE>(value), static_cast<BYTE>(value >> 8)};
+    transport.BCCMDSetPS(key, bytes.data(), static_cast<UINT>(bytes.size()));
+}
+
+// Turns the device into a 0x5011: product ids and model name in its store.
+void ConvertModel(DFUTransportCOM& transport)
+{
+    WriteWordKey(transport, DFU_KEY_PRODUCT_ID, CONVERTED_PRODUCT);
+    WriteWordKey(transport, DFU_KEY_RUN_PRODUCT_ID, CONVERTED_PRODUCT);
+    WriteWordKey(transport, DFU_KEY_DFU_PRODUCT_ID, CONVERTED_DFU_ID);
+    CString name;
+    GetProductName(name, CONVERTED_PRODUCT, FALSE);
+    std::array<BYTE, MODEL_NAME_UNITS * 2> units{};
+    for (int i = 0; i < MODEL_NAME_UNITS && i < name.GetLength(); ++i)
+        units[2 * i] = static_cast<BYTE>(name.GetString()[i]);
+    transport.BCCMDSetPS(DFU_KEY_MODEL_NAME, units.data(), static_cast<UINT>(units.size()));
+}
+
+// The conversion of a convertible 0x5060 that was given a 0x5011 file:
+// written at once, or only asked for when convertLater is given.
+BOOL ConvertsToFileModel(const std::vector<BYTE>& header, int connectedProductId, BOOL* convertLater)
+{
+    if (connectedProductId != CONVERTIBLE_PRODUCT)
+        return FALSE;
+    BOOL converts = FALSE;
+    WithFirstDfuDevice(
+        [&](DFUTransportCOM& transport)
+        {
+            CString digits;
+            if (!ReadDfuBuildDigits(transport, digits) || !MatchesBuildRange(connectedProductId, digits) ||
+                !MatchesFile(header, Identification(CONVERTED_PRODUCT, CONVERTED_PRODUCT)))
+                return;
+            converts = TRUE;
+            if (!convertLater)
+                ConvertModel(transport);
+        });
+    if (convertLater)
+        *convertLater = converts;
+    return converts;
+}
+
+BOOL IsRunModeId(int id)
+{
+    return id >= 1 && id <= RUN_MODE_MAX_ID;
+}
+
+// The rule of the HID families with release-type-2 versions.
+BOOL IsNewerForHidFamily(const DeviceSettings& record, const FirmwareVersion& server, int c)
+{
+    switch (record.m_firmwareVersion.m_releaseType)
+    {
+    case RELEASE_TYPE_CANDIDATE:
+        return c <= 0;
+    case RELEASE_TYPE_MAINTENANCE:
+        return c < 0 || (c == 0 && record.m_firmwareVersion.m_number < server.m_number);
+    default:
+        return c < 0 || (c == 0 && server.m_number > 0);
+    }
+}
+
+BOOL IsNewerByDefault(const DeviceSettings& record, const FirmwareVersion& server, int c)
+{
+    if (record.m_firmwareVersion.m_releaseType == RELEASE_TYPE_CANDIDATE)
+        return c <= 0;
+    return c < 0 || (c == 0 && record.m_firmwareVersion.m_number < server.m_number);
+}
+
+BOOL UsesHidFamilyRule(int productId)
+{
+    FlashingFamily family = GetFlashingFamily(productId);
+    if (family >= FAMILY_PREPARED_HID && family <= FAMILY_LOADER_WAIT_HID)
+        return TRUE;
+    return family == FAMILY_VOICE_PROMPT_HID && productId != 0x3500 && productId != 0x3540 &&
+           productId != 0x3550 && productId != 0x3560 && productId != 0x3570;
+}
+
+// ---- The DFU road ----
+
+class DfuRoad
+{
+public:
+    DfuRoad(DfuRoadStart start, const std::function<void()>& startDfuEngines)
+        : m_job(*g_updateJob), m_context(*g_workerContext), m_tagged(start == DFU_ROAD_AFTER_DISPATCH),
+          m_startDfuEngines(startDfuEngines)
+    {
+    }
+
+    void Run()
+    {
+        if (!CheckUsbDevices() || !CheckDfuDevices(nullptr) || !SplitPackage() || !CheckFile())
+            return;
+        m_job.m_state = JOB_CHECKING_PACKAGE;
+        ArchiveSettings();
+        m_job.m_state = JOB_PACKAGE_VERIFIED;
+        // The device's keys change only once the file has passed its checks
+        // and the update starts: a refused file leaves the device as it was.
+        if (!CheckDfuDevices([this](DFUTransportCOM& transport) { WriteUpdateKeys(transport); }))
+            return;
+        SetProgressTexts(nullptr);
+        m_job.m_failed = 0;
+        if (m_context.transferStarting)
+            m_context.transferStarting();
+        m_job.m_waitTicks = 0;
+        m_job.m_progressTicks = 0;
+        if (m_startDfuEngines)
+            m_startDfuEngines();
+        m_job.m_state = JOB_DFU_PREPARING;
+    }
+
+private:
+    BOOL Fail(const WorkerDetailText& detail, const char* tag, BOOL otherDevice)
+    {
+        if (otherDevice)
+            m_job.m_failed = 2;
+        ReportFlashFailure(detail, m_tagged ? tag : "");
+        EndWorkerFailed();
+        return FALSE;
+    }
+    BOOL NotTheDevice(const char* tag) { return Fail(GetTextNotTheRecognizedDevice, tag, TRUE); }
+    BOOL IsSplitPackage() const { return m_context.productId == SPLIT_PACKAGE_PRODUCT; }
+
+    BOOL CheckUsbDevices()
+    {
+        int ids[2] = {0, 0};
+        int count = ScanUsbDevices(ids, 2);
+        if (m_context.productId == TWO_PART_PRODUCT)
+        {
+            auto isPart = [](int id) { return id == TWO_PART_PRODUCT || id == TWO_PART_DFU_ID; };
+            if (count < 2 || !isPart(ids[0]) || !isPart(ids[1]))
+                return NotTheDevice("[9][1]");
+            return TRUE;
+        }
+        if (count < 1 || ids[0] != m_context.deviceStatusWord)
+            return NotTheDevice("[9][2]o");
+        return TRUE;
+    }
+
+    BOOL InRunMode() const
+    {
+        return m_context.deviceStatusWord > 0 && m_context.deviceStatusWord < DFU_MODE_STATUS;
+    }
+
+    // Every DFU device held against the record; payload (may be empty) runs
+    // for each one that matches.
+    BOOL CheckDfuDevices(const std::function<void(DFUTransportCOM& transport)>& payload)
+    {
+        if (!InRunMode() || !m_context.deviceSettings)
+            return TRUE;
+        switch (::CheckDfuDevices(*m_context.deviceSettings, 0, payload))
+        {
+        case DFU_DEVICES_MATCH:
+            return TRUE;
+        case DFU_DEVICE_OTHER_PRODUCT:
+            return NotTheDevice("[9][3]");
+        case DFU_DEVICE_OTHER_VERSION:
+            return NotTheDevice("[9][4]");
+        }
+        return TRUE;
+    }
+
+    // The keys an update changes before it starts: the version keys that
+    // some products clear, then the model of a converted 0x5060.
+    void WriteUpdateKeys(DFUTransportCOM& transport) const
+    {
+        if (Contains(g_versionKeyResetIds, m_context.productId))
+        {
+            if (m_context.deviceSettings->CompareFirmwareVersion(3, 2) == 0)
+            {
+                std::array<BYTE, 4> zeros{};
+                transport.BCCMDSetPS(DFU_KEY_VERSION, zeros.data(), 4);
+            }
+            WriteWordKey(transport, KEY_VERSION_RESET_A, 0);
+            WriteWordKey(transport, KEY_VERSION_RESET_B, 0);
+        }
+        if (m_convertModel)
+            ConvertModel(transport);
+    }
+
+    // The 0x3020 package holds the DFU image and a second image, which go to
+    // two files in the IMG folder; the DFU image's file becomes the job's file.
+    BOOL SplitPackage()
+    {
+        if (!IsSplitPackage())
+            return TRUE;
+        FirmwarePackage package;
+        if (!VerifyFirmwarePackage(package, m_job.m_packagePath, SPLIT_PACKAGE_PRODUCT, PACKAGE_TABLE_A) ||
+            package.GetImageCount() < SPLIT_PACKAGE_IMAGES)
+            return Fail(GetTextFirmwareCorrupted, "", FALSE);
+        CString folder = AppendPath(GetProgramFolder(), "IMG");
+        CString dfuImage = AppendPath(folder, SPLIT_DFU_IMAGE_FILE);
+        // A file that cannot be written fails the run: an older file of the
+        // same name must not be taken for this package's image.
+        if (!WriteImage(package, 0, dfuImage) ||
+            !WriteImage(package, 1, AppendPath(folder, SPLIT_CAMERA_FIRMWARE_FILE)))
+            return Fail(GetTextCannotOpenFile, "", FALSE);
+        m_job.m_packagePath = dfuImage;
+        return TRUE;
+    }
+
+    // The image written whole and read back with its digest; a file that
+    // fails is removed.
+    static BOOL WriteImage(const FirmwarePackage& package, int index, const CString& path)
+    {
+        FirmwarePackageImage image;
+        const BYTE* data =
+            package.GetImage(index, PACKAGE_TABLE_A, image) ? package.GetImageData(image) : nullptr;
+        FILE* file = data ? std::fopen(path.GetString(), "wb") : nullptr;
+        if (!file)
+            return FALSE;
+        BOOL written = std::fwrite(data, 1, image.length, file) == image.length;
+        written = std::fclose(file) == 0 && written;
+        std::array<BYTE, 16> digest{};
+        if (written && DigestFile(path, digest) && digest == image.digest)
+            return TRUE;
+        std::remove(path.GetString());
+        return FALSE;
+    }
+
+    BOOL CheckFile()
+    {
+        const char* noTag = "";
+        if (!DFUEngine::IsDFUFileValid(m_job.m_packagePath))
+            return Fail(GetTextCannotGetStatus, IsSplitPackage() ? noTag : "[9][5]", FALSE);
+        if (!CheckDfuFileTarget(m_job.m_packagePath, RecordedProductId(), m_context.productId,
+                                &m_convertModel))
+        {
+            int productId = m_context.productId;
+            return Fail([productId](int language) { return GetTextFirmwareNotForModel(productId, language); },
+                        IsSplitPackage() ? noTag : "[9][6]", FALSE);
+        }
+        return TRUE;
+    }
+
+    int RecordedProductId() const
+    {
+        return m_context.deviceSettings ? m_context.deviceSettings->m_productId : m_context.productId;
+    }
+
+    void ArchiveSettings()
+    {
+        if (m_context.page != PAGE_FIRMWARE_UPDATE)
+            return;
+        SetProgressTexts(m_context.deviceStatusWord < DFU_MODE_STATUS ? GetTextAboutToMakeBackupFirmware
+                                                                      : GetTextWithoutBackupFirmware);
+        // A missing archive does not stop this road.
+        if (m_tagged && m_context.deviceStatusWord < DFU_MODE_STATUS && m_context.deviceSettings)
+            WriteSettingsArchive(m_context.productId, *m_context.deviceSettings);
+    }
+
+    UpdateJob& m_job;
+    const WorkerContext& m_context;
+    BOOL m_tagged;
+    const std::function<void()>& m_startDfuEngines;
+    // The file is the converted model's: the device becomes that model as the update starts.
+    BOOL m_convertModel = FALSE;
+};
+} // namespace
+
+BOOL FindDeviceOfProduct(int& productId, HANDLE& hidHandle, const HANDLE& hidHandle2)
+{
+    if (productId != SINGLE_INTERFACE_PRODUCT && productId != SINGLE_INTERFACE_PRODUCT_B)
+    {
+        if (HANDLE handle = OpenHidDevice(productId))
+        {
+            hidHandle = handle;
+            return TRUE;
+        }
+    }
+    return FindSingleInterfaceDevice(hidHandle, hidHandle2, productId);
+}
+
+// The build digits read from the chip follow the address rule of the recognition.
+BOOL MatchesBuildRange(int connectedProductId, const CString& digits)
+{
+    return MatchesAddressRange(connectedProductId, digits);
+}
+
+BOOL CheckDfuFileTarget(const CString& path, int recordedProductId, int connectedProductId,
+                        BOOL* convertLater)
+{
+    if (convertLater)
+        *convertLater = FALSE;
+    int shownId = recordedProductId;
+    if (shownId == 0x4D45 || shownId == 0x4D65 || shownId == 0x5050)
+        shownId = connectedProductId;
+    CString expected = Identification(recordedProductId, shownId);
+    std::vector<BYTE> header;
+    if (!ReadDfuHeader(path, header))
+        return FALSE;
+    if (MatchesFile(header, expected))
+        return TRUE;
+    if (header[IDENTIFICATION_OFFSET] == ' ' && expected.Left(6) == "YORSKE")
+        return TRUE;
+    if (ConvertsToFileModel(header, connectedProductId, convertLater))
+        return TRUE;
+    int alternate = GetAlternateTargetId(recordedProductId);
+    if (alternate != 0 && MatchesFile(header, Identification(recordedProductId, alternate)))
+        return TRUE;
+    return (recordedProductId == 0x5010 || recordedProductId == CONVERTIBLE_PRODUCT) &&
+           MatchesFile(header, Identification(recordedProductId, CONVERTIBLE_PRODUCT));
+}
+
+BOOL CheckDeviceReattached(int& productId, HANDLE& hidHandle, HANDLE& hidHandle2, int dfuPhase,
+                           DeviceSettings& record)
+{
+    WorkerContext handles;
+    handles.hidHandle = &hidHandle;
+    handles.hidHandle2 = &hidHandle2;
+    // A product that restarted into DFU mode comes back in run mode on its
+    // vendor interface; its DFU-mode id is one the USB scan counts and would
+    // pass for a device back in run mode.
+    const FlashingFamily family = GetFlashingFamily(productId);
+    if (productId == DUAL_INTERFACE_PRODUCT || IsWorkerFamily(family) || family == FAMILY_DFU_AFTER_RESTART)
+    {
+        handles.CloseHidHandles();
+        BOOL found = productId == DUAL_INTERFACE_PRODUCT
+                         ? FindDualInterfaceDevice(hidHandle, hidHandle2, record)
+                         : FindDeviceOfProduct(productId, hidHandle, hidHandle2);
+        if (!found)
+            handles.CloseHidHandles();
+        return found;
+    }
+    int ids[2] = {0, 0};
+    int count = ScanUsbDevices(ids, 2);
+    if (productId == TWO_PART_PRODUCT)
+        return count >= 2 && IsRunModeId(ids[dfuPhase == 2 ? 1 : 0]);
+    return count >= 1 && IsRunModeId(ids[0]);
+}
+
+BOOL HasNewerFirmware(int productId, const DeviceSettings& record, const FirmwareVersion& server)
+{
+    if (productId == SPLIT_PACKAGE_PRODUCT)
+        return record.CompareFirmwareVersionFull(server.m_major, server.m_minor, server.m_releaseType,
+                                                 server.m_number) < 0;
+    int c = record.CompareFirmwareVersion(server.m_major, server.m_minor);
+    if (productId == CONVERTIBLE_PRODUCT)
+    {
+        CString digits;
+        BOOL read = FALSE;
+        if (!WithFirstDfuDevice([&](DFUTransportCOM& transport)
+                                { read = ReadDfuBuildDigits(transport, digits); }) ||
+            !read)
+            return FALSE;
+        if (MatchesBuildRange(productId, digits))
+            return TRUE;
+        return IsNewerByDefault(record, server, c);
+    }
+    if (UsesHidFamilyRule(productId))
+        return IsNewerForHidFamily(record, server, c);
+    return IsNewerByDefault(record, server, c);
+}
+
+void StartFlashingRun()
+{
+    UpdateJob& job = *g_updateJob;
+    const WorkerContext& context = *g_workerContext;
+    job.m_failed = 0;
+    SetProgressTexts(context.page == PAGE_FIRMWARE_UPDATE ? GetTextCheckingFirmware
+                                                          : GetTextCheckingBackupFirmware);
+    job.m_progress = 0;
+    job.m_done = FALSE;
+    job.m_waitingForButton = FALSE;
+    job.ClosePopup();
+    job.m_failed = 1;
+}
+
+void RunDfuRoad(DfuRoadStart start, const std::function<void()>& startDfuEngines)
+{
+    DfuRoad(start, startDfuEngines).Run();
+}
+
+void BeginDfuFlashing(UpdateJob& job, WorkerContext& context, const std::function<void()>& startDfuEngines)
+{
+    g_updateJob = &job;
+    g_workerContext = &context;
+    StartFlashingRun();
+    RunDfuRoad(DFU_ROAD_ALONE, startDfuEngines);
+}

@@ -1,0 +1,181 @@
+#include "flashing/WorkerFrame.h"
+
+#include "app/WizardPage.h"
+#include "device/HidTransport.h"
+#include "firmware/UpdateJob.h"
+#include "flashing/FirmwarePackage.h"
+#include "flashing/SettingsArchiveWriter.h"
+#include "flashing/WorkerContext.h"
+#include "flashing/WorkerJobAccess.h"
+#include "platform/core/Clock.h"
+#include "platform/usb/HidHandle.h"
+#include "text/StatusTexts.h"
+#include "text/TextFunctions.h"
+#include "text/UiLanguage.h"
+
+#include <algorithm>
+
+namespace
+{
+// The archive hand-off: a first long pause, then a look every second.
+constexpr DWORD ARCHIVE_NOTICE_FIRST_WAIT_MS = 5000;
+constexpr DWORD ARCHIVE_NOTICE_POLL_MS = 1000;
+
+void AwaitArchiveNoticeOk(const WorkerContext& context)
+{
+    {
+        WorkerJobAccess job = WorkerJob();
+        job->m_state = JOB_ARCHIVE_FAILED;
+        if (!job.IsCurrent())
+            return;
+    }
+    if (!context.workerWaitsForOk)
+        return;
+    *context.workerWaitsForOk = TRUE;
+    Sleep(ARCHIVE_NOTICE_FIRST_WAIT_MS);
+    while (*context.workerWaitsForOk)
+        Sleep(ARCHIVE_NOTICE_POLL_MS);
+}
+
+// The model rule, the images of the rules' table inside the file with their
+// digests, and at least the images the family reads.
+BOOL PackageSuits(const FirmwarePackage& package, const PackageRules& rules, int productId)
+{
+    int modelCode = productId;
+    if (rules.acceptsModelCode)
+    {
+        if (!rules.acceptsModelCode(package, productId))
+            return FALSE;
+        modelCode = package.GetModelCode();
+    }
+    // A package without an image has nothing to flash, whatever the family.
+    return package.Verify(modelCode, rules.table) &&
+           package.GetImageCount() >= std::max(rules.minimumImages, FIRMWARE_PACKAGE_MIN_IMAGES);
+}
+
+BOOL ArchiveSettings(const WorkerContext& context)
+{
+    return context.deviceSettings && WriteSettingsArchive(context.productId, *context.deviceSettings);
+}
+} // namespace
+
+void ReportFlashFailure(const WorkerDetailText& detail, const char* tag, int number)
+{
+    const WorkerContext& context = *g_workerContext;
+    CString tagText = tag ? CString::Formatted(tag, number) : CString();
+    WorkerJobAccess job = WorkerJob();
+    for (int language = 0; language < UI_LANG_COUNT; ++language)
+    {
+        CString headline = GetTextPageFailed(context.page, context.deviceStatusWord, language);
+        job->m_messages.Set(language, CString::Formatted("%s. %s", headline, detail(language)) + tagText);
+    }
+}
+
+void SetProgressTexts(const WorkerDetailText& detail)
+{
+    const WorkerContext& context = *g_workerContext;
+    WorkerJobAccess job = WorkerJob();
+    for (int language = 0; language < UI_LANG_COUNT; ++language)
+    {
+        CString headline = GetTextPageInProgress(context.page, context.deviceStatusWord, language);
+        job->m_messages.Set(language,
+                            detail ? CString::Formatted("%s %s", headline, detail(language)) : headline);
+    }
+}
+
+void EndWorkerFailed()
+{
+    WorkerJobAccess job = WorkerJob();
+    job->m_done = TRUE;
+    if (job.IsCurrent() && g_workerContext->failureEnded)
+        g_workerContext->failureEnded();
+}
+
+BOOL FailWorker(const WorkerDetailText& detail, const char* tag, int number, BOOL setFailed)
+{
+    if (setFailed)
+        WorkerJob()->m_failed = 1;
+    ReportFlashFailure(detail, tag, number);
+    EndWorkerFailed();
+    return FALSE;
+}
+
+BOOL WorkerPreamble(FirmwarePackage& package, PackageReadState readState)
+{
+    PackageRules rules;
+    rules.readState = readState;
+    return WorkerPreamble(package, rules);
+}
+
+BOOL WorkerPreamble(FirmwarePackage& package, const PackageRules& rules)
+{
+    const WorkerContext& context = *g_workerContext;
+    if (rules.readState == STATE_BEFORE_OPENING)
+        WorkerJob()->m_state = JOB_CHECKING_PACKAGE;
+    const CString path = WorkerJob()->m_packagePath;
+    if (!package.Read(path))
+        return FailWorker(GetTextFirmwareCorrupted);
+    WorkerJob()->m_state = JOB_CHECKING_PACKAGE;
+    if (!PackageSuits(package, rules, context.productId))
+        return FailWorker(GetTextFirmwareCorrupted);
+    WorkerJob()->m_state = JOB_PACKAGE_VERIFIED;
+    ArchiveSettingsWithHandOff();
+    StartTransfer();
+    WorkerJob()->m_state = JOB_FLASHING;
+    return TRUE;
+}
+
+void ArchiveSettingsWithHandOff()
+{
+    const WorkerContext& context = *g_workerContext;
+    if (context.page == PAGE_FIRMWARE_UPDATE)
+    {
+        SetProgressTexts(GetTextAboutToMakeBackupFirmware);
+        if (!ArchiveSettings(context))
+            AwaitArchiveNoticeOk(context);
+    }
+    SetProgressTexts(nullptr);
+}
+
+void StartTransfer()
+{
+    WorkerJobAccess job = WorkerJob();
+    job->m_failed = 0;
+    if (job.IsCurrent() && g_workerContext->transferStarting)
+        g_workerContext->transferStarting();
+    job->m_waitTicks = 0;
+    job->m_progressTicks = 0;
+}
+
+void FinishWorker(BOOL holdButtonNotice)
+{
+    WorkerJobAccess job = WorkerJob();
+    job->m_state = JOB_WAITING_FOR_DEVICE;
+    if (holdButtonNotice)
+        job->m_waitingForButton = TRUE;
+    if (job.IsCurrent() && g_workerContext->armDeviceBackTimer)
+        g_workerContext->armDeviceBackTimer();
+}
+
+HANDLE OpenDeviceWithAttempts(int productId, int attempts)
+{
+    for (int attempt = 0; attempt < attempts; ++attempt)
+    {
+        if (HANDLE handle = OpenHidDevice(productId))
+            return handle;
+        Sleep(WORKER_OPEN_PAUSE_MS);
+    }
+    return nullptr;
+}
+
+void CloseWorkerHandle(HANDLE& handle)
+{
+    if (handle)
+        CloseHandle(handle);
+    handle = nullptr;
+}
+
+void ReportUpdateStalled()
+{
+    FailWorker(GetTextCannotGetStatus, "[26]", 0, TRUE);
+}

@@ -1,0 +1,62 @@
+#include "flashing/WorkerReadyPoll.h"
+
+#include "firmware/UpdateJob.h"
+#include "flashing/FirmwarePackage.h"
+#include "flashing/HidImageTransfer.h"
+#include "flashing/WorkerContext.h"
+#include "flashing/WorkerFrame.h"
+#include "flashing/WorkerJobAccess.h"
+#include "platform/core/Clock.h"
+#include "text/TextFunctions.h"
+
+namespace
+{
+BOOL FailStep(HidTransferStep step, BOOL setFailed)
+{
+    return FailWorker(GetTextCannotGetStatus, GetHidTransferStepTag(step), 0, setFailed);
+}
+
+BOOL SendImages(const FirmwarePackage& package, const WorkerContext& context, BOOL& firstInterfaceUsed)
+{
+    for (int index = 0; index < package.GetImageCount(); ++index)
+    {
+        FirmwarePackageImage image;
+        package.GetImage(index, PACKAGE_TABLE_B, image);
+        HidTransferStep step = SendImageOverCommands(*context.hidHandle, *context.hidHandle2, package, image,
+                                                     firstInterfaceUsed);
+        if (step != HID_STEP_DONE)
+            return FailStep(step, FALSE);
+    }
+    return TRUE;
+}
+
+BOOL FlashPackage(const FirmwarePackage& package)
+{
+    const WorkerContext& context = *g_workerContext;
+    BOOL firstInterfaceUsed = FALSE;
+    if (!SendImages(package, context, firstInterfaceUsed))
+        return FALSE;
+    WorkerJob()->m_waitingForButton = TRUE;
+    // A device that never says ready (or is gone) ends the run as failed.
+    HidTransferStep step = AwaitDeviceReady(*context.hidHandle);
+    if (step != HID_STEP_DONE)
+        return FailStep(step, TRUE);
+    if (firstInterfaceUsed)
+    {
+        step = ActivateImages(*context.hidHandle);
+        if (step != HID_STEP_DONE)
+            return FailStep(step, TRUE);
+        WorkerJob()->m_waitingForButton = FALSE;
+    }
+    Sleep(READY_POLL_SETTLE_MS);
+    return TRUE;
+}
+} // namespace
+
+UINT HidReadyPollUpdateThreadProc(LPVOID)
+{
+    FirmwarePackage package;
+    if (WorkerPreamble(package) && FlashPackage(package))
+        FinishWorker(TRUE);
+    return 0;
+}

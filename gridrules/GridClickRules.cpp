@@ -1,0 +1,31 @@
+#include "gridrules/GridClickRules.h"
+
+#include "grid/CConfigListCtrl.h"
+#include "gridrules/GridHelpBoxes.h"
+#include "gridrules/GridValueRules.h"
+
+void ApplyGridClickRules(CConfigListCtrl& grid, DeviceSettings& working, const GridRuleInputs& inputs,
+                         int row, int column)
+{
+    bool valueChanged = false;
+    switch (column)
+    {
+    case 0:
+        ShowGridHelpBox(inputs, working, row);
+        break;
+    case 2:
+        valueChanged = ApplyGridValueRules(grid, working, inputs, row);
+        break;
+    default:
+        break;
+    }
+    if (valueChanged && inputs.refresh)
+        inputs.refresh();
+}
+
+void InstallGridClickRules(CConfigListCtrl& grid, DeviceSettings& working,
+                           std::function<GridRuleInputs()> inputs)
+{
+    grid.SetClickRules([&grid, &working, inputs = std::move(inputs)](int row, int column)
+                       { ApplyGridClickRules(grid, working, inputs(), row, column); });
+}

@@ -1,0 +1,223 @@
+#include "gridrules/GridValueRulesRows.h"
+
+#include "gridrules/GridValueRules.h"
+#include "model/DeviceSettings.h"
+
+#include <utility>
+
+namespace
+{
+using enum RowStore;
+
+// The camera's source rows follow its Speaker Sound Recording row in this order.
+constexpr int SOURCE_ROW_COUNT = 4;
+
+void SetSourceRowsDisabled(GridValueClick& c, int recordingRow)
+{
+    for (int row = recordingRow + 1; row <= recordingRow + SOURCE_ROW_COUNT; ++row)
+        c.DisableRow(row, !c.Working().GetSpeakerSoundRecording());
+}
+
+// Recording switched on with no source chosen starts with music, FM radio and intercom.
+void RecordingSwitched(GridValueClick& c, int row)
+{
+    DeviceSettings& w = c.Working();
+    w.SetSpeakerSoundRecording(c.Unchecked());
+    SetSourceRowsDisabled(c, row);
+    if (w.GetSpeakerSoundRecording() && w.HasNoSpeakerRecordingSource())
+    {
+        w.SetSpeakerRecordingMusic(1);
+        w.SetSpeakerRecordingFmRadio(1);
+        w.SetSpeakerRecordingIntercom(1);
+        c.SetRowCheck(row + 1, 0);
+        c.SetRowCheck(row + 2, 0);
+        c.SetRowCheck(row + 3, 0);
+    }
+}
+
+// Switching the last source off switches recording off. The recording box is
+// set to the off state rather than toggled: a click on a disabled source row
+// while recording is already off must not show recording switched on.
+void SourceSwitched(GridValueClick& c, int recordingRow)
+{
+    DeviceSettings& w = c.Working();
+    if (!w.HasNoSpeakerRecordingSource())
+        return;
+    w.SetSpeakerSoundRecording(0);
+    c.SetRowCheckAndRepaint(recordingRow, 1);
+    SetSourceRowsDisabled(c, recordingRow);
+}
+
+void RirurivuRule(GridValueClick& c, int dependents)
+{
+    c.SetWord(24, c.Unchecked());
+    for (int row = c.Row() + 1; row <= c.Row() + dependents; ++row)
+        c.DisableRow(row, c.Word(24));
+}
+
+// An HD speaker accessory excludes Audio Boost (the row above) and allows the
+// Audio Equalizer (the row below).
+void AccessoryNeighbours(GridValueClick& c)
+{
+    c.DisableRow(c.Row() - 1, c.Unchecked());
+    c.DisableRow(c.Row() + 1, c.Checked());
+}
+
+// The accessory switched on turns Audio Boost on (word 18) and remakes its row.
+void AccessoryWord1Bit9(GridValueClick& c)
+{
+    DeviceSettings& w = c.Working();
+    w.SetHdSpeakerAccessoryWord1Bit9(c.Unchecked());
+    AccessoryNeighbours(c);
+    if (c.Word(18) != 0 || !w.GetHdSpeakerAccessoryWord1Bit9())
+        return;
+    c.SetWord(18, 1);
+    c.MakeAudioBoostRow(c.Row() - 1, 1, w.GetHdSpeakerAccessoryWord1Bit9());
+}
+
+// The accessory switched on turns Audio Boost on (word 0 bit 0x0400) and
+// remakes its row, whatever Audio Boost held.
+void AccessoryWord3Bit10(GridValueClick& c)
+{
+    c.SetWordBits(3, 0x0400, c.Unchecked());
+    AccessoryNeighbours(c);
+    if (c.Checked())
+        return;
+    c.SetWordBits(0, 0x0400, 1);
+    c.MakeAudioBoostRow(c.Row() - 1, 1, c.WordBit(3, 0x0400));
+}
+
+// The Audio Boost row above is forced on and remade while the accessory is on.
+void AccessorySpeakerType(GridValueClick& c)
+{
+    c.Working().SetSpeakerTypeWord4Bits0To3(c.Checked() ? 2 : 0);
+    AccessoryNeighbours(c);
+    if (c.Checked())
+        return;
+    c.SetWordBits(0, 0x0400, 1);
+    c.MakeAudioBoostRow(c.Row() - 1, c.WordBit(0, 0x0400), c.Unchecked());
+}
+
+// Switching one intercom setting on switches the others off; the grid is then
+// built anew, which replaces every cell, the clicked one included.
+void Interlock(GridValueClick& c, int word, int mask, std::initializer_list<std::pair<int, int>> cleared)
+{
+    c.SetWordBits(word, mask, c.Unchecked());
+    if (!c.WordBit(word, mask))
+        return;
+    for (auto [clearedWord, clearedMask] : cleared)
+        c.SetWordBits(clearedWord, clearedMask, 0);
+    c.Rebuild();
+}
+
+void ApplyRowRule(GridValueClick& c, RowStore store)
+{
+    DeviceSettings& w = c.Working();
+    const int row = c.Row();
+    switch (store)
+    {
+    // clang-format off
+    case AudioBoost:                   c.SetWord(18, c.Checked()); break;
+    case AutoStartRecording:           c.SetWord(19, c.Checked()); break;
+    case VoxPhone:                     w.m_voxPhone = c.Unchecked(); break;
+    case VoxIntercom:                  w.m_voxIntercom = c.Unchecked(); break;
+    case Rirurivu:                     RirurivuRule(c, 3); break;
+    case RirurivuTwoDependents:        RirurivuRule(c, 2); break;
+    case HdVoice:                      c.SetWord(22, c.Unchecked()); break;
+    case HdIntercom:                   c.SetWord(20, c.Unchecked()); break;
+    case VoicePrompt:                  w.m_voicePrompt = c.Checked(); break;
+    case FmStationGuide:               c.SetWord(21, c.Unchecked()); break;
+    case HighQualityA2dp:              w.m_highQualityA2dp = c.Unchecked(); break;
+    case Sidetone:                     w.m_sidetone = c.Unchecked(); break;
+    case Zarerozo:                     w.m_zarerozoOff = c.Checked(); break;
+    case HdSpeakerAccessory:
+        c.SetWordBits(1, 0x2000, c.Unchecked());
+        c.DisableRow(row + 1, !c.WordBit(1, 0x2000));
+        break;
+    case HdSpeakerAccessoryWord1Bit9:  AccessoryWord1Bit9(c); break;
+    case AdvancedFeatures:             c.SetWordBits(1, 0x1000, c.Unchecked()); break;
+    case AutoOffWord1:                 c.SetWordBits(1, 0x1000, c.Unchecked()); break;
+    case HdVoiceWord0:                 c.SetWordBits(0, 0x2000, c.Unchecked()); break;
+    case VoxPhoneWord0:                w.SetVoxPhoneWord0Bit0(c.Unchecked()); break;
+    case VoicePromptWord0:             w.SetVoicePromptWord0Bit1(c.Unchecked()); break;
+    case VaroduvWord0:                 w.SetVaroduvVolumeManagement(c.Unchecked()); break;
+    case DateCaption:                  w.SetDateCaption(c.Unchecked()); break;
+    case SpeakerSoundRecording:        RecordingSwitched(c, row); break;
+    case RecordingMusic:               w.SetSpeakerRecordingMusic(c.Unchecked()); SourceSwitched(c, row - 1); break;
+    case RecordingFmRadio:             w.SetSpeakerRecordingFmRadio(c.Unchecked()); SourceSwitched(c, row - 2); break;
+    case RecordingIntercom:            w.SetSpeakerRecordingIntercom(c.Unchecked()); SourceSwitched(c, row - 3); break;
+    case RecordingPhone:               w.SetSpeakerRecordingPhone(c.Unchecked()); SourceSwitched(c, row - 4); break;
+    case AutoCameraSleep:              w.SetAutoCameraSleep(c.Unchecked()); break;
+    case AudioBoostBit:                c.SetWordBits(0, 0x0400, c.Checked()); break;
+    case VoxPhoneBit:                  c.SetWordBits(0, 0x0001, c.Unchecked()); break;
+    case VoxIntercomBit:               c.SetWordBits(0, 0x0002, c.Unchecked()); break;
+    case BluetoothIntercomRirurivuBit:
+        c.SetWordBits(1, 0x0800, c.Unchecked());
+        c.DisableRow(row + 1, c.Unchecked());
+        break;
+    case HdIntercomBit:                c.SetWordBits(0, 0x0800, c.Unchecked()); break;
+    case VoicePromptBit:               c.SetWordBits(0, 0x0008, c.Checked()); break;
+    case HighQualityA2dpBit:           c.SetWordBits(0, 0x0020, c.Unchecked()); break;
+    case SidetoneBit:                  c.SetWordBits(0, 0x0100, c.Unchecked()); break;
+    case ZarerozoBit:                  c.SetWordBits(0, 0x0200, c.Checked()); break;
+    case FmStationGuideBit:            c.SetWordBits(0, 0x1000, c.Unchecked()); break;
+    case GuestModeBit:                 c.SetWordBits(0, 0x8000, c.Unchecked()); break;
+    case VaroduvBit:                   c.SetWordBits(1, 0x0040, c.Unchecked()); break;
+    case VoiceCommandBit:              c.SetWordBits(1, 0x0400, c.Unchecked()); break;
+    case HdSpeakerAccessoryBit:        AccessoryWord3Bit10(c); break;
+    case RevuReachOutBit:              c.SetWordBits(3, 0x4000, c.Unchecked()); break;
+    case RirurivuAlone:                c.SetWord(24, c.Unchecked()); break;
+    case RirurivuRows1And2:
+        c.SetWord(24, c.Unchecked());
+        c.DisableRow(1, c.Word(24));
+        c.DisableRow(2, c.Word(24));
+        break;
+    case SmartNaviSystem:              c.SetWord(30, c.Unchecked()); break;
+    case AutoOffWord1Bit11:            c.SetWordBits(1, 0x0800, c.Unchecked()); break;
+    case SimpleMode:                   c.SetWordBits(1, 0x0400, c.Unchecked()); break;
+    case Word0Bit2:                    c.SetWordBits(0, 0x0004, c.Unchecked()); break;
+    case FmStationGuideWord0Bit3:      w.SetFmStationGuideWord0Bit3(c.Unchecked()); break;
+    case RevuReachOutWord0:            w.SetRevuReachOut(c.Unchecked()); break;
+    case AdaptiveLight:                w.SetAdaptiveLight(c.Unchecked()); break;
+    case AudioBoostWord0Bit7:          w.SetAudioBoostWord0Bit7(c.Unchecked()); break;
+    case AutoOnOff:                    w.SetAutoOnOff(c.Unchecked()); break;
+    case AutoPowerOffWord0:            w.SetAutoPowerOff(c.Unchecked()); break;
+    case VaroduvWord1Bit10:            c.SetWordBits(1, 0x0400, c.Unchecked()); break;
+    case RevuReachOutWord2Bit5:        c.SetWordBits(2, 0x0020, c.Unchecked()); break;
+    case RevuReachOutWord4Bit9:        c.SetWordBits(4, 0x0200, c.Unchecked()); break;
+    case VoiceAssistant:               c.SetWordBits(4, 0x0100, c.Unchecked()); break;
+    case MicrophoneType:               w.SetAccessoryMic(c.Checked() ? 0 : 1); break;
+    case SpeakerTypeAccessory:         AccessorySpeakerType(c); break;
+    case BluetoothIntercomRirurivuInterlock: Interlock(c, 1, 0x0800, {{0, 0x0800}, {3, 0x0400}}); break;
+    case BluetoothIntercomRirurivuNoHdVoice:
+        Interlock(c, 1, 0x0800, {{0, 0x0800}});
+        c.DisableRow(row + 1, c.Unchecked());
+        break;
+    case HdIntercomInterlock:          Interlock(c, 0, 0x0800, {{1, 0x0800}}); break;
+    case HdVoiceInterlock:             Interlock(c, 3, 0x0400, {{1, 0x0800}}); break;
+        // clang-format on
+    }
+}
+} // namespace
+
+void ApplyLayout(GridValueClick& c, std::initializer_list<int> skippedRows, std::span<const RowRule> rules)
+{
+    if (!c.Begin(skippedRows))
+        return;
+    for (const RowRule& rule : rules)
+    {
+        if (rule.row == c.Row())
+        {
+            ApplyRowRule(c, rule.store);
+            return;
+        }
+    }
+}
+
+void ApplyClosedLayout(GridValueClick& c, std::initializer_list<int> skippedRows,
+                       std::span<const RowRule> rules)
+{
+    if (c.Row() < 0 || c.Row() >= static_cast<int>(rules.size() + skippedRows.size()))
+        return;
+    ApplyLayout(c, skippedRows, rules);
+}

@@ -1,0 +1,408 @@
+// Every row the settings grid builder lays out, for every product, firmware
+// band and device variant it knows: a click on a check box or a pick of a list
+// line changes the working record so that the grid built afresh from it shows
+// every row as the click left it. A row whose click stores another field than
+// the one the builder shows flips back on the next build and saves a value the
+// user never saw. And every such edit is noticed by the page (SAVE lights, the
+// leave question asks), changes what the save sends to the simulated headset,
+// and, where the recognition reads the settings back, is shown again from what
+// the headset then holds.
+#include "device/HidSettingsRead.h"
+#include "grid/CCellCheckBox.h"
+#include "grid/CCellComboBox.h"
+#include "grid/CConfigListCtrl.h"
+#include "grid/GridTypes.h"
+#include "gridrows/SettingsGridBuilder.h"
+#include "gridrules/GridClickRules.h"
+#include "gridrules/GridPickRules.h"
+#include "settings/MainPageWriter.h"
+#include "tests/gridrows/GridBuilderTestRig.h"
+#include "tests/settings/SettingsWriterRig.h"
+
+#include <cstdio>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+// The firmware versions at and just past every bound the builder and the rules
+// test, and one before the first.
+const FirmwareVersion kVersions[] = {
+    {0, 0, 0, 0}, {1, 0, 0, 4}, {1, 0, 0, 5}, {1, 1, 0, 0}, {1, 2, 0, 0}, {1, 3, 0, 0},
+    {1, 4, 0, 0}, {1, 4, 0, 3}, {1, 5, 0, 0}, {2, 0, 0, 0}, {2, 0, 2, 3}, {2, 1, 0, 0},
+    {2, 1, 0, 2}, {2, 2, 0, 0}, {2, 3, 0, 0}, {2, 5, 0, 0}, {2, 6, 0, 0}, {3, 0, 0, 0},
+    {3, 1, 0, 0}, {3, 3, 0, 0}, {3, 4, 0, 0}, {4, 1, 0, 0}, {4, 3, 0, 0},
+};
+
+// The device variants the builder and the rules tell apart.
+struct Variant
+{
+    int mode, variantA, variantB, level, languageSet;
+};
+const Variant kVariants[] = {
+    {0, 0, 0, 0, 0}, {0, 4, 0, 0, 0}, {0, 0, 0, 8, 0}, {1, 0, 0, 0, 0}, {2, 0, 0, 0, 0},
+    {7, 0, 0, 0, 0}, {0, 0, 5, 0, 0}, {0, 0, 6, 0, 0}, {0, 0, 0, 0, 1}, {0, 0, 0, 0, 2},
+};
+
+bool SameVersion(const FirmwareVersion& a, const FirmwareVersion& b)
+{
+    return a.m_major == b.m_major && a.m_minor == b.m_minor && a.m_releaseType == b.m_releaseType &&
+           a.m_number == b.m_number;
+}
+
+std::string Describe(const GridBuildInputs& in)
+{
+    char text[128];
+    std::snprintf(
+        text, sizeof text, "0x%04X firmware %d.%d type %d number %d, mode %d, A %d, B %d, level %d, set %d",
+        in.productId, in.firmware.m_major, in.firmware.m_minor, in.firmware.m_releaseType,
+        in.firmware.m_number, in.deviceMode, in.variantA, in.variantB, in.variantLevel, in.languageSet);
+    return text;
+}
+
+// The product ids for which the builder lays out rows at some firmware version.
+std::vector<int> ProductsWithRows(const std::function<int(const GridBuildInputs&)>& rowCount)
+{
+    std::vector<int> ids;
+    for (int id = 1; id <= 0xFFFF; ++id)
+        for (const FirmwareVersion& version : {kVersions[0], kVersions[std::size(kVersions) - 1]})
+        {
+            GridBuildInputs inputs;
+            inputs.productId = id;
+            inputs.firmware = version;
+            if (rowCount(inputs) > 0)
+            {
+                ids.push_back(id);
+                break;
+            }
+        }
+    return ids;
+}
+
+class GridRowsReadBackTest : public GridBuilderTest
+{
+protected:
+    void SetUp() override
+    {
+        GridBuilderTest::SetUp();
+        // Nothing needs painting: the rows are read from the cells.
+        dialog.ShowWindow(SW_HIDE);
+    }
+
+    // A fresh record for the inputs, built into the grid.
+    void Start(const GridBuildInputs& device)
+    {
+        inputs = device;
+        working = DeviceSettings();
+        working.m_productId = device.productId;
+        working.m_firmwareVersion = device.firmware;
+        working.m_versionExtra[VERSION_EXTRA_LANGUAGE_LIST] = device.languageSet;
+        unedited = working;
+        BuildSettingsGrid(grid, working, inputs);
+    }
+
+    // What each row shows: caption, then a check box's value or a list's line.
+    std::vector<std::string> Shown()
+    {
+        std::vector<std::string> rows;
+        for (int row = 0; row < grid.GetItemCount(); ++row)
+        {
+            std::string value = grid.GetItemText(row, 1).str() + " = ";
+            // Each cell paints its own state.
+            if (auto* combo = dynamic_cast<CCellComboBox*>(grid.GetCell(row, 2)))
+                value += "line " + std::to_string(combo->GetCurSel());
+            else if (auto* box = dynamic_cast<CCellCheckBox*>(grid.GetCell(row, 2)))
+                value += box->IsChecked() ? "Disable" : "Enable";
+            rows.push_back(value);
+        }
+        return rows;
+    }
+    // The rows in the form the set of known layouts compares.
+    std::string Layout()
+    {
+        std::string layout;
+        for (int row = 0; row < grid.GetItemCount(); ++row)
+        {
+            layout += grid.GetItemText(row, 1).str();
+            if (auto* combo = dynamic_cast<CCellComboBox*>(grid.GetCell(row, 2)))
+                for (const CString& item : combo->m_items)
+                    layout += "|" + item.str();
+            layout += "\n";
+        }
+        return layout;
+    }
+    bool Enabled(int row)
+    {
+        CCellCtrl* cell = grid.GetCell(row, 2);
+        return cell && (cell->GetStyle() & CELL_STYLE_DISABLED) == 0;
+    }
+
+    // The shown rows right after the action, then after a new build; a
+    // difference is added to the report.
+    template <typename Action> void Check(const GridBuildInputs& device, const std::string& what, Action act)
+    {
+        Start(device);
+        act();
+        const std::vector<std::string> clicked = Shown();
+        BuildSettingsGrid(grid, working, inputs);
+        const std::vector<std::string> rebuilt = Shown();
+        if (clicked == rebuilt)
+            return;
+        std::ostringstream line;
+        line << Describe(device) << ", " << what << ":";
+        for (size_t row = 0; row < clicked.size() && row < rebuilt.size(); ++row)
+            if (clicked[row] != rebuilt[row])
+                line << " row " << row << " showed \"" << clicked[row] << "\", built again \"" << rebuilt[row]
+                     << "\";";
+        if (clicked.size() != rebuilt.size())
+            line << " " << clicked.size() << " rows became " << rebuilt.size() << ";";
+        mismatches.push_back(line.str());
+    }
+
+    // Hands check the name and the action of every enabled check box's click
+    // and of every line of every enabled list.
+    template <typename CheckEdit> void ForEveryEdit(const GridBuildInputs& device, CheckEdit check)
+    {
+        Start(device);
+        const int rows = grid.GetItemCount();
+        for (int row = 0; row < rows; ++row)
+        {
+            Start(device);
+            if (!Enabled(row))
+                continue;
+            if (auto* combo = dynamic_cast<CCellComboBox*>(grid.GetCell(row, 2)))
+            {
+                const int lines = static_cast<int>(combo->m_items.size());
+                for (int line = 0; line < lines; ++line)
+                    check("row " + std::to_string(row) + " line " + std::to_string(line) + " picked",
+                          [&] { Pick(row, line); });
+            }
+            else if (dynamic_cast<CCellCheckBox*>(grid.GetCell(row, 2)))
+                check("row " + std::to_string(row) + " clicked", [&] { Toggle(row); });
+        }
+    }
+
+    void CheckEveryRow(const GridBuildInputs& device)
+    {
+        ForEveryEdit(device, [&](const std::string& what, const auto& act) { Check(device, what, act); });
+        ++checkedLayouts;
+    }
+
+    // What the save of record sends from the page of the unedited record, on
+    // whichever road the writer takes for the product: each request of both
+    // HID interfaces and each key the chip is given. readBack is the device
+    // record as the recognition reads the headset's settings back afterwards.
+    struct Saved
+    {
+        BOOL written = FALSE;
+        std::vector<std::vector<BYTE>> sent;
+        DeviceSettings readBack;
+    };
+    Saved Save(const DeviceSettings& record)
+    {
+        SettingsWriterRig rig;
+        const WORD id = static_cast<WORD>(inputs.productId);
+        const FirmwareVersion version = inputs.firmware;
+        SimulatedHidDevice& first = rig.AddHeadset(id, version);
+        SimulatedHidDevice& second = rig.AddSecondInterface(id, version);
+        SimulatedChip& chip = rig.AddDfuDevice(id, version, ChipVersionKey(version));
+        rig.m_device = unedited;
+        rig.m_device.m_deviceVersion01 = version;
+        rig.m_device.m_deviceVersion02 = version;
+        Saved saved;
+        saved.written = WriteMainPageSettings(rig.m_fields, record);
+        for (const SimulatedHidDevice* device : {&first, &second})
+            for (const SimulatedTransfer& transfer : device->Received())
+                saved.sent.push_back(transfer.bytes);
+        for (const SimulatedChip::KeyWrite& write : chip.Writes())
+        {
+            saved.sent.push_back({static_cast<BYTE>(write.key), static_cast<BYTE>(write.key >> 8)});
+            saved.sent.back().insert(saved.sent.back().end(), write.bytes.begin(), write.bytes.end());
+        }
+        saved.readBack = unedited;
+        if (ReadsSettingsBack(id))
+        {
+            EXPECT_TRUE(ReadSettingsOverHid(rig.m_hidHandle, saved.readBack));
+        }
+        return saved;
+    }
+    // The chip's version key (d0 d1 d2 d3 as two words, low byte first) for
+    // version; none for 0.0, which the road's fallback gives.
+    static std::vector<WORD> ChipVersionKey(const FirmwareVersion& version)
+    {
+        const int code = version.m_major * 10 + version.m_minor;
+        if (code == 0)
+            return {};
+        return {static_cast<WORD>(code), static_cast<WORD>(version.m_number | version.m_releaseType << 8)};
+    }
+    // The headsets whose recognition reads the settings block back.
+    static bool ReadsSettingsBack(int productId) { return productId == 0x3142 || productId == 0x3143; }
+
+    // The edit seen by the page, sent by the save and, where the recognition
+    // reads it, shown again from the headset; each lapse is added to the report.
+    template <typename Action>
+    void CheckSave(const GridBuildInputs& device, const Saved& uneditedSave, const std::string& what,
+                   Action act)
+    {
+        Start(device);
+        const std::vector<std::string> before = Shown();
+        act();
+        const std::vector<std::string> clicked = Shown();
+        if (clicked == before)
+            return; // the rules turned the edit down
+        ++checkedEdits;
+        std::string faults;
+        if (!unedited.DiffersFrom(working, FALSE))
+            faults += " SAVE stays grey and leaving asks nothing;";
+        const Saved saved = Save(working);
+        if (!saved.written)
+            faults += " the save fails;";
+        else if (saved.sent == uneditedSave.sent)
+            faults += " the save sends what the unedited page sends;";
+        else if (ReadsSettingsBack(device.productId))
+        {
+            BuildSettingsGrid(grid, saved.readBack, inputs);
+            if (Shown() != clicked)
+                faults += " a new recognition shows another value;";
+        }
+        if (!faults.empty())
+            lostEdits.push_back(Describe(device) + ", " + what + ":" + faults);
+    }
+
+    void CheckEverySave(const GridBuildInputs& device)
+    {
+        Start(device);
+        const Saved uneditedSave = Save(working);
+        ASSERT_TRUE(uneditedSave.written) << Describe(device);
+        ForEveryEdit(device, [&](const std::string& what, const auto& act)
+                     { CheckSave(device, uneditedSave, what, act); });
+        ++checkedSaveLayouts;
+    }
+
+    // The box turned over as a click on its unmarked half does, then the
+    // rules of the click.
+    void Toggle(int row)
+    {
+        auto* box = dynamic_cast<CCellCheckBox*>(grid.GetCell(row, 2));
+        box->SetCheck(!box->IsChecked());
+        grid.SetCellText(row, 2, box->GetText());
+        GridRuleInputs rules;
+        rules.device = inputs;
+        rules.boxParent = &dialog;
+        rules.refresh = [] {};
+        rules.rebuild = [this] { BuildSettingsGrid(grid, working, inputs); };
+        ApplyGridClickRules(grid, working, rules, row, 2);
+    }
+    // The line taken as the list reports a pick, then the rules of the pick.
+    void Pick(int row, int line)
+    {
+        auto* combo = dynamic_cast<CCellComboBox*>(grid.GetCell(row, 2));
+        combo->SetCurSel(line);
+        grid.SetCellText(row, 2, combo->GetText());
+        HandleGridPick(grid, working, inputs, row, 2, [] {});
+    }
+
+    // Calls check once per distinct layout of every product the builder knows,
+    // over every firmware band and device variant; key tells layouts apart
+    // (called right after the grid was built for the inputs).
+    // Calls visit for every product the builder knows, over every firmware
+    // band and device variant, right after the grid was built for them.
+    template <typename Visit> void ForEveryDevice(Visit visit)
+    {
+        const std::vector<int> products = ProductsWithRows(
+            [this](const GridBuildInputs& inputs)
+            {
+                Start(inputs);
+                return grid.GetItemCount();
+            });
+        ASSERT_GT(products.size(), 100u) << "the builder knows some hundred products";
+        for (int id : products)
+            for (const FirmwareVersion& version : kVersions)
+                for (const Variant& v : kVariants)
+                {
+                    GridBuildInputs inputs;
+                    inputs.productId = id;
+                    inputs.firmware = version;
+                    inputs.deviceMode = v.mode;
+                    inputs.variantA = v.variantA;
+                    inputs.variantB = v.variantB;
+                    inputs.variantLevel = v.level;
+                    inputs.languageSet = v.languageSet;
+                    Start(inputs);
+                    if (grid.GetItemCount() > 0)
+                        visit(inputs);
+                }
+    }
+
+    // What the unedited save sends and which settings words the change test
+    // compares, both decided by product and firmware alone.
+    std::string SaveSignature(const GridBuildInputs& device)
+    {
+        if (device.productId != signedInputs.productId ||
+            !SameVersion(device.firmware, signedInputs.firmware))
+        {
+            signedInputs = device;
+            signature.clear();
+            for (const std::vector<BYTE>& request : Save(working).sent)
+                signature += std::string(request.begin(), request.end()) + "|";
+            for (int n = 0; n < SETTINGS_WORD_COUNT; ++n)
+            {
+                DeviceSettings changed = unedited;
+                changed.m_settings[n] ^= 1;
+                signature += unedited.DiffersFrom(changed, FALSE) ? '1' : '0';
+            }
+        }
+        return signature;
+    }
+
+    CConfigListCtrl& grid = dialog.m_grid;
+    // The record as Start built it, before any edit: the page's device copy.
+    DeviceSettings unedited;
+    std::vector<std::string> mismatches;
+    std::vector<std::string> lostEdits;
+    int checkedLayouts = 0;
+    int checkedSaveLayouts = 0;
+    int checkedEdits = 0;
+    GridBuildInputs signedInputs;
+    std::string signature;
+};
+
+std::string Report(const std::vector<std::string>& lines)
+{
+    std::ostringstream report;
+    for (const std::string& line : lines)
+        report << line << "\n";
+    return report.str();
+}
+} // namespace
+
+TEST_F(GridRowsReadBackTest, EveryEditIsShownAgainNoticedAndSentToTheHeadset)
+{
+    // One walk serves both checks: building every layout costs the most. The
+    // rules tell the same bands and variants apart as the builder; the writer
+    // and the change test have firmware bands of their own, so a layout is
+    // checked again where what its save sends or the words its change test
+    // compares differ.
+    std::set<std::string> layouts, saveLayouts;
+    ForEveryDevice(
+        [&](const GridBuildInputs& in)
+        {
+            const std::string layout = std::to_string(in.productId) + "\n" + Layout();
+            const bool newLayout = layouts.insert(layout).second;
+            const bool newSave = saveLayouts.insert(layout + SaveSignature(in)).second;
+            if (newLayout)
+                CheckEveryRow(in);
+            if (newSave)
+                CheckEverySave(in);
+        });
+    EXPECT_TRUE(mismatches.empty()) << mismatches.size() << " rows of " << checkedLayouts
+                                    << " layouts are not shown as clicked:\n"
+                                    << Report(mismatches);
+    EXPECT_GT(checkedEdits, 5000);
+    EXPECT_TRUE(lostEdits.empty()) << lostEdits.size() << " of " << checkedEdits << " edits in "
+                                   << checkedSaveLayouts << " layouts are lost:\n"
+                                   << Report(lostEdits);
+}
