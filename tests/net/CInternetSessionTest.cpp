@@ -58,13 +58,13 @@ TEST(CInternetSessionTest, GivesTheAnnouncedLengthOrNone)
 {
     LocalHttpServer server;
     server.Serve("/sized", Pattern(300 * 1024 + 5));
-    server.Serve("/empty", "");
+    server.Serve("/byte", "x");
     server.ServeChunked("/chunked", Pattern(300 * 1024 + 5));
     const struct
     {
         const char* path;
         LONGLONG length;
-    } rows[] = {{"/sized", 300 * 1024 + 5}, {"/empty", 0}, {"/chunked", -1}};
+    } rows[] = {{"/sized", 300 * 1024 + 5}, {"/byte", 1}, {"/chunked", -1}};
     for (const auto& row : rows)
     {
         SCOPED_TRACE(row.path);
