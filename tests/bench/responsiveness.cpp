@@ -15,12 +15,10 @@
 #include "tests/support/TempFolder.h"
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <thread>
 
 namespace
 {
