@@ -2,6 +2,7 @@
 
 #include "platform/core/CFile.h"
 #include "platform/core/FileReplacement.h"
+#include "platform/core/LargeBlock.h"
 #include "platform/net/CInternetException.h"
 #include "platform/net/CInternetSession.h"
 
@@ -45,26 +46,69 @@ ListDownloadLimits ListLimits()
     return g_listLimits;
 }
 
-// Doubles the zero-filled block; false (block untouched) when memory runs out.
+// The smallest multiple of kFirstCapacity that holds the bytes and a zero after them.
+size_t CapacityFor(size_t bytes)
+{
+    return (bytes / kFirstCapacity + 1) * kFirstCapacity;
+}
+
+// Doubles the block; false (block untouched) when memory runs out.
 bool GrowBlock(char*& block, size_t& capacity)
 {
     char* grown = static_cast<char*>(std::realloc(block, capacity * 2));
     if (!grown)
         return false;
-    std::memset(grown + capacity, 0, capacity);
     block = grown;
     capacity *= 2;
+    AdviseLargeBlock(block, capacity);
     return true;
 }
 
+// Room for the announced body, so that it arrives in one block, in huge pages
+// where the system has them; kFirstCapacity when no length (or one the result
+// cannot count) was announced, or the room is not to be had.
+char* FirstBlock(const CHttpFile& stream, size_t& capacity)
+{
+    const LONGLONG length = stream.GetLength();
+    if (length >= 0 && length < INT_MAX)
+    {
+        capacity = CapacityFor(static_cast<size_t>(length));
+        if (char* block = static_cast<char*>(std::malloc(capacity)))
+        {
+            AdviseLargeBlock(block, capacity);
+            return block;
+        }
+    }
+    capacity = kFirstCapacity;
+    return static_cast<char*>(std::malloc(capacity));
+}
+
+// Gives the block the smallest capacity that holds the data and a zero, and
+// zero-fills it past the data.
+char* FinishBlock(char* block, size_t received, size_t capacity)
+{
+    const size_t tight = CapacityFor(received);
+    if (tight < capacity)
+    {
+        if (char* shrunk = static_cast<char*>(std::realloc(block, tight)))
+        {
+            block = shrunk;
+            capacity = tight;
+        }
+    }
+    std::memset(block + received, 0, capacity - received);
+    return block;
+}
+
 // The body straight into a block that doubles whenever the data would reach
-// its capacity, so at least one zero byte always follows the data and a long
-// body costs only a few copies. Only the bytes that arrive when the block is
-// full up to its last byte pass through a piece of their own.
+// its capacity (a body of announced length fits the first block), then
+// shrinks to the smallest multiple of kFirstCapacity past the data, zero-filled.
+// Only the bytes that arrive when the block is full up to its last byte pass
+// through a piece of their own.
 int DownloadToMemory(CHttpFile& stream, char** memoryOut)
 {
-    size_t capacity = kFirstCapacity;
-    char* block = static_cast<char*>(std::calloc(capacity, 1));
+    size_t capacity = 0;
+    char* block = FirstBlock(stream, capacity);
     if (!block)
         return -1;
     size_t received = 0;
@@ -94,7 +138,7 @@ int DownloadToMemory(CHttpFile& stream, char** memoryOut)
         std::free(block);
         return -1;
     }
-    *memoryOut = block;
+    *memoryOut = FinishBlock(block, received, capacity);
     return ToResult(static_cast<long long>(received));
 }
 

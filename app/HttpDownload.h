@@ -24,9 +24,9 @@ public:
     std::atomic<LONG> m_downloadDone{0};
 };
 
-// Downloads the address. With memoryOut the body goes into a new zero-filled
-// block (capacity 10,240 bytes, doubled whenever the body reaches it, so it is
-// always larger than the body and the text is zero-terminated) that the
+// Downloads the address. With memoryOut the body goes into a new block whose
+// capacity is the smallest multiple of 10,240 bytes larger than the body,
+// zero-filled past the data (so the text is zero-terminated), which the
 // caller releases with free(); filePath is then ignored. Without memoryOut
 // the body is written to a temporary file beside filePath that replaces the
 // file at filePath once the whole body is on the disk; progress (may be null)

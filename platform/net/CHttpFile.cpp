@@ -356,6 +356,15 @@ size_t CHttpFile::ReadSome(void* buffer, size_t count)
     return m_impl ? m_impl->ReadSome(static_cast<char*>(buffer), count) : 0;
 }
 
+LONGLONG CHttpFile::GetLength() const
+{
+    curl_off_t length = -1;
+    if (!m_impl ||
+        m_impl->curl.easy_getinfo(m_impl->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) != CURLE_OK)
+        return -1;
+    return length < 0 ? -1 : static_cast<LONGLONG>(length);
+}
+
 BOOL CHttpFile::QueryInfoStatusCode(DWORD& statusCode) const
 {
     long code = 0;

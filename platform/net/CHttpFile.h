@@ -23,6 +23,8 @@ public:
     // Waits for the body's next bytes and puts up to count of them into the
     // buffer, straight from the connection; 0 at the end. Throws like Read.
     size_t ReadSome(void* buffer, size_t count);
+    // The body's length as the final answer announced it; -1 when it announced none.
+    LONGLONG GetLength() const;
     // The status code of the final answer (after redirects); FALSE when none arrived.
     BOOL QueryInfoStatusCode(DWORD& statusCode) const;
     // Ends the transfer; later reads return 0.

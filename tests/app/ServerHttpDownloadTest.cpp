@@ -57,7 +57,10 @@ protected:
 };
 } // namespace
 
-TEST_F(HttpDownloadTest, MemoryBlockDoublesAndStaysZeroTerminated)
+// The block is the smallest multiple of 10,240 bytes that holds the body and
+// a zero, zero-filled past the data, whether the answer announced its length
+// (one block from the start) or not (the block grows as the body comes).
+TEST_F(HttpDownloadTest, MemoryBlockIsTheSmallestZeroTerminatedMultiple)
 {
     struct Row
     {
@@ -66,24 +69,31 @@ TEST_F(HttpDownloadTest, MemoryBlockDoublesAndStaysZeroTerminated)
     };
     const Row rows[] = {
         {0, 10240},     {1, 10240},     {10239, 10240},   {10240, 20480},     {10241, 20480},
-        {20480, 40960}, {50000, 81920}, {163839, 163840}, {3000000, 5242880}, // past the list bound
+        {20480, 30720}, {50000, 51200}, {163839, 163840}, {3000000, 3000320}, // past the list bound
     };
-    for (const Row& row : rows)
+    for (bool chunked : {false, true})
     {
-        SCOPED_TRACE(row.size);
-        std::string body = Pattern(row.size);
-        m_server.Serve("/list", body);
-        char* block = nullptr;
-        ASSERT_EQ(HttpDownload(m_server.Url("/list"), &block, nullptr, nullptr), static_cast<int>(row.size));
-        ASSERT_NE(block, nullptr);
-        EXPECT_EQ(std::string(block, row.size), body);
-        // Every byte up to the capacity exists (the sanitizer checks) and is zero past the data.
-        size_t nonZero = 0;
-        for (size_t i = row.size; i < row.capacity; ++i)
-            nonZero += block[i] != 0;
-        EXPECT_EQ(nonZero, 0u);
-        EXPECT_LT(malloc_usable_size(block), row.capacity + 10240);
-        std::free(block);
+        for (const Row& row : rows)
+        {
+            SCOPED_TRACE(testing::Message() << row.size << (chunked ? " chunked" : " with length"));
+            std::string body = Pattern(row.size);
+            if (chunked)
+                m_server.ServeChunked("/list", body);
+            else
+                m_server.Serve("/list", body);
+            char* block = nullptr;
+            ASSERT_EQ(HttpDownload(m_server.Url("/list"), &block, nullptr, nullptr),
+                      static_cast<int>(row.size));
+            ASSERT_NE(block, nullptr);
+            EXPECT_EQ(std::string(block, row.size), body);
+            // Every byte up to the capacity exists (the sanitizer checks) and is zero past the data.
+            size_t nonZero = 0;
+            for (size_t i = row.size; i < row.capacity; ++i)
+                nonZero += block[i] != 0;
+            EXPECT_EQ(nonZero, 0u);
+            EXPECT_LT(malloc_usable_size(block), row.capacity + 10240);
+            std::free(block);
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 // of several sizes into memory, as lists within the list bounds and without
 // bounds, and prints each size with its median time, and for a 50 MB list how
 // soon it was refused and how much of it the server sent.
+// Run: bench_download [memory] (memory: the downloads into memory alone).
 #include "app/HttpDownload.h"
 
 #include "tests/support/LocalHttpServer.h"
@@ -101,7 +102,8 @@ bool ReportMemoryDownloads(LocalHttpServer& server)
     };
     const Row rows[] = {
         {64 * 1024, true},         {1024 * 1024, true},       {4 * 1024 * 1024, false},
-        {16 * 1024 * 1024, false}, {32 * 1024 * 1024, false},
+        {8 * 1024 * 1024, false},  {16 * 1024 * 1024, false}, {32 * 1024 * 1024, false},
+        {64 * 1024 * 1024, false},
     };
     for (const Row& row : rows)
     {
@@ -143,8 +145,13 @@ bool ReportMemoryDownloads(LocalHttpServer& server)
 }
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    if (argc > 1 && std::string(argv[1]) == "memory")
+    {
+        LocalHttpServer server;
+        return ReportMemoryDownloads(server) ? 0 : 1;
+    }
     std::string body(kFileBytes, '\0');
     for (size_t i = 0; i < body.size(); ++i)
         body[i] = static_cast<char>(i * 7919 >> 3);

@@ -54,6 +54,28 @@ TEST(CInternetSessionTest, ReadsTheBodyInFullBlocksWhateverPiecesArrive)
     EXPECT_EQ(file->Read(more, sizeof more), 0u);
 }
 
+TEST(CInternetSessionTest, GivesTheAnnouncedLengthOrNone)
+{
+    LocalHttpServer server;
+    server.Serve("/sized", Pattern(300 * 1024 + 5));
+    server.Serve("/byte", "x");
+    server.ServeChunked("/chunked", Pattern(300 * 1024 + 5));
+    const struct
+    {
+        const char* path;
+        LONGLONG length;
+    } rows[] = {{"/sized", 300 * 1024 + 5}, {"/byte", 1}, {"/chunked", -1}};
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.path);
+        CInternetSession session;
+        std::unique_ptr<CHttpFile> file = session.OpenURL(server.Url(row.path));
+        EXPECT_EQ(file->GetLength(), row.length);
+        file->Close();
+        EXPECT_EQ(file->GetLength(), -1);
+    }
+}
+
 TEST(CInternetSessionTest, AnEmptyBodyEndsAtOnce)
 {
     LocalHttpServer server;
