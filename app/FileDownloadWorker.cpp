@@ -36,29 +36,33 @@ FileDownloadWorker::~FileDownloadWorker()
     Stop();
 }
 
-BOOL FileDownloadWorker::Start(const CString& url, const CString& filePath, HWND window, UINT message)
+BOOL FileDownloadWorker::Start(const CString& url, const CString& filePath, HWND window, UINT message,
+                               unsigned run)
 {
     Stop();
-    auto run = std::make_shared<Run>();
-    run->url = url;
-    run->filePath = filePath;
-    run->window = window;
-    run->message = message;
-    run->number = ++m_number;
-    auto* handed = new std::shared_ptr<Run>(run);
+    m_callerRun = run;
+    auto started = std::make_shared<Run>();
+    started->url = url;
+    started->filePath = filePath;
+    started->window = window;
+    started->message = message;
+    started->number = ++m_number;
+    auto* handed = new std::shared_ptr<Run>(started);
     if (!AfxBeginThread(&FileDownloadWorker::ThreadProc, handed))
     {
         delete handed;
         m_run.reset();
         return FALSE;
     }
-    m_run = std::move(run);
+    m_run = std::move(started);
     return TRUE;
 }
 
-int FileDownloadWorker::Result() const
+int FileDownloadWorker::EndedResult(WPARAM number, unsigned currentRun) const
 {
-    return m_run ? m_run->result.load() : RUNNING;
+    if (!m_run || number != m_number || currentRun != m_callerRun)
+        return RUNNING;
+    return m_run->result.load();
 }
 
 BOOL FileDownloadWorker::Stop()

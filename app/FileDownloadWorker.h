@@ -24,14 +24,14 @@ public:
 
     // Starts HttpDownloadFile of url into filePath on a thread of its own;
     // once it has ended, message goes to the window with the download's
-    // number (Number()) in wParam. A download still running is stopped
-    // first. FALSE when no thread could be started.
-    BOOL Start(const CString& url, const CString& filePath, HWND window, UINT message);
-    // The number of the latest download; a message with another number is
-    // left over from an earlier one.
-    WPARAM Number() const { return m_number; }
-    // HttpDownloadFile's result of the latest download; RUNNING until it has ended.
-    int Result() const;
+    // number in wParam. run names the caller's run that asks for it. A
+    // download still running is stopped first. FALSE when no thread could be
+    // started.
+    BOOL Start(const CString& url, const CString& filePath, HWND window, UINT message, unsigned run);
+    // HttpDownloadFile's result for the message of download number, while
+    // the caller is still in currentRun; RUNNING for a message left over from
+    // an earlier download, one whose run has ended, or one still running.
+    int EndedResult(WPARAM number, unsigned currentRun) const;
     // Asks a running download to end and waits until it has: its partial
     // file is gone and an earlier file is as it was. Its message, which may
     // still come, then finds no result (RUNNING). FALSE when no download was
@@ -44,4 +44,5 @@ private:
 
     std::shared_ptr<Run> m_run;
     WPARAM m_number = 0;
+    unsigned m_callerRun = 0; // the caller's run that started the latest download
 };

@@ -35,15 +35,23 @@ bool IsSuccessStatus(const CHttpFile& stream)
     return stream.QueryInfoStatusCode(status) && status >= 200 && status <= 299;
 }
 
-std::mutex g_listLimitsGuard;
+// Guards both bounds, which a test may change while a worker downloads.
+std::mutex g_limitsGuard;
 ListDownloadLimits g_listLimits = LIST_DOWNLOAD_LIMITS;
 FileDownloadPace g_filePace = FILE_DOWNLOAD_PACE;
 
 // The bounds HttpDownloadList applies; LIST_DOWNLOAD_LIMITS unless changed.
 ListDownloadLimits ListLimits()
 {
-    std::lock_guard<std::mutex> lock(g_listLimitsGuard);
+    std::lock_guard<std::mutex> lock(g_limitsGuard);
     return g_listLimits;
+}
+
+// The pace HttpDownloadFile applies; FILE_DOWNLOAD_PACE unless changed.
+FileDownloadPace FilePace()
+{
+    std::lock_guard<std::mutex> lock(g_limitsGuard);
+    return g_filePace;
 }
 
 // The smallest multiple of kFirstCapacity that holds the bytes and a zero after them.
@@ -241,7 +249,7 @@ int HttpDownload(const CString& url, char** memoryOut, const char* filePath, Dow
 
 void SetListDownloadLimits(const ListDownloadLimits& limits)
 {
-    std::lock_guard<std::mutex> lock(g_listLimitsGuard);
+    std::lock_guard<std::mutex> lock(g_limitsGuard);
     g_listLimits = limits;
 }
 
@@ -256,17 +264,13 @@ int HttpDownloadList(const CString& url, char** memoryOut)
 
 void SetFileDownloadPace(const FileDownloadPace& pace)
 {
-    std::lock_guard<std::mutex> lock(g_listLimitsGuard);
+    std::lock_guard<std::mutex> lock(g_limitsGuard);
     g_filePace = pace;
 }
 
 int HttpDownloadFile(const CString& url, const char* filePath, const std::atomic<bool>& cancel)
 {
-    FileDownloadPace pace;
-    {
-        std::lock_guard<std::mutex> lock(g_listLimitsGuard);
-        pace = g_filePace;
-    }
+    const FileDownloadPace pace = FilePace();
     CInternetSession session;
     session.SetSizeScaledTimeLimit(pace.baseMilliseconds, pace.bytesPerSecond, pace.unannouncedBytes);
     session.SetCancelFlag(&cancel);

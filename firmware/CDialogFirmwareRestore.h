@@ -92,7 +92,6 @@ public:
     UpdateJob m_job;
     // The backup's download, on a worker thread; destroying the page stops it.
     FileDownloadWorker m_backupDownload;
-    unsigned m_backupDownloadRun = 0; // the job's run that started it
     DeviceSettings m_archivedSettings;
     SettingsArchiveKeys m_archivedKeys; // the keys the archive held
 

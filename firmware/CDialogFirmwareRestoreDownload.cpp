@@ -91,10 +91,9 @@ void CDialogFirmwareRestore::StartRestore()
     m_job.m_packagePath = AppendPath(AppendPath(GetProgramFolder(), "IMG"), keyName + ".img");
     m_job.m_state = JOB_DOWNLOADING;
     // The server's file name becomes the tail of the address only when it is a plain name.
-    m_backupDownloadRun = m_job.RunNumber();
     if (!ServerVersionList::IsPlainFileName(m_job.m_serverFile) ||
         !m_backupDownload.Start(GetFirmwareBaseUrl() + m_job.m_serverFile, m_job.m_packagePath, GetSafeHwnd(),
-                                WM_APP_RESTORE_DOWNLOAD_DONE))
+                                WM_APP_RESTORE_DOWNLOAD_DONE, m_job.RunNumber()))
         ShowBackupDownloadResult(RESTORE_DOWNLOAD_FAILED);
 }
 
@@ -110,9 +109,8 @@ BOOL CDialogFirmwareRestore::EndBackupDownload()
 LRESULT CDialogFirmwareRestore::OnDownloadDone(WPARAM number, LPARAM)
 {
     // The end of an earlier download, or of one whose run has ended, changes nothing.
-    const int received = m_backupDownload.Result();
-    if (number != m_backupDownload.Number() || received == FileDownloadWorker::RUNNING ||
-        m_job.RunNumber() != m_backupDownloadRun)
+    const int received = m_backupDownload.EndedResult(number, m_job.RunNumber());
+    if (received == FileDownloadWorker::RUNNING)
         return 0;
     // -2: the backup could not be written (a missing folder, a full disk);
     // -1: the server failed or the transfer broke off; 0: an empty answer,

@@ -183,7 +183,6 @@ public:
     CStatic m_voicePromptNote;                  // 1207: the instructions
     // The chosen firmware file's download, on a worker thread; destroying the page stops it.
     FileDownloadWorker m_fileDownload;
-    unsigned m_fileDownloadRun = 0; // the job's run that started it
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;

@@ -517,9 +517,8 @@ void CDialogFirmwareUpdate::DownloadChosenFile()
     KillTimer(UPDATE_TIMER_DOWNLOAD);
     // The window goes on answering while a worker downloads; the page only
     // learns of the end. A thread that cannot start fails like the server.
-    m_fileDownloadRun = m_job.RunNumber();
     if (!m_fileDownload.Start(GetFirmwareBaseUrl() + m_job.m_serverFile, m_job.m_packagePath, GetSafeHwnd(),
-                              WM_APP_FIRMWARE_DOWNLOAD_DONE))
+                              WM_APP_FIRMWARE_DOWNLOAD_DONE, m_job.RunNumber()))
         ShowChosenFileResult(-1);
 }
 
@@ -537,9 +536,8 @@ BOOL CDialogFirmwareUpdate::EndFileDownload()
 LRESULT CDialogFirmwareUpdate::OnChosenFileDownloaded(WPARAM number, LPARAM)
 {
     // The end of an earlier download, or of one whose run has ended, changes nothing.
-    const int received = m_fileDownload.Result();
-    if (number != m_fileDownload.Number() || received == FileDownloadWorker::RUNNING ||
-        m_job.RunNumber() != m_fileDownloadRun)
+    const int received = m_fileDownload.EndedResult(number, m_job.RunNumber());
+    if (received == FileDownloadWorker::RUNNING)
         return 0;
     ShowChosenFileResult(received);
     return 0;

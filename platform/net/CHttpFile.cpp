@@ -170,11 +170,19 @@ struct CHttpFile::Impl
                                 std::chrono::duration<double, std::milli>(milliseconds));
     }
 
+    // The body length the answer announced; -1 when it announced none.
+    LONGLONG AnnouncedLength() const
+    {
+        curl_off_t length = -1;
+        if (curl.easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) != CURLE_OK || length < 0)
+            return -1;
+        return static_cast<LONGLONG>(length);
+    }
+
     void ScaleDeadlineToLength()
     {
         lengthSeen = true;
-        curl_off_t length = -1;
-        if (curl.easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length >= 0)
+        if (const LONGLONG length = AnnouncedLength(); length >= 0)
             SetDeadlineFor(length);
     }
 
@@ -358,11 +366,7 @@ size_t CHttpFile::ReadSome(void* buffer, size_t count)
 
 LONGLONG CHttpFile::GetLength() const
 {
-    curl_off_t length = -1;
-    if (!m_impl ||
-        m_impl->curl.easy_getinfo(m_impl->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) != CURLE_OK)
-        return -1;
-    return length < 0 ? -1 : static_cast<LONGLONG>(length);
+    return m_impl ? m_impl->AnnouncedLength() : -1;
 }
 
 BOOL CHttpFile::QueryInfoStatusCode(DWORD& statusCode) const

@@ -246,11 +246,14 @@ BOOL CDialog::PreTranslateMessage(MSG* msg)
     if (msg->wParam == VK_RETURN)
     {
         WindowState* focus = FindWindowState(FocusedWindow());
+        if (focus && IsClickedByEnter(*focus) && focus->parent == m_hWnd)
+        {
+            SendMessage(WM_COMMAND, MAKEWPARAM(focus->id, BN_CLICKED), reinterpret_cast<LPARAM>(focus->hwnd));
+            return TRUE;
+        }
         HWND okControl = nullptr;
         GetDlgItem(IDOK, &okControl);
-        if (focus && IsClickedByEnter(*focus) && focus->parent == m_hWnd)
-            SendMessage(WM_COMMAND, MAKEWPARAM(focus->id, BN_CLICKED), reinterpret_cast<LPARAM>(focus->hwnd));
-        else if (EnterMeansOk(okControl))
+        if (EnterMeansOk(okControl))
             SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
         return TRUE;
     }

@@ -85,13 +85,18 @@ QString InstalledFamily(const QString& face)
     return family;
 }
 
-// Widgets keep the font they were given: every window of ours and Qt's own
-// dialogs get theirs again with the new glyph fonts.
-void RefreshFonts()
+// Qt's own dialogs take the application's font.
+void RefreshApplicationFont()
 {
     QFont application = QApplication::font();
     AddGlyphFallbacks(application);
     QApplication::setFont(application);
+}
+
+// Widgets keep the font they were given: every window of ours gets its own
+// again with the new glyph fonts.
+void RefreshWindowFonts()
+{
     for (QWidget* widget : QApplication::allWidgets())
     {
         WindowState* state = FindWindowState(WindowOfWidget(widget));
@@ -114,17 +119,23 @@ void SetUiLocale(const char* languageTag)
     EnsureUiApplication();
     QString tag = QString::fromLatin1(languageTag ? languageTag : "");
     QStringList families;
-    g_strategy = QFont::PreferDefault;
+    QFont::StyleStrategy strategy = QFont::PreferDefault;
     for (const GlyphFonts& fonts : kGlyphFonts)
         if (tag.startsWith(QLatin1String(fonts.languagePrefix)))
         {
             families << QString::fromLatin1(fonts.family);
-            g_strategy = fonts.strategy;
+            strategy = fonts.strategy;
         }
     families << QString::fromLatin1(kChineseFamily);
-    Fallbacks() = families;
     LoadQtTranslations(tag);
-    RefreshFonts();
+    // Windows made with the same glyph fonts (the Chinese fall-back alone, as
+    // at start-up) keep them: only a change walks every window.
+    const bool changed = families != Fallbacks() || strategy != g_strategy;
+    Fallbacks() = families;
+    g_strategy = strategy;
+    RefreshApplicationFont();
+    if (changed)
+        RefreshWindowFonts();
 }
 
 CString FontFamilyOfGlyph(HFONT font, const CString& text)

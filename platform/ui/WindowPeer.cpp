@@ -333,16 +333,22 @@ private:
     }
 };
 
+// A window of Qt's own, such as the file dialog, belongs to none of ours, even
+// when one of ours owns it; a pop-up list belongs to its control.
+bool IsForeignWindow(const QWidget* widget)
+{
+    return widget->isWindow() && widget->windowType() != Qt::Popup;
+}
+
 // The nearest widget of ours at or above a widget (inner widgets of Qt controls
-// belong to their control, a combo box's pop-up list too). A window of Qt's own,
-// such as the file dialog, belongs to none of ours, even when one of ours owns it.
+// belong to their control, a combo box's pop-up list too).
 PeerMark* OwningPeer(QWidget* widget)
 {
     for (; widget; widget = widget->parentWidget())
     {
         if (auto* peer = dynamic_cast<PeerMark*>(widget))
             return peer;
-        if (widget->isWindow() && widget->windowType() != Qt::Popup)
+        if (IsForeignWindow(widget))
             return nullptr;
     }
     return nullptr;
@@ -357,7 +363,7 @@ HWND MouseTarget(QWidget* widget)
         WindowState* state = peer ? FindWindowState(peer->Handle()) : nullptr;
         if (state && !IsMouseTransparent(*state))
             return state->hwnd;
-        if (!peer && widget->isWindow() && widget->windowType() != Qt::Popup)
+        if (!peer && IsForeignWindow(widget))
             return nullptr;
     }
     return nullptr;

@@ -31,12 +31,16 @@ class DoneWindow : public CWnd
 {
 public:
     bool done = false;
+    WPARAM number = 0;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         if (message == kDoneMessage)
+        {
             done = true;
+            number = wParam;
+        }
         return CWnd::WindowProc(message, wParam, lParam);
     }
 };
@@ -59,13 +63,13 @@ int main(int argc, char** argv)
     FileDownloadWorker download;
     StallProbe fileProbe;
     auto started = SteadyClock::now();
-    download.Start(server.Url("/big.img"), folder.File("big.img"), window.GetSafeHwnd(), kDoneMessage);
+    download.Start(server.Url("/big.img"), folder.File("big.img"), window.GetSafeHwnd(), kDoneMessage, 0);
     PumpMessagesUntil([&] { return window.done; }, 3600 * 1000);
     double fileStall = fileProbe.Finish();
     double fileSeconds = std::chrono::duration<double>(SteadyClock::now() - started).count();
     std::printf(
         "%zu MiB file at 2 MB/s on a worker: %d in %.1f s; longest stall of the window's thread %.1f ms\n",
-        fileMiB, download.Result(), fileSeconds, fileStall);
+        fileMiB, download.EndedResult(window.number, 0), fileSeconds, fileStall);
 
     StallProbe listProbe;
     char* block = nullptr;
