@@ -1,9 +1,9 @@
 #include "app/CDialogDeviceSelection.h"
 
-#include "app/CDialogMessageBox.h"
+#include "appservices/CDialogMessageBox.h"
 #include "app/CUpdaterDlg.h"
-#include "app/FileDialogFolder.h"
-#include "app/GetMainDlg.h"
+#include "appservices/FileDialogFolder.h"
+#include "appservices/GetMainDlg.h"
 #include "app/ManagerUpdateCheck.h"
 #include "model/ProductTables.h"
 #include "platform/ui/CDC.h"

@@ -5,7 +5,7 @@
 
 #include "app/CDialogDeviceSelection.h"
 #include "app/CMyStatic.h"
-#include "app/WizardPage.h"
+#include "appservices/WizardPage.h"
 #include "device/CDialogDeviceRecognition.h"
 #include "firmware/CDialogFirmwareRestore.h"
 #include "firmware/CDialogFirmwareUpdate.h"

@@ -1,7 +1,7 @@
 // The main window's context menu, the diagnostic report and the close command.
 #include "app/CUpdaterDlg.h"
 #include "app/DiagnosticReport.h"
-#include "app/FileDialogFolder.h"
+#include "appservices/FileDialogFolder.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CMenu.h"
 #include "res/ResourceIds.h"

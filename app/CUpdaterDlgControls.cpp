@@ -4,7 +4,7 @@
 #include "app/CUpdaterDlg.h"
 
 #include "app/CDialogLanguageManager.h"
-#include "app/CDialogMessageBox.h"
+#include "appservices/CDialogMessageBox.h"
 #include "app/UiLanguageLocale.h"
 
 #include "model/ProductTables.h"

@@ -2,7 +2,7 @@
 // with its leave prompt and fall-backs, and what every navigation control does.
 #include "app/CUpdaterDlg.h"
 
-#include "app/CDialogMessageBox.h"
+#include "appservices/CDialogMessageBox.h"
 #include "device/RecognitionResult.h"
 #include "model/ProductTables.h"
 #include "platform/ui/CDC.h"

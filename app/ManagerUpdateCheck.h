@@ -2,7 +2,7 @@
 // list name a release of the manager newer than this one (1.2)?
 #pragma once
 
-#include "app/ServerVersionList.h"
+#include "appservices/ServerVersionList.h"
 
 // This manager's own version.
 constexpr int MANAGER_VERSION_MAJOR = 1;

@@ -1,7 +1,7 @@
 #include "app/ManagerUpdateDownload.h"
 
-#include "app/FileDialogFolder.h"
-#include "app/ServerAccess.h"
+#include "appservices/FileDialogFolder.h"
+#include "appservices/ServerAccess.h"
 #include "platform/core/ShellOpen.h"
 #include "platform/core/Thread.h"
 #include "text/TextFunctions.h"

@@ -4,7 +4,7 @@
 // reports its own end, which the page's progress timer reads.
 #pragma once
 
-#include "app/HttpDownload.h"
+#include "appservices/HttpDownload.h"
 
 #include <atomic>
 #include <climits>

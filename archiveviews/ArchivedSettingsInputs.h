@@ -2,7 +2,7 @@
 // few values of the main window and the restore page that choose its rows.
 #pragma once
 
-#include "firmware/SettingsArchiveKeys.h"
+#include "flashing/SettingsArchiveKeys.h"
 #include "model/FirmwareVersion.h"
 
 #include <bitset>

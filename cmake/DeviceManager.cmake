@@ -32,7 +32,7 @@ endfunction()
 
 # The libraries of the system and its platform layer, lowest first.
 set(DM_ALL_LIBRARIES platform_core platform_ui platform_net platform_usb platform_dfu platform_serial
-    res model text device grid settings gridrows gridrules flashing firmware archiveviews app CACHE INTERNAL "")
+    res model text appservices device grid settings gridrows gridrules flashing firmware archiveviews app CACHE INTERNAL "")
 
 # The serial flash loader's folder, under the install prefix and in the same
 # way under the build folder: the program finds it from its own folder

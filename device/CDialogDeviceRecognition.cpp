@@ -1,7 +1,7 @@
 #include "device/CDialogDeviceRecognition.h"
 
 #include "app/CUpdaterDlg.h"
-#include "app/GetMainDlg.h"
+#include "appservices/GetMainDlg.h"
 #include "device/DeviceStateQueries.h"
 #include "platform/ui/CDataExchange.h"
 #include "res/ResourceIds.h"

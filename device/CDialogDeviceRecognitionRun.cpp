@@ -1,9 +1,9 @@
 // One recognition run of the DEVICE RECOGNITION page: the probe that chooses
 // the road, the road, and what the result shows (status line, page change or
 // message box).
-#include "app/CDialogMessageBox.h"
+#include "appservices/CDialogMessageBox.h"
 #include "app/CUpdaterDlg.h"
-#include "app/GetMainDlg.h"
+#include "appservices/GetMainDlg.h"
 #include "device/CDialogDeviceRecognition.h"
 #include "device/DfuRecognition.h"
 #include "device/HidDeviceLookup.h"

@@ -1,7 +1,7 @@
 #include "firmware/CDialogFirmwareRestore.h"
 
 #include "app/CUpdaterDlg.h"
-#include "app/GetMainDlg.h"
+#include "appservices/GetMainDlg.h"
 #include "archiveviews/ArchiveSummary.h"
 #include "archiveviews/ArchivedSettingsInputs.h"
 #include "archiveviews/ArchivedSettingsList.h"

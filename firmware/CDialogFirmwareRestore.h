@@ -6,9 +6,9 @@
 // flashing start; the update page's progress timer follows the run.
 #pragma once
 
-#include "app/FileDownloadWorker.h"
-#include "firmware/SettingsArchiveKeys.h"
-#include "firmware/UpdateJob.h"
+#include "appservices/FileDownloadWorker.h"
+#include "flashing/SettingsArchiveKeys.h"
+#include "flashing/UpdateJob.h"
 #include "grid/CConfigListCtrl.h"
 #include "model/DeviceSettings.h"
 #include "platform/ui/CComboBox.h"

@@ -3,8 +3,8 @@
 #include "firmware/CDialogFirmwareRestore.h"
 
 #include "app/CUpdaterDlg.h"
-#include "app/ServerAccess.h"
-#include "app/ServerVersionList.h"
+#include "appservices/ServerAccess.h"
+#include "appservices/ServerVersionList.h"
 #include "flashing/WorkerVoicePrompt.h"
 #include "model/ProductTables.h"
 #include "platform/core/CFileFind.h"

@@ -3,8 +3,8 @@
 #include "firmware/CDialogFirmwareRestore.h"
 
 #include "app/CUpdaterDlg.h"
-#include "app/HttpDownload.h"
-#include "app/ServerAccess.h"
+#include "appservices/HttpDownload.h"
+#include "appservices/ServerAccess.h"
 #include "firmware/FirmwareVersionList.h"
 #include "model/ProductTables.h"
 #include "text/LanguageNames.h"

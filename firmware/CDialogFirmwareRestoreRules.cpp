@@ -4,7 +4,7 @@
 #include "firmware/CDialogFirmwareRestore.h"
 
 #include "app/CUpdaterDlg.h"
-#include "app/GetMainDlg.h"
+#include "appservices/GetMainDlg.h"
 #include "model/ProductTables.h"
 #include "model/SettingSubPageKind.h"
 

@@ -1,9 +1,9 @@
 #include "firmware/CDialogFirmwareUpdate.h"
 
-#include "app/CDialogMessageBox.h"
+#include "appservices/CDialogMessageBox.h"
 #include "app/CUpdaterDlg.h"
-#include "app/FileDialogFolder.h"
-#include "app/GetMainDlg.h"
+#include "appservices/FileDialogFolder.h"
+#include "appservices/GetMainDlg.h"
 #include "model/FirmwareVersion.h"
 #include "platform/ui/CFileDialog.h"
 #include "res/ResourceIds.h"

@@ -7,8 +7,8 @@
 // queue. The restore page borrows BeginFlashing and the timers 203 and 205.
 #pragma once
 
-#include "app/FileDownloadWorker.h"
-#include "firmware/UpdateJob.h"
+#include "appservices/FileDownloadWorker.h"
+#include "flashing/UpdateJob.h"
 #include "platform/core/CCriticalSection.h"
 #include "platform/dfu/DFUEngine.h"
 #include "platform/ui/CButton.h"

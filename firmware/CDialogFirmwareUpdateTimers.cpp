@@ -3,10 +3,10 @@
 // the chosen firmware (206).
 #include "firmware/CDialogFirmwareUpdate.h"
 
-#include "app/CDialogMessageBox.h"
+#include "appservices/CDialogMessageBox.h"
 #include "app/CUpdaterDlg.h"
-#include "app/HttpDownload.h"
-#include "app/ServerAccess.h"
+#include "appservices/HttpDownload.h"
+#include "appservices/ServerAccess.h"
 #include "firmware/CDialogNewUpdateFound.h"
 #include "firmware/FirmwareVersionList.h"
 #include "flashing/CameraDriveCopy.h"

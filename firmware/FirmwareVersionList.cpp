@@ -1,7 +1,7 @@
 #include "firmware/FirmwareVersionList.h"
 
-#include "app/ServerVersionList.h"
-#include "firmware/UpdateJob.h"
+#include "appservices/ServerVersionList.h"
+#include "flashing/UpdateJob.h"
 #include "model/DeviceSettings.h"
 #include "model/FirmwareVersion.h"
 

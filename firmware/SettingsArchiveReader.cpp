@@ -1,6 +1,6 @@
 #include "firmware/SettingsArchiveReader.h"
 
-#include "firmware/SettingsArchive.h"
+#include "flashing/SettingsArchive.h"
 #include "platform/core/CFile.h"
 
 #include <cstring>

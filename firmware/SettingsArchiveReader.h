@@ -1,7 +1,7 @@
 // Reads the settings archive back for the restore page.
 #pragma once
 
-#include "firmware/SettingsArchiveKeys.h"
+#include "flashing/SettingsArchiveKeys.h"
 #include "model/DeviceSettings.h"
 
 // Reads the archive of productId (the connected product) into record and

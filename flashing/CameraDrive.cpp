@@ -1,7 +1,7 @@
 #include "flashing/CameraDrive.h"
 
 #include "device/HidTransport.h"
-#include "firmware/UpdateJob.h"
+#include "flashing/UpdateJob.h"
 #include "flashing/FlashingUtilities.h"
 #include "flashing/WorkerContext.h"
 #include "flashing/WorkerJobAccess.h"

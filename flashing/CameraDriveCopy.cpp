@@ -1,7 +1,7 @@
 #include "flashing/CameraDriveCopy.h"
 
 #include "device/DfuRecognition.h"
-#include "firmware/UpdateJob.h"
+#include "flashing/UpdateJob.h"
 #include "flashing/FlashingUtilities.h"
 #include "platform/core/DiskSync.h"
 #include "platform/core/ProgramFolder.h"

@@ -1,10 +1,10 @@
 #include "flashing/DfuRoadChecks.h"
 
-#include "app/WizardPage.h"
+#include "appservices/WizardPage.h"
 #include "device/DeviceStateQueries.h"
 #include "device/HidDeviceLookup.h"
 #include "device/HidTransport.h"
-#include "firmware/UpdateJob.h"
+#include "flashing/UpdateJob.h"
 #include "flashing/CameraDriveCopy.h"
 #include "flashing/DfuDeviceLoop.h"
 #include "flashing/FirmwarePackage.h"

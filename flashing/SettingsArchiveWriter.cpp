@@ -1,6 +1,6 @@
 #include "flashing/SettingsArchiveWriter.h"
 
-#include "firmware/SettingsArchive.h"
+#include "flashing/SettingsArchive.h"
 #include "platform/core/CStdioFile.h"
 #include "platform/core/LocalTime.h"
 #include "text/TextFunctions.h"

@@ -1,7 +1,7 @@
 #include "flashing/WorkerCameraDrive.h"
 
 #include "device/VoicePromptLanguageWriter.h"
-#include "firmware/UpdateJob.h"
+#include "flashing/UpdateJob.h"
 #include "flashing/CameraDrive.h"
 #include "flashing/FirmwarePackage.h"
 #include "flashing/FlashingUtilities.h"

@@ -2,7 +2,7 @@
 
 #include "device/HidTransport.h"
 #include "device/VoicePromptLanguageWriter.h"
-#include "firmware/UpdateJob.h"
+#include "flashing/UpdateJob.h"
 #include "flashing/CameraDriveStage.h"
 #include "flashing/FirmwarePackage.h"
 #include "flashing/FlashingUtilities.h"

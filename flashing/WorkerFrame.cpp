@@ -1,8 +1,8 @@
 #include "flashing/WorkerFrame.h"
 
-#include "app/WizardPage.h"
+#include "appservices/WizardPage.h"
 #include "device/HidTransport.h"
-#include "firmware/UpdateJob.h"
+#include "flashing/UpdateJob.h"
 #include "flashing/FirmwarePackage.h"
 #include "flashing/SettingsArchiveWriter.h"
 #include "flashing/WorkerContext.h"

@@ -1,6 +1,6 @@
 #include "flashing/WorkerJobAccess.h"
 
-#include "firmware/UpdateJob.h"
+#include "flashing/UpdateJob.h"
 
 #include <memory>
 

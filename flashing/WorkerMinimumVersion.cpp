@@ -1,7 +1,7 @@
 #include "flashing/WorkerMinimumVersion.h"
 
 #include "device/HidTransport.h"
-#include "firmware/UpdateJob.h"
+#include "flashing/UpdateJob.h"
 #include "flashing/FirmwarePackage.h"
 #include "flashing/WorkerContext.h"
 #include "flashing/WorkerFrame.h"

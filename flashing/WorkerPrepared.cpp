@@ -1,7 +1,7 @@
 #include "flashing/WorkerPrepared.h"
 
 #include "device/HidTransport.h"
-#include "firmware/UpdateJob.h"
+#include "flashing/UpdateJob.h"
 #include "flashing/FirmwarePackage.h"
 #include "flashing/HidImageCycle.h"
 #include "flashing/WorkerContext.h"

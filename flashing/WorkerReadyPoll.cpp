@@ -1,6 +1,6 @@
 #include "flashing/WorkerReadyPoll.h"
 
-#include "firmware/UpdateJob.h"
+#include "flashing/UpdateJob.h"
 #include "flashing/FirmwarePackage.h"
 #include "flashing/HidImageTransfer.h"
 #include "flashing/WorkerContext.h"

@@ -1,6 +1,6 @@
 #include "flashing/WorkerReportProtocol.h"
 
-#include "firmware/UpdateJob.h"
+#include "flashing/UpdateJob.h"
 #include "flashing/FirmwarePackage.h"
 #include "flashing/ReportImageTransfer.h"
 #include "flashing/WorkerContext.h"

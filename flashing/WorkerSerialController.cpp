@@ -1,7 +1,7 @@
 #include "flashing/WorkerSerialController.h"
 
 #include "device/HidTransport.h"
-#include "firmware/UpdateJob.h"
+#include "flashing/UpdateJob.h"
 #include "flashing/FirmwarePackage.h"
 #include "flashing/FlashLoaderCommandLine.h"
 #include "flashing/FlashingUtilities.h"

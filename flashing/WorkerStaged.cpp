@@ -1,8 +1,8 @@
 #include "flashing/WorkerStaged.h"
 
-#include "app/HttpDownload.h"
-#include "app/ServerAccess.h"
-#include "firmware/UpdateJob.h"
+#include "appservices/HttpDownload.h"
+#include "appservices/ServerAccess.h"
+#include "flashing/UpdateJob.h"
 #include "flashing/FirmwarePackage.h"
 #include "flashing/HidImageCycle.h"
 #include "flashing/WorkerContext.h"

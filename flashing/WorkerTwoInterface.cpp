@@ -1,6 +1,6 @@
 #include "flashing/WorkerTwoInterface.h"
 
-#include "firmware/UpdateJob.h"
+#include "flashing/UpdateJob.h"
 #include "flashing/HidImageTransfer.h"
 #include "flashing/WorkerContext.h"
 #include "flashing/WorkerFrame.h"

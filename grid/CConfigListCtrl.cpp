@@ -1,8 +1,8 @@
 #include "grid/CConfigListCtrl.h"
 
 #include "app/CUpdaterDlg.h"
-#include "app/GetMainDlg.h"
-#include "app/WizardPage.h"
+#include "appservices/GetMainDlg.h"
+#include "appservices/WizardPage.h"
 #include "grid/CListCtrlCellWnd.h"
 #include "platform/ui/Input.h"
 

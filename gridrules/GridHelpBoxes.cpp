@@ -1,6 +1,6 @@
 #include "gridrules/GridHelpBoxes.h"
 
-#include "app/CDialogMessageBox.h"
+#include "appservices/CDialogMessageBox.h"
 #include "gridrules/GridClickRules.h"
 #include "gridrules/GridHelpBoxesTable.h"
 #include "model/DeviceSettings.h"

@@ -1,7 +1,7 @@
 #include "settings/CDialogDeviceSetting.h"
 
 #include "app/CUpdaterDlg.h"
-#include "app/GetMainDlg.h"
+#include "appservices/GetMainDlg.h"
 #include "gridrules/GridClickRules.h"
 #include "gridrules/GridPickRules.h"
 #include "platform/ui/CDataExchange.h"

@@ -1,7 +1,7 @@
 // Page 5's classic rows: their values and positions (ShowSettings), their
 // texts and visibility (UpdateControls, ShowClassicControls).
 #include "app/CUpdaterDlg.h"
-#include "app/GetMainDlg.h"
+#include "appservices/GetMainDlg.h"
 #include "model/RadioRules.h"
 #include "res/SettingPageIds.h"
 #include "settings/CDialogDeviceSetting.h"

@@ -1,6 +1,6 @@
 // Page 5's settings grid: its rows are rebuilt on every ShowSettings.
 #include "app/CUpdaterDlg.h"
-#include "app/GetMainDlg.h"
+#include "appservices/GetMainDlg.h"
 #include "gridrows/SettingsGridBuilder.h"
 #include "settings/CDialogDeviceSetting.h"
 

@@ -1,8 +1,8 @@
 // Page 5's command handlers: DEFAULT, CANCEL, the radio pairs, the two lists,
 // the timeout box and the help buttons. Each changes only the working record.
-#include "app/CDialogMessageBox.h"
+#include "appservices/CDialogMessageBox.h"
 #include "app/CUpdaterDlg.h"
-#include "app/GetMainDlg.h"
+#include "appservices/GetMainDlg.h"
 #include "model/ProductTables.h"
 #include "platform/core/ShellOpen.h"
 #include "res/SettingPageIds.h"

@@ -1,7 +1,7 @@
 // The page's notes, label and help texts: each member gives the text function
 // of the same name the main window's current UI language.
 #include "app/CUpdaterDlg.h"
-#include "app/GetMainDlg.h"
+#include "appservices/GetMainDlg.h"
 #include "settings/CDialogDeviceSetting.h"
 #include "text/HelpTexts.h"
 

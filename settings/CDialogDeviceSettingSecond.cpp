@@ -1,8 +1,8 @@
 #include "settings/CDialogDeviceSettingSecond.h"
 
-#include "app/CDialogMessageBox.h"
+#include "appservices/CDialogMessageBox.h"
 #include "app/CUpdaterDlg.h"
-#include "app/GetMainDlg.h"
+#include "appservices/GetMainDlg.h"
 #include "model/RadioRules.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/WinGdi.h"

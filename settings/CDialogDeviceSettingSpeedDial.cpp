@@ -1,7 +1,7 @@
 #include "settings/CDialogDeviceSettingSpeedDial.h"
 
 #include "app/CUpdaterDlg.h"
-#include "app/GetMainDlg.h"
+#include "appservices/GetMainDlg.h"
 #include "platform/ui/CDataExchange.h"
 #include "res/ResourceIds.h"
 #include "res/SettingPageIds.h"

@@ -1,8 +1,8 @@
 #include "settings/MainWindowWriteHost.h"
 
-#include "app/CDialogMessageBox.h"
+#include "appservices/CDialogMessageBox.h"
 #include "app/CUpdaterDlg.h"
-#include "app/GetMainDlg.h"
+#include "appservices/GetMainDlg.h"
 
 namespace
 {

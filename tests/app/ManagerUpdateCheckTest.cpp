@@ -1,6 +1,6 @@
 #include "app/ManagerUpdateCheck.h"
-#include "app/FileDialogFolder.h"
-#include "app/ServerAccess.h"
+#include "appservices/FileDialogFolder.h"
+#include "appservices/ServerAccess.h"
 
 #include "text/TextFunctions.h"
 

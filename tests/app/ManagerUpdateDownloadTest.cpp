@@ -1,5 +1,5 @@
 #include "app/ManagerUpdateDownload.h"
-#include "app/ServerAccess.h"
+#include "appservices/ServerAccess.h"
 
 #include "platform/core/ShellOpen.h"
 #include "text/TextFunctions.h"

@@ -3,7 +3,7 @@
 // success shows the page the real recognition would show.
 #pragma once
 
-#include "app/CDialogMessageBox.h"
+#include "appservices/CDialogMessageBox.h"
 #include "app/CUpdaterDlg.h"
 #include "model/SettingSubPageKind.h"
 #include "platform/ui/MessageLoop.h"

@@ -1,4 +1,4 @@
-#include "app/HttpDownload.h"
+#include "appservices/HttpDownload.h"
 
 #include "tests/support/FullDisk.h"
 #include "tests/support/LocalHttpServer.h"

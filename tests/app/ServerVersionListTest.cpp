@@ -1,5 +1,5 @@
-#include "app/ServerVersionList.h"
-#include "app/ServerAccess.h"
+#include "appservices/ServerVersionList.h"
+#include "appservices/ServerAccess.h"
 
 #include "tests/support/LocalHttpServer.h"
 

@@ -7,7 +7,7 @@
 // bounds, and prints each size with its median time, and for a 50 MB list how
 // soon it was refused and how much of it the server sent.
 // Run: bench_download [memory] (memory: the downloads into memory alone).
-#include "app/HttpDownload.h"
+#include "appservices/HttpDownload.h"
 
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/TempFolder.h"

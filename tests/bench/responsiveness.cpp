@@ -5,8 +5,8 @@
 // page's timer 201 loads the "Firmware" list. A probe thread queues work for
 // the window's thread every 5 ms; the longest wait of a probe is the figure.
 // Run: bench_responsiveness [file MiB]; the goal is 100 ms at most.
-#include "app/FileDownloadWorker.h"
-#include "app/HttpDownload.h"
+#include "appservices/FileDownloadWorker.h"
+#include "appservices/HttpDownload.h"
 #include "platform/ui/CWnd.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/WindowCore.h"

@@ -2,7 +2,7 @@
 // voice-prompt languages, and prints the median time per list size, so that
 // a reader that grows faster than the list shows in the time per line.
 #include "firmware/FirmwareVersionList.h"
-#include "firmware/UpdateJob.h"
+#include "flashing/UpdateJob.h"
 #include "model/DeviceSettings.h"
 
 #include <algorithm>

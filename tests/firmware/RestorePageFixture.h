@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/CUpdaterDlg.h"
-#include "app/ServerAccess.h"
+#include "appservices/ServerAccess.h"
 #include "flashing/DfuDeviceLoop.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/usb/MakerUsbVendorId.h"

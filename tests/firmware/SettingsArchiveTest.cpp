@@ -1,4 +1,4 @@
-#include "firmware/SettingsArchiveKeys.h"
+#include "flashing/SettingsArchiveKeys.h"
 #include "firmware/SettingsArchiveReader.h"
 #include "flashing/SettingsArchiveWriter.h"
 #include "model/ProductTables.h"

@@ -1,4 +1,4 @@
-#include "firmware/UpdateJob.h"
+#include "flashing/UpdateJob.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/CUpdaterDlg.h"
-#include "app/ServerAccess.h"
+#include "appservices/ServerAccess.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/MessageLoop.h"
 #include "res/ProgramResources.h"

@@ -1,7 +1,7 @@
 // Page 3 entered: timer 201 loads the server's "Firmware" list and the page
 // shows the latest version, the file or the language choice, and offers newer
 // firmware with CDialogNewUpdateFound.
-#include "app/HttpDownload.h"
+#include "appservices/HttpDownload.h"
 #include "firmware/CDialogNewUpdateFound.h"
 #include "flashing/DfuDeviceLoop.h"
 #include "platform/usb/MakerUsbVendorId.h"

@@ -1,6 +1,6 @@
 // The readers of the "Firmware" and "Revisions" lists on their own.
 #include "firmware/FirmwareVersionList.h"
-#include "firmware/UpdateJob.h"
+#include "flashing/UpdateJob.h"
 #include "model/DeviceSettings.h"
 
 #include <gtest/gtest.h>

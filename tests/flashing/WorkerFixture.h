@@ -4,8 +4,8 @@
 // this fixture's stand-ins for the main window and the update page.
 #pragma once
 
-#include "app/WizardPage.h"
-#include "firmware/UpdateJob.h"
+#include "appservices/WizardPage.h"
+#include "flashing/UpdateJob.h"
 #include "flashing/WorkerContext.h"
 #include "model/DeviceSettings.h"
 #include "platform/usb/HidHandle.h"

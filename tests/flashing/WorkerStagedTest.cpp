@@ -1,5 +1,5 @@
 #include "flashing/WorkerStaged.h"
-#include "app/ServerAccess.h"
+#include "appservices/ServerAccess.h"
 #include "device/HidTransport.h"
 #include "flashing/HidImageCycle.h"
 #include "flashing/WorkerFrame.h"

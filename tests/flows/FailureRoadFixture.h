@@ -4,9 +4,9 @@
 // temporary program folder. Every message box is answered with OK and kept.
 #pragma once
 
-#include "app/CDialogMessageBox.h"
+#include "appservices/CDialogMessageBox.h"
 #include "app/CUpdaterDlg.h"
-#include "app/ServerAccess.h"
+#include "appservices/ServerAccess.h"
 #include "flashing/DfuDeviceLoop.h"
 #include "platform/core/CSingleLock.h"
 #include "platform/core/RemovableDrives.h"

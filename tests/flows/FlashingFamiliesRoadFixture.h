@@ -6,9 +6,9 @@
 // worker sits in a known phase of its run.
 #pragma once
 
-#include "app/CDialogMessageBox.h"
+#include "appservices/CDialogMessageBox.h"
 #include "app/CUpdaterDlg.h"
-#include "app/ServerAccess.h"
+#include "appservices/ServerAccess.h"
 #include "device/HidTransport.h"
 #include "firmware/CDialogNewUpdateFound.h"
 #include "flashing/FlashLoaderCommandLine.h"

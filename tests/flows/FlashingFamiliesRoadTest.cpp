@@ -6,7 +6,7 @@
 // success text and the recognition that follows.
 #include "tests/flows/FlashingFamiliesRoadFixture.h"
 
-#include "firmware/SettingsArchive.h"
+#include "flashing/SettingsArchive.h"
 #include "flashing/DfuDeviceLoop.h"
 #include "flashing/FlashLoaderCommandLine.h"
 #include "flashing/WorkerSerialController.h"

@@ -11,10 +11,10 @@
 //
 // With LAYOUT_ROAD_PICTURES set to a folder, a picture of each view is saved there.
 #include "app/CDialogLanguageManager.h"
-#include "app/CDialogMessageBox.h"
+#include "appservices/CDialogMessageBox.h"
 #include "app/CUpdaterDlg.h"
-#include "app/ServerAccess.h"
-#include "app/ServerVersionList.h"
+#include "appservices/ServerAccess.h"
+#include "appservices/ServerVersionList.h"
 #include "firmware/CDialogNewUpdateFound.h"
 #include "grid/CCellComboBox.h"
 #include "grid/CCellPushButton.h"

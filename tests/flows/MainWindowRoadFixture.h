@@ -10,9 +10,9 @@
 // gone before them.
 #pragma once
 
-#include "app/CDialogMessageBox.h"
+#include "appservices/CDialogMessageBox.h"
 #include "app/CUpdaterDlg.h"
-#include "app/ServerAccess.h"
+#include "appservices/ServerAccess.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/MessageLoop.h"
 #include "res/ProgramResources.h"

@@ -7,9 +7,9 @@
 #pragma once
 
 #include "app/CDialogDeviceSelection.h"
-#include "app/CDialogMessageBox.h"
+#include "appservices/CDialogMessageBox.h"
 #include "app/CUpdaterDlg.h"
-#include "app/ServerAccess.h"
+#include "appservices/ServerAccess.h"
 #include "firmware/CDialogNewUpdateFound.h"
 #include "platform/core/CSingleLock.h"
 #include "platform/core/ShellOpen.h"

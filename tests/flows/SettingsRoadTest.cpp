@@ -3,10 +3,10 @@
 // pages (the grid and the FM presets) edited and saved, the device's stored
 // words checked, and the page shown again after a fresh recognition; DEFAULT,
 // CANCEL, the leave question and an unplug in the middle of a save.
-#include "app/CDialogMessageBox.h"
+#include "appservices/CDialogMessageBox.h"
 #include "app/CUpdaterDlg.h"
-#include "app/ServerAccess.h"
-#include "app/WizardPage.h"
+#include "appservices/ServerAccess.h"
+#include "appservices/WizardPage.h"
 #include "device/HidTransport.h"
 #include "grid/CCellComboBox.h"
 #include "grid/GridTypes.h"

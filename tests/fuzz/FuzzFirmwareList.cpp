@@ -1,8 +1,8 @@
 // The "Firmware" list as the update page reads it; the first byte chooses
 // the version form (four parts for one model).
-#include "app/ServerVersionList.h"
+#include "appservices/ServerVersionList.h"
 #include "firmware/FirmwareVersionList.h"
-#include "firmware/UpdateJob.h"
+#include "flashing/UpdateJob.h"
 #include "tests/fuzz/FuzzTarget.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -1,8 +1,8 @@
 // The "Revisions" list as the restore page reads it for an archived record;
 // the first byte chooses the version form, the next two the archived version.
-#include "app/ServerVersionList.h"
+#include "appservices/ServerVersionList.h"
 #include "firmware/FirmwareVersionList.h"
-#include "firmware/UpdateJob.h"
+#include "flashing/UpdateJob.h"
 #include "model/DeviceSettings.h"
 #include "tests/fuzz/FuzzTarget.h"
 

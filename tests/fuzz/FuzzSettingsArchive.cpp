@@ -1,6 +1,6 @@
 // A settings archive in the IMG folder, read back as the restore page reads
 // it; the first byte chooses the product whose archive it is.
-#include "firmware/SettingsArchive.h"
+#include "flashing/SettingsArchive.h"
 #include "firmware/SettingsArchiveReader.h"
 #include "tests/fuzz/FuzzTarget.h"
 

@@ -1,5 +1,5 @@
 // The "Software" list as the WELCOME page reads it.
-#include "app/ServerVersionList.h"
+#include "appservices/ServerVersionList.h"
 #include "tests/fuzz/FuzzTarget.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

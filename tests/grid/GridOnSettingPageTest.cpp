@@ -3,7 +3,7 @@
 // the click; an open list raises the page's flag; the restore page aligns its
 // first column to the right.
 #include "app/CUpdaterDlg.h"
-#include "app/WizardPage.h"
+#include "appservices/WizardPage.h"
 #include "grid/CPopUpScrollList.h"
 #include "platform/ui/MessageLoop.h"
 #include "res/ProgramResources.h"

@@ -1,7 +1,7 @@
 #include "tests/gridrules/GridClickRulesTestRig.h"
 
-#include "app/CDialogMessageBox.h"
-#include "app/WizardPage.h"
+#include "appservices/CDialogMessageBox.h"
+#include "appservices/WizardPage.h"
 #include "grid/CCellCheckBox.h"
 #include "grid/CCellPushButton.h"
 #include "gridrows/SettingsGridBuilder.h"

@@ -2,7 +2,7 @@
 // written, the re-recognition after success, and the failure texts, box and
 // WELCOME page after a failure.
 #include "settings/MainWindowWriteHost.h"
-#include "app/CDialogMessageBox.h"
+#include "appservices/CDialogMessageBox.h"
 #include "app/CUpdaterDlg.h"
 #include "device/HidTransport.h"
 #include "platform/usb/HidHandle.h"

@@ -2,9 +2,9 @@
 // region on entry, typed frequencies taken or refused, the spin wrapping and
 // stepping on the region's grid, seeding a newly checked preset, the region
 // change, DEFAULT, CANCEL and the change test, and the product rules.
-#include "app/CDialogMessageBox.h"
+#include "appservices/CDialogMessageBox.h"
 #include "app/CUpdaterDlg.h"
-#include "app/WizardPage.h"
+#include "appservices/WizardPage.h"
 #include "platform/ui/MessageLoop.h"
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"

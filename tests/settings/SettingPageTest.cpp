@@ -2,9 +2,9 @@
 // or the grid per product and firmware, texts in the current language, the
 // busy state, radio states and clicks, DEFAULT, CANCEL and the change test,
 // the row placement and the help boxes.
-#include "app/CDialogMessageBox.h"
+#include "appservices/CDialogMessageBox.h"
 #include "app/CUpdaterDlg.h"
-#include "app/WizardPage.h"
+#include "appservices/WizardPage.h"
 #include "grid/CCellComboBox.h"
 #include "grid/GridTypes.h"
 #include "platform/core/ShellOpen.h"

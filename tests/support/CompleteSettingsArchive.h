@@ -4,7 +4,7 @@
 // which overwrite those values when read.
 #pragma once
 
-#include "firmware/SettingsArchive.h"
+#include "flashing/SettingsArchive.h"
 
 #include <string>
 

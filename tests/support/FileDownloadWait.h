@@ -3,7 +3,7 @@
 // taken the download's end, and then once more for what that end posted.
 #pragma once
 
-#include "firmware/UpdateJob.h"
+#include "flashing/UpdateJob.h"
 #include "platform/ui/MessageLoop.h"
 
 #include <chrono>

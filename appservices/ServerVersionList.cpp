@@ -1,7 +1,7 @@
-#include "app/ServerVersionList.h"
+#include "appservices/ServerVersionList.h"
 
-#include "app/HttpDownload.h"
-#include "app/ServerAccess.h"
+#include "appservices/HttpDownload.h"
+#include "appservices/ServerAccess.h"
 #include "model/FirmwareVersion.h"
 
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "app/HttpDownload.h"
+#include "appservices/HttpDownload.h"
 
 #include "platform/core/CFile.h"
 #include "platform/core/FileReplacement.h"

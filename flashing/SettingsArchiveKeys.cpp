@@ -1,4 +1,4 @@
-#include "firmware/SettingsArchiveKeys.h"
+#include "flashing/SettingsArchiveKeys.h"
 
 namespace
 {

@@ -3,7 +3,7 @@
 // the copy of exactly the held values onto another record.
 #pragma once
 
-#include "firmware/SettingsArchive.h"
+#include "flashing/SettingsArchive.h"
 #include "model/DeviceSettings.h"
 
 #include <array>

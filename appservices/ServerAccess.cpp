@@ -1,4 +1,4 @@
-#include "app/ServerAccess.h"
+#include "appservices/ServerAccess.h"
 
 #include "platform/core/TimeZone.h"
 

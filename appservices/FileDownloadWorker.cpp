@@ -1,6 +1,6 @@
-#include "app/FileDownloadWorker.h"
+#include "appservices/FileDownloadWorker.h"
 
-#include "app/HttpDownload.h"
+#include "appservices/HttpDownload.h"
 #include "platform/core/Thread.h"
 #include "platform/ui/CWnd.h"
 

@@ -1,4 +1,4 @@
-#include "firmware/SettingsArchive.h"
+#include "flashing/SettingsArchive.h"
 
 #include "model/ProductTables.h"
 #include "platform/core/ProgramFolder.h"

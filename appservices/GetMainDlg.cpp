@@ -1,4 +1,4 @@
-#include "app/GetMainDlg.h"
+#include "appservices/GetMainDlg.h"
 
 #include "app/CUpdaterDlg.h"
 #include "platform/ui/Cursor.h"

@@ -1,4 +1,4 @@
-#include "firmware/UpdateJob.h"
+#include "flashing/UpdateJob.h"
 
 #include "platform/core/CSingleLock.h"
 

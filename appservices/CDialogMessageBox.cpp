@@ -1,4 +1,4 @@
-#include "app/CDialogMessageBox.h"
+#include "appservices/CDialogMessageBox.h"
 
 #include "app/CUpdaterDlg.h"
 #include "platform/core/Clock.h"

@@ -1,4 +1,4 @@
-#include "app/FileDialogFolder.h"
+#include "appservices/FileDialogFolder.h"
 
 #include "platform/core/ProgramFolder.h"
 
