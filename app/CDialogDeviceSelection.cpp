@@ -1,10 +1,10 @@
 #include "app/CDialogDeviceSelection.h"
 
-#include "appservices/CDialogMessageBox.h"
 #include "app/CUpdaterDlg.h"
+#include "app/ManagerUpdateCheck.h"
+#include "appservices/CDialogMessageBox.h"
 #include "appservices/FileDialogFolder.h"
 #include "appservices/GetMainDlg.h"
-#include "app/ManagerUpdateCheck.h"
 #include "model/ProductTables.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/CFileDialog.h"
@@ -17,6 +17,12 @@ namespace
 constexpr int kTargetProduct = 0x4D10;
 constexpr int kTargetTwin = 0x4010;
 constexpr int kModelCaptionHeight = 20;
+
+// The welcome page sits beside the main window and drives its buttons too.
+CUpdaterDlg* MainWindowOf(const CWnd* page)
+{
+    return dynamic_cast<CUpdaterDlg*>(GetMainDlg(page));
+}
 
 // clang-format off
 // The model buttons in template order and the product family each stands for.
@@ -79,7 +85,7 @@ void CDialogDeviceSelection::SetUpdateCheckEnabled(BOOL enabled)
 
 void CDialogDeviceSelection::OnShowPage()
 {
-    CUpdaterDlg* main = GetMainDlg(this);
+    CUpdaterDlg* main = MainWindowOf(this);
     if (!main)
         return;
     main->m_progressPercent = -1;
@@ -99,7 +105,7 @@ void CDialogDeviceSelection::RefreshPage()
     SetRedraw(FALSE);
     if (m_highlightedModel == kTargetTwin)
         m_highlightedModel = kTargetProduct;
-    CUpdaterDlg* main = GetMainDlg(this);
+    CUpdaterDlg* main = MainWindowOf(this);
     BOOL downloading = main && main->m_busy && main->m_progressPercent >= 0;
     m_startButton.ShowWindow(downloading ? SW_HIDE : SW_SHOW);
     for (CButton& button : m_modelButtons)
@@ -110,7 +116,7 @@ void CDialogDeviceSelection::RefreshPage()
 
 void CDialogDeviceSelection::OnBnClickedStart()
 {
-    CUpdaterDlg* main = GetMainDlg(this);
+    CUpdaterDlg* main = MainWindowOf(this);
     if (!main)
         return;
     main->m_productId = kTargetProduct;
@@ -129,25 +135,25 @@ void CDialogDeviceSelection::OnModelButton(UINT id)
 
 CString CDialogDeviceSelection::GetTextDownloadingUpdateFile() const
 {
-    CUpdaterDlg* main = GetMainDlg(this);
+    CUpdaterDlg* main = MainWindowOf(this);
     return ::GetTextDownloadingUpdateFile(main ? main->m_uiLanguage : UI_LANG_ENGLISH);
 }
 
 CString CDialogDeviceSelection::GetTextManagerUpdateFilter() const
 {
-    CUpdaterDlg* main = GetMainDlg(this);
+    CUpdaterDlg* main = MainWindowOf(this);
     return ::GetTextManagerUpdateFilter(main ? main->m_uiLanguage : UI_LANG_ENGLISH);
 }
 
 CString CDialogDeviceSelection::GetTextNewerManagerAvailable(int major, int minor, int build) const
 {
-    CUpdaterDlg* main = GetMainDlg(this);
+    CUpdaterDlg* main = MainWindowOf(this);
     return ::GetTextNewerManagerAvailable(major, minor, build, main ? main->m_uiLanguage : UI_LANG_ENGLISH);
 }
 
 void CDialogDeviceSelection::OnTimer(UINT_PTR id)
 {
-    CUpdaterDlg* main = GetMainDlg(this);
+    CUpdaterDlg* main = MainWindowOf(this);
     if (id == WELCOME_TIMER_UPDATE_CHECK)
     {
         KillTimer(id);
@@ -251,7 +257,7 @@ void CDialogDeviceSelection::FinishDownload(CUpdaterDlg& main, ManagerDownloadSt
 
 HBRUSH CDialogDeviceSelection::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
 {
-    CUpdaterDlg* main = GetMainDlg(this);
+    CUpdaterDlg* main = MainWindowOf(this);
     BOOL ownBackground = wnd == this || ModelButtonIndex(wnd ? wnd->GetDlgCtrlID() : 0) >= 0;
     if (!main || !ownBackground)
         return CDialog::OnCtlColor(dc, wnd, ctlColor);

@@ -50,7 +50,7 @@ BEGIN_MESSAGE_MAP(CUpdaterDlg, CDialog)
 END_MESSAGE_MAP()
 // clang-format on
 
-CUpdaterDlg::CUpdaterDlg() : CDialog(IDD_UPDATER_DIALOG)
+CUpdaterDlg::CUpdaterDlg() : FirmwarePageHost(IDD_UPDATER_DIALOG)
 {
     for (int i = 0; i < 51; ++i)
         m_skinBitmaps[i].LoadBitmap(g_skinBitmapIds[i]);
@@ -256,4 +256,39 @@ void CUpdaterDlg::OnTimer(UINT_PTR id)
         ShowWelcomePage();
     }
     CDialog::OnTimer(id);
+}
+
+void CUpdaterDlg::StartDfuUpdate()
+{
+    m_updatePage.StartDfuUpdate();
+}
+
+CDialogFirmwareUpdate& CUpdaterDlg::UpdatePage()
+{
+    return m_updatePage;
+}
+
+CDialogFirmwareRestore& CUpdaterDlg::RestorePage()
+{
+    return m_restorePage;
+}
+
+BOOL CUpdaterDlg::RecognitionRecordNotWritten() const
+{
+    return m_recognitionPage.m_recordNotWritten;
+}
+
+CStatic& CUpdaterDlg::StatusTextControl()
+{
+    return m_statusText;
+}
+
+CButton& CUpdaterDlg::ActionButton()
+{
+    return m_actionButton;
+}
+
+CListBox& CUpdaterDlg::SubPageList()
+{
+    return m_subPageList;
 }

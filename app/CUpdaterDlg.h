@@ -1,6 +1,7 @@
 // The main window: a captionless skinned frame that owns the seven pages and
-// everything that lives as long as the program runs. Every page and worker
-// reaches it and reads or writes its fields directly.
+// everything that lives as long as the program runs. The pages and workers
+// reach it through FirmwarePageHost and MainWindowHost, which hold the state
+// they read and write.
 #pragma once
 
 #include "app/CDialogDeviceSelection.h"
@@ -9,13 +10,11 @@
 #include "device/CDialogDeviceRecognition.h"
 #include "firmware/CDialogFirmwareRestore.h"
 #include "firmware/CDialogFirmwareUpdate.h"
-#include "flashing/WorkerContext.h"
+#include "firmware/FirmwarePageHost.h"
 #include "model/DeviceSettings.h"
 #include "platform/dfu/DFUEngine.h"
 #include "platform/ui/CBitmap.h"
-#include "platform/ui/CBrush.h"
 #include "platform/ui/CButton.h"
-#include "platform/ui/CDialog.h"
 #include "platform/ui/CFont.h"
 #include "platform/ui/CListBox.h"
 #include "platform/ui/CProgressCtrl.h"
@@ -26,51 +25,17 @@
 #include "settings/CDialogDeviceSettingSpeedDial.h"
 #include "text/UiLanguage.h"
 
-#include <atomic>
 #include <memory>
 
 class CDialogLanguageManager;
 
-class CUpdaterDlg : public CDialog, public DFUEngine::Callback
+class CUpdaterDlg : public FirmwarePageHost, public DFUEngine::Callback
 {
 public:
     CUpdaterDlg();
     ~CUpdaterDlg() override;
 
-    // State (defaults are those of the state reset at start-up)
-    int m_page = PAGE_NONE;
-    BOOL m_deviceRecognized = FALSE;
-    HANDLE m_hidHandle = nullptr;
-    HANDLE m_hidHandle2 = nullptr;
-    int m_subPageCount = 0;
-    int m_subPageKinds[3] = {0, 0, 0};
-    int m_subPageIndex = 0;
-    BOOL m_subPageListOpen = FALSE;
-    int m_productId = 0;
-    int m_deviceVariantA = 0;
-    int m_deviceVariantB = 0;
-    int m_deviceVariantLevel = 0;
-    int m_deviceMode = 0;
-    BOOL m_holdNextConfirm = FALSE;
-    std::atomic<BOOL> m_workerWaitsForOk{FALSE}; // set by flashing workers, cleared by the message box
-    CString m_managerVersionText;
-    int m_uiLanguage = UI_LANG_ENGLISH;
-    BOOL m_applyToFirmwareLanguage = TRUE;
-    CString m_firmwareLanguage;
-    CString m_statusTexts[UI_LANG_COUNT];
-    CString m_currentPath;
-    int m_deviceStatusWord = 0;
-    BOOL m_busy = FALSE;
-    BOOL m_statusIsNormal = TRUE;
-    int m_progressPercent = -1;
-    DeviceSettings m_deviceSettings;
-
     // Skin
-    CBrush m_backgroundBrush;
-    CBrush m_pageButtonBrush;
-    CBrush m_accentBrush;
-    CBrush m_statusBrush;
-    CBrush m_alertBrush;
     CBitmap m_skinBitmaps[51];
     CBitmap m_languageBitmaps[UI_LANG_COUNT];
 
@@ -109,15 +74,11 @@ public:
     CDialogDeviceSettingSecond m_settingSecondPage;
     CDialogDeviceSettingSpeedDial m_speedDialPage;
 
-    // What a flashing worker reads of this window and the update page; filled
-    // by CDialogFirmwareUpdate::BeginFlashing before each run.
-    WorkerContext m_workerContext;
-
     CToolTipCtrl m_toolTip;
     HICON m_hIcon = nullptr;
 
-    void CloseHidHandles();
-    void ResetHidHandles();
+    void CloseHidHandles() override;
+    void ResetHidHandles() override;
     // 0 while busy or while the sub-page list is open; otherwise closes the
     // HID handles and keeps the configuration.
     int SaveConfiguration();
@@ -129,36 +90,37 @@ public:
     // being left, and falls back to page 1 without a target product and to
     // page 2 without a recognised device. refreshStatus TRUE fills the status
     // line with the page's ready text.
-    void GoToPage(int page);
-    void ShowWelcomePage();
+    void GoToPage(int page) override;
+    void ShowWelcomePage() override;
     // returnPage: 0 waits for NEXT; 3..7 recognises at once and shows that
     // page on success; 100 + n shows page n. recordToWrite (or NULL) is
     // written to the device by the recognition.
-    void ShowRecognitionPage(BOOL refreshStatus, const DeviceSettings* recordToWrite, int returnPage);
-    void ShowFirmwareUpdatePage(BOOL refreshStatus);
-    void ShowFirmwareRestorePage(BOOL refreshStatus);
-    void ShowDeviceSettingPage(BOOL refreshStatus);
-    void ShowDeviceSettingSecondPage(BOOL refreshStatus);
-    void ShowSpeedDialPage(BOOL refreshStatus);
+    void ShowRecognitionPage(BOOL refreshStatus, const DeviceSettings* recordToWrite,
+                             int returnPage) override;
+    void ShowFirmwareUpdatePage(BOOL refreshStatus) override;
+    void ShowFirmwareRestorePage(BOOL refreshStatus) override;
+    void ShowDeviceSettingPage(BOOL refreshStatus) override;
+    void ShowDeviceSettingSecondPage(BOOL refreshStatus) override;
+    void ShowSpeedDialPage(BOOL refreshStatus) override;
     void ShowCurrentPage();
     // Puts a picture of the current page into the page area, so its look
     // stays while the page hides behind the open sub-page list.
     void FreezePageArea();
     void ResetSubPages();
     // Index in m_subPageKinds of setting page 5, 6 or 7; -1 when absent.
-    int FindSubPageIndex(int page) const;
+    int FindSubPageIndex(int page) const override;
 
     // Status line, kept in every UI language.
-    void SetStatusText(CString text, int language);
-    CString GetStatusText() const;
-    void ShowStatusText(CString text, BOOL isError);
+    void SetStatusText(CString text, int language) override;
+    CString GetStatusText() const override;
+    void ShowStatusText(CString text, BOOL isError) override;
     CString SetReadyStatusTexts();
-    CString SetBusyStatusTexts();
+    CString SetBusyStatusTexts() override;
     void RefreshStatus();
     void RedisplayStatusText();
 
     // The frame around the page.
-    void UpdateControls();
+    void UpdateControls() override;
     void UpdatePageButtons();
     void UpdateHeader();
     void SetToolTipTexts();
@@ -181,15 +143,24 @@ public:
     CString GetTextOnlineHelp() const;
     CString GetTextDiagnosticLog() const;
     CString GetTextClose() const;
-    CString GetTextPressAndHoldButton() const;
-    CString& GetTextPressAndHoldButton(CString& out) const;
-    CString GetTextPressAndHoldTwoButtons() const;
-    CString& GetTextPressAndHoldTwoButtons(CString& out) const;
-    CString GetTextBackupFileFailed() const;
-    CString& GetTextBackupFileFailed(CString& out) const;
+    CString GetTextPressAndHoldButton() const override;
+    CString& GetTextPressAndHoldButton(CString& out) const override;
+    CString GetTextPressAndHoldTwoButtons() const override;
+    CString& GetTextPressAndHoldTwoButtons(CString& out) const override;
+    CString GetTextBackupFileFailed() const override;
+    CString& GetTextBackupFileFailed(CString& out) const override;
 
     // TRUE when a recognised id counts as the selected product.
     BOOL IsTargetProductId(int id) const;
+
+    // What the firmware pages and the message box reach of the pages and the frame.
+    void StartDfuUpdate() override;
+    CDialogFirmwareUpdate& UpdatePage() override;
+    CDialogFirmwareRestore& RestorePage() override;
+    BOOL RecognitionRecordNotWritten() const override;
+    CStatic& StatusTextControl() override;
+    CButton& ActionButton() override;
+    CListBox& SubPageList() override;
     // The bitmap resource of the recognised device's header picture.
     int GetDevicePictureId();
 

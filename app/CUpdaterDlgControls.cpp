@@ -4,11 +4,12 @@
 #include "app/CUpdaterDlg.h"
 
 #include "app/CDialogLanguageManager.h"
-#include "appservices/CDialogMessageBox.h"
 #include "app/UiLanguageLocale.h"
+#include "appservices/CDialogMessageBox.h"
 
 #include "model/ProductTables.h"
 #include "res/ResourceIds.h"
+#include "text/SettingSubPageNames.h"
 #include "text/StatusTexts.h"
 #include "text/TextArrays.h"
 #include "text/TextFunctions.h"

@@ -8,6 +8,7 @@
 #include "platform/ui/CDC.h"
 #include "platform/ui/WindowImage.h"
 #include "res/ResourceIds.h"
+#include "text/SettingSubPageNames.h"
 #include "text/TextFunctions.h"
 
 namespace

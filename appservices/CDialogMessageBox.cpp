@@ -1,6 +1,6 @@
 #include "appservices/CDialogMessageBox.h"
 
-#include "app/CUpdaterDlg.h"
+#include "appservices/MainWindowHost.h"
 #include "platform/core/Clock.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/MessageLoop.h"
@@ -105,12 +105,12 @@ void CDialogMessageBox::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, IDC_MESSAGE_THIRD, m_thirdButton);
 }
 
-CUpdaterDlg* CDialogMessageBox::Owner() const
+MainWindowHost* CDialogMessageBox::Owner() const
 {
     CWnd* owner = GetParent();
     if (owner && m_ownerIsGrandparent)
         owner = owner->GetParent();
-    return dynamic_cast<CUpdaterDlg*>(owner);
+    return dynamic_cast<MainWindowHost*>(owner);
 }
 
 void CDialogMessageBox::SetUpButton(CButton& button, BOOL hasCaption, const CString& caption)
@@ -164,7 +164,7 @@ void CDialogMessageBox::LayOut()
     m_thirdButton.MoveWindow(w - 366, h - 44, 115, 24);
 }
 
-void CDialogMessageBox::HoldBeforeConfirm(CUpdaterDlg& owner)
+void CDialogMessageBox::HoldBeforeConfirm(MainWindowHost& owner)
 {
     owner.m_holdNextConfirm = FALSE;
     m_okButton.EnableWindow(FALSE);
@@ -181,7 +181,7 @@ void CDialogMessageBox::OnOK()
     // Enter while OK is held is the same press again.
     if (!m_hasOkButton || m_holding)
         return;
-    CUpdaterDlg* owner = Owner();
+    MainWindowHost* owner = Owner();
     if (owner && owner->m_productId == kHoldProduct && owner->m_holdNextConfirm == 1)
         HoldBeforeConfirm(*owner);
     if (owner && owner->m_workerWaitsForOk == 1)
@@ -189,7 +189,7 @@ void CDialogMessageBox::OnOK()
         // The worker thread polling the flag continues.
         owner->m_workerWaitsForOk = FALSE;
         if (!IsWorkerFamilyProduct(owner->m_productId))
-            owner->m_updatePage.StartDfuUpdate();
+            owner->StartDfuUpdate();
     }
     EndDialog(IDOK);
 }
@@ -203,7 +203,7 @@ void CDialogMessageBox::OnCancel()
 
 HBRUSH CDialogMessageBox::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
 {
-    CUpdaterDlg* owner = Owner();
+    MainWindowHost* owner = Owner();
     if (!owner)
         return CDialog::OnCtlColor(dc, wnd, ctlColor);
     dc->SetBkMode(TRANSPARENT);
@@ -212,7 +212,7 @@ HBRUSH CDialogMessageBox::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
 
 BOOL CDialogMessageBox::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message)
 {
-    CUpdaterDlg* owner = Owner();
+    MainWindowHost* owner = Owner();
     if (!owner || !owner->m_busy)
         return CDialog::OnSetCursor(wnd, hitTest, message);
     SetCursor(LoadStandardCursor(IDC_WAIT));

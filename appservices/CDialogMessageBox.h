@@ -11,7 +11,7 @@
 #include "platform/ui/CFont.h"
 #include "platform/ui/CStatic.h"
 
-class CUpdaterDlg;
+class MainWindowHost;
 
 class CDialogMessageBox : public CDialog
 {
@@ -61,11 +61,11 @@ protected:
 
 private:
     // The main window this box reads and writes, or null when it has none.
-    CUpdaterDlg* Owner() const;
+    MainWindowHost* Owner() const;
     void SetUpButton(CButton& button, BOOL hasCaption, const CString& caption);
     void LayOut();
     // Holds OK for 10 s while messages keep being dispatched.
-    void HoldBeforeConfirm(CUpdaterDlg& owner);
+    void HoldBeforeConfirm(MainWindowHost& owner);
 
     CFont m_boldFont;
     CBitmap m_pictureBitmap;

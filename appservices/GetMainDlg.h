@@ -4,10 +4,10 @@
 
 #include "platform/ui/CWnd.h"
 
-class CUpdaterDlg;
+class MainWindowHost;
 
 // Null when the page does not sit in the main window's page area.
-CUpdaterDlg* GetMainDlg(const CWnd* page);
+MainWindowHost* GetMainDlg(const CWnd* page);
 // The pages' shared WM_SETCURSOR rule: while the main window is busy the
 // cursor is the wait cursor and the message counts as handled (TRUE).
 BOOL SetPageBusyCursor(const CWnd* page);

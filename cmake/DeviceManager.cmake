@@ -30,9 +30,9 @@ function(dm_link_existing target scope)
   endforeach()
 endfunction()
 
-# The libraries of the system and its platform layer, lowest first.
-set(DM_ALL_LIBRARIES platform_core platform_ui platform_net platform_usb platform_dfu platform_serial
-    res model text appservices device grid settings gridrows gridrules flashing firmware archiveviews app CACHE INTERNAL "")
+# The libraries of the system and its platform layer, lowest layer first.
+set(DM_ALL_LIBRARIES platform_core platform_ui platform_net platform_usb platform_serial platform_dfu
+    model text res appservices device grid flashing gridrows gridrules settings archiveviews firmware app CACHE INTERNAL "")
 
 # The serial flash loader's folder, under the install prefix and in the same
 # way under the build folder: the program finds it from its own folder

@@ -1,7 +1,7 @@
 #include "device/CDialogDeviceRecognition.h"
 
-#include "app/CUpdaterDlg.h"
 #include "appservices/GetMainDlg.h"
+#include "appservices/MainWindowHost.h"
 #include "device/DeviceStateQueries.h"
 #include "platform/ui/CDataExchange.h"
 #include "res/ResourceIds.h"
@@ -46,14 +46,14 @@ BOOL CDialogDeviceRecognition::OnInitDialog()
 
 int CDialogDeviceRecognition::Language() const
 {
-    CUpdaterDlg* main = GetMainDlg(this);
+    MainWindowHost* main = GetMainDlg(this);
     return main ? main->m_uiLanguage : UI_LANG_ENGLISH;
 }
 
 void CDialogDeviceRecognition::ResetPage(int mode)
 {
     m_pageMode = mode;
-    if (CUpdaterDlg* main = GetMainDlg(this))
+    if (MainWindowHost* main = GetMainDlg(this))
         main->m_progressPercent = -1;
     ResetView();
 }
@@ -72,7 +72,7 @@ void CDialogDeviceRecognition::ResetView()
 
 int CDialogDeviceRecognition::QueryVariantCode()
 {
-    CUpdaterDlg* main = GetMainDlg(this);
+    MainWindowHost* main = GetMainDlg(this);
     return main ? ::QueryVariantCode(main->m_hidHandle) : 0;
 }
 
@@ -118,7 +118,7 @@ CString CDialogDeviceRecognition::GetTextOtherDeviceRecognized() const
 
 HBRUSH CDialogDeviceRecognition::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
 {
-    CUpdaterDlg* main = GetMainDlg(this);
+    MainWindowHost* main = GetMainDlg(this);
     int id = wnd ? wnd->GetDlgCtrlID() : 0;
     bool pageColoured = ctlColor == CTLCOLOR_DLG || id == IDC_RECOGNITION_INSTRUCTIONS ||
                         id == IDC_RECOGNITION_NOTICE || id == IDC_RECOGNITION_EDIT ||

@@ -11,7 +11,7 @@
 #include "platform/ui/CStatic.h"
 #include "platform/ui/CWebBrowser.h"
 
-class CUpdaterDlg;
+class MainWindowHost;
 class DeviceSettings;
 
 class CDialogDeviceRecognition : public CDialog
@@ -66,15 +66,15 @@ private:
     int Language() const;
 
     // The outcome of a run (CDialogDeviceRecognitionRun.cpp).
-    void ShowRecognized(CUpdaterDlg& main, int result);
-    void ShowReturnPage(CUpdaterDlg& main, int page);
-    void ShowFailure(CUpdaterDlg& main, int result, BOOL announce);
-    void ShowActivated(CUpdaterDlg& main);
-    void ShowCountMismatch(CUpdaterDlg& main, int result);
-    void ShowOtherDevice(CUpdaterDlg& main);
+    void ShowRecognized(MainWindowHost& main, int result);
+    void ShowReturnPage(MainWindowHost& main, int page);
+    void ShowFailure(MainWindowHost& main, int result, BOOL announce);
+    void ShowActivated(MainWindowHost& main);
+    void ShowCountMismatch(MainWindowHost& main, int result);
+    void ShowOtherDevice(MainWindowHost& main);
     // The alert box with SEND Email and OK; SEND Email opens a mail to technical support.
-    void AskToMailSupport(CUpdaterDlg& main, const CString& text);
-    INT_PTR ShowMessageBox(CUpdaterDlg& main, const CString& text, int iconKind, BOOL withSendEmail,
+    void AskToMailSupport(MainWindowHost& main, const CString& text);
+    INT_PTR ShowMessageBox(MainWindowHost& main, const CString& text, int iconKind, BOOL withSendEmail,
                            SIZE size);
 
     int m_pageMode = 0;

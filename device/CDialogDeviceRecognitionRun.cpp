@@ -2,8 +2,8 @@
 // the road, the road, and what the result shows (status line, page change or
 // message box).
 #include "appservices/CDialogMessageBox.h"
-#include "app/CUpdaterDlg.h"
 #include "appservices/GetMainDlg.h"
+#include "appservices/MainWindowHost.h"
 #include "device/CDialogDeviceRecognition.h"
 #include "device/DfuRecognition.h"
 #include "device/HidDeviceLookup.h"
@@ -48,7 +48,7 @@ template <size_t N> bool Lists(const int (&list)[N], int productId)
 // The product left in the main window from before the run: asks its open
 // interface command 0x12 and, when the answer does not fit the product's list,
 // forgets the product and its handles, so that the library road takes over.
-void CheckLeftoverProduct(CUpdaterDlg& main, BOOL& useLibrary)
+void CheckLeftoverProduct(MainWindowHost& main, BOOL& useLibrary)
 {
     bool listA = Lists(kLeftoverListA, main.m_productId);
     if (!listA && !Lists(kLeftoverListB, main.m_productId))
@@ -67,7 +67,7 @@ void CheckLeftoverProduct(CUpdaterDlg& main, BOOL& useLibrary)
 }
 
 // Builds the status text of every language, then shows the current one.
-template <class Builder> void SetStatusTexts(CUpdaterDlg& main, BOOL isError, Builder build)
+template <class Builder> void SetStatusTexts(MainWindowHost& main, BOOL isError, Builder build)
 {
     for (int language = 0; language < UI_LANG_COUNT; ++language)
         main.SetStatusText(build(language), language);
@@ -76,7 +76,7 @@ template <class Builder> void SetStatusTexts(CUpdaterDlg& main, BOOL isError, Bu
 
 // The failure text of the page (the recognition page, also once the WELCOME
 // page has replaced it), then the reason, joined by the format.
-template <class Reason> void SetFailureStatusTexts(CUpdaterDlg& main, const char* format, Reason reason)
+template <class Reason> void SetFailureStatusTexts(MainWindowHost& main, const char* format, Reason reason)
 {
     int page = PAGE_RECOGNITION;
     int statusWord = main.m_deviceStatusWord;
@@ -90,7 +90,7 @@ template <class Reason> void SetFailureStatusTexts(CUpdaterDlg& main, const char
 
 int CDialogDeviceRecognition::RecognizeDevice(const DeviceSettings* recordToWrite, BOOL announce)
 {
-    CUpdaterDlg* main = GetMainDlg(this);
+    MainWindowHost* main = GetMainDlg(this);
     if (!main)
         return RECOGNITION_NOTHING_FOUND;
     main->ShowStatusText(main->SetBusyStatusTexts(), FALSE);
@@ -128,7 +128,7 @@ int CDialogDeviceRecognition::RecognizeDevice(const DeviceSettings* recordToWrit
     return result;
 }
 
-void CDialogDeviceRecognition::ShowRecognized(CUpdaterDlg& main, int result)
+void CDialogDeviceRecognition::ShowRecognized(MainWindowHost& main, int result)
 {
     int statusWord = main.m_deviceStatusWord;
     int returnPage = m_returnPage;
@@ -160,7 +160,7 @@ void CDialogDeviceRecognition::ShowRecognized(CUpdaterDlg& main, int result)
     main.ShowStatusText(main.GetStatusText(), statusWord >= kManagementModeStatus);
 }
 
-void CDialogDeviceRecognition::ShowReturnPage(CUpdaterDlg& main, int page)
+void CDialogDeviceRecognition::ShowReturnPage(MainWindowHost& main, int page)
 {
     switch (page)
     {
@@ -179,7 +179,7 @@ void CDialogDeviceRecognition::ShowReturnPage(CUpdaterDlg& main, int page)
     }
 }
 
-void CDialogDeviceRecognition::ShowFailure(CUpdaterDlg& main, int result, BOOL announce)
+void CDialogDeviceRecognition::ShowFailure(MainWindowHost& main, int result, BOOL announce)
 {
     switch (result)
     {
@@ -207,7 +207,7 @@ void CDialogDeviceRecognition::ShowFailure(CUpdaterDlg& main, int result, BOOL a
     }
 }
 
-void CDialogDeviceRecognition::ShowActivated(CUpdaterDlg& main)
+void CDialogDeviceRecognition::ShowActivated(MainWindowHost& main)
 {
     SetStatusTexts(main, FALSE,
                    [](int language)
@@ -220,7 +220,7 @@ void CDialogDeviceRecognition::ShowActivated(CUpdaterDlg& main)
     ShowMessageBox(main, text, 0, FALSE, CSize(550, 290));
 }
 
-void CDialogDeviceRecognition::ShowCountMismatch(CUpdaterDlg& main, int result)
+void CDialogDeviceRecognition::ShowCountMismatch(MainWindowHost& main, int result)
 {
     BOOL obtained = result == RECOGNITION_FEWER_OBTAINED || result == RECOGNITION_MORE_OBTAINED;
     AskToMailSupport(main, GetTextUsbInterfaceCountMismatch(obtained, result));
@@ -230,7 +230,7 @@ void CDialogDeviceRecognition::ShowCountMismatch(CUpdaterDlg& main, int result)
                           { return GetTextUsbInterfacesLessOrMore(result, language); });
 }
 
-void CDialogDeviceRecognition::ShowOtherDevice(CUpdaterDlg& main)
+void CDialogDeviceRecognition::ShowOtherDevice(MainWindowHost& main)
 {
     CString name;
     GetProductName(name, main.m_productId, FALSE);
@@ -238,13 +238,13 @@ void CDialogDeviceRecognition::ShowOtherDevice(CUpdaterDlg& main)
     main.ShowWelcomePage();
 }
 
-void CDialogDeviceRecognition::AskToMailSupport(CUpdaterDlg& main, const CString& text)
+void CDialogDeviceRecognition::AskToMailSupport(MainWindowHost& main, const CString& text)
 {
     if (ShowMessageBox(main, text, 1, TRUE, CSize(520, 180)) == IDCANCEL)
         ShellOpen("mailto:" + GetTechnicalSupportEmailAddress());
 }
 
-INT_PTR CDialogDeviceRecognition::ShowMessageBox(CUpdaterDlg& main, const CString& text, int iconKind,
+INT_PTR CDialogDeviceRecognition::ShowMessageBox(MainWindowHost& main, const CString& text, int iconKind,
                                                  BOOL withSendEmail, SIZE size)
 {
     int language = main.m_uiLanguage;

@@ -1,14 +1,15 @@
 #include "firmware/CDialogFirmwareRestore.h"
 
-#include "app/CUpdaterDlg.h"
 #include "appservices/GetMainDlg.h"
 #include "archiveviews/ArchiveSummary.h"
 #include "archiveviews/ArchivedSettingsInputs.h"
 #include "archiveviews/ArchivedSettingsList.h"
 #include "archiveviews/ArchivedSettingsListTarget.h"
+#include "firmware/FirmwarePageHost.h"
 #include "firmware/SettingsArchiveReader.h"
 #include "model/ProductTables.h"
 #include "model/SettingSubPageKind.h"
+#include "platform/ui/CListBox.h"
 #include "res/FirmwareRestoreIds.h"
 #include "res/ResourceIds.h"
 #include "text/LanguageNames.h"
@@ -120,9 +121,9 @@ END_MESSAGE_MAP()
 
 CDialogFirmwareRestore::CDialogFirmwareRestore() : CDialog(IDD_FIRMWARE_RESTORE) {}
 
-CUpdaterDlg& CDialogFirmwareRestore::Main() const
+FirmwarePageHost& CDialogFirmwareRestore::Main() const
 {
-    return *GetMainDlg(this);
+    return *GetFirmwarePageHost(this);
 }
 
 int CDialogFirmwareRestore::SelectedSubPageKind() const
@@ -186,7 +187,7 @@ void CDialogFirmwareRestore::SetListColumnWidths()
 
 CString& CDialogFirmwareRestore::GetTitleText(CString& out) const
 {
-    const CUpdaterDlg* main = GetMainDlg(this);
+    const FirmwarePageHost* main = GetFirmwarePageHost(this);
     out = g_restoreTitles[SelectTextLanguage(main ? main->m_uiLanguage : UI_LANG_ENGLISH)];
     return out;
 }
@@ -222,7 +223,7 @@ void CDialogFirmwareRestore::HideArchiveControls()
 
 void CDialogFirmwareRestore::EnterPage(BOOL refreshStatus)
 {
-    CUpdaterDlg& main = Main();
+    FirmwarePageHost& main = Main();
     m_archiveRead = FALSE;
     m_refreshStatus = refreshStatus;
     main.m_progressPercent = -1;
@@ -239,7 +240,7 @@ void CDialogFirmwareRestore::EnterPage(BOOL refreshStatus)
 
 void CDialogFirmwareRestore::ShowArchiveSummary()
 {
-    const CUpdaterDlg& main = Main();
+    const FirmwarePageHost& main = Main();
     PageSummaryTarget target(*this, m_writtenRows);
     CString title;
     ::ShowArchiveSummary(target, {main.m_productId, main.m_uiLanguage, m_archivedSettings,
@@ -248,7 +249,7 @@ void CDialogFirmwareRestore::ShowArchiveSummary()
 
 void CDialogFirmwareRestore::ShowSpeedDialRows()
 {
-    const CUpdaterDlg& main = Main();
+    const FirmwarePageHost& main = Main();
     PageSummaryTarget target(*this, m_writtenRows);
     CString title;
     ::ShowSpeedDialRows(target, {main.m_productId, main.m_uiLanguage, m_archivedSettings,
@@ -257,7 +258,7 @@ void CDialogFirmwareRestore::ShowSpeedDialRows()
 
 void CDialogFirmwareRestore::FillArchivedSettingsList()
 {
-    const CUpdaterDlg& main = Main();
+    const FirmwarePageHost& main = Main();
     PageListTarget target(*this);
     ::FillArchivedSettingsList({.archivedSettings = m_archivedSettings,
                                 .productId = main.m_productId,
@@ -285,7 +286,7 @@ void CDialogFirmwareRestore::UpdateControls()
 {
     if (!m_archiveRead)
         return HideArchiveControls();
-    const CUpdaterDlg& main = Main();
+    const FirmwarePageHost& main = Main();
     SetRedraw(FALSE);
     m_writtenRows = 0;
     ShowArchiveSummary();
@@ -359,14 +360,14 @@ void CDialogFirmwareRestore::HideUnwrittenRows()
 HBRUSH CDialogFirmwareRestore::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
 {
     HBRUSH brush = CDialog::OnCtlColor(dc, wnd, ctlColor);
-    CUpdaterDlg* main = GetMainDlg(this);
+    FirmwarePageHost* main = GetFirmwarePageHost(this);
     if (!main)
         return brush;
     dc->SetBkMode(TRANSPARENT);
     if (wnd && wnd->GetDlgCtrlID() == IDC_RESTORE_TITLE)
         dc->SetTextColor(kTitleColour);
     if (main->m_subPageListOpen)
-        main->m_subPageList.SetFocus();
+        main->SubPageList().SetFocus();
     return main->m_backgroundBrush;
 }
 

@@ -16,7 +16,7 @@
 #include "platform/ui/CFont.h"
 #include "platform/ui/CStatic.h"
 
-class CUpdaterDlg;
+class FirmwarePageHost;
 
 // Ends a backup download: wParam the download's number; lParam 0.
 constexpr UINT WM_APP_RESTORE_DOWNLOAD_DONE = WM_USER + 1000;
@@ -119,7 +119,7 @@ protected:
     LRESULT OnDownloadDone(WPARAM number, LPARAM lParam);
 
 private:
-    CUpdaterDlg& Main() const;
+    FirmwarePageHost& Main() const;
     // The kind of the archived sub-page shown. A product without archived
     // sub-pages shows its basic view, for the summary, the list and the
     // product rules alike.

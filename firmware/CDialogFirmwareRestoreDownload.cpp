@@ -2,9 +2,10 @@
 // thread into the IMG folder, then flashed through the update page.
 #include "firmware/CDialogFirmwareRestore.h"
 
-#include "app/CUpdaterDlg.h"
 #include "appservices/ServerAccess.h"
 #include "appservices/ServerVersionList.h"
+#include "firmware/CDialogFirmwareUpdate.h"
+#include "firmware/FirmwarePageHost.h"
 #include "flashing/WorkerVoicePrompt.h"
 #include "model/ProductTables.h"
 #include "platform/core/CFileFind.h"
@@ -56,7 +57,7 @@ void RemoveOtherBackups(const CString& keyName, const CString& kept)
 
 void CDialogFirmwareRestore::StartRestore()
 {
-    CUpdaterDlg& main = Main();
+    FirmwarePageHost& main = Main();
     m_job.m_state = JOB_STARTING;
     m_job.m_messages.Clear();
     main.m_busy = TRUE;
@@ -77,8 +78,8 @@ void CDialogFirmwareRestore::StartRestore()
         m_job.m_messages.Set(language, text);
     }
     main.m_statusIsNormal = TRUE;
-    main.m_statusText.SetWindowText(main.m_statusTexts[SelectTextLanguage(main.m_uiLanguage)]);
-    main.m_statusText.Invalidate();
+    main.StatusTextControl().SetWindowText(main.m_statusTexts[SelectTextLanguage(main.m_uiLanguage)]);
+    main.StatusTextControl().Invalidate();
     // The backup always lands in the IMG folder under the product's key name. The
     // headsets that take their voice-prompt language from the file's name find the
     // server file's language code after it; once the backup has arrived, the
@@ -123,14 +124,14 @@ LRESULT CDialogFirmwareRestore::OnDownloadDone(WPARAM number, LPARAM)
 
 void CDialogFirmwareRestore::ShowBackupDownloadResult(RestoreDownloadResult result)
 {
-    CUpdaterDlg& main = Main();
+    FirmwarePageHost& main = Main();
     if (result == RESTORE_DOWNLOAD_ARRIVED)
     {
         CString keyName;
         GetProductName(keyName, main.m_productId, TRUE);
         RemoveOtherBackups(keyName, m_job.m_packagePath);
-        main.m_updatePage.BeginFlashing();
-        main.m_updatePage.SetTimer(UPDATE_TIMER_PROGRESS, 1000);
+        main.UpdatePage().BeginFlashing();
+        main.UpdatePage().SetTimer(UPDATE_TIMER_PROGRESS, 1000);
         return;
     }
     auto reason =
@@ -139,8 +140,8 @@ void CDialogFirmwareRestore::ShowBackupDownloadResult(RestoreDownloadResult resu
         main.m_statusTexts[language] =
             CString::Formatted("%s. %s", GetTextFailedToDownloadLatestFirmware(language), reason(language));
     main.m_statusIsNormal = FALSE;
-    main.m_statusText.SetWindowText(main.m_statusTexts[SelectTextLanguage(main.m_uiLanguage)]);
-    main.m_statusText.Invalidate();
+    main.StatusTextControl().SetWindowText(main.m_statusTexts[SelectTextLanguage(main.m_uiLanguage)]);
+    main.StatusTextControl().Invalidate();
     main.m_busy = FALSE;
     main.UpdateControls();
 }

@@ -2,9 +2,9 @@
 // its firmware version in the server's "Revisions" list.
 #include "firmware/CDialogFirmwareRestore.h"
 
-#include "app/CUpdaterDlg.h"
 #include "appservices/HttpDownload.h"
 #include "appservices/ServerAccess.h"
+#include "firmware/FirmwarePageHost.h"
 #include "firmware/FirmwareVersionList.h"
 #include "model/ProductTables.h"
 #include "text/LanguageNames.h"
@@ -20,14 +20,14 @@ constexpr int PRODUCT_FOUR_PART = 0x3020;
 
 using LanguageText = std::function<CString(int language)>;
 
-void SetStatusTexts(CUpdaterDlg& main, const LanguageText& text)
+void SetStatusTexts(FirmwarePageHost& main, const LanguageText& text)
 {
     for (int language = 0; language < UI_LANG_COUNT; ++language)
         main.m_statusTexts[language] = text(language);
 }
 
 // "%s. %s": the page's failure text and the reason.
-void SetFailureTexts(CUpdaterDlg& main, CString (*reason)(int language))
+void SetFailureTexts(FirmwarePageHost& main, CString (*reason)(int language))
 {
     const int page = main.m_page;
     const int statusWord = main.m_deviceStatusWord;
@@ -49,7 +49,7 @@ void CDialogFirmwareRestore::OnTimer(UINT_PTR id)
 void CDialogFirmwareRestore::LoadArchiveAndBackupList()
 {
     KillTimer(RESTORE_TIMER_LIST);
-    CUpdaterDlg& main = Main();
+    FirmwarePageHost& main = Main();
     m_job.m_state = JOB_IDLE;
     m_job.m_backupAvailable = ReadSettingsArchive();
     if (!m_job.m_backupAvailable)
@@ -77,8 +77,8 @@ void CDialogFirmwareRestore::LoadArchiveAndBackupList()
     FillArchivedSubPages();
 
     main.m_statusIsNormal = m_job.m_backupAvailable;
-    main.m_statusText.SetWindowText(main.m_statusTexts[SelectTextLanguage(main.m_uiLanguage)]);
-    main.m_statusText.Invalidate();
+    main.StatusTextControl().SetWindowText(main.m_statusTexts[SelectTextLanguage(main.m_uiLanguage)]);
+    main.StatusTextControl().Invalidate();
     main.m_busy = FALSE;
     main.UpdateControls();
     UpdateControls();
@@ -90,7 +90,7 @@ void CDialogFirmwareRestore::LoadArchiveAndBackupList()
 // for the connected product; FALSE when the list could not be fetched.
 BOOL CDialogFirmwareRestore::ReadBackupList()
 {
-    CUpdaterDlg& main = Main();
+    FirmwarePageHost& main = Main();
     char* body = nullptr;
     if (HttpDownloadList(GetFirmwareBaseUrl() + "Revisions", &body) < 1)
     {
@@ -112,7 +112,7 @@ BOOL CDialogFirmwareRestore::ReadBackupList()
 // With the UI language applied to the firmware, its revision takes the selection.
 void CDialogFirmwareRestore::PreselectUiLanguage()
 {
-    const CUpdaterDlg& main = Main();
+    const FirmwarePageHost& main = Main();
     if (!main.m_applyToFirmwareLanguage)
         return;
     int index = m_job.FindRevisionLanguage(GetEnglishLanguageName(SelectTextLanguage(main.m_uiLanguage)));

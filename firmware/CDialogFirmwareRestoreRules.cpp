@@ -3,8 +3,8 @@
 // first group that lists the product applies.
 #include "firmware/CDialogFirmwareRestore.h"
 
-#include "app/CUpdaterDlg.h"
 #include "appservices/GetMainDlg.h"
+#include "firmware/FirmwarePageHost.h"
 #include "model/ProductTables.h"
 #include "model/SettingSubPageKind.h"
 

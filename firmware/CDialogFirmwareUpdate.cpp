@@ -1,9 +1,10 @@
 #include "firmware/CDialogFirmwareUpdate.h"
 
 #include "appservices/CDialogMessageBox.h"
-#include "app/CUpdaterDlg.h"
 #include "appservices/FileDialogFolder.h"
 #include "appservices/GetMainDlg.h"
+#include "firmware/CDialogFirmwareRestore.h"
+#include "firmware/FirmwarePageHost.h"
 #include "model/FirmwareVersion.h"
 #include "platform/ui/CFileDialog.h"
 #include "res/ResourceIds.h"
@@ -94,15 +95,15 @@ BOOL CDialogFirmwareUpdate::OnInitDialog()
     return TRUE;
 }
 
-CUpdaterDlg& CDialogFirmwareUpdate::Main() const
+FirmwarePageHost& CDialogFirmwareUpdate::Main() const
 {
-    return *GetMainDlg(this);
+    return *GetFirmwarePageHost(this);
 }
 
 UpdateJob& CDialogFirmwareUpdate::CurrentJob()
 {
-    CUpdaterDlg& main = Main();
-    return main.m_page == PAGE_FIRMWARE_UPDATE ? m_job : main.m_restorePage.m_job;
+    FirmwarePageHost& main = Main();
+    return main.m_page == PAGE_FIRMWARE_UPDATE ? m_job : main.RestorePage().m_job;
 }
 
 void CDialogFirmwareUpdate::UpdateBothControls()
@@ -113,7 +114,7 @@ void CDialogFirmwareUpdate::UpdateBothControls()
 
 void CDialogFirmwareUpdate::EnterPage()
 {
-    CUpdaterDlg& main = Main();
+    FirmwarePageHost& main = Main();
     main.m_progressPercent = -1;
     m_dfuPhase = 0;
     m_engineCreated = FALSE;
@@ -129,7 +130,7 @@ void CDialogFirmwareUpdate::EnterPage()
 
 CString CDialogFirmwareUpdate::FormatVersionLabel(BOOL withFile) const
 {
-    const CUpdaterDlg& main = Main();
+    const FirmwarePageHost& main = Main();
     const FirmwareVersion& v = m_job.m_serverVersion;
     CString label;
     if (main.m_productId == PRODUCT_FOUR_PART_VERSION)
@@ -159,7 +160,7 @@ void CDialogFirmwareUpdate::RefillLanguageCombo()
 
 void CDialogFirmwareUpdate::UpdateControls()
 {
-    CUpdaterDlg& main = Main();
+    FirmwarePageHost& main = Main();
     const int language = main.m_uiLanguage;
     SetRedraw(FALSE);
 
@@ -234,20 +235,20 @@ void CDialogFirmwareUpdate::ShowPathInEdit(const CString& path)
 
 void CDialogFirmwareUpdate::SetStatusTexts(const LanguageText& text)
 {
-    CUpdaterDlg& main = Main();
+    FirmwarePageHost& main = Main();
     for (int language = 0; language < UI_LANG_COUNT; ++language)
         main.SetStatusText(text(language), language);
 }
 
 void CDialogFirmwareUpdate::ShowStatus(BOOL isError)
 {
-    CUpdaterDlg& main = Main();
+    FirmwarePageHost& main = Main();
     main.ShowStatusText(main.GetStatusText(), isError);
 }
 
 void CDialogFirmwareUpdate::Browse()
 {
-    CUpdaterDlg& main = Main();
+    FirmwarePageHost& main = Main();
     if (main.m_busy)
         return;
     CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, "*.img|*.IMG|");
@@ -267,7 +268,7 @@ void CDialogFirmwareUpdate::Browse()
 
 void CDialogFirmwareUpdate::Download()
 {
-    CUpdaterDlg& main = Main();
+    FirmwarePageHost& main = Main();
     if (main.m_busy)
         return;
     int selected = m_voicePromptLanguageCombo.GetCurSel();
@@ -318,7 +319,7 @@ void CDialogFirmwareUpdate::StartDfuUpdate()
 
 void CDialogFirmwareUpdate::StartRun(BOOL dfuAlone)
 {
-    CUpdaterDlg& main = Main();
+    FirmwarePageHost& main = Main();
     KillDeviceBackTimer();
     m_deviceBackAllowed = FALSE;
     // The wait at 98 percent starts afresh for every run.
@@ -341,7 +342,7 @@ void CDialogFirmwareUpdate::StartRun(BOOL dfuAlone)
 void CDialogFirmwareUpdate::OpenNotice(UpdateJob& job, const CString& text, const CString* okCaption,
                                        SIZE size)
 {
-    CUpdaterDlg& main = Main();
+    FirmwarePageHost& main = Main();
     auto* notice = new CDialogMessageBox(nullptr);
     notice->Setup(text, 1, nullptr, okCaption ? okCaption->GetString() : nullptr, &size);
     notice->Create(IDD_MESSAGE_BOX, &main);
@@ -362,7 +363,7 @@ void CDialogFirmwareUpdate::CloseNotice(UpdateJob& job)
 
 void CDialogFirmwareUpdate::MessageBoxModal(const CString& text, int iconKind, SIZE size)
 {
-    CUpdaterDlg& main = Main();
+    FirmwarePageHost& main = Main();
     CString ok = GetTextOk(main.m_uiLanguage);
     CDialogMessageBox box(&main);
     box.Setup(text, iconKind, nullptr, ok, &size);
@@ -371,7 +372,7 @@ void CDialogFirmwareUpdate::MessageBoxModal(const CString& text, int iconKind, S
 
 HBRUSH CDialogFirmwareUpdate::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
 {
-    CUpdaterDlg* main = GetMainDlg(this);
+    FirmwarePageHost* main = GetFirmwarePageHost(this);
     HBRUSH brush = CDialog::OnCtlColor(dc, wnd, ctlColor);
     if (!main)
         return brush;

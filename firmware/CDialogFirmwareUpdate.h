@@ -22,7 +22,7 @@
 #include <deque>
 #include <functional>
 
-class CUpdaterDlg;
+class FirmwarePageHost;
 
 // Announces one queued DFU callback to the update page (both parameters 0).
 constexpr UINT WM_APP_DFU_CALLBACK = WM_USER + 1;
@@ -206,7 +206,7 @@ protected:
 private:
     using LanguageText = std::function<CString(int language)>;
 
-    CUpdaterDlg& Main() const;
+    FirmwarePageHost& Main() const;
     void UpdateBothControls();
     void StartRun(BOOL dfuAlone);
     // The version label's text, with the server file when no language list is shown.

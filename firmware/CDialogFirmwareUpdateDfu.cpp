@@ -5,8 +5,8 @@
 // notices, starts the next step or arms the device-back timer.
 #include "firmware/CDialogFirmwareUpdate.h"
 
-#include "app/CUpdaterDlg.h"
 #include "device/HidDeviceLookup.h"
+#include "firmware/FirmwarePageHost.h"
 #include "platform/core/CSingleLock.h"
 #include "platform/core/Clock.h"
 #include "platform/dfu/DFUTransportUSB.h"
@@ -97,7 +97,7 @@ void CDialogFirmwareUpdate::DestroyEngines()
 
 void CDialogFirmwareUpdate::FailDfu(UpdateJob& job, const LanguageText& detail, const char* format, int count)
 {
-    const CUpdaterDlg& main = Main();
+    const FirmwarePageHost& main = Main();
     for (int language = 0; language < UI_LANG_COUNT; ++language)
     {
         CString failed = GetTextPageFailed(main.m_page, main.m_deviceStatusWord, language);
@@ -204,7 +204,7 @@ LRESULT CDialogFirmwareUpdate::OnDfuCallback(WPARAM, LPARAM)
 
 void CDialogFirmwareUpdate::OnDfuActivity(UpdateJob& job, int activity)
 {
-    const CUpdaterDlg& main = Main();
+    const FirmwarePageHost& main = Main();
     const bool noNotice = HasNoNotice(main.m_productId);
     switch (activity)
     {
@@ -272,7 +272,7 @@ void CDialogFirmwareUpdate::OnDfuStepResult(UpdateJob& job, int value, const DFU
     if (status.m_step == DFUEngine::STEP_RECONFIGURE &&
         (code == RESULT_DFU_MODE_TIMEOUT || code == RESULT_NO_ANSWER))
     {
-        const CUpdaterDlg& main = Main();
+        const FirmwarePageHost& main = Main();
         for (int language = 0; language < UI_LANG_COUNT; ++language)
             job.m_messages.Set(
                 language, CString::Formatted(

@@ -4,9 +4,10 @@
 // checks of the flashing engine that the page's timers call.
 #include "firmware/CDialogFirmwareUpdate.h"
 
-#include "app/CUpdaterDlg.h"
 #include "device/HidDeviceLookup.h"
 #include "device/HidTransport.h"
+#include "firmware/CDialogFirmwareRestore.h"
+#include "firmware/FirmwarePageHost.h"
 #include "flashing/DfuRoadChecks.h"
 #include "flashing/FlashingFamily.h"
 #include "flashing/WorkerContext.h"
@@ -57,7 +58,7 @@ void FailStart(const WorkerDetailText& detail)
 
 void CDialogFirmwareUpdate::PrepareWorkerContext()
 {
-    CUpdaterDlg& main = Main();
+    FirmwarePageHost& main = Main();
     WorkerContext& context = main.m_workerContext;
     context.page = main.m_page;
     context.deviceStatusWord = main.m_deviceStatusWord;
@@ -79,7 +80,7 @@ void CDialogFirmwareUpdate::PrepareWorkerContext()
     // The serial-controller worker puts its percent into this page's job also
     // on a restore, and its loader-finished flag into both pages' jobs.
     context.updatePageJob = &m_job;
-    context.restorePageJob = &main.m_restorePage.m_job;
+    context.restorePageJob = &main.RestorePage().m_job;
     context.processLogWritten = [this](const CString& log)
     {
         CSingleLock lock(&m_processLogLock, TRUE);
@@ -128,7 +129,7 @@ void CDialogFirmwareUpdate::BeginDfuFlashing()
 
 BOOL CDialogFirmwareUpdate::RefindRestartedDevice()
 {
-    CUpdaterDlg& main = Main();
+    FirmwarePageHost& main = Main();
     // A product that restarts into DFU mode is asked in its run mode, as the
     // recognition left it, under its own id.
     BOOL found = FALSE;
@@ -154,7 +155,7 @@ BOOL CDialogFirmwareUpdate::RefindRestartedDevice()
 
 void CDialogFirmwareUpdate::RestartIntoUpdateMode()
 {
-    CUpdaterDlg& main = Main();
+    FirmwarePageHost& main = Main();
     HidCommandResponse answer{};
     HidExchange(main.m_hidHandle, MakeRequest(COMMAND_RESTART), answer);
     main.ResetHidHandles();
@@ -169,7 +170,7 @@ void CDialogFirmwareUpdate::RestartIntoUpdateMode()
 
 void CDialogFirmwareUpdate::RestartIntoDfuMode()
 {
-    CUpdaterDlg& main = Main();
+    FirmwarePageHost& main = Main();
     BeginWaitCursor();
     if (main.m_deviceStatusWord < DFU_MODE_STATUS)
     {
@@ -196,14 +197,14 @@ void CDialogFirmwareUpdate::RestartIntoDfuMode()
 
 BOOL CDialogFirmwareUpdate::CheckDeviceReattached()
 {
-    CUpdaterDlg& main = Main();
+    FirmwarePageHost& main = Main();
     return ::CheckDeviceReattached(main.m_productId, main.m_hidHandle, main.m_hidHandle2, m_dfuPhase,
                                    main.m_deviceSettings);
 }
 
 BOOL CDialogFirmwareUpdate::HasNewerFirmware()
 {
-    CUpdaterDlg& main = Main();
+    FirmwarePageHost& main = Main();
     return ::HasNewerFirmware(main.m_productId, main.m_deviceSettings, m_job.m_serverVersion);
 }
 

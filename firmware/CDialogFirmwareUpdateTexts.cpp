@@ -2,7 +2,7 @@
 // square brackets are the captions of the main window's buttons in that language.
 #include "firmware/CDialogFirmwareUpdate.h"
 
-#include "app/CUpdaterDlg.h"
+#include "firmware/FirmwarePageHost.h"
 #include "text/TextFunctionsTable.h"
 
 namespace

@@ -4,10 +4,11 @@
 #include "firmware/CDialogFirmwareUpdate.h"
 
 #include "appservices/CDialogMessageBox.h"
-#include "app/CUpdaterDlg.h"
 #include "appservices/HttpDownload.h"
 #include "appservices/ServerAccess.h"
+#include "firmware/CDialogFirmwareRestore.h"
 #include "firmware/CDialogNewUpdateFound.h"
+#include "firmware/FirmwarePageHost.h"
 #include "firmware/FirmwareVersionList.h"
 #include "flashing/CameraDriveCopy.h"
 #include "flashing/DfuDeviceLoop.h"
@@ -117,7 +118,7 @@ CString CDialogFirmwareUpdate::ListKeyName()
 void CDialogFirmwareUpdate::LoadFirmwareList()
 {
     KillTimer(UPDATE_TIMER_LIST);
-    CUpdaterDlg& main = Main();
+    FirmwarePageHost& main = Main();
     char* body = nullptr;
     int received = HttpDownloadList(GetFirmwareBaseUrl() + "Firmware", &body);
     if (received < 1)
@@ -168,7 +169,7 @@ void CDialogFirmwareUpdate::LoadFirmwareList()
 
 void CDialogFirmwareUpdate::FollowProgress()
 {
-    CUpdaterDlg& main = Main();
+    FirmwarePageHost& main = Main();
     UpdateJob& job = CurrentJob();
     if (job.m_done)
         EndJob(job);
@@ -194,7 +195,7 @@ void CDialogFirmwareUpdate::FollowProgress()
 
 void CDialogFirmwareUpdate::EndJob(UpdateJob& job)
 {
-    CUpdaterDlg& main = Main();
+    FirmwarePageHost& main = Main();
     // A worker still going on for this run writes nothing into the job any more.
     job.EndRun();
     m_offerAccepted = FALSE;
@@ -209,7 +210,7 @@ void CDialogFirmwareUpdate::EndJob(UpdateJob& job)
     if (main.m_page == PAGE_FIRMWARE_UPDATE)
         UpdateControls();
     else
-        main.m_restorePage.UpdateControls();
+        main.RestorePage().UpdateControls();
     job.m_waitTicks = 0;
     job.m_progressTicks = 0;
 
@@ -233,12 +234,12 @@ void CDialogFirmwareUpdate::EndJob(UpdateJob& job)
         // what the archive did not hold keeps the device's own value.
         const DeviceSettings* archived =
             page == PAGE_FIRMWARE_UPDATE ? nullptr
-                                         : &main.m_restorePage.GetSettingsToWriteBack(main.m_deviceSettings);
+                                         : &main.RestorePage().GetSettingsToWriteBack(main.m_deviceSettings);
         main.ShowRecognitionPage(FALSE, archived, page);
         // After the recognition, whose return to the page starts a new job
         // there, so that the outcome is what the status line shows. Firmware
         // without the settings the device refused is no complete restore.
-        const BOOL settingsRefused = archived && main.m_recognitionPage.m_recordNotWritten;
+        const BOOL settingsRefused = archived && main.RecognitionRecordNotWritten();
         for (int i = 0; i < UI_LANG_COUNT; ++i)
             job.m_messages.Set(i, settingsRefused
                                       ? CString::Formatted("%s. %s", GetTextPageFailed(page, statusWord, i),
@@ -299,7 +300,7 @@ void CDialogFirmwareUpdate::StepProgress(UpdateJob& job)
 
 void CDialogFirmwareUpdate::StepFlashing(UpdateJob& job)
 {
-    const CUpdaterDlg& main = Main();
+    const FirmwarePageHost& main = Main();
     const UpdateProgressPhases& phases = GetUpdateProgressPhases(main.m_productId);
     const int b = phases.transfer;
     const int c = phases.restart;
@@ -351,7 +352,7 @@ void CDialogFirmwareUpdate::StepFlashing(UpdateJob& job)
 
 void CDialogFirmwareUpdate::StepWaitingForDevice(UpdateJob& job)
 {
-    const CUpdaterDlg& main = Main();
+    const FirmwarePageHost& main = Main();
     const UpdateProgressPhases& phases = GetUpdateProgressPhases(main.m_productId);
     const int b = phases.transfer;
     const int c = phases.restart;
@@ -399,7 +400,7 @@ void CDialogFirmwareUpdate::StepWaitingForDevice(UpdateJob& job)
 
 void CDialogFirmwareUpdate::EndWithoutDeviceBack(UpdateJob& job)
 {
-    CUpdaterDlg& main = Main();
+    FirmwarePageHost& main = Main();
     KillDeviceBackTimer();
     m_deviceBackAllowed = FALSE;
     CloseNotice(job);
@@ -488,7 +489,7 @@ void CDialogFirmwareUpdate::WaitForDeviceBack()
     }
     if (!CheckDeviceReattached())
         return;
-    CUpdaterDlg& main = Main();
+    FirmwarePageHost& main = Main();
     KillDeviceBackTimer();
     m_deviceBackAllowed = FALSE;
     CloseNotice(job);
@@ -545,7 +546,7 @@ LRESULT CDialogFirmwareUpdate::OnChosenFileDownloaded(WPARAM number, LPARAM)
 
 void CDialogFirmwareUpdate::ShowChosenFileResult(int received)
 {
-    CUpdaterDlg& main = Main();
+    FirmwarePageHost& main = Main();
     BOOL failed = received <= 0;
     if (!failed)
     {
@@ -573,5 +574,5 @@ void CDialogFirmwareUpdate::ShowChosenFileResult(int received)
     ShowStatus(failed);
     if (m_offerAccepted)
         main.PostMessage(WM_COMMAND, MAKEWPARAM(IDC_ACTION, BN_CLICKED),
-                         reinterpret_cast<LPARAM>(main.m_actionButton.GetSafeHwnd()));
+                         reinterpret_cast<LPARAM>(main.ActionButton().GetSafeHwnd()));
 }

@@ -1,6 +1,7 @@
 #include "firmware/CDialogNewUpdateFound.h"
 
-#include "app/CUpdaterDlg.h"
+#include "firmware/CDialogFirmwareUpdate.h"
+#include "firmware/FirmwarePageHost.h"
 #include "model/FirmwareVersion.h"
 #include "res/ResourceIds.h"
 #include "text/TextArrays.h"
@@ -81,9 +82,9 @@ END_MESSAGE_MAP()
 
 CDialogNewUpdateFound::CDialogNewUpdateFound(CWnd* parent) : CDialog(IDD_NEW_UPDATE_FOUND, parent) {}
 
-CUpdaterDlg& CDialogNewUpdateFound::Main() const
+FirmwarePageHost& CDialogNewUpdateFound::Main() const
 {
-    return *dynamic_cast<CUpdaterDlg*>(m_pParentWnd);
+    return *dynamic_cast<FirmwarePageHost*>(m_pParentWnd);
 }
 
 void CDialogNewUpdateFound::DoDataExchange(CDataExchange* dx)
@@ -153,8 +154,8 @@ BOOL CDialogNewUpdateFound::OnInitDialog()
 
 void CDialogNewUpdateFound::ShowVersions()
 {
-    const CUpdaterDlg& main = Main();
-    const FirmwareVersion& server = main.m_updatePage.m_job.m_serverVersion;
+    FirmwarePageHost& main = Main();
+    const FirmwareVersion& server = main.UpdatePage().m_job.m_serverVersion;
     const FirmwareVersion& device = main.m_deviceSettings.m_firmwareVersion;
     const int productId = main.m_productId;
     if (productId == PRODUCT_FOUR_PART_VERSION)
@@ -185,8 +186,8 @@ void CDialogNewUpdateFound::ShowVersions()
 
 void CDialogNewUpdateFound::CopyLanguageChoice()
 {
-    CUpdaterDlg& main = Main();
-    CComboBox& pageCombo = main.m_updatePage.m_voicePromptLanguageCombo;
+    FirmwarePageHost& main = Main();
+    CComboBox& pageCombo = main.UpdatePage().m_voicePromptLanguageCombo;
     m_languageCombo.ResetContent();
     if (pageCombo.GetCount() < 2)
     {
@@ -216,7 +217,7 @@ void CDialogNewUpdateFound::OnBnClickedYes()
 void CDialogNewUpdateFound::OnOK()
 {
     if (m_languageCombo.GetCount() >= 1)
-        Main().m_updatePage.m_voicePromptLanguageCombo.SetCurSel(m_languageCombo.GetCurSel());
+        Main().UpdatePage().m_voicePromptLanguageCombo.SetCurSel(m_languageCombo.GetCurSel());
     EndDialog(IDOK);
 }
 

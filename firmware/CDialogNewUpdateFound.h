@@ -10,7 +10,7 @@
 #include "platform/ui/CFont.h"
 #include "platform/ui/CStatic.h"
 
-class CUpdaterDlg;
+class FirmwarePageHost;
 
 class CDialogNewUpdateFound : public CDialog
 {
@@ -43,7 +43,7 @@ protected:
     HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor);
 
 private:
-    CUpdaterDlg& Main() const;
+    FirmwarePageHost& Main() const;
     void ShowVersions();
     void CopyLanguageChoice();
 

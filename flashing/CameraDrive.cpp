@@ -1,8 +1,8 @@
 #include "flashing/CameraDrive.h"
 
 #include "device/HidTransport.h"
-#include "flashing/UpdateJob.h"
 #include "flashing/FlashingUtilities.h"
+#include "flashing/UpdateJob.h"
 #include "flashing/WorkerContext.h"
 #include "flashing/WorkerJobAccess.h"
 #include "platform/core/CFile.h"

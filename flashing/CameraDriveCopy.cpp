@@ -1,8 +1,8 @@
 #include "flashing/CameraDriveCopy.h"
 
 #include "device/DfuRecognition.h"
-#include "flashing/UpdateJob.h"
 #include "flashing/FlashingUtilities.h"
+#include "flashing/UpdateJob.h"
 #include "platform/core/DiskSync.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/RemovableDrives.h"

@@ -1,11 +1,11 @@
 #include "flashing/WorkerCameraDrive.h"
 
 #include "device/VoicePromptLanguageWriter.h"
-#include "flashing/UpdateJob.h"
 #include "flashing/CameraDrive.h"
 #include "flashing/FirmwarePackage.h"
 #include "flashing/FlashingUtilities.h"
 #include "flashing/HidImageTransfer.h"
+#include "flashing/UpdateJob.h"
 #include "flashing/WorkerContext.h"
 #include "flashing/WorkerFrame.h"
 #include "flashing/WorkerJobAccess.h"

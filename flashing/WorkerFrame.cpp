@@ -2,9 +2,9 @@
 
 #include "appservices/WizardPage.h"
 #include "device/HidTransport.h"
-#include "flashing/UpdateJob.h"
 #include "flashing/FirmwarePackage.h"
 #include "flashing/SettingsArchiveWriter.h"
+#include "flashing/UpdateJob.h"
 #include "flashing/WorkerContext.h"
 #include "flashing/WorkerJobAccess.h"
 #include "platform/core/Clock.h"

@@ -1,8 +1,8 @@
 #include "flashing/WorkerMinimumVersion.h"
 
 #include "device/HidTransport.h"
-#include "flashing/UpdateJob.h"
 #include "flashing/FirmwarePackage.h"
+#include "flashing/UpdateJob.h"
 #include "flashing/WorkerContext.h"
 #include "flashing/WorkerFrame.h"
 #include "flashing/WorkerJobAccess.h"

@@ -1,9 +1,9 @@
 #include "flashing/WorkerPrepared.h"
 
 #include "device/HidTransport.h"
-#include "flashing/UpdateJob.h"
 #include "flashing/FirmwarePackage.h"
 #include "flashing/HidImageCycle.h"
+#include "flashing/UpdateJob.h"
 #include "flashing/WorkerContext.h"
 #include "flashing/WorkerFrame.h"
 #include "flashing/WorkerJobAccess.h"

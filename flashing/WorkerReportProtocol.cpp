@@ -1,8 +1,8 @@
 #include "flashing/WorkerReportProtocol.h"
 
-#include "flashing/UpdateJob.h"
 #include "flashing/FirmwarePackage.h"
 #include "flashing/ReportImageTransfer.h"
+#include "flashing/UpdateJob.h"
 #include "flashing/WorkerContext.h"
 #include "flashing/WorkerFrame.h"
 #include "flashing/WorkerJobAccess.h"

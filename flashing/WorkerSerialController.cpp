@@ -1,11 +1,11 @@
 #include "flashing/WorkerSerialController.h"
 
 #include "device/HidTransport.h"
-#include "flashing/UpdateJob.h"
 #include "flashing/FirmwarePackage.h"
 #include "flashing/FlashLoaderCommandLine.h"
 #include "flashing/FlashingUtilities.h"
 #include "flashing/HidImageTransfer.h"
+#include "flashing/UpdateJob.h"
 #include "flashing/WorkerContext.h"
 #include "flashing/WorkerFrame.h"
 #include "flashing/WorkerJobAccess.h"

@@ -2,9 +2,9 @@
 
 #include "appservices/HttpDownload.h"
 #include "appservices/ServerAccess.h"
-#include "flashing/UpdateJob.h"
 #include "flashing/FirmwarePackage.h"
 #include "flashing/HidImageCycle.h"
+#include "flashing/UpdateJob.h"
 #include "flashing/WorkerContext.h"
 #include "flashing/WorkerFrame.h"
 #include "flashing/WorkerJobAccess.h"

@@ -1,7 +1,7 @@
 #include "flashing/WorkerTwoInterface.h"
 
-#include "flashing/UpdateJob.h"
 #include "flashing/HidImageTransfer.h"
+#include "flashing/UpdateJob.h"
 #include "flashing/WorkerContext.h"
 #include "flashing/WorkerFrame.h"
 #include "flashing/WorkerJobAccess.h"

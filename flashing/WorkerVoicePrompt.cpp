@@ -2,11 +2,11 @@
 
 #include "device/HidTransport.h"
 #include "device/VoicePromptLanguageWriter.h"
-#include "flashing/UpdateJob.h"
 #include "flashing/FirmwarePackage.h"
 #include "flashing/FlashingUtilities.h"
 #include "flashing/HidImageTransfer.h"
 #include "flashing/HidModuleImage.h"
+#include "flashing/UpdateJob.h"
 #include "flashing/WorkerContext.h"
 #include "flashing/WorkerFrame.h"
 #include "flashing/WorkerJobAccess.h"

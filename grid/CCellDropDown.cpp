@@ -2,12 +2,12 @@
 
 #include "grid/CButtonCritSect.h"
 #include "grid/CPopUpScrollList.h"
+#include "grid/CellListOwner.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Thread.h"
 #include "platform/ui/CWnd.h"
 #include "platform/ui/CommCtrl.h"
 #include "platform/ui/Input.h"
-#include "settings/CDialogDeviceSetting.h"
 
 #include <atomic>
 
@@ -90,7 +90,7 @@ void CCellDropDown::GetListRect(RECT* out, BOOL below)
 void CCellDropDown::SetPageListOpen(BOOL open)
 {
     CWnd* grid = CWnd::FromHandle(m_hGrid);
-    if (auto* page = dynamic_cast<CDialogDeviceSetting*>(grid ? grid->GetParent() : nullptr))
+    if (auto* page = dynamic_cast<CellListOwner*>(grid ? grid->GetParent() : nullptr))
         page->m_cellListOpen = open;
 }
 

@@ -1,7 +1,7 @@
 #include "grid/CConfigListCtrl.h"
 
-#include "app/CUpdaterDlg.h"
 #include "appservices/GetMainDlg.h"
+#include "appservices/MainWindowHost.h"
 #include "appservices/WizardPage.h"
 #include "grid/CListCtrlCellWnd.h"
 #include "platform/ui/Input.h"
@@ -51,7 +51,7 @@ CConfigListCtrl::~CConfigListCtrl()
     m_cellKeys.clear();
 }
 
-CUpdaterDlg* CConfigListCtrl::MainWindow() const
+MainWindowHost* CConfigListCtrl::MainWindow() const
 {
     return GetMainDlg(GetParent());
 }
@@ -312,7 +312,7 @@ void CConfigListCtrl::DrawPlainCell(CDC* dc, int item, int column, RECT* rect, U
     dc->SetBkMode(TRANSPARENT);
     CRect text(*rect);
     text.top += GetSystemMetrics(SM_CYFIXEDFRAME);
-    CUpdaterDlg* main = MainWindow();
+    MainWindowHost* main = MainWindow();
     bool rightAligned = column == 0 && main && main->m_page == PAGE_FIRMWARE_RESTORE;
     dc->DrawText(GetItemText(item, column), &text, rightAligned ? kRightFormat : kPlainFormat);
 }
@@ -363,7 +363,7 @@ void CConfigListCtrl::OnLButtonDown(UINT flags, CPoint point)
     // A cell that opened its pop-up list keeps the focus there.
     if (CWnd* focus = CWnd::FromHandle(focusAfter))
         focus->SetFocus();
-    CUpdaterDlg* main = MainWindow();
+    MainWindowHost* main = MainWindow();
     if (main && main->m_page == PAGE_DEVICE_SETTING && m_clickRules)
         m_clickRules(row, column);
 }

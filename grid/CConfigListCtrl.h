@@ -15,7 +15,7 @@
 #include <set>
 #include <unordered_map>
 
-class CUpdaterDlg;
+class MainWindowHost;
 
 class CConfigListCtrl : public CListCtrl
 {
@@ -113,7 +113,7 @@ private:
     CellKey SkipDisabledBackward(CellKey key) const;
     void ActivateCellByKey(CellKey key);
     BOOL HandleTab();
-    CUpdaterDlg* MainWindow() const;
+    MainWindowHost* MainWindow() const;
 
     CellRules m_clickRules;
     CellRules m_popupRules;

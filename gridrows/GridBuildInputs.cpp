@@ -1,8 +1,8 @@
 #include "gridrows/GridBuildInputs.h"
 
-#include "app/CUpdaterDlg.h"
+#include "appservices/MainWindowHost.h"
 
-GridBuildInputs GridBuildInputsFromMainWindow(const CUpdaterDlg& main)
+GridBuildInputs GridBuildInputsFromMainWindow(const MainWindowHost& main)
 {
     GridBuildInputs inputs;
     inputs.productId = main.m_productId;

@@ -5,7 +5,7 @@
 
 #include "model/FirmwareVersion.h"
 
-class CUpdaterDlg;
+class MainWindowHost;
 
 struct GridBuildInputs
 {
@@ -20,4 +20,4 @@ struct GridBuildInputs
 };
 
 // The inputs as the main window holds them now.
-GridBuildInputs GridBuildInputsFromMainWindow(const CUpdaterDlg& main);
+GridBuildInputs GridBuildInputsFromMainWindow(const MainWindowHost& main);

@@ -34,10 +34,6 @@ void GetSettingSubPages(ProductId productId, int major, int minor, int* count,
 // Empties a sub-page list: count 0, every kind 0, current 0.
 void ClearSettingSubPages(int* count, int kinds[MAX_SETTING_SUBPAGES], int* current);
 
-// out = the name of a sub-page kind in the UI language (0..12); the empty text
-// for any other language or kind. Returns out.
-CString& GetSettingSubPageName(CString& out, int kind, int language);
-
 // TRUE when a recognized product counts as the target product: the same id,
 // or a regional twin that the target's family accepts. One-way: a twin as
 // target accepts only itself.

@@ -1,9 +1,7 @@
 // Which setting sub-pages (basic, speed dial, FM radio) each product offers,
-// by firmware version and the device's variantA value, and their names.
+// by firmware version and the device's variantA value.
 #include "model/FirmwareVersion.h"
 #include "model/ProductTables.h"
-#include "text/TextArrays.h"
-#include "text/UiLanguage.h"
 
 #include <iterator>
 #include <span>
@@ -167,24 +165,4 @@ void GetSettingSubPages(ProductId productId, int major, int minor, int* count,
     *count = list.count;
     for (int i = 0; i < MAX_SETTING_SUBPAGES; ++i)
         kinds[i] = list.kinds[i];
-}
-
-CString& GetSettingSubPageName(CString& out, int kind, int language)
-{
-    out.Empty();
-    if (language < 0 || language >= UI_LANG_COUNT)
-        return out;
-    switch (static_cast<SettingSubPageKind>(kind))
-    {
-    case SUBPAGE_BASIC:
-        out = g_textBasicCaption[language];
-        break;
-    case SUBPAGE_SPEED_DIAL:
-        out = g_textSpeedDialCaption[language];
-        break;
-    case SUBPAGE_SECOND:
-        out = g_textFmRadioCaption[language];
-        break;
-    }
-    return out;
 }

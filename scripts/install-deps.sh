@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libcurl4-openssl-dev libssl-dev
           libhidapi-dev libudev-dev libusb-1.0-0-dev libmd-dev libgtest-dev libgmock-dev libcpp-httplib-dev
           libbenchmark-dev fonts-liberation fonts-wqy-microhei fonts-vlgothic fonts-nanum qt6-translations-l10n
-          xdg-utils stm32flash desktop-file-utils locales)
+          xdg-utils stm32flash desktop-file-utils locales python3)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,7 +1,7 @@
 #include "settings/CDialogDeviceSetting.h"
 
-#include "app/CUpdaterDlg.h"
 #include "appservices/GetMainDlg.h"
+#include "appservices/MainWindowHost.h"
 #include "gridrules/GridClickRules.h"
 #include "gridrules/GridPickRules.h"
 #include "platform/ui/CDataExchange.h"
@@ -81,7 +81,7 @@ void CDialogDeviceSetting::InstallGridRules()
     auto refresh = [this]
     {
         UpdateControls();
-        if (CUpdaterDlg* main = GetMainDlg(this))
+        if (MainWindowHost* main = GetMainDlg(this))
             main->UpdateControls();
     };
     InstallGridClickRules(m_settingsGrid, m_workingSettings,
@@ -106,7 +106,7 @@ HBRUSH CDialogDeviceSetting::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
     int id = wnd ? wnd->GetDlgCtrlID() : 0;
     if (id == static_cast<int>(IDC_SETTING_ONBOARD_NOTE) || id == static_cast<int>(IDC_SETTING_RESTART_NOTE))
         dc->SetTextColor(RGB(0, 0, 0));
-    CUpdaterDlg* main = GetMainDlg(this);
+    MainWindowHost* main = GetMainDlg(this);
     return main ? static_cast<HBRUSH>(main->m_backgroundBrush) : brush;
 }
 
@@ -140,7 +140,7 @@ void CDialogDeviceSetting::SetBoldFonts()
 
     // The Japanese note is one pixel taller than the other bold texts.
     std::unique_ptr<CFont> noteFont;
-    CUpdaterDlg* main = GetMainDlg(this);
+    MainWindowHost* main = GetMainDlg(this);
     if (main && main->m_uiLanguage == UI_LANG_JAPANESE)
     {
         logFont.lfHeight = logFont.lfHeight - 1;
@@ -156,7 +156,7 @@ void CDialogDeviceSetting::SetBoldFonts()
 
 void CDialogDeviceSetting::SetGridColumnWidths()
 {
-    CUpdaterDlg* main = GetMainDlg(this);
+    MainWindowHost* main = GetMainDlg(this);
     BOOL wideValues = main && main->m_productId == 0x5510 && main->m_uiLanguage == UI_LANG_RUSSIAN;
     m_settingsGrid.SetColumnWidth(0, 30);
     m_settingsGrid.SetColumnWidth(1, wideValues ? 280 : 310);
@@ -170,7 +170,7 @@ int CDialogDeviceSetting::HasPendingChanges() const
 
 int CDialogDeviceSetting::IsModified() const
 {
-    CUpdaterDlg* main = GetMainDlg(this);
+    MainWindowHost* main = GetMainDlg(this);
     return main && main->m_deviceSettings.DiffersFrom(m_workingSettings, FALSE) ? 1 : 0;
 }
 
@@ -184,7 +184,7 @@ void CDialogDeviceSetting::WriteSettings()
 void CDialogDeviceSetting::EnterPage()
 {
     m_pendingPage = 0;
-    CUpdaterDlg* main = GetMainDlg(this);
+    MainWindowHost* main = GetMainDlg(this);
     if (!main)
         return;
     m_workingSettings.CopyFrom(main->m_deviceSettings, TRUE);
@@ -199,9 +199,9 @@ void CDialogDeviceSetting::EnterPage()
     m_settingsGrid.SetFocus();
 }
 
-CUpdaterDlg* CDialogDeviceSetting::IdleMainDlg() const
+MainWindowHost* CDialogDeviceSetting::IdleMainDlg() const
 {
-    CUpdaterDlg* main = GetMainDlg(this);
+    MainWindowHost* main = GetMainDlg(this);
     if (!main || main->m_busy || main->m_subPageListOpen)
         return nullptr;
     return main;

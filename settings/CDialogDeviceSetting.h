@@ -6,6 +6,7 @@
 #pragma once
 
 #include "grid/CConfigListCtrl.h"
+#include "grid/CellListOwner.h"
 #include "model/DeviceSettings.h"
 #include "platform/ui/CBitmapButton.h"
 #include "platform/ui/CButton.h"
@@ -22,7 +23,7 @@ constexpr int SETTING_PAGE_STATIC_COUNT = 19;
 constexpr int SETTING_PAGE_HELP_BUTTON_COUNT = 14;
 constexpr int SETTING_PAGE_RADIO_COUNT = 27;
 
-class CDialogDeviceSetting : public CDialog
+class CDialogDeviceSetting : public CDialog, public CellListOwner
 {
 public:
     CDialogDeviceSetting();
@@ -34,8 +35,6 @@ public:
     DeviceSettings m_defaultSettings;
     // The page the user asked for while this page was shown; 0 none.
     int m_pendingPage = 0;
-    // A grid cell's pop-up list is open.
-    BOOL m_cellListOpen = FALSE;
     CConfigListCtrl m_settingsGrid;
 
     // The controls of the classic rows and the frame, bound by DoDataExchange.
@@ -185,7 +184,7 @@ protected:
 
 private:
     // The main window when a handler may act: not busy and no sub-page list open.
-    class CUpdaterDlg* IdleMainDlg() const;
+    class MainWindowHost* IdleMainDlg() const;
     void SetClassicTexts(int language);
     void ApplyProductRows();
     void ShowRow(int row, BOOL show);

@@ -1,7 +1,7 @@
 // Page 5's classic rows: their values and positions (ShowSettings), their
 // texts and visibility (UpdateControls, ShowClassicControls).
-#include "app/CUpdaterDlg.h"
 #include "appservices/GetMainDlg.h"
+#include "appservices/MainWindowHost.h"
 #include "model/RadioRules.h"
 #include "res/SettingPageIds.h"
 #include "settings/CDialogDeviceSetting.h"
@@ -78,7 +78,7 @@ void CDialogDeviceSetting::SetRadioPair(UINT enableId, BOOL enable)
 
 void CDialogDeviceSetting::ShowSettings()
 {
-    CUpdaterDlg* main = GetMainDlg(this);
+    MainWindowHost* main = GetMainDlg(this);
     if (!main)
         return;
     RECT pageRect;
@@ -162,7 +162,7 @@ void CDialogDeviceSetting::SetClassicTexts(int language)
 
 void CDialogDeviceSetting::UpdateControls()
 {
-    CUpdaterDlg* main = GetMainDlg(this);
+    MainWindowHost* main = GetMainDlg(this);
     if (!main)
         return;
     SetRedraw(FALSE);
@@ -189,7 +189,7 @@ void CDialogDeviceSetting::UpdateControls()
 
 void CDialogDeviceSetting::ApplyProductRows()
 {
-    CUpdaterDlg* main = GetMainDlg(this);
+    MainWindowHost* main = GetMainDlg(this);
     int productId = main->m_productId;
     ClassicLayout layout;
     if (IsSettingGridProduct(productId))
@@ -229,7 +229,7 @@ void CDialogDeviceSetting::ShowRow(int row, BOOL show)
 
 void CDialogDeviceSetting::ShowClassicControls(BOOL on, BOOL alsoVisibility)
 {
-    CUpdaterDlg* main = GetMainDlg(this);
+    MainWindowHost* main = GetMainDlg(this);
     int language = main ? main->m_uiLanguage : UI_LANG_ENGLISH;
     for (const auto& rowControls : g_classicRowControls)
         for (UINT id : rowControls)

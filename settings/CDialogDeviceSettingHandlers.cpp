@@ -1,8 +1,8 @@
 // Page 5's command handlers: DEFAULT, CANCEL, the radio pairs, the two lists,
 // the timeout box and the help buttons. Each changes only the working record.
 #include "appservices/CDialogMessageBox.h"
-#include "app/CUpdaterDlg.h"
 #include "appservices/GetMainDlg.h"
+#include "appservices/MainWindowHost.h"
 #include "model/ProductTables.h"
 #include "platform/core/ShellOpen.h"
 #include "res/SettingPageIds.h"
@@ -162,7 +162,7 @@ CString FormatHelpText(const CDialogDeviceSetting& page, const HelpButton& butto
 
 void CDialogDeviceSetting::OnDefaultButton()
 {
-    CUpdaterDlg* main = IdleMainDlg();
+    MainWindowHost* main = IdleMainDlg();
     if (!main)
         return;
     AdjustDefaultSettings(m_defaultSettings, main->m_deviceSettings, main->m_productId);
@@ -176,7 +176,7 @@ void CDialogDeviceSetting::OnDefaultButton()
 
 void CDialogDeviceSetting::OnCancelButton()
 {
-    CUpdaterDlg* main = IdleMainDlg();
+    MainWindowHost* main = IdleMainDlg();
     if (!main)
         return;
     m_workingSettings.CopyFrom(main->m_deviceSettings, FALSE);
@@ -190,7 +190,7 @@ void CDialogDeviceSetting::OnRadioClicked(UINT id)
     if (std::find(std::begin(g_settingPageHelpIds), std::end(g_settingPageHelpIds), id) !=
         std::end(g_settingPageHelpIds))
         return OnHelpClicked(id);
-    CUpdaterDlg* main = IdleMainDlg();
+    MainWindowHost* main = IdleMainDlg();
     if (!main)
         return;
     if (id >= kGainLow && id < kGainLow + 3)
@@ -217,7 +217,7 @@ void CDialogDeviceSetting::OnRadioClicked(UINT id)
 
 void CDialogDeviceSetting::OnHelpClicked(UINT id)
 {
-    CUpdaterDlg* main = IdleMainDlg();
+    MainWindowHost* main = IdleMainDlg();
     if (!main)
         return;
     const HelpButton* button = std::find_if(std::begin(kHelpButtons), std::end(kHelpButtons),
@@ -240,7 +240,7 @@ void CDialogDeviceSetting::OnHelpClicked(UINT id)
 
 void CDialogDeviceSetting::OnMoreInfoButton()
 {
-    CUpdaterDlg* main = IdleMainDlg();
+    MainWindowHost* main = IdleMainDlg();
     if (!main)
         return;
     CString note;
@@ -256,7 +256,7 @@ void CDialogDeviceSetting::OnMoreInfoButton()
 
 void CDialogDeviceSetting::OnMotionSensorChanged()
 {
-    CUpdaterDlg* main = IdleMainDlg();
+    MainWindowHost* main = IdleMainDlg();
     if (!main)
         return;
     m_workingSettings.SetMotionSensorSensitivity(m_motionSensorList.GetCurSel() + 1);
@@ -265,7 +265,7 @@ void CDialogDeviceSetting::OnMotionSensorChanged()
 
 void CDialogDeviceSetting::OnOverlaySensitivityChanged()
 {
-    CUpdaterDlg* main = IdleMainDlg();
+    MainWindowHost* main = IdleMainDlg();
     if (!main)
         return;
     m_workingSettings.SetOverlaySensitivityWord0(10 - m_overlaySensitivityList.GetCurSel());
@@ -281,6 +281,6 @@ void CDialogDeviceSetting::OnAudioChannelTimeoutChanged()
     DWORD position = m_timeoutSpin.GetPos();
     if (HIWORD(position) == 0)
         m_workingSettings.m_audioChannelTimeout = static_cast<short>(LOWORD(position));
-    if (CUpdaterDlg* main = GetMainDlg(this))
+    if (MainWindowHost* main = GetMainDlg(this))
         main->UpdateControls();
 }

@@ -1,7 +1,7 @@
 // The page's notes, label and help texts: each member gives the text function
 // of the same name the main window's current UI language.
-#include "app/CUpdaterDlg.h"
 #include "appservices/GetMainDlg.h"
+#include "appservices/MainWindowHost.h"
 #include "settings/CDialogDeviceSetting.h"
 #include "text/HelpTexts.h"
 
@@ -9,7 +9,7 @@ namespace
 {
 int PageLanguage(const CDialogDeviceSetting* page)
 {
-    CUpdaterDlg* main = GetMainDlg(page);
+    MainWindowHost* main = GetMainDlg(page);
     return main ? main->m_uiLanguage : UI_LANG_ENGLISH;
 }
 } // namespace
@@ -22,7 +22,7 @@ CString CDialogDeviceSetting::GetTextSecondsRangeLabel() const
 // From firmware 2.0 on the text also explains loop recording.
 CString CDialogDeviceSetting::GetHelpTextVideoMode() const
 {
-    CUpdaterDlg* main = GetMainDlg(this);
+    MainWindowHost* main = GetMainDlg(this);
     int versusTwoZero = main ? main->m_deviceSettings.CompareFirmwareVersion(2, 0) : 0;
     return ::GetHelpTextVideoMode(versusTwoZero, PageLanguage(this));
 }

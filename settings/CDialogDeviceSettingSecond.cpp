@@ -1,8 +1,8 @@
 #include "settings/CDialogDeviceSettingSecond.h"
 
 #include "appservices/CDialogMessageBox.h"
-#include "app/CUpdaterDlg.h"
 #include "appservices/GetMainDlg.h"
+#include "appservices/MainWindowHost.h"
 #include "model/RadioRules.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/WinGdi.h"
@@ -181,7 +181,7 @@ HBRUSH CDialogDeviceSettingSecond::PageCtlColor(CWnd& page, CDC* dc, CWnd* wnd, 
         dc->SetTextColor(RGB(255, 0, 0));
         return reinterpret_cast<HBRUSH>(GetStockObject(HOLLOW_BRUSH));
     }
-    CUpdaterDlg* main = GetMainDlg(&page);
+    MainWindowHost* main = GetMainDlg(&page);
     return main ? static_cast<HBRUSH>(main->m_backgroundBrush) : nullptr;
 }
 
@@ -199,7 +199,7 @@ int CDialogDeviceSettingSecond::HasPendingChanges() const
 
 int CDialogDeviceSettingSecond::IsModified() const
 {
-    CUpdaterDlg* main = GetMainDlg(this);
+    MainWindowHost* main = GetMainDlg(this);
     return main && main->m_deviceSettings.DiffersFrom(m_workingSettings, TRUE) ? 1 : 0;
 }
 
@@ -213,7 +213,7 @@ void CDialogDeviceSettingSecond::WriteSettings()
 void CDialogDeviceSettingSecond::EnterPage()
 {
     m_pendingPage = 0;
-    CUpdaterDlg* main = GetMainDlg(this);
+    MainWindowHost* main = GetMainDlg(this);
     if (!main)
         return;
     m_workingSettings.CopyFrom(main->m_deviceSettings, TRUE);
@@ -253,7 +253,7 @@ int CDialogDeviceSettingSecond::RegionStep() const
 
 void CDialogDeviceSettingSecond::HideUnusedPresetRows()
 {
-    CUpdaterDlg* main = GetMainDlg(this);
+    MainWindowHost* main = GetMainDlg(this);
     BOOL six = main && HasSixPresets(main->m_productId);
     for (int i = 6; i < FM_PAGE_PRESET_COUNT; ++i)
         for (int group = 0; group < 5; ++group)
@@ -263,7 +263,7 @@ void CDialogDeviceSettingSecond::HideUnusedPresetRows()
 
 void CDialogDeviceSettingSecond::ShowSettings()
 {
-    CUpdaterDlg* main = GetMainDlg(this);
+    MainWindowHost* main = GetMainDlg(this);
     if (!main)
         return;
     HideUnusedPresetRows();
@@ -300,7 +300,7 @@ void CDialogDeviceSettingSecond::SetPresetRowEnabled(int index, BOOL enabled)
 
 void CDialogDeviceSettingSecond::UpdateControls()
 {
-    CUpdaterDlg* main = GetMainDlg(this);
+    MainWindowHost* main = GetMainDlg(this);
     if (!main)
         return;
     int language = main->m_uiLanguage >= 0 && main->m_uiLanguage < UI_LANG_COUNT ? main->m_uiLanguage : 0;
@@ -382,7 +382,7 @@ void CDialogDeviceSettingSecond::OnPresetCheckClicked(UINT id)
 
 void CDialogDeviceSettingSecond::OnPresetToggled(int index)
 {
-    CUpdaterDlg* main = GetMainDlg(this);
+    MainWindowHost* main = GetMainDlg(this);
     if (!main || main->m_busy || main->m_subPageListOpen)
         return;
     BOOL checked = m_presetChecks[index].GetCheck() == 1;
@@ -417,7 +417,7 @@ void CDialogDeviceSettingSecond::OnPresetBuddyChanged(UINT id)
 
 void CDialogDeviceSettingSecond::OnPresetSpinChanged(int index)
 {
-    CUpdaterDlg* main = GetMainDlg(this);
+    MainWindowHost* main = GetMainDlg(this);
     if (!main || main->m_busy || main->m_subPageListOpen || main->m_page != PAGE_DEVICE_SETTING_SECOND)
         return;
     int& preset = m_workingSettings.m_settings[PresetWord(index)];
@@ -495,7 +495,7 @@ BOOL CDialogDeviceSettingSecond::CommitPresetText(int index)
         SetBuddyText(index, a);
         return TRUE;
     }
-    CUpdaterDlg* main = GetMainDlg(this);
+    MainWindowHost* main = GetMainDlg(this);
     int language = main ? main->m_uiLanguage : UI_LANG_ENGLISH;
     CString text;
     if (check == 1)
@@ -514,7 +514,7 @@ BOOL CDialogDeviceSettingSecond::CommitPresetText(int index)
 
 void CDialogDeviceSettingSecond::OnRegionChanged()
 {
-    CUpdaterDlg* main = GetMainDlg(this);
+    MainWindowHost* main = GetMainDlg(this);
     if (!main)
         return;
     int region = m_regionList.GetCurSel();
@@ -532,7 +532,7 @@ void CDialogDeviceSettingSecond::OnEnableRds()
     m_workingSettings.m_settings[WORD_RDS_AF] = 1;
     m_rdsEnable.SetCheck(1);
     m_rdsDisable.SetCheck(0);
-    if (CUpdaterDlg* main = GetMainDlg(this))
+    if (MainWindowHost* main = GetMainDlg(this))
         main->UpdateControls();
 }
 
@@ -541,13 +541,13 @@ void CDialogDeviceSettingSecond::OnDisableRds()
     m_workingSettings.m_settings[WORD_RDS_AF] = 0;
     m_rdsEnable.SetCheck(0);
     m_rdsDisable.SetCheck(1);
-    if (CUpdaterDlg* main = GetMainDlg(this))
+    if (MainWindowHost* main = GetMainDlg(this))
         main->UpdateControls();
 }
 
 void CDialogDeviceSettingSecond::OnRdsHelp()
 {
-    CUpdaterDlg* main = GetMainDlg(this);
+    MainWindowHost* main = GetMainDlg(this);
     if (!main)
         return;
     CString text = GetHelpTextRdsAlternativeFrequencies(main->m_uiLanguage);
@@ -560,7 +560,7 @@ void CDialogDeviceSettingSecond::OnRdsHelp()
 
 void CDialogDeviceSettingSecond::OnDefaultButton()
 {
-    CUpdaterDlg* main = GetMainDlg(this);
+    MainWindowHost* main = GetMainDlg(this);
     if (!main)
         return;
     m_workingSettings.CopyFrom(m_defaultSettings, FALSE);
@@ -571,7 +571,7 @@ void CDialogDeviceSettingSecond::OnDefaultButton()
 
 void CDialogDeviceSettingSecond::OnCancelButton()
 {
-    CUpdaterDlg* main = GetMainDlg(this);
+    MainWindowHost* main = GetMainDlg(this);
     if (!main)
         return;
     m_workingSettings.CopyFrom(main->m_deviceSettings, FALSE);

@@ -1,7 +1,7 @@
 #include "settings/CDialogDeviceSettingSpeedDial.h"
 
-#include "app/CUpdaterDlg.h"
 #include "appservices/GetMainDlg.h"
+#include "appservices/MainWindowHost.h"
 #include "platform/ui/CDataExchange.h"
 #include "res/ResourceIds.h"
 #include "res/SettingPageIds.h"
@@ -79,7 +79,7 @@ int CDialogDeviceSettingSpeedDial::HasPendingChanges() const
 
 int CDialogDeviceSettingSpeedDial::IsModified() const
 {
-    CUpdaterDlg* main = GetMainDlg(this);
+    MainWindowHost* main = GetMainDlg(this);
     if (!main)
         return 0;
     for (int slot = 0; slot < SPEED_DIAL_COUNT; ++slot)
@@ -98,7 +98,7 @@ void CDialogDeviceSettingSpeedDial::WriteSettings()
 void CDialogDeviceSettingSpeedDial::EnterPage()
 {
     m_pendingPage = 0;
-    CUpdaterDlg* main = GetMainDlg(this);
+    MainWindowHost* main = GetMainDlg(this);
     if (!main)
         return;
     m_workingSettings.CopyFrom(main->m_deviceSettings, TRUE);
@@ -117,7 +117,7 @@ void CDialogDeviceSettingSpeedDial::ShowSettings()
 
 void CDialogDeviceSettingSpeedDial::UpdateControls()
 {
-    CUpdaterDlg* main = GetMainDlg(this);
+    MainWindowHost* main = GetMainDlg(this);
     if (!main)
         return;
     int language = main->m_uiLanguage >= 0 && main->m_uiLanguage < UI_LANG_COUNT ? main->m_uiLanguage : 0;
@@ -185,14 +185,14 @@ void CDialogDeviceSettingSpeedDial::OnNumberEditChanged(UINT id)
         UpdateControls();
         edit.SetSel(start, end);
     }
-    if (CUpdaterDlg* main = GetMainDlg(this))
+    if (MainWindowHost* main = GetMainDlg(this))
         main->UpdateControls();
     edit.Invalidate(TRUE);
 }
 
 void CDialogDeviceSettingSpeedDial::OnDefaultButton()
 {
-    CUpdaterDlg* main = GetMainDlg(this);
+    MainWindowHost* main = GetMainDlg(this);
     if (!main || main->m_busy || main->m_subPageListOpen)
         return;
     m_workingSettings.CopyFrom(m_defaultSettings, FALSE);
@@ -203,7 +203,7 @@ void CDialogDeviceSettingSpeedDial::OnDefaultButton()
 
 void CDialogDeviceSettingSpeedDial::OnCancelButton()
 {
-    CUpdaterDlg* main = GetMainDlg(this);
+    MainWindowHost* main = GetMainDlg(this);
     if (!main)
         return;
     m_workingSettings.CopyFrom(main->m_deviceSettings, FALSE);
@@ -214,11 +214,12 @@ void CDialogDeviceSettingSpeedDial::OnCancelButton()
 
 void CDialogDeviceSettingSpeedDial::DiscardChangesAndLeave()
 {
-    if (CUpdaterDlg* main = GetMainDlg(this))
+    if (MainWindowHost* main = GetMainDlg(this))
         DiscardChangesAndLeave(*main, m_workingSettings, m_pendingPage);
 }
 
-void CDialogDeviceSettingSpeedDial::DiscardChangesAndLeave(CUpdaterDlg& main, DeviceSettings& workingSettings,
+void CDialogDeviceSettingSpeedDial::DiscardChangesAndLeave(MainWindowHost& main,
+                                                           DeviceSettings& workingSettings,
                                                            int pendingTargetPage)
 {
     workingSettings.CopyFrom(main.m_deviceSettings, FALSE);

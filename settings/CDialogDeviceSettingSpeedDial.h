@@ -11,7 +11,7 @@
 #include "platform/ui/CFont.h"
 #include "platform/ui/CStatic.h"
 
-class CUpdaterDlg;
+class MainWindowHost;
 
 // The most characters a speed-dial number holds.
 constexpr int SPEED_DIAL_NUMBER_MAX_LENGTH = 20;
@@ -47,7 +47,7 @@ public:
     // takes the device's values again, the main window's page becomes the
     // pending one (so the page switch does not ask again) and that page is
     // shown (a value above 100 means the page value - 100).
-    static void DiscardChangesAndLeave(CUpdaterDlg& main, DeviceSettings& workingSettings,
+    static void DiscardChangesAndLeave(MainWindowHost& main, DeviceSettings& workingSettings,
                                        int pendingTargetPage);
 
 protected:

@@ -1,15 +1,15 @@
 #include "settings/MainWindowWriteHost.h"
 
 #include "appservices/CDialogMessageBox.h"
-#include "app/CUpdaterDlg.h"
 #include "appservices/GetMainDlg.h"
+#include "appservices/MainWindowHost.h"
 
 namespace
 {
 constexpr int ALERT_ICON = 1;
 } // namespace
 
-MainWindowWriteHost::MainWindowWriteHost(CUpdaterDlg& main, CWnd& page, UINT cancelId,
+MainWindowWriteHost::MainWindowWriteHost(MainWindowHost& main, CWnd& page, UINT cancelId,
                                          std::function<void()> updatePage)
     : m_main(main), m_page(page), m_cancelId(cancelId), m_updatePage(std::move(updatePage))
 {
@@ -75,7 +75,7 @@ int MainWindowWriteHost::UiLanguage() const
 BOOL WriteSettingsFromPage(CWnd& page, UINT cancelId, std::function<void()> updatePage,
                            const DeviceSettings& working, int pendingPage, SettingsWriter writer)
 {
-    CUpdaterDlg* main = GetMainDlg(&page);
+    MainWindowHost* main = GetMainDlg(&page);
     if (!main)
         return FALSE;
     MainWindowWriteHost host(*main, page, cancelId, std::move(updatePage));

@@ -14,14 +14,14 @@
 
 #include <functional>
 
-class CUpdaterDlg;
+class MainWindowHost;
 class CWnd;
 
 class MainWindowWriteHost : public SettingsWriteHost
 {
 public:
     // cancelId is the page's CANCEL button; updatePage redraws the page.
-    MainWindowWriteHost(CUpdaterDlg& main, CWnd& page, UINT cancelId, std::function<void()> updatePage);
+    MainWindowWriteHost(MainWindowHost& main, CWnd& page, UINT cancelId, std::function<void()> updatePage);
 
     void BeginWrite() override;
     void EndBusy() override;
@@ -35,7 +35,7 @@ public:
 private:
     void Redraw();
 
-    CUpdaterDlg& m_main;
+    MainWindowHost& m_main;
     CWnd& m_page;
     UINT m_cancelId;
     std::function<void()> m_updatePage;

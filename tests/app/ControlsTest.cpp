@@ -7,6 +7,7 @@
 #include "tests/app/PageFlowTestWindow.h"
 #include "tests/support/SimulatedHeadset.h"
 #include "tests/support/UiDriver.h"
+#include "text/SettingSubPageNames.h"
 #include "text/StatusTexts.h"
 #include "text/TextFunctions.h"
 

@@ -1,8 +1,8 @@
 // The program's message box: layout in pixels, Enter and Esc by caption,
 // colours by icon kind, the 10-second hold of one product, the worker
 // hand-over, modeless use and the wrap-safe message pump.
-#include "appservices/CDialogMessageBox.h"
 #include "app/CUpdaterDlg.h"
+#include "appservices/CDialogMessageBox.h"
 #include "platform/ui/CBitmap.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/InputInjection.h"

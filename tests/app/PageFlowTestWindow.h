@@ -3,8 +3,8 @@
 // success shows the page the real recognition would show.
 #pragma once
 
-#include "appservices/CDialogMessageBox.h"
 #include "app/CUpdaterDlg.h"
+#include "appservices/CDialogMessageBox.h"
 #include "model/SettingSubPageKind.h"
 #include "platform/ui/MessageLoop.h"
 #include "res/ProgramResources.h"

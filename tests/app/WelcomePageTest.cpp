@@ -1,8 +1,8 @@
 // The WELCOME page against the local HTTP server: the once-per-run check of
 // the "Software" list, the offer, the save dialog, the installer's download
 // with its status line, the folder handed to the desktop and the close.
-#include "appservices/CDialogMessageBox.h"
 #include "app/CUpdaterDlg.h"
+#include "appservices/CDialogMessageBox.h"
 #include "appservices/ServerAccess.h"
 #include "appservices/ServerVersionList.h"
 #include "platform/core/ShellOpen.h"

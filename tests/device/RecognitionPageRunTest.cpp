@@ -2,8 +2,8 @@
 // against the simulated headset on the vendor HID interface and the simulated
 // chip behind the DFU library: the road it takes, what it reads into the main
 // window, and what each result shows.
-#include "appservices/CDialogMessageBox.h"
 #include "app/CUpdaterDlg.h"
+#include "appservices/CDialogMessageBox.h"
 #include "device/RecognitionResult.h"
 #include "model/ProductTables.h"
 #include "platform/core/RemovableDrives.h"

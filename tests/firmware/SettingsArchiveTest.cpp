@@ -1,5 +1,5 @@
-#include "flashing/SettingsArchiveKeys.h"
 #include "firmware/SettingsArchiveReader.h"
+#include "flashing/SettingsArchiveKeys.h"
 #include "flashing/SettingsArchiveWriter.h"
 #include "model/ProductTables.h"
 #include "platform/core/LocalTime.h"

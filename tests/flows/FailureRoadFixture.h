@@ -4,8 +4,8 @@
 // temporary program folder. Every message box is answered with OK and kept.
 #pragma once
 
-#include "appservices/CDialogMessageBox.h"
 #include "app/CUpdaterDlg.h"
+#include "appservices/CDialogMessageBox.h"
 #include "appservices/ServerAccess.h"
 #include "flashing/DfuDeviceLoop.h"
 #include "platform/core/CSingleLock.h"

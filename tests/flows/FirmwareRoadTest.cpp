@@ -2,8 +2,8 @@
 // the simulated headset, FIRMWARE UPDATE from the local server's "Firmware"
 // list, then FIRMWARE RESTORE of the archived version from its "Revisions"
 // list, with a worker family flashing the simulated device each time.
-#include "appservices/CDialogMessageBox.h"
 #include "app/CUpdaterDlg.h"
+#include "appservices/CDialogMessageBox.h"
 #include "appservices/ServerAccess.h"
 #include "device/HidTransport.h"
 #include "firmware/CDialogNewUpdateFound.h"

@@ -6,8 +6,8 @@
 // worker sits in a known phase of its run.
 #pragma once
 
-#include "appservices/CDialogMessageBox.h"
 #include "app/CUpdaterDlg.h"
+#include "appservices/CDialogMessageBox.h"
 #include "appservices/ServerAccess.h"
 #include "device/HidTransport.h"
 #include "firmware/CDialogNewUpdateFound.h"

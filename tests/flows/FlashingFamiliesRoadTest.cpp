@@ -6,9 +6,9 @@
 // success text and the recognition that follows.
 #include "tests/flows/FlashingFamiliesRoadFixture.h"
 
-#include "flashing/SettingsArchive.h"
 #include "flashing/DfuDeviceLoop.h"
 #include "flashing/FlashLoaderCommandLine.h"
+#include "flashing/SettingsArchive.h"
 #include "flashing/WorkerSerialController.h"
 #include "platform/core/CSingleLock.h"
 #include "platform/core/DiskSync.h"

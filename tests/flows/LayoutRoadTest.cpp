@@ -11,8 +11,8 @@
 //
 // With LAYOUT_ROAD_PICTURES set to a folder, a picture of each view is saved there.
 #include "app/CDialogLanguageManager.h"
-#include "appservices/CDialogMessageBox.h"
 #include "app/CUpdaterDlg.h"
+#include "appservices/CDialogMessageBox.h"
 #include "appservices/ServerAccess.h"
 #include "appservices/ServerVersionList.h"
 #include "firmware/CDialogNewUpdateFound.h"
@@ -40,6 +40,7 @@
 #include "tests/support/SingleInterfaceHeadset.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/UiDriver.h"
+#include "text/SettingSubPageNames.h"
 #include "text/TextArrays.h"
 #include "text/TextFunctions.h"
 

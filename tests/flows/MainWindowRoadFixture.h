@@ -10,8 +10,8 @@
 // gone before them.
 #pragma once
 
-#include "appservices/CDialogMessageBox.h"
 #include "app/CUpdaterDlg.h"
+#include "appservices/CDialogMessageBox.h"
 #include "appservices/ServerAccess.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/MessageLoop.h"

@@ -7,8 +7,8 @@
 #pragma once
 
 #include "app/CDialogDeviceSelection.h"
-#include "appservices/CDialogMessageBox.h"
 #include "app/CUpdaterDlg.h"
+#include "appservices/CDialogMessageBox.h"
 #include "appservices/ServerAccess.h"
 #include "firmware/CDialogNewUpdateFound.h"
 #include "platform/core/CSingleLock.h"

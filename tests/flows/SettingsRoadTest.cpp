@@ -3,8 +3,8 @@
 // pages (the grid and the FM presets) edited and saved, the device's stored
 // words checked, and the page shown again after a fresh recognition; DEFAULT,
 // CANCEL, the leave question and an unplug in the middle of a save.
-#include "appservices/CDialogMessageBox.h"
 #include "app/CUpdaterDlg.h"
+#include "appservices/CDialogMessageBox.h"
 #include "appservices/ServerAccess.h"
 #include "appservices/WizardPage.h"
 #include "device/HidTransport.h"

@@ -1,7 +1,7 @@
 // A settings archive in the IMG folder, read back as the restore page reads
 // it; the first byte chooses the product whose archive it is.
-#include "flashing/SettingsArchive.h"
 #include "firmware/SettingsArchiveReader.h"
+#include "flashing/SettingsArchive.h"
 #include "tests/fuzz/FuzzTarget.h"
 
 namespace

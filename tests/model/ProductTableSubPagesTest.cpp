@@ -1,4 +1,5 @@
 #include "model/ProductTables.h"
+#include "text/SettingSubPageNames.h"
 #include "text/UiLanguage.h"
 
 #include <gtest/gtest.h>

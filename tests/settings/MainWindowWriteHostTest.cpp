@@ -2,8 +2,8 @@
 // written, the re-recognition after success, and the failure texts, box and
 // WELCOME page after a failure.
 #include "settings/MainWindowWriteHost.h"
-#include "appservices/CDialogMessageBox.h"
 #include "app/CUpdaterDlg.h"
+#include "appservices/CDialogMessageBox.h"
 #include "device/HidTransport.h"
 #include "platform/usb/HidHandle.h"
 #include "res/ProgramResources.h"

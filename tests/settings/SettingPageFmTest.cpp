@@ -2,8 +2,8 @@
 // region on entry, typed frequencies taken or refused, the spin wrapping and
 // stepping on the region's grid, seeding a newly checked preset, the region
 // change, DEFAULT, CANCEL and the change test, and the product rules.
-#include "appservices/CDialogMessageBox.h"
 #include "app/CUpdaterDlg.h"
+#include "appservices/CDialogMessageBox.h"
 #include "appservices/WizardPage.h"
 #include "platform/ui/MessageLoop.h"
 #include "res/ProgramResources.h"

@@ -2,8 +2,8 @@
 // DEFAULT, CANCEL and the change test, the inactive note, and ACTION writing
 // through the speed-dial writer to the simulated headset, with the success
 // and failure roads of the write-back frame.
-#include "appservices/CDialogMessageBox.h"
 #include "app/CUpdaterDlg.h"
+#include "appservices/CDialogMessageBox.h"
 #include "appservices/WizardPage.h"
 #include "platform/ui/MessageLoop.h"
 #include "res/ProgramResources.h"

@@ -2,8 +2,8 @@
 // or the grid per product and firmware, texts in the current language, the
 // busy state, radio states and clicks, DEFAULT, CANCEL and the change test,
 // the row placement and the help boxes.
-#include "appservices/CDialogMessageBox.h"
 #include "app/CUpdaterDlg.h"
+#include "appservices/CDialogMessageBox.h"
 #include "appservices/WizardPage.h"
 #include "grid/CCellComboBox.h"
 #include "grid/GridTypes.h"

@@ -1,0 +1,8 @@
+#include "firmware/FirmwarePageHost.h"
+
+#include "appservices/GetMainDlg.h"
+
+FirmwarePageHost* GetFirmwarePageHost(const CWnd* page)
+{
+    return dynamic_cast<FirmwarePageHost*>(GetMainDlg(page));
+}
