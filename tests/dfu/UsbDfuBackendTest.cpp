@@ -447,6 +447,7 @@ TEST_P(UsbDfuVariantTest, IsUpdatedAndResetOnlyOnceItsManifestationIsDone)
     ASSERT_EQ(dfuMode.size(), 1u);
     const DWORD resetAfter = dfuMode[0].at - chip.ManifestationStart();
     EXPECT_GE(resetAfter, row.manifestationMs);
+    EXPECT_TRUE(chip.Refused().empty()) << chip.Refused().front();
     RecordProperty("resetAfterMs", static_cast<int>(resetAfter));
     EXPECT_TRUE(usb.WaitUntilIdle());
 }
@@ -459,7 +460,8 @@ INSTANTIATE_TEST_SUITE_P(UsbDfuBackend, UsbDfuVariantTest, ::testing::Values(
     DfuVariant{"LongErase",             {.eraseMs = 6000},                         20},
     DfuVariant{"LongManifestation",     {.manifestMs = 8000},                      8000},
     DfuVariant{"DescriptorInAlternate", {.descriptorInAlternate = true},           20},
-    DfuVariant{"SilentAfterLastBlock",  {.silentAfterLastBlock = true, .blockMs = 2500}, 2500}),
+    DfuVariant{"SilentAfterLastBlock",  {.silentAfterLastBlock = true, .blockMs = 2500}, 2500},
+    DfuVariant{"ManyShortBusyPolls",    {.blockMs = 10, .busyRounds = 100},        20}),
     [](const ::testing::TestParamInfo<DfuVariant>& info) { return std::string(info.param.name); });
 // clang-format on
 
@@ -490,7 +492,11 @@ TEST_P(UsbDfuRefusalTest, FailsItsStepWithoutResettingTheChipInDfuMode)
     EXPECT_FALSE(results.back().ok);
     EXPECT_EQ(results.back().step, row.failedStep);
     EXPECT_EQ(results.back().code, row.code);
-    EXPECT_EQ(chip.InstalledImage(), "");
+    // A tolerant chip finishes its manifestation on its own, answered or not.
+    if (!row.faults.dfuSilentInManifest)
+    {
+        EXPECT_EQ(chip.InstalledImage(), "");
+    }
     for (const SimulatedUsbChip::ResetRecord& reset : chip.Resets())
         EXPECT_FALSE(reset.dfuMode) << "reset in DFU state " << int(reset.state);
     if (row.failedStep == DFUEngine::STEP_RECONFIGURE)
@@ -505,6 +511,7 @@ INSTANTIATE_TEST_SUITE_P(UsbDfuBackend, UsbDfuRefusalTest, ::testing::Values(
     DfuRefusal{"CannotDownload",          {.canDownload = false},                   {}, DFUEngine::STEP_RECONFIGURE, Result::REFUSED},
     DfuRefusal{"EraseLongerThanTheBound", {.eraseMs = 61000},                       {}, DFUEngine::STEP_DOWNLOAD,    Result::NO_ANSWER},
     DfuRefusal{"ManifestationTooLong",    {.manifestMs = 121000},                   {}, DFUEngine::STEP_MANIFEST,    Result::NO_ANSWER},
+    DfuRefusal{"BusyRoundsPastTheBound",  {.blockMs = 10000, .busyRounds = 7},      {}, DFUEngine::STEP_DOWNLOAD,    Result::NO_ANSWER},
     DfuRefusal{"TolerantButSilent",       {.manifestationTolerant = true},
                                           {.dfuSilentInManifest = true},                DFUEngine::STEP_MANIFEST,    Result::NO_ANSWER}),
     [](const ::testing::TestParamInfo<DfuRefusal>& info) { return std::string(info.param.name); });
