@@ -21,9 +21,11 @@
 #include <thread>
 
 // The window's fake clock as the engine's thread sees it: a sleep there lasts
-// until the window has moved the time that far. Sleeps of the window's thread,
-// and of any thread once the clock is freed (the window no longer ticks),
-// move the time themselves.
+// until the window has moved the time that far. Sleeps of the window's thread
+// move the time themselves; so do those of any thread once the clock is freed
+// (the window no longer ticks), though at a pace of 10 microseconds of real
+// time a millisecond, so that a window being closed acts before a minute of
+// the device's time has passed.
 class EngineWaitClock : public Clock
 {
 public:
@@ -36,8 +38,14 @@ public:
     bool IsFake() const override { return true; }
     void SleepFor(DWORD milliseconds) override
     {
-        if (std::this_thread::get_id() == m_windowThread || m_free)
+        if (std::this_thread::get_id() == m_windowThread)
             return m_time.Advance(milliseconds);
+        if (m_free)
+        {
+            // Still at a pace that leaves the window's thread time to act.
+            std::this_thread::sleep_for(std::chrono::microseconds(10 * milliseconds));
+            return m_time.Advance(milliseconds);
+        }
         const DWORD until = m_time.TickCount() + milliseconds;
         ++m_sleepers;
         // A window that stops ticking for a minute of real time is not waited for.
