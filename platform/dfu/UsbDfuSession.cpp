@@ -3,6 +3,7 @@
 #include "platform/core/Clock.h"
 #include "platform/dfu/DfuControl.h"
 #include "platform/dfu/DfuFile.h"
+#include "platform/dfu/TerminationDeferral.h"
 #include "platform/dfu/UsbDfuBackend.h"
 #include "platform/dfu/UsbDfuInterfaces.h"
 
@@ -572,13 +573,18 @@ void UsbDfuSession::Manifest(const UsbDeviceDescription& device)
     if (m_stop)
         return Finish(0, step, Abandoned());
     bool left = false;
-    UsbStatus transfer = control.Download(block, nullptr, 0);
-    result = transfer == USB_OK ? AwaitManifestation(control, descriptor, pollTimeout, left)
-                                : TransferFailure(transfer);
+    {
+        // From the zero-length block to the reset the process does not end:
+        // a SIGTERM (a logout) waits until the device has its reset.
+        TerminationDeferral deferral;
+        UsbStatus transfer = control.Download(block, nullptr, 0);
+        result = transfer == USB_OK ? AwaitManifestation(control, descriptor, pollTimeout, left)
+                                    : TransferFailure(transfer);
+        if (result && !left)
+            handle->Reset();
+    }
     if (!result)
         return Finish(0, step, result);
-    if (!left)
-        handle->Reset();
     handle.reset();
     Report(Slot::Status, 50, step, DFUEngine::ACTIVITY_RESTARTING);
     if (!WaitForDevice(false, RUN_MODE_POLLS))
