@@ -173,7 +173,8 @@ struct CHttpFile::Impl
 
     CURLcode Configure(const char* url, const CInternetSession& session)
     {
-        const auto set = [this](CURLoption option, auto value) { return curl_easy_setopt(easy, option, value); };
+        const auto set = [this](CURLoption option, auto value)
+        { return curl_easy_setopt(easy, option, value); };
         maxBody = session.GetBodyLimit();
         cancel = session.GetCancelFlag();
         opened = SteadyClock::now();
@@ -305,7 +306,8 @@ struct CHttpFile::Impl
     [[noreturn]] void Throw() const
     {
         if (overBound)
-            throw CInternetException(static_cast<DWORD>(result), "the body is longer than the session allows");
+            throw CInternetException(static_cast<DWORD>(result),
+                                     "the body is longer than the session allows");
         throw CInternetException(static_cast<DWORD>(result), error[0] ? error : curl_easy_strerror(result));
     }
 };
@@ -358,8 +360,7 @@ LONGLONG CHttpFile::GetLength() const
 BOOL CHttpFile::QueryInfoStatusCode(DWORD& statusCode) const
 {
     long code = 0;
-    if (!m_impl || curl_easy_getinfo(m_impl->easy, CURLINFO_RESPONSE_CODE, &code) != CURLE_OK ||
-        code <= 0)
+    if (!m_impl || curl_easy_getinfo(m_impl->easy, CURLINFO_RESPONSE_CODE, &code) != CURLE_OK || code <= 0)
         return FALSE;
     statusCode = static_cast<DWORD>(code);
     return TRUE;
