@@ -22,7 +22,6 @@
 #include <fstream>
 #include <spawn.h>
 #include <string>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -49,27 +48,33 @@ struct Cost
     double peakMiB = 0;
 };
 
-// Runs the program to its end; false when it failed.
-bool RunProcess(const char* const* argv, Cost& cost)
+// Runs the program to its end under the time tool, which starts it from a
+// small process of its own: a program started from this one would count this
+// one's memory (the server's 100 MiB body) as its own peak. False when it failed.
+bool RunProcess(const std::vector<const char*>& command, Cost& cost, const CString& costFile)
 {
+    std::vector<const char*> argv = {"time", "--format", "%U %M", "--output", costFile};
+    argv.insert(argv.end(), command.begin(), command.end());
+    argv.push_back(nullptr);
     auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, const_cast<char**>(argv.data()), environ) != 0)
         return false;
     int status = 0;
-    rusage usage = {};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return false;
     cost.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    cost.userSeconds = usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6;
-    cost.peakMiB = usage.ru_maxrss / 1024.0;
+    std::ifstream in(costFile.str());
+    double peakKiB = 0;
+    if (!(in >> cost.userSeconds >> peakKiB))
+        return false;
+    cost.peakMiB = peakKiB / 1024.0;
     return true;
 }
 
 bool RunCurl(const CString& url, const CString& path, Cost& cost)
 {
-    const char* argv[] = {"curl", "--silent", "--fail", "--output", path, url, nullptr};
-    return RunProcess(argv, cost);
+    return RunProcess({"curl", "--silent", "--fail", "--output", path, url}, cost, path + ".cost");
 }
 
 bool RunOurs(const CString& url, const CString& path, Cost& cost)
@@ -77,8 +82,7 @@ bool RunOurs(const CString& url, const CString& path, Cost& cost)
     char self[4096] = {};
     if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0)
         return false;
-    const char* argv[] = {self, "fetch", url, path, nullptr};
-    return RunProcess(argv, cost);
+    return RunProcess({self, "fetch", url, path}, cost, path + ".cost");
 }
 
 std::string LoadAverage()
