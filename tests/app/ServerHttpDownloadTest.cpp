@@ -280,6 +280,8 @@ bool LinksInStickyFoldersAreProtected()
 // downloads in a child process: root may write where the user may not.
 TEST_F(HttpDownloadTest, TheTargetKeepsItsModeAndLinkOrIsRefusedUntouched)
 {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "handing files to other users and becoming one takes root";
     m_server.Serve("/fw.img", "newer");
     std::string longest(255 - 4, 'n');
     longest += ".img";
