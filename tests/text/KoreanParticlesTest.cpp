@@ -113,7 +113,9 @@ TEST(KoreanParticlesTest, HoldButtonPromptsGiveEachButtonNameItsParticle)
             if (conjunction == std::u32string::npos)
                 conjunction = names.find(U"와 ");
             if (conjunction != std::u32string::npos)
+            {
                 EXPECT_TRUE(ParticleFits(names[conjunction - 1], names[conjunction])) << prompt.GetString();
+            }
             EXPECT_TRUE(ParticleFits(names[names.size() - 2], names.back())) << prompt.GetString();
         }
         // The two-button prompt joins two names.
