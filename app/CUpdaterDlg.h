@@ -125,6 +125,11 @@ public:
     void UpdateHeader();
     void SetToolTipTexts();
     void SetBoldFonts();
+    // Where an owner-drawn button of the frame (item rectangle given) draws its
+    // caption: inside the button's shape and clear of its focus mark.
+    static CRect GetButtonCaptionRect(int id, const CRect& item);
+    // Whether the caption, in the font, fits the owner-drawn button's caption room.
+    static BOOL CaptionFits(CWnd& button, const CString& caption, CFont& font);
     CString GetNextCaption() const;
     CString GetBackCaption() const;
     CString GetNewDeviceCaption() const;

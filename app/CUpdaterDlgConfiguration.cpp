@@ -197,7 +197,7 @@ int CUpdaterDlg::SaveConfiguration()
     // write loses this run's settings but keeps the earlier file.
     FileReplacement replacement(path);
     CStdioFile file;
-    if (!replacement.Open(file, CFile::modeCreate | CFile::modeWrite | CFile::typeText))
+    if (!replacement.Open(file))
         return 1;
     try
     {

@@ -565,15 +565,30 @@ void CUpdaterDlg::SetBoldFonts()
     for (int id : boldControls)
         if (CWnd* control = GetDlgItem(id))
             control->SetFont(&m_boldFont, TRUE);
-    // The longer French and German page titles get the smaller font.
+    // The longer French and German page titles get the smaller font, and so
+    // does any other title too long for its button in the bold one.
     std::vector<int> smaller;
     if (m_uiLanguage == UI_LANG_FRENCH)
         smaller = {IDC_PAGE_RECOGNITION, IDC_PAGE_RESTORE};
     else if (m_uiLanguage == UI_LANG_GERMAN)
         smaller = {IDC_PAGE_SETTING};
+    for (int i = 0; i < 5; ++i)
+        if (!CaptionFits(m_pageButtons[i], GetTextPageTitle(i + 1, m_uiLanguage), m_boldFont))
+            smaller.push_back(IDC_PAGE_WELCOME + i);
     for (int id : smaller)
         if (CWnd* control = GetDlgItem(id))
             control->SetFont(&m_smallBoldFont, TRUE);
+}
+
+BOOL CUpdaterDlg::CaptionFits(CWnd& button, const CString& caption, CFont& font)
+{
+    CRect client;
+    button.GetClientRect(&client);
+    CClientDC dc(&button);
+    CFont* oldFont = dc.SelectObject(&font);
+    int width = dc.GetTextExtent(caption).cx;
+    dc.SelectObject(oldFont);
+    return width <= GetButtonCaptionRect(button.GetDlgCtrlID(), client).Width();
 }
 
 void CUpdaterDlg::SetToolTipTexts()

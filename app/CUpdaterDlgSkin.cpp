@@ -42,6 +42,25 @@ bool IsCapsule(int id)
     }
 }
 
+// The focus mark of the frame's buttons is solid black, so that it shows on
+// the white skin and on the orange of a pressed page button alike: a ring
+// round a capsule in the margin outside it, a frame inside the edge of a
+// framed button or tab. Captions keep clear of it by a gap.
+constexpr int kCapsuleMargin = 5;      // item rectangle to capsule
+constexpr int kCapsuleCaptionGap = 3;  // capsule outline and its round end to the caption
+constexpr int kFramedMarkInset = 3;    // past the framed buttons' 3-D edges
+constexpr int kFramedCaptionInset = 5; // past the mark, with a gap
+constexpr int kTabMarkInset = 3;       // past the tabs' 2-pixel border
+constexpr int kTabCaptionInset = 5;
+
+void DrawFocusFrame(CDC& dc, const CRect& rect, int width, COLORREF colour)
+{
+    dc.FillSolidRect(rect.left, rect.top, rect.Width(), width, colour);
+    dc.FillSolidRect(rect.left, rect.bottom - width, rect.Width(), width, colour);
+    dc.FillSolidRect(rect.left, rect.top, width, rect.Height(), colour);
+    dc.FillSolidRect(rect.right - width, rect.top, width, rect.Height(), colour);
+}
+
 UINT CapsuleAlignment(int id)
 {
     if (id == IDC_BACK || id == IDC_UPDATE_LINK)
@@ -71,8 +90,8 @@ void DrawFramed(CDC& dc, const DRAWITEMSTRUCT& item, COLORREF fill, UINT edge)
     if (item.itemState & ODS_FOCUS)
     {
         CRect focus = rect;
-        focus.DeflateRect(3);
-        dc.DrawFocusRect(&focus);
+        focus.DeflateRect(kFramedMarkInset);
+        DrawFocusFrame(dc, focus, 1, kBlack);
     }
 }
 } // namespace
@@ -181,6 +200,27 @@ void CUpdaterDlg::OnDrawItem(int id, LPDRAWITEMSTRUCT drawItem)
         CDialog::OnDrawItem(id, drawItem);
 }
 
+CRect CUpdaterDlg::GetButtonCaptionRect(int id, const CRect& item)
+{
+    CRect rect = item;
+    if (IsCapsule(id))
+    {
+        // A caption padded towards its arrow keeps clear of that end by its
+        // padding; the gap keeps its open end clear.
+        rect.DeflateRect(kCapsuleMargin, kCapsuleMargin);
+        UINT alignment = CapsuleAlignment(id);
+        if (alignment != DT_LEFT)
+            rect.left += kCapsuleCaptionGap;
+        if (alignment != DT_RIGHT)
+            rect.right -= kCapsuleCaptionGap;
+    }
+    else if (id == IDC_SUBPAGE_FIRST || id == IDC_SUBPAGE_SECOND)
+        rect.DeflateRect(kTabCaptionInset, 0);
+    else
+        rect.DeflateRect(kFramedCaptionInset, 0);
+    return rect;
+}
+
 void CUpdaterDlg::DrawDetailsButton(const DRAWITEMSTRUCT& item, const CString& text)
 {
     CDC& dc = *CDC::FromHandle(item.hDC);
@@ -199,7 +239,7 @@ void CUpdaterDlg::DrawDetailsButton(const DRAWITEMSTRUCT& item, const CString& t
         fill = pressed ? kPale : kWhite;
         DrawFramed(dc, item, fill, pressed ? EDGE_SUNKEN : EDGE_RAISED);
     }
-    DrawLabel(dc, rect, text, textColor, fill, DT_CENTER);
+    DrawLabel(dc, GetButtonCaptionRect(static_cast<int>(item.CtlID), rect), text, textColor, fill, DT_CENTER);
 }
 
 void CUpdaterDlg::DrawPageButton(const DRAWITEMSTRUCT& item, const CString& text)
@@ -220,7 +260,7 @@ void CUpdaterDlg::DrawPageButton(const DRAWITEMSTRUCT& item, const CString& text
         textColor = pressed ? kWhite : kBlack;
         DrawFramed(dc, item, fill, pressed ? EDGE_SUNKEN : EDGE_RAISED);
     }
-    DrawLabel(dc, rect, text, textColor, fill, DT_CENTER);
+    DrawLabel(dc, GetButtonCaptionRect(static_cast<int>(item.CtlID), rect), text, textColor, fill, DT_CENTER);
 }
 
 void CUpdaterDlg::DrawCapsuleButton(const DRAWITEMSTRUCT& item, const CString& text)
@@ -241,7 +281,7 @@ void CUpdaterDlg::DrawCapsuleButton(const DRAWITEMSTRUCT& item, const CString& t
         fill = outline = kPale;
 
     CRect rect(item.rcItem);
-    rect.DeflateRect(5);
+    rect.DeflateRect(kCapsuleMargin);
     int diameter = rect.Height() - 3;
     CPen pen(PS_SOLID, 3, outline);
     CBrush brush(fill);
@@ -250,15 +290,20 @@ void CUpdaterDlg::DrawCapsuleButton(const DRAWITEMSTRUCT& item, const CString& t
     dc.RoundRect(&rect, CPoint(diameter, diameter));
     if (!disabled && (item.itemState & ODS_FOCUS))
     {
-        CPen dotted(PS_DOT, 1, kBlack);
-        dc.SelectObject(&dotted);
+        // A ring round the capsule, in the margin between it and the item's edge.
+        CRect ring(item.rcItem);
+        ring.DeflateRect(1);
+        int ringDiameter = ring.Height() - 2;
+        CPen solid(PS_SOLID, 2, kBlack);
+        dc.SelectObject(&solid);
         dc.SelectStockObject(NULL_BRUSH);
-        dc.RoundRect(&rect, CPoint(diameter, diameter));
+        dc.RoundRect(&ring, CPoint(ringDiameter, ringDiameter));
         dc.SelectObject(&pen);
     }
     dc.SelectObject(oldPen);
     dc.SelectObject(oldBrush);
-    DrawLabel(dc, rect, text, textColor, fill, CapsuleAlignment(static_cast<int>(item.CtlID)));
+    DrawLabel(dc, GetButtonCaptionRect(static_cast<int>(item.CtlID), CRect(item.rcItem)), text, textColor,
+              fill, CapsuleAlignment(static_cast<int>(item.CtlID)));
 }
 
 void CUpdaterDlg::DrawSubPageTab(const DRAWITEMSTRUCT& item, const CString& text)
@@ -268,7 +313,14 @@ void CUpdaterDlg::DrawSubPageTab(const DRAWITEMSTRUCT& item, const CString& text
     CRect rect(item.rcItem);
     COLORREF fill = enabled ? kAccent : kWhite;
     dc.FillSolidRect(&rect, fill);
-    DrawLabel(dc, rect, text, enabled ? kWhite : kBlack, fill, DT_CENTER);
+    DrawLabel(dc, GetButtonCaptionRect(static_cast<int>(item.CtlID), rect), text, enabled ? kWhite : kBlack,
+              fill, DT_CENTER);
+    if (enabled && (item.itemState & ODS_FOCUS))
+    {
+        CRect focus = rect;
+        focus.DeflateRect(kTabMarkInset, kTabMarkInset);
+        DrawFocusFrame(dc, focus, 1, kWhite);
+    }
     // The tab of the sub-page shown (disabled) stays open towards the page below it.
     dc.FillSolidRect(rect.left, rect.top, 2, rect.Height(), kDarkGrey);
     dc.FillSolidRect(rect.right - 2, rect.top, 2, rect.Height(), kDarkGrey);

@@ -143,7 +143,9 @@ BOOL CDialogMessageBox::OnInitDialog()
     // The third button is never shown: its caption only reserves the button row.
     m_thirdButton.EnableWindow(FALSE);
     m_thirdButton.ShowWindow(SW_HIDE);
-    return TRUE;
+    // The box leaves the keyboard focus where it was (Enter and Esc reach the
+    // box anyway); Tab enters its buttons.
+    return FALSE;
 }
 
 void CDialogMessageBox::LayOut()

@@ -3,13 +3,18 @@
 #include "platform/core/CFile.h"
 #include "platform/core/FileReplacement.h"
 #include "platform/core/LargeBlock.h"
+#include "platform/core/Thread.h"
+#include "platform/core/WindowAnswering.h"
 #include "platform/net/CInternetException.h"
 #include "platform/net/CInternetSession.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -193,7 +198,7 @@ int DownloadToFile(CHttpFile& stream, const char* filePath, DownloadProgress* pr
         return -2;
     FileReplacement replacement(filePath);
     CFile file;
-    if (!replacement.Open(file, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
+    if (!replacement.Open(file))
         return -2;
     if (progress)
         progress->SetDownloadTotal(HTTP_DOWNLOAD_PROGRESS_TOTAL);
@@ -238,6 +243,59 @@ int Download(CInternetSession& session, const CString& url, char** memoryOut, co
         return DownloadToMemory(*stream, memoryOut);
     return DownloadToFile(*stream, filePath, progress, emptyBody);
 }
+
+// A list download on a thread of its own, while the window's thread waits.
+struct ListJob
+{
+    CString url;
+    ListDownloadLimits limits = {};
+    std::mutex guard;
+    std::condition_variable endedSignal;
+    bool ended = false; // under guard
+    int result = -1;
+    char* block = nullptr;
+};
+
+// The window's thread handles painting and the window system this often
+// while it waits for a list.
+constexpr auto kListAnswerInterval = std::chrono::milliseconds(10);
+
+void RunListJob(ListJob& job)
+{
+    CInternetSession session;
+    session.SetBodyLimit(job.limits.maxBytes);
+    session.SetTotalTimeLimit(job.limits.totalMilliseconds);
+    job.result = Download(session, job.url, &job.block, nullptr, nullptr, EMPTY_DOWNLOAD_IS_A_FILE);
+}
+
+// On the window's thread the windows go on painting and answering the window
+// system; the program's own timers, posted messages and the user's input
+// wait until the list is there.
+void WaitForListJob(ListJob& job)
+{
+    std::unique_lock<std::mutex> lock(job.guard);
+    while (!job.ended)
+    {
+        job.endedSignal.wait_for(lock, kListAnswerInterval);
+        lock.unlock();
+        KeepWindowAnswering();
+        lock.lock();
+    }
+}
+
+UINT ListThreadProc(LPVOID param)
+{
+    auto* handed = static_cast<std::shared_ptr<ListJob>*>(param);
+    std::shared_ptr<ListJob> job = std::move(*handed);
+    delete handed;
+    RunListJob(*job);
+    {
+        std::lock_guard<std::mutex> lock(job->guard);
+        job->ended = true;
+    }
+    job->endedSignal.notify_all();
+    return 0;
+}
 } // namespace
 
 int HttpDownload(const CString& url, char** memoryOut, const char* filePath, DownloadProgress* progress,
@@ -255,11 +313,20 @@ void SetListDownloadLimits(const ListDownloadLimits& limits)
 
 int HttpDownloadList(const CString& url, char** memoryOut)
 {
-    ListDownloadLimits limits = ListLimits();
-    CInternetSession session;
-    session.SetBodyLimit(limits.maxBytes);
-    session.SetTotalTimeLimit(limits.totalMilliseconds);
-    return Download(session, url, memoryOut, nullptr, nullptr, EMPTY_DOWNLOAD_IS_A_FILE);
+    auto job = std::make_shared<ListJob>();
+    job->url = url;
+    job->limits = ListLimits();
+    auto* handed = new std::shared_ptr<ListJob>(job);
+    if (!AfxBeginThread(&ListThreadProc, handed))
+    {
+        delete handed;
+        RunListJob(*job);
+    }
+    else
+        WaitForListJob(*job);
+    if (job->result >= 0)
+        *memoryOut = job->block;
+    return job->result;
 }
 
 void SetFileDownloadPace(const FileDownloadPace& pace)

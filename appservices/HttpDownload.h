@@ -60,9 +60,8 @@ struct ListDownloadLimits
 };
 
 // The lists ("Software", "Firmware", "Revisions") are a few kilobytes and are
-// downloaded on the window's thread, which waits for them: a longer body, or
-// a server that keeps the download going longer than this, must not hold the
-// window.
+// asked for on the window's thread, which waits for them: a longer body, or a
+// server that keeps the download going longer than this, ends the wait.
 constexpr ListDownloadLimits LIST_DOWNLOAD_LIMITS = {1024 * 1024, 30000};
 
 // Changes the bounds of every later list download (a test shortens the time).
@@ -71,7 +70,11 @@ void SetListDownloadLimits(const ListDownloadLimits& limits);
 // HttpDownload of a list into memory, within the list bounds: a body over
 // maxBytes is refused without reading the rest (at once when the answer
 // announces its length), and a download still running after
-// totalMilliseconds ends; both give -1 like any failed download.
+// totalMilliseconds ends (the name lookup included); both give -1 like any
+// failed download. The transfer runs on a thread of its own: a window's
+// thread that waits for it goes on painting and answering the window system,
+// while its timers, posted messages and the user's input wait until the list
+// is there, so nothing of the program runs inside the wait.
 int HttpDownloadList(const CString& url, char** memoryOut);
 
 // The time a firmware file's download may take: baseMilliseconds plus its

@@ -180,6 +180,8 @@ public:
     std::atomic<UINT_PTR> m_deviceBackTimer{0}; // timer 205's id once asked for; under m_deviceBackLock
     int m_finishTicks = 0;                      // progress ticks held at 98 percent
     BOOL m_deviceBackAllowed = FALSE;           // DFU activity 18 was reported
+    BOOL m_dfuStepRunning = FALSE;              // a DFU step was started and has not reported its result
+    DWORD m_dfuRestartAt = 0;                   // tick count when DFU activity 18 was handled
     CStatic m_voicePromptNote;                  // 1207: the instructions
     // The chosen firmware file's download, on a worker thread; destroying the page stops it.
     FileDownloadWorker m_fileDownload;
@@ -237,6 +239,9 @@ private:
     // The wait at 98 percent is over without the device seen back: a success,
     // except for the camera whose firmware was to go onto its card then.
     void EndWithoutDeviceBack(UpdateJob& job);
+    // On the DFU road the hold at 98 percent lasts while the engine's last step
+    // runs, up to that step's bound; past it the run has failed.
+    BOOL HoldsForDfuEngine(UpdateJob& job);
     void WaitForDeviceBack();
     // Timer 206 starts the worker's download; its end arrives as WM_APP_FIRMWARE_DOWNLOAD_DONE.
     void DownloadChosenFile();

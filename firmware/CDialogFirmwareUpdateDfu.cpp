@@ -83,6 +83,7 @@ bool IsAcceptedDfuDevice(const CStringX& name)
 
 void CDialogFirmwareUpdate::DestroyEngines()
 {
+    m_dfuStepRunning = FALSE;
     if (m_engineCreated)
     {
         m_engine.Destroy();
@@ -141,6 +142,7 @@ void CDialogFirmwareUpdate::StartDfuEngines()
 
     if (!m_engine.StartReconfigure(false, true, job.m_packagePath))
         return FailDfu(job, GetTextCannotGetDevice, restartFamily ? "%s. %s[8][1]" : "%s. %s[8][3]");
+    m_dfuStepRunning = TRUE;
     m_dfuPhase = 1;
 }
 
@@ -235,6 +237,7 @@ void CDialogFirmwareUpdate::OnDfuActivity(UpdateJob& job, int activity)
             CloseNotice(job);
         break;
     case DFUEngine::ACTIVITY_WAITING_FOR_RESTART:
+        m_dfuRestartAt = GetTickCount();
         m_deviceBackAllowed = TRUE;
         job.m_state = JOB_WAITING_FOR_DEVICE;
         m_finishTicks = 0;
@@ -255,6 +258,7 @@ void CDialogFirmwareUpdate::StartSecondEngine(UpdateJob& job)
 {
     if (!m_engine2.StartReconfigure(false, true, job.m_packagePath))
         return FailDfu(job, GetTextCannotGetDevice, "%s. %s");
+    m_dfuStepRunning = TRUE;
     m_dfuPhase = 2;
     job.m_failed = 0;
     m_waitNoticeCount = 0;
@@ -269,6 +273,7 @@ void CDialogFirmwareUpdate::OnDfuStepResult(UpdateJob& job, int value, const DFU
 {
     const int code = status.m_result.GetCode();
     bool retried = false;
+    m_dfuStepRunning = FALSE;
     if (status.m_step == DFUEngine::STEP_RECONFIGURE &&
         (code == RESULT_DFU_MODE_TIMEOUT || code == RESULT_NO_ANSWER))
     {
@@ -317,8 +322,9 @@ void CDialogFirmwareUpdate::ContinueDfu(const DFUEngine::Status& status)
     default:
         if (m_deviceBackAllowed)
             ArmDeviceBackTimer();
-        break;
+        return;
     }
     if (!started)
-        FailDfu(job, GetTextCannotUpdateFirmware, "%s. %s");
+        return FailDfu(job, GetTextCannotUpdateFirmware, "%s. %s");
+    m_dfuStepRunning = TRUE;
 }

@@ -17,6 +17,7 @@
 #include "model/FirmwareVersion.h"
 #include "model/ProductTables.h"
 #include "platform/core/CSingleLock.h"
+#include "platform/core/Clock.h"
 #include "res/ResourceIds.h"
 #include "text/LanguageNames.h"
 #include "text/StatusTexts.h"
@@ -391,11 +392,22 @@ void CDialogFirmwareUpdate::StepWaitingForDevice(UpdateJob& job)
         if (job.m_progress > 98)
         {
             job.m_progress = 98;
-            if (++m_finishTicks > 10)
+            if (++m_finishTicks > 10 && !HoldsForDfuEngine(job))
                 EndWithoutDeviceBack(job);
         }
         break;
     }
+}
+
+BOOL CDialogFirmwareUpdate::HoldsForDfuEngine(UpdateJob& job)
+{
+    if (!m_dfuStepRunning)
+        return FALSE;
+    // The engine reports its end within its bound: one that has not by then
+    // has left the device in an unknown state, which is no success.
+    if (GetTickCount() - m_dfuRestartAt > DFUEngine::LONGEST_MANIFEST_STEP_MS)
+        FailDfu(job, GetTextCannotUpdateFirmware, "%s. %s");
+    return TRUE;
 }
 
 void CDialogFirmwareUpdate::EndWithoutDeviceBack(UpdateJob& job)
@@ -487,7 +499,9 @@ void CDialogFirmwareUpdate::WaitForDeviceBack()
         KillDeviceBackTimer();
         return;
     }
-    if (!CheckDeviceReattached())
+    // On the DFU road the device is back once the engine's last step says so:
+    // a device seen in run mode before may still be on its way.
+    if (m_dfuStepRunning || !CheckDeviceReattached())
         return;
     FirmwarePageHost& main = Main();
     KillDeviceBackTimer();

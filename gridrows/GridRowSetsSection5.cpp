@@ -210,11 +210,14 @@ bool SettingsGridBuilder::BuildChainSection5()
                 Disable(row, 1);
         return true;
     }
-    // 0x3215: exactly one of Audio Boost and Audio Equalizer is enabled
+    // 0x3215: exactly one of Audio Boost and Audio Equalizer is enabled. Before
+    // 1.1 the headset is written words 0 to 3 only, so HD Speaker Accessory,
+    // read from word 4, is not offered.
     if (IsProduct({0x3215}))
     {
         Place(k3215);
         Disable(1, word3Bit10);
+        Disable(2, Older(1, 1));
         Disable(3, word3Bit10 == 0);
         Disable(7, word1Bit11);
         return true;

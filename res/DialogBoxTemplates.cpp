@@ -56,10 +56,12 @@ const DialogTemplate* LanguageManagerTemplate()
         }
         rows.push_back({IDC_LANGUAGE_APPLY_TO_FIRMWARE, WC_BUTTON, "Apply To Firmware Language",
                         WS_DISABLED | BS_AUTOCHECKBOX, 0, 14, 146, 118, 10, 0});
-        rows.push_back({IDOK, WC_BUTTON, "OK", kShown | BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 0, 18, 157,
-                        50, 14, 0});
+        // OK and Cancel share the width of the group box, so that the longer
+        // Cancel captions (German, Dutch) keep clear of the focus mark.
         rows.push_back(
-            {IDCANCEL, WC_BUTTON, "Cancel", kShown | BS_PUSHBUTTON | WS_TABSTOP, 0, 75, 157, 50, 14, 0});
+            {IDOK, WC_BUTTON, "OK", kShown | BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 0, 7, 157, 62, 14, 0});
+        rows.push_back(
+            {IDCANCEL, WC_BUTTON, "Cancel", kShown | BS_PUSHBUTTON | WS_TABSTOP, 0, 74, 157, 62, 14, 0});
         return rows;
     }();
     static const DialogTemplate languageManager = {IDD_LANGUAGE_MANAGER,

@@ -5,7 +5,8 @@
 
 namespace
 {
-constexpr DWORD kOwnerDrawn = WS_CHILD | BS_OWNERDRAW;
+// Owner-drawn buttons are controls the keyboard reaches with Tab.
+constexpr DWORD kOwnerDrawn = WS_CHILD | BS_OWNERDRAW | WS_TABSTOP;
 constexpr DWORD kShown = WS_VISIBLE;
 
 // clang-format off
@@ -51,17 +52,19 @@ const DialogTemplate kMainWindow = {IDD_UPDATER_DIALOG, WS_POPUP | WS_BORDER | W
 const DialogControl kRecognitionControls[] = {
     {IDC_RECOGNITION_INSTRUCTIONS, WC_STATIC,  "Static", kShown | SS_LEFT,                              0, 2, 1,  310, 140, 0},
     {IDC_RECOGNITION_NOTICE,       WC_STATIC,  "",       kShown | SS_LEFT,                              0, 0, 4,  300, 79,  0},
-    {IDC_RECOGNITION_VENDOR,       WC_BUTTON,  "Vesk Products",        BS_PUSHBUTTON,                   0, 21, 52, 117, 54, 0},
-    {IDC_RECOGNITION_OEM,          WC_BUTTON,  "OEM Products by Vesk", BS_PUSHBUTTON,                   0, 167, 52, 117, 54, 0},
+    {IDC_RECOGNITION_VENDOR,       WC_BUTTON,  "Vesk Products",        BS_PUSHBUTTON | WS_TABSTOP,      0, 21, 52, 117, 54, 0},
+    {IDC_RECOGNITION_OEM,          WC_BUTTON,  "OEM Products by Vesk", BS_PUSHBUTTON | WS_TABSTOP,      0, 167, 52, 117, 54, 0},
     {IDC_RECOGNITION_EDIT,         WC_EDIT,    "",       kShown | ES_MULTILINE | ES_READONLY | WS_VSCROLL, 0, 4, 0, 308, 135, 0},
     {IDC_RECOGNITION_RICH_TEXT,    "RICHEDIT50W", "",    ES_MULTILINE,                                  0, 3, 3,  309, 138, 0},
-    {IDC_RECOGNITION_BROWSER,      "WebBrowser", "",     kShown | WS_TABSTOP,                           0, 1, 44, 311, 97,  0},
+    {IDC_RECOGNITION_BROWSER,      "WebBrowser", "",     kShown,                                        0, 1, 44, 311, 97,  0},
 };
 
 // The WELCOME page: the start button, sized to its picture when the page is
-// made, over eighteen owner-drawn model buttons that stay hidden.
+// made, over eighteen owner-drawn model buttons that stay hidden. The start
+// button is the page's picture for the mouse; the keyboard has NEXT, so Tab
+// passes it by.
 const DialogControl kWelcomeControls[] = {
-    {IDC_WELCOME_START,           WC_BUTTON, "",          kShown | kOwnerDrawn | WS_TABSTOP, 0, 0,   0,   315, 141, 0},
+    {IDC_WELCOME_START,           WC_BUTTON, "",          kShown | WS_CHILD | BS_OWNERDRAW,  0, 0,   0,   315, 141, 0},
     {IDC_WELCOME_MODEL_FIRST,     WC_BUTTON, "ARVEN",     kOwnerDrawn,                       0, 2,   2,   50,  46,  0},
     {IDC_WELCOME_MODEL_FIRST + 1, WC_BUTTON, "BRISKO",    kOwnerDrawn,                       0, 54,  2,   50,  46,  0},
     {IDC_WELCOME_MODEL_FIRST + 2, WC_BUTTON, "CALDO",     kOwnerDrawn,                       0, 106, 2,   50,  46,  0},

@@ -9,7 +9,7 @@ namespace
 {
 constexpr DWORD kShown = WS_VISIBLE;
 constexpr DWORD kPush = kShown | BS_PUSHBUTTON | WS_TABSTOP;
-constexpr DWORD kRadio = kShown | BS_AUTORADIOBUTTON | WS_GROUP;
+constexpr DWORD kRadio = kShown | BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP;
 constexpr DWORD kHelp = kShown | BS_OWNERDRAW | WS_TABSTOP;
 constexpr DWORD kCaption = kShown | SS_RIGHT | WS_GROUP;
 constexpr DWORD kNote = kShown | SS_CENTER;

@@ -136,7 +136,7 @@ CString GetHelpTextEightWayIntercom(int language)
         /* DE */ "[8-Wege-Intercom]\nWenn %s deaktiviert ist, sind die Standardeinstellungen für eine Intercom-Übertragung mit vier Teilnehmern optimiert. Wenn %s aktiviert ist, werden die Intercom-Einstellungen erweitert.",
         /* IT */ "[Intercom a 8 vie]\nSe %s è disattivato, le impostazioni predefinite sono ottimizzate per la trasmissione intercom a quattro vie. Quando %s è attivato, le impostazioni dell'intercom vengono potenziate.",
         /* JA */ "[8ウェイインカム]\n%s が無効の場合、初期設定は 4 ウェイのインカム通信に最適化されています。%s を有効にすると、インカムの設定が強化されます。",
-        /* KO */ "[8인 인터콤]\n%s이(가) 비활성화되어 있으면 기본 설정이 4인 인터콤 전송에 최적화됩니다. %s을(를) 활성화하면 인터콤 설정이 향상됩니다.",
+        /* KO */ "[8인 인터콤]\n%s 기능이 비활성화되어 있으면 기본 설정이 4인 인터콤 전송에 최적화됩니다. %s 기능을 활성화하면 인터콤 설정이 향상됩니다.",
         /* ES */ "[Intercomunicador de ocho vías]\nSi %s está desactivado, los ajustes predeterminados están optimizados para la transmisión por intercomunicador de cuatro vías. Cuando %s está activado, los ajustes del intercomunicador se mejoran.",
         /* NL */ "[8-weg-intercom]\nAls %s is uitgeschakeld, zijn de standaardinstellingen geoptimaliseerd voor intercomoverdracht tussen vier personen. Wanneer %s is ingeschakeld, worden de intercominstellingen verbeterd.",
         /* RU */ "[Восьмисторонний интерком]\nЕсли функция %s отключена, настройки по умолчанию оптимизированы для четырёхсторонней связи по интеркому. Если функция %s включена, настройки интеркома расширяются.",

@@ -325,7 +325,7 @@ constexpr LanguageTexts kOtherDeviceRecognizedFormat = { // product display name
     /* de */ "Es wurde ein anderes Gerät als %s erkannt. Wählen Sie das passende Gerät aus.\n",
     /* it */ "È stato riconosciuto un dispositivo diverso da %s. Selezionare il dispositivo corretto.\n",
     /* ja */ "%s以外のデバイスが認識されました。正しいデバイスを選択してください。\n",
-    /* ko */ "%s이(가) 아닌 다른 장치가 인식되었습니다. 올바른 장치를 선택하십시오.\n",
+    /* ko */ "%s 이외의 장치가 인식되었습니다. 올바른 장치를 선택하십시오.\n",
     /* es */ "Se ha reconocido un dispositivo distinto de %s. Seleccione el dispositivo adecuado.\n",
     /* nl */ "Er is een ander apparaat dan de %s herkend. Selecteer het juiste apparaat.\n",
     /* ru */ "Распознано устройство, отличное от %s. Выберите подходящее устройство.\n",

@@ -27,15 +27,16 @@ CString SelectOperationText(const LanguageTexts (&rows)[4], int page, int langua
 } // namespace
 
 // clang-format off
-// Page 1: the NEXT caption, bare in English and Korean, in corner brackets in
-// Japanese and in square brackets in the other languages.
+// Page 1: the NEXT caption, bare in English, in corner brackets in Japanese and
+// in square brackets in the other languages (Korean names it as a button, so
+// that no particle has to follow the caption).
 LanguageTexts g_formatProceed = {
     /* en */ "Press %s to proceed.",
     /* fr */ "Appuyez sur [%s] pour continuer.",
     /* de */ "Drücken Sie [%s], um fortzufahren.",
     /* it */ "Premere [%s] per procedere.",
     /* ja */ "「%s」を押して続行してください。",
-    /* ko */ "계속하려면 %s을(를) 누르십시오.",
+    /* ko */ "계속하려면 [%s] 버튼을 누르십시오.",
     /* es */ "Pulse [%s] para continuar.",
     /* nl */ "Druk op [%s] om door te gaan.",
     /* ru */ "Нажмите [%s], чтобы продолжить.",

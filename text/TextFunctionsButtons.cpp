@@ -113,8 +113,8 @@ CString GetTextNext(int language)
         /* it */ "AVANTI",
         /* ja */ "次へ",
         /* ko */ "다음",
-        /* es */ "SIGUIENTE",
-        /* nl */ "VOLGENDE",
+        /* es */ "SEGUIR",
+        /* nl */ "VERDER",
         /* ru */ "ДАЛЕЕ",
         /* zh */ "下一步",
         /* fi */ "SEURAAVA",
@@ -133,13 +133,13 @@ CString GetTextNewDevice(int language)
         /* it */ "NUOVA UNITÀ",
         /* ja */ "新規デバイス",
         /* ko */ "새 장치",
-        /* es */ "NUEVA UNIDAD",
+        /* es */ "OTRA UNIDAD",
         /* nl */ "NIEUWE UNIT",
         /* ru */ "НОВОЕ УСТР.",
         /* zh */ "新设备",
         /* fi */ "UUSI LAITE",
         /* cs */ "NOVÉ ZAŘÍZ.",
-        /* pl */ "NOWY SPRZĘT",
+        /* pl */ "INNY SPRZĘT",
     };
     return SelectText(texts, language);
 }
@@ -169,7 +169,7 @@ CString GetTextRestore(int language)
     static constexpr LanguageTexts texts = {
         /* en */ "RESTORE",
         /* fr */ "RESTAURER",
-        /* de */ "WIEDERHERSTELLEN",
+        /* de */ "RÜCKSICHERN",
         /* it */ "RIPRISTINA",
         /* ja */ "復元",
         /* ko */ "복원",
@@ -188,7 +188,7 @@ CString GetTextSendEmail(int language)
 {
     static constexpr LanguageTexts texts = {
         /* en */ "SEND Email",
-        /* fr */ "ENVOYER e-mail",
+        /* fr */ "ENVOI e-mail",
         /* de */ "E-Mail SENDEN",
         /* it */ "INVIA e-mail",
         /* ja */ "メール送信",
@@ -474,7 +474,7 @@ CString GetTextPageTitle(int page, int language)
         {
             /* en */ "DEVICE SETTING",
             /* fr */ "PARAMÈTRES",
-            /* de */ "GERÄTEEINSTELLUNGEN",
+            /* de */ "EINSTELLUNGEN",
             /* it */ "IMPOSTAZIONI",
             /* ja */ "デバイス設定",
             /* ko */ "장치 설정",

@@ -54,6 +54,13 @@ BOOL CFile::Open(const char* fileName, UINT openFlags, CFileException* error)
     return TRUE;
 }
 
+void CFile::Attach(int descriptor, const char* fileName)
+{
+    Close();
+    m_fd = descriptor;
+    m_path = fileName;
+}
+
 void CFile::Close()
 {
     if (m_fd >= 0)

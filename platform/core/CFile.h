@@ -39,6 +39,8 @@ public:
     CFile& operator=(const CFile&) = delete;
 
     virtual BOOL Open(const char* fileName, UINT openFlags, CFileException* error = nullptr);
+    // Takes over a descriptor already open on fileName; the file closes it.
+    void Attach(int descriptor, const char* fileName);
     virtual void Close();
     BOOL IsOpen() const { return m_fd >= 0; }
 

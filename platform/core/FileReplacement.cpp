@@ -16,8 +16,6 @@ namespace
 {
 std::atomic<unsigned> g_nextNumber{0};
 
-// The kernel gives up on a chain of links after this many as well.
-constexpr int kMaxLinkHops = 40;
 // The longest name a folder entry may have on the file systems in use.
 constexpr size_t kMaxNameBytes = NAME_MAX;
 
@@ -28,20 +26,16 @@ CString FolderOf(const CString& path)
     return slash < 0 ? CString() : path.Left(slash + 1);
 }
 
-// The file that path names once every symbolic link on the way is followed;
-// a link that cannot be read any further is returned as it is.
-CString FollowLinks(CString path)
+// The path of the file that the descriptor has open, as the kernel names it;
+// empty when it cannot tell.
+CString RealPathOf(int fd)
 {
-    for (int hop = 0; hop < kMaxLinkHops; ++hop)
-    {
-        char named[PATH_MAX];
-        ssize_t length = ::readlink(path, named, sizeof named);
-        if (length <= 0 || static_cast<size_t>(length) == sizeof named)
-            return path;
-        CString target(named, static_cast<int>(length));
-        path = target[0] == '/' ? target : FolderOf(path) + target;
-    }
-    return path;
+    const std::string link = "/proc/self/fd/" + std::to_string(fd);
+    char path[PATH_MAX];
+    ssize_t length = ::readlink(link.c_str(), path, sizeof path);
+    if (length <= 0 || static_cast<size_t>(length) == sizeof path || path[0] != '/')
+        return CString();
+    return CString(path, static_cast<int>(length));
 }
 
 // ".<name>.<suffix>", with name cut (at a character boundary) so that the
@@ -55,16 +49,17 @@ std::string TemporaryName(const std::string& name, const std::string& suffix)
         --keep;
     return "." + name.substr(0, keep) + "." + suffix;
 }
+
+// Puts the folder's entries on the disk; where the folder cannot be opened
+// for that (no read right), the file system that holds the file instead.
+void SyncFolderOf(const CString& path, int fileFd)
+{
+    if (!SyncToDisk(FolderOf(path)))
+        ::syncfs(fileFd);
+}
 } // namespace
 
-FileReplacement::FileReplacement(const char* targetPath)
-    : m_targetPath(FollowLinks(targetPath ? targetPath : ""))
-{
-    CString folder = FolderOf(m_targetPath);
-    std::string name = m_targetPath.Mid(folder.GetLength()).str();
-    std::string suffix = std::to_string(::getpid()) + "-" + std::to_string(g_nextNumber++) + ".part";
-    m_temporaryPath = folder + CString(TemporaryName(name, suffix));
-}
+FileReplacement::FileReplacement(const char* targetPath) : m_requestedPath(targetPath ? targetPath : "") {}
 
 FileReplacement::~FileReplacement()
 {
@@ -72,44 +67,67 @@ FileReplacement::~FileReplacement()
         std::remove(m_temporaryPath.GetString());
 }
 
-BOOL FileReplacement::Open(CFile& file, UINT openFlags)
+BOOL FileReplacement::ResolveTarget()
 {
-    struct stat info;
-    if (::lstat(m_targetPath, &info) == 0)
+    // The kernel follows the links, with its protections; what it opens is
+    // the file to replace, named by its real path.
+    int fd = ::open(m_requestedPath, O_PATH | O_CLOEXEC);
+    if (fd < 0)
     {
-        // A folder, a device or a pipe is not a file this program may replace.
-        if (!S_ISREG(info.st_mode))
+        struct stat info;
+        // Nothing there: a new file. A link to nothing is not followed to create what it names.
+        if (errno != ENOENT || ::lstat(m_requestedPath, &info) == 0 || errno != ENOENT)
             return FALSE;
-        m_targetExists = true;
-        m_targetMode = info.st_mode & 07777;
+        m_targetPath = m_requestedPath;
+        return TRUE;
     }
-    else if (errno != ENOENT)
+    struct stat info;
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    m_targetPath = regular ? RealPathOf(fd) : CString();
+    ::close(fd);
+    // A folder, a device or a pipe is not a file this program may replace.
+    if (m_targetPath.IsEmpty())
         return FALSE;
-    return CreateTemporaryFile() && file.Open(m_temporaryPath, openFlags);
+    m_targetExists = true;
+    m_targetMode = info.st_mode & 07777;
+    m_targetDevice = info.st_dev;
+    m_targetInode = info.st_ino;
+    return TRUE;
 }
 
-BOOL FileReplacement::CreateTemporaryFile()
+BOOL FileReplacement::Open(CFile& file)
 {
-    // Never more open than the earlier file while the new text is written.
+    if (m_created || !ResolveTarget())
+        return FALSE;
+    CString folder = FolderOf(m_targetPath);
+    std::string name = m_targetPath.Mid(folder.GetLength()).str();
+    std::string suffix = std::to_string(::getpid()) + "-" + std::to_string(g_nextNumber++) + ".part";
+    m_temporaryPath = folder + CString(TemporaryName(name, suffix));
+    return CreateTemporaryFile(file);
+}
+
+BOOL FileReplacement::CreateTemporaryFile(CFile& file)
+{
+    // Never more open than the earlier file while the new text is written;
+    // the descriptor of the creation writes even when that mode is read-only.
     mode_t mode = m_targetExists ? (m_targetMode & 0777) : 0666;
     int fd = ::open(m_temporaryPath, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd < 0)
         return FALSE;
-    ::close(fd);
     m_created = true;
+    m_temporaryFd = fd;
+    file.Attach(fd, m_temporaryPath);
     return TRUE;
 }
 
 BOOL FileReplacement::Commit(CFile& file)
 {
-    if (!m_created)
+    if (!m_created || !file.IsOpen())
         return FALSE;
-    // The umask may have taken bits away at creation; the earlier file's bits are restored exactly.
-    if (m_targetExists && ::chmod(m_temporaryPath, m_targetMode) != 0)
-    {
-        file.Close();
-        return FALSE;
-    }
+    // The umask may have taken bits away at creation; the earlier file's bits
+    // are restored exactly where the file system allows it.
+    if (m_targetExists)
+        ::fchmod(m_temporaryFd, m_targetMode);
     try
     {
         file.Flush();
@@ -119,12 +137,24 @@ BOOL FileReplacement::Commit(CFile& file)
         file.Close();
         return FALSE;
     }
-    file.Close();
-    if (std::rename(m_temporaryPath.GetString(), m_targetPath.GetString()) != 0)
+    // The place must still hold the file that was opened, not something put there since.
+    struct stat info;
+    if (m_targetExists && (::lstat(m_targetPath, &info) != 0 || !S_ISREG(info.st_mode) ||
+                           info.st_dev != m_targetDevice || info.st_ino != m_targetInode))
+    {
+        file.Close();
         return FALSE;
+    }
+    if (std::rename(m_temporaryPath.GetString(), m_targetPath.GetString()) != 0)
+    {
+        file.Close();
+        return FALSE;
+    }
     m_committed = true;
     // The rename lasts through a power cut once the folder is on the disk.
-    return SyncToDisk(FolderOf(m_targetPath));
+    SyncFolderOf(m_targetPath, m_temporaryFd);
+    file.Close();
+    return TRUE;
 }
 
 BOOL IsWritableFolder(const char* path)

@@ -24,6 +24,7 @@
 // result is reported.
 #pragma once
 
+#include "platform/core/WinTypes.h"
 #include "platform/dfu/CStringListX.h"
 #include "platform/dfu/CStringX.h"
 
@@ -75,6 +76,11 @@ public:
         STEP_DOWNLOAD = 4,
         STEP_MANIFEST = 5,
     };
+
+    // The longest a manifest step lasts, from its first report to its result:
+    // 120 s of manifestation, 30 s for the device to come back in run mode
+    // and the time of the requests themselves.
+    static constexpr DWORD LONGEST_MANIFEST_STEP_MS = 180000;
 
     enum ActivityCode
     {
@@ -131,7 +137,10 @@ public:
     Result StartDownload(const CStringX& file);
     Result StartManifest();
     // Releases the binding. A running step is abandoned: when Destroy returns,
-    // no report is being made or will be made. Not to be called from a report.
+    // no report is being made or will be made. A device in manifestation is
+    // first given its waits and its reset, so Destroy may take as long as the
+    // device asked for (at most the manifestation's bound). Not to be called
+    // from a report.
     void Destroy();
 
 private:

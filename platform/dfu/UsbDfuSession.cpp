@@ -3,6 +3,7 @@
 #include "platform/core/Clock.h"
 #include "platform/dfu/DfuControl.h"
 #include "platform/dfu/DfuFile.h"
+#include "platform/dfu/TerminationDeferral.h"
 #include "platform/dfu/UsbDfuBackend.h"
 #include "platform/dfu/UsbDfuInterfaces.h"
 
@@ -16,10 +17,13 @@ using Result = DFUEngine::Result;
 constexpr int DFU_MODE_POLLS = 100;
 constexpr int RUN_MODE_POLLS = 300;
 constexpr DWORD POLL_INTERVAL_MS = 100;
-constexpr int STATUS_POLLS = 50;
-// The most time, counted in the bwPollTimeout values the device asks for,
-// that one block may take to be written and manifestation may take. A device
-// that asks for more fails the step and is not reset.
+// Requests that bring a left-over state back to dfuIDLE: a clear or an abort
+// after each poll, and a stall that put the device into dfuERROR.
+constexpr int SETTLING_REQUESTS = 4;
+// The most time, counted in the bwPollTimeout values the device asks for and
+// the time the polls themselves take, that one block may take to be written
+// and manifestation may take. A device that asks for more fails the step and
+// is not reset.
 constexpr DWORD LONGEST_BLOCK_WAIT_MS = 60000;
 constexpr DWORD LONGEST_MANIFESTATION_WAIT_MS = 120000;
 constexpr WORD DEFAULT_DETACH_TIMEOUT_MS = 1000;
@@ -60,15 +64,30 @@ Result TooLongWait()
     return Result(Result::NO_ANSWER, "The device asked for a longer wait than allowed");
 }
 
-// Adds a bwPollTimeout to the time asked so far; false once the total passes the bound.
-bool AddWait(DWORD& asked, DWORD pollTimeout, DWORD bound)
+Result Abandoned()
 {
-    if (pollTimeout > bound - asked)
-        return false;
-    asked += pollTimeout;
-    return true;
+    return Result(Result::NO_ANSWER, "The step was abandoned");
 }
 } // namespace
+
+UsbDfuSession::BusyWait::BusyWait(DWORD bound) : m_bound(bound), m_start(GetTickCount()) {}
+
+// The time a wait of polls has taken: the real time since it began, but at
+// least the waits asked so far and a millisecond for each poll.
+DWORD UsbDfuSession::BusyWait::Spent() const
+{
+    return std::max(GetTickCount() - m_start, m_asked + m_polls);
+}
+
+bool UsbDfuSession::BusyWait::Allows(DWORD pollTimeout)
+{
+    ++m_polls;
+    const DWORD spent = Spent();
+    if (spent > m_bound || pollTimeout > m_bound - spent)
+        return false;
+    m_asked += pollTimeout;
+    return true;
+}
 
 UsbDfuSession::UsbDfuSession(UsbDfuBackend& backend, const std::string& location)
     : m_backend(backend), m_location(location), m_thread([this] { Run(); })
@@ -220,25 +239,31 @@ void UsbDfuSession::Finish(int progress, int step, const Result& result)
     Report(Slot::Result, progress, step, 0, result);
 }
 
-bool UsbDfuSession::Pause(DWORD milliseconds)
+bool UsbDfuSession::Pause(DWORD milliseconds, bool stoppable)
 {
-    return PauseUntil(GetTickCount(), milliseconds);
+    return PauseUntil(GetTickCount(), milliseconds, stoppable);
 }
 
-bool UsbDfuSession::PauseUntil(DWORD since, DWORD milliseconds)
+bool UsbDfuSession::PauseUntil(DWORD since, DWORD milliseconds, bool stoppable)
 {
-    for (DWORD slept = GetTickCount() - since; slept < milliseconds && !m_stop;
+    for (DWORD slept = GetTickCount() - since; slept < milliseconds && !(stoppable && m_stop);
          slept = GetTickCount() - since)
         Sleep(std::min(POLL_INTERVAL_MS, milliseconds - slept));
-    return !m_stop;
+    return !(stoppable && m_stop);
 }
 
 bool UsbDfuSession::WaitForDevice(bool dfuMode, int polls)
 {
+    UsbDeviceDescription device;
+    return WaitForDeviceIn(polls, device, &dfuMode);
+}
+
+bool UsbDfuSession::WaitForDeviceIn(int polls, UsbDeviceDescription& device, const bool* dfuMode)
+{
     for (int poll = 0; poll < polls && !m_stop; ++poll)
     {
-        UsbDeviceDescription device;
-        if (m_backend.FindDevice(m_location, device) && IsInDfuMode(device) == dfuMode && Answers())
+        if (m_backend.FindDevice(m_location, device) && (!dfuMode || IsInDfuMode(device) == *dfuMode) &&
+            Answers())
             return true;
         Pause(POLL_INTERVAL_MS);
     }
@@ -273,11 +298,18 @@ Result UsbDfuSession::OpenDfu(const UsbDeviceDescription& device, BYTE protocol,
 
 // ---- Reconfigure ----
 
-void UsbDfuSession::Reconfigure(const UsbDeviceDescription& device, bool force)
+void UsbDfuSession::Reconfigure(const UsbDeviceDescription& found, bool force)
 {
-    const bool inDfuMode = IsInDfuMode(device);
+    UsbDeviceDescription device = found;
+    bool inDfuMode = IsInDfuMode(device);
     const int step = inDfuMode && !force ? DFUEngine::STEP_ALREADY_IN_DFU_MODE : DFUEngine::STEP_RECONFIGURE;
     Report(Slot::Notice, 0, step, DFUEngine::ACTIVITY_WAITING_FOR_DFU_MODE);
+    if (inDfuMode && !force)
+    {
+        Result settled = SettleLeftOver(device, inDfuMode);
+        if (!settled)
+            return Finish(0, step, settled);
+    }
     if (!inDfuMode || force)
     {
         std::unique_ptr<UsbDeviceHandle> handle;
@@ -306,6 +338,31 @@ void UsbDfuSession::Reconfigure(const UsbDeviceDescription& device, bool force)
     Finish(100, step, Result());
 }
 
+// A device found in DFU mode may have been left there by an earlier run in
+// any state. One that can only be reset is reset and waited for: it comes
+// back in DFU mode, or in run mode with what it had manifested, and is then
+// detached as any device in run mode.
+Result UsbDfuSession::SettleLeftOver(UsbDeviceDescription& device, bool& inDfuMode)
+{
+    std::unique_ptr<UsbDeviceHandle> handle;
+    BYTE number = 0;
+    DfuFunctionalDescriptor descriptor;
+    Result result = OpenDfu(device, DFU_PROTOCOL_DFU_MODE, handle, number, descriptor);
+    if (!result)
+        return result;
+    DfuControl control(*handle, number);
+    bool resetNeeded = false;
+    result = BringToIdle(control, resetNeeded);
+    if (!result || !resetNeeded)
+        return result;
+    handle->Reset();
+    handle.reset();
+    if (!WaitForDeviceIn(DFU_MODE_POLLS, device, nullptr))
+        return Result(Result::DFU_MODE_TIMEOUT, "The device did not come back after its reset");
+    inDfuMode = IsInDfuMode(device);
+    return Result();
+}
+
 // ---- Download ----
 
 Result UsbDfuSession::DeviceError(DfuControl& control, const DfuStatus& status)
@@ -315,28 +372,77 @@ Result UsbDfuSession::DeviceError(DfuControl& control, const DfuStatus& status)
     return Result(Result::REFUSED, "The device reported an error");
 }
 
+// Brings the device to dfuIDLE as the DFU 1.1 state table allows, asking its
+// state first: dfuERROR is cleared; a block still being written and a
+// manifestation are polled no earlier than they ask until they end; a
+// download left idle (or an upload) is aborted. A device waiting for its
+// reset, or one that does not answer, can only be reset: resetNeeded says so.
+Result UsbDfuSession::BringToIdle(DfuControl& control, bool& resetNeeded)
+{
+    resetNeeded = false;
+    BusyWait wait(LONGEST_MANIFESTATION_WAIT_MS);
+    for (int requests = 0; requests < SETTLING_REQUESTS;)
+    {
+        DfuStatus status;
+        UsbStatus transfer = control.GetStatus(status);
+        if (transfer == USB_TIMEOUT)
+        {
+            resetNeeded = true;
+            return Result();
+        }
+        if (transfer == USB_STALL)
+        {
+            ++requests; // the stalled request put the device into dfuERROR
+            continue;
+        }
+        if (transfer != USB_OK)
+            return TransferFailure(transfer);
+        switch (status.state)
+        {
+        case DFU_IDLE:
+            return Result();
+        case DFU_MANIFEST_WAIT_RESET:
+            resetNeeded = true;
+            return Result();
+        case DFU_DNLOAD_SYNC:
+        case DFU_DNBUSY:
+        case DFU_MANIFEST_SYNC:
+        case DFU_MANIFEST:
+            if (!wait.Allows(status.pollTimeout))
+                return TooLongWait();
+            if (!Pause(status.pollTimeout))
+                return Abandoned();
+            continue;
+        case DFU_ERROR:
+            transfer = control.ClearStatus();
+            break;
+        case DFU_DNLOAD_IDLE:
+        case DFU_UPLOAD_IDLE:
+            transfer = control.Abort();
+            break;
+        default:
+            return Result(Result::REFUSED, "The device is not in a DFU state");
+        }
+        if (transfer != USB_OK && transfer != USB_STALL)
+            return TransferFailure(transfer);
+        ++requests;
+    }
+    return Result(Result::REFUSED, "The device is not ready for a download");
+}
+
 Result UsbDfuSession::PrepareForDownload(DfuControl& control)
 {
-    DfuStatus status;
-    UsbStatus transfer = control.GetStatus(status);
-    if (transfer != USB_OK)
-        return TransferFailure(transfer);
-    if (status.state == DFU_IDLE)
-        return Result();
-    // Left over from an earlier attempt: an error to clear or a transfer to abort.
-    transfer = status.state == DFU_ERROR ? control.ClearStatus() : control.Abort();
-    if (transfer == USB_OK)
-        transfer = control.GetStatus(status);
-    if (transfer != USB_OK)
-        return TransferFailure(transfer);
-    return status.state == DFU_IDLE ? Result()
-                                    : Result(Result::REFUSED, "The device is not ready for a download");
+    bool resetNeeded = false;
+    Result result = BringToIdle(control, resetNeeded);
+    if (result && resetNeeded)
+        return Result(Result::REFUSED, "The device waits for a reset");
+    return result;
 }
 
 Result UsbDfuSession::AwaitDownloadIdle(DfuControl& control, DWORD& lastPollTimeout)
 {
-    DWORD asked = 0;
-    for (int poll = 0; poll < STATUS_POLLS; ++poll)
+    BusyWait wait(LONGEST_BLOCK_WAIT_MS);
+    for (;;)
     {
         DfuStatus status;
         UsbStatus transfer = control.GetStatus(status);
@@ -349,12 +455,11 @@ Result UsbDfuSession::AwaitDownloadIdle(DfuControl& control, DWORD& lastPollTime
         if (!IsDownloadBusy(status.state))
             return Result(Result::REFUSED, "The device left the download");
         lastPollTimeout = status.pollTimeout;
-        if (!AddWait(asked, status.pollTimeout, LONGEST_BLOCK_WAIT_MS))
+        if (!wait.Allows(status.pollTimeout))
             return TooLongWait();
         if (!Pause(status.pollTimeout))
-            return Result(Result::NO_ANSWER, "The step was abandoned");
+            return Abandoned();
     }
-    return Result(Result::NO_ANSWER, "The device stayed busy");
 }
 
 void UsbDfuSession::Download(const UsbDeviceDescription& device, const std::string& payload)
@@ -410,14 +515,15 @@ void UsbDfuSession::Download(const UsbDeviceDescription& device, const std::stri
 // A manifestation-tolerant device answers throughout and comes back to
 // dfuIDLE. Any other device may stop answering once it writes its image
 // (dfuMANIFEST-WAIT-RESET): it is reset only after the last wait it asked for
-// has passed.
+// has passed. A stop does not cut these waits short: a device left in
+// manifestation would wait for a reset that never comes.
 Result UsbDfuSession::AwaitManifestation(DfuControl& control, const DfuFunctionalDescriptor& descriptor,
                                          DWORD pollTimeout, bool& left)
 {
     const bool tolerant = descriptor.attributes & DFU_MANIFESTATION_TOLERANT;
     DWORD askedAt = GetTickCount(); // the zero-length block: the wait asked last still runs
-    DWORD asked = 0;
-    for (int poll = 0; poll < STATUS_POLLS; ++poll)
+    BusyWait wait(LONGEST_MANIFESTATION_WAIT_MS);
+    for (;;)
     {
         DfuStatus status;
         UsbStatus transfer = control.GetStatus(status);
@@ -427,8 +533,10 @@ Result UsbDfuSession::AwaitManifestation(DfuControl& control, const DfuFunctiona
         if (left)
             return Result();
         if (transfer != USB_OK)
-            return PauseUntil(askedAt, pollTimeout) ? Result()
-                                                    : Result(Result::NO_ANSWER, "The step was abandoned");
+        {
+            PauseUntil(askedAt, pollTimeout, false);
+            return Result();
+        }
         if (status.status != 0 || status.state == DFU_ERROR)
             return DeviceError(control, status);
         if (status.state == DFU_IDLE || (!tolerant && status.state == DFU_MANIFEST_WAIT_RESET))
@@ -437,12 +545,10 @@ Result UsbDfuSession::AwaitManifestation(DfuControl& control, const DfuFunctiona
             return Result(Result::REFUSED, "The device did not go through manifestation");
         askedAt = GetTickCount();
         pollTimeout = status.pollTimeout;
-        if (!AddWait(asked, pollTimeout, LONGEST_MANIFESTATION_WAIT_MS))
+        if (!wait.Allows(pollTimeout))
             return TooLongWait();
-        if (!Pause(pollTimeout))
-            return Result(Result::NO_ANSWER, "The step was abandoned");
+        Pause(pollTimeout, false);
     }
-    return Result(Result::NO_ANSWER, "The device stayed in manifestation");
 }
 
 void UsbDfuSession::Manifest(const UsbDeviceDescription& device)
@@ -463,14 +569,22 @@ void UsbDfuSession::Manifest(const UsbDeviceDescription& device)
         block = m_nextBlock;
         pollTimeout = m_lastPollTimeout;
     }
+    // Once the zero-length block is sent, the device is reset even after a stop.
+    if (m_stop)
+        return Finish(0, step, Abandoned());
     bool left = false;
-    UsbStatus transfer = control.Download(block, nullptr, 0);
-    result = transfer == USB_OK ? AwaitManifestation(control, descriptor, pollTimeout, left)
-                                : TransferFailure(transfer);
+    {
+        // From the zero-length block to the reset the process does not end:
+        // a SIGTERM (a logout) waits until the device has its reset.
+        TerminationDeferral deferral;
+        UsbStatus transfer = control.Download(block, nullptr, 0);
+        result = transfer == USB_OK ? AwaitManifestation(control, descriptor, pollTimeout, left)
+                                    : TransferFailure(transfer);
+        if (result && !left)
+            handle->Reset();
+    }
     if (!result)
         return Finish(0, step, result);
-    if (!left)
-        handle->Reset();
     handle.reset();
     Report(Slot::Status, 50, step, DFUEngine::ACTIVITY_RESTARTING);
     if (!WaitForDevice(false, RUN_MODE_POLLS))

@@ -1,17 +1,22 @@
 // One DFU engine binding over USB: the three steps of an update run one at a
 // time on a thread of the session's own, which makes the reports.
 //
-//   reconfigure  DFU_DETACH on the run-time DFU interface, a USB reset unless
+//   reconfigure  a device already in DFU mode is brought back to dfuIDLE from
+//                whatever state an earlier run left it in (reset where only a
+//                reset can, and detached again when it comes back in run
+//                mode); otherwise
+//                DFU_DETACH on the run-time DFU interface, a USB reset unless
 //                the device detaches by itself, then the wait (up to 100 polls
 //                100 ms apart, plus the detach timeout) for the device to come
 //                back in DFU mode
 //   download     the file without its suffix in DFU_DNLOAD blocks of the
 //                device's wTransferSize, each followed by DFU_GETSTATUS until
 //                the device is idle again (at least bwPollTimeout between
-//                polls, at most 50 polls and 60 s of asked waits a block);
+//                polls, at most 60 s a block counting the asked waits and the
+//                time of the polls);
 //                dfuERROR is cleared with DFU_CLRSTATUS and fails the step
 //   manifest     the zero-length DFU_DNLOAD, DFU_GETSTATUS through
-//                manifestation (at most 120 s of asked waits), a USB reset
+//                manifestation (at most 120 s, counted the same way), a USB reset
 //                once the device asked for no more time, then the wait (up to
 //                300 polls 100 ms apart) for the device to answer in run mode
 //
@@ -19,6 +24,10 @@
 // asks for more than the bounds fails the step and is left as it is. A device
 // whose functional descriptor is missing or says it cannot download is refused
 // before anything is sent.
+//
+// A stop (the session's destruction) ends the step between two transfers,
+// except during manifestation: once the zero-length block is sent, the device
+// still gets its waits and its reset, and only the wait for run mode is cut.
 //
 // Every wait goes through the platform clock. A device that leaves during a
 // transfer ends the step with a failure. The wait argument of
@@ -71,6 +80,23 @@ private:
         // The device as the start found it; the step opens it from there.
         UsbDeviceDescription device;
     };
+    // The time one wait of polls may take: the waits the device asks for and
+    // the time of the polls, up to a bound.
+    class BusyWait
+    {
+    public:
+        explicit BusyWait(DWORD bound);
+        // Counts a poll; false when waiting pollTimeout more would pass the bound.
+        bool Allows(DWORD pollTimeout);
+
+    private:
+        DWORD Spent() const;
+
+        DWORD m_bound;
+        DWORD m_start;
+        DWORD m_asked = 0;
+        DWORD m_polls = 0;
+    };
     enum class Slot
     {
         Notice,
@@ -92,6 +118,10 @@ private:
     DFUEngine::Result OpenDfu(const UsbDeviceDescription& device, BYTE protocol,
                               std::unique_ptr<UsbDeviceHandle>& handle, BYTE& number,
                               DfuFunctionalDescriptor& descriptor);
+    // A device found in DFU mode: brought to dfuIDLE, or reset where its state
+    // calls for it; device and inDfuMode then say how it came back.
+    DFUEngine::Result SettleLeftOver(UsbDeviceDescription& device, bool& inDfuMode);
+    DFUEngine::Result BringToIdle(DfuControl& control, bool& resetNeeded);
     DFUEngine::Result PrepareForDownload(DfuControl& control);
     // Polls until the block is written; lastPollTimeout gets the last wait asked.
     DFUEngine::Result AwaitDownloadIdle(DfuControl& control, DWORD& lastPollTimeout);
@@ -103,11 +133,14 @@ private:
     DFUEngine::Result DeviceError(DfuControl& control, const DfuStatus& status);
     // Polls the bus for the device in the mode; in run mode it must also open.
     bool WaitForDevice(bool dfuMode, int polls);
+    // The same in the mode given, or in either mode (nullptr); device gets its description.
+    bool WaitForDeviceIn(int polls, UsbDeviceDescription& device, const bool* dfuMode);
     bool Answers();
     // Sleeps on the platform clock in short slices until the time has passed
-    // (since the tick count since); false once the session stops.
-    bool Pause(DWORD milliseconds);
-    bool PauseUntil(DWORD since, DWORD milliseconds);
+    // (since the tick count since); false once the session stops, unless the
+    // pause is not stoppable.
+    bool Pause(DWORD milliseconds, bool stoppable = true);
+    bool PauseUntil(DWORD since, DWORD milliseconds, bool stoppable = true);
 
     void Report(Slot slot, int progress, int step, int activity, const DFUEngine::Result& result = {});
     // The step's last report; the next step may start from then on.

@@ -4,13 +4,11 @@
 #include "platform/net/CInternetSession.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <mutex>
 #include <strings.h>
 #include <vector>
 
@@ -23,70 +21,17 @@ constexpr long kMaxRedirects = 10;
 constexpr long kConnectTimeoutSeconds = 60;
 constexpr long kStallSeconds = 60;
 // Bytes taken from the socket per read; large bodies come in quickly.
-constexpr long kReceiveBufferBytes = 256 * 1024;
+constexpr size_t kReceiveBufferBytes = 256 * 1024;
 // How long a wait for the connection lasts before the bounds and the cancel flag are looked at again.
 constexpr int kPollMilliseconds = 100;
 
 using SteadyClock = std::chrono::steady_clock;
 
-// The system's HTTP library is opened on the first transfer rather than
-// linked: it brings its TLS, Kerberos, LDAP and SSH libraries, which a run
-// that downloads nothing never needs to load.
-struct CurlApi
+// The library's global state, set up once before the first transfer.
+bool CurlReady()
 {
-    decltype(&curl_global_init) global_init = nullptr;
-    decltype(&curl_easy_init) easy_init = nullptr;
-    decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
-    decltype(&curl_easy_setopt) easy_setopt = nullptr;
-    decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
-    decltype(&curl_easy_strerror) easy_strerror = nullptr;
-    decltype(&curl_multi_init) multi_init = nullptr;
-    decltype(&curl_multi_cleanup) multi_cleanup = nullptr;
-    decltype(&curl_multi_add_handle) multi_add_handle = nullptr;
-    decltype(&curl_multi_remove_handle) multi_remove_handle = nullptr;
-    decltype(&curl_multi_perform) multi_perform = nullptr;
-    decltype(&curl_multi_poll) multi_poll = nullptr;
-    decltype(&curl_multi_info_read) multi_info_read = nullptr;
-    decltype(&curl_multi_strerror) multi_strerror = nullptr;
-};
-
-template <typename Function> bool Resolve(void* library, const char* name, Function& function)
-{
-    function = reinterpret_cast<Function>(dlsym(library, name));
-    return function != nullptr;
-}
-
-// The library's functions, its global state set up; nullptr when the
-// library or one of its functions is missing. The library stays loaded.
-const CurlApi* LoadCurl()
-{
-    void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-    if (!library)
-        return nullptr;
-    static CurlApi api;
-    const bool resolved = Resolve(library, "curl_global_init", api.global_init) &&
-                          Resolve(library, "curl_easy_init", api.easy_init) &&
-                          Resolve(library, "curl_easy_cleanup", api.easy_cleanup) &&
-                          Resolve(library, "curl_easy_setopt", api.easy_setopt) &&
-                          Resolve(library, "curl_easy_getinfo", api.easy_getinfo) &&
-                          Resolve(library, "curl_easy_strerror", api.easy_strerror) &&
-                          Resolve(library, "curl_multi_init", api.multi_init) &&
-                          Resolve(library, "curl_multi_cleanup", api.multi_cleanup) &&
-                          Resolve(library, "curl_multi_add_handle", api.multi_add_handle) &&
-                          Resolve(library, "curl_multi_remove_handle", api.multi_remove_handle) &&
-                          Resolve(library, "curl_multi_perform", api.multi_perform) &&
-                          Resolve(library, "curl_multi_poll", api.multi_poll) &&
-                          Resolve(library, "curl_multi_info_read", api.multi_info_read) &&
-                          Resolve(library, "curl_multi_strerror", api.multi_strerror);
-    if (!resolved || api.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
-        return nullptr;
-    return &api;
-}
-
-const CurlApi* Curl()
-{
-    static const CurlApi* api = LoadCurl();
-    return api;
+    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    return ready;
 }
 
 // Where redirects may lead: what starts on https stays on https.
@@ -97,19 +42,23 @@ const char* RedirectProtocols(const char* url)
 } // namespace
 
 // One transfer driven through a multi handle, so that the body can be pulled
-// piece by piece by the reader's thread.
+// piece by piece by the reader's thread. The body goes from the library's
+// receive buffer straight into the reader's memory; when that memory is full
+// the transfer pauses, so at most one receive buffer waits beside it (held by
+// the library, or, for a read smaller than one piece, the rest of that piece).
 struct CHttpFile::Impl
 {
-    const CurlApi& curl;
-    CURL* easy = nullptr;
-    CURLM* multi = nullptr;
-    std::vector<char> buffer; // received, not taken by a reader's target, not yet read
-    size_t offset = 0;        // first unread byte of buffer
-    // The reader's own memory while a read waits: the body goes there
-    // straight from the connection, so each byte is copied once.
+    CURL* easy = curl_easy_init();
+    CURLM* multi = curl_multi_init();
+    // The reader's memory while a read waits.
     char* target = nullptr;
     size_t targetRoom = 0;
     size_t targetFilled = 0;
+    // The rest of a piece that was larger than the read it came to.
+    std::vector<char> spill;
+    size_t spillOffset = 0;
+    bool paused = false; // receiving is paused until the next read
+    bool held = false;   // the library holds a piece that was not taken
     const std::atomic<bool>* cancel = nullptr;
     // The size-scaled bound: set from the fallback size at the opening and
     // from the announced length once the body starts.
@@ -125,38 +74,71 @@ struct CHttpFile::Impl
     CURLcode result = CURLE_OK;
     char error[CURL_ERROR_SIZE] = {};
 
-    explicit Impl(const CurlApi& api) : curl(api), easy(api.easy_init()), multi(api.multi_init()) {}
+    Impl() = default;
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
     ~Impl()
     {
         if (multi && easy)
-            curl.multi_remove_handle(multi, easy);
+            curl_multi_remove_handle(multi, easy);
         if (easy)
-            curl.easy_cleanup(easy);
+            curl_easy_cleanup(easy);
         if (multi)
-            curl.multi_cleanup(multi);
+            curl_multi_cleanup(multi);
     }
 
-    // A body past its bound ends the transfer here, so the rest is never read.
     static size_t OnData(char* data, size_t size, size_t count, void* self)
     {
-        auto* impl = static_cast<Impl*>(self);
-        impl->received += static_cast<curl_off_t>(size * count);
-        if (impl->maxBody > 0 && impl->received > impl->maxBody)
+        return static_cast<Impl*>(self)->Take(data, size * count);
+    }
+
+    // A piece goes whole into the reader's memory, or waits in the library
+    // (paused) until the next read offers room. A body past its bound ends
+    // the transfer here, so the rest is never read.
+    size_t Take(const char* data, size_t n)
+    {
+        if (!lengthSeen)
+            ScaleDeadlineToLength();
+        const size_t room = target ? targetRoom - targetFilled : 0;
+        if (Buffered() > 0 || room == 0 || (targetFilled > 0 && room < n))
         {
-            impl->overBound = true;
+            paused = held = true;
+            return CURL_WRITEFUNC_PAUSE;
+        }
+        received += static_cast<curl_off_t>(n);
+        if (maxBody > 0 && received > maxBody)
+        {
+            overBound = true;
             return 0;
         }
-        if (!impl->lengthSeen)
-            impl->ScaleDeadlineToLength();
-        size_t taken = 0;
-        if (impl->target)
+        const size_t taken = std::min(n, room);
+        std::memcpy(target + targetFilled, data, taken);
+        targetFilled += taken;
+        if (taken < n)
         {
-            taken = std::min(size * count, impl->targetRoom - impl->targetFilled);
-            std::memcpy(impl->target + impl->targetFilled, data, taken);
-            impl->targetFilled += taken;
+            spill.assign(data + taken, data + n);
+            spillOffset = 0;
         }
-        impl->buffer.insert(impl->buffer.end(), data + taken, data + size * count);
-        return size * count;
+        // No room for another whole piece: the socket waits for the next read.
+        if (taken < n || targetRoom - targetFilled < kReceiveBufferBytes)
+            PauseReceiving();
+        return n;
+    }
+
+    void PauseReceiving()
+    {
+        if (!paused && curl_easy_pause(easy, CURLPAUSE_RECV) == CURLE_OK)
+            paused = true;
+    }
+
+    // Lets the transfer go on; a piece the library held comes to the reader's memory now.
+    void Resume()
+    {
+        if (!paused || Buffered() > 0)
+            return;
+        paused = held = false;
+        if (CURLcode rc = curl_easy_pause(easy, CURLPAUSE_CONT); rc != CURLE_OK)
+            Finish(rc, nullptr);
     }
 
     // The bound for a body of this many bytes, counted from the opening.
@@ -174,7 +156,7 @@ struct CHttpFile::Impl
     LONGLONG AnnouncedLength() const
     {
         curl_off_t length = -1;
-        if (curl.easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) != CURLE_OK || length < 0)
+        if (curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) != CURLE_OK || length < 0)
             return -1;
         return static_cast<LONGLONG>(length);
     }
@@ -186,18 +168,24 @@ struct CHttpFile::Impl
             SetDeadlineFor(length);
     }
 
-    size_t Buffered() const { return buffer.size() - offset; }
+    size_t Buffered() const { return spill.size() - spillOffset; }
+    bool DataWaiting() const { return Buffered() > 0 || targetFilled > 0 || held; }
 
     CURLcode Configure(const char* url, const CInternetSession& session)
     {
         const auto set = [this](CURLoption option, auto value)
-        { return curl.easy_setopt(easy, option, value); };
+        { return curl_easy_setopt(easy, option, value); };
         maxBody = session.GetBodyLimit();
         cancel = session.GetCancelFlag();
         opened = SteadyClock::now();
         scaledBase = session.GetScaledBaseMilliseconds();
         scaledRate = session.GetScaledBytesPerSecond();
         SetDeadlineFor(session.GetUnannouncedBytes());
+#if LIBCURL_VERSION_NUM >= 0x075700
+        // Ending a transfer never waits for a name lookup still running:
+        // the lookup's thread is left to end on its own.
+        set(CURLOPT_QUICK_EXIT, 1L);
+#endif
         CURLcode rc = CURLE_OK;
         for (CURLcode step : {
                  set(CURLOPT_URL, url),
@@ -212,7 +200,7 @@ struct CHttpFile::Impl
                  set(CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds),
                  set(CURLOPT_LOW_SPEED_LIMIT, 1L),
                  set(CURLOPT_LOW_SPEED_TIME, kStallSeconds),
-                 set(CURLOPT_BUFFERSIZE, kReceiveBufferBytes),
+                 set(CURLOPT_BUFFERSIZE, static_cast<long>(kReceiveBufferBytes)),
                  set(CURLOPT_ERRORBUFFER, error),
                  set(CURLOPT_WRITEFUNCTION, &Impl::OnData),
                  set(CURLOPT_WRITEDATA, this),
@@ -233,9 +221,9 @@ struct CHttpFile::Impl
     {
         curl_blob blob = {const_cast<char*>(pem.GetString()), static_cast<size_t>(pem.GetLength()),
                           CURL_BLOB_COPY};
-        CURLcode rc = curl.easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
+        CURLcode rc = curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
         if (rc == CURLE_OK)
-            rc = curl.easy_setopt(easy, CURLOPT_CAPATH, static_cast<char*>(nullptr));
+            rc = curl_easy_setopt(easy, CURLOPT_CAPATH, static_cast<char*>(nullptr));
         return rc;
     }
 
@@ -250,38 +238,41 @@ struct CHttpFile::Impl
             Finish(CURLE_OPERATION_TIMEDOUT, "the transfer took longer than its length allows");
     }
 
-    // Runs the transfer until unread bytes are waiting (in the buffer or in
-    // the reader's target) or it has ended.
+    // Runs the transfer until body bytes are waiting (in the reader's memory,
+    // the spill or the library) or it has ended. The name lookup and the
+    // connection run inside this loop, so the bounds and the cancel flag
+    // are looked at within a tenth of a second throughout.
     void WaitForData()
     {
         CheckBounds();
-        while (Buffered() == 0 && targetFilled == 0 && !finished)
+        Resume();
+        while (!DataWaiting() && !finished)
         {
-            if (offset > 0)
-            {
-                buffer.clear();
-                offset = 0;
-            }
             int running = 0;
-            if (CURLMcode rc = curl.multi_perform(multi, &running); rc != CURLM_OK)
-                return Finish(CURLE_RECV_ERROR, curl.multi_strerror(rc));
+            if (CURLMcode rc = curl_multi_perform(multi, &running); rc != CURLM_OK)
+                return Finish(CURLE_RECV_ERROR, curl_multi_strerror(rc));
             int left = 0;
-            while (CURLMsg* message = curl.multi_info_read(multi, &left))
+            while (CURLMsg* message = curl_multi_info_read(multi, &left))
                 if (message->msg == CURLMSG_DONE)
                     Finish(message->data.result, nullptr);
-            if (Buffered() == 0 && targetFilled == 0 && !finished)
-                curl.multi_poll(multi, nullptr, 0, kPollMilliseconds, nullptr);
+            if (!DataWaiting() && !finished)
+                curl_multi_poll(multi, nullptr, 0, kPollMilliseconds, nullptr);
             CheckBounds();
         }
     }
 
-    // Up to count waiting bytes into out; the number copied.
+    // Up to count bytes of the spill into out; the number copied.
     size_t TakeBuffered(char* out, size_t count)
     {
         size_t n = std::min(Buffered(), count);
         if (n > 0)
-            std::memcpy(out, buffer.data() + offset, n);
-        offset += n;
+            std::memcpy(out, spill.data() + spillOffset, n);
+        spillOffset += n;
+        if (Buffered() == 0)
+        {
+            spill.clear();
+            spillOffset = 0;
+        }
         return n;
     }
 
@@ -299,8 +290,6 @@ struct CHttpFile::Impl
         size_t n = targetFilled;
         target = nullptr;
         targetFilled = 0;
-        if (n == 0)
-            n = TakeBuffered(out, count);
         if (n == 0 && result != CURLE_OK)
             Throw();
         return n;
@@ -319,25 +308,24 @@ struct CHttpFile::Impl
         if (overBound)
             throw CInternetException(static_cast<DWORD>(result),
                                      "the body is longer than the session allows");
-        throw CInternetException(static_cast<DWORD>(result), error[0] ? error : curl.easy_strerror(result));
+        throw CInternetException(static_cast<DWORD>(result), error[0] ? error : curl_easy_strerror(result));
     }
 };
 
 std::unique_ptr<CHttpFile> CHttpFile::Open(const char* url, const CInternetSession& session)
 {
-    const CurlApi* api = Curl();
-    if (!api)
-        throw CInternetException(CURLE_FAILED_INIT, "the system's HTTP library (libcurl) cannot be loaded");
-    auto impl = std::make_unique<Impl>(*api);
+    if (!CurlReady())
+        throw CInternetException(CURLE_FAILED_INIT, "the HTTP library cannot be set up");
+    auto impl = std::make_unique<Impl>();
     if (!impl->easy || !impl->multi)
         throw CInternetException(CURLE_OUT_OF_MEMORY, "cannot start a transfer");
     if (CURLcode rc = impl->Configure(url, session); rc != CURLE_OK)
-        throw CInternetException(static_cast<DWORD>(rc), api->easy_strerror(rc));
-    if (CURLMcode rc = api->multi_add_handle(impl->multi, impl->easy); rc != CURLM_OK)
-        throw CInternetException(CURLE_FAILED_INIT, api->multi_strerror(rc));
+        throw CInternetException(static_cast<DWORD>(rc), curl_easy_strerror(rc));
+    if (CURLMcode rc = curl_multi_add_handle(impl->multi, impl->easy); rc != CURLM_OK)
+        throw CInternetException(CURLE_FAILED_INIT, curl_multi_strerror(rc));
     impl->WaitForData();
     // Bytes that arrived before a failure are still handed out; the reader meets the failure after them.
-    if (impl->finished && impl->result != CURLE_OK && impl->Buffered() == 0)
+    if (impl->finished && impl->result != CURLE_OK && !impl->DataWaiting())
         impl->Throw();
     return std::unique_ptr<CHttpFile>(new CHttpFile(std::move(impl)));
 }
@@ -372,8 +360,7 @@ LONGLONG CHttpFile::GetLength() const
 BOOL CHttpFile::QueryInfoStatusCode(DWORD& statusCode) const
 {
     long code = 0;
-    if (!m_impl || m_impl->curl.easy_getinfo(m_impl->easy, CURLINFO_RESPONSE_CODE, &code) != CURLE_OK ||
-        code <= 0)
+    if (!m_impl || curl_easy_getinfo(m_impl->easy, CURLINFO_RESPONSE_CODE, &code) != CURLE_OK || code <= 0)
         return FALSE;
     statusCode = static_cast<DWORD>(code);
     return TRUE;

@@ -60,6 +60,13 @@ bool EnterMeansOk(HWND okControl)
     WindowState* state = FindWindowState(okControl);
     return !state || IsPushButton(*state);
 }
+// A widget of one of our windows (not an inner widget of a Qt control) that
+// Tab stops at.
+bool IsTabStopWidget(QWidget* widget)
+{
+    WindowState* state = FindWindowState(WindowOfWidget(widget));
+    return state && state->peer == widget && IsTabStop(*state);
+}
 } // namespace
 
 SIZE DialogBaseUnits(const char*, int pointSize)
@@ -141,13 +148,20 @@ INT_PTR CDialog::DoModal()
     m_modal = true;
     m_ended = false;
     m_result = 0;
-    OnInitDialog();
+    BOOL defaultFocus = OnInitDialog();
     if (WindowState* state = FindWindowState(hwnd); state && !m_ended)
     {
-        if (!(state->style & WS_CHILD))
+        // A dialog blocks the windows of its program while it runs; a window
+        // without an owner (the program's main window) has none to block
+        // and is no modal dialog to the window manager.
+        if (!(state->style & WS_CHILD) && state->parent)
             state->peer->setWindowModality(Qt::ApplicationModal);
         CenterWindow();
         ShowWindow(SW_SHOW);
+        // As the system does: unless the dialog placed the focus itself, it
+        // starts at the first tab stop.
+        if (defaultFocus)
+            FocusFirstTabStop();
     }
     if (TheModalHook() && !m_ended && IsWindow(hwnd))
         TheModalHook()(*this);
@@ -213,13 +227,15 @@ BOOL CDialog::MoveFocusByTab(bool backward)
 {
     WindowState* state = FindWindowState(m_hWnd);
     QWidget* focus = QApplication::focusWidget();
-    if (!state || !focus || !state->peer->isAncestorOf(focus))
+    if (!state)
         return FALSE;
-    auto tabStop = [&](QWidget* w)
+    // Tab into a dialog that holds no focus yet starts at its first tab stop.
+    if (!focus || !state->peer->isAncestorOf(focus))
     {
-        return (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled() &&
-               state->peer->isAncestorOf(w);
-    };
+        FocusFirstTabStop();
+        return TRUE;
+    }
+    auto tabStop = [&](QWidget* w) { return state->peer->isAncestorOf(w) && IsTabStopWidget(w); };
     QWidget* next = focus;
     do
         next = backward ? next->previousInFocusChain() : next->nextInFocusChain();
@@ -258,6 +274,21 @@ BOOL CDialog::PreTranslateMessage(MSG* msg)
         return TRUE;
     }
     return FALSE;
+}
+
+void CDialog::FocusFirstTabStop()
+{
+    WindowState* state = FindWindowState(m_hWnd);
+    QWidget* focus = QApplication::focusWidget();
+    if (!state || (focus && state->peer->isAncestorOf(focus)))
+        return;
+    for (QWidget* w = state->peer->nextInFocusChain(); w != state->peer; w = w->nextInFocusChain())
+        if (state->peer->isAncestorOf(w) && IsTabStopWidget(w))
+        {
+            if (CWnd* control = CWnd::FromHandle(WindowOfWidget(w)))
+                control->SetFocus();
+            return;
+        }
 }
 
 void CDialog::MapDialogRect(LPRECT rect) const

@@ -44,6 +44,8 @@ protected:
 private:
     // Moves the focus to the next (previous) tab stop inside the dialog.
     BOOL MoveFocusByTab(bool backward);
+    // Gives the first tab stop the focus unless the focus is inside already.
+    void FocusFirstTabStop();
     BOOL CreateFromTemplate(HWND parentOrOwner);
     bool m_modal = false;
     bool m_ended = false;

@@ -1,6 +1,7 @@
 #include "platform/ui/CMenu.h"
 
 #include "platform/ui/CWnd.h"
+#include "platform/ui/DeviceContext.h"
 #include "platform/ui/WindowCore.h"
 
 #include <QAction>
@@ -91,6 +92,9 @@ BOOL CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* owner)
     {
         EnsureUiApplication();
         QMenu menu;
+        // The menu speaks in its owner's font, as the rest of the program does.
+        if (WindowState* state = owner ? FindWindowState(owner->m_hWnd) : nullptr)
+            menu.setFont(FontFromHandle(state->font));
         FillQtMenu(menu, *this);
         QAction* action = menu.exec(QPoint(x, y));
         chosen = action ? action->data().toUInt() : 0;

@@ -36,6 +36,23 @@ CPoint ClientOriginOnScreen(const WindowState& state)
     QPoint origin = state.peer->mapToGlobal(QPoint(state.FrameWidth(), state.FrameWidth()));
     return CPoint(origin.x(), origin.y());
 }
+
+// Moves a top-level window's position into the available area of the screen
+// it would lie on: as much of the window as fits, and always its top-left
+// corner, where its title and close button are.
+CPoint KeepOnScreen(CPoint topLeft, CSize size)
+{
+    QPoint centre(topLeft.x + size.cx / 2, topLeft.y + size.cy / 2);
+    QScreen* screen = QGuiApplication::screenAt(centre);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return topLeft;
+    QRect available = screen->availableGeometry();
+    int x = std::max<int>(std::min<int>(topLeft.x, available.right() + 1 - size.cx), available.left());
+    int y = std::max<int>(std::min<int>(topLeft.y, available.bottom() + 1 - size.cy), available.top());
+    return CPoint(x, y);
+}
 } // namespace
 
 CWnd::CWnd() = default;
@@ -304,7 +321,7 @@ void CWnd::SetWindowText(LPCTSTR text)
     state->text = text ? text : "";
     SetWidgetText(*state, state->text);
     if (!state->IsChild())
-        state->peer->setWindowTitle(QString::fromUtf8(state->text.GetString()));
+        state->peer->setWindowTitle(TopLevelTitle(*state, state->peer->parentWidget()));
     state->peer->update();
 }
 
@@ -488,8 +505,10 @@ void CWnd::CenterWindow(CWnd* alternateOwner)
         area = CRect(available.left(), available.top(), available.right() + 1, available.bottom() + 1);
     }
     int width = state->peer->width(), height = state->peer->height();
-    MoveWindow(area.left + (area.Width() - width) / 2, area.top + (area.Height() - height) / 2, width,
-               height);
+    CPoint topLeft(area.left + (area.Width() - width) / 2, area.top + (area.Height() - height) / 2);
+    if (!state->IsChild())
+        topLeft = KeepOnScreen(topLeft, CSize(width, height));
+    MoveWindow(topLeft.x, topLeft.y, width, height);
 }
 
 CWnd* CWnd::SetFocus()

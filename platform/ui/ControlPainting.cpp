@@ -72,6 +72,22 @@ void PaintStatic(WindowState& state)
     dc.DrawText(state.text, &client, format);
 }
 
+// The focus mark of the layer's buttons: a solid black frame inside a push
+// button's bevel, round the caption of a check box or radio button, or round
+// its mark when it has no caption.
+constexpr int kPushFocusInset = 2;
+constexpr int kMarkWidth = 13;
+constexpr int kMarkGap = 4; // mark to caption
+
+void DrawFocusMark(CDC& dc, const CRect& rect)
+{
+    constexpr COLORREF black = RGB(0, 0, 0);
+    dc.FillSolidRect(rect.left, rect.top, rect.Width(), 1, black);
+    dc.FillSolidRect(rect.left, rect.bottom - 1, rect.Width(), 1, black);
+    dc.FillSolidRect(rect.left, rect.top, 1, rect.Height(), black);
+    dc.FillSolidRect(rect.right - 1, rect.top, 1, rect.Height(), black);
+}
+
 UINT OwnerDrawState(const WindowState& state)
 {
     UINT bits = 0;
@@ -121,11 +137,15 @@ void PaintStyledButton(WindowState& state, DWORD type)
     option.text = QString::fromUtf8(StripPrefix(state.text).GetString());
     option.state &= ~(QStyle::State_On | QStyle::State_Off | QStyle::State_Sunken);
     option.state |= (state.style & WS_DISABLED) ? QStyle::State_None : QStyle::State_Enabled;
+    bool focused = state.peer->hasFocus() && !group;
     if (!check && !radio && !group)
     {
         if (OwnerDrawState(state) & ODS_SELECTED)
             option.state |= QStyle::State_Sunken;
         style->drawControl(QStyle::CE_PushButton, &option, painter, state.peer);
+        if (focused)
+            DrawFocusMark(dc, CRect(kPushFocusInset, kPushFocusInset, client.Width() - kPushFocusInset,
+                                    client.Height() - kPushFocusInset));
         return;
     }
     FillWithBrush(dc, client, brush);
@@ -139,12 +159,22 @@ void PaintStyledButton(WindowState& state, DWORD type)
         dc.DrawText(state.text, &caption, DT_LEFT | DT_SINGLELINE);
         return;
     }
-    int mark = 13;
-    option.rect = QRect(0, (client.Height() - mark) / 2, mark, mark);
+    // Without a caption the mark moves in from the edge to make room for the focus mark round it.
+    bool captioned = !state.text.IsEmpty();
+    int markLeft = captioned ? 0 : 2;
+    option.rect = QRect(markLeft, (client.Height() - kMarkWidth) / 2, kMarkWidth, kMarkWidth);
     option.state |= (state.buttonState & BST_CHECKED) ? QStyle::State_On : QStyle::State_Off;
     style->drawPrimitive(radio ? QStyle::PE_IndicatorRadioButton : QStyle::PE_IndicatorCheckBox, &option,
                          painter, state.peer);
-    CRect text(mark + 4, 0, client.Width(), client.Height());
+    CRect text(kMarkWidth + kMarkGap, 0, client.Width(), client.Height());
+    if (focused && captioned)
+    {
+        int right = text.left + dc.GetTextExtent(StripPrefix(state.text)).cx + 2;
+        DrawFocusMark(dc, CRect(text.left - 2, 0, std::min<int>(right, client.Width()), client.Height()));
+    }
+    else if (focused)
+        DrawFocusMark(dc,
+                      CRect(0, option.rect.top() - 2, markLeft + kMarkWidth + 2, option.rect.bottom() + 3));
     if (state.style & WS_DISABLED)
         dc.SetTextColor(GetSysColor(COLOR_GRAYTEXT));
     dc.DrawText(state.text, &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
@@ -175,6 +205,11 @@ void PaintUpDown(WindowState& state)
     }
 }
 
+bool IsAutoRadioButton(const WindowState& state)
+{
+    return state.kind == WindowKind::Button && (state.style & BS_TYPEMASK) == BS_AUTORADIOBUTTON;
+}
+
 // The auto radio buttons of one group: from the control with WS_GROUP at or
 // before this one, up to the next control with WS_GROUP.
 std::vector<HWND> RadioGroup(const WindowState& state)
@@ -198,10 +233,31 @@ std::vector<HWND> RadioGroup(const WindowState& state)
         WindowState* s = FindWindowState(*it);
         if (!s || (it != first && (s->style & WS_GROUP)))
             break;
-        if (s->kind == WindowKind::Button && (s->style & BS_TYPEMASK) == BS_AUTORADIOBUTTON)
+        if (IsAutoRadioButton(*s))
             group.push_back(*it);
     }
     return group;
+}
+
+bool TakesInput(const WindowState& state)
+{
+    return state.peer->isVisible() && state.peer->isEnabled();
+}
+
+// The radio button of the group that Tab lands on.
+HWND RadioGroupStop(const std::vector<HWND>& group)
+{
+    HWND first = nullptr;
+    for (HWND radio : group)
+    {
+        WindowState* s = FindWindowState(radio);
+        if (!s || !TakesInput(*s))
+            continue;
+        if (s->buttonState & BST_CHECKED)
+            return radio;
+        first = first ? first : radio;
+    }
+    return first;
 }
 
 void Click(WindowState& state)
@@ -249,6 +305,22 @@ bool MoveInRadioGroup(WindowState& state, WPARAM key)
     return true;
 }
 } // namespace
+
+bool IsTabStop(const WindowState& state)
+{
+    if (!TakesInput(state))
+        return false;
+    if (!IsAutoRadioButton(state))
+        return (state.style & WS_TABSTOP) || (state.peer->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+    std::vector<HWND> group = RadioGroup(state);
+    bool groupStops = std::any_of(group.begin(), group.end(),
+                                  [](HWND radio)
+                                  {
+                                      WindowState* s = FindWindowState(radio);
+                                      return s && (s->style & WS_TABSTOP);
+                                  });
+    return groupStops && RadioGroupStop(group) == state.hwnd;
+}
 
 void PaintWindowKind(WindowState& state)
 {

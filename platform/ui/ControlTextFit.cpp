@@ -13,8 +13,8 @@
 
 namespace
 {
-// The room a push button's frame leaves on each side of its text.
-constexpr int kPushButtonMargin = 3;
+// The room a push button's frame and focus mark leave on each side of its text.
+constexpr int kPushButtonMargin = 4;
 // A check box's or radio button's mark and the gap after it.
 constexpr int kMarkRoom = 17;
 // A group box's caption: 8 pixels in from either side.

@@ -4,6 +4,7 @@
 #include "platform/ui/WindowCore.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -138,4 +139,11 @@ void InjectMouseWheel(CWnd* wnd, CPoint point, int delta)
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     event.setTimestamp(++g_stamp);
     QApplication::sendEvent(target, &event);
+}
+
+void InjectWindowSystemClose(CWnd* wnd)
+{
+    WindowState* state = wnd ? FindWindowState(wnd->m_hWnd) : nullptr;
+    if (state)
+        QCoreApplication::postEvent(state->peer->window(), new QCloseEvent());
 }

@@ -19,3 +19,6 @@ void InjectClick(CWnd* wnd, CPoint point);
 void InjectKey(CWnd* wnd, UINT virtualKey, bool shift = false);
 // One turn of the wheel by delta (120 a notch, positive away from the user).
 void InjectMouseWheel(CWnd* wnd, CPoint point, int delta);
+// The window system's request to close the window's top-level window (its
+// frame's close button, Alt+F4), queued as the system queues it.
+void InjectWindowSystemClose(CWnd* wnd);

@@ -131,6 +131,11 @@ void AnswerWhileWaiting()
 }
 } // namespace
 
+bool MessagesHeld()
+{
+    return g_holdDepth > 0;
+}
+
 void EnsureUiApplication()
 {
     if (QCoreApplication::instance())

@@ -12,6 +12,7 @@
 #include <vector>
 
 class QImage;
+class QString;
 class QWidget;
 class QPainter;
 class CWnd;
@@ -77,6 +78,9 @@ struct WindowState
 WindowState* FindWindowState(HWND hwnd);
 // Makes the peer widget of a window (WindowPeer.cpp).
 QWidget* CreatePeer(WindowState& state, QWidget* parentWidget);
+// The title a top-level window gives the window manager: its text, or for a
+// dialog without one the title of its owner's window.
+QString TopLevelTitle(const WindowState& state, const QWidget* ownerWidget);
 // Makes a window with its peer widget; the object is bound to it.
 HWND CreateWindowState(CWnd* object, WindowKind kind, const CString& className, const CString& text,
                        DWORD style, DWORD exStyle, const RECT& rect, HWND parent, int id);
@@ -104,6 +108,9 @@ LRESULT DispatchToWindow(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 void DeliverQueuedMessage(const MSG& msg);
 // Runs the PreTranslateMessage walk; true when a window swallowed the message.
 bool PreTranslateWalk(MSG& msg);
+// True while a long wait lets only the windows repaint: the program's
+// messages are held until the wait is over.
+bool MessagesHeld();
 
 // The widget's default behaviour for the event being dispatched (wrapped Qt controls).
 LRESULT CallQtDefault(WindowState& state);
@@ -119,6 +126,10 @@ void RunModalLoop(HWND hwnd, const std::function<bool()>& ended);
 void PaintWindowKind(WindowState& state);
 // Button input: mouse and keyboard tracking, clicks to the parent.
 bool ButtonInput(WindowState& state, UINT message, WPARAM wParam, LPARAM lParam);
+// Whether the keyboard's Tab stops at the window: a control with WS_TABSTOP
+// that can take input now. A group of radio buttons is one stop, at its checked
+// button (the first when none is checked), when one of them has WS_TABSTOP.
+bool IsTabStop(const WindowState& state);
 // Up-down controls: the buddy made just before (UDS_AUTOBUDDY), and one step up (1) or down (-1).
 void AttachAutoBuddy(WindowState& state);
 void StepSpin(WindowState& state, int direction);

@@ -256,6 +256,13 @@ bool TranslateEvent(QWidget* widget, HWND hwnd, QEvent* event, std::function<boo
     case QEvent::Close:
     {
         event->ignore();
+        // A close asked for during a long wait comes once the wait is over,
+        // as the user's other input does: no page logic runs inside the wait.
+        if (MessagesHeld())
+        {
+            PostMessage(hwnd, WM_CLOSE, 0, 0);
+            return true;
+        }
         std::function<bool()> none = [] { return true; };
         Dispatch(hwnd, WM_CLOSE, 0, 0, none);
         return true;
@@ -607,6 +614,15 @@ void ApplyControlColors(WindowState& state)
         state.peer->setPalette(palette);
 }
 
+QString TopLevelTitle(const WindowState& state, const QWidget* ownerWidget)
+{
+    // A dialog without a caption of its own goes by its owner's title, the
+    // program's name.
+    if (state.text.IsEmpty() && ownerWidget)
+        return ownerWidget->window()->windowTitle();
+    return QString::fromUtf8(state.text.GetString());
+}
+
 QWidget* CreatePeer(WindowState& state, QWidget* parentWidget)
 {
     QWidget* peer = nullptr;
@@ -681,15 +697,22 @@ QWidget* CreatePeer(WindowState& state, QWidget* parentWidget)
     }
     if (!state.IsChild())
     {
-        Qt::WindowFlags flags = Qt::Window;
+        // A window with an owner is a dialog of the owner's window: the window
+        // manager keeps it above that window, lists it with it rather than on
+        // its own and offers no minimising.
+        Qt::WindowFlags flags = parentWidget ? Qt::Dialog : Qt::Window;
         if ((state.style & WS_CAPTION) != WS_CAPTION)
             flags |= Qt::FramelessWindowHint;
         peer->setWindowFlags(flags);
-        peer->setWindowTitle(QString::fromUtf8(state.text.GetString()));
+        peer->setWindowTitle(TopLevelTitle(state, parentWidget));
     }
     peer->setMouseTracking(true);
-    if (state.kind == WindowKind::Button || state.kind == WindowKind::ListView || (state.style & WS_TABSTOP))
+    // Tab stops where the style asks for them; a control that takes the
+    // keyboard otherwise gets the focus by a click only.
+    if (state.kind == WindowKind::ListView || (state.style & WS_TABSTOP))
         peer->setFocusPolicy(Qt::StrongFocus);
+    else if (state.kind == WindowKind::Button || (peer->focusPolicy() & Qt::TabFocus))
+        peer->setFocusPolicy(Qt::ClickFocus);
     peer->setFont(FontFromHandle(state.font));
     return peer;
 }

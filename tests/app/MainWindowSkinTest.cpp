@@ -265,9 +265,10 @@ TEST_F(MainWindowSkinTest, CapsuleButtonStatesAndGeometry)
     DrawnButton focused(dialog, IDC_NEXT, ODS_FOCUS, "NEXT");
     CRect capsule = focused.Rect();
     capsule.DeflateRect(5);
-    EXPECT_TRUE(
-        focused.Shows(kBlack, CRect(capsule.left + 10, capsule.top - 1, capsule.right - 10, capsule.top + 2)))
-        << "a dotted outline marks the focus";
+    const CRect margin(capsule.left + 10, 0, capsule.right - 10, capsule.top - 1);
+    EXPECT_TRUE(focused.Shows(kBlack, margin)) << "a solid ring round the capsule marks the focus";
+    EXPECT_FALSE(next.Shows(kBlack, margin)) << "no ring without the focus";
+    EXPECT_EQ(focused.At(capsule.CenterPoint().x, capsule.top + 4), kWhite) << "the capsule stays as it was";
 }
 
 TEST_F(MainWindowSkinTest, SubPageTabOfThePageShownHasNoBottomBorder)

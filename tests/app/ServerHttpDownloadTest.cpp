@@ -2,15 +2,18 @@
 
 #include "tests/support/FullDisk.h"
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/OrdinaryUser.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <malloc.h>
 #include <memory>
@@ -241,20 +244,57 @@ TEST_F(HttpDownloadTest, AFailedDownloadLeavesTheEarlierFileAsItWas)
         }
 }
 
+namespace
+{
+// Every name under the folder, links not followed, sorted.
+std::vector<std::string> TreeNames(const TempFolder& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path().str()))
+        names.push_back(entry.path().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Hands the folder and everything in it to the user.
+void GiveTreeTo(const TempFolder& folder, uid_t user)
+{
+    GiveTo(folder.Path(), user);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path().str()))
+        GiveTo(entry.path().c_str(), user);
+}
+
+// Whether the system refuses to follow a link in a sticky world-writable
+// folder for anyone but the link's owner (fs.protected_symlinks).
+bool LinksInStickyFoldersAreProtected()
+{
+    std::ifstream setting("/proc/sys/fs/protected_symlinks");
+    int value = 0;
+    return (setting >> value) && value != 0;
+}
+} // namespace
+
 // The download's target keeps what makes it the user's file, or the download
 // is refused as a local failure with the target as it was; nothing is ever
-// left beside it. Each row starts in a fresh folder.
+// left beside it. Each row starts in a fresh folder of an ordinary user, who
+// downloads in a child process: root may write where the user may not.
 TEST_F(HttpDownloadTest, TheTargetKeepsItsModeAndLinkOrIsRefusedUntouched)
 {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "handing files to other users and becoming one takes root";
     m_server.Serve("/fw.img", "newer");
     std::string longest(255 - 4, 'n');
     longest += ".img";
     struct Row
     {
         const char* name;
-        std::function<std::string(TempFolder& folder)> arrange; // returns the name downloaded to
+        std::function<void(TempFolder& folder)> arrange; // as root; then all goes to the user
+        const char* downloaded;                          // the path downloaded to
+        const char* file;                                // the user's file behind it
         int result;
-        mode_t mode; // of the downloaded file when it arrived
+        mode_t mode;                                   // of the file when the new text arrived
+        std::function<void(TempFolder& folder)> plant; // as root, after the hand-over
+        bool eitherOutcome = false;                    // 5 with the new text, or -2 with the earlier one
     };
     const Row rows[] = {
         {"a firmware file only its owner may read",
@@ -262,56 +302,105 @@ TEST_F(HttpDownloadTest, TheTargetKeepsItsModeAndLinkOrIsRefusedUntouched)
          {
              folder.WriteFile("fw.img", "earlier");
              ::chmod(folder.File("fw.img"), 0600);
-             return std::string("fw.img");
          },
-         5, 0600},
+         "fw.img", "fw.img", 5, 0600, nullptr},
+        {"a read-only firmware file",
+         [](TempFolder& folder)
+         {
+             folder.WriteFile("fw.img", "earlier");
+             ::chmod(folder.File("fw.img"), 0444);
+         },
+         "fw.img", "fw.img", 5, 0444, nullptr},
         {"a link to the user's firmware folder",
          [](TempFolder& folder)
          {
              folder.WriteFile("mine/fw.img", "earlier");
              ::chmod(folder.File("mine/fw.img"), 0640);
              ::symlink("mine/fw.img", folder.File("fw.img"));
-             return std::string("fw.img");
          },
-         5, 0640},
-        {"a pipe",
+         "fw.img", "mine/fw.img", 5, 0640, nullptr},
+        {"another user's link in a sticky folder, to the user's file",
          [](TempFolder& folder)
          {
-             ::mkfifo(folder.File("fw.img"), 0600);
-             return std::string("fw.img");
+             folder.WriteFile("mine/fw.img", "earlier");
+             ::chmod(folder.File("mine/fw.img"), 0644);
          },
-         -2, 0},
+         "shared/fw.img", "mine/fw.img", -2, 0,
+         [](TempFolder& folder)
+         {
+             ::mkdir(folder.File("shared"), 0777);
+             ::chmod(folder.File("shared"), 01777);
+             ::symlink(folder.File("mine/fw.img"), folder.File("shared/fw.img"));
+             GiveTo(folder.File("shared/fw.img"), OTHER_USER);
+         }},
+        {"a pipe", [](TempFolder& folder) { ::mkfifo(folder.File("fw.img"), 0600); }, "fw.img", "fw.img", -2,
+         0, nullptr},
         {"the longest valid name",
          [&](TempFolder& folder)
          {
              folder.WriteFile(longest.c_str(), "earlier");
              ::chmod(folder.File(longest.c_str()), 0604);
-             return longest;
          },
-         5, 0604},
+         longest.c_str(), longest.c_str(), 5, 0604, nullptr},
+        {"a folder the user may write to but not read",
+         [](TempFolder& folder)
+         {
+             folder.WriteFile("drop/fw.img", "earlier");
+             ::chmod(folder.File("drop/fw.img"), 0644);
+             ::chmod(folder.File("drop"), 0300);
+         },
+         "drop/fw.img", "drop/fw.img", 5, 0644, nullptr, true},
     };
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.name);
+        if (row.plant && !LinksInStickyFoldersAreProtected())
+        {
+            std::printf("skipped \"%s\": fs.protected_symlinks is off, so the kernel follows any link\n",
+                        row.name);
+            continue;
+        }
         TempFolder folder;
-        const std::string name = row.arrange(folder);
-        const std::vector<std::string> names = folder.FileNames();
+        row.arrange(folder);
+        GiveTreeTo(folder, ORDINARY_USER);
+        if (row.plant)
+            row.plant(folder);
+        const std::vector<std::string> names = TreeNames(folder);
         struct stat was = {};
-        ::lstat(folder.File(name.c_str()), &was);
+        ::lstat(folder.File(row.downloaded), &was);
+        struct stat behind = {};
+        ::stat(folder.File(row.file), &behind);
+        // A pipe is not read: that would wait for a writer.
+        const std::string earlier = S_ISREG(behind.st_mode) ? folder.ReadFile(row.file) : std::string();
+        const CString url = m_server.Url("/fw.img");
+        const CString path = folder.File(row.downloaded);
 
-        EXPECT_EQ(HttpDownload(m_server.Url("/fw.img"), nullptr, folder.File(name.c_str()), nullptr),
-                  row.result);
+        const int result = RunAsOrdinaryUser([&] { return HttpDownload(url, nullptr, path, nullptr); });
 
         struct stat now = {};
-        ::lstat(folder.File(name.c_str()), &now);
+        ::lstat(folder.File(row.downloaded), &now);
         EXPECT_EQ(now.st_mode & S_IFMT, was.st_mode & S_IFMT) << "a link stays a link, a pipe a pipe";
-        EXPECT_EQ(folder.FileNames(), names) << "nothing beside it";
-        if (row.result < 0)
+        EXPECT_EQ(TreeNames(folder), names) << "nothing beside it";
+        if (row.eitherOutcome && result < 0)
+        {
+            EXPECT_EQ(result, -2);
+            EXPECT_EQ(folder.ReadFile(row.file), earlier) << "a failure leaves the earlier file";
             continue;
-        EXPECT_EQ(folder.ReadFile(name.c_str()), "newer");
+        }
+        EXPECT_EQ(result, row.result);
+        if (row.result < 0)
+        {
+            if (S_ISREG(behind.st_mode))
+            {
+                EXPECT_EQ(folder.ReadFile(row.file), earlier);
+            }
+            continue;
+        }
+        EXPECT_EQ(folder.ReadFile(row.file), "newer");
         struct stat file = {};
-        ::stat(folder.File(name.c_str()), &file);
+        ::stat(folder.File(row.file), &file);
         EXPECT_EQ(file.st_mode & 07777, row.mode);
+        EXPECT_EQ(file.st_uid, ORDINARY_USER);
     }
 }
 

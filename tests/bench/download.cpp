@@ -1,12 +1,14 @@
 // Downloads a 100 MiB file from the local server in file mode, with
-// HttpDownload (which syncs the file before it takes the target's place) and
-// with the curl command-line tool, in alternating rounds, and prints the
-// median time of each, curl's with and without a final sync of its file, and
-// the ratios. Then downloads bodies
+// HttpDownload (which syncs the file before it takes the target's place, in a
+// process of its own started from this program) and with the curl
+// command-line tool, in paired rounds, and prints the median time, user CPU
+// time and peak memory of each, curl's time with and without a final sync of
+// its file, the ratios and the load average. Then downloads bodies
 // of several sizes into memory, as lists within the list bounds and without
 // bounds, and prints each size with its median time, and for a 50 MB list how
 // soon it was refused and how much of it the server sent.
 // Run: bench_download [memory] (memory: the downloads into memory alone).
+// bench_download fetch <url> <file> is one HttpDownload, for the rounds.
 #include "appservices/HttpDownload.h"
 
 #include "tests/support/LocalHttpServer.h"
@@ -17,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <fstream>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -37,14 +40,57 @@ template <typename Work> double Seconds(Work work)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-bool RunCurl(const CString& url, const CString& path)
+// What one download process cost.
+struct Cost
 {
-    const char* argv[] = {"curl", "--silent", "--fail", "--output", path, url, nullptr};
+    double seconds = 0;
+    double userSeconds = 0;
+    double peakMiB = 0;
+};
+
+// Runs the program to its end under the time tool, which starts it from a
+// small process of its own: a program started from this one would count this
+// one's memory (the server's 100 MiB body) as its own peak. False when it failed.
+bool RunProcess(const std::vector<const char*>& command, Cost& cost, const CString& costFile)
+{
+    std::vector<const char*> argv = {"time", "--format", "%U %M", "--output", costFile};
+    argv.insert(argv.end(), command.begin(), command.end());
+    argv.push_back(nullptr);
+    auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    if (posix_spawnp(&pid, "curl", nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, const_cast<char**>(argv.data()), environ) != 0)
         return false;
     int status = 0;
-    return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return false;
+    cost.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::ifstream in(costFile.str());
+    double peakKiB = 0;
+    if (!(in >> cost.userSeconds >> peakKiB))
+        return false;
+    cost.peakMiB = peakKiB / 1024.0;
+    return true;
+}
+
+bool RunCurl(const CString& url, const CString& path, Cost& cost)
+{
+    return RunProcess({"curl", "--silent", "--fail", "--output", path, url}, cost, path + ".cost");
+}
+
+bool RunOurs(const CString& url, const CString& path, Cost& cost)
+{
+    char self[4096] = {};
+    if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0)
+        return false;
+    return RunProcess({self, "fetch", url, path}, cost, path + ".cost");
+}
+
+std::string LoadAverage()
+{
+    std::ifstream in("/proc/loadavg");
+    std::string one, five, fifteen;
+    in >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
 }
 
 // Flushes the file's data to the disk, as HttpDownload does before its rename.
@@ -147,6 +193,11 @@ bool ReportMemoryDownloads(LocalHttpServer& server)
 
 int main(int argc, char** argv)
 {
+    if (argc == 4 && std::string(argv[1]) == "fetch")
+    {
+        DownloadProgress progress;
+        return HttpDownload(argv[2], nullptr, argv[3], &progress) == kFileBytes ? 0 : 1;
+    }
     if (argc > 1 && std::string(argv[1]) == "memory")
     {
         LocalHttpServer server;
@@ -160,25 +211,26 @@ int main(int argc, char** argv)
     CString url = server.Url("/veskbluetoothmanager/big.img");
     TempFolder folder;
 
-    std::vector<double> ours, curlAlone, curlSynced;
+    const std::string loadBefore = LoadAverage();
+    std::vector<double> ours, oursUser, oursPeak, curlAlone, curlSynced, curlUser, curlPeak;
     for (int round = 0; round < kRounds; ++round)
     {
-        DownloadProgress progress;
-        int result = 0;
-        ours.push_back(
-            Seconds([&] { result = HttpDownload(url, nullptr, folder.File("ours.img"), &progress); }));
-        if (result != kFileBytes)
+        Cost cost;
+        if (!RunOurs(url, folder.File("ours.img"), cost))
         {
-            std::fprintf(stderr, "HttpDownload returned %d\n", result);
+            std::fprintf(stderr, "HttpDownload failed\n");
             return 1;
         }
+        ours.push_back(cost.seconds);
+        oursUser.push_back(cost.userSeconds);
+        oursPeak.push_back(cost.peakMiB);
         for (bool sync : {false, true})
         {
             bool fetched = false;
             double seconds = Seconds(
                 [&] {
-                    fetched =
-                        RunCurl(url, folder.File("curl.img")) && (!sync || SyncFile(folder.File("curl.img")));
+                    fetched = RunCurl(url, folder.File("curl.img"), cost) &&
+                              (!sync || SyncFile(folder.File("curl.img")));
                 });
             if (!fetched)
             {
@@ -186,11 +238,20 @@ int main(int argc, char** argv)
                 return 1;
             }
             (sync ? curlSynced : curlAlone).push_back(seconds);
+            curlUser.push_back(cost.userSeconds);
+            curlPeak.push_back(cost.peakMiB);
         }
     }
     double ourTime = Median(ours), curlTime = Median(curlAlone), syncedTime = Median(curlSynced);
-    std::printf("100 MiB to a file, median of %d rounds: HttpDownload %.3f s, curl %.3f s, curl with fsync "
-                "%.3f s; ratio to curl %.3f, to curl with fsync %.3f\n",
-                kRounds, ourTime, curlTime, syncedTime, ourTime / curlTime, ourTime / syncedTime);
+    std::printf("100 MiB to a file, median of %d paired rounds, load average %s before and %s after:\n",
+                kRounds, loadBefore.c_str(), LoadAverage().c_str());
+    std::printf(
+        "  time: HttpDownload %.3f s, curl %.3f s, curl with fsync %.3f s; ratio to curl %.3f, to curl "
+        "with fsync %.3f\n",
+        ourTime, curlTime, syncedTime, ourTime / curlTime, ourTime / syncedTime);
+    std::printf("  user CPU: HttpDownload %.3f s, curl %.3f s; ratio %.2f\n", Median(oursUser),
+                Median(curlUser), Median(oursUser) / Median(curlUser));
+    std::printf("  peak memory: HttpDownload %.1f MiB, curl %.1f MiB; difference %.1f MiB\n",
+                Median(oursPeak), Median(curlPeak), Median(oursPeak) - Median(curlPeak));
     return ReportMemoryDownloads(server) ? 0 : 1;
 }

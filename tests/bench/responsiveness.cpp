@@ -2,7 +2,9 @@
 // while (1) a worker downloads a 100 MiB firmware file from a local server
 // that sends 2 MB a second, as the update page's timer 206 starts it, and
 // (2) the window's thread loads a 50 MB list that is refused, as the update
-// page's timer 201 loads the "Firmware" list. A probe thread queues work for
+// page's timer 201 loads the "Firmware" list, and (3) the window's thread
+// asks for a list from a server that takes the connection and never answers,
+// until the list bound ends the wait. A probe thread queues work for
 // the window's thread every 5 ms; the longest wait of a probe is the figure.
 // Run: bench_responsiveness [file MiB]; the goal is 100 ms at most.
 #include "appservices/FileDownloadWorker.h"
@@ -12,6 +14,7 @@
 #include "platform/ui/WindowCore.h"
 #include "tests/bench/StallProbe.h"
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/SilentTcpServer.h"
 #include "tests/support/TempFolder.h"
 
 #include <algorithm>
@@ -79,5 +82,18 @@ int main(int argc, char** argv)
     double listStall = listProbe.Finish();
     std::printf("Refused 50 MB list on the window's thread: %d; longest stall %.1f ms\n", listResult,
                 listStall);
+
+    SilentTcpServer silent;
+    StallProbe silentProbe;
+    int silentResult = 0;
+    started = SteadyClock::now();
+    RunOnUiThread([&] { silentResult = HttpDownloadList(silent.Url("/Firmware"), &block); });
+    PumpMessagesUntil([&] { return silentResult != 0; }, 120000);
+    double silentSeconds = std::chrono::duration<double>(SteadyClock::now() - started).count();
+    double silentStall = silentProbe.Finish();
+    std::printf(
+        "List from a server that never answers, on the window's thread: %d after %.1f s (bound %.1f s); "
+        "longest stall %.1f ms\n",
+        silentResult, silentSeconds, LIST_DOWNLOAD_LIMITS.totalMilliseconds / 1000.0, silentStall);
     return 0;
 }

@@ -128,7 +128,7 @@ TEST(FileReplacementTest, TheNewVersionTakesThePlaceOnlyWhenCommitted)
     {
         FileReplacement dropped(dir.File("kept.txt"));
         CFile file;
-        ASSERT_TRUE(dropped.Open(file, CFile::modeCreate | CFile::modeWrite));
+        ASSERT_TRUE(dropped.Open(file));
         file.Write("half", 4);
     } // never committed: the temporary file goes, the earlier file stays
     EXPECT_EQ(dir.ReadFile("kept.txt"), "earlier");
@@ -136,7 +136,7 @@ TEST(FileReplacementTest, TheNewVersionTakesThePlaceOnlyWhenCommitted)
 
     FileReplacement replacement(dir.File("kept.txt"));
     CFile file;
-    ASSERT_TRUE(replacement.Open(file, CFile::modeCreate | CFile::modeWrite));
+    ASSERT_TRUE(replacement.Open(file));
     file.Write("newer", 5);
     EXPECT_EQ(dir.ReadFile("kept.txt"), "earlier") << "nothing changes before the commit";
     EXPECT_TRUE(replacement.Commit(file));
@@ -280,7 +280,7 @@ TEST(FileReplacementTest, KeepsTheTargetsIdentityOrRefusesAndLeavesIt)
         {
             FileReplacement replacement(target);
             CFile file;
-            if (replacement.Open(file, CFile::modeCreate | CFile::modeWrite))
+            if (replacement.Open(file))
             {
                 file.Write("newer", 5);
                 committed = replacement.Commit(file);

@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -91,6 +93,38 @@ TEST_F(SimulatedUsbChipTest, RequestsOutOfTheStateTableStallIntoDfuError)
     EXPECT_EQ(Request(OUT, DNLOAD, 0, 0, 16), USB_OK);
     EXPECT_EQ(Request(OUT, ABORT), USB_STALL) << "no ABORT in dfuDNLOAD-SYNC";
     EXPECT_EQ(State(), DFU_ERROR);
+    const std::vector<std::string> refused = chip.Refused();
+    ASSERT_EQ(refused.size(), std::size(cases) + 1) << "every refused request is recorded";
+    EXPECT_EQ(refused.front(), "CLRSTATUS in state 2");
+    EXPECT_EQ(refused.back(), "ABORT in state 3");
+}
+
+TEST_F(SimulatedUsbChipTest, AChipMayAnswerBusyManyTimesForOneBlock)
+{
+    chip.SetDfu({.blockMs = 10, .eraseMs = 10, .busyRounds = 3});
+    ASSERT_NO_FATAL_FAILURE(EnterDfuMode());
+    EXPECT_EQ(SendBlock(0), 10u);
+    for (int round = 1; round < 3; ++round)
+    {
+        clock.Advance(10);
+        EXPECT_EQ(State(), DFU_DNBUSY) << "round " << round;
+        EXPECT_EQ(PollTimeout(), 10u);
+    }
+    clock.Advance(10);
+    EXPECT_EQ(State(), DFU_DNLOAD_IDLE);
+    EXPECT_TRUE(chip.Refused().empty());
+}
+
+TEST_F(SimulatedUsbChipTest, AChipLeftWaitingForItsResetIsSilentAndStartsTheEarlierImage)
+{
+    chip.LeaveInState(DFU_MANIFEST_WAIT_RESET, "earlier");
+    ASSERT_TRUE(chip.InDfuMode());
+    Open();
+    EXPECT_EQ(Status(), USB_TIMEOUT);
+    EXPECT_EQ(handle->Reset(), USB_OK);
+    EXPECT_FALSE(chip.InDfuMode());
+    EXPECT_EQ(chip.InstalledImage(), "earlier");
+    EXPECT_TRUE(chip.Refused().empty()) << "a silent chip refuses nothing";
 }
 
 TEST_F(SimulatedUsbChipTest, APollEarlierThanAskedStallsAndOneOnTimeGoesOn)

@@ -15,7 +15,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -285,6 +291,16 @@ protected:
         recorder.WaitForResults(3);
     }
 
+    // The reconfigure and download steps, then the manifest step started.
+    void RunUpdateUntilManifest()
+    {
+        ASSERT_TRUE(engine.StartReconfigure(false, true, path));
+        ASSERT_TRUE(recorder.WaitForResults(1));
+        ASSERT_TRUE(engine.StartDownload(path));
+        ASSERT_TRUE(recorder.WaitForResults(2));
+        ASSERT_TRUE(engine.StartManifest());
+    }
+
     SimulatedUsbChip& chip;
     TempFolder folder;
     // Several blocks of the device's transfer size and a short last one.
@@ -447,6 +463,7 @@ TEST_P(UsbDfuVariantTest, IsUpdatedAndResetOnlyOnceItsManifestationIsDone)
     ASSERT_EQ(dfuMode.size(), 1u);
     const DWORD resetAfter = dfuMode[0].at - chip.ManifestationStart();
     EXPECT_GE(resetAfter, row.manifestationMs);
+    EXPECT_TRUE(chip.Refused().empty()) << chip.Refused().front();
     RecordProperty("resetAfterMs", static_cast<int>(resetAfter));
     EXPECT_TRUE(usb.WaitUntilIdle());
 }
@@ -459,7 +476,8 @@ INSTANTIATE_TEST_SUITE_P(UsbDfuBackend, UsbDfuVariantTest, ::testing::Values(
     DfuVariant{"LongErase",             {.eraseMs = 6000},                         20},
     DfuVariant{"LongManifestation",     {.manifestMs = 8000},                      8000},
     DfuVariant{"DescriptorInAlternate", {.descriptorInAlternate = true},           20},
-    DfuVariant{"SilentAfterLastBlock",  {.silentAfterLastBlock = true, .blockMs = 2500}, 2500}),
+    DfuVariant{"SilentAfterLastBlock",  {.silentAfterLastBlock = true, .blockMs = 2500}, 2500},
+    DfuVariant{"ManyShortBusyPolls",    {.blockMs = 10, .busyRounds = 100},        20}),
     [](const ::testing::TestParamInfo<DfuVariant>& info) { return std::string(info.param.name); });
 // clang-format on
 
@@ -490,7 +508,11 @@ TEST_P(UsbDfuRefusalTest, FailsItsStepWithoutResettingTheChipInDfuMode)
     EXPECT_FALSE(results.back().ok);
     EXPECT_EQ(results.back().step, row.failedStep);
     EXPECT_EQ(results.back().code, row.code);
-    EXPECT_EQ(chip.InstalledImage(), "");
+    // A tolerant chip finishes its manifestation on its own, answered or not.
+    if (!row.faults.dfuSilentInManifest)
+    {
+        EXPECT_EQ(chip.InstalledImage(), "");
+    }
     for (const SimulatedUsbChip::ResetRecord& reset : chip.Resets())
         EXPECT_FALSE(reset.dfuMode) << "reset in DFU state " << int(reset.state);
     if (row.failedStep == DFUEngine::STEP_RECONFIGURE)
@@ -505,10 +527,80 @@ INSTANTIATE_TEST_SUITE_P(UsbDfuBackend, UsbDfuRefusalTest, ::testing::Values(
     DfuRefusal{"CannotDownload",          {.canDownload = false},                   {}, DFUEngine::STEP_RECONFIGURE, Result::REFUSED},
     DfuRefusal{"EraseLongerThanTheBound", {.eraseMs = 61000},                       {}, DFUEngine::STEP_DOWNLOAD,    Result::NO_ANSWER},
     DfuRefusal{"ManifestationTooLong",    {.manifestMs = 121000},                   {}, DFUEngine::STEP_MANIFEST,    Result::NO_ANSWER},
+    DfuRefusal{"BusyRoundsPastTheBound",  {.blockMs = 10000, .busyRounds = 7},      {}, DFUEngine::STEP_DOWNLOAD,    Result::NO_ANSWER},
     DfuRefusal{"TolerantButSilent",       {.manifestationTolerant = true},
                                           {.dfuSilentInManifest = true},                DFUEngine::STEP_MANIFEST,    Result::NO_ANSWER}),
     [](const ::testing::TestParamInfo<DfuRefusal>& info) { return std::string(info.param.name); });
 // clang-format on
+
+// A stop once the zero-length block is sent does not leave the chip waiting
+// for a reset: Destroy returns after the chip's own time and its reset.
+TEST_F(UsbDfuEngineTest, DestroyDuringManifestationStillResetsTheChipAfterItsTime)
+{
+    chip.SetDfu({.manifestMs = 60000});
+    // The chip goes on once the stop has long been asked for.
+    std::atomic<bool> stopped{false};
+    usb.Bus().PaceWith([&] { return chip.ManifestationStart() == 0 || stopped.load(); });
+    std::thread stop(
+        [&]
+        {
+            while (chip.ManifestationStart() == 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            stopped = true;
+        });
+    RunUpdateUntilManifest();
+    while (chip.ManifestationStart() == 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    engine.Destroy(); // the stop comes while the chip has not yet been asked
+    stop.join();
+    usb.Bus().PaceWith(nullptr);
+    std::vector<SimulatedUsbChip::ResetRecord> dfuMode;
+    for (const SimulatedUsbChip::ResetRecord& reset : chip.Resets())
+    {
+        if (reset.dfuMode)
+            dfuMode.push_back(reset);
+    }
+    ASSERT_EQ(dfuMode.size(), 1u) << "the chip is left waiting for its reset";
+    EXPECT_GE(dfuMode[0].at - chip.ManifestationStart(), 60000u);
+    EXPECT_EQ(chip.InstalledImage(), Payload());
+    EXPECT_FALSE(chip.InDfuMode());
+    EXPECT_TRUE(chip.Refused().empty()) << chip.Refused().front();
+    EXPECT_EQ(Results().size(), 2u) << "no report after the stop";
+}
+
+// A logout's SIGTERM while the chip manifests reaches the program only once
+// the chip has had its reset.
+std::atomic<bool> g_terminated{false};
+
+extern "C" void NoteTermination(int)
+{
+    g_terminated = true;
+}
+
+TEST_F(UsbDfuEngineTest, ASigtermDuringManifestationWaitsForTheReset)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto run = [this]
+    {
+        std::signal(SIGTERM, NoteTermination);
+        chip.SetDfu({.manifestMs = 5000});
+        std::atomic<bool> raised{false};
+        usb.Bus().PaceWith([&] { return chip.ManifestationStart() == 0 || raised.load(); });
+        RunUpdateUntilManifest();
+        while (chip.ManifestationStart() == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::raise(SIGTERM);
+        raised = true;
+        for (int wait = 0; wait < 30000 && !g_terminated; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::fprintf(stderr, "terminated %d with %d resets\n", g_terminated.load() ? 1 : 0,
+                     static_cast<int>(chip.Resets().size()));
+        std::_Exit(0);
+    };
+    // One reset to enter DFU mode, one after manifestation.
+    EXPECT_EXIT(run(), ::testing::ExitedWithCode(0), "terminated 1 with 2 resets");
+}
 
 // On the real clock the wait for a device that never comes back in DFU mode
 // lasts ten seconds; Destroy ends it between two polls.

@@ -12,6 +12,7 @@
 #include "tests/support/ModalHook.h"
 #include "text/TextFunctions.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -280,6 +281,42 @@ TEST_F(UpdatePageFlashingTest, ProgressOfTheTargetFamilysPhases)
     EXPECT_EQ(StatusLine(), "Firmware updated successfully");
     EXPECT_FALSE(m_main.m_busy);
     EXPECT_EQ(advice.Count(), 1);
+}
+
+// While the DFU engine's last step runs, the wait at 98 percent does not end
+// the job; an engine silent past its step's bound fails it, never a success.
+TEST_F(UpdatePageFlashingTest, TheHoldAt98LastsWhileTheDfuEngineRunsUpToItsBound)
+{
+    SetDevice(0x4D10, 3, 2);
+    EnterAndLoad();
+    m_main.m_busy = TRUE;
+    Page().SetTimer(UPDATE_TIMER_PROGRESS, 1000);
+    Job().m_progress = 90;
+    Page().m_dfuStepRunning = TRUE; // the manifest step was started
+    DFUEngine::Callback& callback = Page();
+    std::thread library(
+        [&]
+        {
+            callback.OnEngineNotice(0, DFUEngine::Status(DFUEngine::STEP_MANIFEST, DFUEngine::Result(),
+                                                         DFUEngine::ACTIVITY_WAITING_FOR_RESTART));
+        });
+    library.join();
+    PumpMessages();
+    ASSERT_EQ(Job().m_state, JOB_WAITING_FOR_DEVICE);
+    const DWORD seconds = DFUEngine::LONGEST_MANIFEST_STEP_MS / 1000;
+    int highest = 0;
+    for (DWORD tick = 0; tick < seconds; ++tick)
+    {
+        Tick(1000);
+        highest = std::max(highest, m_main.m_progressPercent);
+    }
+    EXPECT_EQ(highest, 98);
+    EXPECT_FALSE(Job().m_done) << "ended while the engine's step still ran";
+    Tick(1000);
+    Tick(1000);
+    EXPECT_EQ(StatusLine(), "Failed to update firmware. Cannot update firmware");
+    EXPECT_NE(m_main.m_progressPercent, 100);
+    EXPECT_FALSE(m_main.m_busy);
 }
 
 TEST_F(UpdatePageFlashingTest, WorkerFamilyUpdateEndsWhenTheDeviceIsBack)

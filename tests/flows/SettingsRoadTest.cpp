@@ -836,3 +836,79 @@ TEST_F(SettingsRoadVoxSensitivityTest, APickLightsSaveAsksOnLeavingAndReachesThe
     EXPECT_FALSE(m_main.m_busy);
     EXPECT_EQ(m_boxes.size(), 1u) << "the save failed nowhere";
 }
+
+// A headset of the key-4 family whose HD Speaker Accessory lives in settings
+// word 4 (bits 0-3: 10 with the accessory, 8 without), which it is written
+// only from firmware 1.1 on; before, key 4 carries words 0 to 3. Entered as a
+// recognition of another build leaves the main window, its vendor interface
+// open.
+class SettingsRoadHdSpeakerTest : public SettingsRoadTest
+{
+protected:
+    static constexpr WORD HEADSET_3215 = 0x3215;
+    static constexpr int ROW_HD_SPEAKER_ACCESSORY = 2;
+    static constexpr BYTE KEY_MAIN = 4;
+
+    void EnterRecognizedHeadset(FirmwareVersion version, std::vector<WORD> stored)
+    {
+        SimulatedDeviceSetup setup;
+        setup.productId = HEADSET_3215;
+        setup.version = {static_cast<BYTE>(version.m_major), static_cast<BYTE>(version.m_minor), 0, 0};
+        setup.settings[KEY_MAIN] = stored;
+        m_headset3215 = &m_headset.AddDevice(setup);
+
+        m_main.m_productId = HEADSET_3215;
+        m_main.m_deviceStatusWord = HEADSET_3215;
+        m_main.m_deviceRecognized = TRUE;
+        m_main.m_deviceSettings = DeviceSettings();
+        m_main.m_deviceSettings.m_productId = HEADSET_3215;
+        m_main.m_deviceSettings.m_firmwareVersion = version;
+        m_main.m_deviceSettings.m_deviceVersion01 = version;
+        m_main.m_deviceSettings.m_settings[4] = 10; // the accessory fitted
+        m_main.m_hidHandle = OpenHidDevice(HEADSET_3215);
+        ASSERT_NE(m_main.m_hidHandle, nullptr);
+        GetSettingSubPages(HEADSET_3215, version.m_major, version.m_minor, &m_main.m_subPageCount,
+                           m_main.m_subPageKinds, &m_main.m_subPageIndex, 0);
+        m_main.ShowDeviceSettingPage(TRUE);
+        PumpMessages();
+        ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING);
+        ASSERT_EQ(Grid().GetItemText(ROW_HD_SPEAKER_ACCESSORY, 1), "HD Speaker Accessory");
+        ASSERT_FALSE(m_main.m_actionButton.IsWindowEnabled());
+    }
+    bool RowOffered(int row) { return (Grid().GetCell(row, 2)->GetStyle() & CELL_STYLE_DISABLED) == 0; }
+    std::vector<WORD> StoredMainWords() { return m_headset3215->Setup().settings[KEY_MAIN]; }
+
+    SimulatedHidDevice* m_headset3215 = nullptr;
+};
+
+TEST_F(SettingsRoadHdSpeakerTest, BeforeFirmware11TheRowIsShownButNotOffered)
+{
+    EnterRecognizedHeadset({1, 0, 0, 0}, Words({0, 0, 0, 0}));
+    EXPECT_FALSE(RowOffered(ROW_HD_SPEAKER_ACCESSORY));
+    const std::vector<std::string> shown = GridValues();
+
+    ToggleCell(ROW_HD_SPEAKER_ACCESSORY);
+    EXPECT_EQ(GridValues(), shown) << "a click on the row changes nothing";
+    EXPECT_EQ(m_main.m_settingPage.m_workingSettings.m_settings[4], 10);
+    EXPECT_FALSE(m_main.m_actionButton.IsWindowEnabled()) << "SAVE stays grey";
+    Press(IDC_PAGE_WELCOME);
+    EXPECT_EQ(m_main.m_page, PAGE_WELCOME);
+    EXPECT_TRUE(m_boxes.empty()) << "leaving asks nothing";
+    EXPECT_TRUE(m_headset3215->ReceivedCommands(4).empty());
+}
+
+TEST_F(SettingsRoadHdSpeakerTest, FromFirmware11AClickReachesTheHeadset)
+{
+    EnterRecognizedHeadset({1, 1, 0, 0}, Words({0, 0, 0, 0, 10}));
+    EXPECT_TRUE(RowOffered(ROW_HD_SPEAKER_ACCESSORY));
+    const std::string before = GridValues()[ROW_HD_SPEAKER_ACCESSORY];
+
+    ToggleCell(ROW_HD_SPEAKER_ACCESSORY);
+    EXPECT_NE(GridValues()[ROW_HD_SPEAKER_ACCESSORY], before);
+    ASSERT_TRUE(m_main.m_actionButton.IsWindowEnabled()) << "SAVE lights";
+    Press(IDC_ACTION);
+    // The accessory off (8) and, by the rule, Audio Boost on (word 0 bit 10).
+    EXPECT_EQ(StoredMainWords(), Words({0x0400, 0, 0, 0, 8}));
+    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_TRUE(m_boxes.empty()) << "the save failed nowhere";
+}

@@ -3,8 +3,9 @@
 // the USB scan following that bus and an empty firmware list on the server.
 // The bus is paced: the engine's thread goes on with
 // the device only once the window has handled its last report, as a real
-// device's time allows; the window's timers move only while no engine step is
-// under way, as they would for a user who waits for the device.
+// device's time allows. Time moves while the engine waits for the device and
+// while no step is under way, in steps the window's timers follow: the page
+// ticks while the engine waits, as on a real clock.
 #pragma once
 
 #include "platform/dfu/DfuFile.h"
@@ -13,9 +14,58 @@
 #include "tests/flows/MainWindowRoadFixture.h"
 #include "tests/support/SimulatedUsbDfu.h"
 
+#include <atomic>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
+
+// The window's fake clock as the engine's thread sees it: a sleep there lasts
+// until the window has moved the time that far. Sleeps of the window's thread
+// move the time themselves; so do those of any thread once the clock is freed
+// (the window no longer ticks), though at a pace of 10 microseconds of real
+// time a millisecond, so that a window being closed acts before a minute of
+// the device's time has passed.
+class EngineWaitClock : public Clock
+{
+public:
+    explicit EngineWaitClock(FakeClock& time) : m_time(time) { SetClock(this); }
+    ~EngineWaitClock() override { SetClock(&m_time); }
+    EngineWaitClock(const EngineWaitClock&) = delete;
+    EngineWaitClock& operator=(const EngineWaitClock&) = delete;
+
+    DWORD TickCount() override { return m_time.TickCount(); }
+    bool IsFake() const override { return true; }
+    void SleepFor(DWORD milliseconds) override
+    {
+        if (std::this_thread::get_id() == m_windowThread)
+            return m_time.Advance(milliseconds);
+        if (m_free)
+        {
+            // Still at a pace that leaves the window's thread time to act.
+            std::this_thread::sleep_for(std::chrono::microseconds(10 * milliseconds));
+            return m_time.Advance(milliseconds);
+        }
+        const DWORD until = m_time.TickCount() + milliseconds;
+        ++m_sleepers;
+        // A window that stops ticking for a minute of real time is not waited for.
+        for (int wait = 0; wait < 600000 && !m_free && static_cast<int>(until - m_time.TickCount()) > 0;
+             ++wait)
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        --m_sleepers;
+        if (static_cast<int>(until - m_time.TickCount()) > 0)
+            m_time.Advance(until - m_time.TickCount());
+    }
+    // True while a thread other than the window's waits for the time to move.
+    bool EngineWaits() const { return m_sleepers.load() > 0; }
+    void SetFree(bool free) { m_free = free; }
+
+private:
+    FakeClock& m_time;
+    const std::thread::id m_windowThread = std::this_thread::get_id();
+    std::atomic<int> m_sleepers{0};
+    std::atomic<bool> m_free{false};
+};
 
 class UsbDfuRoadFixture : public MainWindowRoadFixture
 {
@@ -27,18 +77,36 @@ protected:
 
     void SetUp() override
     {
-        m_usb.Bus().PaceWith(
-            [this] {
-                return std::this_thread::get_id() == m_windowThread ||
-                       DfuReportQueueEmpty(m_main.m_updatePage);
-            });
+        Pace();
         m_server.Serve(std::string(SERVER_FOLDER) + "Firmware", "");
         MainWindowRoadFixture::SetUp();
     }
     void TearDown() override
     {
         m_usb.Bus().PaceWith(nullptr);
+        m_engineClock.SetFree(true);
         MainWindowRoadFixture::TearDown();
+    }
+    void Pace()
+    {
+        m_usb.Bus().PaceWith(
+            [this] {
+                return std::this_thread::get_id() == m_windowThread ||
+                       DfuReportQueueEmpty(m_main.m_updatePage);
+            });
+    }
+    // The user closes the program (its window is destroyed, as at the end of
+    // the program), then starts it again on the WELCOME page.
+    void CloseAndStartAgain()
+    {
+        m_usb.Bus().PaceWith(nullptr);
+        m_engineClock.SetFree(true);
+        m_main.SendMessage(WM_CLOSE);
+        m_window.reset();
+        m_engineClock.SetFree(false);
+        m_window.emplace();
+        Pace();
+        MainWindowRoadFixture::SetUp();
     }
 
     // The target headset in run mode at firmware 3.2 with EDR enabled.
@@ -73,8 +141,9 @@ protected:
         ClickOn(m_main.m_updatePage, IDC_UPDATE_BROWSE);
         SetFileDialogHook(nullptr);
     }
-    // Handles the engine's reports as they come and ticks the timers while
-    // no step runs, until the window is no longer busy with the job. A report
+    // Handles the engine's reports as they come and ticks the timers while no
+    // step runs (half a second a tick) and while the engine waits for the
+    // device (100 ms a tick), until the window is no longer busy with the job. A report
     // may take long to arrive on a loaded machine: up to 60 seconds. With a
     // chip, m_fullShown tells whether the progress bar showed 100, and
     // m_fullWhileNotInRunMode whether it did while that chip was not in run mode.
@@ -82,7 +151,7 @@ protected:
     {
         m_fullShown = false;
         m_fullWhileNotInRunMode = false;
-        for (int wait = 0; wait < 60000; ++wait)
+        for (int wait = 0; wait < 300000; ++wait)
         {
             PumpMessages();
             if (chip && m_main.m_progressPercent == 100)
@@ -90,11 +159,18 @@ protected:
                 m_fullShown = true;
                 m_fullWhileNotInRunMode = m_fullWhileNotInRunMode || chip->InDfuMode() || !chip->IsOnBus();
             }
-            if (m_usb.Idle() && DfuReportQueueEmpty(m_main.m_updatePage))
+            if (!DfuReportQueueEmpty(m_main.m_updatePage))
+                continue;
+            if (m_usb.Idle())
             {
                 if (!m_main.m_busy && job.m_state == JOB_IDLE)
                     return;
                 Tick(500);
+            }
+            else if (m_engineClock.EngineWaits())
+            {
+                Tick(100);
+                continue;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -107,5 +183,9 @@ protected:
     TempFolder m_files;
     SimulatedUsbDfu m_usb;
     BusUsbScan m_scan{m_usb.Bus()};
-    CUpdaterDlg m_main;
+    EngineWaitClock m_engineClock{m_clock};
+    // The program's window; closing the program destroys it and starting
+    // it again makes a new one in its place.
+    std::optional<CUpdaterDlg> m_window{std::in_place};
+    CUpdaterDlg& m_main = *m_window;
 };

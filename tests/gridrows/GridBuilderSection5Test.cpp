@@ -170,3 +170,17 @@ TEST_F(GridBuilderSection5Test, LanguageRowsRemapCodesAndFollowTheLanguageSet)
     Build();
     EXPECT_EQ(DisabledRows(), std::vector<int>{2});
 }
+
+// Before firmware 1.1 the headset 0x3215 is written words 0 to 3 only: HD
+// Speaker Accessory, read from word 4, is shown but not offered; from 1.1 on it
+// is, beside the one of Audio Boost and Audio Equalizer that word 3 allows.
+TEST_F(GridBuilderSection5Test, Model3215OffersHdSpeakerAccessoryOnlyFromFirmware11)
+{
+    Device(0x3215, 1, 0);
+    Build();
+    EXPECT_EQ(Captions()[2], "HD Speaker Accessory");
+    EXPECT_EQ(DisabledRows(), (std::vector<int>{2, 3}));
+    Device(0x3215, 1, 1);
+    Build();
+    EXPECT_EQ(DisabledRows(), std::vector<int>{3});
+}

@@ -6,7 +6,10 @@
 // user never saw. And every such edit is noticed by the page (SAVE lights, the
 // leave question asks), changes what the save sends to the simulated headset,
 // and, where the recognition reads the settings back, is shown again from what
-// the headset then holds.
+// the headset then holds. A side effect of the click on another row must not
+// stand in for the row itself: every bit the clicked row reads to show its
+// value, put back alone, is noticed by the change test and changes what the
+// save sends.
 #include "device/HidSettingsRead.h"
 #include "grid/CCellCheckBox.h"
 #include "grid/CCellComboBox.h"
@@ -61,6 +64,76 @@ std::string Describe(const GridBuildInputs& in)
         in.productId, in.firmware.m_major, in.firmware.m_minor, in.firmware.m_releaseType,
         in.firmware.m_number, in.deviceMode, in.variantA, in.variantB, in.variantLevel, in.languageSet);
     return text;
+}
+
+// The legacy on/off fields a row may read in place of a settings word.
+const std::pair<const char*, int DeviceSettings::*> kLegacyFields[] = {
+    {"m_voxPhone", &DeviceSettings::m_voxPhone},
+    {"m_voxIntercom", &DeviceSettings::m_voxIntercom},
+    {"m_edrOff", &DeviceSettings::m_edrOff},
+    {"m_voicePrompt", &DeviceSettings::m_voicePrompt},
+    {"m_plc", &DeviceSettings::m_plc},
+    {"m_highQualityA2dp", &DeviceSettings::m_highQualityA2dp},
+    {"m_micBoost", &DeviceSettings::m_micBoost},
+    {"m_sidetone", &DeviceSettings::m_sidetone},
+    {"m_zarerozoOff", &DeviceSettings::m_zarerozoOff},
+    {"m_autoGainControlOff", &DeviceSettings::m_autoGainControlOff},
+    {"m_radioTransmitGain", &DeviceSettings::m_radioTransmitGain},
+    {"m_audioChannelTimeout", &DeviceSettings::m_audioChannelTimeout},
+};
+
+// Parts of the record an edit changed, each a bit of a settings word or a
+// legacy field whole, named for the report.
+struct RecordPart
+{
+    std::string name;
+    int word = -1; // the settings word, or -1 for a legacy field
+    unsigned mask = 0;
+    int DeviceSettings::*field = nullptr;
+};
+
+std::vector<RecordPart> ChangedParts(const DeviceSettings& from, const DeviceSettings& to)
+{
+    std::vector<RecordPart> parts;
+    for (int word = 0; word < SETTINGS_WORD_COUNT; ++word)
+    {
+        const unsigned changed = static_cast<unsigned>(from.m_settings[word] ^ to.m_settings[word]);
+        for (int bit = 0; bit < 32; ++bit)
+            if ((changed >> bit & 1u) != 0)
+                parts.push_back(
+                    {"word " + std::to_string(word) + " bit " + std::to_string(bit), word, 1u << bit});
+    }
+    for (const auto& [name, field] : kLegacyFields)
+        if (from.*field != to.*field)
+            parts.push_back({name, -1, 0, field});
+    return parts;
+}
+
+// record with the parts as source holds them.
+DeviceSettings PutBack(const DeviceSettings& record, const std::vector<RecordPart>& parts,
+                       const DeviceSettings& source)
+{
+    DeviceSettings back = record;
+    for (const RecordPart& part : parts)
+    {
+        if (part.field)
+            back.*part.field = source.*part.field;
+        else
+        {
+            const unsigned kept = static_cast<unsigned>(back.m_settings[part.word]) & ~part.mask;
+            const unsigned put = static_cast<unsigned>(source.m_settings[part.word]) & part.mask;
+            back.m_settings[part.word] = static_cast<int>(kept | put);
+        }
+    }
+    return back;
+}
+
+std::string Names(const std::vector<RecordPart>& parts)
+{
+    std::string names;
+    for (const RecordPart& part : parts)
+        names += (names.empty() ? "" : " and ") + part.name;
+    return names;
 }
 
 // The product ids for which the builder lays out rows at some firmware version.
@@ -162,8 +235,8 @@ protected:
         mismatches.push_back(line.str());
     }
 
-    // Hands check the name and the action of every enabled check box's click
-    // and of every line of every enabled list.
+    // Hands check the row, the name and the action of every enabled check
+    // box's click and of every line of every enabled list.
     template <typename CheckEdit> void ForEveryEdit(const GridBuildInputs& device, CheckEdit check)
     {
         Start(device);
@@ -177,17 +250,18 @@ protected:
             {
                 const int lines = static_cast<int>(combo->m_items.size());
                 for (int line = 0; line < lines; ++line)
-                    check("row " + std::to_string(row) + " line " + std::to_string(line) + " picked",
+                    check(row, "row " + std::to_string(row) + " line " + std::to_string(line) + " picked",
                           [&] { Pick(row, line); });
             }
             else if (dynamic_cast<CCellCheckBox*>(grid.GetCell(row, 2)))
-                check("row " + std::to_string(row) + " clicked", [&] { Toggle(row); });
+                check(row, "row " + std::to_string(row) + " clicked", [&] { Toggle(row); });
         }
     }
 
     void CheckEveryRow(const GridBuildInputs& device)
     {
-        ForEveryEdit(device, [&](const std::string& what, const auto& act) { Check(device, what, act); });
+        ForEveryEdit(device,
+                     [&](int, const std::string& what, const auto& act) { Check(device, what, act); });
         ++checkedLayouts;
     }
 
@@ -241,10 +315,54 @@ protected:
     // The headsets whose recognition reads the settings block back.
     static bool ReadsSettingsBack(int productId) { return productId == 0x3142 || productId == 0x3143; }
 
+    // The changed parts the row reads: each that, put back alone, changes what
+    // the row shows in a grid built afresh. Where no single part does, the row
+    // reads them together.
+    std::vector<std::vector<RecordPart>> OwnParts(int row, const std::vector<RecordPart>& changed)
+    {
+        BuildSettingsGrid(grid, working, inputs);
+        const std::string shown = Shown()[row];
+        std::vector<std::vector<RecordPart>> own;
+        for (const RecordPart& part : changed)
+        {
+            const DeviceSettings back = PutBack(working, {part}, unedited);
+            BuildSettingsGrid(grid, back, inputs);
+            const std::vector<std::string> rows = Shown();
+            if (static_cast<int>(rows.size()) <= row || rows[row] != shown)
+                own.push_back({part});
+        }
+        if (own.empty())
+            own.push_back(changed);
+        return own;
+    }
+
+    // Each part the clicked row reads, put back alone, must be seen by the
+    // change test and change what the save sends.
+    std::string OwnPartFaults(int row, const Saved& saved)
+    {
+        std::string faults;
+        for (const std::vector<RecordPart>& parts : OwnParts(row, ChangedParts(unedited, working)))
+        {
+            const DeviceSettings back = PutBack(working, parts, unedited);
+            if (!back.DiffersFrom(working, FALSE))
+                faults += " the change test ignores " + Names(parts) + ", which the row shows;";
+            const Saved backSave = Save(back);
+            if (!backSave.written)
+                faults += " the save fails with " + Names(parts) + " put back;";
+            else if (backSave.sent == saved.sent)
+                faults += " the save sends no " + Names(parts) + ", which the row shows;";
+            ++checkedParts;
+        }
+        return faults;
+    }
+
     // The edit seen by the page, sent by the save and, where the recognition
-    // reads it, shown again from the headset; each lapse is added to the report.
+    // reads it, shown again from the headset; then each part the clicked row
+    // reads, put back alone, is seen by the change test and changes what the
+    // save sends, so no side effect on another row carries the edit in its
+    // place. Each lapse is added to the report.
     template <typename Action>
-    void CheckSave(const GridBuildInputs& device, const Saved& uneditedSave, const std::string& what,
+    void CheckSave(const GridBuildInputs& device, const Saved& uneditedSave, int row, const std::string& what,
                    Action act)
     {
         Start(device);
@@ -262,11 +380,16 @@ protected:
             faults += " the save fails;";
         else if (saved.sent == uneditedSave.sent)
             faults += " the save sends what the unedited page sends;";
-        else if (ReadsSettingsBack(device.productId))
+        else
         {
-            BuildSettingsGrid(grid, saved.readBack, inputs);
-            if (Shown() != clicked)
-                faults += " a new recognition shows another value;";
+            if (clicked[row] != before[row])
+                faults += OwnPartFaults(row, saved);
+            if (ReadsSettingsBack(device.productId))
+            {
+                BuildSettingsGrid(grid, saved.readBack, inputs);
+                if (Shown() != clicked)
+                    faults += " a new recognition shows another value;";
+            }
         }
         if (!faults.empty())
             lostEdits.push_back(Describe(device) + ", " + what + ":" + faults);
@@ -277,8 +400,8 @@ protected:
         Start(device);
         const Saved uneditedSave = Save(working);
         ASSERT_TRUE(uneditedSave.written) << Describe(device);
-        ForEveryEdit(device, [&](const std::string& what, const auto& act)
-                     { CheckSave(device, uneditedSave, what, act); });
+        ForEveryEdit(device, [&](int row, const std::string& what, const auto& act)
+                     { CheckSave(device, uneditedSave, row, what, act); });
         ++checkedSaveLayouts;
     }
 
@@ -346,8 +469,17 @@ protected:
         {
             signedInputs = device;
             signature.clear();
-            for (const std::vector<BYTE>& request : Save(working).sent)
-                signature += std::string(request.begin(), request.end()) + "|";
+            DeviceSettings everything = working;
+            for (int& word : everything.m_settings)
+                word = 0xFFFF;
+            for (const auto& [name, field] : kLegacyFields)
+                everything.*field = 1;
+            // What a save sends of the unedited record and of one where every
+            // setting changed: a writer that sends only changed keys shows its
+            // bands in the second.
+            for (const DeviceSettings& record : {working, everything})
+                for (const std::vector<BYTE>& request : Save(record).sent)
+                    signature += std::string(request.begin(), request.end()) + "|";
             for (int n = 0; n < SETTINGS_WORD_COUNT; ++n)
             {
                 DeviceSettings changed = unedited;
@@ -366,6 +498,7 @@ protected:
     int checkedLayouts = 0;
     int checkedSaveLayouts = 0;
     int checkedEdits = 0;
+    int checkedParts = 0;
     GridBuildInputs signedInputs;
     std::string signature;
 };
@@ -402,6 +535,7 @@ TEST_F(GridRowsReadBackTest, EveryEditIsShownAgainNoticedAndSentToTheHeadset)
                                     << " layouts are not shown as clicked:\n"
                                     << Report(mismatches);
     EXPECT_GT(checkedEdits, 5000);
+    EXPECT_GT(checkedParts, 5000) << "the bits of the clicked rows were put back one by one";
     EXPECT_TRUE(lostEdits.empty()) << lostEdits.size() << " of " << checkedEdits << " edits in "
                                    << checkedSaveLayouts << " layouts are lost:\n"
                                    << Report(lostEdits);

@@ -65,7 +65,7 @@ TEST_F(GridValueRulesBlock4Test, Model3215RirurivuRebuildsThenDisablesHdIntercom
 
 TEST_F(GridValueRulesBlock4Test, Model3215AccessoryForcesAudioBoostWhateverItWas)
 {
-    Device(0x3215, 1, 0);
+    Device(0x3215, 1, 1);                         // the accessory row is offered from firmware 1.1 on
     working.m_settings[4] = 0x00050000 | (8 + 2); // the accessory off
     Build();
     CCellCtrl* oldBoost = grid.GetCell(1, 2);

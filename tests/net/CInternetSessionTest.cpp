@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fstream>
 #include <string>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -28,6 +32,15 @@ std::string ReadAll(CHttpFile& file, std::vector<UINT>& sizes)
         body.append(buffer, n);
     }
     return body;
+}
+// The memory of this process that is in use now, in bytes.
+long long ResidentBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long long pages = 0;
+    long long resident = 0;
+    statm >> pages >> resident;
+    return resident * ::sysconf(_SC_PAGESIZE);
 }
 } // namespace
 
@@ -311,4 +324,31 @@ TEST(CInternetSessionTest, ATransferPastTheTotalTimeFailsThoughBytesKeepArriving
     ASSERT_TRUE(server.WaitForEndedAnswers("/Firmware"));
     EXPECT_LT(server.BytesSent("/Firmware"), 120u);
     EXPECT_LT(body.size(), 120u);
+}
+
+// A reader that takes its time holds no more of the body than its own memory
+// and one receive buffer: the transfer pauses until the reader has room, and
+// the rest waits in the connection.
+TEST(CInternetSessionTest, ASlowReaderHoldsAtMostOneReceiveBufferBeyondItsMemory)
+{
+    LocalHttpServer server;
+    const std::string body = Pattern(64 * 1024 * 1024);
+    server.Serve("/big", body);
+    const long long before = ResidentBytes();
+
+    CInternetSession session;
+    std::unique_ptr<CHttpFile> file = session.OpenURL(server.Url("/big"));
+    std::string received(1024, '\0');
+    ASSERT_EQ(file->Read(received.data(), 1024), 1024u);
+    // Until the connection takes no more.
+    for (size_t sent = 0; sent != server.BytesSent("/big");)
+    {
+        sent = server.BytesSent("/big");
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    EXPECT_LT(ResidentBytes() - before, 8LL * 1024 * 1024) << "the body waits in the connection, not here";
+
+    std::vector<UINT> sizes;
+    received += ReadAll(*file, sizes);
+    EXPECT_TRUE(received == body) << "every byte arrives once, in order";
 }

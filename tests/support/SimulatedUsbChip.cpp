@@ -152,6 +152,47 @@ int SimulatedUsbChip::DfuRequests() const
     return m_dfuRequests;
 }
 
+std::vector<std::string> SimulatedUsbChip::Refused() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_refused;
+}
+
+void SimulatedUsbChip::LeaveInState(BYTE state, const std::string& earlierImage)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Reenumerate(Mode::Dfu);
+    m_received = earlierImage;
+    m_nextBlock = 1;
+    m_blockWritten = state != DFU_DNLOAD_SYNC && state != DFU_DNBUSY;
+    m_busyLeft = m_dfu.busyRounds;
+    m_lastPollTimeout = m_dfu.blockMs;
+    switch (state)
+    {
+    case DFU_IDLE:
+        ClearDownload();
+        break;
+    case DFU_DNBUSY:
+        BeginWork(DFU_DNBUSY, m_dfu.blockMs);
+        break;
+    case DFU_MANIFEST:
+        BeginWork(DFU_MANIFEST, m_dfu.manifestMs);
+        break;
+    case DFU_MANIFEST_WAIT_RESET:
+        m_manifested = true;
+        Install();
+        m_dfuState = state;
+        break;
+    case DFU_ERROR:
+        m_dfuState = state;
+        m_dfuStatus = ERR_WRITE;
+        break;
+    default: // dfuDNLOAD-SYNC, dfuDNLOAD-IDLE, dfuMANIFEST-SYNC, dfuUPLOAD-IDLE
+        m_dfuState = state;
+        break;
+    }
+}
+
 std::set<BYTE> SimulatedUsbChip::EverTakenFromDriver() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -272,11 +313,12 @@ void SimulatedUsbChip::CatchUp()
     if (m_dfuState == DFU_DNBUSY)
     {
         m_dfuState = DFU_DNLOAD_SYNC;
-        m_blockWritten = true;
+        m_blockWritten = --m_busyLeft <= 0;
     }
     else if (m_dfuState == DFU_MANIFEST)
     {
         m_manifested = true;
+        Install();
         m_dfuState = m_dfu.manifestationTolerant ? DFU_MANIFEST_SYNC : DFU_MANIFEST_WAIT_RESET;
     }
 }
@@ -300,11 +342,8 @@ UsbStatus SimulatedUsbChip::Reset(int generation)
         Reenumerate(m_appState != DFU_APP_DETACH  ? Mode::Run
                     : m_faults.neverBackInDfuMode ? Mode::Gone
                                                   : Mode::Dfu);
-    else if (m_manifested)
-    {
-        Install();
+    else if (m_manifested) // the image it manifested starts
         Reenumerate(Mode::Run);
-    }
     else // an image not completely manifested is not started
         Reenumerate(Mode::Dfu);
     return USB_OK;
@@ -357,7 +396,7 @@ UsbStatus SimulatedUsbChip::Control(int generation, BYTE requestType, BYTE reque
         return USB_TIMEOUT;
     }
     if (((requestType & DIRECTION_IN) != 0) != IsInRequest(request))
-        return m_mode == Mode::Dfu ? Stall(ERR_STALLED_PACKET) : USB_STALL;
+        return m_mode == Mode::Dfu ? Refuse(request) : USB_STALL;
     if (m_mode == Mode::Run)
         return RunTimeRequest(request, value, data, length, transferred);
     return DfuRequest(request, value, data, length, transferred);
@@ -459,6 +498,15 @@ void SimulatedUsbChip::ClearDownload()
     m_workMs = 0;
 }
 
+UsbStatus SimulatedUsbChip::Refuse(BYTE request)
+{
+    static const char* const requests[] = {"DETACH",    "DNLOAD",   "UPLOAD", "GETSTATUS",
+                                           "CLRSTATUS", "GETSTATE", "ABORT"};
+    m_refused.push_back(std::string(request < 7 ? requests[request] : "request") + " in state " +
+                        std::to_string(m_dfuState));
+    return Stall(ERR_STALLED_PACKET);
+}
+
 UsbStatus SimulatedUsbChip::Stall(BYTE status)
 {
     m_dfuState = DFU_ERROR;
@@ -514,7 +562,7 @@ UsbStatus SimulatedUsbChip::DfuRequest(BYTE request, WORD value, BYTE* data, WOR
 {
     // Busy with its work, the chip takes no request (DFU 1.1, A.2.5 and A.2.7).
     if (m_dfuState == DFU_DNBUSY || m_dfuState == DFU_MANIFEST)
-        return Stall(ERR_STALLED_PACKET);
+        return Refuse(request);
     switch (request)
     {
     case DFU_DNLOAD:
@@ -529,16 +577,16 @@ UsbStatus SimulatedUsbChip::DfuRequest(BYTE request, WORD value, BYTE* data, WOR
         return USB_OK;
     case DFU_CLRSTATUS:
         if (m_dfuState != DFU_ERROR)
-            return Stall(ERR_STALLED_PACKET);
+            return Refuse(request);
         ClearDownload();
         return USB_OK;
     case DFU_ABORT:
         if (m_dfuState != DFU_IDLE && m_dfuState != DFU_DNLOAD_IDLE && m_dfuState != DFU_UPLOAD_IDLE)
-            return Stall(ERR_STALLED_PACKET);
+            return Refuse(request);
         ClearDownload();
         return USB_OK;
     default: // DFU_DETACH in DFU mode, DFU_UPLOAD (not offered) and unknown requests
-        return Stall(ERR_STALLED_PACKET);
+        return Refuse(request);
     }
 }
 
@@ -549,12 +597,14 @@ UsbStatus SimulatedUsbChip::DfuDownload(WORD block, const BYTE* data, WORD lengt
         Reenumerate(Mode::Gone);
         return USB_GONE;
     }
-    if (m_faults.dfuStall || !m_dfu.canDownload || block != m_nextBlock)
+    if (m_faults.dfuStall || !m_dfu.canDownload)
         return Stall(ERR_STALLED_PACKET);
+    if (block != m_nextBlock)
+        return Refuse(DFU_DNLOAD);
     if (length == 0)
     {
         if (m_dfuState != DFU_DNLOAD_IDLE)
-            return Stall(ERR_STALLED_PACKET);
+            return Refuse(DFU_DNLOAD);
         m_manifestationStart = GetTickCount();
         if (m_dfu.silentAfterLastBlock)
             BeginWork(DFU_MANIFEST, m_lastPollTimeout);
@@ -563,10 +613,13 @@ UsbStatus SimulatedUsbChip::DfuDownload(WORD block, const BYTE* data, WORD lengt
         return USB_OK;
     }
     if ((m_dfuState != DFU_IDLE && m_dfuState != DFU_DNLOAD_IDLE) || length > TRANSFER_SIZE)
-        return Stall(ERR_STALLED_PACKET);
+        return Refuse(DFU_DNLOAD);
+    if (m_dfuState == DFU_IDLE) // a new download replaces what was manifested
+        m_manifested = false;
     m_received.append(reinterpret_cast<const char*>(data), length);
     m_dfuState = DFU_DNLOAD_SYNC;
     m_blockWritten = false;
+    m_busyLeft = m_dfu.busyRounds;
     ++m_nextBlock;
     return USB_OK;
 }
@@ -591,8 +644,12 @@ DWORD SimulatedUsbChip::NextStatusState()
         }
         return 0;
     case DFU_MANIFEST_SYNC:
-        if (m_manifested) // tolerant, and done
+        if (m_manifested) // tolerant, and done: ready for another download
+        {
             m_dfuState = DFU_IDLE;
+            m_received.clear();
+            m_nextBlock = 0;
+        }
         else
         {
             BeginWork(DFU_MANIFEST, m_dfu.manifestMs);

@@ -4,8 +4,8 @@
 // DFU interface (2); in DFU mode one DFU interface (0). DFU_DETACH and a USB
 // reset within the detach timeout (or, for a chip that detaches by itself,
 // the chip on its own) bring it back in DFU mode with its product id plus
-// 0x8000; a completed manifestation and its reset install the downloaded
-// image and bring it back in run mode, where the keys given with
+// 0x8000; a completed manifestation installs the downloaded image, and a reset
+// after it brings the chip back in run mode, where the keys given with
 // SetKeysAfterManifest replace the stored ones (the new firmware's values).
 // Every re-enumeration breaks the open handles (USB_GONE).
 //
@@ -66,6 +66,7 @@ public:
         DWORD blockMs = 20;        // bwPollTimeout of writing a block
         DWORD eraseMs = 20;        // of the first block, which erases the flash
         DWORD manifestMs = 20;     // of manifestation (a silent chip takes its last bwPollTimeout)
+        int busyRounds = 1;        // dfuDNBUSY answers, each of blockMs, before a block is written
         DWORD reenumerateMs = 200; // a self-detaching chip's time from DFU_DETACH to DFU mode
     };
     // A USB reset as the chip saw it.
@@ -88,6 +89,11 @@ public:
     // 8-bit text, padded with a zero byte to whole words.
     void SetKeyBytes(WORD key, const std::string& bytes);
     void SetKeysAfterManifest(const std::map<WORD, std::vector<WORD>>& keys);
+    // The chip as an earlier run left it: in DFU mode, in the DFU state given,
+    // with an earlier image partly received (and, from dfuMANIFEST on,
+    // manifested once its time has passed). dfuDNBUSY and dfuMANIFEST have
+    // their work begun now; dfuMANIFEST-WAIT-RESET is silent.
+    void LeaveInState(BYTE state, const std::string& earlierImage);
 
     // --- Observation ---
     std::vector<WORD> Key(WORD key) const;
@@ -104,6 +110,9 @@ public:
     DWORD ManifestationStart() const;
     // How many DFU class requests reached the chip.
     int DfuRequests() const;
+    // The DFU requests that the state table does not accept in the state the
+    // chip was in, as "<request> in <state>".
+    std::vector<std::string> Refused() const;
     // Interfaces that a kernel driver was asked to let go of, and those still let go.
     std::set<BYTE> EverTakenFromDriver() const;
     std::set<BYTE> TakenFromDriver() const;
@@ -153,6 +162,8 @@ private:
     // Back to dfuIDLE with nothing received.
     void ClearDownload();
     UsbStatus Stall(BYTE status);
+    // A request the chip's state does not accept: recorded, then stalled.
+    UsbStatus Refuse(BYTE request);
 
     const std::string m_location;
     mutable std::mutex m_mutex;
@@ -185,4 +196,6 @@ private:
     std::vector<ResetRecord> m_resets;
     DWORD m_manifestationStart = 0;
     int m_dfuRequests = 0;
+    int m_busyLeft = 0; // dfuDNBUSY rounds still to come for the block
+    std::vector<std::string> m_refused;
 };

@@ -54,7 +54,7 @@ TEST(StatusTextsTest, ProceedTextShowsTheNextCaptionInTheLanguagesBrackets)
         SCOPED_TRACE(language);
         const CString text = GetTextReadyForPage(1, 0, language);
         const CString next = GetTextNext(language);
-        if (language == UI_LANG_ENGLISH || language == UI_LANG_KOREAN)
+        if (language == UI_LANG_ENGLISH)
         {
             EXPECT_NE(text.Find(next), -1) << text.GetString();
             EXPECT_EQ(text.Find('['), -1) << text.GetString();

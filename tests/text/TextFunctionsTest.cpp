@@ -180,7 +180,7 @@ TEST(TextFunctionsTest, PageTitles)
         EXPECT_EQ(GetTextPageTitle(6, language), GetTextPageTitle(5, language));
         EXPECT_EQ(GetTextPageTitle(7, language), GetTextPageTitle(5, language));
     }
-    EXPECT_EQ(GetTextPageTitle(6, UI_LANG_GERMAN), "GERÄTEEINSTELLUNGEN");
+    EXPECT_EQ(GetTextPageTitle(6, UI_LANG_GERMAN), "EINSTELLUNGEN");
 }
 
 // The conversions of a printf format in order ("%s", "%d", "%%" ...).

@@ -80,7 +80,8 @@ TEST_F(ControlTextFitTest, ButtonsKeepOneLineInsideTheirFrameOrMark)
 
     const int width = Measure(push).needed.cx;
     ASSERT_GT(width, 20);
-    EXPECT_EQ(Measure(push).room, CSize(200 - 6, 24));
+    // A push button keeps its caption clear of its frame and focus mark.
+    EXPECT_EQ(Measure(push).room, CSize(200 - 8, 24));
     EXPECT_EQ(Measure(check).room, CSize(200 - 17, 16));
     EXPECT_EQ(Measure(group).room, CSize(200 - 16, 100));
     EXPECT_EQ(Measure(owner, 5).room, CSize(190, 14));
@@ -90,7 +91,7 @@ TEST_F(ControlTextFitTest, ButtonsKeepOneLineInsideTheirFrameOrMark)
     // The control's own font counts: the same caption in a font twice as high.
     push.SetFont(&bigFont);
     EXPECT_GT(Measure(push).needed.cx, width * 3 / 2);
-    push.MoveWindow(0, 0, width + 6, 24);
+    push.MoveWindow(0, 0, width + 8, 24);
     EXPECT_FALSE(Measure(push).Fits());
     push.SetFont(&font);
     EXPECT_TRUE(Measure(push).Fits()) << "exactly its text's width inside the margins";

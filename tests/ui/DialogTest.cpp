@@ -1,5 +1,6 @@
 // Dialogs from templates: dialog units, modal loops and their hook, modeless
 // children, data exchange, Enter and Esc.
+#include "platform/ui/Input.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/Resources.h"
 #include "tests/support/FakeClock.h"
@@ -153,8 +154,16 @@ TEST_F(DialogTest, EscapeAndEnterSendCancelAndOk)
         EXPECT_EQ(dialog.log, std::vector<std::string>{"cancel"});
     }
     {
+        // The dialog starts at its first tab stop, a push button that Enter
+        // would click; with the focus off the buttons Enter is OK.
         TestDialog dialog;
-        ScopedModalHook hook([](CDialog& d) { UiPressKey(d, VK_RETURN); });
+        ScopedModalHook hook(
+            [](CDialog& d)
+            {
+                EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(IDC_PUSH));
+                d.SetFocus();
+                UiPressKey(d, VK_RETURN);
+            });
         EXPECT_EQ(dialog.DoModal(), IDOK);
     }
     {
@@ -254,4 +263,25 @@ TEST_F(DialogTest, DestroyingTheDialogFromItsOwnButtonsClickIsSafe)
     EXPECT_EQ(dialog->m_hWnd, nullptr);
     dialog.reset();
     PumpMessages(); // the widgets of the destroyed windows go now, outside their own events
+}
+
+TEST_F(DialogTest, AWindowLargerThanTheScreenKeepsItsTopLeftCornerOnIt)
+{
+    TestDialog dialog;
+    ASSERT_TRUE(dialog.Create(IDD_TEST_POPUP));
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN), screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    for (CSize size :
+         {CSize(screenWidth + 180, screenHeight + 172), CSize(screenWidth + 180, 100), CSize(200, 100)})
+    {
+        SCOPED_TRACE(testing::Message() << size.cx << " x " << size.cy);
+        dialog.MoveWindow(-500, -500, size.cx, size.cy);
+        dialog.CenterWindow();
+        CRect rect;
+        dialog.GetWindowRect(&rect);
+        EXPECT_EQ(rect.Size(), size);
+        const int expectedLeft = size.cx > screenWidth ? 0 : (screenWidth - size.cx) / 2;
+        const int expectedTop = size.cy > screenHeight ? 0 : (screenHeight - size.cy) / 2;
+        EXPECT_EQ(rect.left, expectedLeft);
+        EXPECT_EQ(rect.top, expectedTop);
+    }
 }

@@ -1,0 +1,35 @@
+#include "platform/ui/WindowManagerHints.h"
+
+#include "platform/ui/CWnd.h"
+#include "platform/ui/WindowCore.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <QWindow>
+
+namespace
+{
+HWND WindowOfHandle(const QWindow* handle)
+{
+    if (!handle)
+        return nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->windowHandle() == handle)
+            return WindowOfWidget(widget);
+    return nullptr;
+}
+} // namespace
+
+BOOL GetWindowManagerHints(const CWnd& window, WindowManagerHints& hints)
+{
+    WindowState* state = FindWindowState(window.m_hWnd);
+    QWindow* handle = state && !state->IsChild() ? state->peer->windowHandle() : nullptr;
+    if (!handle || !handle->isVisible())
+        return FALSE;
+    hints.transientFor = WindowOfHandle(handle->transientParent());
+    hints.title = CString(handle->title().toUtf8().toStdString());
+    hints.dialog = handle->type() == Qt::Dialog;
+    hints.modal = handle->modality() != Qt::NonModal;
+    hints.minimizable = (handle->flags() & Qt::WindowMinimizeButtonHint) != 0;
+    return TRUE;
+}

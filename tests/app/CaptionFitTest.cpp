@@ -1,0 +1,152 @@
+// Every caption of the main window's buttons and of the program's dialogs fits
+// its button in all thirteen languages, clear of the focus mark: the text as
+// the button's font measures it against the room the button draws it in.
+#include "app/CAboutDlg.h"
+#include "app/CDialogLanguageManager.h"
+#include "app/CUpdaterDlg.h"
+#include "appservices/CDialogMessageBox.h"
+#include "model/ProductTables.h"
+#include "model/SettingSubPageKind.h"
+#include "platform/ui/ControlTextFit.h"
+#include "platform/ui/MessageLoop.h"
+#include "res/ProgramResources.h"
+#include "res/ResourceIds.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/ModalHook.h"
+#include "text/SettingSubPageNames.h"
+#include "text/TextArrays.h"
+#include "text/TextFunctions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+struct Caption
+{
+    CButton& button;
+    CString text;
+};
+
+// The caption's width against the button's room; a line of the report when it does not fit.
+std::string Misfit(const char* where, CWnd& button, int room)
+{
+    ControlTextFit fit;
+    if (!MeasureControlText(button, fit))
+        return std::string(where) + ": control " + std::to_string(button.GetDlgCtrlID()) + " shows no text\n";
+    if (fit.needed.cx <= room)
+        return "";
+    return std::string(where) + ": \"" + fit.text.str() + "\" needs " + std::to_string(fit.needed.cx) +
+           " px in " + std::to_string(room) + "\n";
+}
+
+// A push button of a dialog: the room its frame and focus mark leave.
+std::string PushButtonMisfit(const char* where, CButton& button)
+{
+    ControlTextFit fit;
+    if (!MeasureControlText(button, fit))
+        return std::string(where) + ": shows no text\n";
+    return Misfit(where, button, fit.room.cx);
+}
+} // namespace
+
+class CaptionFitTest : public ::testing::TestWithParam<int>
+{
+protected:
+    static void SetUpTestSuite() { RegisterProgramResources(); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(main.Create(IDD_UPDATER_DIALOG));
+        main.ShowWindow(SW_SHOW);
+        clock.Advance(100);
+        PumpMessages();
+        main.m_uiLanguage = GetParam();
+        main.SetBoldFonts();
+    }
+
+    FakeClock clock;
+    CUpdaterDlg main;
+};
+
+TEST_P(CaptionFitTest, EveryMainWindowButtonCaptionFitsInsideItsFocusMark)
+{
+    const int language = GetParam();
+    std::vector<Caption> captions;
+    for (int page = 1; page <= 5; ++page)
+        captions.push_back({main.m_pageButtons[page - 1], GetTextPageTitle(page, language)});
+    captions.push_back({main.m_nextButton, main.GetNextCaption()});
+    captions.push_back({main.m_nextButton, main.GetNewDeviceCaption()});
+    captions.push_back({main.m_backButton, main.GetBackCaption()});
+    captions.push_back({main.m_actionButton, main.GetUpdateActionCaption()});
+    captions.push_back({main.m_actionButton, main.GetRestoreActionCaption()});
+    captions.push_back({main.m_actionButton, main.GetTextSave()});
+    captions.push_back({main.m_updatePageLink, main.GetUpdateLinkCaption()});
+    captions.push_back({main.m_restorePageLink, main.GetRestoreLinkCaption()});
+    captions.push_back({main.m_aboutButton, "?"});
+    captions.push_back({main.m_closeButton, "X"});
+    captions.push_back({main.m_detailsButton, "..."});
+    for (CButton* tab : {&main.m_subPageButtonFirst, &main.m_subPageButtonSecond})
+    {
+        CString name;
+        for (int kind : {SUBPAGE_BASIC, SUBPAGE_SPEED_DIAL, SUBPAGE_SECOND})
+            captions.push_back({*tab, GetSettingSubPageName(name, kind, language)});
+        captions.push_back({*tab, g_textMoreCaption[language]});
+    }
+    std::string report;
+    for (const Caption& caption : captions)
+    {
+        caption.button.SetWindowText(caption.text);
+        CRect client;
+        caption.button.GetClientRect(&client);
+        CRect room = CUpdaterDlg::GetButtonCaptionRect(caption.button.GetDlgCtrlID(), client);
+        EXPECT_LT(room.Width(), client.Width()) << "the focus mark takes its room";
+        report += Misfit("main window", caption.button, room.Width());
+    }
+    EXPECT_TRUE(report.empty()) << report;
+}
+
+TEST_P(CaptionFitTest, TheDialogsButtonCaptionsFitInsideTheirFocusMark)
+{
+    const int language = GetParam();
+    std::string report;
+    ScopedModalHook hook(
+        [&](CDialog& shown)
+        {
+            if (auto* about = dynamic_cast<CAboutDlg*>(&shown))
+                report += PushButtonMisfit("About OK", about->m_okButton);
+            if (auto* dialog = dynamic_cast<CDialogLanguageManager*>(&shown))
+            {
+                report += PushButtonMisfit("language OK", dialog->m_okButton);
+                report += PushButtonMisfit("language Cancel", dialog->m_cancelButton);
+            }
+            if (auto* box = dynamic_cast<CDialogMessageBox*>(&shown))
+            {
+                report += PushButtonMisfit("message box OK", *dynamic_cast<CButton*>(box->GetDlgItem(IDOK)));
+                report += PushButtonMisfit("message box Cancel",
+                                           *dynamic_cast<CButton*>(box->GetDlgItem(IDCANCEL)));
+            }
+            shown.EndDialog(IDCANCEL);
+        });
+    main.OnBnClickedAbout();
+    main.OnManagerLanguage();
+    // Every pair of captions the program gives its message box.
+    const CString pairs[][2] = {
+        {GetTextOk(language), GetTextSendEmail(language)},
+        {GetTextYes(language), GetTextNo(language)},
+    };
+    for (const auto& pair : pairs)
+    {
+        CDialogMessageBox box(&main);
+        CSize size(520, 200);
+        box.Setup("?", 0, pair[1], pair[0], &size);
+        box.DoModal();
+    }
+    EXPECT_EQ(hook.Count(), 4);
+    EXPECT_TRUE(report.empty()) << report;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllLanguages, CaptionFitTest, ::testing::Range(0, static_cast<int>(UI_LANG_COUNT)),
+                         [](const ::testing::TestParamInfo<int>& info)
+                         { return "Language" + std::to_string(info.param); });

@@ -1,0 +1,82 @@
+// While the window's thread waits for a list, its windows go on painting,
+// and the program's own timers and posted messages wait until the list is
+// there, so no page logic runs inside the wait.
+#include "appservices/HttpDownload.h"
+#include "platform/ui/CDC.h"
+#include "platform/ui/CWnd.h"
+#include "platform/ui/MessageLoop.h"
+#include "tests/support/SilentTcpServer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace
+{
+constexpr UINT WM_TEST_POSTED = WM_USER + 78;
+constexpr UINT_PTR kTimerId = 8;
+
+class CountingWnd : public CWnd
+{
+public:
+    int paints = 0;
+    int posted = 0;
+    int timers = 0;
+
+protected:
+    void OnPaint()
+    {
+        CPaintDC dc(this);
+        ++paints;
+    }
+    LRESULT OnPosted(WPARAM, LPARAM)
+    {
+        ++posted;
+        return 0;
+    }
+    void OnTimer(UINT_PTR)
+    {
+        KillTimer(kTimerId);
+        ++timers;
+    }
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CountingWnd, CWnd)
+ON_WM_PAINT()
+ON_WM_TIMER()
+ON_MESSAGE(WM_TEST_POSTED, &CountingWnd::OnPosted)
+END_MESSAGE_MAP()
+} // namespace
+
+TEST(ListDownloadWaitTest, TheWindowPaintsWhileTimersAndPostedMessagesWaitForTheList)
+{
+    InitUiApplication();
+    SilentTcpServer server;
+    SetListDownloadLimits({LIST_DOWNLOAD_LIMITS.maxBytes, 600});
+    CountingWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, "Plain", "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 40, 40), nullptr, 0));
+    PumpMessages();
+    const int paints = wnd.paints;
+
+    wnd.Invalidate();
+    wnd.PostMessage(WM_TEST_POSTED);
+    wnd.SetTimer(kTimerId, 50);
+    char* block = nullptr;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(HttpDownloadList(server.Url("/Firmware"), &block), -1);
+    const auto waited = std::chrono::steady_clock::now() - start;
+    SetListDownloadLimits(LIST_DOWNLOAD_LIMITS);
+    EXPECT_EQ(block, nullptr);
+    EXPECT_GE(waited, std::chrono::milliseconds(600)) << "the bound is unchanged";
+    EXPECT_LT(waited, std::chrono::milliseconds(1500));
+    EXPECT_GT(wnd.paints, paints) << "the window repainted during the wait";
+    EXPECT_EQ(wnd.posted, 0) << "no posted message runs inside the wait";
+    EXPECT_EQ(wnd.timers, 0) << "no timer runs inside the wait";
+
+    PumpMessagesUntil([&] { return wnd.posted == 1 && wnd.timers == 1; }, 2000);
+    EXPECT_EQ(wnd.posted, 1) << "the held message comes after the wait, once";
+    EXPECT_EQ(wnd.timers, 1);
+    wnd.DestroyWindow();
+}

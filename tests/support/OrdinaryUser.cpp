@@ -1,0 +1,39 @@
+#include "tests/support/OrdinaryUser.h"
+
+#include <climits>
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+int RunAsOrdinaryUser(const std::function<int()>& step)
+{
+    int answer[2];
+    if (::pipe(answer) != 0)
+        return INT_MIN;
+    pid_t child = ::fork();
+    if (child < 0)
+        return INT_MIN;
+    if (child == 0)
+    {
+        ::close(answer[0]);
+        int result = INT_MIN;
+        if (::setgroups(0, nullptr) == 0 && ::setresgid(ORDINARY_USER, ORDINARY_USER, ORDINARY_USER) == 0 &&
+            ::setresuid(ORDINARY_USER, ORDINARY_USER, ORDINARY_USER) == 0 && ::geteuid() == ORDINARY_USER)
+            result = step();
+        (void)!::write(answer[1], &result, sizeof result);
+        ::_exit(0);
+    }
+    ::close(answer[1]);
+    int result = INT_MIN;
+    if (::read(answer[0], &result, sizeof result) != static_cast<ssize_t>(sizeof result))
+        result = INT_MIN;
+    ::close(answer[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return result;
+}
+
+void GiveTo(const char* path, uid_t user)
+{
+    (void)!::lchown(path, user, user);
+}
