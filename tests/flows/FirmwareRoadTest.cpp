@@ -259,7 +259,8 @@ protected:
         for (int ticks = 0; ticks < maxTicks && std::chrono::steady_clock::now() < end;)
         {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            if (WorkerTransfers(page))
+            // A file download runs in real time: ticks would only use up the budget.
+            if (WorkerTransfers(page) || Job(page).m_state == JOB_DOWNLOADING)
             {
                 PumpMessages();
                 continue;
