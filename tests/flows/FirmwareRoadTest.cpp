@@ -10,6 +10,7 @@
 #include "flashing/FlashingUtilities.h"
 #include "flashing/ReportImageTransfer.h"
 #include "model/ProductTables.h"
+#include "platform/core/CSingleLock.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/MessageLoop.h"
 #include "res/ProgramResources.h"
@@ -113,6 +114,9 @@ protected:
     }
     void TearDown() override
     {
+        // A test stopped by a failed assertion may leave a worker running.
+        AwaitWorkerEnd(m_main.m_updatePage.m_job);
+        AwaitWorkerEnd(m_main.m_restorePage.m_job);
         m_main.DestroyWindow();
         SetFileDialogHook(nullptr);
         SetServerOrigin(CString());
@@ -224,32 +228,60 @@ protected:
         return !Job(page).m_done &&
                (state == JOB_CHECKING_PACKAGE || state == JOB_PACKAGE_VERIFIED || state == JOB_FLASHING);
     }
-    // Lets the clock run (and the worker thread work) until the window is idle
-    // on page again, its job ended and, on page 3, the page entered afresh.
-    void RunUntilIdleOn(int page, int maxTicks = 400)
+    // True while the job's worker has not made its last write (m_done on a
+    // failure, JOB_WAITING_FOR_DEVICE on the hand-over to the page).
+    static bool WorkerRuns(const UpdateJob& job)
     {
-        for (int ticks = 0, waits = 0; ticks < maxTicks && waits < 20000;)
+        int state = job.m_state;
+        return !job.m_done &&
+               (state == JOB_STARTING || state == JOB_CHECKING_PACKAGE || state == JOB_PACKAGE_VERIFIED ||
+                state == JOB_FLASHING || state == JOB_ARCHIVE_FAILED);
+    }
+    // Waits in real time until the worker of job has made its last write, then
+    // takes the job's run lock, under which that write is made, so that the
+    // worker touches nothing of the window, the job or the devices afterwards.
+    // Its answer waits run on its own pauses, so it ends without the window.
+    void AwaitWorkerEnd(UpdateJob& job)
+    {
+        m_main.m_workerWaitsForOk = FALSE;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (WorkerRuns(job) && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_FALSE(WorkerRuns(job)) << "the worker did not end";
+        CSingleLock lock(&job.RunLock(), TRUE);
+    }
+    // Lets the clock run (and the worker thread work) until the window is idle
+    // on page with the run ended: false when it did not get there.
+    bool RunToEndOn(int page, int maxTicks = 400)
+    {
+        // Real time for the worker, which the machine's load may slow down.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        for (int ticks = 0; ticks < maxTicks && std::chrono::steady_clock::now() < end;)
         {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            if (WorkerTransfers(page))
+            // A file download runs in real time: ticks would only use up the budget.
+            if (WorkerTransfers(page) || Job(page).m_state == JOB_DOWNLOADING)
             {
-                ++waits;
                 PumpMessages();
                 continue;
             }
             ++ticks;
             Tick(500);
-            // The status line shows the run's texts from the progress timer's first tick on.
-            if (StatusLine().Find("Failed") >= 0)
-            {
-                ADD_FAILURE() << StatusLine();
-                return;
-            }
             EXPECT_LE(m_main.m_progressPercent, 100);
-            if (!m_main.m_busy && m_main.m_page == page && Job(page).m_state == JOB_IDLE && !Job(page).m_done)
-                return;
+            if (!m_main.m_busy && m_main.m_page == page && Job(page).m_state == JOB_IDLE)
+                return true;
         }
         ADD_FAILURE() << "still busy on page " << m_main.m_page << " in state " << Job(page).m_state;
+        return false;
+    }
+    // As RunToEndOn for a run that succeeds: on page 3 the page is entered
+    // afresh after it. A failed run stays on its page with its job done; the
+    // status line is judged only then, as it shows the previous run's end
+    // until the new run's first progress tick.
+    void RunUntilIdleOn(int page, int maxTicks = 400)
+    {
+        if (RunToEndOn(page, maxTicks) && (Job(page).m_done || StatusLine().Find("Failed") >= 0))
+            ADD_FAILURE() << StatusLine();
     }
     UpdateJob& Job(int page)
     {
@@ -680,17 +712,8 @@ TEST_F(FirmwareRoadTest, ReportProtocolHeadsetUnpluggedMidTransferIsUpdatedOnRet
     Tick(500);                                // timer 206, then ACTION
     WaitForFileDownload(m_main.m_updatePage.m_job);
     PumpMessages();
-    // The worker's pauses move the clock: the failed run may be over already.
-    for (int i = 0; i < 20000 && m_main.m_busy; ++i)
-    {
-        if (WorkerTransfers(PAGE_FIRMWARE_UPDATE))
-            PumpMessages();
-        else
-            Tick(500);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    EXPECT_FALSE(m_main.m_busy);
-    EXPECT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
+    ASSERT_TRUE(RunToEndOn(PAGE_FIRMWARE_UPDATE));
+    EXPECT_TRUE(m_main.m_updatePage.m_job.m_done);
     EXPECT_EQ(StatusLine().Find("Failed to update firmware. Cannot get status"), 0) << StatusLine();
     EXPECT_EQ(m_main.m_deviceSettings.m_firmwareVersion.m_major, 1);
     EXPECT_EQ(m_records.size(), 1u) << "no recognition after a failure";
