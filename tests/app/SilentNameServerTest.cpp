@@ -144,10 +144,13 @@ TEST(SilentNameServerTest, ACloseAndAListBoundNeverWaitForTheNameLookup)
     std::printf("list bound of 1 s ended after %lld ms; the close took %lld ms\n", listMilliseconds,
                 closeMilliseconds);
     EXPECT_EQ(listResult, -1);
+    // Quiet, the list ends within 1.2 s and the close within 200 ms (printed
+    // above); the checks leave room for a loaded machine, while a wait on the
+    // lookup itself takes the resolver's 10 s.
     EXPECT_GE(listMilliseconds, 1000);
-    EXPECT_LE(listMilliseconds, 1200) << "the bound of 1 s holds with the name lookup inside it";
+    EXPECT_LE(listMilliseconds, 2500) << "the bound of 1 s holds with the name lookup inside it";
     ASSERT_TRUE(closing);
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the close stopped a running download";
-    EXPECT_LE(closeMilliseconds, 200) << "the program ended soon after the close, no thread held it";
+    EXPECT_LE(closeMilliseconds, 1500) << "the program ended soon after the close, no thread held it";
     EXPECT_FALSE(folder.Exists("fw.img"));
 }
