@@ -2,6 +2,7 @@
 
 #include "platform/ui/CWnd.h"
 #include "platform/ui/WindowCore.h"
+#include "platform/ui/WindowManagerFunctions.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -30,6 +31,6 @@ BOOL GetWindowManagerHints(const CWnd& window, WindowManagerHints& hints)
     hints.title = CString(handle->title().toUtf8().toStdString());
     hints.dialog = handle->type() == Qt::Dialog;
     hints.modal = handle->modality() != Qt::NonModal;
-    hints.minimizable = (handle->flags() & Qt::WindowMinimizeButtonHint) != 0;
+    hints.minimizable = OffersMinimise(*state->peer);
     return TRUE;
 }

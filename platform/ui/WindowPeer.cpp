@@ -7,6 +7,7 @@
 #include "platform/ui/Cursor.h"
 #include "platform/ui/DeviceContext.h"
 #include "platform/ui/GdiHandles.h"
+#include "platform/ui/WindowManagerFunctions.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -304,6 +305,10 @@ public:
 protected:
     bool event(QEvent* event) override
     {
+        // Shown, a frameless dialog's native window exists and is not yet mapped.
+        if (event->type() == QEvent::Show && this->windowType() == Qt::Dialog &&
+            (this->windowFlags() & Qt::FramelessWindowHint))
+            OfferMoveAndCloseOnly(*this);
         return TranslateEvent(this, Handle(), event, [this, event] { return Base::event(event); });
     }
 };

@@ -1,6 +1,8 @@
 // The program's dialogs belong to the window that opened them: each is a
 // titled, modal dialog kept above its owner and offering no minimise, while
-// the main window is a window of its own and no modal dialog.
+// the main window is a window of its own and no modal dialog. The test
+// app_x11 runs this under a real X server, where the hints are read back
+// from the server as the window manager reads them.
 #include "app/CAboutDlg.h"
 #include "app/CDialogLanguageManager.h"
 #include "app/CUpdaterDlg.h"
