@@ -2,53 +2,13 @@
 // and the program's own timers and posted messages wait until the list is
 // there, so no page logic runs inside the wait.
 #include "appservices/HttpDownload.h"
-#include "platform/ui/CDC.h"
-#include "platform/ui/CWnd.h"
 #include "platform/ui/MessageLoop.h"
+#include "tests/support/CountingWnd.h"
 #include "tests/support/SilentTcpServer.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-
-namespace
-{
-constexpr UINT WM_TEST_POSTED = WM_USER + 78;
-constexpr UINT_PTR kTimerId = 8;
-
-class CountingWnd : public CWnd
-{
-public:
-    int paints = 0;
-    int posted = 0;
-    int timers = 0;
-
-protected:
-    void OnPaint()
-    {
-        CPaintDC dc(this);
-        ++paints;
-    }
-    LRESULT OnPosted(WPARAM, LPARAM)
-    {
-        ++posted;
-        return 0;
-    }
-    void OnTimer(UINT_PTR)
-    {
-        KillTimer(kTimerId);
-        ++timers;
-    }
-
-    DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(CountingWnd, CWnd)
-ON_WM_PAINT()
-ON_WM_TIMER()
-ON_MESSAGE(WM_TEST_POSTED, &CountingWnd::OnPosted)
-END_MESSAGE_MAP()
-} // namespace
 
 TEST(ListDownloadWaitTest, TheWindowPaintsWhileTimersAndPostedMessagesWaitForTheList)
 {
@@ -61,8 +21,8 @@ TEST(ListDownloadWaitTest, TheWindowPaintsWhileTimersAndPostedMessagesWaitForThe
     const int paints = wnd.paints;
 
     wnd.Invalidate();
-    wnd.PostMessage(WM_TEST_POSTED);
-    wnd.SetTimer(kTimerId, 50);
+    wnd.PostMessage(CountingWnd::WM_COUNTED_POST);
+    wnd.SetTimer(CountingWnd::COUNTED_TIMER, 50);
     char* block = nullptr;
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(HttpDownloadList(server.Url("/Firmware"), &block), -1);

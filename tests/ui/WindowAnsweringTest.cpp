@@ -2,55 +2,12 @@
 // posted messages, timers and the window system's close wait until the
 // program's own loop runs again.
 #include "platform/core/WindowAnswering.h"
-#include "platform/ui/CDC.h"
-#include "platform/ui/CWnd.h"
 #include "platform/ui/InputInjection.h"
 #include "platform/ui/MessageLoop.h"
+#include "tests/support/CountingWnd.h"
 #include "tests/support/FakeClock.h"
 
 #include <gtest/gtest.h>
-
-namespace
-{
-constexpr UINT WM_TEST_POSTED = WM_USER + 77;
-constexpr UINT_PTR kTimerId = 7;
-
-class CountingWnd : public CWnd
-{
-public:
-    int paints = 0;
-    int posted = 0;
-    int timers = 0;
-    int closes = 0;
-
-protected:
-    void OnPaint()
-    {
-        CPaintDC dc(this);
-        ++paints;
-    }
-    LRESULT OnPosted(WPARAM, LPARAM)
-    {
-        ++posted;
-        return 0;
-    }
-    void OnClose() { ++closes; }
-    void OnTimer(UINT_PTR)
-    {
-        KillTimer(kTimerId);
-        ++timers;
-    }
-
-    DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(CountingWnd, CWnd)
-ON_WM_PAINT()
-ON_WM_TIMER()
-ON_WM_CLOSE()
-ON_MESSAGE(WM_TEST_POSTED, &CountingWnd::OnPosted)
-END_MESSAGE_MAP()
-} // namespace
 
 TEST(WindowAnsweringTest, AWaitRepaintsButHoldsPostedMessagesTimersAndCloses)
 {
@@ -62,8 +19,8 @@ TEST(WindowAnsweringTest, AWaitRepaintsButHoldsPostedMessagesTimersAndCloses)
     const int paints = wnd.paints;
 
     wnd.Invalidate();
-    wnd.PostMessage(WM_TEST_POSTED);
-    wnd.SetTimer(kTimerId, 100);
+    wnd.PostMessage(CountingWnd::WM_COUNTED_POST);
+    wnd.SetTimer(CountingWnd::COUNTED_TIMER, 100);
     InjectWindowSystemClose(&wnd);
     clock.Advance(200);
     KeepWindowAnswering();
