@@ -53,14 +53,6 @@ constexpr int kFramedCaptionInset = 5; // past the mark, with a gap
 constexpr int kTabMarkInset = 3;       // past the tabs' 2-pixel border
 constexpr int kTabCaptionInset = 5;
 
-void DrawFocusFrame(CDC& dc, const CRect& rect, int width, COLORREF colour)
-{
-    dc.FillSolidRect(rect.left, rect.top, rect.Width(), width, colour);
-    dc.FillSolidRect(rect.left, rect.bottom - width, rect.Width(), width, colour);
-    dc.FillSolidRect(rect.left, rect.top, width, rect.Height(), colour);
-    dc.FillSolidRect(rect.right - width, rect.top, width, rect.Height(), colour);
-}
-
 UINT CapsuleAlignment(int id)
 {
     if (id == IDC_BACK || id == IDC_UPDATE_LINK)
@@ -91,7 +83,7 @@ void DrawFramed(CDC& dc, const DRAWITEMSTRUCT& item, COLORREF fill, UINT edge)
     {
         CRect focus = rect;
         focus.DeflateRect(kFramedMarkInset);
-        DrawFocusFrame(dc, focus, 1, kBlack);
+        dc.Draw3dRect(&focus, kBlack, kBlack);
     }
 }
 } // namespace
@@ -319,7 +311,7 @@ void CUpdaterDlg::DrawSubPageTab(const DRAWITEMSTRUCT& item, const CString& text
     {
         CRect focus = rect;
         focus.DeflateRect(kTabMarkInset, kTabMarkInset);
-        DrawFocusFrame(dc, focus, 1, kWhite);
+        dc.Draw3dRect(&focus, kWhite, kWhite);
     }
     // The tab of the sub-page shown (disabled) stays open towards the page below it.
     dc.FillSolidRect(rect.left, rect.top, 2, rect.Height(), kDarkGrey);

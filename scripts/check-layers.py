@@ -4,7 +4,8 @@
 The layer order is the comment at the top of the root CMakeLists.txt, lowest
 layer first. The script counts the #include "<folder>/..." lines between
 folders and fails when
-  - a folder includes a folder of its own layer or of a layer above it,
+  - a folder includes a folder of its own layer or of a layer above it (so
+    no two folders include each other),
   - a folder holding sources is missing from the layer order,
   - a library's CMakeLists.txt does not link exactly the project libraries
     its files include (dm_library DEPS), or
@@ -157,10 +158,6 @@ def main():
                     where = "its own layer" if rank[there] == rank[here] else "a layer above it"
                     problems.append(f"{path}:{number}: {here}/ includes {match.group(1)} of {where} ({there}/)")
 
-    for (a, b) in sorted(counts):
-        if a < b and (b, a) in counts:
-            problems.append(f"{a}/ and {b}/ include each other ({counts[(a, b)]} / {counts[(b, a)]})")
-
     for folder in folders:
         linked = linked_libraries(folder, targets)
         if linked is None:
@@ -203,7 +200,7 @@ def main():
 
 def cmake_files():
     found = ["CMakeLists.txt"]
-    for top in ("cmake", *sorted(os.listdir(ROOT))):
+    for top in sorted(os.listdir(ROOT)):
         base = os.path.join(ROOT, top)
         if top.startswith(".") or top.startswith("build") or not os.path.isdir(base):
             continue
@@ -212,7 +209,7 @@ def cmake_files():
             for name in sorted(files):
                 if name == "CMakeLists.txt" or name.endswith(".cmake"):
                     found.append(os.path.relpath(os.path.join(directory, name), ROOT))
-    return sorted(set(found))
+    return sorted(found)
 
 
 if __name__ == "__main__":

@@ -255,10 +255,10 @@ bool UsbDfuSession::PauseUntil(DWORD since, DWORD milliseconds, bool stoppable)
 bool UsbDfuSession::WaitForDevice(bool dfuMode, int polls)
 {
     UsbDeviceDescription device;
-    return WaitForDeviceIn(polls, device, &dfuMode);
+    return WaitForDeviceIn(polls, device, dfuMode);
 }
 
-bool UsbDfuSession::WaitForDeviceIn(int polls, UsbDeviceDescription& device, const bool* dfuMode)
+bool UsbDfuSession::WaitForDeviceIn(int polls, UsbDeviceDescription& device, std::optional<bool> dfuMode)
 {
     for (int poll = 0; poll < polls && !m_stop; ++poll)
     {
@@ -357,7 +357,7 @@ Result UsbDfuSession::SettleLeftOver(UsbDeviceDescription& device, bool& inDfuMo
         return result;
     handle->Reset();
     handle.reset();
-    if (!WaitForDeviceIn(DFU_MODE_POLLS, device, nullptr))
+    if (!WaitForDeviceIn(DFU_MODE_POLLS, device, std::nullopt))
         return Result(Result::DFU_MODE_TIMEOUT, "The device did not come back after its reset");
     inDfuMode = IsInDfuMode(device);
     return Result();

@@ -44,6 +44,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -133,8 +134,8 @@ private:
     DFUEngine::Result DeviceError(DfuControl& control, const DfuStatus& status);
     // Polls the bus for the device in the mode; in run mode it must also open.
     bool WaitForDevice(bool dfuMode, int polls);
-    // The same in the mode given, or in either mode (nullptr); device gets its description.
-    bool WaitForDeviceIn(int polls, UsbDeviceDescription& device, const bool* dfuMode);
+    // The same in the mode given, or in either mode (nullopt); device gets its description.
+    bool WaitForDeviceIn(int polls, UsbDeviceDescription& device, std::optional<bool> dfuMode);
     bool Answers();
     // Sleeps on the platform clock in short slices until the time has passed
     // (since the tick count since); false once the session stops, unless the

@@ -81,11 +81,7 @@ constexpr int kMarkGap = 4; // mark to caption
 
 void DrawFocusMark(CDC& dc, const CRect& rect)
 {
-    constexpr COLORREF black = RGB(0, 0, 0);
-    dc.FillSolidRect(rect.left, rect.top, rect.Width(), 1, black);
-    dc.FillSolidRect(rect.left, rect.bottom - 1, rect.Width(), 1, black);
-    dc.FillSolidRect(rect.left, rect.top, 1, rect.Height(), black);
-    dc.FillSolidRect(rect.right - 1, rect.top, 1, rect.Height(), black);
+    dc.Draw3dRect(&rect, RGB(0, 0, 0), RGB(0, 0, 0));
 }
 
 UINT OwnerDrawState(const WindowState& state)

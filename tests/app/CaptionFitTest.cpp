@@ -5,16 +5,13 @@
 #include "app/CDialogLanguageManager.h"
 #include "app/CUpdaterDlg.h"
 #include "appservices/CDialogMessageBox.h"
-#include "model/ProductTables.h"
-#include "model/SettingSubPageKind.h"
 #include "platform/ui/ControlTextFit.h"
 #include "platform/ui/MessageLoop.h"
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
 #include "tests/support/FakeClock.h"
+#include "tests/support/MainWindowCaptions.h"
 #include "tests/support/ModalHook.h"
-#include "text/SettingSubPageNames.h"
-#include "text/TextArrays.h"
 #include "text/TextFunctions.h"
 
 #include <gtest/gtest.h>
@@ -24,12 +21,6 @@
 
 namespace
 {
-struct Caption
-{
-    CButton& button;
-    CString text;
-};
-
 // The caption's width against the button's room; a line of the report when it does not fit.
 std::string Misfit(const char* where, CWnd& button, int room)
 {
@@ -73,29 +64,12 @@ protected:
 TEST_P(CaptionFitTest, EveryMainWindowButtonCaptionFitsInsideItsFocusMark)
 {
     const int language = GetParam();
-    std::vector<Caption> captions;
-    for (int page = 1; page <= 5; ++page)
-        captions.push_back({main.m_pageButtons[page - 1], GetTextPageTitle(page, language)});
-    captions.push_back({main.m_nextButton, main.GetNextCaption()});
-    captions.push_back({main.m_nextButton, main.GetNewDeviceCaption()});
-    captions.push_back({main.m_backButton, main.GetBackCaption()});
-    captions.push_back({main.m_actionButton, main.GetUpdateActionCaption()});
-    captions.push_back({main.m_actionButton, main.GetRestoreActionCaption()});
-    captions.push_back({main.m_actionButton, main.GetTextSave()});
-    captions.push_back({main.m_updatePageLink, main.GetUpdateLinkCaption()});
-    captions.push_back({main.m_restorePageLink, main.GetRestoreLinkCaption()});
+    std::vector<MainWindowCaption> captions = MainWindowCaptions(main, language);
     captions.push_back({main.m_aboutButton, "?"});
     captions.push_back({main.m_closeButton, "X"});
     captions.push_back({main.m_detailsButton, "..."});
-    for (CButton* tab : {&main.m_subPageButtonFirst, &main.m_subPageButtonSecond})
-    {
-        CString name;
-        for (int kind : {SUBPAGE_BASIC, SUBPAGE_SPEED_DIAL, SUBPAGE_SECOND})
-            captions.push_back({*tab, GetSettingSubPageName(name, kind, language)});
-        captions.push_back({*tab, g_textMoreCaption[language]});
-    }
     std::string report;
-    for (const Caption& caption : captions)
+    for (const MainWindowCaption& caption : captions)
     {
         caption.button.SetWindowText(caption.text);
         CRect client;

@@ -12,6 +12,7 @@
 #include "res/ResourceIds.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/ModalHook.h"
+#include "tests/support/TimerProbe.h"
 #include "tests/support/UiDriver.h"
 #include "text/TextFunctions.h"
 
@@ -23,21 +24,6 @@
 
 namespace
 {
-class TimerProbe : public CWnd
-{
-public:
-    std::function<void()> onTimer;
-
-protected:
-    void OnTimer(UINT_PTR) { onTimer(); }
-
-    DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(TimerProbe, CWnd)
-ON_WM_TIMER()
-END_MESSAGE_MAP()
-
 struct Shown
 {
     std::string what;

@@ -16,13 +16,10 @@ TEST(ListDownloadWaitTest, TheWindowPaintsWhileTimersAndPostedMessagesWaitForThe
     SilentTcpServer server;
     SetListDownloadLimits({LIST_DOWNLOAD_LIMITS.maxBytes, 600});
     CountingWnd wnd;
-    ASSERT_TRUE(wnd.CreateEx(0, "Plain", "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 40, 40), nullptr, 0));
-    PumpMessages();
+    ASSERT_TRUE(wnd.CreateShown());
     const int paints = wnd.paints;
 
-    wnd.Invalidate();
-    wnd.PostMessage(CountingWnd::WM_COUNTED_POST);
-    wnd.SetTimer(CountingWnd::COUNTED_TIMER, 50);
+    wnd.QueueWork(50);
     char* block = nullptr;
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(HttpDownloadList(server.Url("/Firmware"), &block), -1);

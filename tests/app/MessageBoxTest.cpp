@@ -12,6 +12,7 @@
 #include "res/ResourceIds.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/ModalHook.h"
+#include "tests/support/TimerProbe.h"
 #include "tests/support/UiDriver.h"
 
 #include <gtest/gtest.h>
@@ -55,22 +56,6 @@ CRect RectIn(CWnd& parent, CWnd& control)
     parent.ScreenToClient(&rect);
     return rect;
 }
-
-// A window whose timer lets a test look at the screen while a handler pumps messages.
-class TimerProbe : public CWnd
-{
-public:
-    std::function<void()> onTimer;
-
-protected:
-    void OnTimer(UINT_PTR) { onTimer(); }
-
-    DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(TimerProbe, CWnd)
-ON_WM_TIMER()
-END_MESSAGE_MAP()
 } // namespace
 
 class MessageBoxTest : public ::testing::Test

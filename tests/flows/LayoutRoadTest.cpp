@@ -20,7 +20,6 @@
 #include "grid/CCellPushButton.h"
 #include "grid/CConfigListCtrl.h"
 #include "model/ProductTables.h"
-#include "model/SettingSubPageKind.h"
 #include "platform/ui/CBitmap.h"
 #include "platform/ui/CHeaderCtrl.h"
 #include "platform/ui/CListBox.h"
@@ -35,12 +34,12 @@
 #include "res/ResourceIds.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/MainWindowCaptions.h"
 #include "tests/support/ModalHook.h"
 #include "tests/support/SimulatedHeadset.h"
 #include "tests/support/SingleInterfaceHeadset.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/UiDriver.h"
-#include "text/SettingSubPageNames.h"
 #include "text/TextArrays.h"
 #include "text/TextFunctions.h"
 
@@ -693,32 +692,10 @@ TEST_P(LayoutRoadTest, EveryButtonFitsEveryCaptionItCarries)
 {
     const int language = GetParam();
     ChooseLanguage(language);
-    struct Caption
-    {
-        CButton& button;
-        CString text;
-    };
-    std::vector<Caption> captions;
-    for (int page = 1; page <= 5; ++page)
-        captions.push_back({m_main.m_pageButtons[page - 1], GetTextPageTitle(page, language)});
-    captions.push_back({m_main.m_nextButton, m_main.GetNextCaption()});
-    captions.push_back({m_main.m_nextButton, m_main.GetNewDeviceCaption()});
-    captions.push_back({m_main.m_backButton, m_main.GetBackCaption()});
-    captions.push_back({m_main.m_actionButton, m_main.GetUpdateActionCaption()});
-    captions.push_back({m_main.m_actionButton, m_main.GetRestoreActionCaption()});
-    captions.push_back({m_main.m_actionButton, m_main.GetTextSave()});
-    captions.push_back({m_main.m_updatePageLink, m_main.GetUpdateLinkCaption()});
-    captions.push_back({m_main.m_restorePageLink, m_main.GetRestoreLinkCaption()});
-    for (CButton* tab : {&m_main.m_subPageButtonFirst, &m_main.m_subPageButtonSecond})
-    {
-        CString name;
-        for (int kind : {SUBPAGE_BASIC, SUBPAGE_SPEED_DIAL, SUBPAGE_SECOND})
-            captions.push_back({*tab, GetSettingSubPageName(name, kind, language)});
-        captions.push_back({*tab, g_textMoreCaption[language]});
-    }
+    const std::vector<MainWindowCaption> captions = MainWindowCaptions(m_main, language);
 
     std::string report;
-    for (const Caption& caption : captions)
+    for (const MainWindowCaption& caption : captions)
     {
         CString shown;
         caption.button.GetWindowText(shown);

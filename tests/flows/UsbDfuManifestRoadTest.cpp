@@ -39,6 +39,14 @@ protected:
         }
         return resets;
     }
+    // The update ended in success: the chip runs the new image and refused no request.
+    void ExpectUpdated(SimulatedUsbChip& chip)
+    {
+        EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+        EXPECT_TRUE(chip.InstalledImage() == Payload()) << "the new image is not installed";
+        EXPECT_FALSE(chip.InDfuMode());
+        EXPECT_TRUE(chip.Refused().empty()) << chip.Refused().front();
+    }
     // The update through ACTION, to its end.
     void Update(SimulatedUsbChip& chip)
     {
@@ -62,16 +70,13 @@ TEST_P(LongManifestationTest, EndsUpdatedOnlyOnceTheChipRunsItsNewImage)
     ReachUpdatePageWithFile();
     const DWORD start = GetTickCount();
     Update(chip);
-    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+    ExpectUpdated(chip);
     EXPECT_TRUE(m_main.m_statusIsNormal);
     EXPECT_TRUE(m_fullShown);
     EXPECT_FALSE(m_fullWhileNotInRunMode) << "the bar showed 100 before the chip was back";
-    EXPECT_TRUE(chip.InstalledImage() == Payload()) << "the new image is not installed";
-    EXPECT_FALSE(chip.InDfuMode());
     const std::vector<ResetRecord> resets = DfuModeResets(chip);
     ASSERT_EQ(resets.size(), 1u);
     EXPECT_GE(resets[0].at - chip.ManifestationStart(), manifestMs) << "reset before the time asked";
-    EXPECT_TRUE(chip.Refused().empty()) << chip.Refused().front();
     EXPECT_GE(GetTickCount() - start, manifestMs) << "the page's timers ran through the manifestation";
     EXPECT_FALSE(m_main.m_busy);
 }
@@ -109,10 +114,7 @@ TEST_F(UsbDfuManifestRoadTest, AProgramClosedDuringManifestationStillResetsTheCh
     chip.SetDfu({});
     ReachUpdatePageWithFile();
     Update(chip);
-    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
-    EXPECT_TRUE(chip.InstalledImage() == Payload()) << "the new image is not installed";
-    EXPECT_FALSE(chip.InDfuMode());
-    EXPECT_TRUE(chip.Refused().empty()) << chip.Refused().front();
+    ExpectUpdated(chip);
 }
 
 struct LeftState
@@ -137,10 +139,7 @@ TEST_P(LeftInStateTest, TheFirstUpdateSucceedsWithNoRequestTheStateRefuses)
     chip.LeaveInState(row.state, "earlier image, cut short");
     ReachUpdatePageWithFile();
     Update(chip);
-    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
-    EXPECT_TRUE(chip.InstalledImage() == Payload()) << "the new image is not installed";
-    EXPECT_FALSE(chip.InDfuMode());
-    EXPECT_TRUE(chip.Refused().empty()) << chip.Refused().front();
+    ExpectUpdated(chip);
     EXPECT_FALSE(m_fullWhileNotInRunMode);
     EXPECT_FALSE(m_main.m_busy);
 }

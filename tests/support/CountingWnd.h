@@ -15,6 +15,11 @@ public:
     int timers = 0;
     int closes = 0;
 
+    // Creates the window shown and lets it paint once.
+    BOOL CreateShown();
+    // Asks for a paint, posts the test message and starts the timer.
+    void QueueWork(UINT timerMilliseconds);
+
 protected:
     void OnPaint();
     LRESULT OnPosted(WPARAM, LPARAM);

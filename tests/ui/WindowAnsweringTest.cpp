@@ -14,13 +14,10 @@ TEST(WindowAnsweringTest, AWaitRepaintsButHoldsPostedMessagesTimersAndCloses)
     FakeClock clock;
     InitUiApplication();
     CountingWnd wnd;
-    ASSERT_TRUE(wnd.CreateEx(0, "Plain", "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 40, 40), nullptr, 0));
-    PumpMessages();
+    ASSERT_TRUE(wnd.CreateShown());
     const int paints = wnd.paints;
 
-    wnd.Invalidate();
-    wnd.PostMessage(CountingWnd::WM_COUNTED_POST);
-    wnd.SetTimer(CountingWnd::COUNTED_TIMER, 100);
+    wnd.QueueWork(100);
     InjectWindowSystemClose(&wnd);
     clock.Advance(200);
     KeepWindowAnswering();
