@@ -130,6 +130,10 @@ public:
     static CRect GetButtonCaptionRect(int id, const CRect& item);
     // Whether the caption, in the font, fits the owner-drawn button's caption room.
     static BOOL CaptionFits(CWnd& button, const CString& caption, CFont& font);
+    // Gives NEXT or ACTION the largest of the bold fonts in which its present
+    // caption fits (the smallest where none does): a long translation is
+    // drawn a little smaller rather than cut.
+    void FitCaptionFont(CButton& button);
     CString GetNextCaption() const;
     CString GetBackCaption() const;
     CString GetNewDeviceCaption() const;
@@ -254,6 +258,7 @@ private:
     CBitmap m_skinBackground;                  // bitmap 439, the frame's picture for the whole run
     CFont m_boldFont;                          // made once, reused by every SetBoldFonts
     CFont m_smallBoldFont;                     // one step smaller, for long French and German titles
+    CFont m_smallerBoldFonts[2];               // two and three steps smaller, for long NEXT captions
     std::unique_ptr<CBitmap> m_frozenPageArea; // the page's picture while the sub-page list is open
     CBitmap m_devicePictureBitmap;             // the header's device picture
     UINT m_devicePictureId = 0;                // its resource id, 0 while none is loaded

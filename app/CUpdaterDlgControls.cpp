@@ -406,6 +406,7 @@ void CUpdaterDlg::UpdateControlsForPage()
     case PAGE_SPEED_DIAL:
     {
         m_actionButton.SetWindowText(GetTextSave());
+        FitCaptionFont(m_actionButton);
         ShowAndEnable(m_updatePageLink, FALSE, FALSE);
         ShowAndEnable(m_restorePageLink, FALSE, FALSE);
         int modified = m_page == PAGE_DEVICE_SETTING          ? m_settingPage.IsModified()
@@ -428,6 +429,7 @@ void CUpdaterDlg::UpdateControlsForFirmwarePage()
     if (m_page == PAGE_FIRMWARE_UPDATE)
     {
         m_actionButton.SetWindowText(GetUpdateActionCaption());
+        FitCaptionFont(m_actionButton);
         ShowAndEnable(m_updatePageLink, FALSE, FALSE);
         m_restorePageLink.ShowWindow(SW_HIDE);
         if (m_updatePage.m_firmwareFileEdit.GetWindowTextLength() == 0)
@@ -436,6 +438,7 @@ void CUpdaterDlg::UpdateControlsForFirmwarePage()
     else
     {
         m_actionButton.SetWindowText(GetRestoreActionCaption());
+        FitCaptionFont(m_actionButton);
         ShowAndEnable(m_updatePageLink, TRUE, TRUE);
         ShowAndEnable(m_restorePageLink, FALSE, FALSE);
         BOOL available = m_restorePage.m_job.m_backupAvailable;
@@ -465,6 +468,7 @@ void CUpdaterDlg::UpdateControls()
         m_page >= PAGE_DEVICE_SETTING ||
         ((m_page == PAGE_FIRMWARE_UPDATE || m_page == PAGE_FIRMWARE_RESTORE) && !NextOpensSettingPage());
     m_nextButton.SetWindowText(newDevice ? GetNewDeviceCaption() : GetNextCaption());
+    FitCaptionFont(m_nextButton);
     if (m_page == PAGE_WELCOME || m_page == PAGE_RECOGNITION)
         m_nextButton.ShowWindow(SW_SHOW);
     static const int pageButtonOfPage[] = {-1, 0, 1, 2, 3, 4, 4, 4};
@@ -561,6 +565,11 @@ void CUpdaterDlg::SetBoldFonts()
         // One step smaller for the usual negative height.
         logFont.lfHeight += 1;
         m_smallBoldFont.CreateFontIndirect(&logFont);
+        for (CFont& font : m_smallerBoldFonts)
+        {
+            logFont.lfHeight += 1;
+            font.CreateFontIndirect(&logFont);
+        }
     }
     for (int id : boldControls)
         if (CWnd* control = GetDlgItem(id))
@@ -578,6 +587,27 @@ void CUpdaterDlg::SetBoldFonts()
     for (int id : smaller)
         if (CWnd* control = GetDlgItem(id))
             control->SetFont(&m_smallBoldFont, TRUE);
+    FitCaptionFont(m_nextButton);
+    FitCaptionFont(m_actionButton);
+}
+
+void CUpdaterDlg::FitCaptionFont(CButton& button)
+{
+    if (!m_boldFont.m_hObject)
+        return;
+    CString caption;
+    button.GetWindowText(caption);
+    CFont* fonts[] = {&m_boldFont, &m_smallBoldFont, &m_smallerBoldFonts[0], &m_smallerBoldFonts[1]};
+    CFont* fitting = fonts[3];
+    for (CFont* font : fonts)
+    {
+        if (CaptionFits(button, caption, *font))
+        {
+            fitting = font;
+            break;
+        }
+    }
+    button.SetFont(fitting, TRUE);
 }
 
 BOOL CUpdaterDlg::CaptionFits(CWnd& button, const CString& caption, CFont& font)

@@ -128,18 +128,18 @@ CString GetTextNewDevice(int language)
 {
     static constexpr LanguageTexts texts = {
         /* en */ "NEW DEVICE",
-        /* fr */ "NOUV. APPAR.",
+        /* fr */ "AUTRE APPAREIL",
         /* de */ "NEUES GERÄT",
         /* it */ "NUOVA UNITÀ",
         /* ja */ "新規デバイス",
         /* ko */ "새 장치",
-        /* es */ "OTRA UNIDAD",
+        /* es */ "OTRO DISPOSITIVO",
         /* nl */ "NIEUWE UNIT",
         /* ru */ "НОВОЕ УСТР.",
         /* zh */ "新设备",
         /* fi */ "UUSI LAITE",
         /* cs */ "NOVÉ ZAŘÍZ.",
-        /* pl */ "INNY SPRZĘT",
+        /* pl */ "INNE URZĄDZENIE",
     };
     return SelectText(texts, language);
 }
@@ -169,7 +169,7 @@ CString GetTextRestore(int language)
     static constexpr LanguageTexts texts = {
         /* en */ "RESTORE",
         /* fr */ "RESTAURER",
-        /* de */ "RÜCKSICHERN",
+        /* de */ "WIEDERHERSTELLEN",
         /* it */ "RIPRISTINA",
         /* ja */ "復元",
         /* ko */ "복원",
@@ -188,7 +188,7 @@ CString GetTextSendEmail(int language)
 {
     static constexpr LanguageTexts texts = {
         /* en */ "SEND Email",
-        /* fr */ "ENVOI e-mail",
+        /* fr */ "ENVOYER e-mail",
         /* de */ "E-Mail SENDEN",
         /* it */ "INVIA e-mail",
         /* ja */ "メール送信",

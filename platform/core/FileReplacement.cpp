@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
@@ -27,8 +28,8 @@ CString FolderOf(const CString& path)
 }
 
 // The path of the file that the descriptor has open, as the kernel names it;
-// empty when it cannot tell.
-CString RealPathOf(int fd)
+// empty when it cannot tell (no /proc, as in a chroot or a sandbox).
+CString KernelPathOf(int fd)
 {
     const std::string link = "/proc/self/fd/" + std::to_string(fd);
     char path[PATH_MAX];
@@ -36,6 +37,31 @@ CString RealPathOf(int fd)
     if (length <= 0 || static_cast<size_t>(length) == sizeof path || path[0] != '/')
         return CString();
     return CString(path, static_cast<int>(length));
+}
+
+// The path with every link resolved, empty when it cannot be resolved.
+CString ResolvedPath(const CString& path)
+{
+    char* resolved = ::realpath(path, nullptr);
+    CString result = resolved ? CString(resolved) : CString();
+    std::free(resolved);
+    return result;
+}
+
+// The real path of the file opened as fd from the requested path: as the
+// kernel names it, else the request resolved here. Empty unless that path
+// holds the very file that was opened (same device and inode): a link changed
+// since the open, or a file deleted or moved since, is no place to replace.
+CString RealPathOf(int fd, const CString& requested, const struct stat& opened)
+{
+    CString path = KernelPathOf(fd);
+    if (path.IsEmpty())
+        path = ResolvedPath(requested);
+    struct stat info;
+    if (path.IsEmpty() || ::lstat(path, &info) != 0 || info.st_dev != opened.st_dev ||
+        info.st_ino != opened.st_ino)
+        return CString();
+    return path;
 }
 
 // ".<name>.<suffix>", with name cut (at a character boundary) so that the
@@ -83,9 +109,10 @@ BOOL FileReplacement::ResolveTarget()
     }
     struct stat info;
     const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    m_targetPath = regular ? RealPathOf(fd) : CString();
+    m_targetPath = regular ? RealPathOf(fd, m_requestedPath, info) : CString();
     ::close(fd);
-    // A folder, a device or a pipe is not a file this program may replace.
+    // A folder, a device or a pipe is not a file this program may replace,
+    // nor a file whose place cannot be named.
     if (m_targetPath.IsEmpty())
         return FALSE;
     m_targetExists = true;

@@ -27,10 +27,14 @@ public:
     // leading dot, short enough for any valid file name), readable by no one
     // the earlier file keeps out (a new file: as the umask gives). file gets
     // the descriptor of that creation, open for writing, whatever the mode.
+    // The real path of what was opened is the kernel's name for it, or where
+    // that cannot be read (no /proc) the path with its links resolved here,
+    // taken only when it holds the same file (device and inode).
     // FALSE, with nothing created, when the target is no regular file (a
     // folder, a device, a pipe), cannot be resolved (a link the kernel
-    // refuses to follow, a loop, a link to nothing) or the temporary file
-    // cannot be made (a missing or read-only folder).
+    // refuses to follow, a loop, a link to nothing, a path that no longer
+    // names the file opened) or the temporary file cannot be made (a missing
+    // or read-only folder).
     BOOL Open(CFile& file);
 
     // Flushes the open file to the disk, gives it the earlier file's

@@ -71,7 +71,7 @@ TEST_P(CaptionFitTest, EveryMainWindowButtonCaptionFitsInsideItsFocusMark)
     std::string report;
     for (const MainWindowCaption& caption : captions)
     {
-        caption.button.SetWindowText(caption.text);
+        ShowCaption(main, caption.button, caption.text);
         CRect client;
         caption.button.GetClientRect(&client);
         CRect room = CUpdaterDlg::GetButtonCaptionRect(caption.button.GetDlgCtrlID(), client);
@@ -119,6 +119,38 @@ TEST_P(CaptionFitTest, TheDialogsButtonCaptionsFitInsideTheirFocusMark)
     }
     EXPECT_EQ(hook.Count(), 4);
     EXPECT_TRUE(report.empty()) << report;
+}
+
+// A caption that fits the window's bold font keeps it; only a longer one is
+// drawn smaller, and never smaller than it needs.
+TEST_P(CaptionFitTest, OnlyACaptionTooLongForTheBoldFontIsDrawnSmaller)
+{
+    auto heightOf = [](CWnd& control)
+    {
+        LOGFONT font = {};
+        EXPECT_TRUE(control.GetFont() && control.GetFont()->GetLogFont(&font));
+        return font.lfHeight;
+    };
+    const LONG bold = heightOf(main.m_backButton);
+    for (CButton* button : {&main.m_nextButton, &main.m_actionButton})
+    {
+        for (const MainWindowCaption& caption : MainWindowCaptions(main, GetParam()))
+        {
+            if (&caption.button != button)
+                continue;
+            SCOPED_TRACE(caption.text.str());
+            ShowCaption(main, *button, caption.text);
+            const LONG height = heightOf(*button);
+            EXPECT_LE(bold, height) << "never larger than the bold font";
+            LOGFONT larger = {};
+            button->GetFont()->GetLogFont(&larger);
+            larger.lfHeight -= 1;
+            CFont largerFont;
+            largerFont.CreateFontIndirect(&larger);
+            EXPECT_TRUE(height == bold || !CUpdaterDlg::CaptionFits(*button, caption.text, largerFont))
+                << "drawn at " << height << " though it fits one step larger";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLanguages, CaptionFitTest, ::testing::Range(0, static_cast<int>(UI_LANG_COUNT)),

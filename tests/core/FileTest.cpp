@@ -3,6 +3,7 @@
 #include "platform/core/FileReplacement.h"
 #include "platform/core/ProgramFolder.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WithoutProc.h"
 
 #include <gtest/gtest.h>
 
@@ -310,4 +311,14 @@ TEST(FileReplacementTest, KeepsTheTargetsIdentityOrRefusesAndLeavesIt)
         }
         EXPECT_EQ(listing(), expectedNames) << "nothing left beside it";
     }
+}
+
+// Where /proc is not mounted (a chroot, a sandbox) the kernel cannot name the
+// opened file: every replacement above still gives the same result.
+TEST(WithoutProcTest, FileReplacementGivesTheSameResults)
+{
+    const RunWithoutProc run = RerunWithoutProc({"FileReplacementTest"});
+    if (!run.ran)
+        GTEST_SKIP() << run.why;
+    EXPECT_TRUE(run.AllPassed());
 }

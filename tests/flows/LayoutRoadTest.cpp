@@ -699,7 +699,7 @@ TEST_P(LayoutRoadTest, EveryButtonFitsEveryCaptionItCarries)
     {
         CString shown;
         caption.button.GetWindowText(shown);
-        caption.button.SetWindowText(caption.text);
+        ShowCaption(m_main, caption.button, caption.text);
         const int id = caption.button.GetDlgCtrlID();
         const bool capsule = std::find(std::begin(kCapsuleButtons), std::end(kCapsuleButtons), id) !=
                              std::end(kCapsuleButtons);
@@ -709,7 +709,7 @@ TEST_P(LayoutRoadTest, EveryButtonFitsEveryCaptionItCarries)
         else if (!fit.Fits())
             report += "control " + std::to_string(id) + " \"" + fit.text.str() + "\" needs " +
                       std::to_string(fit.needed.cx) + " in " + std::to_string(fit.room.cx) + "\n";
-        caption.button.SetWindowText(shown);
+        ShowCaption(m_main, caption.button, shown);
     }
     EXPECT_TRUE(report.empty()) << Name("buttons") << "\n" << report;
 }

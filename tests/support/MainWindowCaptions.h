@@ -1,7 +1,8 @@
 // Every caption a main-window button can carry in a language, with its
 // button: each page title in its page button, NEXT and NEW DEVICE, BACK, the
 // three ACTION captions, both page links and every sub-page name in both
-// sub-page tabs. Header only: the support library does not link the program.
+// sub-page tabs; ShowCaption puts one in as the window does. Header only: the
+// support library does not link the program.
 #pragma once
 
 #include "app/CUpdaterDlg.h"
@@ -39,4 +40,13 @@ inline std::vector<MainWindowCaption> MainWindowCaptions(CUpdaterDlg& main, int 
         captions.push_back({*tab, g_textMoreCaption[language]});
     }
     return captions;
+}
+
+// Puts the caption in its button as the window does: NEXT and ACTION then
+// take the bold font size the caption fits.
+inline void ShowCaption(CUpdaterDlg& main, CButton& button, const CString& text)
+{
+    button.SetWindowText(text);
+    if (&button == &main.m_nextButton || &button == &main.m_actionButton)
+        main.FitCaptionFont(button);
 }
