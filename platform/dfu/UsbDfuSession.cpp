@@ -90,19 +90,32 @@ bool UsbDfuSession::BusyWait::Allows(DWORD pollTimeout)
 }
 
 UsbDfuSession::UsbDfuSession(UsbDfuBackend& backend, const std::string& location)
-    : m_backend(backend), m_location(location), m_thread([this] { Run(); })
+    : m_backend(backend), m_location(location), m_thread(
+                                                    [this]
+                                                    {
+                                                        Run();
+                                                        m_ended = true;
+                                                    })
 {
 }
 
 UsbDfuSession::~UsbDfuSession()
 {
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_stop = true;
-        m_wake.notify_all();
-    }
+    Stop();
     m_thread.join();
     m_backend.RunningSteps() -= m_countedSteps;
+}
+
+void UsbDfuSession::Stop()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_stop = true;
+    m_wake.notify_all();
+}
+
+bool UsbDfuSession::IsStopped() const
+{
+    return m_ended;
 }
 
 void UsbDfuSession::SetCallback(DFUEngine::Callback* callback)

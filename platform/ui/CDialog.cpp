@@ -7,6 +7,7 @@
 #include "platform/ui/WindowCore.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFont>
 #include <QGuiApplication>
 #include <QScreen>
@@ -17,6 +18,9 @@
 
 namespace
 {
+// Set by EndModalDialogs until the outermost modal loop has ended.
+bool g_modalLoopsEnding = false;
+
 ModalHook& TheModalHook()
 {
     static auto* hook = new ModalHook();
@@ -141,6 +145,8 @@ BOOL CDialog::CreateFromTemplate(HWND parentOrOwner)
 INT_PTR CDialog::DoModal()
 {
     EnsureUiApplication();
+    if (g_modalLoopsEnding)
+        return IDCANCEL;
     CWnd* owner = m_pParentWnd ? m_pParentWnd->GetTopLevelParent() : CWnd::FromHandle(InnermostModal());
     if (!CreateFromTemplate(owner ? owner->m_hWnd : nullptr))
         return -1;
@@ -169,6 +175,8 @@ INT_PTR CDialog::DoModal()
     m_modal = false;
     if (IsWindow(hwnd))
         DestroyWindowState(hwnd);
+    if (!InnermostModal())
+        g_modalLoopsEnding = false;
     return m_result;
 }
 
@@ -192,6 +200,22 @@ void CDialog::EndDialog(int result)
     m_ended = true;
     if (!m_modal)
         ShowWindow(SW_HIDE);
+}
+
+void EndModalDialogs()
+{
+    if (ModalWindows().empty())
+        return;
+    g_modalLoopsEnding = true;
+    if (QWidget* menu = QApplication::activePopupWidget())
+        menu->close();
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+        dialog->reject();
+    for (HWND hwnd : ModalWindows())
+    {
+        if (auto* dialog = dynamic_cast<CDialog*>(CWnd::FromHandlePermanent(hwnd)))
+            dialog->EndDialog(IDCANCEL);
+    }
 }
 
 BOOL CDialog::OnInitDialog()

@@ -3,11 +3,24 @@
 #include <utility>
 
 SimulatedChipEngine::SimulatedChipEngine(std::shared_ptr<SimulatedChip> chip)
-    : m_chip(std::move(chip)), m_thread([this] { Run(); })
+    : m_chip(std::move(chip)), m_thread(
+                                   [this]
+                                   {
+                                       Run();
+                                       m_ended = true;
+                                   })
 {
 }
 
 SimulatedChipEngine::~SimulatedChipEngine()
+{
+    Stop();
+    m_thread.join();
+    if (!m_steps.empty())
+        m_chip->AbandonStep();
+}
+
+void SimulatedChipEngine::Stop()
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -15,9 +28,11 @@ SimulatedChipEngine::~SimulatedChipEngine()
         m_wake.notify_all();
     }
     m_chip->Wake();
-    m_thread.join();
-    if (!m_steps.empty())
-        m_chip->AbandonStep();
+}
+
+bool SimulatedChipEngine::IsStopped() const
+{
+    return m_ended;
 }
 
 void SimulatedChipEngine::SetCallback(DFUEngine::Callback* callback)
