@@ -90,12 +90,7 @@ bool UsbDfuSession::BusyWait::Allows(DWORD pollTimeout)
 }
 
 UsbDfuSession::UsbDfuSession(UsbDfuBackend& backend, const std::string& location)
-    : m_backend(backend), m_location(location), m_thread(
-                                                    [this]
-                                                    {
-                                                        Run();
-                                                        m_ended = true;
-                                                    })
+    : m_backend(backend), m_location(location), m_thread([this] { Run(); })
 {
 }
 
@@ -186,7 +181,10 @@ void UsbDfuSession::Run()
             std::unique_lock<std::mutex> lock(m_mutex);
             m_wake.wait(lock, [&] { return m_stop.load() || !m_jobs.empty(); });
             if (m_stop)
+            {
+                m_ended = true;
                 return;
+            }
             job = std::move(m_jobs.front());
             m_jobs.pop_front();
         }

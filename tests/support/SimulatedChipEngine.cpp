@@ -3,12 +3,7 @@
 #include <utility>
 
 SimulatedChipEngine::SimulatedChipEngine(std::shared_ptr<SimulatedChip> chip)
-    : m_chip(std::move(chip)), m_thread(
-                                   [this]
-                                   {
-                                       Run();
-                                       m_ended = true;
-                                   })
+    : m_chip(std::move(chip)), m_thread([this] { Run(); })
 {
 }
 
@@ -77,7 +72,10 @@ void SimulatedChipEngine::Run()
             std::unique_lock<std::mutex> lock(m_mutex);
             m_wake.wait(lock, [&] { return m_stop.load() || !m_steps.empty(); });
             if (m_stop)
+            {
+                m_ended = true;
                 return;
+            }
             step = m_steps.front();
             m_steps.pop_front();
         }
