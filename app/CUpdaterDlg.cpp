@@ -4,6 +4,7 @@
 #include "platform/core/WindowAnswering.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/Cursor.h"
+#include "platform/ui/ProgramEnd.h"
 #include "platform/ui/Resources.h"
 #include "platform/usb/HidHandle.h"
 #include "res/ResourceIds.h"

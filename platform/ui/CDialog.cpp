@@ -3,6 +3,7 @@
 #include "platform/ui/CFont.h"
 #include "platform/ui/DeviceContext.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/ProgramEnd.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/WindowCore.h"
 

@@ -58,9 +58,3 @@ private:
 // so a test can read the dialog and answer it (EndDialog). Null removes it.
 using ModalHook = std::function<void(CDialog& dialog)>;
 void SetModalHook(ModalHook hook);
-
-// The program is ending: every dialog running modally ends with IDCANCEL,
-// innermost first, as do a file dialog and a pop-up menu that are open; a
-// dialog that would go modal before the outermost modal loop has ended
-// returns IDCANCEL at once, without showing.
-void EndModalDialogs();

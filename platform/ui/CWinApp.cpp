@@ -1,7 +1,7 @@
 #include "platform/ui/CWinApp.h"
 
 #include "platform/ui/Cursor.h"
-#include "platform/ui/ProgramEndSignals.h"
+#include "platform/ui/ProgramEnd.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/WindowCore.h"
 

@@ -32,7 +32,7 @@ public:
 CWinApp* AfxGetApp();
 // Runs the application object: InitInstance, then ExitInstance; the exit
 // code. While it runs, the signals that end a program reach the main window
-// as WM_ENDSESSION (ProgramEndSignals.h).
+// as WM_ENDSESSION (ProgramEnd.h).
 int AfxWinMain(CWinApp& application);
 
 // Start-up calls that need nothing on this platform.

@@ -87,11 +87,6 @@ private:
         WM_CLOSE, 0, 0, 0, DM_MSG_THUNK(self->OnClose(); return 0;)                                          \
     }                                                                                                        \
     ,
-#define ON_WM_ENDSESSION()                                                                                   \
-    {                                                                                                        \
-        WM_ENDSESSION, 0, 0, 0, DM_MSG_THUNK(self->OnEndSession(static_cast<BOOL>(wParam)); return 0;)       \
-    }                                                                                                        \
-    ,
 #define ON_WM_DESTROY()                                                                                      \
     {                                                                                                        \
         WM_DESTROY, 0, 0, 0, DM_MSG_THUNK(self->OnDestroy(); return 0;)                                      \

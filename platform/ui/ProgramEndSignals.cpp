@@ -1,4 +1,4 @@
-#include "platform/ui/ProgramEndSignals.h"
+#include "platform/ui/ProgramEnd.h"
 
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/CWnd.h"

@@ -65,9 +65,6 @@ constexpr UINT WM_GETTEXT         = 0x000D;
 constexpr UINT WM_PAINT           = 0x000F;
 constexpr UINT WM_CLOSE           = 0x0010;
 constexpr UINT WM_ERASEBKGND      = 0x0014;
-// The session ends (a logout, or a signal that ends the program): wParam
-// TRUE, lParam ENDSESSION_LOGOFF. See ProgramEndSignals.h.
-constexpr UINT WM_ENDSESSION      = 0x0016;
 constexpr UINT WM_SHOWWINDOW      = 0x0018;
 // Stands for every WM_CTLCOLOR* request in a message map (ON_WM_CTLCOLOR).
 constexpr UINT WM_CTLCOLOR        = 0x0019;
@@ -107,7 +104,6 @@ constexpr UINT WM_MOUSEWHEEL      = 0x020A;
 constexpr UINT WM_CAPTURECHANGED  = 0x0215;
 constexpr UINT WM_USER            = 0x0400;
 constexpr UINT WM_APP             = 0x8000;
-constexpr LPARAM ENDSESSION_LOGOFF = static_cast<LPARAM>(0x80000000u);
 
 // The colour request kinds handed to OnCtlColor.
 constexpr UINT CTLCOLOR_MSGBOX    = 0;

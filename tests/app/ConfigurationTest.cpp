@@ -2,6 +2,7 @@
 // the exact bytes written, round trips, LF-only and malformed files, and the
 // saves that are refused.
 #include "app/CUpdaterDlg.h"
+#include "platform/ui/ProgramEnd.h"
 #include "platform/usb/HidHandle.h"
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"

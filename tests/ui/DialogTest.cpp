@@ -2,6 +2,7 @@
 // children, data exchange, Enter and Esc.
 #include "platform/ui/Input.h"
 #include "platform/ui/MessageLoop.h"
+#include "platform/ui/ProgramEnd.h"
 #include "platform/ui/Resources.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/ModalHook.h"
