@@ -16,9 +16,12 @@
 
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace
 {
+// The dialogs running modally, innermost last.
+std::vector<CDialog*> g_modalDialogs;
 // Set by EndModalDialogs until the outermost modal loop has ended.
 bool g_modalLoopsEnding = false;
 
@@ -172,11 +175,13 @@ INT_PTR CDialog::DoModal()
     }
     if (TheModalHook() && !m_ended && IsWindow(hwnd))
         TheModalHook()(*this);
+    g_modalDialogs.push_back(this);
     RunModalLoop(hwnd, [this] { return m_ended; });
+    g_modalDialogs.pop_back();
     m_modal = false;
     if (IsWindow(hwnd))
         DestroyWindowState(hwnd);
-    if (!InnermostModal())
+    if (g_modalDialogs.empty())
         g_modalLoopsEnding = false;
     return m_result;
 }
@@ -205,18 +210,15 @@ void CDialog::EndDialog(int result)
 
 void EndModalDialogs()
 {
-    if (ModalWindows().empty())
+    if (g_modalDialogs.empty())
         return;
     g_modalLoopsEnding = true;
     if (QWidget* menu = QApplication::activePopupWidget())
         menu->close();
     if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
         dialog->reject();
-    for (HWND hwnd : ModalWindows())
-    {
-        if (auto* dialog = dynamic_cast<CDialog*>(CWnd::FromHandlePermanent(hwnd)))
-            dialog->EndDialog(IDCANCEL);
-    }
+    for (auto dialog = g_modalDialogs.rbegin(); dialog != g_modalDialogs.rend(); ++dialog)
+        (*dialog)->EndDialog(IDCANCEL);
 }
 
 BOOL CDialog::OnInitDialog()

@@ -297,11 +297,6 @@ HWND InnermostModal()
     return ModalStack().empty() ? nullptr : ModalStack().back();
 }
 
-std::vector<HWND> ModalWindows()
-{
-    return std::vector<HWND>(ModalStack().rbegin(), ModalStack().rend());
-}
-
 void NotifyParent(WindowState& state, UINT code)
 {
     if (state.parent)

@@ -119,8 +119,6 @@ LRESULT CallQtDefault(WindowState& state);
 void PushModal(HWND hwnd);
 void PopModal(HWND hwnd);
 HWND InnermostModal();
-// The running modal windows, innermost first.
-std::vector<HWND> ModalWindows();
 // Runs a nested message loop until ended() holds or the window is gone.
 void RunModalLoop(HWND hwnd, const std::function<bool()>& ended);
 
