@@ -158,6 +158,7 @@ INT_PTR CDialog::DoModal()
     m_modal = true;
     m_ended = false;
     m_result = 0;
+    g_modalDialogs.push_back(this);
     BOOL defaultFocus = OnInitDialog();
     if (WindowState* state = FindWindowState(hwnd); state && !m_ended)
     {
@@ -175,7 +176,6 @@ INT_PTR CDialog::DoModal()
     }
     if (TheModalHook() && !m_ended && IsWindow(hwnd))
         TheModalHook()(*this);
-    g_modalDialogs.push_back(this);
     RunModalLoop(hwnd, [this] { return m_ended; });
     g_modalDialogs.pop_back();
     m_modal = false;

@@ -575,6 +575,11 @@ struct EndSignals
     std::vector<int> numbers; // raised at once, in this order
 };
 
+void PrintTo(const EndSignals& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 class UsbDfuEndSignalTest : public UsbDfuEngineTest, public ::testing::WithParamInterface<EndSignals>
 {
 };

@@ -143,7 +143,7 @@ void ProbeTheWindow()
                     CString status;
                     main->m_statusText.GetWindowText(status);
                     *said = std::string("PROBE visible=") + (main->IsWindowVisible() ? "1" : "0") +
-                            " status=" + status.GetBuffer();
+                            " status=" + status.str();
                 }
                 *answered = true;
             });
@@ -352,7 +352,7 @@ Outcome RunChild(const ProgramEnd& row)
     Outcome outcome;
     TempFolder data;
     std::map<std::string, std::string> changes = {
-        {CHILD_VARIABLE, data.Path().GetBuffer()},
+        {CHILD_VARIABLE, data.Path().str()},
         // The child ends by exit with the road's objects alive on its stack.
         {"LSAN_OPTIONS", "detect_leaks=0"},
         {"QT_QPA_PLATFORM", "offscreen"},
@@ -413,6 +413,42 @@ const ProgramEnd kEnds[] = {
 };
 // clang-format on
 
+// What one child said and how it ended, against the row.
+void CheckOutcome(const ProgramEnd& row, const Outcome& outcome)
+{
+    std::string end;
+    std::vector<Said> probes;
+    bool manifesting = false;
+    for (const Said& said : outcome.lines)
+    {
+        manifesting = manifesting || said.line == "MANIFESTING";
+        if (said.line.rfind("END ", 0) == 0)
+            end = said.line;
+        if (manifesting && said.line.rfind("PROBE ", 0) == 0 && said.at > outcome.endAsked)
+            probes.push_back(said);
+    }
+    ASSERT_TRUE(manifesting) << "the child never reached the manifestation";
+    ASSERT_TRUE(WIFEXITED(outcome.waitStatus))
+        << "ended by signal " << (WIFSIGNALED(outcome.waitStatus) ? WTERMSIG(outcome.waitStatus) : 0);
+    EXPECT_EQ(WEXITSTATUS(outcome.waitStatus), row.exitCode);
+    ASSERT_FALSE(end.empty()) << "the process ended without its record";
+    std::printf("[ %s ] %s, %zu probes after the end was asked\n", row.name, end.c_str(), probes.size());
+    EXPECT_EQ(EndField(end, "dfuResets"), 1) << "the chip is left waiting for its reset";
+    EXPECT_GE(EndField(end, "manifestedMs"), static_cast<long>(MANIFEST_MS)) << "reset before its time";
+    // Right after: a run-mode wait or the manifestation's bound would be seconds.
+    EXPECT_LT(EndField(end, "realMsSinceReset"), 2000) << end;
+    if (row.displayLost)
+        return;
+    EXPECT_TRUE(outcome.configurationKept);
+    // The window answers throughout; a window held by the wait would leave a
+    // probe unanswered for the chip's whole time (6 s here).
+    EXPECT_LT(EndField(end, "longestProbeWaitMs"), 1000) << end;
+    ASSERT_GE(probes.size(), 10u) << "the window stopped answering";
+    for (const Said& probe : probes)
+        EXPECT_EQ(probe.line.rfind("PROBE visible=1", 0), 0u) << probe.line;
+    EXPECT_EQ(probes.back().line, "PROBE visible=1 status=" + GetTextHeadsetFinishingUpdate(0).str());
+}
+
 // Every way the program is made to end during manifestation, each in its own
 // process, all at once.
 TEST(ProgramEndRoadTest, EndsOnlyAfterTheChipsResetAndRightAfterIt)
@@ -423,44 +459,10 @@ TEST(ProgramEndRoadTest, EndsOnlyAfterTheChipsResetAndRightAfterIt)
         runs.emplace_back([&outcomes, i] { outcomes[i] = RunChild(kEnds[i]); });
     for (std::thread& run : runs)
         run.join();
-
-    const std::string finishing = GetTextHeadsetFinishingUpdate(0).GetBuffer();
     for (size_t i = 0; i < std::size(kEnds); ++i)
     {
-        const ProgramEnd& row = kEnds[i];
-        const Outcome& outcome = outcomes[i];
-        SCOPED_TRACE(row.name);
-        std::string end;
-        std::vector<Said> probes;
-        bool manifesting = false;
-        for (const Said& said : outcome.lines)
-        {
-            manifesting = manifesting || said.line == "MANIFESTING";
-            if (said.line.rfind("END ", 0) == 0)
-                end = said.line;
-            if (manifesting && said.line.rfind("PROBE ", 0) == 0 && said.at > outcome.endAsked)
-                probes.push_back(said);
-        }
-        ASSERT_TRUE(manifesting) << "the child never reached the manifestation";
-        ASSERT_TRUE(WIFEXITED(outcome.waitStatus))
-            << "ended by signal " << (WIFSIGNALED(outcome.waitStatus) ? WTERMSIG(outcome.waitStatus) : 0);
-        EXPECT_EQ(WEXITSTATUS(outcome.waitStatus), row.exitCode);
-        ASSERT_FALSE(end.empty()) << "the process ended without its record";
-        EXPECT_EQ(EndField(end, "dfuResets"), 1) << "the chip is left waiting for its reset";
-        EXPECT_GE(EndField(end, "manifestedMs"), static_cast<long>(MANIFEST_MS)) << "reset before its time";
-        // Right after: a run-mode wait or the manifestation's bound would be seconds.
-        EXPECT_LT(EndField(end, "realMsSinceReset"), 2000) << end;
-        std::printf("[ %s ] %s, %zu probes after the end was asked\n", row.name, end.c_str(), probes.size());
-        if (row.displayLost)
-            continue;
-        EXPECT_TRUE(outcome.configurationKept);
-        // The window answers throughout; a window held by the wait would leave
-        // a probe unanswered for the chip's whole time (6 s here).
-        EXPECT_LT(EndField(end, "longestProbeWaitMs"), 1000) << end;
-        ASSERT_GE(probes.size(), 10u) << "the window stopped answering";
-        for (const Said& probe : probes)
-            EXPECT_EQ(probe.line.rfind("PROBE visible=1", 0), 0u) << probe.line;
-        EXPECT_EQ(probes.back().line, "PROBE visible=1 status=" + finishing);
+        SCOPED_TRACE(kEnds[i].name);
+        CheckOutcome(kEnds[i], outcomes[i]);
     }
 }
 } // namespace
