@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -58,7 +59,6 @@ const char SERVER_FOLDER[] = "/veskbluetoothmanager/";
 // What the record at the process's end reads.
 SimulatedUsbChip* g_chip = nullptr;
 ScaledClock* g_clock = nullptr;
-std::atomic<long> g_longestProbeWaitMs{0};
 HWND g_mainWindow = nullptr; // the window's thread alone
 
 // One write a line, so that the lines of several threads do not mix.
@@ -86,7 +86,7 @@ extern "C" void SayChipRecord()
     const DWORD sinceReset = dfuResets ? g_clock->RealMilliseconds(g_clock->TickCount() - resetAt) : 0;
     std::ostringstream line;
     line << "END dfuResets=" << dfuResets << " manifestedMs=" << (resetAt - g_chip->ManifestationStart())
-         << " realMsSinceReset=" << sinceReset << " longestProbeWaitMs=" << g_longestProbeWaitMs.load();
+         << " realMsSinceReset=" << sinceReset;
     Say(line.str());
 }
 
@@ -103,6 +103,7 @@ bool Await(const std::function<bool()>& condition)
 
 // The user's road: WELCOME's start, NEXT once the headset is recognised, the
 // DFU file chosen on the update page, ACTION; true once the chip manifests.
+// The parent's data folder holds the file.
 bool DriveToManifestation(CUpdaterDlg& main, const CString& file)
 {
     if (!Await([&] { return main.m_page == PAGE_WELCOME; }))
@@ -126,36 +127,33 @@ bool DriveToManifestation(CUpdaterDlg& main, const CString& file)
 }
 
 // Asks the window's thread for the status line every 50 ms and says what it
-// read; keeps the longest wait for an answer.
+// read and how long the answer took.
 void ProbeTheWindow()
 {
     for (;;)
     {
         auto answered = std::make_shared<std::atomic<bool>>(false);
-        auto said = std::make_shared<std::string>();
+        auto read = std::make_shared<std::string>();
         const auto asked = std::chrono::steady_clock::now();
         RunOnUiThread(
-            [answered, said]
+            [answered, read]
             {
                 // Nothing once the main window is destroyed.
                 if (auto* main = dynamic_cast<CUpdaterDlg*>(CWnd::FromHandlePermanent(g_mainWindow)))
                 {
                     CString status;
                     main->m_statusText.GetWindowText(status);
-                    *said = std::string("PROBE visible=") + (main->IsWindowVisible() ? "1" : "0") +
+                    *read = std::string(" visible=") + (main->IsWindowVisible() ? "1" : "0") +
                             " status=" + status.str();
                 }
                 *answered = true;
             });
         while (!*answered)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        const long waited = static_cast<long>(
-            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - asked)
-                .count());
-        if (waited > g_longestProbeWaitMs)
-            g_longestProbeWaitMs = waited;
-        if (!said->empty())
-            Say(*said);
+        const auto waited =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - asked);
+        if (!read->empty())
+            Say("PROBE waitMs=" + std::to_string(waited.count()) + *read);
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
 }
@@ -177,8 +175,7 @@ TEST(ProgramEndChild, RunsTheProgramThroughAManifestation)
     chip.SetKey(0x02A4, {32, 0});
     chip.SetKey(0x00EF, {0xFEFF, 0xFE8F, 0xFF98, 0x8359});
     chip.SetDfu({.manifestMs = MANIFEST_MS});
-    TempFolder files;
-    files.WriteFile("update.dfu", DfuFile::Compose("YORSKE#4D10", std::string(2000, 'n') + "new firmware"));
+    const CString file = AppendPath(dataFolder, "update.dfu");
     g_chip = &chip;
     g_clock = &clock;
     std::atexit(SayChipRecord);
@@ -186,18 +183,14 @@ TEST(ProgramEndChild, RunsTheProgramThroughAManifestation)
     // As main does, in the data folder the parent looks at.
     setenv("XDG_DATA_HOME", dataFolder, 1);
     PrepareProgramFolder();
-    bool driven = false;
     SetModalHook(
         [&](CDialog& dialog)
         {
             auto* main = dynamic_cast<CUpdaterDlg*>(&dialog);
             if (!main)
                 return dialog.EndDialog(IDOK);
-            if (driven)
-                return;
-            driven = true;
             g_mainWindow = main->m_hWnd;
-            if (!DriveToManifestation(*main, files.File("update.dfu")))
+            if (!DriveToManifestation(*main, file))
             {
                 Say("ROAD FAILED");
                 std::_Exit(3);
@@ -357,6 +350,7 @@ Outcome RunChild(const ProgramEnd& row)
         {"LSAN_OPTIONS", "detect_leaks=0"},
         {"QT_QPA_PLATFORM", "offscreen"},
     };
+    data.WriteFile("update.dfu", DfuFile::Compose("YORSKE#4D10", std::string(2000, 'n') + "new firmware"));
     std::optional<XServer> display;
     if (row.displayLost)
     {
@@ -396,11 +390,11 @@ Outcome RunChild(const ProgramEnd& row)
     return outcome;
 }
 
-// A field "name=value" of the END line; -1 when absent.
-long EndField(const std::string& end, const std::string& name)
+// A field "name=value" of a line; -1 when absent.
+long Field(const std::string& line, const std::string& name)
 {
-    const size_t at = end.find(" " + name + "=");
-    return at == std::string::npos ? -1 : std::stol(end.substr(at + name.size() + 2));
+    const size_t at = line.find(" " + name + "=");
+    return at == std::string::npos ? -1 : std::stol(line.substr(at + name.size() + 2));
 }
 
 // clang-format off
@@ -433,20 +427,27 @@ void CheckOutcome(const ProgramEnd& row, const Outcome& outcome)
     EXPECT_EQ(WEXITSTATUS(outcome.waitStatus), row.exitCode);
     ASSERT_FALSE(end.empty()) << "the process ended without its record";
     std::printf("[ %s ] %s, %zu probes after the end was asked\n", row.name, end.c_str(), probes.size());
-    EXPECT_EQ(EndField(end, "dfuResets"), 1) << "the chip is left waiting for its reset";
-    EXPECT_GE(EndField(end, "manifestedMs"), static_cast<long>(MANIFEST_MS)) << "reset before its time";
+    EXPECT_EQ(Field(end, "dfuResets"), 1) << "the chip is left waiting for its reset";
+    EXPECT_GE(Field(end, "manifestedMs"), static_cast<long>(MANIFEST_MS)) << "reset before its time";
     // Right after: a run-mode wait or the manifestation's bound would be seconds.
-    EXPECT_LT(EndField(end, "realMsSinceReset"), 2000) << end;
+    EXPECT_LT(Field(end, "realMsSinceReset"), 2000) << end;
     if (row.displayLost)
         return;
     EXPECT_TRUE(outcome.configurationKept);
     // The window answers throughout; a window held by the wait would leave a
-    // probe unanswered for the chip's whole time (6 s here).
-    EXPECT_LT(EndField(end, "longestProbeWaitMs"), 1000) << end;
+    // probe unanswered for the rest of the chip's time (seconds here).
     ASSERT_GE(probes.size(), 10u) << "the window stopped answering";
+    long longestWait = 0;
     for (const Said& probe : probes)
-        EXPECT_EQ(probe.line.rfind("PROBE visible=1", 0), 0u) << probe.line;
-    EXPECT_EQ(probes.back().line, "PROBE visible=1 status=" + GetTextHeadsetFinishingUpdate(0).str());
+    {
+        longestWait = std::max(longestWait, Field(probe.line, "waitMs"));
+        EXPECT_NE(probe.line.find(" visible=1 "), std::string::npos) << probe.line;
+    }
+    std::printf("[ %s ] the longest wait of the window's answer after the end was asked: %ld ms\n", row.name,
+                longestWait);
+    EXPECT_LT(longestWait, 1000);
+    const std::string& last = probes.back().line;
+    EXPECT_EQ(last.substr(last.find(" status=") + 8), GetTextHeadsetFinishingUpdate(0).str());
 }
 
 // Every way the program is made to end during manifestation, each in its own
