@@ -26,6 +26,8 @@ BOOL CUpdaterApp::InitInstance()
     CDialogDeviceSelection::SetUpdateCheckEnabled(TRUE);
     // The main window is large (the seven pages are inside it); it lives for the whole run.
     auto dialog = std::make_unique<CUpdaterDlg>();
+    m_pMainWnd = dialog.get();
     dialog->DoModal();
+    m_pMainWnd = nullptr;
     return FALSE;
 }

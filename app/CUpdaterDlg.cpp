@@ -1,8 +1,10 @@
 #include "app/CUpdaterDlg.h"
 
 #include "grid/CPopUpScrollList.h"
+#include "platform/core/WindowAnswering.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/Cursor.h"
+#include "platform/ui/ProgramEnd.h"
 #include "platform/ui/Resources.h"
 #include "platform/usb/HidHandle.h"
 #include "res/ResourceIds.h"
@@ -10,7 +12,10 @@
 #include "text/TextArrays.h"
 #include "text/TextFunctions.h"
 
+#include <algorithm>
+#include <chrono>
 #include <clocale>
+#include <thread>
 
 namespace
 {
@@ -26,6 +31,7 @@ BEGIN_MESSAGE_MAP(CUpdaterDlg, CDialog)
     ON_WM_SETCURSOR()
     ON_WM_TIMER()
     ON_WM_CLOSE()
+    ON_WM_ENDSESSION()
     ON_BN_CLICKED(IDC_ABOUT, &CUpdaterDlg::OnBnClickedAbout)
     ON_COMMAND(ID_MENU_ABOUT, &CUpdaterDlg::OnAboutMenu)
     ON_STN_CLICKED(IDC_LANGUAGE_FLAG, &CUpdaterDlg::OnManagerLanguage)
@@ -230,6 +236,40 @@ void CUpdaterDlg::OnClose()
     m_restorePage.EndBackupDownload();
     if (SaveConfiguration())
         EndDialog(IDOK);
+}
+
+void CUpdaterDlg::OnEndSession(BOOL ending)
+{
+    if (!ending || m_sessionEnding)
+        return;
+    m_sessionEnding = TRUE;
+    m_updatePage.EndFileDownload();
+    m_restorePage.EndBackupDownload();
+    LetDfuStepsEnd();
+    WriteConfiguration();
+    EndModalDialogs();
+    EndDialog(IDOK);
+}
+
+void CUpdaterDlg::LetDfuStepsEnd()
+{
+    DFUEngine* engines[] = {&m_updatePage.m_engine, &m_updatePage.m_engine2};
+    auto ended = [&engines] {
+        return std::all_of(std::begin(engines), std::end(engines),
+                           [](DFUEngine* e) { return e->IsStopped(); });
+    };
+    for (DFUEngine* engine : engines)
+        engine->Stop();
+    if (ended())
+        return;
+    for (int language = 0; language < UI_LANG_COUNT; ++language)
+        SetStatusText(GetTextHeadsetFinishingUpdate(language), language);
+    ShowStatusText(GetStatusText(), FALSE);
+    while (!ended())
+    {
+        KeepWindowAnswering();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
 }
 
 void CUpdaterDlg::OnLButtonDown(UINT flags, CPoint point)

@@ -82,6 +82,8 @@ public:
     // 0 while busy or while the sub-page list is open; otherwise closes the
     // HID handles and keeps the configuration.
     int SaveConfiguration();
+    // Closes the HID handles and keeps the configuration, busy or not.
+    void WriteConfiguration();
     // The state reset, the progress bar's range, then the configuration.
     void LoadConfiguration();
 
@@ -202,6 +204,14 @@ protected:
     BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message);
     void OnTimer(UINT_PTR id);
     void OnClose();
+    // The session ends (a logout, or a signal that ends the program): a close
+    // that the busy rule does not refuse. It comes once the window's thread
+    // is free (a restart or a device wait of a page has ended), lets a DFU
+    // step end where the headset is safe (after the block being written, or
+    // after the reset of a manifesting chip) while the window answers and the
+    // status line says the headset is finishing, then keeps the
+    // configuration and ends the program.
+    void OnEndSession(BOOL ending);
 
     // Shows the page title and the status line in the program's message box.
     void OnBnClickedDetails();
@@ -248,6 +258,9 @@ private:
     // Shows the bitmap resource in the header, loading it only when it changes.
     void ShowDevicePicture(UINT id);
     void ResetState();
+    // Stops the update page's DFU engines and waits, the window answering,
+    // until their steps have ended.
+    void LetDfuStepsEnd();
     // The pattern brush of a header control, made from the skin behind it at its first request.
     HBRUSH HeaderBrush(CDC* dc, CWnd* wnd);
     void DrawDetailsButton(const DRAWITEMSTRUCT& item, const CString& text);
@@ -263,6 +276,7 @@ private:
     CBitmap m_devicePictureBitmap;             // the header's device picture
     UINT m_devicePictureId = 0;                // its resource id, 0 while none is loaded
     int m_variantCode = -1;                    // the recognised device's variant code, -1 not yet asked
+    BOOL m_sessionEnding = FALSE;              // WM_ENDSESSION came; the program ends
 
     DECLARE_MESSAGE_MAP()
 };

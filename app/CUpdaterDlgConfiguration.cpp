@@ -189,16 +189,22 @@ int CUpdaterDlg::SaveConfiguration()
 {
     if (m_busy || m_subPageListOpen)
         return 0;
+    WriteConfiguration();
+    return 1;
+}
+
+void CUpdaterDlg::WriteConfiguration()
+{
     CloseHidHandles();
     CString path = ConfigurationFilePath();
     if (path.IsEmpty())
-        return 1;
+        return;
     // Written beside the file and renamed over it once complete: a failed
     // write loses this run's settings but keeps the earlier file.
     FileReplacement replacement(path);
     CStdioFile file;
     if (!replacement.Open(file))
-        return 1;
+        return;
     try
     {
         file.WriteString(ConfigurationText(*this));
@@ -208,5 +214,4 @@ int CUpdaterDlg::SaveConfiguration()
     {
         // The settings of this run are lost; the program still closes.
     }
-    return 1;
 }

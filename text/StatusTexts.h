@@ -40,6 +40,9 @@ CString GetTextAboutMenu(int language);
 CString GetTextOnlineHelp(int language);
 CString GetTextDiagnosticLog(int language);
 CString GetTextClose(int language);
+// The status line while the program, asked to end (a logout), waits for the
+// headset to finish its update before it closes.
+CString GetTextHeadsetFinishingUpdate(int language);
 // The notice shown during the chip vendor's DFU procedure, naming the button
 // (or the two buttons) that the product needs held down.
 CString GetTextPressAndHoldButton(ProductId productId, int language);

@@ -188,6 +188,26 @@ CString GetTextClose(int language)
     return SelectText(texts, language);
 }
 
+CString GetTextHeadsetFinishingUpdate(int language)
+{
+    static constexpr LanguageTexts texts = {
+        /* en */ "The headset is finishing its firmware update. The program closes as soon as it is done.",
+        /* fr */ "Le casque termine la mise à jour de son micrologiciel. Le programme se fermera dès qu'elle sera terminée.",
+        /* de */ "Das Headset schließt die Aktualisierung seiner Firmware ab. Das Programm wird geschlossen, sobald sie beendet ist.",
+        /* it */ "L'auricolare sta completando l'aggiornamento del firmware. Il programma si chiuderà non appena sarà terminato.",
+        /* ja */ "ヘッドセットがファームウェアのアップデートを完了しています。完了するとすぐにプログラムは終了します。",
+        /* ko */ "헤드셋이 펌웨어 업데이트를 마무리하고 있습니다. 완료되는 즉시 프로그램이 종료됩니다.",
+        /* es */ "El auricular está terminando la actualización de su firmware. El programa se cerrará en cuanto termine.",
+        /* nl */ "De headset rondt de update van zijn firmware af. Het programma wordt gesloten zodra dit klaar is.",
+        /* ru */ "Гарнитура завершает обновление прошивки. Программа закроется, как только обновление будет завершено.",
+        /* zh */ "耳机正在完成固件更新。完成后程序将立即关闭。",
+        /* fi */ "Kuuloke viimeistelee laiteohjelmistonsa päivitystä. Ohjelma sulkeutuu heti, kun päivitys on valmis.",
+        /* cs */ "Náhlavní souprava dokončuje aktualizaci firmwaru. Program se zavře, jakmile bude aktualizace hotová.",
+        /* pl */ "Zestaw słuchawkowy kończy aktualizację oprogramowania układowego. Program zamknie się, gdy tylko aktualizacja się zakończy.",
+    };
+    return SelectText(texts, language);
+}
+
 // The French sentences insert the button names without an article, as the
 // names carry their own.
 LanguageTexts g_formatPressAndHoldButton = {

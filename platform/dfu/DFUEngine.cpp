@@ -4,6 +4,46 @@
 #include "platform/dfu/DfuEngineSession.h"
 #include "platform/dfu/DfuFile.h"
 
+#include <chrono>
+#include <cstdlib>
+#include <mutex>
+#include <set>
+#include <thread>
+
+namespace
+{
+// The engines bound to a device, for the wait at the process's end.
+std::mutex g_boundMutex;
+std::set<DFUEngine*> g_bound; // under g_boundMutex
+
+// Runs at exit before the destructors of every static object that existed
+// when it was registered: a step still running (a chip waiting for its reset)
+// ends first, however exit was reached.
+extern "C" void EndBoundEnginesAtExit()
+{
+    std::lock_guard<std::mutex> lock(g_boundMutex);
+    for (DFUEngine* engine : g_bound)
+        engine->Stop();
+    // A step ends within the manifestation's bound; a thread stuck beyond it
+    // does not hold the process for ever.
+    const auto giveUp =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(2 * DFUEngine::LONGEST_MANIFEST_STEP_MS);
+    for (DFUEngine* engine : g_bound)
+    {
+        while (!engine->IsStopped() && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+// Registered once the first binding has made the backend, its bus and the
+// clock, so that the wait runs before their destructors.
+void WaitForBoundEnginesAtExit()
+{
+    static const bool registered = std::atexit(EndBoundEnginesAtExit) == 0;
+    (void)registered;
+}
+} // namespace
+
 DFUEngine::DFUEngine() = default;
 
 DFUEngine::~DFUEngine()
@@ -29,7 +69,12 @@ DFUEngine::Result DFUEngine::CreateUSB(const CStringX& name)
     Destroy();
     Result result = CurrentDfuBackend().Bind(name, m_session);
     if (m_session)
+    {
         m_session->SetCallback(m_callback);
+        WaitForBoundEnginesAtExit();
+        std::lock_guard<std::mutex> lock(g_boundMutex);
+        g_bound.insert(this);
+    }
     return result;
 }
 
@@ -61,7 +106,20 @@ DFUEngine::Result DFUEngine::StartManifest()
     return m_session->StartManifest();
 }
 
+void DFUEngine::Stop()
+{
+    if (m_session)
+        m_session->Stop();
+}
+
+bool DFUEngine::IsStopped() const
+{
+    return !m_session || m_session->IsStopped();
+}
+
 void DFUEngine::Destroy()
 {
+    std::lock_guard<std::mutex> lock(g_boundMutex);
+    g_bound.erase(this);
     m_session.reset();
 }

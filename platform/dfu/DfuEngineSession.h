@@ -15,4 +15,10 @@ public:
     virtual DFUEngine::Result StartReconfigure(bool force, bool wait, const CStringX& file) = 0;
     virtual DFUEngine::Result StartDownload(const CStringX& file) = 0;
     virtual DFUEngine::Result StartManifest() = 0;
+    // Asks the running step to end where the device is safe (see
+    // DFUEngine::Stop) and returns at once; no report is made from then on.
+    virtual void Stop() = 0;
+    // True once a stopped session's thread has ended: nothing of it works on
+    // the device any more, and the destructor returns at once.
+    virtual bool IsStopped() const = 0;
 };

@@ -5,14 +5,26 @@
 
 namespace
 {
+// The signals held, and what was in place for each before the first deferral.
+struct HeldSignal
+{
+    int number;
+    bool held = false; // its default action was replaced by the recorder
+    struct sigaction previous = {};
+    volatile std::sig_atomic_t received = 0;
+};
+
+HeldSignal g_signals[] = {{SIGTERM}, {SIGHUP}, {SIGINT}};
 std::mutex g_mutex;
 int g_deferrals = 0; // under g_mutex
-struct sigaction g_previous;
-volatile std::sig_atomic_t g_received = 0;
 
-extern "C" void RecordTermination(int)
+extern "C" void RecordTermination(int number)
 {
-    g_received = 1;
+    for (HeldSignal& held : g_signals)
+    {
+        if (held.number == number)
+            held.received = 1;
+    }
 }
 } // namespace
 
@@ -21,11 +33,18 @@ TerminationDeferral::TerminationDeferral()
     std::lock_guard<std::mutex> lock(g_mutex);
     if (g_deferrals++ > 0)
         return;
-    g_received = 0;
-    struct sigaction action = {};
-    action.sa_handler = RecordTermination;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGTERM, &action, &g_previous);
+    struct sigaction recorder = {};
+    recorder.sa_handler = RecordTermination;
+    sigemptyset(&recorder.sa_mask);
+    recorder.sa_flags = SA_RESTART;
+    for (HeldSignal& held : g_signals)
+    {
+        held.received = 0;
+        sigaction(held.number, nullptr, &held.previous);
+        held.held = held.previous.sa_handler == SIG_DFL;
+        if (held.held)
+            sigaction(held.number, &recorder, nullptr);
+    }
 }
 
 TerminationDeferral::~TerminationDeferral()
@@ -33,7 +52,14 @@ TerminationDeferral::~TerminationDeferral()
     std::lock_guard<std::mutex> lock(g_mutex);
     if (--g_deferrals > 0)
         return;
-    sigaction(SIGTERM, &g_previous, nullptr);
-    if (g_received)
-        std::raise(SIGTERM);
+    for (HeldSignal& held : g_signals)
+    {
+        if (held.held)
+            sigaction(held.number, &held.previous, nullptr);
+    }
+    for (HeldSignal& held : g_signals)
+    {
+        if (held.held && held.received)
+            std::raise(held.number);
+    }
 }

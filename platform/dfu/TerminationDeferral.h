@@ -1,9 +1,12 @@
-// Holds a SIGTERM back while an object of this class lives: a device that
-// manifests its new image waits for a reset that only this process will send,
-// and a logout's SIGTERM would otherwise end the process first. The signal is
-// recorded; when the last deferral ends, the disposition the program had is
-// restored and a recorded SIGTERM is raised again, so the program ends (or
-// handles it) as it would have, only later.
+// Holds back the signals that end a process at a logout or from a terminal
+// (SIGTERM, SIGHUP, SIGINT) while an object of this class lives: a device
+// that manifests its new image waits for a reset that only this process will
+// send. Only a signal the program leaves at its default action is held; a
+// program that handles one itself (the windowed program ends as a close does,
+// once the device is safe) keeps it. A held signal is recorded; when the last
+// deferral ends, the dispositions are restored and each recorded signal is
+// raised again, so the process ends as it would have, only later. SIGKILL
+// cannot be held.
 #pragma once
 
 class TerminationDeferral

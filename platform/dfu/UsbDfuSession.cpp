@@ -96,13 +96,21 @@ UsbDfuSession::UsbDfuSession(UsbDfuBackend& backend, const std::string& location
 
 UsbDfuSession::~UsbDfuSession()
 {
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_stop = true;
-        m_wake.notify_all();
-    }
+    Stop();
     m_thread.join();
     m_backend.RunningSteps() -= m_countedSteps;
+}
+
+void UsbDfuSession::Stop()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_stop = true;
+    m_wake.notify_all();
+}
+
+bool UsbDfuSession::IsStopped() const
+{
+    return m_ended;
 }
 
 void UsbDfuSession::SetCallback(DFUEngine::Callback* callback)
@@ -173,7 +181,10 @@ void UsbDfuSession::Run()
             std::unique_lock<std::mutex> lock(m_mutex);
             m_wake.wait(lock, [&] { return m_stop.load() || !m_jobs.empty(); });
             if (m_stop)
+            {
+                m_ended = true;
                 return;
+            }
             job = std::move(m_jobs.front());
             m_jobs.pop_front();
         }

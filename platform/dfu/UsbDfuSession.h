@@ -25,7 +25,7 @@
 // whose functional descriptor is missing or says it cannot download is refused
 // before anything is sent.
 //
-// A stop (the session's destruction) ends the step between two transfers,
+// A stop (Stop, or the session's destruction) ends the step between two transfers,
 // except during manifestation: once the zero-length block is sent, the device
 // still gets its waits and its reset, and only the wait for run mode is cut.
 //
@@ -65,6 +65,8 @@ public:
     DFUEngine::Result StartReconfigure(bool force, bool wait, const CStringX& file) override;
     DFUEngine::Result StartDownload(const CStringX& file) override;
     DFUEngine::Result StartManifest() override;
+    void Stop() override;
+    bool IsStopped() const override;
 
 private:
     enum class Step
@@ -162,5 +164,6 @@ private:
     std::mutex m_callbackMutex;
     DFUEngine::Callback* m_callback = nullptr;
     std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_ended{false}; // the thread has left Run
     std::thread m_thread;
 };

@@ -3,10 +3,12 @@
 #include "platform/ui/CFont.h"
 #include "platform/ui/DeviceContext.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/ProgramEnd.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/WindowCore.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFont>
 #include <QGuiApplication>
 #include <QScreen>
@@ -14,9 +16,15 @@
 
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace
 {
+// The dialogs running modally, innermost last.
+std::vector<CDialog*> g_modalDialogs;
+// Set by EndModalDialogs until the outermost modal loop has ended.
+bool g_modalLoopsEnding = false;
+
 ModalHook& TheModalHook()
 {
     static auto* hook = new ModalHook();
@@ -141,6 +149,8 @@ BOOL CDialog::CreateFromTemplate(HWND parentOrOwner)
 INT_PTR CDialog::DoModal()
 {
     EnsureUiApplication();
+    if (g_modalLoopsEnding)
+        return IDCANCEL;
     CWnd* owner = m_pParentWnd ? m_pParentWnd->GetTopLevelParent() : CWnd::FromHandle(InnermostModal());
     if (!CreateFromTemplate(owner ? owner->m_hWnd : nullptr))
         return -1;
@@ -148,6 +158,7 @@ INT_PTR CDialog::DoModal()
     m_modal = true;
     m_ended = false;
     m_result = 0;
+    g_modalDialogs.push_back(this);
     BOOL defaultFocus = OnInitDialog();
     if (WindowState* state = FindWindowState(hwnd); state && !m_ended)
     {
@@ -166,9 +177,12 @@ INT_PTR CDialog::DoModal()
     if (TheModalHook() && !m_ended && IsWindow(hwnd))
         TheModalHook()(*this);
     RunModalLoop(hwnd, [this] { return m_ended; });
+    g_modalDialogs.pop_back();
     m_modal = false;
     if (IsWindow(hwnd))
         DestroyWindowState(hwnd);
+    if (g_modalDialogs.empty())
+        g_modalLoopsEnding = false;
     return m_result;
 }
 
@@ -192,6 +206,19 @@ void CDialog::EndDialog(int result)
     m_ended = true;
     if (!m_modal)
         ShowWindow(SW_HIDE);
+}
+
+void EndModalDialogs()
+{
+    if (g_modalDialogs.empty())
+        return;
+    g_modalLoopsEnding = true;
+    if (QWidget* menu = QApplication::activePopupWidget())
+        menu->close();
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+        dialog->reject();
+    for (auto dialog = g_modalDialogs.rbegin(); dialog != g_modalDialogs.rend(); ++dialog)
+        (*dialog)->EndDialog(IDCANCEL);
 }
 
 BOOL CDialog::OnInitDialog()

@@ -1,6 +1,7 @@
 #include "platform/ui/CWinApp.h"
 
 #include "platform/ui/Cursor.h"
+#include "platform/ui/ProgramEnd.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/WindowCore.h"
 
@@ -58,6 +59,8 @@ CWinApp* AfxGetApp()
 
 int AfxWinMain(CWinApp& application)
 {
+    EnsureUiApplication();
+    InstallProgramEndSignals();
     application.InitInstance();
     return application.ExitInstance();
 }

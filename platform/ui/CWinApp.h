@@ -4,6 +4,8 @@
 
 #include "platform/ui/WinUser.h"
 
+class CWnd;
+
 class CWinApp
 {
 public:
@@ -21,10 +23,16 @@ public:
     // The name of the program's desktop entry, without ".desktop": docks and
     // task bars find the program's icon and name by it.
     void SetDesktopFileName(LPCTSTR name);
+
+    // The window that stands for the program while it runs (set by
+    // InitInstance around its main dialog); the end of the session is told to it.
+    CWnd* m_pMainWnd = nullptr;
 };
 
 CWinApp* AfxGetApp();
-// Runs the application object: InitInstance, then ExitInstance; the exit code.
+// Runs the application object: InitInstance, then ExitInstance; the exit
+// code. While it runs, the signals that end a program reach the main window
+// as WM_ENDSESSION (ProgramEnd.h).
 int AfxWinMain(CWinApp& application);
 
 // Start-up calls that need nothing on this platform.

@@ -2,6 +2,7 @@
 // the exact bytes written, round trips, LF-only and malformed files, and the
 // saves that are refused.
 #include "app/CUpdaterDlg.h"
+#include "platform/ui/ProgramEnd.h"
 #include "platform/usb/HidHandle.h"
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
@@ -466,5 +467,38 @@ TEST_F(ConfigurationTest, SaveIsRefusedWhileBusyOrWithTheSubPageListOpen)
         EXPECT_EQ(dlg->m_hidHandle, nullptr);
         EXPECT_FALSE(CloseHandle(handle)); // already closed by the save
         EXPECT_NE(folder->ReadFile(kFileName).find("keyManagerLanguage=Russian\r\n"), std::string::npos);
+    }
+}
+
+// The session's end (a logout's signal, turned into WM_ENDSESSION) is a close
+// the busy rule does not refuse: the configuration is kept whatever the
+// window is doing, and the window ends. A session that goes on changes nothing.
+TEST_F(ConfigurationTest, TheSessionsEndKeepsTheConfigurationWhateverTheWindowIsDoing)
+{
+    const std::string earlier = "keyManagerLanguage=Italian\r\n";
+    struct Row
+    {
+        const char* name;
+        BOOL busy;
+        BOOL listOpen;
+    };
+    const Row rows[] = {{"idle", FALSE, FALSE}, {"busy", TRUE, FALSE}, {"sub-page list open", FALSE, TRUE}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        folder->WriteFile(kFileName, earlier);
+        auto dlg = OpenWindow();
+        dlg->ShowWindow(SW_SHOW);
+        dlg->m_uiLanguage = UI_LANG_RUSSIAN;
+        dlg->m_busy = row.busy;
+        dlg->m_subPageListOpen = row.listOpen;
+
+        dlg->SendMessage(WM_ENDSESSION, FALSE, ENDSESSION_LOGOFF);
+        EXPECT_EQ(folder->ReadFile(kFileName), earlier) << "the session goes on";
+        EXPECT_TRUE(dlg->IsWindowVisible());
+
+        dlg->SendMessage(WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+        EXPECT_NE(folder->ReadFile(kFileName).find("keyManagerLanguage=Russian\r\n"), std::string::npos);
+        EXPECT_FALSE(dlg->IsWindowVisible()) << "the window has ended";
     }
 }

@@ -569,37 +569,94 @@ TEST_F(UsbDfuEngineTest, DestroyDuringManifestationStillResetsTheChipAfterItsTim
     EXPECT_EQ(Results().size(), 2u) << "no report after the stop";
 }
 
-// A logout's SIGTERM while the chip manifests reaches the program only once
-// the chip has had its reset.
-std::atomic<bool> g_terminated{false};
-
-extern "C" void NoteTermination(int)
+struct EndSignals
 {
-    g_terminated = true;
+    const char* name;
+    std::vector<int> numbers; // raised at once, in this order
+};
+
+void PrintTo(const EndSignals& row, std::ostream* out)
+{
+    *out << row.name;
 }
 
-TEST_F(UsbDfuEngineTest, ASigtermDuringManifestationWaitsForTheReset)
+class UsbDfuEndSignalTest : public UsbDfuEngineTest, public ::testing::WithParamInterface<EndSignals>
+{
+};
+
+// A signal that ends a process (a logout's SIGTERM and SIGHUP, a terminal's
+// SIGINT), left at its default action, ends it only once the manifesting
+// chip has had its reset: the process is still there after the signals, and
+// the first of them ends it once the engine is done.
+TEST_P(UsbDfuEndSignalTest, EndsTheProcessOnlyAfterTheReset)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    auto run = [this]
+    const std::vector<int>& numbers = GetParam().numbers;
+    auto run = [&]
     {
-        std::signal(SIGTERM, NoteTermination);
+        for (int number : numbers)
+            std::signal(number, SIG_DFL);
         chip.SetDfu({.manifestMs = 5000});
         std::atomic<bool> raised{false};
         usb.Bus().PaceWith([&] { return chip.ManifestationStart() == 0 || raised.load(); });
         RunUpdateUntilManifest();
         while (chip.ManifestationStart() == 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        std::raise(SIGTERM);
+        for (int number : numbers)
+            std::raise(number);
+        std::fprintf(stderr, "held with %d resets\n", static_cast<int>(chip.Resets().size()));
         raised = true;
-        for (int wait = 0; wait < 30000 && !g_terminated; ++wait)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        std::fprintf(stderr, "terminated %d with %d resets\n", g_terminated.load() ? 1 : 0,
-                     static_cast<int>(chip.Resets().size()));
+        std::this_thread::sleep_for(std::chrono::seconds(30));
+        std::fprintf(stderr, "the signal was lost\n");
         std::_Exit(0);
     };
+    // One reset to enter DFU mode before the signals; the process ends after the second.
+    EXPECT_EXIT(run(), ::testing::KilledBySignal(numbers.front()), "held with 1 resets");
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(UsbDfuBackend, UsbDfuEndSignalTest, ::testing::Values(
+    EndSignals{"Sigterm",          {SIGTERM}},
+    EndSignals{"SigtermThenSighup", {SIGTERM, SIGHUP}},
+    EndSignals{"Sighup",           {SIGHUP}},
+    EndSignals{"Sigint",           {SIGINT}}),
+    [](const ::testing::TestParamInfo<EndSignals>& info) { return std::string(info.param.name); });
+// clang-format on
+
+// The chip whose resets a test that ends its process by exit tells at the
+// very end; registered before any engine binds, so it runs after the DFU
+// library's own wait at exit.
+SimulatedUsbChip* g_chipToTellAtExit = nullptr;
+
+extern "C" void TellResetsAtExit()
+{
+    if (g_chipToTellAtExit)
+        std::fprintf(stderr, "ended with %d resets\n", static_cast<int>(g_chipToTellAtExit->Resets().size()));
+}
+
+const bool g_tellsAtExit = std::atexit(TellResetsAtExit) == 0;
+
+// An exit while the chip manifests (the display lost: the window system's
+// code calls exit) waits for the chip's reset before static objects go.
+TEST_F(UsbDfuEngineTest, AnExitDuringManifestationWaitsForTheReset)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    ASSERT_TRUE(g_tellsAtExit);
+    static std::atomic<bool> exiting{false};
+    auto run = [&]
+    {
+        chip.SetDfu({.manifestMs = 5000});
+        usb.Bus().PaceWith([&] { return chip.ManifestationStart() == 0 || exiting.load(); });
+        RunUpdateUntilManifest();
+        while (chip.ManifestationStart() == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        g_chipToTellAtExit = &chip;
+        // The chip goes on only once the exit has begun.
+        std::atexit([] { exiting = true; });
+        std::exit(1);
+    };
     // One reset to enter DFU mode, one after manifestation.
-    EXPECT_EXIT(run(), ::testing::ExitedWithCode(0), "terminated 1 with 2 resets");
+    EXPECT_EXIT(run(), ::testing::ExitedWithCode(1), "ended with 2 resets");
 }
 
 // On the real clock the wait for a device that never comes back in DFU mode

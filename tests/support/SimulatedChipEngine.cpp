@@ -9,15 +9,25 @@ SimulatedChipEngine::SimulatedChipEngine(std::shared_ptr<SimulatedChip> chip)
 
 SimulatedChipEngine::~SimulatedChipEngine()
 {
+    Stop();
+    m_thread.join();
+    if (!m_steps.empty())
+        m_chip->AbandonStep();
+}
+
+void SimulatedChipEngine::Stop()
+{
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stop = true;
         m_wake.notify_all();
     }
     m_chip->Wake();
-    m_thread.join();
-    if (!m_steps.empty())
-        m_chip->AbandonStep();
+}
+
+bool SimulatedChipEngine::IsStopped() const
+{
+    return m_ended;
 }
 
 void SimulatedChipEngine::SetCallback(DFUEngine::Callback* callback)
@@ -62,7 +72,10 @@ void SimulatedChipEngine::Run()
             std::unique_lock<std::mutex> lock(m_mutex);
             m_wake.wait(lock, [&] { return m_stop.load() || !m_steps.empty(); });
             if (m_stop)
+            {
+                m_ended = true;
                 return;
+            }
             step = m_steps.front();
             m_steps.pop_front();
         }

@@ -23,6 +23,8 @@ public:
     DFUEngine::Result StartReconfigure(bool force, bool wait, const CStringX& file) override;
     DFUEngine::Result StartDownload(const CStringX& file) override;
     DFUEngine::Result StartManifest() override;
+    void Stop() override;
+    bool IsStopped() const override;
 
 private:
     DFUEngine::Result Start(const SimulatedChip::StartedStep& start);
@@ -35,5 +37,6 @@ private:
     std::deque<SimulatedChip::Step> m_steps;
     DFUEngine::Callback* m_callback = nullptr;
     std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_ended{false}; // the thread has left Run
     std::thread m_thread;
 };

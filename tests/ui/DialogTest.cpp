@@ -2,6 +2,7 @@
 // children, data exchange, Enter and Esc.
 #include "platform/ui/Input.h"
 #include "platform/ui/MessageLoop.h"
+#include "platform/ui/ProgramEnd.h"
 #include "platform/ui/Resources.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/ModalHook.h"
@@ -143,6 +144,34 @@ TEST_F(DialogTest, TimersKeepFiringInsideANestedModalLoop)
     EXPECT_EQ(outer.DoModal(), 3);
     EXPECT_EQ(fired, (std::vector<UINT_PTR>{1, 1}));
     EXPECT_EQ(hook.Count(), 2);
+}
+
+// The program ends with dialogs open inside one another: every modal loop
+// ends with IDCANCEL, innermost first; a dialog that would go modal before
+// the outermost loop has ended returns at once; afterwards dialogs run again.
+TEST_F(DialogTest, EndingTheModalDialogsEndsEveryLoopAndNoNewOneUntilTheOutermostHasEnded)
+{
+    TestDialog outer;
+    TestDialog inner;
+    TestDialog later;
+    std::vector<std::string> order;
+    ScopedModalHook hook(
+        [&](CDialog& d)
+        {
+            if (&d == &outer)
+            {
+                order.push_back("inner " + std::to_string(inner.DoModal()));
+                order.push_back("later " + std::to_string(later.DoModal()));
+            }
+            else if (&d == &inner)
+                EndModalDialogs();
+            else
+                d.EndDialog(IDOK);
+        });
+    EXPECT_EQ(outer.DoModal(), IDCANCEL);
+    EXPECT_EQ(order, (std::vector<std::string>{"inner 2", "later 2"}));
+    EXPECT_EQ(hook.Count(), 2) << "the later dialog never showed";
+    EXPECT_EQ(later.DoModal(), IDOK) << "dialogs run again once the outermost loop has ended";
 }
 
 TEST_F(DialogTest, EscapeAndEnterSendCancelAndOk)
