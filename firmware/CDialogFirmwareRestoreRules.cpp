@@ -5,6 +5,7 @@
 
 #include "appservices/GetMainDlg.h"
 #include "firmware/FirmwarePageHost.h"
+#include "model/ProductRange.h"
 #include "model/ProductTables.h"
 #include "model/SettingSubPageKind.h"
 
@@ -32,15 +33,9 @@ template <std::size_t N> bool IsOneOf(int productId, const ProductId (&ids)[N])
     return std::find(std::begin(ids), std::end(ids), productId) != std::end(ids);
 }
 
-struct IdRange
-{
-    int first;
-    int last;
-};
-
 // clang-format off
 // The models whose basic view is the archived settings list.
-const IdRange g_listProducts[] = {
+const ProductRange g_listProducts[] = {
     {0x2030, 0x2030}, {0x3030, 0x3030}, {0x3032, 0x3032}, {0x3040, 0x3040}, {0x3050, 0x3050}, {0x3052, 0x3052},
     {0x3060, 0x3060}, {0x3070, 0x3070}, {0x3072, 0x3072}, {0x3080, 0x3080}, {0x3082, 0x3082}, {0x3085, 0x3085},
     {0x3110, 0x3110}, {0x3112, 0x3112}, {0x3114, 0x3114}, {0x3116, 0x3116}, {0x3118, 0x3118}, {0x3124, 0x3124},
@@ -74,9 +69,7 @@ const IdRange g_listProducts[] = {
 
 bool IsListProduct(int productId)
 {
-    return std::any_of(std::begin(g_listProducts), std::end(g_listProducts),
-                       [productId](const IdRange& range)
-                       { return productId >= range.first && productId <= range.last; });
+    return InProductRanges(g_listProducts, productId);
 }
 
 // The three views of a group: basic, speed dial, FM radio.

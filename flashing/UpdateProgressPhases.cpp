@@ -1,55 +1,45 @@
 #include "flashing/UpdateProgressPhases.h"
 
+#include "model/ProductRange.h"
+
 namespace
 {
-struct IdRange
-{
-    int first;
-    int last;
-};
-
 struct PhaseClass
 {
     UpdateProgressPhases phases;
-    const IdRange* ids;
-    int idCount;
+    std::span<const ProductRange> ids;
 };
-
-template <int N> constexpr PhaseClass Class(const UpdateProgressPhases& phases, const IdRange (&ids)[N])
-{
-    return {phases, ids, N};
-}
 
 // clang-format off
 // Ranges stand for every id in them; a lone id has first == last.
-const IdRange g_classB[] = {
+const ProductRange g_classB[] = {
     {0x2010, 0x2011}, {0x2110, 0x2110}, {0x2120, 0x2120}, {0x2210, 0x2210}, {0x2310, 0x2310},
     {0x4010, 0x4010}, {0x4020, 0x4021}, {0x4030, 0x4030}, {0x4D05, 0x4D05}, {0x4D15, 0x4D15},
     {0x4D35, 0x4D35}, {0x4D45, 0x4D45}, {0x4D55, 0x4D55}, {0x4D65, 0x4D65}, {0x4D85, 0x4D85},
     {0x6420, 0x6420}, {0x6430, 0x6430}, {0x6440, 0x6440}, {0x6450, 0x6450}, {0x6460, 0x6460},
     {0x6470, 0x6470}, {0x6480, 0x6480}, {0x6490, 0x6490},
 };
-const IdRange g_classC[] = {{0x3010, 0x3010}, {0x3020, 0x3020}};
-const IdRange g_classD[] = {{0x5210, 0x5210}};
-const IdRange g_classE[] = {{0x5310, 0x5310}};
-const IdRange g_classF[] = {{0x6020, 0x6020}, {0x6022, 0x6022}, {0x6024, 0x6024}};
-const IdRange g_classG[] = {{0xD340, 0xD340}};
-const IdRange g_classH[] = {{0x5345, 0x5346}};
-const IdRange g_classI[] = {
+const ProductRange g_classC[] = {{0x3010, 0x3010}, {0x3020, 0x3020}};
+const ProductRange g_classD[] = {{0x5210, 0x5210}};
+const ProductRange g_classE[] = {{0x5310, 0x5310}};
+const ProductRange g_classF[] = {{0x6020, 0x6020}, {0x6022, 0x6022}, {0x6024, 0x6024}};
+const ProductRange g_classG[] = {{0xD340, 0xD340}};
+const ProductRange g_classH[] = {{0x5345, 0x5346}};
+const ProductRange g_classI[] = {
     {0x2030, 0x2030}, {0x4210, 0x4210}, {0x4310, 0x4310}, {0x4330, 0x4330}, {0x4350, 0x4350},
     {0x4410, 0x4410}, {0x4430, 0x4430}, {0x4510, 0x4510}, {0x4530, 0x4530}, {0x4610, 0x4610},
 };
-const IdRange g_classJ[] = {
+const ProductRange g_classJ[] = {
     {0x5410, 0x5410}, {0x5412, 0x5412}, {0x5414, 0x5414}, {0x5416, 0x5416}, {0x5418, 0x5418},
     {0x5420, 0x5420}, {0x6010, 0x6010}, {0x6012, 0x6012}, {0x6014, 0x6014}, {0x6016, 0x6016},
     {0x6018, 0x6018}, {0x6026, 0x6026}, {0x6028, 0x6028}, {0x6030, 0x6030}, {0x6032, 0x6032},
     {0x6034, 0x6034}, {0x6036, 0x6036},
 };
-const IdRange g_classK[] = {
+const ProductRange g_classK[] = {
     {0x3500, 0x3500}, {0x3540, 0x3540}, {0x3550, 0x3550}, {0x3560, 0x3560}, {0x3570, 0x3570},
     {0x5320, 0x5320}, {0x5330, 0x5330},
 };
-const IdRange g_classL[] = {
+const ProductRange g_classL[] = {
     {0x3030, 0x3030}, {0x3032, 0x3032}, {0x3040, 0x3040}, {0x3050, 0x3050}, {0x3070, 0x3070},
     {0x3080, 0x3080}, {0x321D, 0x321D}, {0x3310, 0x3310}, {0x3330, 0x3330}, {0x4050, 0x4050},
     {0x5424, 0x5424}, {0x5426, 0x5426}, {0x5428, 0x5428}, {0x5430, 0x5430}, {0x5432, 0x5432},
@@ -59,14 +49,14 @@ const IdRange g_classL[] = {
     {0x6114, 0x6114}, {0x6210, 0x6210}, {0x6310, 0x6310}, {0x6320, 0x6320}, {0x6330, 0x6330},
     {0x6335, 0x6335}, {0x6340, 0x6340}, {0x6400, 0x6400},
 };
-const IdRange g_classM[] = {
+const ProductRange g_classM[] = {
     {0x3300, 0x3300}, {0x5520, 0x5520}, {0x5526, 0x5526}, {0x5560, 0x5560}, {0x5562, 0x5562},
     {0x5720, 0x5720},
 };
-const IdRange g_classN[] = {{0x3060, 0x3060}, {0x5510, 0x5510}, {0x5570, 0x5570}, {0x5576, 0x5576}, {0x5580, 0x5580}};
-const IdRange g_classO[] = {{0x5610, 0x5612}, {0x5620, 0x5621}};
-const IdRange g_classP[] = {{0x4D06, 0x4D06}, {0x4D16, 0x4D16}, {0x4D76, 0x4D76}, {0x4D86, 0x4D86}};
-const IdRange g_classQ[] = {
+const ProductRange g_classN[] = {{0x3060, 0x3060}, {0x5510, 0x5510}, {0x5570, 0x5570}, {0x5576, 0x5576}, {0x5580, 0x5580}};
+const ProductRange g_classO[] = {{0x5610, 0x5612}, {0x5620, 0x5621}};
+const ProductRange g_classP[] = {{0x4D06, 0x4D06}, {0x4D16, 0x4D16}, {0x4D76, 0x4D76}, {0x4D86, 0x4D86}};
+const ProductRange g_classQ[] = {
     {0x3052, 0x3052}, {0x3072, 0x3072}, {0x3082, 0x3082}, {0x3085, 0x3085}, {0x3110, 0x3110},
     {0x3112, 0x3112}, {0x3114, 0x3114}, {0x3116, 0x3116}, {0x3118, 0x3118}, {0x3124, 0x3124},
     {0x3126, 0x3128}, {0x3130, 0x3130}, {0x3132, 0x3132}, {0x3134, 0x3134}, {0x3136, 0x3136},
@@ -89,22 +79,22 @@ const IdRange g_classQ[] = {
 const UpdateProgressPhases g_classA = {20, 420, 20, 5, ARCHIVE_FAILED_STOP, FLASHING_DEFAULT_90, WAITING_DEFAULT_98};
 
 const PhaseClass g_classes[] = {
-    Class({20, 360, 20, 5, ARCHIVE_FAILED_STOP,   FLASHING_DEFAULT_90,        WAITING_DEFAULT_98}, g_classB),
-    Class({15, 273, 20, 5, ARCHIVE_FAILED_STOP,   FLASHING_DEFAULT_90,        WAITING_DEFAULT_98}, g_classC),
-    Class({15, 80,  15, 5, ARCHIVE_FAILED_STOP,   FLASHING_DEFAULT_90,        WAITING_DEFAULT_98}, g_classD),
-    Class({20, 90,  20, 5, ARCHIVE_FAILED_STOP,   FLASHING_DEFAULT_90,        WAITING_DEFAULT_98}, g_classE),
-    Class({5,  400, 10, 5, ARCHIVE_FAILED_STOP,   FLASHING_DEFAULT_90,        WAITING_DEFAULT_98}, g_classF),
-    Class({20, 420, 20, 5, ARCHIVE_FAILED_NOTICE, FLASHING_DEFAULT_90,        WAITING_DEFAULT_98}, g_classG),
-    Class({20, 420, 20, 5, ARCHIVE_FAILED_NOTICE, FLASHING_STALL,             WAITING_DEFAULT_98}, g_classH),
-    Class({5,  245, 40, 2, ARCHIVE_FAILED_NOTICE, FLASHING_TICKS_77,          WAITING_RISE_98},    g_classI),
-    Class({5,  250, 10, 5, ARCHIVE_FAILED_NOTICE, FLASHING_TICKS_77,          WAITING_DEFAULT_98}, g_classJ),
-    Class({5,  240, 10, 5, ARCHIVE_FAILED_NOTICE, FLASHING_TICKS_77,          WAITING_DEFAULT_98}, g_classK),
-    Class({5,  240, 10, 5, ARCHIVE_FAILED_NOTICE, FLASHING_BUTTON,            WAITING_BUTTON_98},  g_classL),
-    Class({5,  220, 10, 5, ARCHIVE_FAILED_NOTICE, FLASHING_BUTTON,            WAITING_BUTTON_98},  g_classM),
-    Class({5,  300, 10, 5, ARCHIVE_FAILED_NOTICE, FLASHING_BUTTON,            WAITING_BUTTON_98},  g_classN),
-    Class({5,  210, 10, 5, ARCHIVE_FAILED_NOTICE, FLASHING_BUTTON,            WAITING_BUTTON_98},  g_classO),
-    Class({5,  700, 65, 5, ARCHIVE_FAILED_NOTICE, FLASHING_BUTTON_ONE_OR_TWO, WAITING_BUTTON_98},  g_classP),
-    Class({5,  700, 65, 5, ARCHIVE_FAILED_NOTICE, FLASHING_TICKS_97,          WAITING_BUTTON_98},  g_classQ),
+    {{20, 360, 20, 5, ARCHIVE_FAILED_STOP,   FLASHING_DEFAULT_90,        WAITING_DEFAULT_98}, g_classB},
+    {{15, 273, 20, 5, ARCHIVE_FAILED_STOP,   FLASHING_DEFAULT_90,        WAITING_DEFAULT_98}, g_classC},
+    {{15, 80,  15, 5, ARCHIVE_FAILED_STOP,   FLASHING_DEFAULT_90,        WAITING_DEFAULT_98}, g_classD},
+    {{20, 90,  20, 5, ARCHIVE_FAILED_STOP,   FLASHING_DEFAULT_90,        WAITING_DEFAULT_98}, g_classE},
+    {{5,  400, 10, 5, ARCHIVE_FAILED_STOP,   FLASHING_DEFAULT_90,        WAITING_DEFAULT_98}, g_classF},
+    {{20, 420, 20, 5, ARCHIVE_FAILED_NOTICE, FLASHING_DEFAULT_90,        WAITING_DEFAULT_98}, g_classG},
+    {{20, 420, 20, 5, ARCHIVE_FAILED_NOTICE, FLASHING_STALL,             WAITING_DEFAULT_98}, g_classH},
+    {{5,  245, 40, 2, ARCHIVE_FAILED_NOTICE, FLASHING_TICKS_77,          WAITING_RISE_98},    g_classI},
+    {{5,  250, 10, 5, ARCHIVE_FAILED_NOTICE, FLASHING_TICKS_77,          WAITING_DEFAULT_98}, g_classJ},
+    {{5,  240, 10, 5, ARCHIVE_FAILED_NOTICE, FLASHING_TICKS_77,          WAITING_DEFAULT_98}, g_classK},
+    {{5,  240, 10, 5, ARCHIVE_FAILED_NOTICE, FLASHING_BUTTON,            WAITING_BUTTON_98},  g_classL},
+    {{5,  220, 10, 5, ARCHIVE_FAILED_NOTICE, FLASHING_BUTTON,            WAITING_BUTTON_98},  g_classM},
+    {{5,  300, 10, 5, ARCHIVE_FAILED_NOTICE, FLASHING_BUTTON,            WAITING_BUTTON_98},  g_classN},
+    {{5,  210, 10, 5, ARCHIVE_FAILED_NOTICE, FLASHING_BUTTON,            WAITING_BUTTON_98},  g_classO},
+    {{5,  700, 65, 5, ARCHIVE_FAILED_NOTICE, FLASHING_BUTTON_ONE_OR_TWO, WAITING_BUTTON_98},  g_classP},
+    {{5,  700, 65, 5, ARCHIVE_FAILED_NOTICE, FLASHING_TICKS_97,          WAITING_BUTTON_98},  g_classQ},
 };
 // clang-format on
 } // namespace
@@ -113,11 +103,8 @@ const UpdateProgressPhases& GetUpdateProgressPhases(int productId)
 {
     for (const PhaseClass& phaseClass : g_classes)
     {
-        for (int i = 0; i < phaseClass.idCount; ++i)
-        {
-            if (productId >= phaseClass.ids[i].first && productId <= phaseClass.ids[i].last)
-                return phaseClass.phases;
-        }
+        if (InProductRanges(phaseClass.ids, productId))
+            return phaseClass.phases;
     }
     return g_classA;
 }

@@ -3,6 +3,7 @@
 // member keeps the device's value.
 #include "model/DeviceSettings.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace
@@ -45,6 +46,443 @@ enum FmDefaults
     FM_RDS_ON,            // only RDS on
 };
 
+constexpr int NO_BOUND = -1;
+
+// The firmware a step is for: older than major.minor; with a maintenance
+// number, older than that maintenance release of major.minor (so a release
+// or release candidate of major.minor is older). Without a major, any firmware.
+struct FirmwareBound
+{
+    int major = NO_BOUND;
+    int minor = 0;
+    int maintenance = NO_BOUND;
+};
+
+// What a product group's rule sets for the firmware below a bound.
+struct DefaultsStep
+{
+    FirmwareBound below = {};
+    LegacyDefaults legacy = {};
+    std::initializer_list<WordDefault> words = {};
+    FmDefaults fm = FM_KEEP;
+};
+
+// A product group and its steps, oldest firmware first: the first step whose
+// bound the firmware is below applies; past every bound, nothing is set.
+struct ModelDefaultsRule
+{
+    std::initializer_list<ProductId> products;
+    std::initializer_list<DefaultsStep> steps;
+};
+
+// The rules are tried in order; the first that lists the product applies.
+// clang-format off
+const ModelDefaultsRule kModelDefaultsRules[] = {
+    // Models whose switches are the legacy on/off settings.
+    // The target family of this build
+    {{0x4D10, 0x4D30, 0x4D40},
+     {{.below = {4, 0}, .legacy = {.voxPhone = 0, .voxIntercom = 0, .edrOff = 0}},
+      {.below = {4, 1}, .legacy = {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .plc = 1}},
+      {.below = {4, 2},
+       .legacy = {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .plc = 1, .highQualityA2dp = 1,
+                  .micBoost = 1}},
+      {.below = {5, 0},
+       .legacy = {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .highQualityA2dp = 1, .micBoost = 1}},
+      {.legacy = {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .highQualityA2dp = 1, .micBoost = 1,
+                  .sidetone = 0}}}},
+    {{0x4D20, 0x4D50, 0x5010, 0x5060, 0x5061, 0x5020, 0x5070, 0x5030, 0x5080},
+     {{.below = {4, 0}, .legacy = {.voxPhone = 0, .voxIntercom = 0, .edrOff = 0}},
+      {.below = {4, 1}, .legacy = {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .plc = 1}},
+      {.below = {4, 2},
+       .legacy = {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .plc = 1, .highQualityA2dp = 1}},
+      {.below = {5, 0}, .legacy = {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .highQualityA2dp = 1}},
+      {.legacy = {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .highQualityA2dp = 1, .sidetone = 0}}}},
+    {{0x5040, 0x5050},
+     {{.below = {4, 0}, .legacy = {.voxPhone = 0, .voxIntercom = 0, .edrOff = 0}, .fm = FM10_RDS_OFF},
+      {.below = {4, 1},
+       .legacy = {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .plc = 1},
+       .fm = FM10_RDS_OFF},
+      {.below = {4, 2},
+       .legacy = {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .plc = 1, .highQualityA2dp = 1},
+       .fm = FM10_RDS_OFF},
+      {.below = {5, 0},
+       .legacy = {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .highQualityA2dp = 1},
+       .fm = FM10_RDS_OFF},
+      {.legacy = {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .highQualityA2dp = 1, .sidetone = 0},
+       .fm = FM10_RDS_OFF}}},
+    {{0x6000},
+     {{.legacy = {.voxPhone = 1, .edrOff = 0, .highQualityA2dp = 1, .sidetone = 0}}}},
+    {{0x4D21},
+     {{.legacy = {.sidetone = 1}}}},
+    {{0x4D75, 0x5011},
+     {{.legacy = {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .highQualityA2dp = 1, .sidetone = 0}}}},
+    {{0x4040},
+     {{.legacy = {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .highQualityA2dp = 1, .sidetone = 0,
+                  .zarerozoOff = 0}}}},
+    {{0x2020},
+     {{.below = {1, 1},
+       .legacy = {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .highQualityA2dp = 1, .sidetone = 0}},
+      {.legacy = {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .highQualityA2dp = 1, .sidetone = 0,
+                  .zarerozoOff = 0}}}},
+    {{0x6110, 0x6111, 0x6120, 0x6121},
+     {{.legacy = {.edrOff = 0, .highQualityA2dp = 1, .sidetone = 0, .zarerozoOff = 0}}}},
+    {{0x4110, 0x4111, 0x4112, 0x4113},
+     {{.legacy = {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .highQualityA2dp = 1}}}},
+    {{0x4120},
+     {{.legacy = {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .highQualityA2dp = 1, .sidetone = 0,
+                  .zarerozoOff = 0, .autoGainControlOff = 0}}}},
+    {{0x6420, 0x6470, 0x6460, 0x6480, 0x6490, 0x6440, 0x6450},
+     {{.legacy = {.voxPhone = 1, .edrOff = 0}}}},
+    {{0x6430, 0x4021, 0x2120},
+     {{.legacy = {.voxPhone = 1}}}},
+    {{0x4D05, 0x4D35, 0x4D55},
+     {{.below = {1, 2}, .legacy = {.voxPhone = 1, .edrOff = 0, .plc = 1}},
+      {.below = {2, 0}, .legacy = {.voxPhone = 1, .edrOff = 0, .highQualityA2dp = 1}},
+      {.legacy = {.voxPhone = 1, .edrOff = 0, .highQualityA2dp = 1, .sidetone = 0}}}},
+    {{0x4D15, 0x4D45, 0x4D65},
+     {{.below = {1, 2}, .legacy = {.voxPhone = 1, .edrOff = 0, .plc = 1}, .fm = FM10_RDS_OFF},
+      {.below = {2, 0}, .legacy = {.voxPhone = 1, .edrOff = 0, .highQualityA2dp = 1}, .fm = FM10_RDS_OFF},
+      {.legacy = {.voxPhone = 1, .edrOff = 0, .highQualityA2dp = 1, .sidetone = 0}, .fm = FM10_RDS_OFF}}},
+    {{0x4D85},
+     {{.legacy = {.voxPhone = 1, .edrOff = 0, .highQualityA2dp = 1, .sidetone = 0}, .fm = FM10_RDS_OFF}}},
+    {{0x4020, 0x2310, 0x2010, 0x2011, 0x2110, 0x2210, 0x4030, 0x4010},
+     {{.legacy = {.voxPhone = 1, .edrOff = 0, .highQualityA2dp = 1}}}},
+    {{0x5210},
+     {{.legacy = {.radioTransmitGain = 15, .audioChannelTimeout = 5}}}},
+    // Models with switch words 18..24 and word-coded settings.
+    // Products of two units
+    {{0x4210},
+     {{.below = {1, 1}, .words = {{0, 5}, {1, 3}, {2, 0xEC00}}, .fm = FM10_RDS_OFF},
+      {.below = {1, 2}, .words = {{0, 5}, {1, 3}, {2, 0xEC00}, {3, 3}}, .fm = FM10_REGION1_RDS_OFF},
+      {.below = {1, 5}, .words = {{0, 5}, {1, 3}, {2, 0xED80}, {3, 3}}, .fm = FM10_REGION1_RDS_OFF},
+      {.below = {1, 6}, .words = {{0, 5}, {1, 3}, {2, 0xEDA0}, {3, 3}}, .fm = FM10_REGION1_RDS_OFF},
+      {.words = {{0, 5}, {1, 3}, {2, 0xED20}, {3, 2}}, .fm = FM10_REGION1_RDS_OFF}}},
+    {{0x4310, 0x4350, 0x4330, 0x4510, 0x4530, 0x4610, 0x2030, 0x4410, 0x4430},
+     {{.words = {{0, 5}, {1, 3}, {2, 0xED21}, {3, 2}}, .fm = FM10_RDS_OFF}}},
+    {{0x5610, 0x5611, 0x5612, 0x5620, 0x5621},
+     {{.below = {1, 1},
+       .legacy = {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .voicePrompt = 0, .highQualityA2dp = 1,
+                  .sidetone = 0, .zarerozoOff = 0},
+       .words = {{18, 0}},
+       .fm = FM10_RDS_OFF},
+      {.below = {2, 0},
+       .legacy = {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .voicePrompt = 0, .highQualityA2dp = 1,
+                  .sidetone = 0, .zarerozoOff = 0},
+       .words = {{18, 1}, {20, 1}},
+       .fm = FM10_RDS_OFF},
+      {.legacy = {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .voicePrompt = 0, .sidetone = 0,
+                  .zarerozoOff = 0},
+       .words = {{18, 1}, {20, 1}, {21, 1}, {22, 0}, {23, 0}, {24, 0}},
+       .fm = FM10_RDS_OFF}}},
+    {{0x5424, 0x5434, 0x5430, 0x5432, 0x5428, 0x5426},
+     {{.legacy = {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .voicePrompt = 0, .sidetone = 0,
+                  .zarerozoOff = 0},
+       .words = {{14, 3}, {16, 0}, {17, 0}, {18, 1}, {20, 1}, {21, 1}, {22, 1}, {23, 0}, {24, 0}},
+       .fm = FM10_RDS_OFF}}},
+    {{0x3300},
+     {{.legacy = {.voxPhone = 1, .voxIntercom = 0, .voicePrompt = 0, .sidetone = 0, .zarerozoOff = 0},
+       .words = {{20, 1}, {22, 1}, {23, 0}, {24, 0}},
+       .fm = FM_PRESETS_RDS_OFF}}},
+    // Three-number bound: the maintenance release 1.0.1 turns Audio Boost on
+    {{0x5520},
+     {{.below = {1, 0, 1},
+       .legacy = {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .voicePrompt = 0, .highQualityA2dp = 1,
+                  .sidetone = 0, .zarerozoOff = 0},
+       .words = {{14, 3}, {18, 0}},
+       .fm = FM10_RDS_OFF},
+      {.below = {1, 1},
+       .legacy = {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .voicePrompt = 0, .highQualityA2dp = 1,
+                  .sidetone = 0, .zarerozoOff = 0},
+       .words = {{14, 3}, {18, 1}},
+       .fm = FM10_RDS_OFF},
+      {.below = {1, 3},
+       .legacy = {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .voicePrompt = 0, .highQualityA2dp = 1,
+                  .sidetone = 0, .zarerozoOff = 0},
+       .words = {{14, 3}, {18, 1}, {20, 1}},
+       .fm = FM10_RDS_OFF},
+      {.below = {2, 0},
+       .legacy = {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .voicePrompt = 0, .highQualityA2dp = 1,
+                  .sidetone = 0, .zarerozoOff = 0},
+       .words = {{14, 3}, {18, 1}, {20, 1}, {21, 1}},
+       .fm = FM10_RDS_OFF},
+      {.legacy = {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .voicePrompt = 0, .sidetone = 0,
+                  .zarerozoOff = 0},
+       .words = {{14, 3}, {18, 1}, {20, 1}, {21, 1}, {22, 0}, {23, 0}, {24, 0}},
+       .fm = FM10_RDS_OFF}}},
+    {{0x6112},
+     {{.legacy = {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .voicePrompt = 0, .sidetone = 0,
+                  .zarerozoOff = 0},
+       .words = {{14, 3}, {18, 1}, {20, 1}, {21, 1}, {22, 0}, {23, 0}, {24, 0}},
+       .fm = FM10_RDS_OFF}}},
+    {{0x6114},
+     {{.legacy = {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .voicePrompt = 0, .sidetone = 0,
+                  .zarerozoOff = 0},
+       .words = {{14, 3}, {18, 1}, {21, 1}},
+       .fm = FM10_RDS_OFF}}},
+    {{0x5534, 0x5538, 0x3085, 0x3350, 0x3360, 0x3370, 0x3410, 0x3701, 0x3380, 0x6900, 0x6910, 0x5440, 0x5442,
+      0x5443, 0x5444, 0x5445},
+     {{.legacy = {.voxPhone = 1, .voxIntercom = 0, .voicePrompt = 0, .sidetone = 0, .zarerozoOff = 0},
+       .words = {{20, 1}, {21, 1}, {22, 1}, {23, 0}, {24, 0}},
+       .fm = FM10_RDS_OFF}}},
+    {{0x3340, 0x3420, 0x3430, 0x3341, 0x3342, 0x3343, 0x4023, 0x3052, 0x3072, 0x3082, 0x6322},
+     {{.legacy = {.voxPhone = 1, .voxIntercom = 0, .voicePrompt = 0, .sidetone = 0, .zarerozoOff = 0},
+       .words = {{20, 1}, {21, 1}, {22, 1}, {23, 0}, {24, 0}}}}},
+    {{0x3400},
+     {{.legacy = {.voxPhone = 1, .voicePrompt = 0, .sidetone = 0},
+       .words = {{18, 1}, {20, 1}, {21, 1}, {22, 1}}}}},
+    {{0x5590, 0x321B},
+     {{.legacy = {.voxPhone = 1, .voxIntercom = 0, .voicePrompt = 0, .sidetone = 0, .zarerozoOff = 0},
+       .words = {{20, 1}, {21, 1}, {22, 1}, {23, 0}, {24, 0}, {56, 0}},
+       .fm = FM10_RDS_OFF}}},
+    {{0x6042},
+     {{.legacy = {.voxPhone = 1, .voxIntercom = 0, .voicePrompt = 0, .sidetone = 0, .zarerozoOff = 0},
+       .words = {{0, 0x3C21}, {18, 1}, {20, 1}, {21, 1}, {22, 1}, {23, 0}, {24, 0}},
+       .fm = FM10_RDS_OFF}}},
+    {{0x5441, 0x5451},
+     {{.legacy = {.voxPhone = 1, .voxIntercom = 0, .voicePrompt = 0, .sidetone = 0, .zarerozoOff = 0},
+       .words = {{1, 0x0600}, {20, 1}, {21, 1}, {22, 1}, {23, 0}, {24, 0}},
+       .fm = FM10_RDS_OFF}}},
+    {{0x5591, 0x5597, 0x5595, 0x5598, 0x6481, 0x6491, 0x6620, 0x6461, 0x5596, 0x5592, 0x5593, 0x5594},
+     {{.legacy = {.voxPhone = 1, .voxIntercom = 0, .voicePrompt = 0, .sidetone = 0, .zarerozoOff = 0},
+       .words = {{20, 1}, {21, 1}, {22, 1}, {23, 0}, {24, 0}, {25, 0}},
+       .fm = FM10_RDS_OFF}}},
+    {{0x6038, 0x6039},
+     {{.legacy = {.voicePrompt = 0}, .words = {{18, 1}, {30, 0}}}}},
+    {{0x6310, 0x6340},
+     {{.legacy = {.voicePrompt = 0}, .fm = FM10_RDS_OFF}}},
+    {{0x3080},
+     {{.legacy = {.voicePrompt = 0, .sidetone = 0}, .fm = FM10_RDS_OFF}}},
+    {{0x3070},
+     {{.legacy = {.voicePrompt = 0, .sidetone = 0}, .words = {{21, 1}}, .fm = FM10_RDS_OFF}}},
+    {{0x6320, 0x6335, 0x6330},
+     {{.legacy = {.voxPhone = 1, .voicePrompt = 0, .zarerozoOff = 0}, .words = {{20, 1}, {22, 1}}}}},
+    {{0x5526},
+     {{.below = {2, 0},
+       .legacy = {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .voicePrompt = 0, .highQualityA2dp = 1,
+                  .sidetone = 0, .zarerozoOff = 0},
+       .words = {{14, 3}, {18, 1}, {20, 1}, {21, 1}},
+       .fm = FM10_RDS_OFF},
+      {.legacy = {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .voicePrompt = 0, .sidetone = 0,
+                  .zarerozoOff = 0},
+       .words = {{14, 3}, {18, 1}, {20, 1}, {21, 1}, {22, 0}, {23, 0}, {24, 0}},
+       .fm = FM10_RDS_OFF}}},
+    {{0x5720},
+     {{.legacy = {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .voicePrompt = 0, .highQualityA2dp = 1,
+                  .sidetone = 0, .zarerozoOff = 0},
+       .words = {{14, 3}, {18, 1}, {20, 1}, {21, 1}},
+       .fm = FM10_RDS_OFF}}},
+    // Three-number bound: the maintenance release 1.0.3 turns Audio Boost on
+    {{0x5510},
+     {{.below = {1, 0, 3},
+       .legacy = {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .voicePrompt = 0, .highQualityA2dp = 1,
+                  .sidetone = 0, .zarerozoOff = 0},
+       .words = {{10, 0x07C0}, {18, 0}},
+       .fm = FM10_RDS_OFF},
+      {.below = {2, 0},
+       .legacy = {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .voicePrompt = 0, .highQualityA2dp = 1,
+                  .sidetone = 0, .zarerozoOff = 0},
+       .words = {{10, 0x07C0}, {18, 1}},
+       .fm = FM10_RDS_OFF},
+      {.below = {2, 2},
+       .legacy = {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .voicePrompt = 0, .highQualityA2dp = 1,
+                  .sidetone = 0, .zarerozoOff = 0},
+       .words = {{10, 0x07C0}, {12, 20}, {18, 1}, {20, 1}},
+       .fm = FM10_RDS_OFF},
+      {.below = {3, 0},
+       .legacy = {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .voicePrompt = 0, .highQualityA2dp = 1,
+                  .sidetone = 0, .zarerozoOff = 0},
+       .words = {{10, 0x07C0}, {12, 20}, {18, 1}, {20, 1}, {21, 1}},
+       .fm = FM10_RDS_OFF},
+      {.legacy = {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .voicePrompt = 0, .sidetone = 0,
+                  .zarerozoOff = 0},
+       .words = {{10, 0x07C0}, {12, 20}, {18, 1}, {20, 1}, {21, 1}, {22, 0}, {23, 0}, {24, 0}},
+       .fm = FM10_RDS_OFF}}},
+    {{0x5580},
+     {{.below = {2, 0},
+       .legacy = {.voxPhone = 1, .voxIntercom = 0, .voicePrompt = 0, .highQualityA2dp = 1, .sidetone = 0,
+                  .zarerozoOff = 0},
+       .words = {{18, 1}, {20, 1}, {21, 1}},
+       .fm = FM10_RDS_OFF},
+      {.legacy = {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .voicePrompt = 0, .sidetone = 0,
+                  .zarerozoOff = 0},
+       .words = {{18, 1}, {20, 1}, {21, 1}, {22, 0}, {23, 0}, {24, 0}},
+       .fm = FM10_RDS_OFF}}},
+    {{0x5570},
+     {{.legacy = {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .voicePrompt = 0, .sidetone = 0,
+                  .zarerozoOff = 0},
+       .words = {{18, 1}, {20, 1}, {21, 1}, {22, 0}, {23, 0}, {24, 0}},
+       .fm = FM10_RDS_OFF}}},
+    {{0x5576},
+     {{.legacy = {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .voicePrompt = 0, .sidetone = 0,
+                  .zarerozoOff = 0},
+       .words = {{18, 0}, {19, 0}, {20, 1}, {21, 1}, {22, 0}, {23, 0}, {24, 0}},
+       .fm = FM10_RDS_OFF}}},
+    {{0x5530},
+     {{.below = {1, 4},
+       .legacy = {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .voicePrompt = 0, .highQualityA2dp = 1,
+                  .sidetone = 0, .zarerozoOff = 0},
+       .words = {{18, 1}, {20, 1}},
+       .fm = FM10_RDS_OFF},
+      {.below = {2, 0},
+       .legacy = {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .voicePrompt = 0, .highQualityA2dp = 1,
+                  .sidetone = 0, .zarerozoOff = 0},
+       .words = {{18, 1}, {20, 1}, {21, 1}, {22, 0}},
+       .fm = FM10_RDS_OFF},
+      {.legacy = {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .voicePrompt = 0, .sidetone = 0,
+                  .zarerozoOff = 0},
+       .words = {{18, 1}, {20, 1}, {21, 1}, {22, 0}, {23, 0}, {24, 0}},
+       .fm = FM10_RDS_OFF}}},
+    {{0x5532},
+     {{.legacy = {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .voicePrompt = 0, .highQualityA2dp = 1,
+                  .sidetone = 0, .zarerozoOff = 0},
+       .words = {{18, 1}, {20, 1}, {21, 1}, {22, 0}},
+       .fm = FM10_RDS_OFF}}},
+    {{0x5550},
+     {{.below = {2, 0},
+       .legacy = {.voicePrompt = 0, .highQualityA2dp = 1, .zarerozoOff = 0},
+       .words = {{18, 1}, {21, 1}},
+       .fm = FM10_RDS_OFF},
+      {.legacy = {.voicePrompt = 0, .zarerozoOff = 0},
+       .words = {{18, 1}, {21, 1}, {22, 0}, {23, 0}, {24, 0}},
+       .fm = FM10_RDS_OFF}}},
+    // Models whose settings are packed into words 0..4.
+    {{0x3560},
+     {{.words = {{0, 1}, {1, 10}}}}},
+    {{0x3570, 0x3540},
+     {{.words = {{0, 1}}}}},
+    {{0x3500},
+     {{.below = {2, 2}},
+      {.words = {{0, 1}}}}},
+    {{0x3110},
+     {{.words = {{0, 0x1C21}, {1, 0x0583}}, .fm = FM10_RDS_OFF}}},
+    {{0x3146, 0x3128, 0x3124, 0x3127, 0x3126, 0x3144, 0x3152, 0x3170, 0x321D, 0x3320, 0x3310, 0x3330},
+     {{.words = {{0, 0x1C21}, {1, 0x0583}}, .fm = FM10_RDS_OFF}}},
+    {{0x3140},
+     {{.words = {{0, 0x1821}, {1, 0x0583}}, .fm = FM10_RDS_OFF}}},
+    {{0x3112, 0x3114},
+     {{.words = {{0, 0x1C21}, {1, 0x0583}, {2, 102}}, .fm = FM10_RDS_OFF}}},
+    {{0x4D16, 0x4D86, 0x5564, 0x4050},
+     {{.fm = FM10_RDS_OFF}}},
+    {{0x6806},
+     {{.words = {{0, 3}, {1, 0x2200}}, .fm = FM_RDS_ON}}},
+    {{0x6801, 0x6816, 0x6807, 0x6805, 0x6817, 0x6812, 0x6810, 0x6808, 0x6821, 0x6825, 0x6804, 0x6815, 0x6822,
+      0x6811, 0x6802, 0x6803, 0x6824, 0x6814, 0x6831, 0x6800, 0x683A, 0x6846, 0x6847, 0x6848, 0x6839, 0x6840,
+      0x6828, 0x6A04, 0x6A01, 0x6A02, 0x6A03},
+     {{.words = {{0, 3}, {1, 0x2200}}}}},
+    {{0x6838},
+     {{.words = {{0, 0x020B}, {1, 0x2200}}}}},
+    {{0x6510, 0x6500, 0x5553, 0x5630, 0x5632, 0x5600, 0x5552},
+     {{.words = {{0, 0x1C21}, {1, 0x1980}}, .fm = FM10_RDS_OFF}}},
+    {{0x3150},
+     {{.words = {{0, 0x1C21}}, .fm = FM10_RDS_OFF}}},
+    {{0x3132, 0x3210, 0x321C, 0x3218, 0x3223, 0x3221, 0x3214, 0x3217, 0x3212, 0x3216, 0x321A, 0x3219, 0x3211,
+      0x3215, 0x3264, 0x3232, 0x3233, 0x3240, 0x3156, 0x3213, 0x3134, 0x3162, 0x3900, 0x3260, 0x3154, 0x3148},
+     {{.words = {{0, 0x1C21}, {1, 0x0583}, {4, 0x0111}}, .fm = FM10_RDS_OFF}}},
+    {{0x3116, 0x3130, 0x3118, 0x3800, 0x3136},
+     {{.words = {{0, 0x1C21}, {1, 0x0583}, {39, 1}, {40, 1}}, .fm = FM10_RDS_OFF}}},
+    {{0x3142, 0x3143},
+     {{.words = {{0, 0x1D21}, {1, 0x0183}, {39, 1}, {40, 1}}, .fm = FM10_RDS_OFF}}},
+    // Later models with switch words.
+    {{0x5710},
+     {{.below = {1, 2},
+       .legacy = {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .voicePrompt = 0, .highQualityA2dp = 1,
+                  .sidetone = 0, .zarerozoOff = 0},
+       .words = {{18, 1}, {20, 1}},
+       .fm = FM10_RDS_OFF},
+      {.legacy = {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .voicePrompt = 0, .highQualityA2dp = 1,
+                  .sidetone = 0, .zarerozoOff = 0},
+       .words = {{18, 1}, {20, 1}, {21, 1}},
+       .fm = FM10_RDS_OFF}}},
+    {{0x5623},
+     {{.legacy = {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .voicePrompt = 0, .highQualityA2dp = 1,
+                  .sidetone = 0, .zarerozoOff = 0},
+       .words = {{14, 2}, {18, 1}, {20, 1}, {22, 0}, {23, 0}, {24, 0}},
+       .fm = FM10_RDS_OFF}}},
+    {{0x5622, 0x5624},
+     {{.legacy = {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .voicePrompt = 0, .highQualityA2dp = 1,
+                  .sidetone = 0, .zarerozoOff = 0},
+       .words = {{14, 2}, {16, 0}, {17, 0}, {18, 1}, {20, 1}, {21, 1}, {22, 0}, {23, 0}, {24, 0}},
+       .fm = FM10_RDS_OFF}}},
+    {{0x5524},
+     {{.legacy = {.voicePrompt = 0, .highQualityA2dp = 1, .zarerozoOff = 0},
+       .words = {{18, 0}, {21, 1}, {23, 0}, {24, 0}},
+       .fm = FM10_RDS_OFF}}},
+    {{0x5536},
+     {{.legacy = {.voicePrompt = 0, .highQualityA2dp = 1, .zarerozoOff = 0},
+       .words = {{18, 0}, {21, 1}, {22, 0}},
+       .fm = FM10_RDS_OFF}}},
+    {{0x5522},
+     {{.legacy = {.edrOff = 0, .voicePrompt = 0, .highQualityA2dp = 1, .zarerozoOff = 0},
+       .words = {{18, 0}, {21, 1}},
+       .fm = FM10_RDS_OFF}}},
+    {{0x3030, 0x3032, 0x3050, 0x3060, 0x3040},
+     {{.legacy = {.voicePrompt = 0, .zarerozoOff = 0}, .words = {{21, 1}}, .fm = FM10_RDS_OFF}}},
+    {{0x6210},
+     {{.legacy = {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .voicePrompt = 0, .zarerozoOff = 0},
+       .words = {{18, 1}, {20, 1}, {21, 1}, {22, 0}, {23, 0}, {24, 0}},
+       .fm = FM10_RDS_OFF}}},
+    {{0x6400},
+     {{.legacy = {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .voicePrompt = 0, .zarerozoOff = 0},
+       .words = {{14, 2}, {18, 1}, {20, 1}, {21, 1}, {22, 0}, {23, 0}, {24, 0}},
+       .fm = FM10_RDS_OFF}}},
+    {{0x5910, 0x5920},
+     {{.legacy = {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .voicePrompt = 0, .highQualityA2dp = 1,
+                  .sidetone = 0, .zarerozoOff = 0},
+       .words = {{18, 1}, {20, 1}, {21, 1}},
+       .fm = FM10_RDS_OFF}}},
+    {{0x5560, 0x5562},
+     {{.words = {{21, 1}}, .fm = FM10_RDS_OFF}}},
+    {{0x5410},
+     {{.below = {1, 1},
+       .legacy = {.voxPhone = 1, .voicePrompt = 0, .sidetone = 0},
+       .words = {{14, 3}, {16, 0}, {17, 0}, {18, 1}, {24, 0}}},
+      {.below = {2, 0},
+       .legacy = {.voxPhone = 1, .voicePrompt = 0, .sidetone = 0},
+       .words = {{14, 3}, {16, 0}, {17, 0}, {18, 1}, {22, 0}, {24, 0}}},
+      {.legacy = {.voxPhone = 1, .voxIntercom = 0, .voicePrompt = 0, .sidetone = 0, .zarerozoOff = 0},
+       .words = {{14, 3}, {16, 0}, {17, 0}, {18, 1}, {20, 1}, {22, 0}, {23, 0}, {24, 0}}}}},
+    {{0x5412, 0x5414},
+     {{.below = {1, 1},
+       .legacy = {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .voicePrompt = 0, .highQualityA2dp = 1,
+                  .sidetone = 0, .zarerozoOff = 0},
+       .words = {{14, 3}, {16, 0}, {17, 0}, {18, 1}, {20, 1}, {21, 1}, {23, 0}, {24, 0}},
+       .fm = FM10_RDS_ON},
+      {.legacy = {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .voicePrompt = 0, .highQualityA2dp = 1,
+                  .sidetone = 0, .zarerozoOff = 0},
+       .words = {{14, 3}, {16, 0}, {17, 0}, {18, 1}, {20, 1}, {21, 1}, {22, 0}, {23, 0}, {24, 0}},
+       .fm = FM10_RDS_ON}}},
+    {{0x5420, 0x5418, 0x5416},
+     {{.legacy = {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .voicePrompt = 0, .highQualityA2dp = 1,
+                  .sidetone = 0, .zarerozoOff = 0},
+       .words = {{14, 3}, {16, 0}, {17, 0}, {18, 1}, {20, 1}, {21, 1}, {22, 0}, {23, 0}, {24, 0}},
+       .fm = FM10_RDS_ON}}},
+    {{0x6010, 0x6012},
+     {{.legacy = {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .voicePrompt = 0, .highQualityA2dp = 1,
+                  .sidetone = 0, .zarerozoOff = 0},
+       .words = {{2, 104}, {14, 2}, {18, 1}, {20, 1}, {30, 0}},
+       .fm = FM6_RDS_ON}}},
+    {{0x6020, 0x6022, 0x6024},
+     {{.legacy = {.voxPhone = 1, .voicePrompt = 0, .sidetone = 0, .zarerozoOff = 0},
+       .words = {{14, 2}, {30, 0}},
+       .fm = FM6_RDS_ON}}},
+    {{0x6014, 0x6018, 0x6016, 0x6026},
+     {{.legacy = {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .voicePrompt = 0, .highQualityA2dp = 1,
+                  .sidetone = 0, .zarerozoOff = 0},
+       .words = {{2, 107}, {14, 2}, {18, 1}, {20, 1}, {30, 0}},
+       .fm = FM6_RDS_ON}}},
+    {{0x6028, 0x6030, 0x6032, 0x6036},
+     {{.legacy = {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .voicePrompt = 0, .highQualityA2dp = 1,
+                  .sidetone = 0, .zarerozoOff = 0},
+       .words = {{2, 107}, {14, 2}, {18, 1}, {20, 1}, {24, 0}, {30, 0}, {31, 1}},
+       .fm = FM6_RDS_ON}}},
+    {{0x6034},
+     {{.legacy = {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .voicePrompt = 0, .highQualityA2dp = 1,
+                  .sidetone = 0, .zarerozoOff = 0},
+       .words = {{2, 104}, {14, 2}, {18, 1}, {20, 1}, {24, 0}, {30, 0}, {31, 1}},
+       .fm = FM6_RDS_ON}}},
+};
+// clang-format on
+
 class ModelDefaults
 {
 public:
@@ -53,26 +491,23 @@ public:
     {
     }
 
-    // The firmware major.minor is older than major.minor.
-    bool Before(int major, int minor) const { return CompareVersion(m_major, m_minor, major, minor) < 0; }
-
-    // The record's whole firmware version is older than the maintenance
-    // release major.minor.number (so a release or release candidate of
-    // major.minor is older).
-    bool BeforeMaintenance(int major, int minor, int number) const
+    bool Below(const FirmwareBound& bound) const
     {
+        if (bound.major == NO_BOUND)
+            return true;
+        if (bound.maintenance == NO_BOUND)
+            return CompareVersion(m_major, m_minor, bound.major, bound.minor) < 0;
         const FirmwareVersion& own = m_settings.m_firmwareVersion;
-        return CompareFirmwareVersions(own.m_major, own.m_minor, own.m_releaseType, own.m_number, major,
-                                       minor, RELEASE_TYPE_MAINTENANCE, number, FALSE) < 0;
+        return CompareFirmwareVersions(own.m_major, own.m_minor, own.m_releaseType, own.m_number, bound.major,
+                                       bound.minor, RELEASE_TYPE_MAINTENANCE, bound.maintenance, FALSE) < 0;
     }
 
-    void Apply(const LegacyDefaults& legacy, std::initializer_list<WordDefault> words = {},
-               FmDefaults fm = FM_KEEP)
+    void Apply(const DefaultsStep& step)
     {
-        ApplyLegacy(legacy);
-        for (const WordDefault& word : words)
+        ApplyLegacy(step.legacy);
+        for (const WordDefault& word : step.words)
             m_settings.m_settings[word.word] = word.value;
-        ApplyFm(fm);
+        ApplyFm(step.fm);
     }
 
 private:
@@ -148,853 +583,14 @@ private:
     int m_minor;
 };
 
-bool IsOneOf(ProductId id, std::initializer_list<ProductId> ids)
+const ModelDefaultsRule* FindModelDefaultsRule(ProductId productId)
 {
-    for (ProductId candidate : ids)
+    for (const ModelDefaultsRule& rule : kModelDefaultsRules)
     {
-        if (candidate == id)
-            return true;
+        if (std::find(rule.products.begin(), rule.products.end(), productId) != rule.products.end())
+            return &rule;
     }
-    return false;
-}
-
-// The rules below are tried in order; the first that lists the product applies.
-
-// Models whose switches are the legacy on/off settings.
-bool ApplyLegacySwitchModelDefaults(ModelDefaults& d, ProductId productId)
-{
-    // The target family of this build
-    if (IsOneOf(productId, {0x4D10, 0x4D30, 0x4D40}))
-    {
-        if (d.Before(4, 0))
-            d.Apply({.voxPhone = 0, .voxIntercom = 0, .edrOff = 0});
-        else if (d.Before(4, 1))
-            d.Apply({.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .plc = 1});
-        else if (d.Before(4, 2))
-            d.Apply({.voxPhone = 1,
-                     .voxIntercom = 0,
-                     .edrOff = 0,
-                     .plc = 1,
-                     .highQualityA2dp = 1,
-                     .micBoost = 1});
-        else if (d.Before(5, 0))
-            d.Apply({.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .highQualityA2dp = 1, .micBoost = 1});
-        else
-            d.Apply({.voxPhone = 1,
-                     .voxIntercom = 0,
-                     .edrOff = 0,
-                     .highQualityA2dp = 1,
-                     .micBoost = 1,
-                     .sidetone = 0});
-        return true;
-    }
-    if (IsOneOf(productId, {0x4D20, 0x4D50, 0x5010, 0x5060, 0x5061, 0x5020, 0x5070, 0x5030, 0x5080}))
-    {
-        if (d.Before(4, 0))
-            d.Apply({.voxPhone = 0, .voxIntercom = 0, .edrOff = 0});
-        else if (d.Before(4, 1))
-            d.Apply({.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .plc = 1});
-        else if (d.Before(4, 2))
-            d.Apply({.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .plc = 1, .highQualityA2dp = 1});
-        else if (d.Before(5, 0))
-            d.Apply({.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .highQualityA2dp = 1});
-        else
-            d.Apply({.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .highQualityA2dp = 1, .sidetone = 0});
-        return true;
-    }
-    if (IsOneOf(productId, {0x5040, 0x5050}))
-    {
-        if (d.Before(4, 0))
-            d.Apply({.voxPhone = 0, .voxIntercom = 0, .edrOff = 0}, {}, FM10_RDS_OFF);
-        else if (d.Before(4, 1))
-            d.Apply({.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .plc = 1}, {}, FM10_RDS_OFF);
-        else if (d.Before(4, 2))
-            d.Apply({.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .plc = 1, .highQualityA2dp = 1}, {},
-                    FM10_RDS_OFF);
-        else if (d.Before(5, 0))
-            d.Apply({.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .highQualityA2dp = 1}, {}, FM10_RDS_OFF);
-        else
-            d.Apply({.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .highQualityA2dp = 1, .sidetone = 0}, {},
-                    FM10_RDS_OFF);
-        return true;
-    }
-    if (IsOneOf(productId, {0x6000}))
-    {
-        d.Apply({.voxPhone = 1, .edrOff = 0, .highQualityA2dp = 1, .sidetone = 0});
-        return true;
-    }
-    if (IsOneOf(productId, {0x4D21}))
-    {
-        d.Apply({.sidetone = 1});
-        return true;
-    }
-    if (IsOneOf(productId, {0x4D75, 0x5011}))
-    {
-        d.Apply({.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .highQualityA2dp = 1, .sidetone = 0});
-        return true;
-    }
-    if (IsOneOf(productId, {0x4040}))
-    {
-        d.Apply({.voxPhone = 1,
-                 .voxIntercom = 0,
-                 .edrOff = 0,
-                 .highQualityA2dp = 1,
-                 .sidetone = 0,
-                 .zarerozoOff = 0});
-        return true;
-    }
-    if (IsOneOf(productId, {0x2020}))
-    {
-        if (d.Before(1, 1))
-            d.Apply({.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .highQualityA2dp = 1, .sidetone = 0});
-        else
-            d.Apply({.voxPhone = 1,
-                     .voxIntercom = 0,
-                     .edrOff = 0,
-                     .highQualityA2dp = 1,
-                     .sidetone = 0,
-                     .zarerozoOff = 0});
-        return true;
-    }
-    if (IsOneOf(productId, {0x6110, 0x6111, 0x6120, 0x6121}))
-    {
-        d.Apply({.edrOff = 0, .highQualityA2dp = 1, .sidetone = 0, .zarerozoOff = 0});
-        return true;
-    }
-    if (IsOneOf(productId, {0x4110, 0x4111, 0x4112, 0x4113}))
-    {
-        d.Apply({.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .highQualityA2dp = 1});
-        return true;
-    }
-    if (IsOneOf(productId, {0x4120}))
-    {
-        d.Apply({.voxPhone = 1,
-                 .voxIntercom = 0,
-                 .edrOff = 0,
-                 .highQualityA2dp = 1,
-                 .sidetone = 0,
-                 .zarerozoOff = 0,
-                 .autoGainControlOff = 0});
-        return true;
-    }
-    if (IsOneOf(productId, {0x6420, 0x6470, 0x6460, 0x6480, 0x6490, 0x6440, 0x6450}))
-    {
-        d.Apply({.voxPhone = 1, .edrOff = 0});
-        return true;
-    }
-    if (IsOneOf(productId, {0x6430, 0x4021, 0x2120}))
-    {
-        d.Apply({.voxPhone = 1});
-        return true;
-    }
-    if (IsOneOf(productId, {0x4D05, 0x4D35, 0x4D55}))
-    {
-        if (d.Before(1, 2))
-            d.Apply({.voxPhone = 1, .edrOff = 0, .plc = 1});
-        else if (d.Before(2, 0))
-            d.Apply({.voxPhone = 1, .edrOff = 0, .highQualityA2dp = 1});
-        else
-            d.Apply({.voxPhone = 1, .edrOff = 0, .highQualityA2dp = 1, .sidetone = 0});
-        return true;
-    }
-    if (IsOneOf(productId, {0x4D15, 0x4D45, 0x4D65}))
-    {
-        if (d.Before(1, 2))
-            d.Apply({.voxPhone = 1, .edrOff = 0, .plc = 1}, {}, FM10_RDS_OFF);
-        else if (d.Before(2, 0))
-            d.Apply({.voxPhone = 1, .edrOff = 0, .highQualityA2dp = 1}, {}, FM10_RDS_OFF);
-        else
-            d.Apply({.voxPhone = 1, .edrOff = 0, .highQualityA2dp = 1, .sidetone = 0}, {}, FM10_RDS_OFF);
-        return true;
-    }
-    if (IsOneOf(productId, {0x4D85}))
-    {
-        d.Apply({.voxPhone = 1, .edrOff = 0, .highQualityA2dp = 1, .sidetone = 0}, {}, FM10_RDS_OFF);
-        return true;
-    }
-    if (IsOneOf(productId, {0x4020, 0x2310, 0x2010, 0x2011, 0x2110, 0x2210, 0x4030, 0x4010}))
-    {
-        d.Apply({.voxPhone = 1, .edrOff = 0, .highQualityA2dp = 1});
-        return true;
-    }
-    if (IsOneOf(productId, {0x5210}))
-    {
-        d.Apply({.radioTransmitGain = 15, .audioChannelTimeout = 5});
-        return true;
-    }
-    return false;
-}
-
-// Models with switch words 18..24 and word-coded settings.
-bool ApplySwitchWordModelDefaults(ModelDefaults& d, ProductId productId)
-{
-    // Products of two units
-    if (IsOneOf(productId, {0x4210}))
-    {
-        if (d.Before(1, 1))
-            d.Apply({}, {{0, 5}, {1, 3}, {2, 0xEC00}}, FM10_RDS_OFF);
-        else if (d.Before(1, 2))
-            d.Apply({}, {{0, 5}, {1, 3}, {2, 0xEC00}, {3, 3}}, FM10_REGION1_RDS_OFF);
-        else if (d.Before(1, 5))
-            d.Apply({}, {{0, 5}, {1, 3}, {2, 0xED80}, {3, 3}}, FM10_REGION1_RDS_OFF);
-        else if (d.Before(1, 6))
-            d.Apply({}, {{0, 5}, {1, 3}, {2, 0xEDA0}, {3, 3}}, FM10_REGION1_RDS_OFF);
-        else
-            d.Apply({}, {{0, 5}, {1, 3}, {2, 0xED20}, {3, 2}}, FM10_REGION1_RDS_OFF);
-        return true;
-    }
-    if (IsOneOf(productId, {0x4310, 0x4350, 0x4330, 0x4510, 0x4530, 0x4610, 0x2030, 0x4410, 0x4430}))
-    {
-        d.Apply({}, {{0, 5}, {1, 3}, {2, 0xED21}, {3, 2}}, FM10_RDS_OFF);
-        return true;
-    }
-    if (IsOneOf(productId, {0x5610, 0x5611, 0x5612, 0x5620, 0x5621}))
-    {
-        if (d.Before(1, 1))
-            d.Apply({.voxPhone = 1,
-                     .voxIntercom = 0,
-                     .edrOff = 0,
-                     .voicePrompt = 0,
-                     .highQualityA2dp = 1,
-                     .sidetone = 0,
-                     .zarerozoOff = 0},
-                    {{18, 0}}, FM10_RDS_OFF);
-        else if (d.Before(2, 0))
-            d.Apply({.voxPhone = 1,
-                     .voxIntercom = 0,
-                     .edrOff = 0,
-                     .voicePrompt = 0,
-                     .highQualityA2dp = 1,
-                     .sidetone = 0,
-                     .zarerozoOff = 0},
-                    {{18, 1}, {20, 1}}, FM10_RDS_OFF);
-        else
-            d.Apply({.voxPhone = 1,
-                     .voxIntercom = 0,
-                     .edrOff = 0,
-                     .voicePrompt = 0,
-                     .sidetone = 0,
-                     .zarerozoOff = 0},
-                    {{18, 1}, {20, 1}, {21, 1}, {22, 0}, {23, 0}, {24, 0}}, FM10_RDS_OFF);
-        return true;
-    }
-    if (IsOneOf(productId, {0x5424, 0x5434, 0x5430, 0x5432, 0x5428, 0x5426}))
-    {
-        d.Apply(
-            {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .voicePrompt = 0, .sidetone = 0, .zarerozoOff = 0},
-            {{14, 3}, {16, 0}, {17, 0}, {18, 1}, {20, 1}, {21, 1}, {22, 1}, {23, 0}, {24, 0}}, FM10_RDS_OFF);
-        return true;
-    }
-    if (IsOneOf(productId, {0x3300}))
-    {
-        d.Apply({.voxPhone = 1, .voxIntercom = 0, .voicePrompt = 0, .sidetone = 0, .zarerozoOff = 0},
-                {{20, 1}, {22, 1}, {23, 0}, {24, 0}}, FM_PRESETS_RDS_OFF);
-        return true;
-    }
-    // Three-number bound: the maintenance release 1.0.1 turns Audio Boost on
-    if (IsOneOf(productId, {0x5520}))
-    {
-        if (d.BeforeMaintenance(1, 0, 1))
-            d.Apply({.voxPhone = 1,
-                     .voxIntercom = 0,
-                     .edrOff = 0,
-                     .voicePrompt = 0,
-                     .highQualityA2dp = 1,
-                     .sidetone = 0,
-                     .zarerozoOff = 0},
-                    {{14, 3}, {18, 0}}, FM10_RDS_OFF);
-        else if (d.Before(1, 1))
-            d.Apply({.voxPhone = 1,
-                     .voxIntercom = 0,
-                     .edrOff = 0,
-                     .voicePrompt = 0,
-                     .highQualityA2dp = 1,
-                     .sidetone = 0,
-                     .zarerozoOff = 0},
-                    {{14, 3}, {18, 1}}, FM10_RDS_OFF);
-        else if (d.Before(1, 3))
-            d.Apply({.voxPhone = 1,
-                     .voxIntercom = 0,
-                     .edrOff = 0,
-                     .voicePrompt = 0,
-                     .highQualityA2dp = 1,
-                     .sidetone = 0,
-                     .zarerozoOff = 0},
-                    {{14, 3}, {18, 1}, {20, 1}}, FM10_RDS_OFF);
-        else if (d.Before(2, 0))
-            d.Apply({.voxPhone = 1,
-                     .voxIntercom = 0,
-                     .edrOff = 0,
-                     .voicePrompt = 0,
-                     .highQualityA2dp = 1,
-                     .sidetone = 0,
-                     .zarerozoOff = 0},
-                    {{14, 3}, {18, 1}, {20, 1}, {21, 1}}, FM10_RDS_OFF);
-        else
-            d.Apply({.voxPhone = 1,
-                     .voxIntercom = 0,
-                     .edrOff = 0,
-                     .voicePrompt = 0,
-                     .sidetone = 0,
-                     .zarerozoOff = 0},
-                    {{14, 3}, {18, 1}, {20, 1}, {21, 1}, {22, 0}, {23, 0}, {24, 0}}, FM10_RDS_OFF);
-        return true;
-    }
-    if (IsOneOf(productId, {0x6112}))
-    {
-        d.Apply(
-            {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .voicePrompt = 0, .sidetone = 0, .zarerozoOff = 0},
-            {{14, 3}, {18, 1}, {20, 1}, {21, 1}, {22, 0}, {23, 0}, {24, 0}}, FM10_RDS_OFF);
-        return true;
-    }
-    if (IsOneOf(productId, {0x6114}))
-    {
-        d.Apply(
-            {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .voicePrompt = 0, .sidetone = 0, .zarerozoOff = 0},
-            {{14, 3}, {18, 1}, {21, 1}}, FM10_RDS_OFF);
-        return true;
-    }
-    if (IsOneOf(productId, {0x5534, 0x5538, 0x3085, 0x3350, 0x3360, 0x3370, 0x3410, 0x3701, 0x3380, 0x6900,
-                            0x6910, 0x5440, 0x5442, 0x5443, 0x5444, 0x5445}))
-    {
-        d.Apply({.voxPhone = 1, .voxIntercom = 0, .voicePrompt = 0, .sidetone = 0, .zarerozoOff = 0},
-                {{20, 1}, {21, 1}, {22, 1}, {23, 0}, {24, 0}}, FM10_RDS_OFF);
-        return true;
-    }
-    if (IsOneOf(productId,
-                {0x3340, 0x3420, 0x3430, 0x3341, 0x3342, 0x3343, 0x4023, 0x3052, 0x3072, 0x3082, 0x6322}))
-    {
-        d.Apply({.voxPhone = 1, .voxIntercom = 0, .voicePrompt = 0, .sidetone = 0, .zarerozoOff = 0},
-                {{20, 1}, {21, 1}, {22, 1}, {23, 0}, {24, 0}});
-        return true;
-    }
-    if (IsOneOf(productId, {0x3400}))
-    {
-        d.Apply({.voxPhone = 1, .voicePrompt = 0, .sidetone = 0}, {{18, 1}, {20, 1}, {21, 1}, {22, 1}});
-        return true;
-    }
-    if (IsOneOf(productId, {0x5590, 0x321B}))
-    {
-        d.Apply({.voxPhone = 1, .voxIntercom = 0, .voicePrompt = 0, .sidetone = 0, .zarerozoOff = 0},
-                {{20, 1}, {21, 1}, {22, 1}, {23, 0}, {24, 0}, {56, 0}}, FM10_RDS_OFF);
-        return true;
-    }
-    if (IsOneOf(productId, {0x6042}))
-    {
-        d.Apply({.voxPhone = 1, .voxIntercom = 0, .voicePrompt = 0, .sidetone = 0, .zarerozoOff = 0},
-                {{0, 0x3C21}, {18, 1}, {20, 1}, {21, 1}, {22, 1}, {23, 0}, {24, 0}}, FM10_RDS_OFF);
-        return true;
-    }
-    if (IsOneOf(productId, {0x5441, 0x5451}))
-    {
-        d.Apply({.voxPhone = 1, .voxIntercom = 0, .voicePrompt = 0, .sidetone = 0, .zarerozoOff = 0},
-                {{1, 0x0600}, {20, 1}, {21, 1}, {22, 1}, {23, 0}, {24, 0}}, FM10_RDS_OFF);
-        return true;
-    }
-    if (IsOneOf(productId, {0x5591, 0x5597, 0x5595, 0x5598, 0x6481, 0x6491, 0x6620, 0x6461, 0x5596, 0x5592,
-                            0x5593, 0x5594}))
-    {
-        d.Apply({.voxPhone = 1, .voxIntercom = 0, .voicePrompt = 0, .sidetone = 0, .zarerozoOff = 0},
-                {{20, 1}, {21, 1}, {22, 1}, {23, 0}, {24, 0}, {25, 0}}, FM10_RDS_OFF);
-        return true;
-    }
-    if (IsOneOf(productId, {0x6038, 0x6039}))
-    {
-        d.Apply({.voicePrompt = 0}, {{18, 1}, {30, 0}});
-        return true;
-    }
-    if (IsOneOf(productId, {0x6310, 0x6340}))
-    {
-        d.Apply({.voicePrompt = 0}, {}, FM10_RDS_OFF);
-        return true;
-    }
-    if (IsOneOf(productId, {0x3080}))
-    {
-        d.Apply({.voicePrompt = 0, .sidetone = 0}, {}, FM10_RDS_OFF);
-        return true;
-    }
-    if (IsOneOf(productId, {0x3070}))
-    {
-        d.Apply({.voicePrompt = 0, .sidetone = 0}, {{21, 1}}, FM10_RDS_OFF);
-        return true;
-    }
-    if (IsOneOf(productId, {0x6320, 0x6335, 0x6330}))
-    {
-        d.Apply({.voxPhone = 1, .voicePrompt = 0, .zarerozoOff = 0}, {{20, 1}, {22, 1}});
-        return true;
-    }
-    if (IsOneOf(productId, {0x5526}))
-    {
-        if (d.Before(2, 0))
-            d.Apply({.voxPhone = 1,
-                     .voxIntercom = 0,
-                     .edrOff = 0,
-                     .voicePrompt = 0,
-                     .highQualityA2dp = 1,
-                     .sidetone = 0,
-                     .zarerozoOff = 0},
-                    {{14, 3}, {18, 1}, {20, 1}, {21, 1}}, FM10_RDS_OFF);
-        else
-            d.Apply({.voxPhone = 1,
-                     .voxIntercom = 0,
-                     .edrOff = 0,
-                     .voicePrompt = 0,
-                     .sidetone = 0,
-                     .zarerozoOff = 0},
-                    {{14, 3}, {18, 1}, {20, 1}, {21, 1}, {22, 0}, {23, 0}, {24, 0}}, FM10_RDS_OFF);
-        return true;
-    }
-    if (IsOneOf(productId, {0x5720}))
-    {
-        d.Apply({.voxPhone = 1,
-                 .voxIntercom = 0,
-                 .edrOff = 0,
-                 .voicePrompt = 0,
-                 .highQualityA2dp = 1,
-                 .sidetone = 0,
-                 .zarerozoOff = 0},
-                {{14, 3}, {18, 1}, {20, 1}, {21, 1}}, FM10_RDS_OFF);
-        return true;
-    }
-    // Three-number bound: the maintenance release 1.0.3 turns Audio Boost on
-    if (IsOneOf(productId, {0x5510}))
-    {
-        if (d.BeforeMaintenance(1, 0, 3))
-            d.Apply({.voxPhone = 1,
-                     .voxIntercom = 0,
-                     .edrOff = 0,
-                     .voicePrompt = 0,
-                     .highQualityA2dp = 1,
-                     .sidetone = 0,
-                     .zarerozoOff = 0},
-                    {{10, 0x07C0}, {18, 0}}, FM10_RDS_OFF);
-        else if (d.Before(2, 0))
-            d.Apply({.voxPhone = 1,
-                     .voxIntercom = 0,
-                     .edrOff = 0,
-                     .voicePrompt = 0,
-                     .highQualityA2dp = 1,
-                     .sidetone = 0,
-                     .zarerozoOff = 0},
-                    {{10, 0x07C0}, {18, 1}}, FM10_RDS_OFF);
-        else if (d.Before(2, 2))
-            d.Apply({.voxPhone = 1,
-                     .voxIntercom = 0,
-                     .edrOff = 0,
-                     .voicePrompt = 0,
-                     .highQualityA2dp = 1,
-                     .sidetone = 0,
-                     .zarerozoOff = 0},
-                    {{10, 0x07C0}, {12, 20}, {18, 1}, {20, 1}}, FM10_RDS_OFF);
-        else if (d.Before(3, 0))
-            d.Apply({.voxPhone = 1,
-                     .voxIntercom = 0,
-                     .edrOff = 0,
-                     .voicePrompt = 0,
-                     .highQualityA2dp = 1,
-                     .sidetone = 0,
-                     .zarerozoOff = 0},
-                    {{10, 0x07C0}, {12, 20}, {18, 1}, {20, 1}, {21, 1}}, FM10_RDS_OFF);
-        else
-            d.Apply({.voxPhone = 1,
-                     .voxIntercom = 0,
-                     .edrOff = 0,
-                     .voicePrompt = 0,
-                     .sidetone = 0,
-                     .zarerozoOff = 0},
-                    {{10, 0x07C0}, {12, 20}, {18, 1}, {20, 1}, {21, 1}, {22, 0}, {23, 0}, {24, 0}},
-                    FM10_RDS_OFF);
-        return true;
-    }
-    if (IsOneOf(productId, {0x5580}))
-    {
-        if (d.Before(2, 0))
-            d.Apply({.voxPhone = 1,
-                     .voxIntercom = 0,
-                     .voicePrompt = 0,
-                     .highQualityA2dp = 1,
-                     .sidetone = 0,
-                     .zarerozoOff = 0},
-                    {{18, 1}, {20, 1}, {21, 1}}, FM10_RDS_OFF);
-        else
-            d.Apply({.voxPhone = 1,
-                     .voxIntercom = 0,
-                     .edrOff = 0,
-                     .voicePrompt = 0,
-                     .sidetone = 0,
-                     .zarerozoOff = 0},
-                    {{18, 1}, {20, 1}, {21, 1}, {22, 0}, {23, 0}, {24, 0}}, FM10_RDS_OFF);
-        return true;
-    }
-    if (IsOneOf(productId, {0x5570}))
-    {
-        d.Apply(
-            {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .voicePrompt = 0, .sidetone = 0, .zarerozoOff = 0},
-            {{18, 1}, {20, 1}, {21, 1}, {22, 0}, {23, 0}, {24, 0}}, FM10_RDS_OFF);
-        return true;
-    }
-    if (IsOneOf(productId, {0x5576}))
-    {
-        d.Apply(
-            {.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .voicePrompt = 0, .sidetone = 0, .zarerozoOff = 0},
-            {{18, 0}, {19, 0}, {20, 1}, {21, 1}, {22, 0}, {23, 0}, {24, 0}}, FM10_RDS_OFF);
-        return true;
-    }
-    if (IsOneOf(productId, {0x5530}))
-    {
-        if (d.Before(1, 4))
-            d.Apply({.voxPhone = 1,
-                     .voxIntercom = 0,
-                     .edrOff = 0,
-                     .voicePrompt = 0,
-                     .highQualityA2dp = 1,
-                     .sidetone = 0,
-                     .zarerozoOff = 0},
-                    {{18, 1}, {20, 1}}, FM10_RDS_OFF);
-        else if (d.Before(2, 0))
-            d.Apply({.voxPhone = 1,
-                     .voxIntercom = 0,
-                     .edrOff = 0,
-                     .voicePrompt = 0,
-                     .highQualityA2dp = 1,
-                     .sidetone = 0,
-                     .zarerozoOff = 0},
-                    {{18, 1}, {20, 1}, {21, 1}, {22, 0}}, FM10_RDS_OFF);
-        else
-            d.Apply({.voxPhone = 1,
-                     .voxIntercom = 0,
-                     .edrOff = 0,
-                     .voicePrompt = 0,
-                     .sidetone = 0,
-                     .zarerozoOff = 0},
-                    {{18, 1}, {20, 1}, {21, 1}, {22, 0}, {23, 0}, {24, 0}}, FM10_RDS_OFF);
-        return true;
-    }
-    if (IsOneOf(productId, {0x5532}))
-    {
-        d.Apply({.voxPhone = 1,
-                 .voxIntercom = 0,
-                 .edrOff = 0,
-                 .voicePrompt = 0,
-                 .highQualityA2dp = 1,
-                 .sidetone = 0,
-                 .zarerozoOff = 0},
-                {{18, 1}, {20, 1}, {21, 1}, {22, 0}}, FM10_RDS_OFF);
-        return true;
-    }
-    if (IsOneOf(productId, {0x5550}))
-    {
-        if (d.Before(2, 0))
-            d.Apply({.voicePrompt = 0, .highQualityA2dp = 1, .zarerozoOff = 0}, {{18, 1}, {21, 1}},
-                    FM10_RDS_OFF);
-        else
-            d.Apply({.voicePrompt = 0, .zarerozoOff = 0}, {{18, 1}, {21, 1}, {22, 0}, {23, 0}, {24, 0}},
-                    FM10_RDS_OFF);
-        return true;
-    }
-    return false;
-}
-
-// Models whose settings are packed into words 0..4.
-bool ApplyWordBlockModelDefaults(ModelDefaults& d, ProductId productId)
-{
-    if (IsOneOf(productId, {0x3560}))
-    {
-        d.Apply({}, {{0, 1}, {1, 10}});
-        return true;
-    }
-    if (IsOneOf(productId, {0x3570, 0x3540}))
-    {
-        d.Apply({}, {{0, 1}});
-        return true;
-    }
-    if (IsOneOf(productId, {0x3500}))
-    {
-        if (!d.Before(2, 2))
-            d.Apply({}, {{0, 1}});
-        return true;
-    }
-    if (IsOneOf(productId, {0x3110}))
-    {
-        d.Apply({}, {{0, 0x1C21}, {1, 0x0583}}, FM10_RDS_OFF);
-        return true;
-    }
-    if (IsOneOf(productId, {0x3146, 0x3128, 0x3124, 0x3127, 0x3126, 0x3144, 0x3152, 0x3170, 0x321D, 0x3320,
-                            0x3310, 0x3330}))
-    {
-        d.Apply({}, {{0, 0x1C21}, {1, 0x0583}}, FM10_RDS_OFF);
-        return true;
-    }
-    if (IsOneOf(productId, {0x3140}))
-    {
-        d.Apply({}, {{0, 0x1821}, {1, 0x0583}}, FM10_RDS_OFF);
-        return true;
-    }
-    if (IsOneOf(productId, {0x3112, 0x3114}))
-    {
-        d.Apply({}, {{0, 0x1C21}, {1, 0x0583}, {2, 102}}, FM10_RDS_OFF);
-        return true;
-    }
-    if (IsOneOf(productId, {0x4D16, 0x4D86, 0x5564, 0x4050}))
-    {
-        d.Apply({}, {}, FM10_RDS_OFF);
-        return true;
-    }
-    if (IsOneOf(productId, {0x6806}))
-    {
-        d.Apply({}, {{0, 3}, {1, 0x2200}}, FM_RDS_ON);
-        return true;
-    }
-    if (IsOneOf(productId,
-                {0x6801, 0x6816, 0x6807, 0x6805, 0x6817, 0x6812, 0x6810, 0x6808, 0x6821, 0x6825, 0x6804,
-                 0x6815, 0x6822, 0x6811, 0x6802, 0x6803, 0x6824, 0x6814, 0x6831, 0x6800, 0x683A, 0x6846,
-                 0x6847, 0x6848, 0x6839, 0x6840, 0x6828, 0x6A04, 0x6A01, 0x6A02, 0x6A03}))
-    {
-        d.Apply({}, {{0, 3}, {1, 0x2200}});
-        return true;
-    }
-    if (IsOneOf(productId, {0x6838}))
-    {
-        d.Apply({}, {{0, 0x020B}, {1, 0x2200}});
-        return true;
-    }
-    if (IsOneOf(productId, {0x6510, 0x6500, 0x5553, 0x5630, 0x5632, 0x5600, 0x5552}))
-    {
-        d.Apply({}, {{0, 0x1C21}, {1, 0x1980}}, FM10_RDS_OFF);
-        return true;
-    }
-    if (IsOneOf(productId, {0x3150}))
-    {
-        d.Apply({}, {{0, 0x1C21}}, FM10_RDS_OFF);
-        return true;
-    }
-    if (IsOneOf(productId, {0x3132, 0x3210, 0x321C, 0x3218, 0x3223, 0x3221, 0x3214, 0x3217, 0x3212,
-                            0x3216, 0x321A, 0x3219, 0x3211, 0x3215, 0x3264, 0x3232, 0x3233, 0x3240,
-                            0x3156, 0x3213, 0x3134, 0x3162, 0x3900, 0x3260, 0x3154, 0x3148}))
-    {
-        d.Apply({}, {{0, 0x1C21}, {1, 0x0583}, {4, 0x0111}}, FM10_RDS_OFF);
-        return true;
-    }
-    if (IsOneOf(productId, {0x3116, 0x3130, 0x3118, 0x3800, 0x3136}))
-    {
-        d.Apply({}, {{0, 0x1C21}, {1, 0x0583}, {39, 1}, {40, 1}}, FM10_RDS_OFF);
-        return true;
-    }
-    if (IsOneOf(productId, {0x3142, 0x3143}))
-    {
-        d.Apply({}, {{0, 0x1D21}, {1, 0x0183}, {39, 1}, {40, 1}}, FM10_RDS_OFF);
-        return true;
-    }
-    return false;
-}
-
-// Later models with switch words.
-bool ApplyLaterModelDefaults(ModelDefaults& d, ProductId productId)
-{
-    if (IsOneOf(productId, {0x5710}))
-    {
-        if (d.Before(1, 2))
-            d.Apply({.voxPhone = 1,
-                     .voxIntercom = 0,
-                     .edrOff = 0,
-                     .voicePrompt = 0,
-                     .highQualityA2dp = 1,
-                     .sidetone = 0,
-                     .zarerozoOff = 0},
-                    {{18, 1}, {20, 1}}, FM10_RDS_OFF);
-        else
-            d.Apply({.voxPhone = 1,
-                     .voxIntercom = 0,
-                     .edrOff = 0,
-                     .voicePrompt = 0,
-                     .highQualityA2dp = 1,
-                     .sidetone = 0,
-                     .zarerozoOff = 0},
-                    {{18, 1}, {20, 1}, {21, 1}}, FM10_RDS_OFF);
-        return true;
-    }
-    if (IsOneOf(productId, {0x5623}))
-    {
-        d.Apply({.voxPhone = 1,
-                 .voxIntercom = 0,
-                 .edrOff = 0,
-                 .voicePrompt = 0,
-                 .highQualityA2dp = 1,
-                 .sidetone = 0,
-                 .zarerozoOff = 0},
-                {{14, 2}, {18, 1}, {20, 1}, {22, 0}, {23, 0}, {24, 0}}, FM10_RDS_OFF);
-        return true;
-    }
-    if (IsOneOf(productId, {0x5622, 0x5624}))
-    {
-        d.Apply({.voxPhone = 1,
-                 .voxIntercom = 0,
-                 .edrOff = 0,
-                 .voicePrompt = 0,
-                 .highQualityA2dp = 1,
-                 .sidetone = 0,
-                 .zarerozoOff = 0},
-                {{14, 2}, {16, 0}, {17, 0}, {18, 1}, {20, 1}, {21, 1}, {22, 0}, {23, 0}, {24, 0}},
-                FM10_RDS_OFF);
-        return true;
-    }
-    if (IsOneOf(productId, {0x5524}))
-    {
-        d.Apply({.voicePrompt = 0, .highQualityA2dp = 1, .zarerozoOff = 0},
-                {{18, 0}, {21, 1}, {23, 0}, {24, 0}}, FM10_RDS_OFF);
-        return true;
-    }
-    if (IsOneOf(productId, {0x5536}))
-    {
-        d.Apply({.voicePrompt = 0, .highQualityA2dp = 1, .zarerozoOff = 0}, {{18, 0}, {21, 1}, {22, 0}},
-                FM10_RDS_OFF);
-        return true;
-    }
-    if (IsOneOf(productId, {0x5522}))
-    {
-        d.Apply({.edrOff = 0, .voicePrompt = 0, .highQualityA2dp = 1, .zarerozoOff = 0}, {{18, 0}, {21, 1}},
-                FM10_RDS_OFF);
-        return true;
-    }
-    if (IsOneOf(productId, {0x3030, 0x3032, 0x3050, 0x3060, 0x3040}))
-    {
-        d.Apply({.voicePrompt = 0, .zarerozoOff = 0}, {{21, 1}}, FM10_RDS_OFF);
-        return true;
-    }
-    if (IsOneOf(productId, {0x6210}))
-    {
-        d.Apply({.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .voicePrompt = 0, .zarerozoOff = 0},
-                {{18, 1}, {20, 1}, {21, 1}, {22, 0}, {23, 0}, {24, 0}}, FM10_RDS_OFF);
-        return true;
-    }
-    if (IsOneOf(productId, {0x6400}))
-    {
-        d.Apply({.voxPhone = 1, .voxIntercom = 0, .edrOff = 0, .voicePrompt = 0, .zarerozoOff = 0},
-                {{14, 2}, {18, 1}, {20, 1}, {21, 1}, {22, 0}, {23, 0}, {24, 0}}, FM10_RDS_OFF);
-        return true;
-    }
-    if (IsOneOf(productId, {0x5910, 0x5920}))
-    {
-        d.Apply({.voxPhone = 1,
-                 .voxIntercom = 0,
-                 .edrOff = 0,
-                 .voicePrompt = 0,
-                 .highQualityA2dp = 1,
-                 .sidetone = 0,
-                 .zarerozoOff = 0},
-                {{18, 1}, {20, 1}, {21, 1}}, FM10_RDS_OFF);
-        return true;
-    }
-    if (IsOneOf(productId, {0x5560, 0x5562}))
-    {
-        d.Apply({}, {{21, 1}}, FM10_RDS_OFF);
-        return true;
-    }
-    if (IsOneOf(productId, {0x5410}))
-    {
-        if (d.Before(1, 1))
-            d.Apply({.voxPhone = 1, .voicePrompt = 0, .sidetone = 0},
-                    {{14, 3}, {16, 0}, {17, 0}, {18, 1}, {24, 0}});
-        else if (d.Before(2, 0))
-            d.Apply({.voxPhone = 1, .voicePrompt = 0, .sidetone = 0},
-                    {{14, 3}, {16, 0}, {17, 0}, {18, 1}, {22, 0}, {24, 0}});
-        else
-            d.Apply({.voxPhone = 1, .voxIntercom = 0, .voicePrompt = 0, .sidetone = 0, .zarerozoOff = 0},
-                    {{14, 3}, {16, 0}, {17, 0}, {18, 1}, {20, 1}, {22, 0}, {23, 0}, {24, 0}});
-        return true;
-    }
-    if (IsOneOf(productId, {0x5412, 0x5414}))
-    {
-        if (d.Before(1, 1))
-            d.Apply({.voxPhone = 1,
-                     .voxIntercom = 0,
-                     .edrOff = 0,
-                     .voicePrompt = 0,
-                     .highQualityA2dp = 1,
-                     .sidetone = 0,
-                     .zarerozoOff = 0},
-                    {{14, 3}, {16, 0}, {17, 0}, {18, 1}, {20, 1}, {21, 1}, {23, 0}, {24, 0}}, FM10_RDS_ON);
-        else
-            d.Apply({.voxPhone = 1,
-                     .voxIntercom = 0,
-                     .edrOff = 0,
-                     .voicePrompt = 0,
-                     .highQualityA2dp = 1,
-                     .sidetone = 0,
-                     .zarerozoOff = 0},
-                    {{14, 3}, {16, 0}, {17, 0}, {18, 1}, {20, 1}, {21, 1}, {22, 0}, {23, 0}, {24, 0}},
-                    FM10_RDS_ON);
-        return true;
-    }
-    if (IsOneOf(productId, {0x5420, 0x5418, 0x5416}))
-    {
-        d.Apply({.voxPhone = 1,
-                 .voxIntercom = 0,
-                 .edrOff = 0,
-                 .voicePrompt = 0,
-                 .highQualityA2dp = 1,
-                 .sidetone = 0,
-                 .zarerozoOff = 0},
-                {{14, 3}, {16, 0}, {17, 0}, {18, 1}, {20, 1}, {21, 1}, {22, 0}, {23, 0}, {24, 0}},
-                FM10_RDS_ON);
-        return true;
-    }
-    if (IsOneOf(productId, {0x6010, 0x6012}))
-    {
-        d.Apply({.voxPhone = 1,
-                 .voxIntercom = 0,
-                 .edrOff = 0,
-                 .voicePrompt = 0,
-                 .highQualityA2dp = 1,
-                 .sidetone = 0,
-                 .zarerozoOff = 0},
-                {{2, 104}, {14, 2}, {18, 1}, {20, 1}, {30, 0}}, FM6_RDS_ON);
-        return true;
-    }
-    if (IsOneOf(productId, {0x6020, 0x6022, 0x6024}))
-    {
-        d.Apply({.voxPhone = 1, .voicePrompt = 0, .sidetone = 0, .zarerozoOff = 0}, {{14, 2}, {30, 0}},
-                FM6_RDS_ON);
-        return true;
-    }
-    if (IsOneOf(productId, {0x6014, 0x6018, 0x6016, 0x6026}))
-    {
-        d.Apply({.voxPhone = 1,
-                 .voxIntercom = 0,
-                 .edrOff = 0,
-                 .voicePrompt = 0,
-                 .highQualityA2dp = 1,
-                 .sidetone = 0,
-                 .zarerozoOff = 0},
-                {{2, 107}, {14, 2}, {18, 1}, {20, 1}, {30, 0}}, FM6_RDS_ON);
-        return true;
-    }
-    if (IsOneOf(productId, {0x6028, 0x6030, 0x6032, 0x6036}))
-    {
-        d.Apply({.voxPhone = 1,
-                 .voxIntercom = 0,
-                 .edrOff = 0,
-                 .voicePrompt = 0,
-                 .highQualityA2dp = 1,
-                 .sidetone = 0,
-                 .zarerozoOff = 0},
-                {{2, 107}, {14, 2}, {18, 1}, {20, 1}, {24, 0}, {30, 0}, {31, 1}}, FM6_RDS_ON);
-        return true;
-    }
-    if (IsOneOf(productId, {0x6034}))
-    {
-        d.Apply({.voxPhone = 1,
-                 .voxIntercom = 0,
-                 .edrOff = 0,
-                 .voicePrompt = 0,
-                 .highQualityA2dp = 1,
-                 .sidetone = 0,
-                 .zarerozoOff = 0},
-                {{2, 104}, {14, 2}, {18, 1}, {20, 1}, {24, 0}, {30, 0}, {31, 1}}, FM6_RDS_ON);
-        return true;
-    }
-
-    return false;
+    return nullptr;
 }
 } // namespace
 
@@ -1007,10 +603,18 @@ void DeviceSettings::ApplyModelDefaults(ProductId productId, int major, int mino
     for (int i = 10; i <= 13; ++i)
         m_settings[i] = 0;
 
-    ModelDefaults defaults(*this, major, minor);
-    ApplyLegacySwitchModelDefaults(defaults, productId) ||
-        ApplySwitchWordModelDefaults(defaults, productId) ||
-        ApplyWordBlockModelDefaults(defaults, productId) || ApplyLaterModelDefaults(defaults, productId);
+    if (const ModelDefaultsRule* rule = FindModelDefaultsRule(productId))
+    {
+        ModelDefaults defaults(*this, major, minor);
+        for (const DefaultsStep& step : rule->steps)
+        {
+            if (defaults.Below(step.below))
+            {
+                defaults.Apply(step);
+                break;
+            }
+        }
+    }
 
     ClearSpeedDialNumbers(productId, major, minor);
 }

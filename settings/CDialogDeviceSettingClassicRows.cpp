@@ -7,6 +7,7 @@
 #include "settings/CDialogDeviceSetting.h"
 #include "settings/ClassicSettingRows.h"
 #include "settings/MoveControlToRow.h"
+#include "settings/SettingPageProducts.h"
 #include "settings/SettingPageTexts.h"
 #include "text/TextArrays.h"
 #include "text/TextFunctions.h"

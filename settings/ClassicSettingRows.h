@@ -56,8 +56,6 @@ struct ClassicLayout
 // FALSE for a product that no entry names; device is the main window's record
 // (its firmware version chooses the band).
 BOOL FindClassicLayout(int productId, const DeviceSettings& device, ClassicLayout& layout);
-// The products whose settings the grid shows in place of the classic rows.
-BOOL IsSettingGridProduct(int productId);
 // The products that read VOX Phone, VOX Intercom, EDR, High Quality A2DP and
 // Sidetone from bits of settings word 0.
 BOOL UsesSettingsWord0Bits(int productId);
