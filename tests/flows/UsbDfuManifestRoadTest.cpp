@@ -122,21 +122,25 @@ struct LeftState
     const char* name;
     BYTE state;
     SimulatedUsbChip::Dfu dfu;
+    DWORD workMs = 0; // dfuDNBUSY and dfuMANIFEST: still at work this long from the earlier run
 };
 
 class LeftInStateTest : public UsbDfuManifestRoadTest, public ::testing::WithParamInterface<LeftState>
 {
 };
 
-// An earlier run ended with the chip in DFU mode in any state: the first
-// update brings it back to dfuIDLE as its state allows and succeeds, and the
-// chip never gets a request its state does not accept.
+// An earlier run ended with the chip in any DFU state: the first update
+// brings it back to dfuIDLE as its state allows and succeeds, and the chip
+// never gets a request its state does not accept. Among them chips that
+// stall while waiting for their reset, chips still writing past the time they
+// asked for, a chip detached with a long detach timeout and one that takes
+// 25 s to come back after its reset.
 TEST_P(LeftInStateTest, TheFirstUpdateSucceedsWithNoRequestTheStateRefuses)
 {
     const LeftState& row = GetParam();
     SimulatedUsbChip& chip = AttachTarget();
     chip.SetDfu(row.dfu);
-    chip.LeaveInState(row.state, "earlier image, cut short");
+    chip.LeaveInState(row.state, "earlier image, cut short", row.workMs);
     ReachUpdatePageWithFile();
     Update(chip);
     ExpectUpdated(chip);
@@ -155,7 +159,14 @@ INSTANTIATE_TEST_SUITE_P(UsbDfuRoad, LeftInStateTest, ::testing::Values(
     LeftState{"Manifest",                DFU_MANIFEST,            {.manifestMs = 2000}},
     LeftState{"ManifestWaitResetSilent", DFU_MANIFEST_WAIT_RESET, {}},
     LeftState{"UploadIdle",              DFU_UPLOAD_IDLE,         {}},
-    LeftState{"Error",                   DFU_ERROR,               {}}),
+    LeftState{"Error",                   DFU_ERROR,               {}},
+    LeftState{"ManifestWaitResetStalls", DFU_MANIFEST_WAIT_RESET, {.stallInWaitReset = true}},
+    LeftState{"DownloadSyncOverruns",    DFU_DNLOAD_SYNC,         {.blockMs = 200, .busyOverrunMs = 300}},
+    LeftState{"DownloadBusyOverruns",    DFU_DNBUSY,              {.blockMs = 200, .busyOverrunMs = 300}, 60000},
+    LeftState{"ManifestSyncTolerantOverruns", DFU_MANIFEST_SYNC,  {.manifestationTolerant = true, .manifestMs = 200, .busyOverrunMs = 300}},
+    LeftState{"ManifestTolerantOverruns", DFU_MANIFEST,           {.manifestationTolerant = true, .manifestMs = 200, .busyOverrunMs = 300}, 60000},
+    LeftState{"AppDetachLongTimeout",    DFU_APP_DETACH,          {.detachTimeoutMs = 60000}},
+    LeftState{"BackOnlyAfter25s",        DFU_MANIFEST_WAIT_RESET, {.restartMs = 25000}}),
     RowName());
 // clang-format on
 } // namespace
