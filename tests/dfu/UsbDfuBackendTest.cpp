@@ -534,26 +534,19 @@ INSTANTIATE_TEST_SUITE_P(UsbDfuBackend, UsbDfuRefusalTest, ::testing::Values(
 // clang-format on
 
 // A stop once the zero-length block is sent does not leave the chip waiting
-// for a reset: Destroy returns after the chip's own time and its reset.
+// for a reset: Destroy returns after the chip's own time and its reset. The
+// bus holds the engine's first request after the zero-length block until the
+// engine's stop has been asked for, so the stop always comes while the chip
+// manifests and before it was asked anything.
 TEST_F(UsbDfuEngineTest, DestroyDuringManifestationStillResetsTheChipAfterItsTime)
 {
     chip.SetDfu({.manifestMs = 60000});
-    // The chip goes on once the stop has long been asked for.
-    std::atomic<bool> stopped{false};
-    usb.Bus().PaceWith([&] { return chip.ManifestationStart() == 0 || stopped.load(); });
-    std::thread stop(
-        [&]
-        {
-            while (chip.ManifestationStart() == 0)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            stopped = true;
-        });
+    usb.Bus().PaceWith([&] { return chip.ManifestationStart() == 0 || usb.StopsAsked() > 0; });
     RunUpdateUntilManifest();
     while (chip.ManifestationStart() == 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    engine.Destroy(); // the stop comes while the chip has not yet been asked
-    stop.join();
+    const int requestsAtStop = chip.DfuRequests();
+    engine.Destroy();
     usb.Bus().PaceWith(nullptr);
     std::vector<SimulatedUsbChip::ResetRecord> dfuMode;
     for (const SimulatedUsbChip::ResetRecord& reset : chip.Resets())
@@ -563,6 +556,7 @@ TEST_F(UsbDfuEngineTest, DestroyDuringManifestationStillResetsTheChipAfterItsTim
     }
     ASSERT_EQ(dfuMode.size(), 1u) << "the chip is left waiting for its reset";
     EXPECT_GE(dfuMode[0].at - chip.ManifestationStart(), 60000u);
+    EXPECT_GT(chip.DfuRequests(), requestsAtStop) << "manifestation went on after the stop";
     EXPECT_EQ(chip.InstalledImage(), Payload());
     EXPECT_FALSE(chip.InDfuMode());
     EXPECT_TRUE(chip.Refused().empty()) << chip.Refused().front();
