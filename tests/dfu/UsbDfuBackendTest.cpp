@@ -4,6 +4,7 @@
 #include "platform/dfu/DFURequestsUSB.h"
 #include "platform/dfu/DFUTransportCOM.h"
 #include "platform/dfu/DFUTransportUSB.h"
+#include "platform/dfu/DfuControl.h"
 #include "platform/dfu/DfuFile.h"
 #include "platform/dfu/UsbDfuInterfaces.h"
 #include "tests/dfu/CallbackRecorder.h"
@@ -531,6 +532,58 @@ INSTANTIATE_TEST_SUITE_P(UsbDfuBackend, UsbDfuRefusalTest, ::testing::Values(
     DfuRefusal{"TolerantButSilent",       {.manifestationTolerant = true},
                                           {.dfuSilentInManifest = true},                DFUEngine::STEP_MANIFEST,    Result::NO_ANSWER}),
     [](const ::testing::TestParamInfo<DfuRefusal>& info) { return std::string(info.param.name); });
+// clang-format on
+
+struct LeftOver
+{
+    const char* name;
+    BYTE state;
+    SimulatedUsbChip::Dfu dfu;
+    DWORD workMs = 0; // dfuDNBUSY and dfuMANIFEST: still at work this long from the earlier run
+};
+
+class UsbLeftOverTest : public UsbDfuEngineTest, public ::testing::WithParamInterface<LeftOver>
+{
+};
+
+// A chip an earlier run left in any state, five seconds before this run
+// starts: the run brings it to dfuIDLE (or resets it) as its state allows and
+// updates it, sending nothing its state refuses and nothing before the time
+// it asked for.
+TEST_P(UsbLeftOverTest, TheNextUpdateSucceedsWithNoRequestTheStateRefuses)
+{
+    const LeftOver& row = GetParam();
+    chip.SetDfu(row.dfu);
+    chip.LeaveInState(row.state, "earlier image", row.workMs);
+    clock.Advance(5000);
+    RunUpdate();
+    const std::vector<RecordedReport> results = Results();
+    ASSERT_EQ(results.size(), 3u);
+    for (const RecordedReport& result : results)
+        EXPECT_TRUE(result.ok) << "step " << result.step << " code " << result.code;
+    EXPECT_EQ(chip.InstalledImage(), Payload());
+    EXPECT_FALSE(chip.InDfuMode());
+    EXPECT_TRUE(chip.Refused().empty()) << chip.Refused().front();
+    EXPECT_TRUE(usb.WaitUntilIdle());
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(UsbDfuBackend, UsbLeftOverTest, ::testing::Values(
+    LeftOver{"Idle",                    DFU_IDLE,                {}},
+    LeftOver{"DownloadBusy",            DFU_DNBUSY,              {.blockMs = 2000}},
+    LeftOver{"DownloadIdle",            DFU_DNLOAD_IDLE,         {}},
+    LeftOver{"ManifestSyncTolerant",    DFU_MANIFEST_SYNC,       {.manifestationTolerant = true, .manifestMs = 2000}},
+    LeftOver{"Manifest",                DFU_MANIFEST,            {.manifestMs = 2000}},
+    LeftOver{"ManifestWaitResetSilent", DFU_MANIFEST_WAIT_RESET, {}},
+    LeftOver{"Error",                   DFU_ERROR,               {}},
+    LeftOver{"ManifestWaitResetStalls", DFU_MANIFEST_WAIT_RESET, {.stallInWaitReset = true}},
+    LeftOver{"DownloadSyncOverruns",    DFU_DNLOAD_SYNC,         {.blockMs = 200, .busyOverrunMs = 300}},
+    LeftOver{"DownloadBusyOverruns",    DFU_DNBUSY,              {.blockMs = 200, .busyOverrunMs = 300}, 60000},
+    LeftOver{"ManifestSyncTolerantOverruns", DFU_MANIFEST_SYNC,  {.manifestationTolerant = true, .manifestMs = 200, .busyOverrunMs = 300}},
+    LeftOver{"ManifestTolerantOverruns", DFU_MANIFEST,           {.manifestationTolerant = true, .manifestMs = 200, .busyOverrunMs = 300}, 60000},
+    LeftOver{"AppDetachLongTimeout",    DFU_APP_DETACH,          {.detachTimeoutMs = 60000}},
+    LeftOver{"BackOnlyAfter25s",        DFU_MANIFEST_WAIT_RESET, {.restartMs = 25000}}),
+    [](const ::testing::TestParamInfo<LeftOver>& info) { return std::string(info.param.name); });
 // clang-format on
 
 // A stop once the zero-length block is sent does not leave the chip waiting
