@@ -4,12 +4,12 @@
 #include "platform/dfu/DFURequestsUSB.h"
 #include "platform/dfu/DFUTransportCOM.h"
 #include "platform/dfu/DFUTransportUSB.h"
-#include "platform/dfu/DfuControl.h"
 #include "platform/dfu/DfuFile.h"
 #include "platform/dfu/UsbDfuInterfaces.h"
 #include "tests/dfu/CallbackRecorder.h"
 #include "tests/dfu/OpenTransport.h"
 #include "tests/support/FakeClock.h"
+#include "tests/support/LeftOverChips.h"
 #include "tests/support/SimulatedUsbDfu.h"
 #include "tests/support/TempFolder.h"
 
@@ -292,6 +292,17 @@ protected:
         recorder.WaitForResults(3);
     }
 
+    // All three steps succeeded and the chip runs the file's image.
+    void ExpectUpdated()
+    {
+        const std::vector<RecordedReport> results = Results();
+        ASSERT_EQ(results.size(), 3u);
+        for (const RecordedReport& result : results)
+            EXPECT_TRUE(result.ok) << "step " << result.step << " code " << result.code;
+        EXPECT_EQ(chip.InstalledImage(), Payload());
+        EXPECT_FALSE(chip.InDfuMode());
+    }
+
     // The reconfigure and download steps, then the manifest step started.
     void RunUpdateUntilManifest()
     {
@@ -449,12 +460,7 @@ TEST_P(UsbDfuVariantTest, IsUpdatedAndResetOnlyOnceItsManifestationIsDone)
     const DfuVariant& row = GetParam();
     chip.SetDfu(row.dfu);
     RunUpdate();
-    const std::vector<RecordedReport> results = Results();
-    ASSERT_EQ(results.size(), 3u);
-    for (const RecordedReport& result : results)
-        EXPECT_TRUE(result.ok) << "step " << result.step << " code " << result.code;
-    EXPECT_EQ(chip.InstalledImage(), Payload());
-    EXPECT_FALSE(chip.InDfuMode());
+    ExpectUpdated();
 
     std::vector<SimulatedUsbChip::ResetRecord> runMode;
     std::vector<SimulatedUsbChip::ResetRecord> dfuMode;
@@ -534,15 +540,7 @@ INSTANTIATE_TEST_SUITE_P(UsbDfuBackend, UsbDfuRefusalTest, ::testing::Values(
     [](const ::testing::TestParamInfo<DfuRefusal>& info) { return std::string(info.param.name); });
 // clang-format on
 
-struct LeftOver
-{
-    const char* name;
-    BYTE state;
-    SimulatedUsbChip::Dfu dfu;
-    DWORD workMs = 0; // dfuDNBUSY and dfuMANIFEST: still at work this long from the earlier run
-};
-
-class UsbLeftOverTest : public UsbDfuEngineTest, public ::testing::WithParamInterface<LeftOver>
+class UsbLeftOverTest : public UsbDfuEngineTest, public ::testing::WithParamInterface<LeftOverChip>
 {
 };
 
@@ -552,39 +550,19 @@ class UsbLeftOverTest : public UsbDfuEngineTest, public ::testing::WithParamInte
 // it asked for.
 TEST_P(UsbLeftOverTest, TheNextUpdateSucceedsWithNoRequestTheStateRefuses)
 {
-    const LeftOver& row = GetParam();
+    const LeftOverChip& row = GetParam();
     chip.SetDfu(row.dfu);
     chip.LeaveInState(row.state, "earlier image", row.workMs);
     clock.Advance(5000);
     RunUpdate();
-    const std::vector<RecordedReport> results = Results();
-    ASSERT_EQ(results.size(), 3u);
-    for (const RecordedReport& result : results)
-        EXPECT_TRUE(result.ok) << "step " << result.step << " code " << result.code;
-    EXPECT_EQ(chip.InstalledImage(), Payload());
-    EXPECT_FALSE(chip.InDfuMode());
+    ExpectUpdated();
     EXPECT_TRUE(chip.Refused().empty()) << chip.Refused().front();
     EXPECT_TRUE(usb.WaitUntilIdle());
 }
 
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(UsbDfuBackend, UsbLeftOverTest, ::testing::Values(
-    LeftOver{"Idle",                    DFU_IDLE,                {}},
-    LeftOver{"DownloadBusy",            DFU_DNBUSY,              {.blockMs = 2000}},
-    LeftOver{"DownloadIdle",            DFU_DNLOAD_IDLE,         {}},
-    LeftOver{"ManifestSyncTolerant",    DFU_MANIFEST_SYNC,       {.manifestationTolerant = true, .manifestMs = 2000}},
-    LeftOver{"Manifest",                DFU_MANIFEST,            {.manifestMs = 2000}},
-    LeftOver{"ManifestWaitResetSilent", DFU_MANIFEST_WAIT_RESET, {}},
-    LeftOver{"Error",                   DFU_ERROR,               {}},
-    LeftOver{"ManifestWaitResetStalls", DFU_MANIFEST_WAIT_RESET, {.stallInWaitReset = true}},
-    LeftOver{"DownloadSyncOverruns",    DFU_DNLOAD_SYNC,         {.blockMs = 200, .busyOverrunMs = 300}},
-    LeftOver{"DownloadBusyOverruns",    DFU_DNBUSY,              {.blockMs = 200, .busyOverrunMs = 300}, 60000},
-    LeftOver{"ManifestSyncTolerantOverruns", DFU_MANIFEST_SYNC,  {.manifestationTolerant = true, .manifestMs = 200, .busyOverrunMs = 300}},
-    LeftOver{"ManifestTolerantOverruns", DFU_MANIFEST,           {.manifestationTolerant = true, .manifestMs = 200, .busyOverrunMs = 300}, 60000},
-    LeftOver{"AppDetachLongTimeout",    DFU_APP_DETACH,          {.detachTimeoutMs = 60000}},
-    LeftOver{"BackOnlyAfter25s",        DFU_MANIFEST_WAIT_RESET, {.restartMs = 25000}}),
-    [](const ::testing::TestParamInfo<LeftOver>& info) { return std::string(info.param.name); });
-// clang-format on
+INSTANTIATE_TEST_SUITE_P(UsbDfuBackend, UsbLeftOverTest, ::testing::ValuesIn(LeftOverChips()),
+                         [](const ::testing::TestParamInfo<LeftOverChip>& info)
+                         { return std::string(info.param.name); });
 
 // A stop once the zero-length block is sent does not leave the chip waiting
 // for a reset: Destroy returns after the chip's own time and its reset. The

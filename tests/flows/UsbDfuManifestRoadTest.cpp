@@ -5,6 +5,7 @@
 #include "platform/dfu/DfuControl.h"
 #include "tests/flows/RowName.h"
 #include "tests/flows/UsbDfuRoadFixture.h"
+#include "tests/support/LeftOverChips.h"
 
 namespace
 {
@@ -117,15 +118,7 @@ TEST_F(UsbDfuManifestRoadTest, AProgramClosedDuringManifestationStillResetsTheCh
     ExpectUpdated(chip);
 }
 
-struct LeftState
-{
-    const char* name;
-    BYTE state;
-    SimulatedUsbChip::Dfu dfu;
-    DWORD workMs = 0; // dfuDNBUSY and dfuMANIFEST: still at work this long from the earlier run
-};
-
-class LeftInStateTest : public UsbDfuManifestRoadTest, public ::testing::WithParamInterface<LeftState>
+class LeftInStateTest : public UsbDfuManifestRoadTest, public ::testing::WithParamInterface<LeftOverChip>
 {
 };
 
@@ -137,7 +130,7 @@ class LeftInStateTest : public UsbDfuManifestRoadTest, public ::testing::WithPar
 // 25 s to come back after its reset.
 TEST_P(LeftInStateTest, TheFirstUpdateSucceedsWithNoRequestTheStateRefuses)
 {
-    const LeftState& row = GetParam();
+    const LeftOverChip& row = GetParam();
     SimulatedUsbChip& chip = AttachTarget();
     chip.SetDfu(row.dfu);
     chip.LeaveInState(row.state, "earlier image, cut short", row.workMs);
@@ -148,25 +141,5 @@ TEST_P(LeftInStateTest, TheFirstUpdateSucceedsWithNoRequestTheStateRefuses)
     EXPECT_FALSE(m_main.m_busy);
 }
 
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(UsbDfuRoad, LeftInStateTest, ::testing::Values(
-    LeftState{"Idle",                    DFU_IDLE,                {}},
-    LeftState{"DownloadBusy",            DFU_DNBUSY,              {.blockMs = 2000}},
-    LeftState{"DownloadSync",            DFU_DNLOAD_SYNC,         {.blockMs = 2000}},
-    LeftState{"DownloadIdle",            DFU_DNLOAD_IDLE,         {}},
-    LeftState{"ManifestSyncTolerant",    DFU_MANIFEST_SYNC,       {.manifestationTolerant = true, .manifestMs = 2000}},
-    LeftState{"ManifestSync",            DFU_MANIFEST_SYNC,       {.manifestMs = 2000}},
-    LeftState{"Manifest",                DFU_MANIFEST,            {.manifestMs = 2000}},
-    LeftState{"ManifestWaitResetSilent", DFU_MANIFEST_WAIT_RESET, {}},
-    LeftState{"UploadIdle",              DFU_UPLOAD_IDLE,         {}},
-    LeftState{"Error",                   DFU_ERROR,               {}},
-    LeftState{"ManifestWaitResetStalls", DFU_MANIFEST_WAIT_RESET, {.stallInWaitReset = true}},
-    LeftState{"DownloadSyncOverruns",    DFU_DNLOAD_SYNC,         {.blockMs = 200, .busyOverrunMs = 300}},
-    LeftState{"DownloadBusyOverruns",    DFU_DNBUSY,              {.blockMs = 200, .busyOverrunMs = 300}, 60000},
-    LeftState{"ManifestSyncTolerantOverruns", DFU_MANIFEST_SYNC,  {.manifestationTolerant = true, .manifestMs = 200, .busyOverrunMs = 300}},
-    LeftState{"ManifestTolerantOverruns", DFU_MANIFEST,           {.manifestationTolerant = true, .manifestMs = 200, .busyOverrunMs = 300}, 60000},
-    LeftState{"AppDetachLongTimeout",    DFU_APP_DETACH,          {.detachTimeoutMs = 60000}},
-    LeftState{"BackOnlyAfter25s",        DFU_MANIFEST_WAIT_RESET, {.restartMs = 25000}}),
-    RowName());
-// clang-format on
+INSTANTIATE_TEST_SUITE_P(UsbDfuRoad, LeftInStateTest, ::testing::ValuesIn(LeftOverChips()), RowName());
 } // namespace
