@@ -13,6 +13,7 @@
 #include "flashing/CameraDriveCopy.h"
 #include "flashing/DfuDeviceLoop.h"
 #include "flashing/DfuRoadChecks.h"
+#include "flashing/FlashingFamily.h"
 #include "flashing/UpdateProgressPhases.h"
 #include "model/FirmwareVersion.h"
 #include "model/ProductTables.h"
@@ -538,12 +539,14 @@ void CDialogFirmwareUpdate::EndUpdated(UpdateJob& job)
 // manifestation failed inside, or one pulled out and plugged in again, does
 // that too. After the server's firmware the version it runs must be the one
 // downloaded. A local file's version is not known; its run rests on the
-// engine's steps.
+// engine's steps. A product that restarted into DFU mode comes back on its
+// vendor interface, out of the library's reach, and is not read back.
 BOOL CDialogFirmwareUpdate::RunsDownloadedFirmware()
 {
     const FirmwarePageHost& main = Main();
     if (m_dfuPhase == 0 || main.m_page != PAGE_FIRMWARE_UPDATE || m_downloadedPath.IsEmpty() ||
-        m_job.m_packagePath != m_downloadedPath)
+        m_job.m_packagePath != m_downloadedPath ||
+        GetFlashingFamily(main.m_productId) == FAMILY_DFU_AFTER_RESTART)
         return TRUE;
     FirmwareVersion running;
     if (!ReadRunningDfuVersion(running))
