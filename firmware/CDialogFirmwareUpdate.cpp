@@ -121,6 +121,7 @@ void CDialogFirmwareUpdate::EnterPage()
     m_engine2Created = FALSE;
     m_offerAccepted = FALSE;
     m_job.Reset(UPDATE_JOB_KIND_UPDATE);
+    m_downloadedPath.Empty();
     m_firmwareFileEdit.SetWindowText("");
     m_voicePromptLanguageCombo.ResetContent();
     main.m_busy = TRUE;

@@ -185,6 +185,10 @@ public:
     CStatic m_voicePromptNote;                  // 1207: the instructions
     // The chosen firmware file's download, on a worker thread; destroying the page stops it.
     FileDownloadWorker m_fileDownload;
+    // The server's firmware last downloaded on this visit of the page: where
+    // it was saved and the version the list gave for it.
+    CString m_downloadedPath;
+    FirmwareVersion m_downloadedVersion;
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
@@ -243,6 +247,11 @@ private:
     // runs, up to that step's bound; past it the run has failed.
     BOOL HoldsForDfuEngine(UpdateJob& job);
     void WaitForDeviceBack();
+    // The run is over with the device back: a success, except on the DFU
+    // road after the server's firmware when the device does not run the
+    // version downloaded.
+    void EndUpdated(UpdateJob& job);
+    BOOL RunsDownloadedFirmware();
     // Timer 206 starts the worker's download; its end arrives as WM_APP_FIRMWARE_DOWNLOAD_DONE.
     void DownloadChosenFile();
     LRESULT OnChosenFileDownloaded(WPARAM number, LPARAM);

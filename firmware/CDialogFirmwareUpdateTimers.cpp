@@ -13,6 +13,7 @@
 #include "flashing/CameraDriveCopy.h"
 #include "flashing/DfuDeviceLoop.h"
 #include "flashing/DfuRoadChecks.h"
+#include "flashing/FlashingFamily.h"
 #include "flashing/UpdateProgressPhases.h"
 #include "model/FirmwareVersion.h"
 #include "model/ProductTables.h"
@@ -421,10 +422,7 @@ void CDialogFirmwareUpdate::EndWithoutDeviceBack(UpdateJob& job)
     if (main.m_productId == DRIVE_COPY_PRODUCT)
         ReportCameraDriveMissing(job, main.m_page, main.m_deviceStatusWord);
     else
-    {
-        job.m_failed = 0;
-        job.m_progress = 100;
-    }
+        EndUpdated(job);
     job.m_done = TRUE;
     main.m_progressPercent = job.m_progress;
     main.UpdateControls();
@@ -515,14 +513,50 @@ void CDialogFirmwareUpdate::WaitForDeviceBack()
         BOOL copied = main.m_productId != DRIVE_COPY_PRODUCT ||
                       MoveSplitFirmwareToCameraDrive(job, main.m_page, main.m_deviceStatusWord);
         if (copied)
-        {
-            job.m_failed = 0;
-            job.m_progress = 100;
-        }
+            EndUpdated(job);
         job.m_done = TRUE;
     }
     main.m_progressPercent = job.m_progress;
     main.UpdateControls();
+}
+
+void CDialogFirmwareUpdate::EndUpdated(UpdateJob& job)
+{
+    if (!RunsDownloadedFirmware())
+        return FailDfu(
+            job,
+            [](int language)
+            {
+                return CString::Formatted("%s. %s", GetTextCannotUpdateFirmware(language),
+                                          GetTextStillRunsEarlierFirmware(language));
+            },
+            "%s. %s");
+    job.m_failed = 0;
+    job.m_progress = 100;
+}
+
+// The engine knows only that the device came back in run mode: one whose
+// manifestation failed inside, or one pulled out and plugged in again, does
+// that too. After the server's firmware the version it runs must be the one
+// downloaded. A local file's version is not known; its run rests on the
+// engine's steps. A product that restarted into DFU mode comes back on its
+// vendor interface, out of the library's reach, and is not read back.
+BOOL CDialogFirmwareUpdate::RunsDownloadedFirmware()
+{
+    const FirmwarePageHost& main = Main();
+    if (m_dfuPhase == 0 || main.m_page != PAGE_FIRMWARE_UPDATE || m_downloadedPath.IsEmpty() ||
+        m_job.m_packagePath != m_downloadedPath ||
+        GetFlashingFamily(main.m_productId) == FAMILY_DFU_AFTER_RESTART)
+        return TRUE;
+    FirmwareVersion running;
+    if (!ReadRunningDfuVersion(running))
+        return FALSE;
+    const FirmwareVersion& sent = m_downloadedVersion;
+    if (main.m_productId == PRODUCT_FOUR_PART_VERSION)
+        return CompareFirmwareVersions(running.m_major, running.m_minor, running.m_releaseType,
+                                       running.m_number, sent.m_major, sent.m_minor, sent.m_releaseType,
+                                       sent.m_number, TRUE) == 0;
+    return CompareVersion(running.m_major, running.m_minor, sent.m_major, sent.m_minor) == 0;
 }
 
 // ---- Timer 206: the chosen firmware's download ----
@@ -569,6 +603,8 @@ void CDialogFirmwareUpdate::ShowChosenFileResult(int received)
         else
             SetStatusTexts(GetTextPressUpdateButton);
         ShowPathInEdit(m_job.m_packagePath);
+        m_downloadedPath = m_job.m_packagePath;
+        m_downloadedVersion = m_job.m_serverVersion;
     }
     else
     {

@@ -158,6 +158,12 @@ BOOL WithFirstDfuDevice(const std::function<void(DFUTransportCOM& transport)>& u
     return FALSE;
 }
 
+BOOL ReadRunningDfuVersion(FirmwareVersion& version)
+{
+    return WithFirstDfuDevice([&](DFUTransportCOM& transport)
+                              { version = ReadVersion(transport, ReadProductId(transport)); });
+}
+
 BOOL ReadDfuBuildDigits(DFUTransportCOM& transport, CString& digits)
 {
     std::array<BYTE, BUILD_KEY_BYTES> bytes{};

@@ -13,6 +13,7 @@
 
 class DeviceSettings;
 class DFUTransportCOM;
+struct FirmwareVersion;
 
 enum DfuDeviceCheck
 {
@@ -40,6 +41,10 @@ DfuDeviceCheck CheckDfuDevices(const DeviceSettings& record, int deviceLimit,
 // Connects the first DFU device of the maker's family on the bus (0xFFFF
 // included) and hands it to use. FALSE when there is none or it does not connect.
 BOOL WithFirstDfuDevice(const std::function<void(DFUTransportCOM& transport)>& use);
+// The firmware version the first DFU device of the maker's family runs, read
+// from its persistent store as CheckDfuDevices reads it. FALSE when there is
+// no such device or it does not connect.
+BOOL ReadRunningDfuVersion(FirmwareVersion& version);
 // The six hexadecimal digits "%02X%02X%02X" of bytes 0, 3 and 2 of the
 // connected device's build key. FALSE when the key cannot be read.
 BOOL ReadDfuBuildDigits(DFUTransportCOM& transport, CString& digits);

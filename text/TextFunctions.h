@@ -75,6 +75,8 @@ CString GetTextCannotOpenFile(int language);
 CString GetTextAboutToDownloadLatestFirmware(int language); // fragment
 CString GetTextAboutToDownloadBackupFirmware(int language); // fragment
 CString GetTextCannotUpdateFirmware(int language);
+// After an update: the device came back with the version it had before.
+CString GetTextStillRunsEarlierFirmware(int language);
 
 // Values, units and formats.
 CString GetTextEnable(int language);

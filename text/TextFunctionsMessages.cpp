@@ -567,4 +567,24 @@ CString GetTextCannotUpdateFirmware(int language)
     };
     return SelectText(texts, language);
 }
+
+CString GetTextStillRunsEarlierFirmware(int language)
+{
+    static constexpr LanguageTexts texts = {
+        /* en */ "The device still runs its earlier firmware",
+        /* fr */ "L'appareil fonctionne toujours avec son micrologiciel précédent",
+        /* de */ "Das Gerät läuft noch mit seiner bisherigen Firmware",
+        /* it */ "Il dispositivo funziona ancora con il firmware precedente",
+        /* ja */ "デバイスは以前のファームウェアのまま動作しています",
+        /* ko */ "장치가 아직 이전 펌웨어로 작동하고 있습니다",
+        /* es */ "El dispositivo sigue funcionando con su firmware anterior",
+        /* nl */ "Het apparaat draait nog op de vorige firmware",
+        /* ru */ "Устройство по-прежнему работает на прежней прошивке",
+        /* zh */ "设备仍在运行之前的固件",
+        /* fi */ "Laite käyttää yhä aiempaa laiteohjelmistoaan",
+        /* cs */ "Zařízení stále běží na předchozím firmwaru",
+        /* pl */ "Urządzenie nadal działa na poprzednim oprogramowaniu układowym",
+    };
+    return SelectText(texts, language);
+}
 // clang-format on

@@ -28,6 +28,8 @@ public:
     bool FindDevice(const std::string& location, UsbDeviceDescription& device);
     // Counts the engine steps that have started and not yet made their last report.
     std::atomic<int>& RunningSteps() { return m_runningSteps; }
+    // Counts the sessions whose stop was asked for (their destruction began).
+    std::atomic<int>& StopsAsked() { return m_stopsAsked; }
 
 private:
     std::vector<UsbDeviceDescription> MakerDevices();
@@ -35,4 +37,5 @@ private:
     UsbBus& m_bus;
     const WORD m_vendorId;
     std::atomic<int> m_runningSteps{0};
+    std::atomic<int> m_stopsAsked{0};
 };

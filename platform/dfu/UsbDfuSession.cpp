@@ -15,11 +15,18 @@ namespace
 using Result = DFUEngine::Result;
 
 constexpr int DFU_MODE_POLLS = 100;
-constexpr int RUN_MODE_POLLS = 300;
+// A device reset in DFU mode may start a new image: it has 30 s to come back.
+constexpr int RESTART_POLLS = 300;
 constexpr DWORD POLL_INTERVAL_MS = 100;
 // Requests that bring a left-over state back to dfuIDLE: a clear or an abort
-// after each poll, and a stall that put the device into dfuERROR.
+// after each poll.
 constexpr int SETTLING_REQUESTS = 4;
+// Stalled DFU_GETSTATUS requests in a row after which a left-over device is
+// taken as one that only a reset brings back (dfuMANIFEST-WAIT-RESET may
+// stall every request).
+constexpr int SETTLING_STALLS = 4;
+// The least wait after a stall, for a device that asked for no time.
+constexpr DWORD STALL_WAIT_MS = 100;
 // The most time, counted in the bwPollTimeout values the device asks for and
 // the time the polls themselves take, that one block may take to be written
 // and manifestation may take. A device that asks for more fails the step and
@@ -103,9 +110,12 @@ UsbDfuSession::~UsbDfuSession()
 
 void UsbDfuSession::Stop()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_stop = true;
-    m_wake.notify_all();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stop = true;
+        m_wake.notify_all();
+    }
+    ++m_backend.StopsAsked();
 }
 
 bool UsbDfuSession::IsStopped() const
@@ -287,6 +297,26 @@ bool UsbDfuSession::Answers()
     return m_backend.Bus().Open(m_location, status) != nullptr;
 }
 
+// A device in run mode that an earlier run detached (appDETACH) takes no
+// second DFU_DETACH (DFU 1.1, A.1.2): its reset is all it waits for. One that
+// does not tell its state is detached as usual.
+bool UsbDfuSession::IsDetaching(DfuControl& control)
+{
+    DfuStatus status;
+    return control.GetStatus(status) == USB_OK && status.state == DFU_APP_DETACH;
+}
+
+// A stalled DFU_GETSTATUS: a device still at its work past the time it asked
+// for, or one the request put into dfuERROR. The next request waits that time
+// again (at least STALL_WAIT_MS), within the wait's bound.
+Result UsbDfuSession::WaitAfterStall(BusyWait& wait, DWORD asked, bool stoppable)
+{
+    const DWORD pause = std::max(asked, STALL_WAIT_MS);
+    if (!wait.Allows(pause))
+        return TooLongWait();
+    return Pause(pause, stoppable) ? Result() : Abandoned();
+}
+
 Result UsbDfuSession::OpenDfu(const UsbDeviceDescription& device, BYTE protocol,
                               std::unique_ptr<UsbDeviceHandle>& handle, BYTE& number,
                               DfuFunctionalDescriptor& descriptor)
@@ -332,7 +362,7 @@ void UsbDfuSession::Reconfigure(const UsbDeviceDescription& found, bool force)
             return Finish(0, step, opened);
         DfuControl control(*handle, number);
         const WORD timeout = descriptor.detachTimeout ? descriptor.detachTimeout : DEFAULT_DETACH_TIMEOUT_MS;
-        UsbStatus detached = inDfuMode ? USB_OK : control.Detach(timeout);
+        UsbStatus detached = inDfuMode || IsDetaching(control) ? USB_OK : control.Detach(timeout);
         // A device that is already leaving may not finish the request.
         if (detached != USB_OK && detached != USB_GONE)
             return Finish(0, step, TransferFailure(detached));
@@ -368,7 +398,7 @@ Result UsbDfuSession::SettleLeftOver(UsbDeviceDescription& device, bool& inDfuMo
         return result;
     handle->Reset();
     handle.reset();
-    if (!WaitForDeviceIn(DFU_MODE_POLLS, device, std::nullopt))
+    if (!WaitForDeviceIn(RESTART_POLLS, device, std::nullopt))
         return Result(Result::DFU_MODE_TIMEOUT, "The device did not come back after its reset");
     inDfuMode = IsInDfuMode(device);
     return Result();
@@ -386,28 +416,39 @@ Result UsbDfuSession::DeviceError(DfuControl& control, const DfuStatus& status)
 // Brings the device to dfuIDLE as the DFU 1.1 state table allows, asking its
 // state first: dfuERROR is cleared; a block still being written and a
 // manifestation are polled no earlier than they ask until they end; a
-// download left idle (or an upload) is aborted. A device waiting for its
-// reset, or one that does not answer, can only be reset: resetNeeded says so.
+// download left idle (or an upload) is aborted. A stalled poll is repeated
+// no earlier than the time asked last. A device waiting for its reset, one
+// that does not answer and one that stalls every poll can only be reset:
+// resetNeeded says so.
 Result UsbDfuSession::BringToIdle(DfuControl& control, bool& resetNeeded)
 {
     resetNeeded = false;
     BusyWait wait(LONGEST_MANIFESTATION_WAIT_MS);
+    DWORD asked = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        asked = m_lastPollTimeout;
+    }
+    int stalls = 0;
     for (int requests = 0; requests < SETTLING_REQUESTS;)
     {
         DfuStatus status;
         UsbStatus transfer = control.GetStatus(status);
-        if (transfer == USB_TIMEOUT)
+        if (transfer == USB_TIMEOUT || (transfer == USB_STALL && ++stalls > SETTLING_STALLS))
         {
             resetNeeded = true;
             return Result();
         }
         if (transfer == USB_STALL)
         {
-            ++requests; // the stalled request put the device into dfuERROR
+            Result waited = WaitAfterStall(wait, asked);
+            if (!waited)
+                return waited;
             continue;
         }
         if (transfer != USB_OK)
             return TransferFailure(transfer);
+        stalls = 0;
         switch (status.state)
         {
         case DFU_IDLE:
@@ -419,9 +460,10 @@ Result UsbDfuSession::BringToIdle(DfuControl& control, bool& resetNeeded)
         case DFU_DNBUSY:
         case DFU_MANIFEST_SYNC:
         case DFU_MANIFEST:
-            if (!wait.Allows(status.pollTimeout))
+            asked = status.pollTimeout;
+            if (!wait.Allows(asked))
                 return TooLongWait();
-            if (!Pause(status.pollTimeout))
+            if (!Pause(asked))
                 return Abandoned();
             continue;
         case DFU_ERROR:
@@ -457,6 +499,13 @@ Result UsbDfuSession::AwaitDownloadIdle(DfuControl& control, DWORD& lastPollTime
     {
         DfuStatus status;
         UsbStatus transfer = control.GetStatus(status);
+        if (transfer == USB_STALL)
+        {
+            Result waited = WaitAfterStall(wait, lastPollTimeout);
+            if (!waited)
+                return waited;
+            continue;
+        }
         if (transfer != USB_OK)
             return TransferFailure(transfer);
         if (status.status != 0 || status.state == DFU_ERROR)
@@ -539,6 +588,13 @@ Result UsbDfuSession::AwaitManifestation(DfuControl& control, const DfuFunctiona
         DfuStatus status;
         UsbStatus transfer = control.GetStatus(status);
         left = transfer == USB_GONE;
+        if (transfer == USB_STALL && tolerant)
+        {
+            Result waited = WaitAfterStall(wait, pollTimeout, false);
+            if (!waited)
+                return waited;
+            continue;
+        }
         if (transfer != USB_OK && tolerant)
             return TransferFailure(transfer);
         if (left)
@@ -598,7 +654,7 @@ void UsbDfuSession::Manifest(const UsbDeviceDescription& device)
         return Finish(0, step, result);
     handle.reset();
     Report(Slot::Status, 50, step, DFUEngine::ACTIVITY_RESTARTING);
-    if (!WaitForDevice(false, RUN_MODE_POLLS))
+    if (!WaitForDevice(false, RESTART_POLLS))
         return Finish(50, step, Result(Result::NO_ANSWER, "The device did not come back after its restart"));
     Finish(100, step, Result());
 }

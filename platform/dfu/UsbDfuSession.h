@@ -5,10 +5,10 @@
 //                whatever state an earlier run left it in (reset where only a
 //                reset can, and detached again when it comes back in run
 //                mode); otherwise
-//                DFU_DETACH on the run-time DFU interface, a USB reset unless
-//                the device detaches by itself, then the wait (up to 100 polls
-//                100 ms apart, plus the detach timeout) for the device to come
-//                back in DFU mode
+//                DFU_DETACH on the run-time DFU interface (none for a device
+//                still in appDETACH), a USB reset unless the device detaches
+//                by itself, then the wait (up to 100 polls 100 ms apart, plus
+//                the detach timeout) for the device to come back in DFU mode
 //   download     the file without its suffix in DFU_DNLOAD blocks of the
 //                device's wTransferSize, each followed by DFU_GETSTATUS until
 //                the device is idle again (at least bwPollTimeout between
@@ -19,6 +19,11 @@
 //                manifestation (at most 120 s, counted the same way), a USB reset
 //                once the device asked for no more time, then the wait (up to
 //                300 polls 100 ms apart) for the device to answer in run mode
+//
+// A device still at its work past the time it asked for may stall
+// DFU_GETSTATUS: the poll is repeated after that time again, within the
+// bounds. A device reset to leave a state left by an earlier run is waited
+// for as long as after manifestation.
 //
 // A device is never reset before the wait it asked for has passed; one that
 // asks for more than the bounds fails the step and is left as it is. A device
@@ -139,6 +144,8 @@ private:
     // The same in the mode given, or in either mode (nullopt); device gets its description.
     bool WaitForDeviceIn(int polls, UsbDeviceDescription& device, std::optional<bool> dfuMode);
     bool Answers();
+    bool IsDetaching(DfuControl& control);
+    DFUEngine::Result WaitAfterStall(BusyWait& wait, DWORD asked, bool stoppable = true);
     // Sleeps on the platform clock in short slices until the time has passed
     // (since the tick count since); false once the session stops, unless the
     // pause is not stoppable.

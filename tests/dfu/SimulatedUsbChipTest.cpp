@@ -1,7 +1,8 @@
 // The simulated USB chip keeps to USB DFU 1.1 as strictly as a real chip may:
 // requests the state table does not allow stall and enter dfuERROR, a poll
-// earlier than asked stalls, dfuMANIFEST-WAIT-RESET is silent, the detach
-// timeout and manifestation are honoured, time passes on the clock.
+// earlier than asked stalls, dfuMANIFEST-WAIT-RESET is silent (or stalls),
+// the detach timeout and manifestation are honoured, time passes on the
+// clock; its variants work past the time they ask and restart slowly.
 #include "platform/dfu/DfuControl.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/SimulatedUsbDfu.h"
@@ -168,6 +169,74 @@ TEST_F(SimulatedUsbChipTest, ANonTolerantChipIsSilentUntilResetAndInstallsOnlyAf
     EXPECT_EQ(handle->Reset(), USB_OK);
     EXPECT_FALSE(chip.InDfuMode());
     EXPECT_EQ(chip.InstalledImage().size(), 16u);
+}
+
+TEST_F(SimulatedUsbChipTest, AChipStallingWhileWaitingForItsResetTellsNothingAndLeavesOnlyByAReset)
+{
+    chip.SetDfu({.stallInWaitReset = true});
+    chip.LeaveInState(DFU_MANIFEST_WAIT_RESET, "earlier");
+    Open();
+    EXPECT_EQ(Status(), USB_STALL);
+    EXPECT_EQ(Status(), USB_STALL) << "still waiting for its reset, not in dfuERROR";
+    EXPECT_TRUE(chip.Refused().empty()) << "asking its state is no fault";
+    EXPECT_EQ(Request(OUT, CLRSTATUS), USB_STALL);
+    EXPECT_EQ(chip.Refused(), std::vector<std::string>{"CLRSTATUS in state 8"});
+    EXPECT_EQ(handle->Reset(), USB_OK);
+    EXPECT_FALSE(chip.InDfuMode());
+    EXPECT_EQ(chip.InstalledImage(), "earlier");
+}
+
+TEST_F(SimulatedUsbChipTest, AChipWorkingPastItsTimeStallsUntilDoneAndRefusesOnlyEarlyPolls)
+{
+    chip.SetDfu({.eraseMs = 200, .busyOverrunMs = 300});
+    ASSERT_NO_FATAL_FAILURE(EnterDfuMode());
+    EXPECT_EQ(SendBlock(0), 200u);
+    clock.Advance(200);
+    EXPECT_EQ(Status(), USB_STALL) << "still writing";
+    clock.Advance(200);
+    EXPECT_EQ(Status(), USB_STALL);
+    EXPECT_TRUE(chip.Refused().empty()) << "the host waited the time asked";
+    clock.Advance(100);
+    EXPECT_EQ(State(), DFU_DNLOAD_IDLE);
+
+    chip.SetDfu({.manifestationTolerant = true, .manifestMs = 200, .busyOverrunMs = 300});
+    ASSERT_EQ(Request(OUT, DNLOAD, 1), USB_OK);
+    EXPECT_EQ(State(), DFU_MANIFEST);
+    clock.Advance(100);
+    EXPECT_EQ(Status(), USB_STALL);
+    EXPECT_EQ(chip.Refused(), std::vector<std::string>{"GETSTATUS in state 7"}) << "polled before its time";
+}
+
+TEST_F(SimulatedUsbChipTest, AChipLeftDetachingTakesOnlyItsStateQuestionsAndAReset)
+{
+    chip.SetDfu({.detachTimeoutMs = 60000});
+    chip.LeaveInState(DFU_APP_DETACH, "");
+    Open();
+    EXPECT_EQ(Request(IN, GETSTATUS, 0, 2, 6), USB_OK);
+    EXPECT_EQ(buffer[4], DFU_APP_DETACH);
+    EXPECT_TRUE(chip.Refused().empty());
+    EXPECT_EQ(Request(OUT, DETACH, 1000, 2), USB_STALL);
+    EXPECT_EQ(chip.Refused(), std::vector<std::string>{"DETACH in state 1"});
+    EXPECT_EQ(handle->Reset(), USB_OK);
+    EXPECT_FALSE(chip.InDfuMode()) << "the refused DETACH ended the detach";
+
+    chip.LeaveInState(DFU_APP_DETACH, "");
+    Open();
+    EXPECT_EQ(handle->Reset(), USB_OK);
+    EXPECT_TRUE(chip.InDfuMode());
+}
+
+TEST_F(SimulatedUsbChipTest, AChipSlowToRestartIsOffTheBusForItsTime)
+{
+    chip.SetDfu({.restartMs = 25000});
+    chip.LeaveInState(DFU_MANIFEST_WAIT_RESET, "earlier");
+    Open();
+    EXPECT_EQ(handle->Reset(), USB_OK);
+    clock.Advance(24999);
+    EXPECT_FALSE(chip.IsOnBus());
+    clock.Advance(1);
+    EXPECT_TRUE(chip.IsOnBus());
+    EXPECT_FALSE(chip.InDfuMode());
 }
 
 TEST_F(SimulatedUsbChipTest, AResetAfterTheDetachTimeoutLeavesTheChipInRunMode)

@@ -9,6 +9,7 @@
 #include "tests/dfu/CallbackRecorder.h"
 #include "tests/dfu/OpenTransport.h"
 #include "tests/support/FakeClock.h"
+#include "tests/support/LeftOverChips.h"
 #include "tests/support/SimulatedUsbDfu.h"
 #include "tests/support/TempFolder.h"
 
@@ -291,6 +292,17 @@ protected:
         recorder.WaitForResults(3);
     }
 
+    // All three steps succeeded and the chip runs the file's image.
+    void ExpectUpdated()
+    {
+        const std::vector<RecordedReport> results = Results();
+        ASSERT_EQ(results.size(), 3u);
+        for (const RecordedReport& result : results)
+            EXPECT_TRUE(result.ok) << "step " << result.step << " code " << result.code;
+        EXPECT_EQ(chip.InstalledImage(), Payload());
+        EXPECT_FALSE(chip.InDfuMode());
+    }
+
     // The reconfigure and download steps, then the manifest step started.
     void RunUpdateUntilManifest()
     {
@@ -448,12 +460,7 @@ TEST_P(UsbDfuVariantTest, IsUpdatedAndResetOnlyOnceItsManifestationIsDone)
     const DfuVariant& row = GetParam();
     chip.SetDfu(row.dfu);
     RunUpdate();
-    const std::vector<RecordedReport> results = Results();
-    ASSERT_EQ(results.size(), 3u);
-    for (const RecordedReport& result : results)
-        EXPECT_TRUE(result.ok) << "step " << result.step << " code " << result.code;
-    EXPECT_EQ(chip.InstalledImage(), Payload());
-    EXPECT_FALSE(chip.InDfuMode());
+    ExpectUpdated();
 
     std::vector<SimulatedUsbChip::ResetRecord> runMode;
     std::vector<SimulatedUsbChip::ResetRecord> dfuMode;
@@ -533,27 +540,44 @@ INSTANTIATE_TEST_SUITE_P(UsbDfuBackend, UsbDfuRefusalTest, ::testing::Values(
     [](const ::testing::TestParamInfo<DfuRefusal>& info) { return std::string(info.param.name); });
 // clang-format on
 
+class UsbLeftOverTest : public UsbDfuEngineTest, public ::testing::WithParamInterface<LeftOverChip>
+{
+};
+
+// A chip an earlier run left in any state, five seconds before this run
+// starts: the run brings it to dfuIDLE (or resets it) as its state allows and
+// updates it, sending nothing its state refuses and nothing before the time
+// it asked for.
+TEST_P(UsbLeftOverTest, TheNextUpdateSucceedsWithNoRequestTheStateRefuses)
+{
+    const LeftOverChip& row = GetParam();
+    chip.SetDfu(row.dfu);
+    chip.LeaveInState(row.state, "earlier image", row.workMs);
+    clock.Advance(5000);
+    RunUpdate();
+    ExpectUpdated();
+    EXPECT_TRUE(chip.Refused().empty()) << chip.Refused().front();
+    EXPECT_TRUE(usb.WaitUntilIdle());
+}
+
+INSTANTIATE_TEST_SUITE_P(UsbDfuBackend, UsbLeftOverTest, ::testing::ValuesIn(LeftOverChips()),
+                         [](const ::testing::TestParamInfo<LeftOverChip>& info)
+                         { return std::string(info.param.name); });
+
 // A stop once the zero-length block is sent does not leave the chip waiting
-// for a reset: Destroy returns after the chip's own time and its reset.
+// for a reset: Destroy returns after the chip's own time and its reset. The
+// bus holds the engine's first request after the zero-length block until the
+// engine's stop has been asked for, so the stop always comes while the chip
+// manifests and before it was asked anything.
 TEST_F(UsbDfuEngineTest, DestroyDuringManifestationStillResetsTheChipAfterItsTime)
 {
     chip.SetDfu({.manifestMs = 60000});
-    // The chip goes on once the stop has long been asked for.
-    std::atomic<bool> stopped{false};
-    usb.Bus().PaceWith([&] { return chip.ManifestationStart() == 0 || stopped.load(); });
-    std::thread stop(
-        [&]
-        {
-            while (chip.ManifestationStart() == 0)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            stopped = true;
-        });
+    usb.Bus().PaceWith([&] { return chip.ManifestationStart() == 0 || usb.StopsAsked() > 0; });
     RunUpdateUntilManifest();
     while (chip.ManifestationStart() == 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    engine.Destroy(); // the stop comes while the chip has not yet been asked
-    stop.join();
+    const int requestsAtStop = chip.DfuRequests();
+    engine.Destroy();
     usb.Bus().PaceWith(nullptr);
     std::vector<SimulatedUsbChip::ResetRecord> dfuMode;
     for (const SimulatedUsbChip::ResetRecord& reset : chip.Resets())
@@ -563,6 +587,7 @@ TEST_F(UsbDfuEngineTest, DestroyDuringManifestationStillResetsTheChipAfterItsTim
     }
     ASSERT_EQ(dfuMode.size(), 1u) << "the chip is left waiting for its reset";
     EXPECT_GE(dfuMode[0].at - chip.ManifestationStart(), 60000u);
+    EXPECT_GT(chip.DfuRequests(), requestsAtStop) << "manifestation went on after the stop";
     EXPECT_EQ(chip.InstalledImage(), Payload());
     EXPECT_FALSE(chip.InDfuMode());
     EXPECT_TRUE(chip.Refused().empty()) << chip.Refused().front();

@@ -5,6 +5,7 @@
 #include "platform/dfu/DfuControl.h"
 #include "tests/flows/RowName.h"
 #include "tests/flows/UsbDfuRoadFixture.h"
+#include "tests/support/LeftOverChips.h"
 
 namespace
 {
@@ -117,26 +118,22 @@ TEST_F(UsbDfuManifestRoadTest, AProgramClosedDuringManifestationStillResetsTheCh
     ExpectUpdated(chip);
 }
 
-struct LeftState
-{
-    const char* name;
-    BYTE state;
-    SimulatedUsbChip::Dfu dfu;
-};
-
-class LeftInStateTest : public UsbDfuManifestRoadTest, public ::testing::WithParamInterface<LeftState>
+class LeftInStateTest : public UsbDfuManifestRoadTest, public ::testing::WithParamInterface<LeftOverChip>
 {
 };
 
-// An earlier run ended with the chip in DFU mode in any state: the first
-// update brings it back to dfuIDLE as its state allows and succeeds, and the
-// chip never gets a request its state does not accept.
+// An earlier run ended with the chip in any DFU state: the first update
+// brings it back to dfuIDLE as its state allows and succeeds, and the chip
+// never gets a request its state does not accept. Among them chips that
+// stall while waiting for their reset, chips still writing past the time they
+// asked for, a chip detached with a long detach timeout and one that takes
+// 25 s to come back after its reset.
 TEST_P(LeftInStateTest, TheFirstUpdateSucceedsWithNoRequestTheStateRefuses)
 {
-    const LeftState& row = GetParam();
+    const LeftOverChip& row = GetParam();
     SimulatedUsbChip& chip = AttachTarget();
     chip.SetDfu(row.dfu);
-    chip.LeaveInState(row.state, "earlier image, cut short");
+    chip.LeaveInState(row.state, "earlier image, cut short", row.workMs);
     ReachUpdatePageWithFile();
     Update(chip);
     ExpectUpdated(chip);
@@ -144,18 +141,5 @@ TEST_P(LeftInStateTest, TheFirstUpdateSucceedsWithNoRequestTheStateRefuses)
     EXPECT_FALSE(m_main.m_busy);
 }
 
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(UsbDfuRoad, LeftInStateTest, ::testing::Values(
-    LeftState{"Idle",                    DFU_IDLE,                {}},
-    LeftState{"DownloadBusy",            DFU_DNBUSY,              {.blockMs = 2000}},
-    LeftState{"DownloadSync",            DFU_DNLOAD_SYNC,         {.blockMs = 2000}},
-    LeftState{"DownloadIdle",            DFU_DNLOAD_IDLE,         {}},
-    LeftState{"ManifestSyncTolerant",    DFU_MANIFEST_SYNC,       {.manifestationTolerant = true, .manifestMs = 2000}},
-    LeftState{"ManifestSync",            DFU_MANIFEST_SYNC,       {.manifestMs = 2000}},
-    LeftState{"Manifest",                DFU_MANIFEST,            {.manifestMs = 2000}},
-    LeftState{"ManifestWaitResetSilent", DFU_MANIFEST_WAIT_RESET, {}},
-    LeftState{"UploadIdle",              DFU_UPLOAD_IDLE,         {}},
-    LeftState{"Error",                   DFU_ERROR,               {}}),
-    RowName());
-// clang-format on
+INSTANTIATE_TEST_SUITE_P(UsbDfuRoad, LeftInStateTest, ::testing::ValuesIn(LeftOverChips()), RowName());
 } // namespace

@@ -158,9 +158,17 @@ std::vector<std::string> SimulatedUsbChip::Refused() const
     return m_refused;
 }
 
-void SimulatedUsbChip::LeaveInState(BYTE state, const std::string& earlierImage)
+void SimulatedUsbChip::LeaveInState(BYTE state, const std::string& earlierImage, DWORD workMs)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (state == DFU_APP_DETACH)
+    {
+        Reenumerate(Mode::Run);
+        m_appState = DFU_APP_DETACH;
+        m_detachAt = GetTickCount();
+        m_detachWindow = m_dfu.detachTimeoutMs;
+        return;
+    }
     Reenumerate(Mode::Dfu);
     m_received = earlierImage;
     m_nextBlock = 1;
@@ -173,10 +181,10 @@ void SimulatedUsbChip::LeaveInState(BYTE state, const std::string& earlierImage)
         ClearDownload();
         break;
     case DFU_DNBUSY:
-        BeginWork(DFU_DNBUSY, m_dfu.blockMs);
+        BeginWork(DFU_DNBUSY, m_dfu.blockMs, workMs);
         break;
     case DFU_MANIFEST:
-        BeginWork(DFU_MANIFEST, m_dfu.manifestMs);
+        BeginWork(DFU_MANIFEST, m_dfu.manifestMs, workMs);
         break;
     case DFU_MANIFEST_WAIT_RESET:
         m_manifested = true;
@@ -299,8 +307,21 @@ void SimulatedUsbChip::Reenumerate(Mode mode)
     ClearDownload();
 }
 
+void SimulatedUsbChip::LeaveBus(Mode comesBackIn, DWORD milliseconds)
+{
+    Reenumerate(Mode::Gone);
+    m_backIn = comesBackIn;
+    m_goneAt = GetTickCount();
+    m_goneMs = milliseconds;
+}
+
 void SimulatedUsbChip::CatchUp()
 {
+    if (m_mode == Mode::Gone && m_backIn != Mode::Gone && Elapsed(m_goneAt, m_goneMs))
+    {
+        Reenumerate(m_backIn);
+        m_backIn = Mode::Gone;
+    }
     if (m_mode == Mode::Run && m_appState == DFU_APP_DETACH)
     {
         if (m_dfu.willDetach && Elapsed(m_detachAt, m_dfu.reenumerateMs))
@@ -318,7 +339,8 @@ void SimulatedUsbChip::CatchUp()
     else if (m_dfuState == DFU_MANIFEST)
     {
         m_manifested = true;
-        Install();
+        if (!m_faults.keepsEarlierImage)
+            Install();
         m_dfuState = m_dfu.manifestationTolerant ? DFU_MANIFEST_SYNC : DFU_MANIFEST_WAIT_RESET;
     }
 }
@@ -342,10 +364,8 @@ UsbStatus SimulatedUsbChip::Reset(int generation)
         Reenumerate(m_appState != DFU_APP_DETACH  ? Mode::Run
                     : m_faults.neverBackInDfuMode ? Mode::Gone
                                                   : Mode::Dfu);
-    else if (m_manifested) // the image it manifested starts
-        Reenumerate(Mode::Run);
-    else // an image not completely manifested is not started
-        Reenumerate(Mode::Dfu);
+    else // the image it manifested starts; one not completely manifested does not
+        LeaveBus(m_manifested ? Mode::Run : Mode::Dfu, m_dfu.restartMs);
     return USB_OK;
 }
 
@@ -396,7 +416,7 @@ UsbStatus SimulatedUsbChip::Control(int generation, BYTE requestType, BYTE reque
         return USB_TIMEOUT;
     }
     if (((requestType & DIRECTION_IN) != 0) != IsInRequest(request))
-        return m_mode == Mode::Dfu ? Refuse(request) : USB_STALL;
+        return Refuse(request);
     if (m_mode == Mode::Run)
         return RunTimeRequest(request, value, data, length, transferred);
     return DfuRequest(request, value, data, length, transferred);
@@ -498,13 +518,33 @@ void SimulatedUsbChip::ClearDownload()
     m_workMs = 0;
 }
 
-UsbStatus SimulatedUsbChip::Refuse(BYTE request)
+void SimulatedUsbChip::Record(BYTE request)
 {
     static const char* const requests[] = {"DETACH",    "DNLOAD",   "UPLOAD", "GETSTATUS",
                                            "CLRSTATUS", "GETSTATE", "ABORT"};
     m_refused.push_back(std::string(request < 7 ? requests[request] : "request") + " in state " +
-                        std::to_string(m_dfuState));
+                        std::to_string(m_mode == Mode::Dfu ? m_dfuState : m_appState));
+}
+
+// In run mode a refused request also ends a detach (DFU 1.1, A.1.2).
+UsbStatus SimulatedUsbChip::Refuse(BYTE request)
+{
+    Record(request);
+    if (m_mode == Mode::Run)
+        m_appState = DFU_APP_IDLE;
+    // Only a reset ends dfuMANIFEST-WAIT-RESET.
+    if (m_mode == Mode::Run || m_dfuState == DFU_MANIFEST_WAIT_RESET)
+        return USB_STALL;
     return Stall(ERR_STALLED_PACKET);
+}
+
+// A host that asks before the time the chip asked for breaks the protocol;
+// after it, a chip still at its work stalls the request and goes on.
+UsbStatus SimulatedUsbChip::BusyRequest(BYTE request)
+{
+    if (!Elapsed(m_workAt, m_lastPollTimeout))
+        return Refuse(request);
+    return USB_STALL;
 }
 
 UsbStatus SimulatedUsbChip::Stall(BYTE status)
@@ -516,16 +556,18 @@ UsbStatus SimulatedUsbChip::Stall(BYTE status)
 
 bool SimulatedUsbChip::IsSilent() const
 {
-    return m_dfuState == DFU_MANIFEST_WAIT_RESET ||
+    return (m_dfuState == DFU_MANIFEST_WAIT_RESET && !m_dfu.stallInWaitReset) ||
            (m_dfuState == DFU_MANIFEST && m_dfu.silentAfterLastBlock) ||
            (m_faults.dfuSilentInManifest && (m_dfuState == DFU_MANIFEST || m_manifested));
 }
 
-void SimulatedUsbChip::BeginWork(BYTE state, DWORD milliseconds)
+void SimulatedUsbChip::BeginWork(BYTE state, DWORD milliseconds, DWORD workMs)
 {
+    const bool mayOverrun = state == DFU_DNBUSY || m_dfu.manifestationTolerant;
     m_dfuState = state;
     m_workAt = GetTickCount();
-    m_workMs = milliseconds;
+    m_lastPollTimeout = milliseconds;
+    m_workMs = workMs ? workMs : milliseconds + (mayOverrun ? m_dfu.busyOverrunMs : 0);
 }
 
 // The run-time DFU interface: DFU_DETACH starts the detach timeout (the
@@ -536,6 +578,8 @@ UsbStatus SimulatedUsbChip::RunTimeRequest(BYTE request, WORD value, BYTE* data,
     switch (request)
     {
     case DFU_DETACH:
+        if (m_appState == DFU_APP_DETACH) // only GETSTATUS and GETSTATE while detaching
+            return Refuse(request);
         m_appState = DFU_APP_DETACH;
         m_detachAt = GetTickCount();
         m_detachWindow = std::min(value, m_dfu.detachTimeoutMs);
@@ -554,7 +598,7 @@ UsbStatus SimulatedUsbChip::RunTimeRequest(BYTE request, WORD value, BYTE* data,
         transferred = 1;
         return USB_OK;
     default:
-        return USB_STALL;
+        return Refuse(request);
     }
 }
 
@@ -562,7 +606,11 @@ UsbStatus SimulatedUsbChip::DfuRequest(BYTE request, WORD value, BYTE* data, WOR
 {
     // Busy with its work, the chip takes no request (DFU 1.1, A.2.5 and A.2.7).
     if (m_dfuState == DFU_DNBUSY || m_dfuState == DFU_MANIFEST)
-        return Refuse(request);
+        return BusyRequest(request);
+    // Waiting for its reset (A.2.8), the chip tells nothing, not even its
+    // state; a host may ask for it, anything else is refused.
+    if (m_dfuState == DFU_MANIFEST_WAIT_RESET)
+        return request == DFU_GETSTATUS || request == DFU_GETSTATE ? USB_STALL : Refuse(request);
     switch (request)
     {
     case DFU_DNLOAD:
@@ -606,7 +654,9 @@ UsbStatus SimulatedUsbChip::DfuDownload(WORD block, const BYTE* data, WORD lengt
         if (m_dfuState != DFU_DNLOAD_IDLE)
             return Refuse(DFU_DNLOAD);
         m_manifestationStart = GetTickCount();
-        if (m_dfu.silentAfterLastBlock)
+        if (m_faults.unpluggedInManifestMs)
+            LeaveBus(Mode::Run, m_faults.unpluggedInManifestMs);
+        else if (m_dfu.silentAfterLastBlock)
             BeginWork(DFU_MANIFEST, m_lastPollTimeout);
         else
             m_dfuState = DFU_MANIFEST_SYNC;
@@ -638,8 +688,7 @@ DWORD SimulatedUsbChip::NextStatusState()
         }
         else
         {
-            m_lastPollTimeout = m_nextBlock == 1 ? m_dfu.eraseMs : m_dfu.blockMs;
-            BeginWork(DFU_DNBUSY, m_lastPollTimeout);
+            BeginWork(DFU_DNBUSY, m_nextBlock == 1 ? m_dfu.eraseMs : m_dfu.blockMs);
             return m_lastPollTimeout;
         }
         return 0;

@@ -11,12 +11,15 @@
 //
 // The DFU function is as strict as USB DFU 1.1 allows: requests are checked
 // for direction, interface and state (appendix A's state table; anything the
-// table does not allow stalls and, in DFU mode, enters dfuERROR), a
-// DFU_GETSTATUS before the bwPollTimeout it asked for has passed stalls, a
-// chip that is not manifestation tolerant goes silent in
+// table does not allow stalls and enters dfuERROR in DFU mode, appIDLE in run
+// mode, and is recorded), a request before the bwPollTimeout it asked for has
+// passed stalls, a chip that is not manifestation tolerant goes silent in
 // dfuMANIFEST-WAIT-RESET, and a reset before manifestation is complete
-// installs nothing. Time is the platform clock's; a request the chip does not
-// answer lets its timeout pass on it.
+// installs nothing. Variants do what real chips may: stall in
+// dfuMANIFEST-WAIT-RESET instead of staying silent, go on working past the
+// time they asked for (stalling every request meanwhile), take long to come
+// back after a reset. Time is the platform clock's; a request the chip does
+// not answer lets its timeout pass on it.
 //
 // Answers to persistent-store requests come in 16-byte interrupt packets, as
 // on a real HCI interrupt endpoint. A key is read by asking its size first
@@ -53,6 +56,9 @@ public:
         int unplugAtBlock = -1;           // leaves the bus when this block arrives
         bool psTrickle = false;           // every interrupt read brings one byte, late in its timeout
         bool dfuSilentInManifest = false; // answers nothing from dfuMANIFEST on, even when tolerant
+        bool keepsEarlierImage = false; // its manifestation fails inside: after the reset it runs what it had
+        DWORD unpluggedInManifestMs = 0; // pulled out at the zero-length block, back this much later in
+                                         // run mode with what it had
     };
     // The DFU function: its functional descriptor and how long its work takes.
     struct Dfu
@@ -63,11 +69,15 @@ public:
         bool descriptorInAlternate = false; // the functional descriptor follows alternate setting 1 only
         bool silentAfterLastBlock = false;  // answers nothing after the zero-length block
         WORD detachTimeoutMs = 1000;
-        DWORD blockMs = 20;        // bwPollTimeout of writing a block
-        DWORD eraseMs = 20;        // of the first block, which erases the flash
-        DWORD manifestMs = 20;     // of manifestation (a silent chip takes its last bwPollTimeout)
-        int busyRounds = 1;        // dfuDNBUSY answers, each of blockMs, before a block is written
-        DWORD reenumerateMs = 200; // a self-detaching chip's time from DFU_DETACH to DFU mode
+        DWORD blockMs = 20;            // bwPollTimeout of writing a block
+        DWORD eraseMs = 20;            // of the first block, which erases the flash
+        DWORD manifestMs = 20;         // of manifestation (a silent chip takes its last bwPollTimeout)
+        int busyRounds = 1;            // dfuDNBUSY answers, each of blockMs, before a block is written
+        DWORD reenumerateMs = 200;     // a self-detaching chip's time from DFU_DETACH to DFU mode
+        DWORD busyOverrunMs = 0;       // dfuDNBUSY and a tolerant dfuMANIFEST last this much longer than
+                                       // asked; requests past the time asked are stalled, the work goes on
+        bool stallInWaitReset = false; // dfuMANIFEST-WAIT-RESET stalls requests instead of staying silent
+        DWORD restartMs = 0;           // from a reset in DFU mode until the chip is back on the bus
     };
     // A USB reset as the chip saw it.
     struct ResetRecord
@@ -92,8 +102,10 @@ public:
     // The chip as an earlier run left it: in DFU mode, in the DFU state given,
     // with an earlier image partly received (and, from dfuMANIFEST on,
     // manifested once its time has passed). dfuDNBUSY and dfuMANIFEST have
-    // their work begun now; dfuMANIFEST-WAIT-RESET is silent.
-    void LeaveInState(BYTE state, const std::string& earlierImage);
+    // their work begun now, asking the earlier run for blockMs or manifestMs,
+    // and go on for workMs (0: the time asked); dfuMANIFEST-WAIT-RESET is
+    // silent. appDETACH: in run mode, detached now with its whole detach timeout.
+    void LeaveInState(BYTE state, const std::string& earlierImage, DWORD workMs = 0);
 
     // --- Observation ---
     std::vector<WORD> Key(WORD key) const;
@@ -111,7 +123,8 @@ public:
     // How many DFU class requests reached the chip.
     int DfuRequests() const;
     // The DFU requests that the state table does not accept in the state the
-    // chip was in, as "<request> in <state>".
+    // chip was in, and those sent before the time it asked for had passed,
+    // as "<request> in state <state>" (appIDLE 0 and appDETACH 1 in run mode).
     std::vector<std::string> Refused() const;
     // Interfaces that a kernel driver was asked to let go of, and those still let go.
     std::set<BYTE> EverTakenFromDriver() const;
@@ -155,8 +168,13 @@ private:
     UsbStatus DfuGetStatus(BYTE* data, WORD length, int& transferred);
     // The state a DFU_GETSTATUS moves to, with the bwPollTimeout it asks for.
     DWORD NextStatusState();
-    // Starts work that keeps the chip busy (dfuDNBUSY, dfuMANIFEST) for milliseconds.
-    void BeginWork(BYTE state, DWORD milliseconds);
+    // Starts work that keeps the chip busy (dfuDNBUSY, dfuMANIFEST): it asks
+    // for milliseconds and takes them, or workMs when given.
+    void BeginWork(BYTE state, DWORD milliseconds, DWORD workMs = 0);
+    // A request while busy: refused before the time asked, stalled after it.
+    UsbStatus BusyRequest(BYTE request);
+    // Off the bus now, back in the mode after milliseconds.
+    void LeaveBus(Mode comesBackIn, DWORD milliseconds);
     bool IsSilent() const;
     void Install();
     // Back to dfuIDLE with nothing received.
@@ -164,6 +182,7 @@ private:
     UsbStatus Stall(BYTE status);
     // A request the chip's state does not accept: recorded, then stalled.
     UsbStatus Refuse(BYTE request);
+    void Record(BYTE request);
 
     const std::string m_location;
     mutable std::mutex m_mutex;
@@ -187,7 +206,10 @@ private:
     BYTE m_dfuStatus = 0;
     DWORD m_workAt = 0; // when the work of dfuDNBUSY or dfuMANIFEST began
     DWORD m_workMs = 0;
-    DWORD m_lastPollTimeout = 0;
+    DWORD m_lastPollTimeout = 0; // the bwPollTimeout asked last, from m_workAt
+    Mode m_backIn = Mode::Gone;  // off the bus: the mode it comes back in (Gone: never)
+    DWORD m_goneAt = 0;
+    DWORD m_goneMs = 0;
     bool m_blockWritten = false;
     bool m_manifested = false;
     WORD m_nextBlock = 0;
