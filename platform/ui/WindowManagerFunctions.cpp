@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 #include <xcb/xcb.h>
@@ -29,7 +30,7 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name, size_t length)
     return atom;
 }
 
-// The atoms of a window's state list.
+// The atoms that a window's property lists (its state, say).
 std::vector<xcb_atom_t> AtomList(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property)
 {
     std::vector<xcb_atom_t> atoms;
