@@ -6,6 +6,8 @@
 #include "platform/ui/CPen.h"
 #include "res/ResourceIds.h"
 
+#include <algorithm>
+
 namespace
 {
 // clang-format off
@@ -52,6 +54,9 @@ constexpr int kFramedMarkInset = 3;    // past the framed buttons' 3-D edges
 constexpr int kFramedCaptionInset = 5; // past the mark, with a gap
 constexpr int kTabMarkInset = 3;       // past the tabs' 2-pixel border
 constexpr int kTabCaptionInset = 5;
+// The skin's orange band along the top of the client area belongs to the
+// window: "?" and "X" reach into it, their focus rings do not.
+constexpr int kSkinTopBand = 4;
 
 UINT CapsuleAlignment(int id)
 {
@@ -85,6 +90,21 @@ void DrawFramed(CDC& dc, const DRAWITEMSTRUCT& item, COLORREF fill, UINT edge)
         focus.DeflateRect(kFramedMarkInset);
         dc.Draw3dRect(&focus, kBlack, kBlack);
     }
+}
+
+// The ring round a focused capsule, in the margin between it and the item's
+// edge. Its pen spills half a pixel past its rectangle, which therefore keeps
+// a pixel inside the item and, where the button reaches into the skin's top
+// band, a pixel below the band.
+CRect CapsuleRingRect(const DRAWITEMSTRUCT& item, const CWnd& window)
+{
+    CRect ring(item.rcItem);
+    ring.DeflateRect(1);
+    CRect button;
+    CWnd::FromHandle(item.hwndItem)->GetWindowRect(&button);
+    window.ScreenToClient(&button);
+    ring.top = std::max<LONG>(ring.top, kSkinTopBand - button.top + 1);
+    return ring;
 }
 } // namespace
 
@@ -283,8 +303,7 @@ void CUpdaterDlg::DrawCapsuleButton(const DRAWITEMSTRUCT& item, const CString& t
     if (!disabled && (item.itemState & ODS_FOCUS))
     {
         // A ring round the capsule, in the margin between it and the item's edge.
-        CRect ring(item.rcItem);
-        ring.DeflateRect(1);
+        CRect ring = CapsuleRingRect(item, *this);
         int ringDiameter = ring.Height() - 2;
         CPen solid(PS_SOLID, 2, kBlack);
         dc.SelectObject(&solid);

@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTimer>
 
@@ -48,6 +49,14 @@ QString QtFilter(const CString& filter)
         entries << parts[i] + QStringLiteral(" (") + patterns + QLatin1Char(')');
     }
     return entries.join(QStringLiteral(";;"));
+}
+
+// The extension a filter entry names, "Logs (*.log)" giving "log"; empty for
+// an entry of several patterns or one that is no plain extension.
+QString FilterExtension(const QString& entry)
+{
+    static const QRegularExpression single(QStringLiteral("\\(\\*\\.([^ *?.;()]+)\\)$"));
+    return single.match(entry.trimmed()).captured(1);
 }
 
 // The shown dialog as a test reaches it.
@@ -151,6 +160,16 @@ INT_PTR CFileDialog::DoModal()
     dialog.setAcceptMode(m_open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(m_open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setNameFilter(QtFilter(m_filter));
+    if (!m_open)
+    {
+        // A name typed without an extension gets the default one, or else the
+        // chosen filter's, before the dialog asks about replacing a file.
+        const QString defaultExt = QString::fromUtf8(m_defaultExt.GetString());
+        auto suffixFor = [&dialog, defaultExt](const QString& entry)
+        { dialog.setDefaultSuffix(defaultExt.isEmpty() ? FilterExtension(entry) : defaultExt); };
+        suffixFor(dialog.selectedNameFilter());
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, suffixFor);
+    }
     if (m_ofn.lpstrInitialDir && *m_ofn.lpstrInitialDir)
         dialog.setDirectory(QString::fromUtf8(m_ofn.lpstrInitialDir));
     if (!m_defaultName.IsEmpty())
@@ -167,10 +186,6 @@ INT_PTR CFileDialog::DoModal()
                          : QString();
     if (chosen.isEmpty())
         return IDCANCEL;
-    // A saved file without an extension gets the default one.
-    if (!m_open && !m_defaultExt.IsEmpty() &&
-        !chosen.section(QLatin1Char('/'), -1).contains(QLatin1Char('.')))
-        chosen += QLatin1Char('.') + QString::fromUtf8(m_defaultExt.GetString());
     m_pathName = CString(chosen.toUtf8().toStdString());
     return IDOK;
 }

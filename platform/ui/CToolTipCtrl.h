@@ -1,4 +1,5 @@
-// Tool tips: a text shown when the mouse rests on a window.
+// Tool tips: a text shown when the mouse rests on a window, in the font of
+// the window it belongs to.
 #pragma once
 
 #include "platform/ui/CWnd.h"
@@ -21,3 +22,7 @@ private:
     std::map<HWND, CString> m_tips;
     BOOL m_active = TRUE;
 };
+
+// The tool tip shown now: its text and the family of the font that draws its
+// first character. FALSE when none is shown.
+BOOL GetShownToolTip(CString& text, CString& fontFamily);

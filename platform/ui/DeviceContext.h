@@ -10,6 +10,7 @@
 
 class QColor;
 class QFont;
+class QString;
 class QImage;
 class QPainter;
 class QPoint;
@@ -68,5 +69,7 @@ QFont FontFromHandle(HFONT font);
 QFont FontFromLogFont(const LOGFONT& logFont);
 // Adds the glyph fonts of the user-interface language after the font's family (UiLocale.h).
 void AddGlyphFallbacks(QFont& font);
+// The family of the font that draws the first character of the text in the font (UiLocale.h).
+QString FamilyOfFirstGlyph(const QFont& font, const QString& text);
 // Drawing text without the system's mnemonic marks: "&&" is one "&", a lone "&" is dropped.
 CString StripPrefix(const CString& text);

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -89,6 +90,16 @@ void InjectMouseButton(CWnd* wnd, CPoint point, bool down, bool rightButton)
 void InjectMouseMove(CWnd* wnd, CPoint point)
 {
     SendMouse(wnd, point, QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+}
+
+void InjectMouseRest(CWnd* wnd, CPoint point)
+{
+    QPoint global;
+    QWidget* target = WidgetAt(wnd, point, global);
+    if (!target)
+        return;
+    QHelpEvent event(QEvent::ToolTip, target->mapFromGlobal(global), global);
+    QApplication::sendEvent(target, &event);
 }
 
 void InjectClick(CWnd* wnd, CPoint point)

@@ -11,6 +11,8 @@ class CWnd;
 // A point in the window's client coordinates; the deepest window there gets it.
 void InjectMouseButton(CWnd* wnd, CPoint point, bool down, bool rightButton = false);
 void InjectMouseMove(CWnd* wnd, CPoint point);
+// The mouse resting at the point: the window there shows its tool tip, if it has one.
+void InjectMouseRest(CWnd* wnd, CPoint point);
 // Press and release of the left button.
 void InjectClick(CWnd* wnd, CPoint point);
 // A key press and release (virtual key), to the window holding the focus, or

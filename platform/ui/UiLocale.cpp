@@ -138,16 +138,21 @@ void SetUiLocale(const char* languageTag)
         RefreshWindowFonts();
 }
 
-CString FontFamilyOfGlyph(HFONT font, const CString& text)
+QString FamilyOfFirstGlyph(const QFont& font, const QString& text)
 {
-    EnsureUiApplication();
-    QString characters = QString::fromUtf8(text.GetString());
-    if (characters.isEmpty())
-        return CString();
-    QTextLayout layout(characters.left(characters.at(0).isHighSurrogate() ? 2 : 1), FontFromHandle(font));
+    if (text.isEmpty())
+        return QString();
+    QTextLayout layout(text.left(text.at(0).isHighSurrogate() ? 2 : 1), font);
     layout.beginLayout();
     layout.createLine();
     layout.endLayout();
     const QList<QGlyphRun> runs = layout.glyphRuns();
-    return runs.isEmpty() ? CString() : CString(runs.first().rawFont().familyName().toUtf8().toStdString());
+    return runs.isEmpty() ? QString() : runs.first().rawFont().familyName();
+}
+
+CString FontFamilyOfGlyph(HFONT font, const CString& text)
+{
+    EnsureUiApplication();
+    return CString(
+        FamilyOfFirstGlyph(FontFromHandle(font), QString::fromUtf8(text.GetString())).toUtf8().toStdString());
 }

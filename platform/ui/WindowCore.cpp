@@ -426,7 +426,7 @@ LRESULT DefaultProcedure(WindowState& state, UINT message, WPARAM wParam, LPARAM
         return 0;
     case WM_NCLBUTTONDOWN:
         if (wParam == HTCAPTION)
-            StartSystemMove(state);
+            ArmWindowMove(state);
         return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:

@@ -180,8 +180,9 @@ void NoteModifiersHeld(bool shift, bool control);
 void NoteButtonsHeld(bool leftButton, bool rightButton);
 // The window a widget belongs to (inner widgets of Qt controls belong to their control).
 HWND WindowOfWidget(QWidget* widget);
-// Lets the user move the window's top-level window with the mouse.
-void StartSystemMove(WindowState& state);
+// Lets the user move the window's top-level window with the mouse: during the
+// press of the left button, arms the move that a drag then starts (WindowMove.h).
+void ArmWindowMove(WindowState& state);
 
 // Runs the work on the user-interface thread's loop, from any thread.
 void RunOnUiThread(std::function<void()> work);

@@ -3,8 +3,10 @@
 #include <QGuiApplication>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 #include <xcb/xcb.h>
 
 namespace
@@ -28,6 +30,21 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name, size_t length)
     return atom;
 }
 
+// The atoms that a window's property lists (its state, say).
+std::vector<xcb_atom_t> AtomList(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property)
+{
+    std::vector<xcb_atom_t> atoms;
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_ATOM, 0, 64), nullptr);
+    if (reply && reply->format == 32)
+    {
+        const auto* values = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+        atoms.assign(values, values + xcb_get_property_value_length(reply) / sizeof(xcb_atom_t));
+    }
+    std::free(reply);
+    return atoms;
+}
+
 xcb_connection_t* X11Connection()
 {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
@@ -35,6 +52,8 @@ xcb_connection_t* X11Connection()
 }
 
 const char HINTS_NAME[] = "_MOTIF_WM_HINTS";
+const char STATE_NAME[] = "_NET_WM_STATE";
+const char SKIP_TASKBAR_NAME[] = "_NET_WM_STATE_SKIP_TASKBAR";
 } // namespace
 
 void OfferMoveAndCloseOnly(QWidget& window)
@@ -73,4 +92,36 @@ bool OffersMinimise(QWidget& window)
     }
     std::free(reply);
     return offered;
+}
+
+void KeepOffTaskbar(QWidget& dialog)
+{
+    xcb_connection_t* connection = X11Connection();
+    if (!connection)
+        return;
+    const xcb_atom_t state = Atom(connection, STATE_NAME, sizeof STATE_NAME - 1);
+    const xcb_atom_t skipTaskbar = Atom(connection, SKIP_TASKBAR_NAME, sizeof SKIP_TASKBAR_NAME - 1);
+    if (state == XCB_ATOM_NONE || skipTaskbar == XCB_ATOM_NONE)
+        return;
+    // The window manager reads the state of a window as it is mapped; Qt adds
+    // its own states to what it finds there.
+    const auto window = static_cast<xcb_window_t>(dialog.winId());
+    std::vector<xcb_atom_t> atoms = AtomList(connection, window, state);
+    if (std::find(atoms.begin(), atoms.end(), skipTaskbar) != atoms.end())
+        return;
+    atoms.push_back(skipTaskbar);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, state, XCB_ATOM_ATOM, 32,
+                        static_cast<uint32_t>(atoms.size()), atoms.data());
+    xcb_flush(connection);
+}
+
+bool ListedInTaskbar(QWidget& window)
+{
+    xcb_connection_t* connection = X11Connection();
+    if (!connection)
+        return window.windowType() != Qt::Dialog;
+    const xcb_atom_t skipTaskbar = Atom(connection, SKIP_TASKBAR_NAME, sizeof SKIP_TASKBAR_NAME - 1);
+    const std::vector<xcb_atom_t> atoms = AtomList(connection, static_cast<xcb_window_t>(window.winId()),
+                                                   Atom(connection, STATE_NAME, sizeof STATE_NAME - 1));
+    return std::find(atoms.begin(), atoms.end(), skipTaskbar) == atoms.end();
 }

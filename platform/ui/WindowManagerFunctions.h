@@ -1,5 +1,5 @@
 // What the window manager offers the user for a window whose frame the
-// program draws itself.
+// program draws itself, and where it lists a dialog.
 #pragma once
 
 class QWidget;
@@ -15,3 +15,14 @@ void OfferMoveAndCloseOnly(QWidget& window);
 // as the window's hints read back from the server (no functions named means
 // all of them), elsewhere as Qt's flags ask for a minimise button.
 bool OffersMinimise(QWidget& window);
+
+// On an X server, asks the window manager to list the dialog in no taskbar:
+// a taskbar entry of its own would let the user minimise it and leave its
+// owner blocked. Called before the window is mapped; without an X server
+// nothing is done.
+void KeepOffTaskbar(QWidget& dialog);
+
+// Whether the window has a taskbar entry of its own: on an X server as the
+// window's state read back from the server, elsewhere as the layer lists a
+// window (every window but a dialog).
+bool ListedInTaskbar(QWidget& window);

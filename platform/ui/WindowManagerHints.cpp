@@ -32,5 +32,6 @@ BOOL GetWindowManagerHints(const CWnd& window, WindowManagerHints& hints)
     hints.dialog = handle->type() == Qt::Dialog;
     hints.modal = handle->modality() != Qt::NonModal;
     hints.minimizable = OffersMinimise(*state->peer);
+    hints.taskbarEntry = ListedInTaskbar(*state->peer);
     return TRUE;
 }

@@ -14,6 +14,7 @@ struct WindowManagerHints
     bool dialog = false;         // a dialog of the window it belongs to
     bool modal = false;          // blocks its program's other windows while shown
     bool minimizable = false;    // offers the window manager a minimise
+    bool taskbarEntry = false;   // listed in a taskbar on its own
 };
 
 // FALSE for a child window or a top-level window not shown yet.

@@ -8,10 +8,12 @@
 #include "platform/ui/DeviceContext.h"
 #include "platform/ui/GdiHandles.h"
 #include "platform/ui/WindowManagerFunctions.h"
+#include "platform/ui/WindowMove.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,7 +25,6 @@
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QWheelEvent>
-#include <QWindow>
 
 #include <algorithm>
 
@@ -35,6 +36,7 @@ QPointer<QWidget> g_cursorTarget;
 HCURSOR g_cursor = nullptr;
 std::vector<QPointer<QWidget>> g_retired;
 HWND g_focusLost = nullptr;
+const QMouseEvent* g_mouseEvent = nullptr; // the mouse event being handed to a window
 
 struct EventScope
 {
@@ -197,7 +199,9 @@ bool TranslateMouse(QWidget* widget, HWND hwnd, QMouseEvent* event, std::functio
     LPARAM position = MAKELPARAM(local.x() - frame, local.y() - frame);
     if (state)
         RequestCursor(*state, widget, message);
+    const QMouseEvent* outer = std::exchange(g_mouseEvent, event);
     Dispatch(hwnd, message, MouseKeyFlags(event->buttons(), event->modifiers()), position, base);
+    g_mouseEvent = outer;
     event->accept();
     return true;
 }
@@ -305,10 +309,13 @@ public:
 protected:
     bool event(QEvent* event) override
     {
-        // Shown, a frameless dialog's native window exists and is not yet mapped.
-        if (event->type() == QEvent::Show && this->windowType() == Qt::Dialog &&
-            (this->windowFlags() & Qt::FramelessWindowHint))
-            OfferMoveAndCloseOnly(*this);
+        // Shown, a dialog's native window exists and is not yet mapped.
+        if (event->type() == QEvent::Show && this->windowType() == Qt::Dialog)
+        {
+            KeepOffTaskbar(*this);
+            if (this->windowFlags() & Qt::FramelessWindowHint)
+                OfferMoveAndCloseOnly(*this);
+        }
         return TranslateEvent(this, Handle(), event, [this, event] { return Base::event(event); });
     }
 };
@@ -759,10 +766,11 @@ HWND FocusedWindow()
     return peer ? peer->Handle() : nullptr;
 }
 
-void StartSystemMove(WindowState& state)
+void ArmWindowMove(WindowState& state)
 {
-    if (QWindow* window = state.peer->window()->windowHandle())
-        window->startSystemMove();
+    // The press being handled gives the point a drag is measured from.
+    QPoint pressedAt = g_mouseEvent ? g_mouseEvent->globalPosition().toPoint() : QCursor::pos();
+    ArmWindowMove(*state.peer->window(), pressedAt);
 }
 
 QImage GrabClientPixels(HWND hwnd)

@@ -157,6 +157,24 @@ TEST_F(ContextMenuTest, TheDiagnosticReportIsSavedWhereTheUserChooses)
     EXPECT_EQ(dialog.m_currentPath, program.ImgFolder() + "/missing/");
 }
 
+// In the save dialog as the user sees it, a name typed without the log's
+// extension is saved with it.
+TEST_F(ContextMenuTest, TheReportTypedWithoutItsExtensionIsSavedWithIt)
+{
+    SetFileDialogHook(nullptr);
+    SetFileDialogShownHook(
+        [this](FileDialogView& shown)
+        {
+            shown.TypeFileName(elsewhere.File("mylog"));
+            shown.PressKey(VK_RETURN);
+            shown.Reject();
+        });
+    RightClick(ID_MENU_DIAGNOSTIC_LOG);
+    SetFileDialogShownHook(nullptr);
+    EXPECT_EQ(elsewhere.FileNames(), std::vector<std::string>{"mylog.kolvulog"});
+    EXPECT_EQ(elsewhere.ReadFile("mylog.kolvulog").rfind("[Manager Information]\r\n", 0), 0u);
+}
+
 TEST_F(ContextMenuTest, NothingWhileBusyOrWhileTheSubPageListIsOpen)
 {
     savePath = elsewhere.File("report.kolvulog");

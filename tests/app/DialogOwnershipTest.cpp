@@ -1,6 +1,7 @@
 // The program's dialogs belong to the window that opened them: each is a
-// titled, modal dialog kept above its owner and offering no minimise, while
-// the main window is a window of its own and no modal dialog. The test
+// titled, modal dialog kept above its owner, offering no minimise and listed
+// in no taskbar, while the main window is a window of its own, listed there,
+// and no modal dialog. The test
 // app_x11 runs this under a real X server, where the hints are read back
 // from the server as the window manager reads them.
 #include "app/CAboutDlg.h"
@@ -90,6 +91,7 @@ TEST(DialogOwnershipTest, EveryDialogIsATitledModalDialogOfTheMainWindowWhichIsN
     EXPECT_FALSE(mainHints.modal) << "the main window is no modal dialog";
     EXPECT_FALSE(mainHints.dialog);
     EXPECT_EQ(mainHints.transientFor, nullptr);
+    EXPECT_TRUE(mainHints.taskbarEntry);
     EXPECT_EQ(mainHints.title, GetTextProductTitle(UI_LANG_ENGLISH));
 
     const std::vector<std::string> expected = {"About box", "language dialog", "message box", "message box"};
@@ -103,6 +105,7 @@ TEST(DialogOwnershipTest, EveryDialogIsATitledModalDialogOfTheMainWindowWhichIsN
         EXPECT_TRUE(dialog.hints.dialog);
         EXPECT_TRUE(dialog.hints.modal);
         EXPECT_FALSE(dialog.hints.minimizable);
+        EXPECT_FALSE(dialog.hints.taskbarEntry) << "an entry of its own would let it be minimised alone";
         EXPECT_EQ(dialog.hints.title, GetTextProductTitle(UI_LANG_ENGLISH))
             << "captionless: the program's name";
     }

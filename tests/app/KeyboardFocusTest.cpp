@@ -1,6 +1,7 @@
 // Tab through the main window's first two pages, the About box and the
 // language dialog: every stop is a control that shows the focus in its own
-// pixels, and a radio group is one stop, at its checked button.
+// pixels, and a radio group is one stop, at its checked button. The marks of
+// the buttons at the window's top edge keep off the skin's band there.
 #include "app/CAboutDlg.h"
 #include "app/CDialogLanguageManager.h"
 #include "app/CUpdaterDlg.h"
@@ -97,6 +98,20 @@ void ExpectCycle(const std::vector<Stop>& stops, const std::vector<int>& expecte
     EXPECT_EQ(ids, expected);
 }
 
+// Rows from the window's top that are one edge colour (black or orange) all
+// across the columns of the rectangle.
+int EdgeBandRows(const CBitmap& window, const CRect& columns)
+{
+    int row = 0;
+    for (;; ++row)
+        for (int x = columns.left; x < columns.right; ++x)
+        {
+            COLORREF pixel = GetBitmapPixel(window, x, row);
+            if (pixel != RGB(0, 0, 0) && pixel != RGB(243, 122, 31))
+                return row;
+        }
+}
+
 int RadioIdOf(int language)
 {
     for (const LanguageDialogRow& row : g_languageDialogRows)
@@ -154,6 +169,44 @@ TEST_F(KeyboardFocusTest, TheAboutBoxOpensWithTheFocusOnItsMarkedOk)
     UiClick(main.m_aboutButton);
     EXPECT_EQ(hook.Count(), 1);
     ExpectCycle(stops, {IDOK});
+}
+
+// The focus rings of "?" and "X": every pixel the focus changes lies inside
+// the button, and none on the window's top edge (its frame line and the
+// orange band) that the buttons reach into.
+TEST_F(KeyboardFocusTest, TheMarksOfTheTopEdgeButtonsStayInsideThemBelowTheEdgeBand)
+{
+    CRect window;
+    main.GetWindowRect(&window);
+    for (CButton* button : {&main.m_aboutButton, &main.m_closeButton})
+    {
+        SCOPED_TRACE(button->GetDlgCtrlID());
+        CRect area; // in the window's picture
+        button->GetWindowRect(&area);
+        area.OffsetRect(-window.left, -window.top);
+        CBitmap withFocus, without;
+        main.SetFocus();
+        ASSERT_TRUE(GrabWindow(&main, without));
+        button->SetFocus();
+        ASSERT_TRUE(GrabWindow(&main, withFocus));
+        const int edge = EdgeBandRows(without, area);
+        ASSERT_GT(edge, area.top) << "the button reaches into the window's edge";
+        int mark = 0, outside = 0, onEdge = 0;
+        BITMAP size{};
+        without.GetBitmap(&size);
+        for (int y = 0; y < size.bmHeight; ++y)
+            for (int x = 0; x < size.bmWidth; ++x)
+            {
+                if (GetBitmapPixel(withFocus, x, y) == GetBitmapPixel(without, x, y))
+                    continue;
+                ++mark;
+                outside += !area.PtInRect(CPoint(x, y));
+                onEdge += y < edge;
+            }
+        EXPECT_GE(mark, kClearMark) << "the button shows its focus";
+        EXPECT_EQ(outside, 0) << "pixels of the mark outside the button";
+        EXPECT_EQ(onEdge, 0) << "pixels of the mark on the top " << edge << " rows, the window's edge";
+    }
 }
 
 // Opened in three languages, the dialog starts at the checked radio button;

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <thread>
 
 namespace
@@ -174,6 +175,37 @@ TEST(FileDialogTest, ReturnAcceptsTheTypedNameAndEscCancelsOnlyTheFileDialog)
     EXPECT_TRUE(owner.log.empty()) << "no key reached the owner's buttons or its OK and Cancel";
     EXPECT_TRUE(owner.IsWindowVisible());
     owner.DestroyWindow();
+}
+
+// A name typed without an extension is saved with the chosen filter's, or
+// with the default extension where one is given; a name with an extension
+// and a filter of several patterns leave the name as typed.
+TEST(FileDialogTest, SavingAddsTheExtensionToANameTypedWithoutOne)
+{
+    struct Case
+    {
+        const char* defaultExt;
+        const char* filter;
+        const char* typed;
+        const char* saved;
+    };
+    const Case cases[] = {
+        {nullptr, "Diagnostic Log Files(*.kolvulog)|", "mylog", "mylog.kolvulog"},
+        {nullptr, "Diagnostic Log Files(*.kolvulog)|", "mylog.kolvulog", "mylog.kolvulog"},
+        {nullptr, "Diagnostic Log Files(*.kolvulog)|", "mylog.txt", "mylog.txt"},
+        {nullptr, "Logs (*.log)|*.log|All (*.*)|*.*||", "mylog", "mylog.log"},
+        {nullptr, "Logs|*.log;*.txt||", "mylog", "mylog"},
+        {"cfg", "Logs|*.log;*.txt||", "mylog", "mylog.cfg"},
+    };
+    TempFolder folder;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.filter) + " " + c.typed);
+        CFileDialog save(FALSE, c.defaultExt, "report", OFN_OVERWRITEPROMPT, c.filter);
+        save.m_ofn.lpstrInitialDir = folder.Path();
+        EXPECT_FALSE(AnswerShownDialog(save, c.typed, VK_RETURN).openAfterKeys);
+        EXPECT_EQ(save.GetPathName(), folder.File(c.saved));
+    }
 }
 
 TEST(FileDialogTest, ButtonsSpeakTheUiLanguageAndFollowItsChange)

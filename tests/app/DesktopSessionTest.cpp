@@ -1,0 +1,217 @@
+// The main window and its dialogs in a real X session under a window manager
+// (the tests app_x11, under icewm with its taskbar, and app_x11_openbox; without
+// an X server and a window manager they are skipped). The window manager and the pointer are
+// driven with xdotool and read back with xprop and xwininfo, as the user's
+// desktop sees the windows.
+#include "app/CUpdaterDlg.h"
+#include "platform/ui/MessageLoop.h"
+#include "res/ProgramResources.h"
+#include "res/ResourceIds.h"
+#include "tests/support/ModalHook.h"
+#include "tests/support/UiDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace
+{
+// The standard output of a shell command.
+std::string Output(const std::string& command)
+{
+    std::string text;
+    if (FILE* pipe = popen(command.c_str(), "r"))
+    {
+        char buffer[512];
+        while (size_t read = fread(buffer, 1, sizeof buffer, pipe))
+            text.append(buffer, read);
+        pclose(pipe);
+    }
+    return text;
+}
+
+bool WindowManagerRuns()
+{
+    return !IsOffscreenDisplay() &&
+           Output("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null").find("window id") != std::string::npos;
+}
+
+// The window ids that follow "# " in xprop's answer for a root property.
+std::vector<std::string> RootWindowList(const char* property)
+{
+    std::string text = Output(std::string("xprop -root ") + property);
+    std::vector<std::string> ids;
+    size_t at = text.find("# ");
+    if (at == std::string::npos)
+        return ids;
+    std::istringstream list(text.substr(at + 2));
+    for (std::string id; std::getline(list, id, ',');)
+        ids.push_back(id.substr(id.find_first_not_of(' ')));
+    for (std::string& id : ids)
+        id.erase(id.find_last_not_of(" \n") + 1);
+    return ids;
+}
+
+std::string Property(const std::string& window, const char* property)
+{
+    return Output("xprop -id " + window + " " + property + " 2>/dev/null");
+}
+
+bool Contains(const std::string& text, const char* part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+// The managed window that is transient for another (the dialog), and the one that is not.
+void FindWindows(std::string& owner, std::string& dialog)
+{
+    for (const std::string& id : RootWindowList("_NET_CLIENT_LIST"))
+        (Contains(Property(id, "WM_TRANSIENT_FOR"), "window id") ? dialog : owner) = id;
+}
+
+// Viewable, in the normal state, and stacked above the owner.
+bool BackOnTop(const std::string& dialog, const std::string& owner)
+{
+    if (!Contains(Output("xwininfo -id " + dialog), "IsViewable") ||
+        !Contains(Property(dialog, "WM_STATE"), "Normal"))
+        return false;
+    std::vector<std::string> stacking = RootWindowList("_NET_CLIENT_LIST_STACKING");
+    auto dialogAt = std::find(stacking.begin(), stacking.end(), dialog);
+    auto ownerAt = std::find(stacking.begin(), stacking.end(), owner);
+    return dialogAt != stacking.end() && ownerAt != stacking.end() && dialogAt > ownerAt;
+}
+
+template <class Condition> bool WaitFor(Condition condition, int limitMs)
+{
+    for (int waited = 0; waited < limitMs; waited += 50)
+    {
+        if (condition())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return condition();
+}
+
+// The window's top-left corner on the screen as the X server places it.
+std::pair<int, int> ScreenOrigin(const std::string& window)
+{
+    std::string text = Output("xwininfo -id " + window);
+    auto value = [&](const char* label)
+    {
+        size_t at = text.find(label);
+        return at == std::string::npos ? -1 : std::stoi(text.substr(at + std::string(label).size()));
+    };
+    return std::make_pair(value("Absolute upper-left X:"), value("Absolute upper-left Y:"));
+}
+
+std::string Xdotool(const std::string& arguments)
+{
+    return Output("xdotool " + arguments);
+}
+
+std::string At(CPoint point)
+{
+    return " mousemove " + std::to_string(point.x) + " " + std::to_string(point.y);
+}
+
+class DesktopSessionTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { RegisterProgramResources(); }
+    void SetUp() override
+    {
+        if (!WindowManagerRuns())
+            GTEST_SKIP() << "needs an X server with a window manager";
+    }
+};
+} // namespace
+
+// The About box is kept off the taskbar, where an entry of its own would let
+// the user minimise it alone and leave its owner blocked. Asked to minimise
+// the dialog, the window manager either refuses (icewm) or takes the owner
+// with it (openbox): the owner is never left showing with the dialog gone.
+// Once the owner is minimised and activated again, as its taskbar entry or a
+// window list does, the dialog is back on top of it.
+TEST_F(DesktopSessionTest, NoDialogIsLostWhileItsOwnerShows)
+{
+    CUpdaterDlg main;
+    ASSERT_TRUE(main.Create(IDD_UPDATER_DIALOG));
+    main.ShowWindow(SW_SHOW);
+    PumpMessagesUntil([] { return false; }, 500);
+
+    std::string owner, dialog, dialogState, afterMinimise;
+    bool ownerLeftBlocked = false, backOnTop = false;
+    std::thread user;
+    ScopedModalHook hook(
+        [&](CDialog& shown)
+        {
+            HWND shownWindow = shown.m_hWnd;
+            user = std::thread(
+                [&, shownWindow]
+                {
+                    WaitFor([&] { return FindWindows(owner, dialog), !dialog.empty(); }, 5000);
+                    dialogState = Property(dialog, "_NET_WM_STATE");
+                    auto viewable = [](const std::string& window)
+                    { return Contains(Output("xwininfo -id " + window), "IsViewable"); };
+                    Xdotool("windowminimize " + dialog);
+                    // The window manager's answer: the dialog alone hidden would be the fault.
+                    ownerLeftBlocked = WaitFor([&] { return !viewable(dialog) && viewable(owner); }, 1000);
+                    afterMinimise = Property(dialog, "WM_STATE") + Property(owner, "WM_STATE");
+                    Xdotool("windowminimize --sync " + owner);
+                    Xdotool("windowactivate " + owner);
+                    backOnTop = WaitFor([&] { return BackOnTop(dialog, owner); }, 5000);
+                    ::PostMessage(shownWindow, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+                });
+        });
+    UiClick(main.m_aboutButton);
+    user.join();
+    ASSERT_EQ(hook.Count(), 1);
+    ASSERT_FALSE(dialog.empty()) << "the window manager lists the About box";
+    EXPECT_TRUE(Contains(dialogState, "_NET_WM_STATE_SKIP_TASKBAR")) << dialogState;
+    EXPECT_FALSE(ownerLeftBlocked) << "the owner shows with its dialog hidden: " << afterMinimise;
+    EXPECT_TRUE(backOnTop) << "the About box is viewable, normal and above its owner once the owner is back";
+    main.DestroyWindow();
+}
+
+// A press and release with no time between on a free spot leave the window
+// where it was and the pointer free: the next click reaches the "?" button.
+// A press, a move of 10 pixels and a release move the window by 10 pixels.
+TEST_F(DesktopSessionTest, ATapLeavesTheWindowInPlaceAndADragOfTenPixelsMovesItByTen)
+{
+    CUpdaterDlg main;
+    ASSERT_TRUE(main.Create(IDD_UPDATER_DIALOG));
+    main.ShowWindow(SW_SHOW);
+    PumpMessagesUntil([] { return false; }, 500);
+    std::string window, none;
+    FindWindows(window, none);
+    ASSERT_FALSE(window.empty());
+    const std::pair<int, int> start = ScreenOrigin(window);
+    CPoint free(60, 30);
+    main.ClientToScreen(&free);
+    CRect about;
+    main.m_aboutButton.GetWindowRect(&about);
+
+    Xdotool(At(free) + " mousedown 1 mouseup 1");
+    PumpMessagesUntil([] { return false; }, 300);
+    Xdotool(At(CPoint(free.x + 60, free.y + 40)));
+    PumpMessagesUntil([] { return false; }, 500);
+    EXPECT_EQ(ScreenOrigin(window), start) << "the tap moved the window";
+
+    ScopedModalHook hook([](CDialog& shown) { shown.EndDialog(IDOK); });
+    Xdotool(At(about.CenterPoint()) + " click 1");
+    EXPECT_TRUE(PumpMessagesUntil([&] { return hook.Count() == 1; }, 3000))
+        << "the click after the tap reaches the \"?\" button";
+
+    Xdotool(At(free) + " mousedown 1" + At(CPoint(free.x + 10, free.y)) + " mouseup 1");
+    PumpMessagesUntil([&] { return ScreenOrigin(window) != start; }, 3000);
+    PumpMessagesUntil([] { return false; }, 300);
+    EXPECT_EQ(ScreenOrigin(window), std::make_pair(start.first + 10, start.second));
+    main.DestroyWindow();
+}
