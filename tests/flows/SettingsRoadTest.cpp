@@ -933,6 +933,11 @@ struct DefaultRoadCase
     std::vector<int> rowsNotWritten;
 };
 
+void PrintTo(const DefaultRoadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class SettingsRoadDefaultTest : public SettingsRoadTest, public ::testing::WithParamInterface<DefaultRoadCase>
 {
 protected:

@@ -43,13 +43,14 @@ const FirmwareVersion kVersions[] = {
     {3, 1, 0, 0}, {3, 3, 0, 0}, {3, 4, 0, 0}, {4, 1, 0, 0}, {4, 3, 0, 0},
 };
 
-// The device variants the builder and the rules tell apart.
+// The device variants the builder and the rules tell apart, variant A 4 with
+// a high level among them.
 struct Variant
 {
     int mode, variantA, variantB, level, languageSet;
 };
 const Variant kVariants[] = {
-    {0, 0, 0, 0, 0}, {0, 4, 0, 0, 0}, {0, 0, 0, 8, 0}, {1, 0, 0, 0, 0}, {2, 0, 0, 0, 0},
+    {0, 0, 0, 0, 0}, {0, 4, 0, 0, 0}, {0, 0, 0, 8, 0}, {0, 4, 0, 8, 0}, {1, 0, 0, 0, 0}, {2, 0, 0, 0, 0},
     {7, 0, 0, 0, 0}, {0, 0, 5, 0, 0}, {0, 0, 6, 0, 0}, {0, 0, 0, 0, 1}, {0, 0, 0, 0, 2},
 };
 
