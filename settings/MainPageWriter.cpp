@@ -430,6 +430,7 @@ BOOL WriteDfuPayload(DFUTransportCOM& transport, const SettingsWriteFields& fiel
     }
     return taken;
 }
+
 // The settings words (taken as they are, no derived word) that the save sends
 // to the product at the device record's firmware.
 std::set<int> SettingsWordsWritten(int id, const DeviceSettings& device)
