@@ -33,3 +33,6 @@ constexpr UINT CELL_STYLE_DISABLED = 0x08;
 constexpr UINT CELL_STYLE_RIGHT = 0x10;
 constexpr UINT CELL_STYLE_CENTER = 0x20;
 constexpr UINT CELL_STYLE_SUNKEN_INACTIVE = 0x80;
+// A disabled cell that shows a value the device keeps whatever the page
+// holds: a click on it runs none of the page's rules.
+constexpr UINT CELL_STYLE_WITHHELD = 0x100;

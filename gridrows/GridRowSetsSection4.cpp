@@ -409,7 +409,7 @@ bool SettingsGridBuilder::BuildChainSection4()
         Place(k3170, Older(1, 2) ? 15 : 16);
         if (Older(1, 2))
             for (int row : {0, 1, 6})
-                Disable(row, 1);
+                Withhold(row);
         return true;
     }
     // 0x321D

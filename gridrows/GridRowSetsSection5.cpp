@@ -207,7 +207,7 @@ bool SettingsGridBuilder::BuildChainSection5()
             Place(k3211OtherHigh, 17 + extra);
         if (LevelHigh() && Older(1, 1))
             for (int row : {1, 2})
-                Disable(row, 1);
+                Withhold(row);
         return true;
     }
     // 0x3215: exactly one of Audio Boost and Audio Equalizer is enabled. Before
@@ -217,7 +217,8 @@ bool SettingsGridBuilder::BuildChainSection5()
     {
         Place(k3215);
         Disable(1, word3Bit10);
-        Disable(2, Older(1, 1));
+        if (Older(1, 1))
+            Withhold(2);
         Disable(3, word3Bit10 == 0);
         Disable(7, word1Bit11);
         return true;

@@ -97,6 +97,13 @@ void SettingsGridBuilder::Disable(int row, int flag)
     m_grid.SetCellDisabled(row, 2, flag);
 }
 
+void SettingsGridBuilder::Withhold(int row)
+{
+    Disable(row, 1);
+    if (CCellCtrl* cell = m_grid.GetCell(row, 2))
+        cell->SetCellStyleBits(CELL_STYLE_WITHHELD);
+}
+
 void SettingsGridBuilder::DisableWhileWord24(std::initializer_list<int> rows)
 {
     for (int row : rows)

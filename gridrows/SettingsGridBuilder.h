@@ -58,6 +58,9 @@ private:
     }
     // Dependent rows: the value cell of the row is disabled while flag is non-zero.
     void Disable(int row, int flag);
+    // A row of a word the save does not send to this firmware: shown as the
+    // record holds it, disabled, and a click on it runs no rules.
+    void Withhold(int row);
     void DisableWhileWord24(std::initializer_list<int> rows);
     // With device mode 0 disabled while mode0Flag is non-zero, in the listed
     // modes disabled, left alone in any other mode.

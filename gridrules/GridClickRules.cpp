@@ -4,6 +4,16 @@
 #include "gridrules/GridHelpBoxes.h"
 #include "gridrules/GridValueRules.h"
 
+namespace
+{
+// The row shows a setting the save does not send: it takes no click.
+bool IsWithheld(const CConfigListCtrl& grid, int row, int column)
+{
+    CCellCtrl* cell = grid.GetCell(row, column);
+    return cell && (cell->GetStyle() & CELL_STYLE_WITHHELD) != 0;
+}
+} // namespace
+
 void ApplyGridClickRules(CConfigListCtrl& grid, DeviceSettings& working, const GridRuleInputs& inputs,
                          int row, int column)
 {
@@ -14,7 +24,8 @@ void ApplyGridClickRules(CConfigListCtrl& grid, DeviceSettings& working, const G
         ShowGridHelpBox(inputs, working, row);
         break;
     case 2:
-        valueChanged = ApplyGridValueRules(grid, working, inputs, row);
+        if (!IsWithheld(grid, row, column))
+            valueChanged = ApplyGridValueRules(grid, working, inputs, row);
         break;
     default:
         break;

@@ -10,6 +10,7 @@
 #include "settings/ClassicSettingRows.h"
 #include "settings/MainPageWriter.h"
 #include "settings/MainWindowWriteHost.h"
+#include "settings/SettingDefaultsAdjustment.h"
 
 // clang-format off
 BEGIN_MESSAGE_MAP(CDialogDeviceSetting, CDialog)
@@ -188,10 +189,7 @@ void CDialogDeviceSetting::EnterPage()
     if (!main)
         return;
     m_workingSettings.CopyFrom(main->m_deviceSettings, TRUE);
-    CopySettingsWithModelDefaults(m_defaultSettings, m_workingSettings);
-    // The model's defaults give EDR the usual way round (0 on).
-    if (IsEdrRecordReversed(main->m_productId, main->m_deviceSettings))
-        m_defaultSettings.m_edrOff = m_defaultSettings.m_edrOff ? 0 : 1;
+    MakePageDefaults(m_defaultSettings, m_workingSettings, main->m_deviceSettings, main->m_productId);
     main->m_progressPercent = -1;
     main->m_subPageIndex = main->FindSubPageIndex(PAGE_DEVICE_SETTING);
     ShowSettings();

@@ -165,10 +165,7 @@ void CDialogDeviceSetting::OnDefaultButton()
     MainWindowHost* main = IdleMainDlg();
     if (!main)
         return;
-    AdjustDefaultSettings(m_defaultSettings, main->m_deviceSettings, main->m_productId);
-    if (main->m_productId == 0x3128)
-        m_defaultSettings.SetChannelSetting(1);
-    m_workingSettings.CopyFrom(m_defaultSettings, FALSE);
+    ApplyPageDefaults(m_workingSettings, m_defaultSettings, main->m_deviceSettings, main->m_productId);
     main->UpdateControls();
     ShowSettings();
     UpdateControls();

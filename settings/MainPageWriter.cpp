@@ -6,6 +6,8 @@
 #include "settings/SettingsWriteRequests.h"
 
 #include <algorithm>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace
@@ -193,9 +195,15 @@ WORD ResolveWord(int source, const DeviceSettings& working)
 }
 
 // The device record's firmware is older than major.minor.
-bool IsOlderThan(const SettingsWriteFields& fields, int major, int minor)
+bool IsOlderThan(const DeviceSettings& device, int major, int minor)
 {
-    return fields.deviceSettings.CompareFirmwareVersion(major, minor) < 0;
+    return device.CompareFirmwareVersion(major, minor) < 0;
+}
+
+// A step with a version is sent only from that version of the device record on.
+bool StepApplies(const WordWriteStep& step, const DeviceSettings& device)
+{
+    return !(step.fromMajor || step.fromMinor) || !IsOlderThan(device, step.fromMajor, step.fromMinor);
 }
 
 BOOL RunSteps(SettingsWriteFields& fields, const DeviceSettings& working, const WordWriteGroup& group)
@@ -203,7 +211,7 @@ BOOL RunSteps(SettingsWriteFields& fields, const DeviceSettings& working, const 
     HidCommandRequest request{};
     for (const WordWriteStep& step : group.steps)
     {
-        if ((step.fromMajor || step.fromMinor) && IsOlderThan(fields, step.fromMajor, step.fromMinor))
+        if (!StepApplies(step, fields.deviceSettings))
             continue;
         WORD words[MAX_STEP_WORDS];
         for (int i = 0; i < step.count; ++i)
@@ -242,51 +250,66 @@ BOOL ExchangeWords(HANDLE& handle, BYTE key, const std::vector<WORD>& words)
     return ExchangeSettingsWords(handle, request);
 }
 
+// The number of words 0.. that a two-interface headset is written.
+int TwoInterfaceWordCount(int id, const DeviceSettings& device)
+{
+    if (id == 0x4210)
+        return IsOlderThan(device, 1, 1) ? 3 : IsOlderThan(device, 1, 2) ? 4 : 10;
+    return 10;
+}
+
 BOOL WriteTwoInterfaceProduct(SettingsWriteFields& fields, const DeviceSettings& working)
 {
     if (!CheckSettingsHidDevice(fields, SETTINGS_CHECK_TWO_INTERFACES, TRUE))
         return FALSE;
-    int count = 10;
-    if (fields.productId == 0x4210)
-        count = IsOlderThan(fields, 1, 1) ? 3 : IsOlderThan(fields, 1, 2) ? 4 : 10;
+    int count = TwoInterfaceWordCount(fields.productId, fields.deviceSettings);
     return ExchangeWords(fields.hidHandle2, KEY_MAIN_BLOCK, WordsOf(working, 0, count));
 }
 
 // The number of words 0.. that a single-interface headset keeps in its main
 // block; 0 for a product outside that family.
-int MainBlockWordCount(const SettingsWriteFields& fields)
+int MainBlockWordCount(int id, const DeviceSettings& device)
 {
-    int id = fields.productId;
     if (id == 0x3127)
         return 2;
     if (id == 0x3110)
-        return IsOlderThan(fields, 2, 1) ? 2 : 4;
+        return IsOlderThan(device, 2, 1) ? 2 : 4;
     if (id == 0x3170)
-        return IsOlderThan(fields, 1, 2) ? 2 : 5;
+        return IsOlderThan(device, 1, 2) ? 2 : 5;
     if (id == 0x3112 || id == 0x3114)
-        return IsOlderThan(fields, 3, 0) ? 3 : 4;
+        return IsOlderThan(device, 3, 0) ? 3 : 4;
     if (Contains(g_fourWordIds, id))
         return 4;
     if (Contains(g_fiveWordsFrom11Ids, id))
-        return IsOlderThan(fields, 1, 1) ? 4 : 5;
+        return IsOlderThan(device, 1, 1) ? 4 : 5;
     if (Contains(g_fiveWordIds, id))
         return 5;
     return 0;
 }
 
+// A sound bar takes words 0, 1 and 2 one by one, each under a key of its own.
+constexpr BYTE g_soundBarKeys[] = {32, 31, 30};
+
+// The number of words 0.. that a sound bar is written.
+int SoundBarWordCount(int id, const DeviceSettings& device)
+{
+    if (id == 0x3500 || id == 0x3540)
+        return 1;
+    bool beforeThirdKey = device.CompareFirmwareVersionWithNumber(1, 4, 3) < 0;
+    if (id == 0x3570 && beforeThirdKey)
+        return 1;
+    return beforeThirdKey ? 2 : 3;
+}
+
 BOOL WriteSoundBar(SettingsWriteFields& fields, const DeviceSettings& working)
 {
-    HANDLE& handle = fields.hidHandle;
-    if (!ExchangeWords(handle, 32, WordsOf(working, 0, 1)))
-        return FALSE;
-    if (fields.productId == 0x3500 || fields.productId == 0x3540)
-        return TRUE;
-    BOOL beforeThirdKey = fields.deviceSettings.CompareFirmwareVersionWithNumber(1, 4, 3) < 0;
-    if (fields.productId == 0x3570 && beforeThirdKey)
-        return TRUE;
-    if (!ExchangeWords(handle, 31, WordsOf(working, 1, 1)))
-        return FALSE;
-    return beforeThirdKey || ExchangeWords(handle, 30, WordsOf(working, 2, 1));
+    int count = SoundBarWordCount(fields.productId, fields.deviceSettings);
+    for (int word = 0; word < count; ++word)
+    {
+        if (!ExchangeWords(fields.hidHandle, g_soundBarKeys[word], WordsOf(working, word, 1)))
+            return FALSE;
+    }
+    return TRUE;
 }
 
 // The FM radio and smartphone switches as one word, low byte first. Older
@@ -308,7 +331,8 @@ BOOL WriteSingleInterfaceProduct(SettingsWriteFields& fields, const DeviceSettin
         return WriteSoundBar(fields, working);
     if (Contains(g_radioSwitchWordIds, fields.productId))
         WriteRadioSwitches(fields.hidHandle, working);
-    return ExchangeWords(fields.hidHandle, KEY_MAIN_BLOCK, WordsOf(working, 0, MainBlockWordCount(fields)));
+    return ExchangeWords(fields.hidHandle, KEY_MAIN_BLOCK,
+                         WordsOf(working, 0, MainBlockWordCount(fields.productId, fields.deviceSettings)));
 }
 
 // The 16-bit unit n (0..7) of the key-63 block, as the device record keeps it
@@ -382,7 +406,7 @@ BOOL WriteDfuPayload(DFUTransportCOM& transport, const SettingsWriteFields& fiel
         taken = transport.BCCMDSetPS(DFU_KEY_EDR_MASK, mask, sizeof g_edrOnMask) ? TRUE : FALSE;
     }
     int id = fields.productId;
-    BOOL voxKeys = Contains(g_dfuVoxKeyIds, id) && IsOlderThan(fields, 4, 0);
+    BOOL voxKeys = Contains(g_dfuVoxKeyIds, id) && IsOlderThan(fields.deviceSettings, 4, 0);
     BOOL featureWord = !voxKeys && (Contains(g_dfuVoxKeyIds, id) || Contains(g_dfuFeatureWordIds, id));
     if (voxKeys)
     {
@@ -406,14 +430,55 @@ BOOL WriteDfuPayload(DFUTransportCOM& transport, const SettingsWriteFields& fiel
     }
     return taken;
 }
+
+// The settings words (taken as they are, no derived word) that the save sends
+// to the product at the device record's firmware.
+std::set<int> SettingsWordsWritten(int id, const DeviceSettings& device)
+{
+    std::set<int> words;
+    auto first = [&words](int count)
+    {
+        for (int word = 0; word < count; ++word)
+            words.insert(word);
+    };
+    if (Contains(g_twoInterfaceIds, id))
+        first(TwoInterfaceWordCount(id, device));
+    else if (Contains(g_soundBarIds, id))
+        first(SoundBarWordCount(id, device));
+    else if (MainBlockWordCount(id, device) > 0)
+        first(MainBlockWordCount(id, device));
+    for (const auto& [groups, count] :
+         {std::pair{g_firmwareVersionGroups, std::size(g_firmwareVersionGroups)},
+          std::pair{g_uncheckedGroups, std::size(g_uncheckedGroups)},
+          std::pair{g_stateCheckedGroups, std::size(g_stateCheckedGroups)}})
+        if (const WordWriteGroup* group = FindGroup(groups, count, id))
+            for (const WordWriteStep& step : group->steps)
+                if (StepApplies(step, device))
+                    words.insert(step.words, step.words + step.count);
+    words.erase(words.begin(), words.lower_bound(0));
+    return words;
+}
 } // namespace
+
+std::vector<int> GetSettingsWordsNotWritten(int productId, const DeviceSettings& device)
+{
+    // No firmware reports a version past this one.
+    DeviceSettings newest = device;
+    newest.m_firmwareVersion = {0xFF, 0xFF, 0xFF, 0xFF};
+    const std::set<int> now = SettingsWordsWritten(productId, device);
+    std::vector<int> notWritten;
+    for (int word : SettingsWordsWritten(productId, newest))
+        if (!now.count(word))
+            notWritten.push_back(word);
+    return notWritten;
+}
 
 BOOL WriteMainPageSettings(SettingsWriteFields& fields, const DeviceSettings& working)
 {
     int id = fields.productId;
     if (Contains(g_twoInterfaceIds, id))
         return WriteTwoInterfaceProduct(fields, working);
-    if (Contains(g_soundBarIds, id) || MainBlockWordCount(fields) > 0)
+    if (Contains(g_soundBarIds, id) || MainBlockWordCount(id, fields.deviceSettings) > 0)
         return WriteSingleInterfaceProduct(fields, working);
     if (const WordWriteGroup* group =
             FindGroup(g_firmwareVersionGroups, std::size(g_firmwareVersionGroups), id))

@@ -7,9 +7,16 @@
 
 #include "settings/SettingsWriteBack.h"
 
+#include <vector>
+
 // TRUE when the device took every request of the product's group (or the
 // product has nothing to write). For products that keep the last unit of the
 // key-63 block only on the device, the device record's copy of it (the high
 // half of settings word 29) and settings word 25 take the working values once
 // the device took the block.
 BOOL WriteMainPageSettings(SettingsWriteFields& fields, const DeviceSettings& working);
+
+// The settings words that the save sends to newer firmware of the product but
+// not to the device record's: the headset keeps its own values of them
+// whatever the page holds. Ascending.
+std::vector<int> GetSettingsWordsNotWritten(int productId, const DeviceSettings& device);

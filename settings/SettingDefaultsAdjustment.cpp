@@ -1,5 +1,8 @@
 #include "settings/SettingDefaultsAdjustment.h"
 
+#include "settings/ClassicSettingRows.h"
+#include "settings/MainPageWriter.h"
+
 #include <algorithm>
 #include <initializer_list>
 
@@ -231,13 +234,40 @@ void AdjustOtherProducts(DeviceSettings& s, const DeviceSettings& device, int id
                           0x6846, 0x6847, 0x6848, 0x6A01, 0x6A02, 0x6A03, 0x6A04}))
         Keep(s, device, {2});
 }
-} // namespace
 
-void AdjustDefaultSettings(DeviceSettings& defaults, const DeviceSettings& device, int productId)
+void AdjustProductDefaults(DeviceSettings& defaults, const DeviceSettings& device, int productId)
 {
     if (AdjustWord3Products(defaults, device, productId) ||
         AdjustWord3And4Products(defaults, device, productId) ||
         AdjustWord1Products(defaults, device, productId))
         return;
     AdjustOtherProducts(defaults, device, productId);
+}
+} // namespace
+
+void AdjustDefaultSettings(DeviceSettings& defaults, const DeviceSettings& device, int productId)
+{
+    AdjustProductDefaults(defaults, device, productId);
+    // The save leaves these words out, so the headset keeps its own values and
+    // the page shows them rather than defaults it will never hold.
+    for (int word : GetSettingsWordsNotWritten(productId, device))
+        defaults.m_settings[word] = device.m_settings[word];
+}
+
+void MakePageDefaults(DeviceSettings& defaults, const DeviceSettings& entered, const DeviceSettings& device,
+                      int productId)
+{
+    CopySettingsWithModelDefaults(defaults, entered);
+    // The model's defaults give EDR the usual way round (0 on).
+    if (IsEdrRecordReversed(productId, device))
+        defaults.m_edrOff = defaults.m_edrOff ? 0 : 1;
+}
+
+void ApplyPageDefaults(DeviceSettings& working, DeviceSettings& defaults, const DeviceSettings& device,
+                       int productId)
+{
+    AdjustDefaultSettings(defaults, device, productId);
+    if (productId == 0x3128)
+        defaults.SetChannelSetting(1);
+    working.CopyFrom(defaults, FALSE);
 }

@@ -5,6 +5,16 @@
 
 #include "model/DeviceSettings.h"
 
-// Adjusts defaults in place; device is the main window's device record.
-// Applying it twice gives the same record as applying it once.
+// Adjusts defaults in place; device is the main window's device record. The
+// words the save does not send to the device's firmware keep the device's
+// values. Applying it twice gives the same record as applying it once.
 void AdjustDefaultSettings(DeviceSettings& defaults, const DeviceSettings& device, int productId);
+
+// The page's defaults as the page is entered: entered (the working record
+// then) with the model's defaults for its product and firmware, EDR the device
+// record's way round.
+void MakePageDefaults(DeviceSettings& defaults, const DeviceSettings& entered, const DeviceSettings& device,
+                      int productId);
+// DEFAULT: defaults adjusted to the device record, then copied into working.
+void ApplyPageDefaults(DeviceSettings& working, DeviceSettings& defaults, const DeviceSettings& device,
+                       int productId);

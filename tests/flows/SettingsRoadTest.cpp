@@ -2,16 +2,19 @@
 // the recognition of a headset on the vendor HID interface, its DEVICE SETTING
 // pages (the grid and the FM presets) edited and saved, the device's stored
 // words checked, and the page shown again after a fresh recognition; DEFAULT,
-// CANCEL, the leave question and an unplug in the middle of a save.
+// CANCEL, the leave question and an unplug in the middle of a save; DEFAULT on
+// firmware that is not written every word the headset holds.
 #include "app/CUpdaterDlg.h"
 #include "appservices/CDialogMessageBox.h"
 #include "appservices/ServerAccess.h"
 #include "appservices/WizardPage.h"
+#include "device/HidSettingsRead.h"
 #include "device/HidTransport.h"
 #include "grid/CCellComboBox.h"
 #include "grid/GridTypes.h"
 #include "model/ProductTables.h"
 #include "platform/ui/MessageLoop.h"
+#include "platform/usb/HidHandle.h"
 #include "platform/usb/MakerUsbVendorId.h"
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
@@ -912,3 +915,144 @@ TEST_F(SettingsRoadHdSpeakerTest, FromFirmware11AClickReachesTheHeadset)
     EXPECT_FALSE(m_main.m_busy);
     EXPECT_TRUE(m_boxes.empty()) << "the save failed nowhere";
 }
+
+// Headsets of the key-4 family that hold more settings words than their older
+// firmware is written: 0x3215 words 0 to 3 before 1.1 (HD Speaker Accessory
+// lives in word 4), 0x3170 words 0 and 1 before 1.2 (Audio Equalizer and HD
+// Voice live in word 3). Each is recognised with its key-4 words read as the
+// program reads them, entered as a recognition of another build leaves the
+// main window.
+struct DefaultRoadCase
+{
+    const char* name;
+    WORD productId;
+    FirmwareVersion version;
+    // The first word the save leaves out.
+    int firstWordNotWritten;
+    // The grid rows that show those words.
+    std::vector<int> rowsNotWritten;
+};
+
+void PrintTo(const DefaultRoadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SettingsRoadDefaultTest : public SettingsRoadTest, public ::testing::WithParamInterface<DefaultRoadCase>
+{
+protected:
+    static constexpr BYTE KEY_MAIN = 4;
+    // VOX Phone, Sidetone and Zarerozo on (word 0), VOX Sensitivity 1 and
+    // volume management off (word 1); in word 3 an Audio Equalizer preset
+    // (bits 11 to 13) with HD Voice (bit 10) off; in word 4 no HD speaker
+    // accessory. DEFAULT would set word 3's equalizer off and HD Voice on, and
+    // word 4's accessory.
+    const std::vector<WORD> kStored = {0x0301, 0x0041, 0x0000, 0x3800, 0x0000};
+
+    void AddHeadsetOfCase()
+    {
+        const DefaultRoadCase& c = GetParam();
+        SimulatedDeviceSetup setup;
+        setup.productId = c.productId;
+        setup.version = {static_cast<BYTE>(c.version.m_major), static_cast<BYTE>(c.version.m_minor), 0, 0};
+        setup.settings[KEY_MAIN] = kStored;
+        m_headsetOfCase = &m_headset.AddDevice(setup);
+    }
+    // The recognition's record from what the headset holds, and the page entered.
+    void RecognizeAndEnter()
+    {
+        const DefaultRoadCase& c = GetParam();
+        m_main.m_productId = c.productId;
+        m_main.m_deviceStatusWord = c.productId;
+        m_main.m_deviceRecognized = TRUE;
+        if (m_main.m_hidHandle)
+            CloseHandle(m_main.m_hidHandle);
+        m_main.m_hidHandle = OpenHidDevice(c.productId);
+        ASSERT_NE(m_main.m_hidHandle, nullptr);
+        DeviceSettings record;
+        record.m_productId = c.productId;
+        record.m_firmwareVersion = c.version;
+        record.m_deviceVersion01 = c.version;
+        ASSERT_TRUE(ReadSettingsOverHid(m_main.m_hidHandle, record));
+        m_main.m_deviceSettings = record;
+        GetSettingSubPages(c.productId, c.version.m_major, c.version.m_minor, &m_main.m_subPageCount,
+                           m_main.m_subPageKinds, &m_main.m_subPageIndex, 0);
+        m_main.ShowDeviceSettingPage(TRUE);
+        PumpMessages();
+        ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING);
+        ASSERT_TRUE(Grid().IsWindowVisible());
+        ASSERT_FALSE(m_main.m_actionButton.IsWindowEnabled());
+    }
+    std::vector<WORD> StoredMainWords() { return m_headsetOfCase->Setup().settings[KEY_MAIN]; }
+
+    SimulatedHidDevice* m_headsetOfCase = nullptr;
+};
+
+TEST_P(SettingsRoadDefaultTest, DefaultThenSaveShowsWhatANewRecognitionShows)
+{
+    AddHeadsetOfCase();
+    RecognizeAndEnter();
+    const std::vector<std::string> recognized = GridValues();
+
+    UiClick(m_main.m_settingPage.m_defaultButton);
+    PumpMessages();
+    const std::vector<std::string> defaults = GridValues();
+    ASSERT_NE(defaults, recognized) << "DEFAULT changes the written words";
+    ASSERT_TRUE(m_main.m_actionButton.IsWindowEnabled()) << "SAVE lights";
+    Press(IDC_ACTION);
+    EXPECT_EQ(StatusLine(), "Device setting saved successfully");
+    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_TRUE(m_boxes.empty()) << "the save failed nowhere";
+    const std::vector<WORD> stored = StoredMainWords();
+    ASSERT_EQ(stored.size(), kStored.size());
+    EXPECT_NE(stored, kStored) << "the written words took the defaults";
+    for (size_t word = static_cast<size_t>(GetParam().firstWordNotWritten); word < kStored.size(); ++word)
+        EXPECT_EQ(stored[word], kStored[word]) << "word " << word << " is not written to this firmware";
+
+    // The program's recognition after the save knows these headsets only from
+    // another build; the headset is entered again with its words read anew.
+    Press(IDC_PAGE_WELCOME);
+    ASSERT_EQ(m_main.m_page, PAGE_WELCOME);
+    EXPECT_TRUE(m_boxes.empty()) << "nothing left to save";
+    RecognizeAndEnter();
+    EXPECT_EQ(GridValues(), defaults) << "a new recognition shows what the page showed after DEFAULT";
+}
+
+TEST_P(SettingsRoadDefaultTest, AClickOnARowOfAWordNotWrittenChangesNothing)
+{
+    AddHeadsetOfCase();
+    RecognizeAndEnter();
+    const std::vector<std::string> shown = GridValues();
+    const DeviceSettings record = m_main.m_settingPage.m_workingSettings;
+    for (int row : GetParam().rowsNotWritten)
+    {
+        ASSERT_NE(Grid().GetCell(row, 2)->GetStyle() & CELL_STYLE_DISABLED, 0u)
+            << "row " << row << " is greyed";
+        if (dynamic_cast<CCellComboBox*>(Grid().GetCell(row, 2)))
+        {
+            CRect cell;
+            ASSERT_TRUE(Grid().GetSubItemRect(row, 2, LVIR_LABEL, cell));
+            UiClickAt(Grid(), cell.CenterPoint());
+            PumpMessages();
+        }
+        else
+            ToggleCell(row);
+        EXPECT_EQ(GridValues(), shown) << "row " << row;
+        const DeviceSettings& working = m_main.m_settingPage.m_workingSettings;
+        for (int word = 0; word < SETTINGS_WORD_COUNT; ++word)
+            EXPECT_EQ(working.m_settings[word], record.m_settings[word])
+                << "row " << row << ", word " << word;
+        EXPECT_FALSE(m_main.m_actionButton.IsWindowEnabled()) << "row " << row << ": SAVE stays grey";
+    }
+    Press(IDC_PAGE_WELCOME);
+    EXPECT_EQ(m_main.m_page, PAGE_WELCOME);
+    EXPECT_TRUE(m_boxes.empty()) << "leaving asks nothing";
+    EXPECT_TRUE(m_headsetOfCase->ReceivedCommands(4).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OlderFirmware, SettingsRoadDefaultTest,
+    ::testing::Values(DefaultRoadCase{"Headset3215At10", 0x3215, {1, 0, 0, 0}, 4, {2}},
+                      DefaultRoadCase{"Headset3170At10", 0x3170, {1, 0, 0, 0}, 2, {0, 1, 6}},
+                      DefaultRoadCase{"Headset3170At11", 0x3170, {1, 1, 0, 0}, 2, {0, 1, 6}}),
+    [](const ::testing::TestParamInfo<DefaultRoadCase>& info) { return info.param.name; });

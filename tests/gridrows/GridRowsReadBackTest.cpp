@@ -9,7 +9,8 @@
 // the headset then holds. A side effect of the click on another row must not
 // stand in for the row itself: every bit the clicked row reads to show its
 // value, put back alone, is noticed by the change test and changes what the
-// save sends.
+// save sends. DEFAULT then SAVE leaves the headset holding every value the
+// page then shows, and a click on a greyed row changes nothing.
 #include "device/HidSettingsRead.h"
 #include "grid/CCellCheckBox.h"
 #include "grid/CCellComboBox.h"
@@ -19,11 +20,13 @@
 #include "gridrules/GridClickRules.h"
 #include "gridrules/GridPickRules.h"
 #include "settings/MainPageWriter.h"
+#include "settings/SettingDefaultsAdjustment.h"
 #include "tests/gridrows/GridBuilderTestRig.h"
 #include "tests/settings/SettingsWriterRig.h"
 
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -40,13 +43,14 @@ const FirmwareVersion kVersions[] = {
     {3, 1, 0, 0}, {3, 3, 0, 0}, {3, 4, 0, 0}, {4, 1, 0, 0}, {4, 3, 0, 0},
 };
 
-// The device variants the builder and the rules tell apart.
+// The device variants the builder and the rules tell apart, variant A 4 with
+// a high level among them.
 struct Variant
 {
     int mode, variantA, variantB, level, languageSet;
 };
 const Variant kVariants[] = {
-    {0, 0, 0, 0, 0}, {0, 4, 0, 0, 0}, {0, 0, 0, 8, 0}, {1, 0, 0, 0, 0}, {2, 0, 0, 0, 0},
+    {0, 0, 0, 0, 0}, {0, 4, 0, 0, 0}, {0, 0, 0, 8, 0}, {0, 4, 0, 8, 0}, {1, 0, 0, 0, 0}, {2, 0, 0, 0, 0},
     {7, 0, 0, 0, 0}, {0, 0, 5, 0, 0}, {0, 0, 6, 0, 0}, {0, 0, 0, 0, 1}, {0, 0, 0, 0, 2},
 };
 
@@ -166,15 +170,54 @@ protected:
     }
 
     // A fresh record for the inputs, built into the grid.
-    void Start(const GridBuildInputs& device)
+    void Start(const GridBuildInputs& device) { StartFrom(device, FreshRecord(device)); }
+    // The record as the page's device copy and working record, built into the grid.
+    void StartFrom(const GridBuildInputs& device, const DeviceSettings& record)
     {
         inputs = device;
-        working = DeviceSettings();
-        working.m_productId = device.productId;
-        working.m_firmwareVersion = device.firmware;
-        working.m_versionExtra[VERSION_EXTRA_LANGUAGE_LIST] = device.languageSet;
-        unedited = working;
+        working = record;
+        unedited = record;
         BuildSettingsGrid(grid, working, inputs);
+    }
+    static DeviceSettings FreshRecord(const GridBuildInputs& device)
+    {
+        DeviceSettings record;
+        record.m_productId = device.productId;
+        record.m_firmwareVersion = device.firmware;
+        record.m_versionExtra[VERSION_EXTRA_LANGUAGE_LIST] = device.languageSet;
+        return record;
+    }
+    // The record with DEFAULT pressed as the page runs it, on a page entered
+    // with the record from a headset that holds it.
+    static DeviceSettings WithDefaults(const DeviceSettings& record)
+    {
+        DeviceSettings defaults, pressed = record;
+        MakePageDefaults(defaults, record, record, record.m_productId);
+        ApplyPageDefaults(pressed, defaults, record, record.m_productId);
+        return pressed;
+    }
+    // What the headset holds as a page starts: nothing set, the page's
+    // defaults, or the defaults with every check box the page offers clicked
+    // once, top to bottom.
+    enum Headset
+    {
+        FRESH,
+        RESET,
+        SWITCHED,
+    };
+    static constexpr const char* kHeadsetNames[] = {"fresh headset", "headset reset", "every switch clicked"};
+    DeviceSettings HeadsetRecord(const GridBuildInputs& device, Headset headset)
+    {
+        const DeviceSettings fresh = FreshRecord(device);
+        if (headset == FRESH)
+            return fresh;
+        if (headset == RESET)
+            return WithDefaults(fresh);
+        StartFrom(device, WithDefaults(fresh));
+        for (int row = 0; row < grid.GetItemCount(); ++row)
+            if (Enabled(row) && dynamic_cast<CCellCheckBox*>(grid.GetCell(row, 2)))
+                Toggle(row);
+        return working;
     }
 
     // What each row shows: caption, then a check box's value or a list's line.
@@ -412,6 +455,12 @@ protected:
         auto* box = dynamic_cast<CCellCheckBox*>(grid.GetCell(row, 2));
         box->SetCheck(!box->IsChecked());
         grid.SetCellText(row, 2, box->GetText());
+        ClickRules(row);
+    }
+    // The rules of a click on the row's value cell, as the grid runs them
+    // after its own handling (which leaves a disabled cell as it was).
+    void ClickRules(int row)
+    {
         GridRuleInputs rules;
         rules.device = inputs;
         rules.boxParent = &dialog;
@@ -460,6 +509,34 @@ protected:
                 }
     }
 
+    // Every device ForEveryDevice visits, with the number of its layout (its
+    // product and rows) and of its save layout (the layout with what its save
+    // sends and which words its change test compares). The walk is made once
+    // per test program: building every device costs the most.
+    struct WalkedDevice
+    {
+        GridBuildInputs inputs;
+        int layout;
+        int saveLayout;
+    };
+    const std::vector<WalkedDevice>& WalkEveryDevice()
+    {
+        static std::vector<WalkedDevice> walked;
+        if (!walked.empty())
+            return walked;
+        std::map<std::string, int> layouts, saveLayouts;
+        ForEveryDevice(
+            [&](const GridBuildInputs& in)
+            {
+                const std::string layout = std::to_string(in.productId) + "\n" + Layout();
+                const std::string saveLayout = layout + SaveSignature(in);
+                walked.push_back(
+                    {in, layouts.emplace(layout, static_cast<int>(layouts.size())).first->second,
+                     saveLayouts.emplace(saveLayout, static_cast<int>(saveLayouts.size())).first->second});
+            });
+        return walked;
+    }
+
     // What the unedited save sends and which settings words the change test
     // compares, both decided by product and firmware alone.
     std::string SaveSignature(const GridBuildInputs& device)
@@ -490,6 +567,75 @@ protected:
         return signature;
     }
 
+    // What the headset holds once the save of record has run, as the page's
+    // device copy (unedited) held it before: read back where the recognition
+    // reads it, else each part of record that the save sends, the other parts
+    // as the headset kept them. A part is sent when putting it back alone
+    // changes what the save sends.
+    DeviceSettings HeldAfterSave(const DeviceSettings& record, std::string& faults)
+    {
+        const Saved saved = Save(record);
+        if (!saved.written)
+            faults += " the save fails;";
+        if (ReadsSettingsBack(inputs.productId))
+            return saved.readBack;
+        std::vector<RecordPart> kept;
+        for (const RecordPart& part : ChangedParts(unedited, record))
+            if (Save(PutBack(record, {part}, unedited)).sent == saved.sent)
+                kept.push_back(part);
+        return PutBack(record, kept, unedited);
+    }
+
+    // DEFAULT as the page runs it on a page entered with the headset's record,
+    // then SAVE: a grid built from what the headset then holds shows every row
+    // as the page showed it.
+    void CheckDefaultsAreHeld(const GridBuildInputs& device, Headset headset)
+    {
+        StartFrom(device, HeadsetRecord(device, headset));
+        working = WithDefaults(unedited);
+        BuildSettingsGrid(grid, working, inputs);
+        const std::vector<std::string> shown = Shown();
+        std::string faults;
+        const DeviceSettings held = HeldAfterSave(working, faults);
+        BuildSettingsGrid(grid, held, inputs);
+        const std::vector<std::string> fromHeadset = Shown();
+        for (size_t row = 0; row < shown.size() && row < fromHeadset.size(); ++row)
+            if (shown[row] != fromHeadset[row])
+                faults += " row " + std::to_string(row) + " shows \"" + shown[row] +
+                          "\", the headset holds \"" + fromHeadset[row] + "\";";
+        if (!faults.empty())
+            unheldDefaults.push_back(Describe(device) + ", " + kHeadsetNames[headset] +
+                                     ", DEFAULT then SAVE:" + faults);
+        ++checkedDefaults;
+    }
+
+    // A click on each greyed value cell: the record and the rows stay as they
+    // were, so SAVE stays as it was.
+    void CheckGreyedRowsTakeNoClick(const GridBuildInputs& device, Headset headset)
+    {
+        const DeviceSettings record = HeadsetRecord(device, headset);
+        StartFrom(device, record);
+        std::vector<int> greyed;
+        for (int row = 0; row < grid.GetItemCount(); ++row)
+            if (grid.GetCell(row, 2) && !Enabled(row))
+                greyed.push_back(row);
+        for (int row : greyed)
+        {
+            StartFrom(device, record);
+            const std::vector<std::string> shown = Shown();
+            ClickRules(row);
+            std::string faults;
+            if (const std::vector<RecordPart> parts = ChangedParts(record, working); !parts.empty())
+                faults += " changes " + Names(parts) + ";";
+            if (Shown() != shown)
+                faults += " changes the rows shown;";
+            if (!faults.empty())
+                greyedClicks.push_back(Describe(device) + ", " + kHeadsetNames[headset] + ", greyed row " +
+                                       std::to_string(row) + " clicked:" + faults);
+            ++checkedGreyedClicks;
+        }
+    }
+
     CConfigListCtrl& grid = dialog.m_grid;
     // The record as Start built it, before any edit: the page's device copy.
     DeviceSettings unedited;
@@ -499,6 +645,10 @@ protected:
     int checkedSaveLayouts = 0;
     int checkedEdits = 0;
     int checkedParts = 0;
+    std::vector<std::string> unheldDefaults;
+    std::vector<std::string> greyedClicks;
+    int checkedDefaults = 0;
+    int checkedGreyedClicks = 0;
     GridBuildInputs signedInputs;
     std::string signature;
 };
@@ -514,23 +664,18 @@ std::string Report(const std::vector<std::string>& lines)
 
 TEST_F(GridRowsReadBackTest, EveryEditIsShownAgainNoticedAndSentToTheHeadset)
 {
-    // One walk serves both checks: building every layout costs the most. The
-    // rules tell the same bands and variants apart as the builder; the writer
-    // and the change test have firmware bands of their own, so a layout is
-    // checked again where what its save sends or the words its change test
-    // compares differ.
-    std::set<std::string> layouts, saveLayouts;
-    ForEveryDevice(
-        [&](const GridBuildInputs& in)
-        {
-            const std::string layout = std::to_string(in.productId) + "\n" + Layout();
-            const bool newLayout = layouts.insert(layout).second;
-            const bool newSave = saveLayouts.insert(layout + SaveSignature(in)).second;
-            if (newLayout)
-                CheckEveryRow(in);
-            if (newSave)
-                CheckEverySave(in);
-        });
+    // One walk serves every check of the program. The rules tell the same
+    // bands and variants apart as the builder; the writer and the change test
+    // have firmware bands of their own, so a layout is checked again where
+    // what its save sends or the words its change test compares differ.
+    std::set<int> layouts, saveLayouts;
+    for (const WalkedDevice& device : WalkEveryDevice())
+    {
+        if (layouts.insert(device.layout).second)
+            CheckEveryRow(device.inputs);
+        if (saveLayouts.insert(device.saveLayout).second)
+            CheckEverySave(device.inputs);
+    }
     EXPECT_TRUE(mismatches.empty()) << mismatches.size() << " rows of " << checkedLayouts
                                     << " layouts are not shown as clicked:\n"
                                     << Report(mismatches);
@@ -539,4 +684,41 @@ TEST_F(GridRowsReadBackTest, EveryEditIsShownAgainNoticedAndSentToTheHeadset)
     EXPECT_TRUE(lostEdits.empty()) << lostEdits.size() << " of " << checkedEdits << " edits in "
                                    << checkedSaveLayouts << " layouts are lost:\n"
                                    << Report(lostEdits);
+}
+
+TEST_F(GridRowsReadBackTest, DefaultThenSaveShowsWhatTheHeadsetHoldsAndGreyedRowsTakeNoClick)
+{
+    // DEFAULT depends on the product and firmware beyond what the rows and the
+    // save tell apart (the model defaults have bands of their own), so a
+    // layout is checked again where the defaults it gives differ.
+    std::set<std::string> layouts;
+    for (const WalkedDevice& device : WalkEveryDevice())
+    {
+        std::string key = std::to_string(device.saveLayout) + ":";
+        for (const DeviceSettings& start :
+             {FreshRecord(device.inputs), WithDefaults(FreshRecord(device.inputs))})
+        {
+            const DeviceSettings pressed = WithDefaults(start);
+            for (int word : pressed.m_settings)
+                key += std::to_string(word) + ",";
+            for (const auto& [name, field] : kLegacyFields)
+                key += std::to_string(pressed.*field) + ",";
+        }
+        if (!layouts.insert(key).second)
+            continue;
+        for (Headset headset : {FRESH, RESET, SWITCHED})
+        {
+            CheckDefaultsAreHeld(device.inputs, headset);
+            CheckGreyedRowsTakeNoClick(device.inputs, headset);
+        }
+    }
+    EXPECT_GT(checkedDefaults, 1200);
+    EXPECT_GT(checkedGreyedClicks, 400);
+    EXPECT_TRUE(unheldDefaults.empty())
+        << unheldDefaults.size() << " of " << checkedDefaults
+        << " pages show after DEFAULT and SAVE what the headset does not hold:\n"
+        << Report(unheldDefaults);
+    EXPECT_TRUE(greyedClicks.empty())
+        << greyedClicks.size() << " of " << checkedGreyedClicks << " clicks on greyed rows change the page:\n"
+        << Report(greyedClicks);
 }

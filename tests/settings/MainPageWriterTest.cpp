@@ -664,3 +664,66 @@ TEST(MainPageWriterTest, WholeWriteAdoptsTheRecordOnlyWhenTheDeviceTookIt)
         }
     }
 }
+
+TEST(MainPageWriterTest, WordsNotWrittenToOlderFirmwareAreThoseItsSaveLeavesOut)
+{
+    struct Row
+    {
+        const char* name;
+        WORD productId;
+        FirmwareVersion version;
+        std::vector<int> notWritten;
+    };
+    const Row rows[] = {
+        {"0x3170 before 1.2: words 0 and 1 of five", 0x3170, {1, 1, 0, 0}, {2, 3, 4}},
+        {"0x3170 from 1.2", 0x3170, {1, 2, 0, 0}, {}},
+        {"0x3215 before 1.1: words 0 to 3 of five", 0x3215, {1, 0, 0, 0}, {4}},
+        {"0x3215 from 1.1", 0x3215, {1, 1, 0, 0}, {}},
+        {"0x3110 before 2.1: words 0 and 1 of four", 0x3110, {2, 0, 0, 0}, {2, 3}},
+        {"0x3112 before 3.0: words 0 to 2 of four", 0x3112, {2, 6, 0, 0}, {3}},
+        {"0x4210 before 1.1: words 0 to 2 of ten", 0x4210, {1, 0, 0, 0}, {3, 4, 5, 6, 7, 8, 9}},
+        {"0x4210 before 1.2: words 0 to 3 of ten", 0x4210, {1, 1, 0, 0}, {4, 5, 6, 7, 8, 9}},
+        {"0x3570 before 1.4.3: word 0 of three", 0x3570, {1, 4, 0, 2}, {1, 2}},
+        {"0x3560 before 1.4.3: words 0 and 1 of three", 0x3560, {1, 4, 0, 2}, {2}},
+        {"0x5510 before 2.0: no second camera block", 0x5510, {1, 5, 0, 0}, {12, 13}},
+        {"0x5623 before 1.1: no key 20", 0x5623, {1, 0, 0, 0}, {14}},
+        {"0x3142: the same words at every version", 0x3142, {1, 0, 0, 0}, {}},
+    };
+    // The requests both interfaces of a headset at the row's version receive
+    // from the save of working.
+    auto sent = [](const Row& row, const DeviceSettings& working)
+    {
+        SettingsWriterRig rig;
+        SimulatedHidDevice& first = rig.AddHeadset(row.productId, row.version);
+        SimulatedHidDevice& second = rig.AddSecondInterface(row.productId, row.version);
+        EXPECT_TRUE(WriteMainPageSettings(rig.m_fields, working));
+        std::vector<std::vector<BYTE>> requests;
+        for (const SimulatedHidDevice* device : {&first, &second})
+            for (const SimulatedTransfer& transfer : device->Received())
+                requests.push_back(transfer.bytes);
+        return requests;
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        DeviceSettings device;
+        device.m_productId = row.productId;
+        device.m_firmwareVersion = row.version;
+        EXPECT_EQ(GetSettingsWordsNotWritten(row.productId, device), row.notWritten);
+        // Whatever such a word holds, the save sends the same requests; at the
+        // newest firmware it is sent.
+        const DeviceSettings working = Working(row.productId, row.version);
+        const std::vector<std::vector<BYTE>> requests = sent(row, working);
+        for (int word : row.notWritten)
+        {
+            DeviceSettings changed = working;
+            changed.m_settings[word] ^= 0x00FF;
+            EXPECT_EQ(sent(row, changed), requests) << "word " << word;
+            Row newest = row;
+            newest.version = {9, 9, 0, 9};
+            DeviceSettings newestWorking = working, newestChanged = changed;
+            newestWorking.m_firmwareVersion = newestChanged.m_firmwareVersion = newest.version;
+            EXPECT_NE(sent(newest, newestChanged), sent(newest, newestWorking)) << "word " << word;
+        }
+    }
+}
