@@ -49,6 +49,8 @@ public:
                                     if (!m_showsUpInDfuMode)
                                         return;
                                     m_dfuMode->Plug();
+                                    if (!m_chipInLibrary)
+                                        return;
                                     m_chip =
                                         &m_bus.Attach(MAKER_USB_VENDOR_ID, static_cast<WORD>(productId + 1));
                                     m_chip->SetKey(DFU_KEY_PRODUCT_ID, {productId});
@@ -70,6 +72,7 @@ public:
     SimulatedHidDevice* m_dfuMode = nullptr;
     SimulatedChip* m_chip = nullptr;
     bool m_showsUpInDfuMode = true;
+    bool m_chipInLibrary = true; // in DFU mode, the library finds the chip
 };
 
 TEST_P(DfuRestartRoadTest, RestartsIntoDfuModeIsFlashedAndComesBack)
@@ -145,4 +148,49 @@ TEST_F(DfuRestartFaultTest, EachFaultEndsBeforeTheLibraryStarts)
         m_dfuMode->Unplug();
     }
 }
+// The window's thread waits as long as ever for the headset to restart and
+// to show up in DFU mode (the fake clock's guard sees it answer throughout):
+// 3 + 4 + 3 + 1 s after the restart command, 3 s before the library's first
+// look, and a second between its looks while it finds no chip.
+TEST_F(DfuRestartFaultTest, TheRestartWaitsKeepTheirLengths)
+{
+    struct Row
+    {
+        bool chipInLibrary;
+        std::vector<DWORD> waits;
+        const char* status;
+    };
+    std::vector<DWORD> neverThere = {3000, 4000, 3000, 1000, 3000};
+    neverThere.insert(neverThere.end(), 599, 1000); // 600 looks in all
+    // The chip found stays on the library's bus, so the road without it comes first.
+    const Row rows[] = {
+        {false, neverThere, "Failed to update firmware. Cannot get device[8][0]"},
+        {true, {3000, 4000, 3000, 1000, 3000}, "Firmware updated successfully"},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.chipInLibrary ? "the library finds the chip" : "the library finds no chip");
+        m_main.ShowWelcomePage();
+        m_chip = nullptr;
+        m_chipInLibrary = row.chipInLibrary;
+        PlugHeadset(0x6020);
+        ServeFirmware(0x6020, "v1.3", "restart.img", DfuFile::Compose(Identification(0x6020), "image"));
+        EnterPageAsRecognized(0x6020, 1, 2);
+        const size_t before = m_clock.WindowWaits().size();
+        TakeOfferAndStart();
+        std::vector<DWORD> longWaits;
+        for (size_t i = before; i < m_clock.WindowWaits().size(); ++i)
+            if (m_clock.WindowWaits()[i] >= 1000)
+                longWaits.push_back(m_clock.WindowWaits()[i]);
+        EXPECT_EQ(longWaits, row.waits);
+        if (row.chipInLibrary)
+            PlayUpdateAndComeBack();
+        RunToEnd();
+        EXPECT_EQ(StatusLine(), row.status);
+        EXPECT_FALSE(m_main.m_busy);
+        m_runMode->Unplug();
+        m_dfuMode->Unplug();
+    }
+}
+
 } // namespace

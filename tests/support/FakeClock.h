@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <vector>
 
 class FakeClock : public Clock
 {
@@ -33,6 +34,7 @@ public:
     // for), and the windows answer after it as they would have during it.
     void SleepAnswering(DWORD milliseconds, DWORD, void (*answer)()) override
     {
+        m_windowWaits.push_back(milliseconds);
         m_answeringWait = true;
         SleepFor(milliseconds);
         m_answeringWait = false;
@@ -41,6 +43,8 @@ public:
     bool IsFake() const override { return true; }
 
     void Advance(DWORD milliseconds) { m_now += milliseconds; }
+    // The Sleeps of the window's thread so far, in order (window's thread only).
+    const std::vector<DWORD>& WindowWaits() const { return m_windowWaits; }
 
 private:
     // Window's thread only.
@@ -60,6 +64,7 @@ private:
 
     std::atomic<DWORD> m_now;
     bool m_answeringWait = false; // window's thread only
+    std::vector<DWORD> m_windowWaits;
     unsigned m_answersSeen = 0;
     DWORD m_silent = 0;
 };
