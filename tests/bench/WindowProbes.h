@@ -11,6 +11,7 @@
 #include <qpa/qwindowsysteminterface.h>
 
 #include <QCoreApplication>
+#include <QInputDevice>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QTimer>
@@ -34,6 +35,9 @@ public:
         setGeometry(0, 0, 16, 16);
         setFocusPolicy(Qt::StrongFocus);
         show();
+        // The keyboard the keys come from, made here on the window's thread
+        // rather than by the first key on the probe thread.
+        QInputDevice::primaryKeyboard();
         m_heartbeat.setTimerType(Qt::PreciseTimer);
         QObject::connect(&m_heartbeat, &QTimer::timeout,
                          [this]

@@ -30,6 +30,7 @@
 #include "tests/bench/StallProbe.h"
 #include "tests/bench/WindowProbes.h"
 #include "tests/firmware/UpdatePageFixture.h"
+#include "tests/flashing/FirmwarePackageBuilder.h"
 #include "tests/flows/DfuRoadFixture.h"
 #include "tests/flows/FlashingFamiliesRoadFixture.h"
 #include "tests/support/LocalHttpServer.h"
@@ -50,7 +51,6 @@ namespace
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr UINT kDoneMessage = WM_USER + 1;
-constexpr DWORD kCloseAfterMs = 700; // into the road, inside its first long wait
 constexpr double kGoalMs = 100;
 
 int EnvironmentNumber(const char* name, int fallback)
@@ -130,14 +130,16 @@ private:
 class RoadMeasure
 {
 public:
-    void Start()
+    // Starts the probes; the close is asked closeAfterMs into the road, inside
+    // its first long wait.
+    void Start(DWORD closeAfterMs)
     {
         InitUiApplication();
         m_probesWindow = std::make_unique<WindowProbes>();
         m_closeWindow = std::make_unique<CloseProbe>();
         PumpMessages();
         m_load = Load();
-        m_close().AskAfter(kCloseAfterMs);
+        m_close().AskAfter(closeAfterMs);
         m_probes().Start();
         m_started = SteadyClock::now();
     }
@@ -202,7 +204,7 @@ protected:
     {
         Click(IDC_NEXT);
         ASSERT_EQ(m_main.m_page, PAGE_RECOGNITION);
-        m_measure.Start();
+        m_measure.Start(700);
         Click(IDC_NEXT);
         PumpMessagesUntil([this] { return m_main.m_page == PAGE_FIRMWARE_UPDATE && !m_main.m_busy; }, 120000);
         m_measure.End(road);
@@ -240,7 +242,7 @@ TEST_F(HidHeadsetRoad, DefaultAndSave)
     UiClick(m_main.m_settingPage.m_defaultButton);
     PumpMessages();
     ASSERT_TRUE(m_main.m_actionButton.IsWindowEnabled()) << "the defaults differ from the headset's";
-    m_measure.Start();
+    m_measure.Start(700);
     Click(IDC_ACTION);
     PumpMessagesUntil([this] { return !m_main.m_busy; }, 60000);
     m_measure.End("settings DEFAULT + SAVE (0x3142)");
@@ -274,14 +276,14 @@ TEST_F(ChipRoad, UsbDfuUpdateAndRestore)
     ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE) << StatusLine().str();
     Tick(600); // timer 201: the server's list
 
-    m_measure.Start();
+    m_measure.Start(700);
     UpdateFromLocalFile(chip, "YORSKE#4D10", 4, 2, 0x0004);
     m_measure.End("USB DFU update (0x4D10)");
 
     Click(IDC_PAGE_RESTORE);
     Tick(600); // timer 202: archive and backup list
     ASSERT_TRUE(m_main.m_restorePage.m_job.m_backupAvailable) << StatusLine().str();
-    m_measure.Start();
+    m_measure.Start(700);
     chip.HoldEvents(true);
     Click(IDC_ACTION);
     WaitForBackupDownload();
@@ -341,7 +343,7 @@ protected:
         PlugHeadset(libraryLateMs);
         ServeFirmware(PRODUCT, "v1.3", "restart.img", DfuFile::Compose(identification, "image"));
         EnterPageAsRecognized(PRODUCT, 1, 2);
-        m_measure.Start();
+        m_measure.Start(3000); // after the offer and the download
         TakeOfferAndStart();
         PumpMessagesUntil([this] { return m_chip || !m_main.m_busy; }, 700000);
         if (m_chip)
@@ -375,6 +377,56 @@ TEST_F(RestartRoad, DfuStartWithNoDfuDevice)
     Run(road.c_str(), lateSeconds >= 600 ? 3600 * 1000 : lateSeconds * 1000);
 }
 
+// The single-interface headset 0x3142 of the voice-prompt family, updated
+// over HID from WELCOME on: recognition, the offer taken (a French voice-prompt
+// file), the module and main images on the worker, the settle, the language
+// code, and the recognition that follows.
+class VoicePromptRoad : public FlashingFamiliesRoadFixture
+{
+protected:
+    void SetUp() override
+    {
+        FlashingFamiliesRoadFixture::SetUp();
+        PumpMessagesUntil([this] { return m_main.m_page == PAGE_WELCOME; }, 5000);
+    }
+    RealClockInUse m_realClock;
+    RoadMeasure m_measure;
+};
+
+TEST_F(VoicePromptRoad, HidImageUpdateInTheChosenVoicePromptLanguage)
+{
+    constexpr BYTE CMD_MODULE_UP = 0x50;
+    constexpr BYTE CMD_ACTIVATE = 8;
+    SimulatedHidDevice& headset = m_headset.AddDevice(SingleInterfaceHeadsetSetup({1, 2, 0, 5, 9, 1, 0, 0}));
+    SimulatedDeviceSetup moduleSetup;
+    moduleSetup.productId = 0x3120;
+    moduleSetup.version = {3, 4, 0, 6, 7, 0, 0, 0};
+    SimulatedHidDevice& module = m_headset.AddDevice(moduleSetup);
+    module.Unplug();
+    headset.AfterCommand(CMD_MODULE_UP, [&module] { module.Plug(); });
+    headset.AfterCommand(CMD_ACTIVATE, [&headset] { headset.Setup().version = {2, 0, 0, 5, 9, 1, 0, 0}; });
+    ServeFirmware(0x3142, "v2.0", "vp3142-fr.img",
+                  BuildPackage(0x3142, {{0, 1, PatternBytes(1500, 1), {}},
+                                        {1, 2, PatternBytes(300, 2), {}},
+                                        {0, 0, PatternBytes(130, 3), {}}}));
+    // The offer of the newer firmware is taken, the file saved where offered.
+    ScopedModalHook offers([](CDialog& dialog) { dialog.EndDialog(IDOK); });
+    m_measure.Start(700);
+    UiClick(m_main.m_nextButton); // WELCOME: this build's target, then page 2
+    UiClick(m_main.m_nextButton); // the recognition; then the list, the offer, the download, ACTION
+    // The road ends with the new firmware recognised.
+    PumpMessagesUntil(
+        [this]
+        {
+            return !m_main.m_busy && Job().m_state == JOB_IDLE &&
+                   m_main.m_deviceSettings.m_firmwareVersion.m_major == 2;
+        },
+        300000);
+    m_measure.End("HID image update, French voice prompts (0x3142)");
+    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+    EXPECT_EQ(m_main.m_deviceSettings.m_firmwareVersion.m_major, 2);
+}
+
 // The family that restarts into its update mode and is polled until ready
 // (0x5410): the wait after the restart, here with a headset that does not
 // come back, so the run ends after it.
@@ -401,7 +453,7 @@ TEST_F(ReadyPollRoad, RestartIntoUpdateMode)
     EnterAndLoad();
     m_main.m_hidHandle = OpenHidDevice(0x5410);
     Page().m_firmwareFileEdit.SetWindowText(m_folder.File("package.img"));
-    m_measure.Start();
+    m_measure.Start(700);
     Page().StartUpdate();
     PumpMessagesUntil([this] { return !m_main.m_busy; }, 60000);
     m_measure.End("ready-poll restart (0x5410)");
