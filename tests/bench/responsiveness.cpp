@@ -21,7 +21,6 @@
 // 600 looks).
 #include "appservices/FileDownloadWorker.h"
 #include "appservices/HttpDownload.h"
-#include "flashing/DfuDeviceLoop.h"
 #include "platform/dfu/DfuFile.h"
 #include "platform/ui/CWnd.h"
 #include "platform/ui/InputInjection.h"
@@ -31,8 +30,8 @@
 #include "tests/bench/WindowProbes.h"
 #include "tests/firmware/UpdatePageFixture.h"
 #include "tests/flashing/FirmwarePackageBuilder.h"
+#include "tests/flows/DfuRestartRoadFixture.h"
 #include "tests/flows/DfuRoadFixture.h"
-#include "tests/flows/FlashingFamiliesRoadFixture.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/SilentTcpServer.h"
 #include "tests/support/SingleInterfaceHeadset.h"
@@ -297,70 +296,37 @@ TEST_F(ChipRoad, UsbDfuUpdateAndRestore)
 // A headset of the family that restarts from its run mode into DFU mode:
 // told to restart, it shows up in DFU mode on USB and, after the given time,
 // to the DFU library.
-class RestartRoad : public FlashingFamiliesRoadFixture
+class RestartRoad : public DfuRestartRoadFixture
 {
 protected:
     static constexpr WORD PRODUCT = 0x6020;
 
     void SetUp() override
     {
-        FlashingFamiliesRoadFixture::SetUp();
+        DfuRestartRoadFixture::SetUp();
         PumpMessagesUntil([this] { return m_main.m_page == PAGE_WELCOME; }, 5000);
-    }
-    void PlugHeadset(int libraryLateMs)
-    {
-        SimulatedDeviceSetup run;
-        run.productId = PRODUCT;
-        run.version = {1, 2, 2, 0};
-        m_runMode = &m_headset.AddDevice(run);
-        SimulatedDeviceSetup dfu;
-        dfu.productId = PRODUCT + 1;
-        m_dfuMode = &m_headset.AddDevice(dfu);
-        m_dfuMode->Unplug();
-        m_runMode->AfterCommand(14,
-                                [this, libraryLateMs]
-                                {
-                                    m_runMode->Unplug();
-                                    m_dfuMode->Plug();
-                                    if (libraryLateMs == 0)
-                                        return AttachChip();
-                                    QTimer::singleShot(libraryLateMs, [this] { AttachChip(); });
-                                });
-    }
-    void AttachChip()
-    {
-        m_chip = &m_bus.Attach(MAKER_USB_VENDOR_ID, PRODUCT + 1);
-        m_chip->SetKey(DFU_KEY_PRODUCT_ID, {PRODUCT});
-        m_chip->SetKey(DFU_KEY_VERSION, {12, 0x0200});
-        m_chip->SetKey(DFU_KEY_RUN_PRODUCT_ID, {PRODUCT});
-        m_chip->HoldEvents(true);
     }
     void Run(const char* road, int libraryLateMs)
     {
-        CString key;
-        GetProductName(key, PRODUCT, TRUE);
-        const std::string identification = key.str() + "#6020";
-        PlugHeadset(libraryLateMs);
-        ServeFirmware(PRODUCT, "v1.3", "restart.img", DfuFile::Compose(identification, "image"));
+        m_chipInLibrary = libraryLateMs == 0;
+        PlugHeadset(PRODUCT);
+        if (libraryLateMs > 0)
+            m_runMode->AfterCommand(
+                CMD_RESTART, [this, libraryLateMs]
+                { QTimer::singleShot(libraryLateMs, [this] { AttachDfuModeChip(PRODUCT); }); });
+        ServeFirmware(PRODUCT, "v1.3", "restart.img", DfuFile::Compose(Identification(PRODUCT), "image"));
         EnterPageAsRecognized(PRODUCT, 1, 2);
         m_measure.Start(3000); // after the offer and the download
         TakeOfferAndStart();
         PumpMessagesUntil([this] { return m_chip || !m_main.m_busy; }, 700000);
         if (m_chip)
-        {
-            ::PlayChip(*m_chip, Page());
-            m_dfuMode->Unplug();
-            m_runMode->Plug();
-        }
+            PlayUpdateAndComeBack();
         PumpMessagesUntil([this] { return !m_main.m_busy && Job().m_state == JOB_IDLE; }, 120000);
         m_measure.End(road);
         std::printf("%46s status: %s\n", "", StatusLine().str().c_str());
     }
 
     RealClockInUse m_realClock;
-    SimulatedHidDevice* m_runMode = nullptr;
-    SimulatedHidDevice* m_dfuMode = nullptr;
-    SimulatedChip* m_chip = nullptr;
     RoadMeasure m_measure;
 };
 
