@@ -8,7 +8,7 @@
 
 inline void PassTime(FakeClock& clock, DWORD milliseconds)
 {
-    if (&CurrentClock() == &clock)
+    if (CurrentClock().IsFake())
         clock.Advance(milliseconds);
     else
         PumpMessagesUntil([] { return false; }, milliseconds);
