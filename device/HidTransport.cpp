@@ -29,38 +29,25 @@ constexpr DWORD REPORT_REQUEST_PAUSE_MS = 5;
 constexpr int REPORT_BUSY_POLLS = 20000;
 constexpr int TABLE_REQUEST_POLLS = 10000;
 
-// A wait that has lasted half a second lets the windows repaint every tenth
-// of a second (when it runs on the user-interface thread).
-class WaitPacer
-{
-public:
-    void Poll()
-    {
-        DWORD now = GetTickCount();
-        if (now - m_start >= 500 && now - m_last >= 100)
-        {
-            m_last = now;
-            KeepWindowAnswering();
-        }
-    }
-
-private:
-    DWORD m_start = GetTickCount();
-    DWORD m_last = m_start;
-};
-
 template <size_t N> BOOL WriteWhole(HANDLE handle, const std::array<BYTE, N>& request)
 {
     return HidWrite(handle, request.data(), N) == static_cast<int>(N);
 }
 
 // Reads one answer. A read that times out, fails or comes short leaves the
-// status unread, so the answer counts as failed.
+// status unread, so the answer counts as failed. On the window's thread the
+// read waits in short slices between which the windows answer.
 template <size_t N> void ReadAnswer(HANDLE handle, std::array<BYTE, N>& answer)
 {
     answer[HID_STATUS_BYTE] = HID_STATUS_UNREAD;
     std::array<BYTE, N> incoming{};
-    int count = HidRead(handle, incoming.data(), N, HID_ANSWER_TIMEOUT_MS);
+    const DWORD slice = OnWindowThread() ? WINDOW_ANSWER_INTERVAL_MS : HID_ANSWER_TIMEOUT_MS;
+    int count = 0;
+    for (DWORD waited = 0; count == 0 && waited < HID_ANSWER_TIMEOUT_MS; waited += slice)
+    {
+        count = HidRead(handle, incoming.data(), N, slice);
+        KeepWindowAnsweringWhenDue();
+    }
     if (count <= 0)
         return;
     std::copy_n(incoming.begin(), std::min<size_t>(count, N), answer.begin());
@@ -72,12 +59,10 @@ template <size_t N> BOOL ReadUntilDone(HANDLE handle, std::array<BYTE, N>& answe
 {
     ReadAnswer(handle, answer);
     DWORD start = GetTickCount();
-    WaitPacer pacer;
     for (int rereads = 0; answer[HID_STATUS_BYTE] == HID_STATUS_BUSY; ++rereads)
     {
         if (rereads >= HID_BUSY_REREAD_LIMIT || GetTickCount() - start >= HID_BUSY_TIME_LIMIT_MS)
             return FALSE;
-        pacer.Poll();
         ReadAnswer(handle, answer);
     }
     return answer[HID_STATUS_BYTE] == HID_STATUS_DONE;
@@ -270,14 +255,13 @@ int HidReportRequest(HANDLE& handle, HidOutputReport& report, HidReportAnswer& a
     // The caller's timeout, and on top of it the time a busy device may take.
     DWORD start = GetTickCount();
     DWORD timeLimit = static_cast<DWORD>(std::max(timeoutMs, 0)) + HID_BUSY_TIME_LIMIT_MS;
-    WaitPacer pacer;
     int collected = 0;
     int restarts = 0;
     for (int poll = 0; poll < budget; ++poll)
     {
         if (GetTickCount() - start >= timeLimit)
             return -1;
-        pacer.Poll();
+        KeepWindowAnsweringWhenDue();
         PollResult result = PollInputReport(handle, answer, expected, collected);
         if (result == POLL_PENDING)
         {

@@ -12,8 +12,9 @@
 // failed after HID_BUSY_REREAD_LIMIT re-reads or HID_BUSY_TIME_LIMIT_MS, whichever
 // comes first. A report request restarts on a busy answer at most
 // HID_REPORT_BUSY_RESTART_LIMIT times, and polls no more once its own timeout
-// plus HID_BUSY_TIME_LIMIT_MS have passed. While a busy device holds a wait
-// on the user-interface thread, the windows repaint (KeepWindowAnswering).
+// plus HID_BUSY_TIME_LIMIT_MS have passed. While the device keeps a wait on
+// the window's thread, the windows answer at least every
+// WINDOW_ANSWER_INTERVAL_MS (KeepWindowAnswering).
 #pragma once
 
 #include "device/HidRecords.h"

@@ -1,5 +1,8 @@
 #include "platform/core/Clock.h"
 
+#include "platform/core/WindowAnswering.h"
+
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -35,9 +38,26 @@ void SetClock(Clock* clock)
     g_clock.store(clock ? clock : &g_realClock);
 }
 
+void Clock::SleepAnswering(DWORD milliseconds, DWORD sliceMs, void (*answer)())
+{
+    const DWORD start = TickCount();
+    DWORD slept = 0;
+    do
+    {
+        const DWORD slice = std::min(sliceMs, milliseconds - slept);
+        SleepFor(slice);
+        answer();
+        slept = IsFake() ? slept + slice : std::max(slept + slice, TickCount() - start);
+    } while (slept < milliseconds);
+}
+
 void Sleep(DWORD milliseconds)
 {
-    CurrentClock().SleepFor(milliseconds);
+    Clock& clock = CurrentClock();
+    if (OnWindowThread())
+        clock.SleepAnswering(milliseconds, WINDOW_ANSWER_INTERVAL_MS, &KeepWindowAnsweringWhenDue);
+    else
+        clock.SleepFor(milliseconds);
 }
 
 DWORD GetTickCount()

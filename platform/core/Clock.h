@@ -10,7 +10,12 @@ public:
     virtual ~Clock() = default;
     // Milliseconds since an arbitrary start; wraps like a 32-bit tick count.
     virtual DWORD TickCount() = 0;
+    // A wait of the calling thread, which handles nothing meanwhile.
     virtual void SleepFor(DWORD milliseconds) = 0;
+    // A wait of the window's thread: answer() runs after every slice of at
+    // most sliceMs, and the wait lasts the time asked (on the real clock until
+    // that much time has passed, however long the answers took).
+    virtual void SleepAnswering(DWORD milliseconds, DWORD sliceMs, void (*answer)());
     // True for a clock whose time moves only when told to.
     virtual bool IsFake() const { return false; }
 };
@@ -20,5 +25,7 @@ Clock& CurrentClock();
 // Installs a clock (nullptr restores the real one). The caller keeps ownership.
 void SetClock(Clock* clock);
 
+// On the window's thread the windows go on answering during the wait
+// (WindowAnswering.h); elsewhere the thread just waits.
 void Sleep(DWORD milliseconds);
 DWORD GetTickCount();

@@ -281,6 +281,7 @@ void RunModalLoop(HWND hwnd, const std::function<bool()>& ended)
             break;
         bool more = fired || AnyTimerDue() || g_pendingPosted > 0;
         QCoreApplication::processEvents(more ? QEventLoop::AllEvents : QEventLoop::WaitForMoreEvents);
+        NoteWindowAnswered();
     }
     PopModal(hwnd);
 }
@@ -291,6 +292,7 @@ void PumpMessages()
     for (int round = 0; round < 10000; ++round)
     {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
+        NoteWindowAnswered();
         bool fired = FireDueTimers();
         if (round > 0 && !fired && g_pendingPosted == 0)
             break;
@@ -313,6 +315,7 @@ bool PumpMessagesUntil(const std::function<bool()>& condition, DWORD timeLimitMs
         if (elapsed.elapsed() >= timeLimitMs)
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents);
+        NoteWindowAnswered();
         QThread::msleep(2);
         FireDueTimers();
         CollectDestroyedWidgets();

@@ -1,26 +1,48 @@
-// The longest stretch during which the window's thread handles no event,
-// while (1) a worker downloads a 100 MiB firmware file from a local server
-// that sends 2 MB a second, as the update page's timer 206 starts it, and
-// (2) the window's thread loads a 50 MB list that is refused, as the update
-// page's timer 201 loads the "Firmware" list, and (3) the window's thread
-// asks for a list from a server that takes the connection and never answers,
-// until the list bound ends the wait. A probe thread queues work for
-// the window's thread every 5 ms; the longest wait of a probe is the figure.
-// Run: bench_responsiveness [file MiB]; the goal is 100 ms at most.
+// How the window's thread answers, on the real clock, while the program waits
+// for a download or a device.
+//
+// Downloads: a worker downloads a 100 MiB firmware file from a local server
+// that sends 2 MB a second (BENCH_FILE_MIB sets the size), the window's thread
+// loads a 50 MB list that is refused, and asks for a list from a server that
+// never answers, until the list bound ends the wait. A probe thread queues
+// work for the window's thread every 5 ms; the longest wait of a probe is the
+// figure.
+//
+// Device roads: the real main window with the simulated devices, driven as
+// the road tests drive it but on the real clock, so every wait the program
+// makes (the headset's restart, its settling, the looks for a device) takes
+// its real time. For each road: the longest gap in painting and in a 1 ms Qt
+// timer, the keys handed to the window system's queue every 5 ms (all must
+// arrive, in order, after the wait that held them) and their longest wait, a
+// window system's close asked during the road and how long after it was
+// answered, and the machine's load. The goal: gaps of 100 ms at most.
+// BENCH_LATE_DFU_S sets how long the headset of the "no DFU device" road stays
+// away (default 20 s; 600 or more: it never comes and the road runs its full
+// 600 looks).
 #include "appservices/FileDownloadWorker.h"
 #include "appservices/HttpDownload.h"
+#include "platform/dfu/DfuFile.h"
 #include "platform/ui/CWnd.h"
+#include "platform/ui/InputInjection.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/WindowCore.h"
 #include "tests/bench/StallProbe.h"
+#include "tests/bench/WindowProbes.h"
+#include "tests/firmware/UpdatePageFixture.h"
+#include "tests/flashing/FirmwarePackageBuilder.h"
+#include "tests/flows/DfuRestartRoadFixture.h"
+#include "tests/flows/DfuRoadFixture.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/SilentTcpServer.h"
+#include "tests/support/SingleInterfaceHeadset.h"
 #include "tests/support/TempFolder.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <memory>
 #include <string>
 
 namespace
@@ -28,6 +50,21 @@ namespace
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr UINT kDoneMessage = WM_USER + 1;
+constexpr double kGoalMs = 100;
+
+int EnvironmentNumber(const char* name, int fallback)
+{
+    const char* value = std::getenv(name);
+    return value ? std::max(1, std::atoi(value)) : fallback;
+}
+
+std::string Load()
+{
+    std::ifstream file("/proc/loadavg");
+    std::string one, five, fifteen;
+    file >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
+}
 
 // A window that notes the download's end message.
 class DoneWindow : public CWnd
@@ -47,12 +84,354 @@ protected:
         return CWnd::WindowProc(message, wParam, lParam);
     }
 };
+
+// A window of the program that notes when a close asked by the window system
+// reaches it.
+class CloseProbe : public CWnd
+{
+public:
+    CloseProbe() { CreateEx(0, "Plain", "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 20, 20), nullptr, 0); }
+    ~CloseProbe() override { DestroyWindow(); }
+    // Asks for the close after the delay, through a Qt timer, which runs
+    // during the program's waits.
+    void AskAfter(DWORD milliseconds)
+    {
+        m_asked = m_answered = SteadyClock::time_point();
+        QTimer::singleShot(static_cast<int>(milliseconds),
+                           [this]
+                           {
+                               m_asked = SteadyClock::now();
+                               InjectWindowSystemClose(this);
+                           });
+    }
+    // Milliseconds from the close asked to its answer; negative when not both.
+    double AnsweredAfterMs() const
+    {
+        if (m_asked == SteadyClock::time_point() || m_answered == SteadyClock::time_point())
+            return -1;
+        return WindowProbes::Ms(m_answered - m_asked);
+    }
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message != WM_CLOSE)
+            return CWnd::WindowProc(message, wParam, lParam);
+        m_answered = SteadyClock::now();
+        return 0;
+    }
+
+private:
+    SteadyClock::time_point m_asked, m_answered;
+};
+
+// The probes and the close of one road, and its line of figures.
+class RoadMeasure
+{
+public:
+    // Starts the probes; the close is asked closeAfterMs into the road, inside
+    // its first long wait.
+    void Start(DWORD closeAfterMs)
+    {
+        InitUiApplication();
+        m_probesWindow = std::make_unique<WindowProbes>();
+        m_closeWindow = std::make_unique<CloseProbe>();
+        PumpMessages();
+        m_load = Load();
+        m_close().AskAfter(closeAfterMs);
+        m_probes().Start();
+        m_started = SteadyClock::now();
+    }
+    void End(const char* road)
+    {
+        const double seconds = std::chrono::duration<double>(SteadyClock::now() - m_started).count();
+        m_probes().Stop();
+        PumpMessagesUntil([this] { return m_close().AnsweredAfterMs() >= 0; }, 5000);
+        const bool inOrder =
+            m_probes().KeysOutOfOrder() == 0 && m_probes().KeysReceived() == m_probes().KeysSent();
+        std::printf(
+            "%-46s %6.1f s | gaps: paint %5.1f ms, timer %5.1f ms %s | keys %4d/%4d %s, longest "
+            "wait %7.1f ms | close answered after %7.1f ms | load %s -> %s\n",
+            road, seconds, m_probes().LongestPaintGapMs(), m_probes().LongestBeatGapMs(),
+            std::max(m_probes().LongestPaintGapMs(), m_probes().LongestBeatGapMs()) <= kGoalMs ? "ok"
+                                                                                               : "OVER",
+            m_probes().KeysReceived(), m_probes().KeysSent(), inOrder ? "in order" : "OUT OF ORDER",
+            m_probes().LongestInputWaitMs(), m_close().AnsweredAfterMs(), m_load.c_str(), Load().c_str());
+        std::fflush(stdout);
+        EXPECT_LE(m_probes().LongestPaintGapMs(), kGoalMs) << road;
+        EXPECT_LE(m_probes().LongestBeatGapMs(), kGoalMs) << road;
+        EXPECT_TRUE(inOrder) << road;
+        EXPECT_GE(m_close().AnsweredAfterMs(), 0) << road;
+    }
+
+private:
+    WindowProbes& m_probes() { return *m_probesWindow; }
+    CloseProbe& m_close() { return *m_closeWindow; }
+
+    std::unique_ptr<WindowProbes> m_probesWindow;
+    std::unique_ptr<CloseProbe> m_closeWindow;
+    SteadyClock::time_point m_started;
+    std::string m_load;
+};
+
+// Installed after a fixture's fake clock: the road runs on the real clock.
+struct RealClockInUse
+{
+    RealClockInUse() { SetClock(nullptr); }
+};
+
+// The single-interface headset 0x3142 and its companion on the vendor HID
+// interface, recognised from the WELCOME page.
+class HidHeadsetRoad : public MainWindowRoadFixture
+{
+protected:
+    CUpdaterDlg& Main() override { return m_main; }
+    void SetUp() override
+    {
+        MainWindowRoadFixture::SetUp();
+        PumpMessagesUntil([this] { return m_main.m_page == PAGE_WELCOME; }, 5000);
+        m_device = &m_headset.AddDevice(FullHeadsetSetup());
+        m_companion = &AddCompanion(m_headset, *m_device);
+    }
+    void TearDown() override
+    {
+        m_main.DestroyWindow();
+        MainWindowRoadFixture::TearDown();
+    }
+    // NEXT on the WELCOME page, then NEXT on the recognition page, measured.
+    void Recognize(const char* road)
+    {
+        Click(IDC_NEXT);
+        ASSERT_EQ(m_main.m_page, PAGE_RECOGNITION);
+        m_measure.Start(700);
+        Click(IDC_NEXT);
+        PumpMessagesUntil([this] { return m_main.m_page == PAGE_FIRMWARE_UPDATE && !m_main.m_busy; }, 120000);
+        m_measure.End(road);
+        EXPECT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE) << StatusLine();
+    }
+
+    RealClockInUse m_realClock;
+    SimulatedHeadset m_headset;
+    SimulatedChipBus m_bus;
+    SimulatedHidDevice* m_device = nullptr;
+    SimulatedHidDevice* m_companion = nullptr;
+    CUpdaterDlg m_main;
+    RoadMeasure m_measure;
+};
+
+TEST_F(HidHeadsetRoad, RecognitionWithTheCompanion)
+{
+    Recognize("recognition with the companion (0x3142)");
+}
+
+TEST_F(HidHeadsetRoad, RecognitionWithoutTheCompanion)
+{
+    m_companion->Faults().openFault = SIM_OPEN_FAILS;
+    Recognize("recognition, the companion never shows");
+}
+
+TEST_F(HidHeadsetRoad, DefaultAndSave)
+{
+    Click(IDC_NEXT);
+    Click(IDC_NEXT);
+    ASSERT_TRUE(PumpMessagesUntil([this] { return m_main.m_page == PAGE_FIRMWARE_UPDATE; }, 60000));
+    PassTime(m_clock, 600); // timer 201: the server's list
+    Click(IDC_NEXT);
+    ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING) << StatusLine();
+    UiClick(m_main.m_settingPage.m_defaultButton);
+    PumpMessages();
+    ASSERT_TRUE(m_main.m_actionButton.IsWindowEnabled()) << "the defaults differ from the headset's";
+    m_measure.Start(700);
+    Click(IDC_ACTION);
+    PumpMessagesUntil([this] { return !m_main.m_busy; }, 60000);
+    m_measure.End("settings DEFAULT + SAVE (0x3142)");
+    EXPECT_EQ(StatusLine(), "Device setting saved successfully");
+}
+
+// The chip vendor's DFU road of this build's target: the update from a local
+// file, then the restore of the archive the update made.
+class ChipRoad : public DfuRoadFixture
+{
+protected:
+    void SetUp() override
+    {
+        DfuRoadFixture::SetUp();
+        PumpMessagesUntil([this] { return m_main.m_page == PAGE_WELCOME; }, 5000);
+    }
+    RealClockInUse m_realClock;
+    RoadMeasure m_measure;
+};
+
+TEST_F(ChipRoad, UsbDfuUpdateAndRestore)
+{
+    SimulatedChip& chip = Attach(0x4D10, "YORSKE", 3, 2);
+    chip.SetKey(0x00EF, EdrMask(false));
+    m_server.Serve(std::string(SERVER_FOLDER) + "Firmware", "");
+    m_server.Serve(std::string(SERVER_FOLDER) + "Revisions", "YORSKE:v3.2:English:YORSKE_v3.2.img\n");
+    m_server.Serve(std::string(SERVER_FOLDER) + "YORSKE_v3.2.img", DfuFile::Compose("YORSKE#4D10", "3.2"));
+    ClickOn(m_main.m_selectionPage, IDC_WELCOME_START);
+    ASSERT_EQ(m_main.m_page, PAGE_RECOGNITION);
+    Click(IDC_NEXT);
+    ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE) << StatusLine().str();
+    Tick(600); // timer 201: the server's list
+
+    m_measure.Start(700);
+    UpdateFromLocalFile(chip, "YORSKE#4D10", 4, 2, 0x0004);
+    m_measure.End("USB DFU update (0x4D10)");
+
+    Click(IDC_PAGE_RESTORE);
+    Tick(600); // timer 202: archive and backup list
+    ASSERT_TRUE(m_main.m_restorePage.m_job.m_backupAvailable) << StatusLine().str();
+    m_measure.Start(700);
+    chip.HoldEvents(true);
+    Click(IDC_ACTION);
+    WaitForBackupDownload();
+    PlayChip(chip);
+    chip.SetKey(0x02A4, VersionKey(3, 2));
+    RunToEnd(m_main.m_restorePage.m_job);
+    m_measure.End("USB DFU restore (0x4D10)");
+    EXPECT_EQ(StatusLine(), "Firmware restored successfully");
+}
+
+// A headset of the family that restarts from its run mode into DFU mode:
+// told to restart, it shows up in DFU mode on USB and, after the given time,
+// to the DFU library.
+class RestartRoad : public DfuRestartRoadFixture
+{
+protected:
+    static constexpr WORD PRODUCT = 0x6020;
+
+    void SetUp() override
+    {
+        DfuRestartRoadFixture::SetUp();
+        PumpMessagesUntil([this] { return m_main.m_page == PAGE_WELCOME; }, 5000);
+    }
+    void Run(const char* road, int libraryLateMs)
+    {
+        m_chipInLibrary = libraryLateMs == 0;
+        PlugHeadset(PRODUCT);
+        if (libraryLateMs > 0)
+            m_runMode->AfterCommand(
+                CMD_RESTART, [this, libraryLateMs]
+                { QTimer::singleShot(libraryLateMs, [this] { AttachDfuModeChip(PRODUCT); }); });
+        ServeFirmware(PRODUCT, "v1.3", "restart.img", DfuFile::Compose(Identification(PRODUCT), "image"));
+        EnterPageAsRecognized(PRODUCT, 1, 2);
+        m_measure.Start(3000); // after the offer and the download
+        TakeOfferAndStart();
+        PumpMessagesUntil([this] { return m_chip || !m_main.m_busy; }, 700000);
+        if (m_chip)
+            PlayUpdateAndComeBack();
+        PumpMessagesUntil([this] { return !m_main.m_busy && Job().m_state == JOB_IDLE; }, 120000);
+        m_measure.End(road);
+        std::printf("%46s status: %s\n", "", StatusLine().str().c_str());
+    }
+
+    RealClockInUse m_realClock;
+    RoadMeasure m_measure;
+};
+
+TEST_F(RestartRoad, RestartIntoDfuMode)
+{
+    Run("restart into DFU mode (0x6020)", 0);
+    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+}
+
+TEST_F(RestartRoad, DfuStartWithNoDfuDevice)
+{
+    const int lateSeconds = EnvironmentNumber("BENCH_LATE_DFU_S", 20);
+    const std::string road = "DFU start, no DFU device for " + std::to_string(lateSeconds) + " s (0x6020)";
+    Run(road.c_str(), lateSeconds >= 600 ? 3600 * 1000 : lateSeconds * 1000);
+}
+
+// The single-interface headset 0x3142 of the voice-prompt family, updated
+// over HID from WELCOME on: recognition, the offer taken (a French voice-prompt
+// file), the module and main images on the worker, the settle, the language
+// code, and the recognition that follows.
+class VoicePromptRoad : public FlashingFamiliesRoadFixture
+{
+protected:
+    void SetUp() override
+    {
+        FlashingFamiliesRoadFixture::SetUp();
+        PumpMessagesUntil([this] { return m_main.m_page == PAGE_WELCOME; }, 5000);
+    }
+    RealClockInUse m_realClock;
+    RoadMeasure m_measure;
+};
+
+TEST_F(VoicePromptRoad, HidImageUpdateInTheChosenVoicePromptLanguage)
+{
+    constexpr BYTE CMD_MODULE_UP = 0x50;
+    constexpr BYTE CMD_ACTIVATE = 8;
+    SimulatedHidDevice& headset = m_headset.AddDevice(SingleInterfaceHeadsetSetup({1, 2, 0, 5, 9, 1, 0, 0}));
+    SimulatedDeviceSetup moduleSetup;
+    moduleSetup.productId = 0x3120;
+    moduleSetup.version = {3, 4, 0, 6, 7, 0, 0, 0};
+    SimulatedHidDevice& module = m_headset.AddDevice(moduleSetup);
+    module.Unplug();
+    headset.AfterCommand(CMD_MODULE_UP, [&module] { module.Plug(); });
+    headset.AfterCommand(CMD_ACTIVATE, [&headset] { headset.Setup().version = {2, 0, 0, 5, 9, 1, 0, 0}; });
+    ServeFirmware(0x3142, "v2.0", "vp3142-fr.img",
+                  BuildPackage(0x3142, {{0, 1, PatternBytes(1500, 1), {}},
+                                        {1, 2, PatternBytes(300, 2), {}},
+                                        {0, 0, PatternBytes(130, 3), {}}}));
+    // The offer of the newer firmware is taken, the file saved where offered.
+    ScopedModalHook offers([](CDialog& dialog) { dialog.EndDialog(IDOK); });
+    m_measure.Start(700);
+    UiClick(m_main.m_nextButton); // WELCOME: this build's target, then page 2
+    UiClick(m_main.m_nextButton); // the recognition; then the list, the offer, the download, ACTION
+    // The road ends with the new firmware recognised.
+    PumpMessagesUntil(
+        [this]
+        {
+            return !m_main.m_busy && Job().m_state == JOB_IDLE &&
+                   m_main.m_deviceSettings.m_firmwareVersion.m_major == 2;
+        },
+        300000);
+    m_measure.End("HID image update, French voice prompts (0x3142)");
+    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+    EXPECT_EQ(m_main.m_deviceSettings.m_firmwareVersion.m_major, 2);
+}
+
+// The family that restarts into its update mode and is polled until ready
+// (0x5410): the wait after the restart, here with a headset that does not
+// come back, so the run ends after it.
+class ReadyPollRoad : public UpdatePageFixture
+{
+protected:
+    void SetUp() override
+    {
+        UpdatePageFixture::SetUp();
+        PumpMessagesUntil([this] { return m_main.m_page == PAGE_WELCOME; }, 5000);
+    }
+    RealClockInUse m_realClock;
+    RoadMeasure m_measure;
+};
+
+TEST_F(ReadyPollRoad, RestartIntoUpdateMode)
+{
+    SimulatedDeviceSetup setup;
+    setup.productId = 0x5410;
+    setup.version = {1, 2, 0, 0};
+    SimulatedHidDevice& device = m_headset.AddDevice(setup);
+    device.AfterCommand(14, [&] { device.Unplug(); });
+    SetDevice(0x5410, 1, 2);
+    EnterAndLoad();
+    m_main.m_hidHandle = OpenHidDevice(0x5410);
+    Page().m_firmwareFileEdit.SetWindowText(m_folder.File("package.img"));
+    m_measure.Start(700);
+    Page().StartUpdate();
+    PumpMessagesUntil([this] { return !m_main.m_busy; }, 60000);
+    m_measure.End("ready-poll restart (0x5410)");
+    EXPECT_EQ(StatusLine(), "Failed to update firmware. Not the recognized device");
+    m_main.CloseHidHandles();
+}
 } // namespace
 
-int main(int argc, char** argv)
+TEST(Downloads, TheWindowsThreadWaitsForNoDownload)
 {
     InitUiApplication();
-    const size_t fileMiB = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100;
+    const size_t fileMiB = static_cast<size_t>(EnvironmentNumber("BENCH_FILE_MIB", 100));
     LocalHttpServer server;
     TempFolder folder;
     std::string body(fileMiB * 1024 * 1024, '\0');
@@ -95,5 +474,5 @@ int main(int argc, char** argv)
         "List from a server that never answers, on the window's thread: %d after %.1f s (bound %.1f s); "
         "longest stall %.1f ms\n",
         silentResult, silentSeconds, LIST_DOWNLOAD_LIMITS.totalMilliseconds / 1000.0, silentStall);
-    return 0;
+    window.DestroyWindow();
 }

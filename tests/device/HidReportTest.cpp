@@ -183,13 +183,14 @@ TEST_F(HidTest, ASlowBusyDeviceEndsAReportRequestWithinItsTimeBound)
     EXPECT_GE(GetTickCount() - start, timeoutMs + HID_BUSY_TIME_LIMIT_MS);
 }
 
-// Waits for a busy device let the windows repaint once they have lasted half
-// a second, every tenth of a second; a quick exchange does not.
+// Waits for a busy device on the window's thread let the windows answer every
+// WINDOW_ANSWER_INTERVAL_MS; a quick exchange does not.
 TEST_F(HidTest, LongWaitsForABusyDeviceKeepTheWindowAnswering)
 {
     static int calls = 0;
-    calls = 0;
     WindowAnsweringHook previous = SetWindowAnsweringHook([] { ++calls; });
+    NoteWindowAnswered();
+    calls = 0;
     m_device->Setup().version = {4, 2, 1, 3, 7};
     HidOutputReport report = Report(1);
     HidReportAnswer answer = Expecting(7);
@@ -199,11 +200,13 @@ TEST_F(HidTest, LongWaitsForABusyDeviceKeepTheWindowAnswering)
     m_device->Faults().busyForever = true;
     m_device->SplitReportAnswers({}, 1999);
     answer = Expecting(7);
+    DWORD start = GetTickCount();
     EXPECT_EQ(HidReportRequest(m_handle, report, answer, 10000), -1);
+    const DWORD waited = GetTickCount() - start;
     SetWindowAnsweringHook(previous);
-    // 130 s of waiting: after the first half second, one call every 100 ms.
-    EXPECT_GE(calls, 1290);
-    EXPECT_LE(calls, 1300);
+    // 130 s of waiting, one answer every 10 ms.
+    EXPECT_GE(calls, static_cast<int>(waited / WINDOW_ANSWER_INTERVAL_MS) - 1);
+    EXPECT_LE(calls, static_cast<int>(waited / WINDOW_ANSWER_INTERVAL_MS) + 1);
 }
 
 TEST_F(HidTest, TableRequestSendsNothingForAnUnknownCommand)

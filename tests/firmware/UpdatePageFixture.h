@@ -11,6 +11,7 @@
 #include "res/ResourceIds.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/PassTime.h"
 #include "tests/support/SimulatedChipBus.h"
 #include "tests/support/SimulatedHeadset.h"
 #include "tests/support/TempFolder.h"
@@ -65,11 +66,7 @@ protected:
     CDialogFirmwareUpdate& Page() { return m_main.m_updatePage; }
     UpdateJob& Job() { return m_main.m_updatePage.m_job; }
 
-    void Tick(DWORD milliseconds)
-    {
-        m_clock.Advance(milliseconds);
-        PumpMessages();
-    }
+    void Tick(DWORD milliseconds) { PassTime(m_clock, milliseconds); }
 
     // A recognised device of productId with the firmware major.minor, then page 3 entered.
     void SetDevice(int productId, int major, int minor, int statusWord = -1)

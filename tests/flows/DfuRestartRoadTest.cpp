@@ -4,72 +4,17 @@
 // version, told to restart, found again in DFU mode under its DFU-mode id on
 // USB and as a chip behind the library, flashed through the library's steps,
 // and seen back in run mode on its vendor interface.
-#include "tests/flows/FlashingFamiliesRoadFixture.h"
+#include "tests/flows/DfuRestartRoadFixture.h"
 
-#include "flashing/DfuDeviceLoop.h"
 #include "platform/dfu/DfuFile.h"
-#include "tests/flows/ChipPlayback.h"
 
 #include <functional>
 #include <string>
 
 namespace
 {
-constexpr BYTE CMD_RESTART = 14;
-
-class DfuRestartRoadTest : public FlashingFamiliesRoadFixture, public ::testing::WithParamInterface<WORD>
+class DfuRestartRoadTest : public DfuRestartRoadFixture, public ::testing::WithParamInterface<WORD>
 {
-public:
-    static std::string Identification(WORD productId)
-    {
-        CString key;
-        GetProductName(key, productId, TRUE);
-        char id[8];
-        std::snprintf(id, sizeof id, "#%04X", productId);
-        return key.str() + id;
-    }
-
-    // The headset in run mode at version 1.2 (release type 2). On command 14
-    // it leaves its vendor interface and shows up in DFU mode: under its
-    // DFU-mode id on USB and as a chip that reports the product and version.
-    void PlugHeadset(WORD productId)
-    {
-        SimulatedDeviceSetup run;
-        run.productId = productId;
-        run.version = {1, 2, 2, 0};
-        m_runMode = &m_headset.AddDevice(run);
-        SimulatedDeviceSetup dfu;
-        dfu.productId = static_cast<WORD>(productId + 1);
-        m_dfuMode = &m_headset.AddDevice(dfu);
-        m_dfuMode->Unplug();
-        m_runMode->AfterCommand(CMD_RESTART,
-                                [this, productId]
-                                {
-                                    m_runMode->Unplug();
-                                    if (!m_showsUpInDfuMode)
-                                        return;
-                                    m_dfuMode->Plug();
-                                    m_chip =
-                                        &m_bus.Attach(MAKER_USB_VENDOR_ID, static_cast<WORD>(productId + 1));
-                                    m_chip->SetKey(DFU_KEY_PRODUCT_ID, {productId});
-                                    m_chip->SetKey(DFU_KEY_VERSION, {12, 0x0200});
-                                    m_chip->SetKey(DFU_KEY_RUN_PRODUCT_ID, {productId});
-                                    m_chip->HoldEvents(true);
-                                });
-    }
-    // The library's steps played; the headset leaves DFU mode and is back in run mode.
-    void PlayUpdateAndComeBack()
-    {
-        ASSERT_NE(m_chip, nullptr);
-        ::PlayChip(*m_chip, Page());
-        m_dfuMode->Unplug();
-        m_runMode->Plug();
-    }
-
-    SimulatedHidDevice* m_runMode = nullptr;
-    SimulatedHidDevice* m_dfuMode = nullptr;
-    SimulatedChip* m_chip = nullptr;
-    bool m_showsUpInDfuMode = true;
 };
 
 TEST_P(DfuRestartRoadTest, RestartsIntoDfuModeIsFlashedAndComesBack)
@@ -145,4 +90,49 @@ TEST_F(DfuRestartFaultTest, EachFaultEndsBeforeTheLibraryStarts)
         m_dfuMode->Unplug();
     }
 }
+// The window's thread waits as long as ever for the headset to restart and
+// to show up in DFU mode (the fake clock's guard sees it answer throughout):
+// 3 + 4 + 3 + 1 s after the restart command, 3 s before the library's first
+// look, and a second between its looks while it finds no chip.
+TEST_F(DfuRestartFaultTest, TheRestartWaitsKeepTheirLengths)
+{
+    struct Row
+    {
+        bool chipInLibrary;
+        std::vector<DWORD> waits;
+        const char* status;
+    };
+    std::vector<DWORD> neverThere = {3000, 4000, 3000, 1000, 3000};
+    neverThere.insert(neverThere.end(), 599, 1000); // 600 looks in all
+    // The chip found stays on the library's bus, so the road without it comes first.
+    const Row rows[] = {
+        {false, neverThere, "Failed to update firmware. Cannot get device[8][0]"},
+        {true, {3000, 4000, 3000, 1000, 3000}, "Firmware updated successfully"},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.chipInLibrary ? "the library finds the chip" : "the library finds no chip");
+        m_main.ShowWelcomePage();
+        m_chip = nullptr;
+        m_chipInLibrary = row.chipInLibrary;
+        PlugHeadset(0x6020);
+        ServeFirmware(0x6020, "v1.3", "restart.img", DfuFile::Compose(Identification(0x6020), "image"));
+        EnterPageAsRecognized(0x6020, 1, 2);
+        const size_t before = m_clock.WindowWaits().size();
+        TakeOfferAndStart();
+        std::vector<DWORD> longWaits;
+        for (size_t i = before; i < m_clock.WindowWaits().size(); ++i)
+            if (m_clock.WindowWaits()[i] >= 1000)
+                longWaits.push_back(m_clock.WindowWaits()[i]);
+        EXPECT_EQ(longWaits, row.waits);
+        if (row.chipInLibrary)
+            PlayUpdateAndComeBack();
+        RunToEnd();
+        EXPECT_EQ(StatusLine(), row.status);
+        EXPECT_FALSE(m_main.m_busy);
+        m_runMode->Unplug();
+        m_dfuMode->Unplug();
+    }
+}
+
 } // namespace

@@ -22,6 +22,7 @@
 #include "tests/support/FileDownloadWait.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ModalHook.h"
+#include "tests/support/PassTime.h"
 #include "tests/support/SimulatedChipBus.h"
 #include "tests/support/SimulatedHeadset.h"
 #include "tests/support/TempFolder.h"
@@ -162,11 +163,7 @@ protected:
     CDialogFirmwareUpdate& Page() { return m_main.m_updatePage; }
     UpdateJob& Job() { return m_main.m_updatePage.m_job; }
 
-    void Tick(DWORD milliseconds)
-    {
-        m_clock.Advance(milliseconds);
-        PumpMessages();
-    }
+    void Tick(DWORD milliseconds) { PassTime(m_clock, milliseconds); }
     static void Pause(int milliseconds)
     {
         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));

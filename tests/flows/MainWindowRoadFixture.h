@@ -20,6 +20,7 @@
 #include "tests/support/FakeClock.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ModalHook.h"
+#include "tests/support/PassTime.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/UiDriver.h"
 
@@ -55,11 +56,7 @@ protected:
     // What a dialog that goes modal is ended with.
     virtual int AnswerTo(CDialog&) { return m_boxAnswer; }
 
-    void Tick(DWORD milliseconds)
-    {
-        m_clock.Advance(milliseconds);
-        PumpMessages();
-    }
+    void Tick(DWORD milliseconds) { PassTime(m_clock, milliseconds); }
     // A button of the main window clicked.
     void Click(int id) { ClickOn(Main(), id); }
     static void ClickOn(CWnd& window, int id)

@@ -39,7 +39,7 @@ public:
     void SleepFor(DWORD milliseconds) override
     {
         if (std::this_thread::get_id() == m_windowThread)
-            return m_time.Advance(milliseconds);
+            return m_time.SleepFor(milliseconds);
         if (m_free)
         {
             // Still at a pace that leaves the window's thread time to act.

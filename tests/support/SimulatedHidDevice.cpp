@@ -346,8 +346,10 @@ int SimulatedHidDevice::Read(unsigned generation, BYTE* data, size_t length, DWO
             return -1;
         delay = m_faults.answerDelayMs;
     }
+    // The device's time passes inside the system's read, where the calling
+    // thread handles nothing else, so a plain wait of the clock.
     if (delay)
-        Sleep(delay);
+        CurrentClock().SleepFor(delay);
     std::unique_lock<std::recursive_mutex> lock(*m_mutex);
     if (!IsAlive(generation))
         return -1;
@@ -365,7 +367,7 @@ int SimulatedHidDevice::Read(unsigned generation, BYTE* data, size_t length, DWO
     {
         // Nothing to deliver: the read waits out its time.
         lock.unlock();
-        Sleep(timeoutMs);
+        CurrentClock().SleepFor(timeoutMs);
         lock.lock();
         return IsAlive(generation) ? 0 : -1;
     }
@@ -453,8 +455,10 @@ int SimulatedHidDevice::GetInputReport(unsigned generation, BYTE* data, size_t l
             return -1;
         delay = m_faults.answerDelayMs;
     }
+    // The device's time passes inside the system's read, where the calling
+    // thread handles nothing else, so a plain wait of the clock.
     if (delay)
-        Sleep(delay);
+        CurrentClock().SleepFor(delay);
     std::lock_guard<std::recursive_mutex> lock(*m_mutex);
     if (!IsAlive(generation) || length < 2)
         return -1;

@@ -30,6 +30,8 @@ constexpr WORD VARID_PS_SIZE = 0x3006;
 constexpr WORD STATUS_NO_VALUE = 3;
 constexpr WORD STATUS_ERROR = 8;
 constexpr size_t PACKET_SIZE = 16;
+// A trickling chip sends one byte of its events in this time.
+constexpr DWORD TRICKLE_BYTE_MS = 99;
 
 // The direction a DFU request's data stage must have.
 bool IsInRequest(BYTE request)
@@ -380,12 +382,27 @@ UsbStatus SimulatedUsbChip::InterruptRead(int generation, BYTE endpoint, BYTE* d
         return USB_GONE;
     if (m_mode != Mode::Run || endpoint != EVENT_ENDPOINT || m_eventBytes.empty())
         return USB_TIMEOUT;
+    waited = 0;
+    if (m_faults.psTrickle)
+    {
+        // The next byte comes at the chip's own pace, whatever the read's timeout.
+        const DWORD now = GetTickCount();
+        if (!m_trickleDue)
+            m_trickleDue = now + TRICKLE_BYTE_MS;
+        const DWORD until = static_cast<int32_t>(*m_trickleDue - now) > 0 ? *m_trickleDue - now : 0;
+        if (until > timeoutMs)
+        {
+            waited = timeoutMs;
+            return USB_TIMEOUT;
+        }
+        waited = until;
+        m_trickleDue = now + until + TRICKLE_BYTE_MS;
+    }
     const size_t packet = m_faults.psTrickle ? 1 : PACKET_SIZE;
     const size_t count = std::min({packet, m_eventBytes.size(), static_cast<size_t>(std::max(length, 0))});
     std::copy(m_eventBytes.begin(), m_eventBytes.begin() + count, data);
     m_eventBytes.erase(m_eventBytes.begin(), m_eventBytes.begin() + count);
     transferred = static_cast<int>(count);
-    waited = m_faults.psTrickle && timeoutMs > 0 ? timeoutMs - 1 : 0;
     return USB_OK;
 }
 

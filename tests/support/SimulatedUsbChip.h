@@ -33,6 +33,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -54,7 +55,7 @@ public:
         int dfuErrorAtBlock = -1;         // DFU_GETSTATUS after this block reports a write error
         bool neverBackInDfuMode = false;  // leaves the bus after DFU_DETACH and never comes back
         int unplugAtBlock = -1;           // leaves the bus when this block arrives
-        bool psTrickle = false;           // every interrupt read brings one byte, late in its timeout
+        bool psTrickle = false;           // its events come one byte every 99 ms
         bool dfuSilentInManifest = false; // answers nothing from dfuMANIFEST on, even when tolerant
         bool keepsEarlierImage = false; // its manifestation fails inside: after the reset it runs what it had
         DWORD unpluggedInManifestMs = 0; // pulled out at the zero-length block, back this much later in
@@ -196,6 +197,7 @@ private:
     std::map<WORD, std::vector<WORD>> m_keys;
     std::map<WORD, std::vector<WORD>> m_keysAfterManifest;
     std::deque<BYTE> m_eventBytes;
+    std::optional<DWORD> m_trickleDue; // when a trickling chip's next event byte comes
     std::set<BYTE> m_everTaken;
     std::set<BYTE> m_taken;
 

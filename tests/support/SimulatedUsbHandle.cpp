@@ -33,7 +33,7 @@ UsbStatus SimulatedUsbHandle::ControlTransfer(BYTE requestType, BYTE request, WO
     DWORD waited = 0;
     UsbStatus status = m_chip->Control(m_generation, requestType, request, value, index, data, length,
                                        transferred, timeoutMs, waited);
-    Sleep(waited);
+    CurrentClock().SleepFor(waited);
     return status;
 }
 
@@ -44,7 +44,7 @@ UsbStatus SimulatedUsbHandle::InterruptRead(BYTE endpoint, BYTE* data, int lengt
     DWORD waited = 0;
     UsbStatus status =
         m_chip->InterruptRead(m_generation, endpoint, data, length, transferred, timeoutMs, waited);
-    Sleep(waited);
+    CurrentClock().SleepFor(waited);
     return status;
 }
 
