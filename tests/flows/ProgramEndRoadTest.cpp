@@ -17,6 +17,7 @@
 #include "res/ResourceIds.h"
 #include "tests/flows/BusUsbScan.h"
 #include "tests/flows/RowName.h"
+#include "tests/support/ExecArguments.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ScaledClock.h"
 #include "tests/support/SimulatedUsbDfu.h"
@@ -277,15 +278,6 @@ std::vector<std::string> Environment(const std::map<std::string, std::string>& c
     return variables;
 }
 
-std::vector<char*> Pointers(std::vector<std::string>& texts)
-{
-    std::vector<char*> pointers;
-    for (std::string& text : texts)
-        pointers.push_back(text.data());
-    pointers.push_back(nullptr);
-    return pointers;
-}
-
 // Starts the program with its standard output (or, with outputFd, that
 // descriptor) on a pipe; the pid, or -1.
 pid_t Spawn(std::vector<std::string> arguments, std::vector<std::string> environment, int& readFd,
@@ -297,8 +289,8 @@ pid_t Spawn(std::vector<std::string> arguments, std::vector<std::string> environ
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, ends[1], outputFd);
-    std::vector<char*> argv = Pointers(arguments);
-    std::vector<char*> envp = Pointers(environment);
+    std::vector<char*> argv = ExecPointers(arguments);
+    std::vector<char*> envp = ExecPointers(environment);
     pid_t pid = -1;
     if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
         pid = -1;

@@ -1,5 +1,7 @@
 #include "tests/support/WithoutProc.h"
 
+#include "tests/support/ExecArguments.h"
+
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -53,14 +55,6 @@ std::vector<std::string> ChildEnvironment()
     return variables;
 }
 
-std::vector<char*> Pointers(std::vector<std::string>& texts)
-{
-    std::vector<char*> pointers;
-    for (std::string& text : texts)
-        pointers.push_back(text.data());
-    pointers.push_back(nullptr);
-    return pointers;
-}
 } // namespace
 
 RunWithoutProc RerunWithoutProc(std::initializer_list<const char*> suites)
@@ -80,8 +74,8 @@ RunWithoutProc RerunWithoutProc(std::initializer_list<const char*> suites)
     }
     std::vector<std::string> arguments = {program, filter};
     std::vector<std::string> environment = ChildEnvironment();
-    std::vector<char*> argv = Pointers(arguments);
-    std::vector<char*> envp = Pointers(environment);
+    std::vector<char*> argv = ExecPointers(arguments);
+    std::vector<char*> envp = ExecPointers(environment);
     int output[2];
     if (::pipe(output) != 0)
     {
