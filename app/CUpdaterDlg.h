@@ -14,6 +14,7 @@
 #include "model/DeviceSettings.h"
 #include "platform/dfu/DFUEngine.h"
 #include "platform/ui/CBitmap.h"
+#include "platform/ui/CBrush.h"
 #include "platform/ui/CButton.h"
 #include "platform/ui/CFont.h"
 #include "platform/ui/CListBox.h"
@@ -35,9 +36,15 @@ public:
     CUpdaterDlg();
     ~CUpdaterDlg() override;
 
+    // The manager version the configuration names.
+    CString m_managerVersionText;
+
     // Skin
     CBitmap m_skinBitmaps[51];
     CBitmap m_languageBitmaps[UI_LANG_COUNT];
+    CBrush m_pageButtonBrush;
+    CBrush m_accentBrush;
+    CBrush m_statusBrush;
 
     // Controls, in template order
     CStatic m_backgroundPicture;
@@ -154,12 +161,6 @@ public:
     CString GetTextOnlineHelp() const;
     CString GetTextDiagnosticLog() const;
     CString GetTextClose() const;
-    CString GetTextPressAndHoldButton() const override;
-    CString& GetTextPressAndHoldButton(CString& out) const override;
-    CString GetTextPressAndHoldTwoButtons() const override;
-    CString& GetTextPressAndHoldTwoButtons(CString& out) const override;
-    CString GetTextBackupFileFailed() const override;
-    CString& GetTextBackupFileFailed(CString& out) const override;
 
     // TRUE when a recognised id counts as the selected product.
     BOOL IsTargetProductId(int id) const;

@@ -217,36 +217,6 @@ CString CUpdaterDlg::GetTextClose() const
     return ::GetTextClose(m_uiLanguage);
 }
 
-CString CUpdaterDlg::GetTextPressAndHoldButton() const
-{
-    return ::GetTextPressAndHoldButton(m_productId, m_uiLanguage);
-}
-
-CString& CUpdaterDlg::GetTextPressAndHoldButton(CString& out) const
-{
-    return out = GetTextPressAndHoldButton();
-}
-
-CString CUpdaterDlg::GetTextPressAndHoldTwoButtons() const
-{
-    return ::GetTextPressAndHoldTwoButtons(m_productId, m_uiLanguage);
-}
-
-CString& CUpdaterDlg::GetTextPressAndHoldTwoButtons(CString& out) const
-{
-    return out = GetTextPressAndHoldTwoButtons();
-}
-
-CString CUpdaterDlg::GetTextBackupFileFailed() const
-{
-    return ::GetTextBackupFileFailed(m_uiLanguage);
-}
-
-CString& CUpdaterDlg::GetTextBackupFileFailed(CString& out) const
-{
-    return out = GetTextBackupFileFailed();
-}
-
 // Products
 
 BOOL CUpdaterDlg::IsTargetProductId(int id) const

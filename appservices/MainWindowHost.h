@@ -36,7 +36,6 @@ public:
     int m_deviceMode = 0;
     BOOL m_holdNextConfirm = FALSE;
     std::atomic<BOOL> m_workerWaitsForOk{FALSE}; // set by flashing workers, cleared by the message box
-    CString m_managerVersionText;
     int m_uiLanguage = UI_LANG_ENGLISH;
     BOOL m_applyToFirmwareLanguage = TRUE;
     CString m_firmwareLanguage;
@@ -48,11 +47,8 @@ public:
     int m_progressPercent = -1;
     DeviceSettings m_deviceSettings;
 
-    // Skin brushes
+    // Skin brushes the pages and the message box paint with
     CBrush m_backgroundBrush;
-    CBrush m_pageButtonBrush;
-    CBrush m_accentBrush;
-    CBrush m_statusBrush;
     CBrush m_alertBrush;
 
     virtual void CloseHidHandles() = 0;
@@ -79,14 +75,6 @@ public:
 
     // The frame around the page.
     virtual void UpdateControls() = 0;
-
-    // The main window's own texts in the current UI language.
-    virtual CString GetTextPressAndHoldButton() const = 0;
-    virtual CString& GetTextPressAndHoldButton(CString& out) const = 0;
-    virtual CString GetTextPressAndHoldTwoButtons() const = 0;
-    virtual CString& GetTextPressAndHoldTwoButtons(CString& out) const = 0;
-    virtual CString GetTextBackupFileFailed() const = 0;
-    virtual CString& GetTextBackupFileFailed(CString& out) const = 0;
 
     // OK in a message box a flashing worker waits on, for a product of the
     // chip-vendor DFU family: the update page starts its DFU update.

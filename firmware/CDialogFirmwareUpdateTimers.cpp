@@ -286,7 +286,7 @@ void CDialogFirmwareUpdate::StepProgress(UpdateJob& job)
         else if (!job.m_popup)
         {
             CString ok = GetTextOk(Main().m_uiLanguage);
-            OpenNotice(job, Main().GetTextBackupFileFailed(), &ok, {500, 180});
+            OpenNotice(job, GetTextBackupFileFailed(Main().m_uiLanguage), &ok, {500, 180});
         }
         break;
     case JOB_FLASHING:
@@ -338,8 +338,8 @@ void CDialogFirmwareUpdate::StepFlashing(UpdateJob& job)
         else if (!ButtonNoticeShown(job))
         {
             bool twoButtons = phases.flashing == FLASHING_BUTTON_ONE_OR_TWO && job.m_oneButtonPrompt != 1;
-            CString text =
-                twoButtons ? main.GetTextPressAndHoldTwoButtons() : main.GetTextPressAndHoldButton();
+            CString text = twoButtons ? GetTextPressAndHoldTwoButtons(main.m_productId, main.m_uiLanguage)
+                                      : GetTextPressAndHoldButton(main.m_productId, main.m_uiLanguage);
             OpenNotice(job, text, nullptr, kButtonNoticeSize);
         }
         break;
@@ -372,7 +372,8 @@ void CDialogFirmwareUpdate::StepWaitingForDevice(UpdateJob& job)
         if (!job.m_waitingForButton)
             rise();
         else if (!ButtonNoticeShown(job))
-            OpenNotice(job, main.GetTextPressAndHoldButton(), nullptr, kButtonNoticeSize);
+            OpenNotice(job, GetTextPressAndHoldButton(main.m_productId, main.m_uiLanguage), nullptr,
+                       kButtonNoticeSize);
         break;
     case WAITING_DEFAULT_98:
         if (job.m_popup)
