@@ -111,6 +111,7 @@ public:
     void ShowDeviceSettingPage(BOOL refreshStatus) override;
     void ShowDeviceSettingSecondPage(BOOL refreshStatus) override;
     void ShowSpeedDialPage(BOOL refreshStatus) override;
+    void SettingChangesDiscarded(int pendingPage) override;
     void ShowCurrentPage();
     // Puts a picture of the current page into the page area, so its look
     // stays while the page hides behind the open sub-page list.
@@ -130,6 +131,8 @@ public:
 
     // The frame around the page.
     void UpdateControls() override;
+    void RunStarted() override;
+    void RunEnded() override;
     void UpdatePageButtons();
     void UpdateHeader();
     void SetToolTipTexts();

@@ -421,6 +421,16 @@ void CUpdaterDlg::UpdateControlsForFirmwarePage()
         settingButton.EnableWindow(FALSE);
 }
 
+void CUpdaterDlg::RunStarted()
+{
+    m_busy = TRUE;
+}
+
+void CUpdaterDlg::RunEnded()
+{
+    m_busy = FALSE;
+}
+
 void CUpdaterDlg::UpdateControls()
 {
     m_languageFlag.SetBitmap(m_languageBitmaps[m_uiLanguage]);

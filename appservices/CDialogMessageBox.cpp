@@ -170,11 +170,11 @@ void CDialogMessageBox::HoldBeforeConfirm(MainWindowHost& owner)
 {
     owner.m_holdNextConfirm = FALSE;
     m_okButton.EnableWindow(FALSE);
-    owner.m_busy = TRUE;
+    owner.RunStarted();
     m_holding = true;
     PumpMessagesFor(kHoldMilliseconds);
     m_holding = false;
-    owner.m_busy = FALSE;
+    owner.RunEnded();
     m_okButton.EnableWindow(TRUE);
 }
 

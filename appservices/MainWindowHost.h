@@ -64,6 +64,10 @@ public:
     virtual void ShowDeviceSettingPage(BOOL refreshStatus) = 0;
     virtual void ShowDeviceSettingSecondPage(BOOL refreshStatus) = 0;
     virtual void ShowSpeedDialPage(BOOL refreshStatus) = 0;
+    // NO to the save question on leaving a setting page: its changes are
+    // dropped, and the window goes on to the pending page (a value above 100
+    // means the page value - 100) without asking again.
+    virtual void SettingChangesDiscarded(int pendingPage) = 0;
     // Index in m_subPageKinds of setting page 5, 6 or 7; -1 when absent.
     virtual int FindSubPageIndex(int page) const = 0;
 
@@ -75,6 +79,13 @@ public:
 
     // The frame around the page.
     virtual void UpdateControls() = 0;
+
+    // A run the user waits for (a page's list loading, a recognition, a
+    // download, a flashing, a settings write, a held OK) has started or has
+    // ended: the window is busy in between and refuses the user's commands.
+    // The caller refreshes the controls after.
+    virtual void RunStarted() = 0;
+    virtual void RunEnded() = 0;
 
     // OK in a message box a flashing worker waits on, for a product of the
     // chip-vendor DFU family: the update page starts its DFU update.

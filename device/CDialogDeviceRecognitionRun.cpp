@@ -94,7 +94,7 @@ int CDialogDeviceRecognition::RecognizeDevice(const DeviceSettings* recordToWrit
     if (!main)
         return RECOGNITION_NOTHING_FOUND;
     main->ShowStatusText(main->SetBusyStatusTexts(), FALSE);
-    main->m_busy = TRUE;
+    main->RunStarted();
     main->UpdateControls();
     ResetView();
 
@@ -117,7 +117,7 @@ int CDialogDeviceRecognition::RecognizeDevice(const DeviceSettings* recordToWrit
     const BOOL recognized =
         result == RECOGNITION_RECOGNIZED || result == RECOGNITION_RECOGNIZED_MANAGEMENT_MODE;
     m_recordNotWritten = recordToWrite && (!written || !recognized);
-    main->m_busy = FALSE;
+    main->RunEnded();
     main->UpdateControls();
     ResetView();
 

@@ -163,7 +163,7 @@ void CDialogFirmwareUpdate::LoadFirmwareList()
         g_offerNewerFirmware = 1;
 
     m_job.m_state = JOB_IDLE;
-    main.m_busy = FALSE;
+    main.RunEnded();
     UpdateBothControls();
 }
 
@@ -207,7 +207,7 @@ void CDialogFirmwareUpdate::EndJob(UpdateJob& job)
     // A press-and-hold notice asks for nothing once the job has ended.
     CloseNotice(job);
     job.m_state = JOB_IDLE;
-    main.m_busy = FALSE;
+    main.RunEnded();
     main.UpdateControls();
     if (main.m_page == PAGE_FIRMWARE_UPDATE)
         UpdateControls();
@@ -578,7 +578,7 @@ BOOL CDialogFirmwareUpdate::EndFileDownload()
         return FALSE;
     m_offerAccepted = FALSE;
     m_job.m_state = JOB_IDLE;
-    Main().m_busy = FALSE;
+    Main().RunEnded();
     UpdateBothControls();
     return TRUE;
 }
@@ -620,7 +620,7 @@ void CDialogFirmwareUpdate::ShowChosenFileResult(int received)
         m_offerAccepted = FALSE;
     }
     m_job.m_state = JOB_IDLE;
-    main.m_busy = FALSE;
+    main.RunEnded();
     UpdateBothControls();
     ShowStatus(failed);
     if (m_offerAccepted)

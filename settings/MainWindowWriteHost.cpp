@@ -25,13 +25,13 @@ void MainWindowWriteHost::Redraw()
 void MainWindowWriteHost::BeginWrite()
 {
     m_main.ShowStatusText(m_main.SetBusyStatusTexts(), FALSE);
-    m_main.m_busy = TRUE;
+    m_main.RunStarted();
     Redraw();
 }
 
 void MainWindowWriteHost::EndBusy()
 {
-    m_main.m_busy = FALSE;
+    m_main.RunEnded();
     Redraw();
 }
 
