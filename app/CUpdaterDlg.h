@@ -168,8 +168,12 @@ public:
     // TRUE when a recognised id counts as the selected product.
     BOOL IsTargetProductId(int id) const;
 
-    // What the firmware pages and the message box reach of the pages and the frame.
-    void StartDfuUpdate() override;
+    // OK in a message box of this window: a flashing worker waiting for it
+    // goes on, and for a product outside the worker families the update page
+    // starts its DFU update.
+    void MessageBoxConfirmed() override;
+
+    // What the firmware pages reach of the pages and the frame.
     CDialogFirmwareUpdate& UpdatePage() override;
     CDialogFirmwareRestore& RestorePage() override;
     BOOL RecognitionRecordNotWritten() const override;

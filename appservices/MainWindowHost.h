@@ -13,8 +13,6 @@
 #include "platform/ui/CDialog.h"
 #include "text/UiLanguage.h"
 
-#include <atomic>
-
 class MainWindowHost : public CDialog
 {
 public:
@@ -35,7 +33,6 @@ public:
     int m_deviceVariantLevel = 0;
     int m_deviceMode = 0;
     BOOL m_holdNextConfirm = FALSE;
-    std::atomic<BOOL> m_workerWaitsForOk{FALSE}; // set by flashing workers, cleared by the message box
     int m_uiLanguage = UI_LANG_ENGLISH;
     BOOL m_applyToFirmwareLanguage = TRUE;
     CString m_firmwareLanguage;
@@ -87,7 +84,7 @@ public:
     virtual void RunStarted() = 0;
     virtual void RunEnded() = 0;
 
-    // OK in a message box a flashing worker waits on, for a product of the
-    // chip-vendor DFU family: the update page starts its DFU update.
-    virtual void StartDfuUpdate() = 0;
+    // OK in a message box this window owns, after any hold and before the box
+    // closes.
+    virtual void MessageBoxConfirmed() = 0;
 };

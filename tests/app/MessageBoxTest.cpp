@@ -3,6 +3,7 @@
 // hand-over, modeless use and the wrap-safe message pump.
 #include "app/CUpdaterDlg.h"
 #include "appservices/CDialogMessageBox.h"
+#include "flashing/WorkerFamilyProducts.h"
 #include "platform/ui/CBitmap.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/InputInjection.h"
