@@ -100,7 +100,7 @@ public:
     // page 2 without a recognised device. refreshStatus TRUE fills the status
     // line with the page's ready text.
     void GoToPage(int page) override;
-    void ShowWelcomePage() override;
+    void ShowWelcomePage();
     // returnPage: 0 waits for NEXT; 3..7 recognises at once and shows that
     // page on success; 100 + n shows page n. recordToWrite (or NULL) is
     // written to the device by the recognition.

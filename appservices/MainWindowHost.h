@@ -1,6 +1,8 @@
 // The main window as the pages, the recognition and the message box see it:
-// its state, the brushes they paint with, and the few main-window calls they
-// make (status line, controls refresh, page changes, the recognition page).
+// the page and window state they read, the brushes they paint with, and the
+// calls that ask for a page or tell the window what happened (status line,
+// controls refresh, a run started or ended, OK in a message box). The window
+// sets its own state in answer.
 // The pages live below the main window, so they reach it through this class,
 // which CUpdaterDlg implements.
 #pragma once
@@ -53,7 +55,6 @@ public:
 
     // Page changes (CUpdaterDlg says what each one does).
     virtual void GoToPage(int page) = 0;
-    virtual void ShowWelcomePage() = 0;
     virtual void ShowRecognitionPage(BOOL refreshStatus, const DeviceSettings* recordToWrite,
                                      int returnPage) = 0;
     virtual void ShowFirmwareUpdatePage(BOOL refreshStatus) = 0;

@@ -253,7 +253,7 @@ void CDialogFirmwareUpdate::EndJob(UpdateJob& job)
     if (job.m_failed == 2)
     {
         MessageBoxModal(GetTextRecognizedDeviceNotConnected(language), 1, {400, 165});
-        main.ShowWelcomePage();
+        main.GoToPage(PAGE_WELCOME);
     }
 }
 

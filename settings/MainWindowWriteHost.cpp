@@ -64,7 +64,7 @@ void MainWindowWriteHost::ShowFailureBox(const CString& text, const CString& okC
 
 void MainWindowWriteHost::ShowWelcomePage()
 {
-    m_main.ShowWelcomePage();
+    m_main.GoToPage(PAGE_WELCOME);
 }
 
 int MainWindowWriteHost::UiLanguage() const
