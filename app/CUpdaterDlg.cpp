@@ -1,5 +1,6 @@
 #include "app/CUpdaterDlg.h"
 
+#include "flashing/WorkerFamilyProducts.h"
 #include "grid/CPopUpScrollList.h"
 #include "platform/core/WindowAnswering.h"
 #include "platform/ui/CMenu.h"
@@ -298,9 +299,14 @@ void CUpdaterDlg::OnTimer(UINT_PTR id)
     CDialog::OnTimer(id);
 }
 
-void CUpdaterDlg::StartDfuUpdate()
+void CUpdaterDlg::MessageBoxConfirmed()
 {
-    m_updatePage.StartDfuUpdate();
+    if (m_workerWaitsForOk != 1)
+        return;
+    // The worker thread polling the flag continues.
+    m_workerWaitsForOk = FALSE;
+    if (!IsWorkerFamilyProduct(m_productId))
+        m_updatePage.StartDfuUpdate();
 }
 
 CDialogFirmwareUpdate& CUpdaterDlg::UpdatePage()

@@ -14,6 +14,7 @@
 #include "model/DeviceSettings.h"
 #include "platform/dfu/DFUEngine.h"
 #include "platform/ui/CBitmap.h"
+#include "platform/ui/CBrush.h"
 #include "platform/ui/CButton.h"
 #include "platform/ui/CFont.h"
 #include "platform/ui/CListBox.h"
@@ -35,9 +36,15 @@ public:
     CUpdaterDlg();
     ~CUpdaterDlg() override;
 
+    // The manager version the configuration names.
+    CString m_managerVersionText;
+
     // Skin
     CBitmap m_skinBitmaps[51];
     CBitmap m_languageBitmaps[UI_LANG_COUNT];
+    CBrush m_pageButtonBrush;
+    CBrush m_accentBrush;
+    CBrush m_statusBrush;
 
     // Controls, in template order
     CStatic m_backgroundPicture;
@@ -93,7 +100,7 @@ public:
     // page 2 without a recognised device. refreshStatus TRUE fills the status
     // line with the page's ready text.
     void GoToPage(int page) override;
-    void ShowWelcomePage() override;
+    void ShowWelcomePage();
     // returnPage: 0 waits for NEXT; 3..7 recognises at once and shows that
     // page on success; 100 + n shows page n. recordToWrite (or NULL) is
     // written to the device by the recognition.
@@ -104,6 +111,7 @@ public:
     void ShowDeviceSettingPage(BOOL refreshStatus) override;
     void ShowDeviceSettingSecondPage(BOOL refreshStatus) override;
     void ShowSpeedDialPage(BOOL refreshStatus) override;
+    void SettingChangesDiscarded(int pendingPage) override;
     void ShowCurrentPage();
     // Puts a picture of the current page into the page area, so its look
     // stays while the page hides behind the open sub-page list.
@@ -123,6 +131,8 @@ public:
 
     // The frame around the page.
     void UpdateControls() override;
+    void RunStarted() override;
+    void RunEnded() override;
     void UpdatePageButtons();
     void UpdateHeader();
     void SetToolTipTexts();
@@ -154,18 +164,16 @@ public:
     CString GetTextOnlineHelp() const;
     CString GetTextDiagnosticLog() const;
     CString GetTextClose() const;
-    CString GetTextPressAndHoldButton() const override;
-    CString& GetTextPressAndHoldButton(CString& out) const override;
-    CString GetTextPressAndHoldTwoButtons() const override;
-    CString& GetTextPressAndHoldTwoButtons(CString& out) const override;
-    CString GetTextBackupFileFailed() const override;
-    CString& GetTextBackupFileFailed(CString& out) const override;
 
     // TRUE when a recognised id counts as the selected product.
     BOOL IsTargetProductId(int id) const;
 
-    // What the firmware pages and the message box reach of the pages and the frame.
-    void StartDfuUpdate() override;
+    // OK in a message box of this window: a flashing worker waiting for it
+    // goes on, and for a product outside the worker families the update page
+    // starts its DFU update.
+    void MessageBoxConfirmed() override;
+
+    // What the firmware pages reach of the pages and the frame.
     CDialogFirmwareUpdate& UpdatePage() override;
     CDialogFirmwareRestore& RestorePage() override;
     BOOL RecognitionRecordNotWritten() const override;

@@ -217,36 +217,6 @@ CString CUpdaterDlg::GetTextClose() const
     return ::GetTextClose(m_uiLanguage);
 }
 
-CString CUpdaterDlg::GetTextPressAndHoldButton() const
-{
-    return ::GetTextPressAndHoldButton(m_productId, m_uiLanguage);
-}
-
-CString& CUpdaterDlg::GetTextPressAndHoldButton(CString& out) const
-{
-    return out = GetTextPressAndHoldButton();
-}
-
-CString CUpdaterDlg::GetTextPressAndHoldTwoButtons() const
-{
-    return ::GetTextPressAndHoldTwoButtons(m_productId, m_uiLanguage);
-}
-
-CString& CUpdaterDlg::GetTextPressAndHoldTwoButtons(CString& out) const
-{
-    return out = GetTextPressAndHoldTwoButtons();
-}
-
-CString CUpdaterDlg::GetTextBackupFileFailed() const
-{
-    return ::GetTextBackupFileFailed(m_uiLanguage);
-}
-
-CString& CUpdaterDlg::GetTextBackupFileFailed(CString& out) const
-{
-    return out = GetTextBackupFileFailed();
-}
-
 // Products
 
 BOOL CUpdaterDlg::IsTargetProductId(int id) const
@@ -449,6 +419,16 @@ void CUpdaterDlg::UpdateControlsForFirmwarePage()
     // Products whose settings this manager does not edit.
     if (IsOneOf(m_productId, {0x6A02, 0x6831, 0x6839, 0x6840, 0x6816, 0x6A04, 0x6A01}))
         settingButton.EnableWindow(FALSE);
+}
+
+void CUpdaterDlg::RunStarted()
+{
+    m_busy = TRUE;
+}
+
+void CUpdaterDlg::RunEnded()
+{
+    m_busy = FALSE;
 }
 
 void CUpdaterDlg::UpdateControls()

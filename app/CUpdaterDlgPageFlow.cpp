@@ -248,6 +248,13 @@ void CUpdaterDlg::ShowSpeedDialPage(BOOL refreshStatus)
     ShowSettingPage(PAGE_SPEED_DIAL, refreshStatus);
 }
 
+void CUpdaterDlg::SettingChangesDiscarded(int pendingPage)
+{
+    // The pending page as the current one keeps the page switch from asking again.
+    m_page = pendingPage;
+    GoToPage(pendingPage > 100 ? pendingPage - 100 : pendingPage);
+}
+
 void CUpdaterDlg::ShowSettingPage(int page, BOOL refreshStatus)
 {
     if (AskToLeaveSettingPage(page))

@@ -73,7 +73,3 @@ private:
 
     DECLARE_MESSAGE_MAP()
 };
-
-// The products whose firmware workers wait for the user's OK themselves; for
-// any other product OK in a waiting box starts the chip-vendor DFU update.
-bool IsWorkerFamilyProduct(int productId);

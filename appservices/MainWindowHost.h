@@ -1,6 +1,8 @@
 // The main window as the pages, the recognition and the message box see it:
-// its state, the brushes they paint with, and the few main-window calls they
-// make (status line, controls refresh, page changes, the recognition page).
+// the page and window state they read, the brushes they paint with, and the
+// calls that ask for a page or tell the window what happened (status line,
+// controls refresh, a run started or ended, OK in a message box). The window
+// sets its own state in answer.
 // The pages live below the main window, so they reach it through this class,
 // which CUpdaterDlg implements.
 #pragma once
@@ -12,8 +14,6 @@
 #include "platform/ui/CBrush.h"
 #include "platform/ui/CDialog.h"
 #include "text/UiLanguage.h"
-
-#include <atomic>
 
 class MainWindowHost : public CDialog
 {
@@ -35,8 +35,6 @@ public:
     int m_deviceVariantLevel = 0;
     int m_deviceMode = 0;
     BOOL m_holdNextConfirm = FALSE;
-    std::atomic<BOOL> m_workerWaitsForOk{FALSE}; // set by flashing workers, cleared by the message box
-    CString m_managerVersionText;
     int m_uiLanguage = UI_LANG_ENGLISH;
     BOOL m_applyToFirmwareLanguage = TRUE;
     CString m_firmwareLanguage;
@@ -48,11 +46,8 @@ public:
     int m_progressPercent = -1;
     DeviceSettings m_deviceSettings;
 
-    // Skin brushes
+    // Skin brushes the pages and the message box paint with
     CBrush m_backgroundBrush;
-    CBrush m_pageButtonBrush;
-    CBrush m_accentBrush;
-    CBrush m_statusBrush;
     CBrush m_alertBrush;
 
     virtual void CloseHidHandles() = 0;
@@ -60,7 +55,6 @@ public:
 
     // Page changes (CUpdaterDlg says what each one does).
     virtual void GoToPage(int page) = 0;
-    virtual void ShowWelcomePage() = 0;
     virtual void ShowRecognitionPage(BOOL refreshStatus, const DeviceSettings* recordToWrite,
                                      int returnPage) = 0;
     virtual void ShowFirmwareUpdatePage(BOOL refreshStatus) = 0;
@@ -68,6 +62,10 @@ public:
     virtual void ShowDeviceSettingPage(BOOL refreshStatus) = 0;
     virtual void ShowDeviceSettingSecondPage(BOOL refreshStatus) = 0;
     virtual void ShowSpeedDialPage(BOOL refreshStatus) = 0;
+    // NO to the save question on leaving a setting page: its changes are
+    // dropped, and the window goes on to the pending page (a value above 100
+    // means the page value - 100) without asking again.
+    virtual void SettingChangesDiscarded(int pendingPage) = 0;
     // Index in m_subPageKinds of setting page 5, 6 or 7; -1 when absent.
     virtual int FindSubPageIndex(int page) const = 0;
 
@@ -80,15 +78,14 @@ public:
     // The frame around the page.
     virtual void UpdateControls() = 0;
 
-    // The main window's own texts in the current UI language.
-    virtual CString GetTextPressAndHoldButton() const = 0;
-    virtual CString& GetTextPressAndHoldButton(CString& out) const = 0;
-    virtual CString GetTextPressAndHoldTwoButtons() const = 0;
-    virtual CString& GetTextPressAndHoldTwoButtons(CString& out) const = 0;
-    virtual CString GetTextBackupFileFailed() const = 0;
-    virtual CString& GetTextBackupFileFailed(CString& out) const = 0;
+    // A run the user waits for (a page's list loading, a recognition, a
+    // download, a flashing, a settings write, a held OK) has started or has
+    // ended: the window is busy in between and refuses the user's commands.
+    // The caller refreshes the controls after.
+    virtual void RunStarted() = 0;
+    virtual void RunEnded() = 0;
 
-    // OK in a message box a flashing worker waits on, for a product of the
-    // chip-vendor DFU family: the update page starts its DFU update.
-    virtual void StartDfuUpdate() = 0;
+    // OK in a message box this window owns, after any hold and before the box
+    // closes.
+    virtual void MessageBoxConfirmed() = 0;
 };

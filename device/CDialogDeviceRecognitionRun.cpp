@@ -94,7 +94,7 @@ int CDialogDeviceRecognition::RecognizeDevice(const DeviceSettings* recordToWrit
     if (!main)
         return RECOGNITION_NOTHING_FOUND;
     main->ShowStatusText(main->SetBusyStatusTexts(), FALSE);
-    main->m_busy = TRUE;
+    main->RunStarted();
     main->UpdateControls();
     ResetView();
 
@@ -117,7 +117,7 @@ int CDialogDeviceRecognition::RecognizeDevice(const DeviceSettings* recordToWrit
     const BOOL recognized =
         result == RECOGNITION_RECOGNIZED || result == RECOGNITION_RECOGNIZED_MANAGEMENT_MODE;
     m_recordNotWritten = recordToWrite && (!written || !recognized);
-    main->m_busy = FALSE;
+    main->RunEnded();
     main->UpdateControls();
     ResetView();
 
@@ -200,7 +200,7 @@ void CDialogDeviceRecognition::ShowFailure(MainWindowHost& main, int result, BOO
         return;
     case RECOGNITION_ODD_INTERFACES:
         AskToMailSupport(main, GetTextUsbInterfaceProblem());
-        main.ShowWelcomePage();
+        main.GoToPage(PAGE_WELCOME);
         return SetFailureStatusTexts(main, "%s. %s", GetTextOddUsbInterfaces);
     default:
         return ShowOtherDevice(main);
@@ -224,7 +224,7 @@ void CDialogDeviceRecognition::ShowCountMismatch(MainWindowHost& main, int resul
 {
     BOOL obtained = result == RECOGNITION_FEWER_OBTAINED || result == RECOGNITION_MORE_OBTAINED;
     AskToMailSupport(main, GetTextUsbInterfaceCountMismatch(obtained, result));
-    main.ShowWelcomePage();
+    main.GoToPage(PAGE_WELCOME);
     SetFailureStatusTexts(main, obtained ? "%s. %s" : "%s. %s [2]",
                           [result](int language)
                           { return GetTextUsbInterfacesLessOrMore(result, language); });
@@ -235,7 +235,7 @@ void CDialogDeviceRecognition::ShowOtherDevice(MainWindowHost& main)
     CString name;
     GetProductName(name, main.m_productId, FALSE);
     ShowMessageBox(main, CString::Formatted(GetTextOtherDeviceRecognized(), name), 1, FALSE, CSize(440, 130));
-    main.ShowWelcomePage();
+    main.GoToPage(PAGE_WELCOME);
 }
 
 void CDialogDeviceRecognition::AskToMailSupport(MainWindowHost& main, const CString& text)

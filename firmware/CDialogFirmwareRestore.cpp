@@ -231,7 +231,7 @@ void CDialogFirmwareRestore::EnterPage(BOOL refreshStatus)
     m_job.Reset(UPDATE_JOB_KIND_RESTORE);
     m_job.m_backupAvailable = TRUE;
     m_revisionCombo.ResetContent();
-    main.m_busy = TRUE;
+    main.RunStarted();
     main.UpdateControls();
     SetRedraw(FALSE);
     UpdateControls();

@@ -60,7 +60,7 @@ void CDialogFirmwareRestore::StartRestore()
     FirmwarePageHost& main = Main();
     m_job.m_state = JOB_STARTING;
     m_job.m_messages.Clear();
-    main.m_busy = TRUE;
+    main.RunStarted();
     main.UpdateControls();
     UpdateControls();
     int selected = m_revisionCombo.GetCurSel();
@@ -102,7 +102,7 @@ BOOL CDialogFirmwareRestore::EndBackupDownload()
 {
     if (!m_backupDownload.Stop())
         return FALSE;
-    Main().m_busy = FALSE;
+    Main().RunEnded();
     Main().UpdateControls();
     return TRUE;
 }
@@ -142,6 +142,6 @@ void CDialogFirmwareRestore::ShowBackupDownloadResult(RestoreDownloadResult resu
     main.m_statusIsNormal = FALSE;
     main.StatusTextControl().SetWindowText(main.m_statusTexts[SelectTextLanguage(main.m_uiLanguage)]);
     main.StatusTextControl().Invalidate();
-    main.m_busy = FALSE;
+    main.RunEnded();
     main.UpdateControls();
 }

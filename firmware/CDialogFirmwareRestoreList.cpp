@@ -79,7 +79,7 @@ void CDialogFirmwareRestore::LoadArchiveAndBackupList()
     main.m_statusIsNormal = m_job.m_backupAvailable;
     main.StatusTextControl().SetWindowText(main.m_statusTexts[SelectTextLanguage(main.m_uiLanguage)]);
     main.StatusTextControl().Invalidate();
-    main.m_busy = FALSE;
+    main.RunEnded();
     main.UpdateControls();
     UpdateControls();
     SetRedraw(TRUE);

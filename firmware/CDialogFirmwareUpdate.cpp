@@ -124,7 +124,7 @@ void CDialogFirmwareUpdate::EnterPage()
     m_downloadedPath.Empty();
     m_firmwareFileEdit.SetWindowText("");
     m_voicePromptLanguageCombo.ResetContent();
-    main.m_busy = TRUE;
+    main.RunStarted();
     UpdateBothControls();
     SetTimer(UPDATE_TIMER_LIST, 500);
 }
@@ -276,7 +276,7 @@ void CDialogFirmwareUpdate::Download()
     if (m_voicePromptLanguageCombo.GetCount() > 0 && selected >= 0 && selected < m_job.m_revisionCount)
         m_job.m_serverFile = m_job.m_revisionFiles[selected];
     m_job.m_state = JOB_DOWNLOADING;
-    main.m_busy = TRUE;
+    main.RunStarted();
     UpdateBothControls();
 
     CFileDialog dialog(FALSE, nullptr, m_job.m_serverFile,
@@ -287,7 +287,7 @@ void CDialogFirmwareUpdate::Download()
     if (dialog.DoModal() != IDOK)
     {
         m_offerAccepted = FALSE;
-        main.m_busy = FALSE;
+        main.RunEnded();
         UpdateBothControls();
         return;
     }
@@ -327,7 +327,7 @@ void CDialogFirmwareUpdate::StartRun(BOOL dfuAlone)
     m_finishTicks = 0;
     m_job.m_state = JOB_STARTING;
     m_job.m_messages.Clear();
-    main.m_busy = TRUE;
+    main.RunStarted();
     UpdateBothControls();
     int selected = m_voicePromptLanguageCombo.GetCurSel();
     if (m_voicePromptLanguageCombo.GetCount() > 0 && selected >= 0 && selected < m_job.m_revisionCount)

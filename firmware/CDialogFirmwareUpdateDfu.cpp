@@ -215,7 +215,8 @@ void CDialogFirmwareUpdate::OnDfuActivity(UpdateJob& job, int activity)
         if (main.m_deviceStatusWord >= 1 && main.m_deviceStatusWord <= RUN_MODE_MAX_ID && !job.m_popup)
         {
             if (!noNotice)
-                OpenNotice(job, main.GetTextPressAndHoldButton(), nullptr, kButtonNoticeSize);
+                OpenNotice(job, GetTextPressAndHoldButton(main.m_productId, main.m_uiLanguage), nullptr,
+                           kButtonNoticeSize);
         }
         else
         {
@@ -226,7 +227,8 @@ void CDialogFirmwareUpdate::OnDfuActivity(UpdateJob& job, int activity)
             {
                 m_waitNoticeCount = 0;
                 if (!job.m_popup)
-                    OpenNotice(job, main.GetTextPressAndHoldButton(), nullptr, kButtonNoticeSize);
+                    OpenNotice(job, GetTextPressAndHoldButton(main.m_productId, main.m_uiLanguage), nullptr,
+                               kButtonNoticeSize);
             }
         }
         job.m_waitTicks = 0;
@@ -242,7 +244,8 @@ void CDialogFirmwareUpdate::OnDfuActivity(UpdateJob& job, int activity)
         job.m_state = JOB_WAITING_FOR_DEVICE;
         m_finishTicks = 0;
         if (!noNotice && !job.m_popup)
-            OpenNotice(job, main.GetTextPressAndHoldTwoButtons(), nullptr, kButtonNoticeSize);
+            OpenNotice(job, GetTextPressAndHoldTwoButtons(main.m_productId, main.m_uiLanguage), nullptr,
+                       kButtonNoticeSize);
         job.m_waitTicks = 0;
         job.m_progressTicks = 0;
         break;

@@ -163,7 +163,7 @@ void CDialogFirmwareUpdate::LoadFirmwareList()
         g_offerNewerFirmware = 1;
 
     m_job.m_state = JOB_IDLE;
-    main.m_busy = FALSE;
+    main.RunEnded();
     UpdateBothControls();
 }
 
@@ -207,7 +207,7 @@ void CDialogFirmwareUpdate::EndJob(UpdateJob& job)
     // A press-and-hold notice asks for nothing once the job has ended.
     CloseNotice(job);
     job.m_state = JOB_IDLE;
-    main.m_busy = FALSE;
+    main.RunEnded();
     main.UpdateControls();
     if (main.m_page == PAGE_FIRMWARE_UPDATE)
         UpdateControls();
@@ -253,7 +253,7 @@ void CDialogFirmwareUpdate::EndJob(UpdateJob& job)
     if (job.m_failed == 2)
     {
         MessageBoxModal(GetTextRecognizedDeviceNotConnected(language), 1, {400, 165});
-        main.ShowWelcomePage();
+        main.GoToPage(PAGE_WELCOME);
     }
 }
 
@@ -286,7 +286,7 @@ void CDialogFirmwareUpdate::StepProgress(UpdateJob& job)
         else if (!job.m_popup)
         {
             CString ok = GetTextOk(Main().m_uiLanguage);
-            OpenNotice(job, Main().GetTextBackupFileFailed(), &ok, {500, 180});
+            OpenNotice(job, GetTextBackupFileFailed(Main().m_uiLanguage), &ok, {500, 180});
         }
         break;
     case JOB_FLASHING:
@@ -338,8 +338,8 @@ void CDialogFirmwareUpdate::StepFlashing(UpdateJob& job)
         else if (!ButtonNoticeShown(job))
         {
             bool twoButtons = phases.flashing == FLASHING_BUTTON_ONE_OR_TWO && job.m_oneButtonPrompt != 1;
-            CString text =
-                twoButtons ? main.GetTextPressAndHoldTwoButtons() : main.GetTextPressAndHoldButton();
+            CString text = twoButtons ? GetTextPressAndHoldTwoButtons(main.m_productId, main.m_uiLanguage)
+                                      : GetTextPressAndHoldButton(main.m_productId, main.m_uiLanguage);
             OpenNotice(job, text, nullptr, kButtonNoticeSize);
         }
         break;
@@ -372,7 +372,8 @@ void CDialogFirmwareUpdate::StepWaitingForDevice(UpdateJob& job)
         if (!job.m_waitingForButton)
             rise();
         else if (!ButtonNoticeShown(job))
-            OpenNotice(job, main.GetTextPressAndHoldButton(), nullptr, kButtonNoticeSize);
+            OpenNotice(job, GetTextPressAndHoldButton(main.m_productId, main.m_uiLanguage), nullptr,
+                       kButtonNoticeSize);
         break;
     case WAITING_DEFAULT_98:
         if (job.m_popup)
@@ -577,7 +578,7 @@ BOOL CDialogFirmwareUpdate::EndFileDownload()
         return FALSE;
     m_offerAccepted = FALSE;
     m_job.m_state = JOB_IDLE;
-    Main().m_busy = FALSE;
+    Main().RunEnded();
     UpdateBothControls();
     return TRUE;
 }
@@ -619,7 +620,7 @@ void CDialogFirmwareUpdate::ShowChosenFileResult(int received)
         m_offerAccepted = FALSE;
     }
     m_job.m_state = JOB_IDLE;
-    main.m_busy = FALSE;
+    main.RunEnded();
     UpdateBothControls();
     ShowStatus(failed);
     if (m_offerAccepted)

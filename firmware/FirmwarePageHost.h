@@ -8,6 +8,8 @@
 #include "appservices/MainWindowHost.h"
 #include "flashing/WorkerContext.h"
 
+#include <atomic>
+
 class CButton;
 class CDialogFirmwareRestore;
 class CDialogFirmwareUpdate;
@@ -22,6 +24,9 @@ public:
     // What a flashing worker reads of this window and the update page; filled
     // by CDialogFirmwareUpdate::BeginFlashing before each run.
     WorkerContext m_workerContext;
+    // Set by a flashing worker that waits for the user's OK; cleared by OK in a
+    // message box of this window.
+    std::atomic<BOOL> m_workerWaitsForOk{FALSE};
 
     virtual CDialogFirmwareUpdate& UpdatePage() = 0;
     virtual CDialogFirmwareRestore& RestorePage() = 0;

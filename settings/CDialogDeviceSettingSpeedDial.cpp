@@ -223,6 +223,5 @@ void CDialogDeviceSettingSpeedDial::DiscardChangesAndLeave(MainWindowHost& main,
                                                            int pendingTargetPage)
 {
     workingSettings.CopyFrom(main.m_deviceSettings, FALSE);
-    main.m_page = pendingTargetPage;
-    main.GoToPage(pendingTargetPage > 100 ? pendingTargetPage - 100 : pendingTargetPage);
+    main.SettingChangesDiscarded(pendingTargetPage);
 }

@@ -44,9 +44,9 @@ public:
     // For NO of the leave prompt: goes on to the pending page without writing.
     void DiscardChangesAndLeave();
     // The same for whichever setting page is being left: its working record
-    // takes the device's values again, the main window's page becomes the
-    // pending one (so the page switch does not ask again) and that page is
-    // shown (a value above 100 means the page value - 100).
+    // takes the device's values again, and the main window goes on to the
+    // pending page without asking again (a value above 100 means the page
+    // value - 100).
     static void DiscardChangesAndLeave(MainWindowHost& main, DeviceSettings& workingSettings,
                                        int pendingTargetPage);
 

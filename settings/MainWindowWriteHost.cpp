@@ -25,13 +25,13 @@ void MainWindowWriteHost::Redraw()
 void MainWindowWriteHost::BeginWrite()
 {
     m_main.ShowStatusText(m_main.SetBusyStatusTexts(), FALSE);
-    m_main.m_busy = TRUE;
+    m_main.RunStarted();
     Redraw();
 }
 
 void MainWindowWriteHost::EndBusy()
 {
-    m_main.m_busy = FALSE;
+    m_main.RunEnded();
     Redraw();
 }
 
@@ -64,7 +64,7 @@ void MainWindowWriteHost::ShowFailureBox(const CString& text, const CString& okC
 
 void MainWindowWriteHost::ShowWelcomePage()
 {
-    m_main.ShowWelcomePage();
+    m_main.GoToPage(PAGE_WELCOME);
 }
 
 int MainWindowWriteHost::UiLanguage() const

@@ -3,6 +3,7 @@
 // hand-over, modeless use and the wrap-safe message pump.
 #include "app/CUpdaterDlg.h"
 #include "appservices/CDialogMessageBox.h"
+#include "flashing/WorkerFamilyProducts.h"
 #include "platform/ui/CBitmap.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/InputInjection.h"
@@ -321,6 +322,30 @@ TEST_F(MessageBoxTest, OkReleasesAWaitingWorker)
     main.m_workerWaitsForOk = TRUE;
     EXPECT_EQ(Run("Cancel", "OK", [](TestBox& box) { UiClick(box.m_cancelButton); }), IDCANCEL);
     EXPECT_TRUE(main.m_workerWaitsForOk);
+}
+
+// OK tells the main window, which starts the update page's DFU update only
+// when a worker waits for the OK and the product is outside the worker
+// families. The row that starts it comes last: its run keeps the window busy.
+TEST_F(MessageBoxTest, OkStartsTheDfuUpdateOnlyForAWaitingWorkerOutsideTheWorkerFamilies)
+{
+    struct Row
+    {
+        int productId;
+        BOOL workerWaits;
+        bool dfuStarts;
+    };
+    for (const Row& row : {Row{0x4D10, FALSE, false}, Row{0x3110, TRUE, false}, Row{0x4D10, TRUE, true}})
+    {
+        SCOPED_TRACE(row.productId);
+        SCOPED_TRACE(row.workerWaits);
+        main.m_productId = row.productId;
+        main.m_workerWaitsForOk = row.workerWaits;
+        EXPECT_EQ(Run(nullptr, "OK", [](TestBox& box) { UiClick(box.m_okButton); }), IDOK);
+        EXPECT_FALSE(main.m_workerWaitsForOk);
+        EXPECT_EQ(main.m_updatePage.m_job.m_state, row.dfuStarts ? JOB_STARTING : JOB_IDLE);
+        EXPECT_EQ(main.m_busy, row.dfuStarts ? TRUE : FALSE);
+    }
 }
 
 TEST(MessageBoxWorkerFamilyTest, OkOnlyReleasesTheWorkerForTheseProducts)

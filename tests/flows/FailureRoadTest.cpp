@@ -743,7 +743,7 @@ TEST_F(FailureRoadTest, ImgFolderThatCannotTakeTheArchiveIsNamedAndTheUpdateGoes
     Tick(1000); // timer 203 shows the notice
     ASSERT_NE(job.m_popup, nullptr);
     CString notice = UiText(*job.m_popup->GetDlgItem(IDC_MESSAGE_TEXT));
-    EXPECT_EQ(notice, Main().GetTextBackupFileFailed());
+    EXPECT_EQ(notice, GetTextBackupFileFailed(Main().m_uiLanguage));
     EXPECT_TRUE(Main().m_busy);
     job.m_popup->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0); // the user's OK
     WaitForWorker([&job] { return job.m_state == JOB_WAITING_FOR_DEVICE || job.m_done; });

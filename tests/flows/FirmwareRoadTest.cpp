@@ -492,7 +492,7 @@ TEST_F(FirmwareRoadTest, UpdateWithoutArchiveWaitsForTheNoticeAndGoesOn)
     }
     ASSERT_NE(job.m_popup, nullptr);
     EXPECT_EQ(job.m_state, JOB_ARCHIVE_FAILED);
-    EXPECT_EQ(job.m_popup->m_text, m_main.GetTextBackupFileFailed());
+    EXPECT_EQ(job.m_popup->m_text, GetTextBackupFileFailed(m_main.m_uiLanguage));
     EXPECT_TRUE(m_main.m_workerWaitsForOk);
     EXPECT_TRUE(headset.ReceivedCommands(0x50).size() == 1u) << "only the recognition's; nothing flashed yet";
 

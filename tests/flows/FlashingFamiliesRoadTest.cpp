@@ -268,7 +268,7 @@ TEST_F(FlashingFamiliesRoadTest, CameraDriveHeadsetTakesItsCameraImageThroughThe
     ASSERT_TRUE(m_clock.WaitUntilHeld(500)) << StatusLine();
     EXPECT_EQ(Job().m_state, JOB_FLASHING);
     std::vector<int> standing = ProgressTicks(3);
-    EXPECT_EQ(Notice(), m_main.GetTextPressAndHoldButton());
+    EXPECT_EQ(Notice(), GetTextPressAndHoldButton(m_main.m_productId, m_main.m_uiLanguage));
     EXPECT_FALSE(Notice().IsEmpty());
     EXPECT_EQ(standing, std::vector<int>(3, standing[0]));
     // The camera already has its new image.
@@ -289,7 +289,7 @@ TEST_F(FlashingFamiliesRoadTest, CameraDriveHeadsetTakesItsCameraImageThroughThe
     Tick(1000);
     Tick(1000);
     EXPECT_EQ(Job().m_state, JOB_WAITING_FOR_DEVICE);
-    EXPECT_EQ(Notice(), m_main.GetTextPressAndHoldButton());
+    EXPECT_EQ(Notice(), GetTextPressAndHoldButton(m_main.m_productId, m_main.m_uiLanguage));
     EXPECT_TRUE(m_main.m_busy);
     headset.Plug();
     RunToEnd();
@@ -443,7 +443,7 @@ TEST_F(FlashingFamiliesRoadTest, HoldButtonHeadsetShowsOneThenTwoButtonNotice)
 
     ASSERT_TRUE(m_clock.WaitUntilHeld(1000)) << StatusLine();
     std::vector<int> standing = ProgressTicks(2);
-    EXPECT_EQ(Notice(), m_main.GetTextPressAndHoldButton());
+    EXPECT_EQ(Notice(), GetTextPressAndHoldButton(m_main.m_productId, m_main.m_uiLanguage));
     EXPECT_EQ(standing[1], standing[0]);
     m_clock.Release(1000);
     // Ready: the image goes, the notice closes and class P rises by 100 / (700 + 65) a tick.
@@ -454,7 +454,7 @@ TEST_F(FlashingFamiliesRoadTest, HoldButtonHeadsetShowsOneThenTwoButtonNotice)
     m_clock.Release(20000);
     ASSERT_TRUE(m_clock.WaitUntilHeld(1000));
     ProgressTicks(1);
-    EXPECT_EQ(Notice(), m_main.GetTextPressAndHoldTwoButtons());
+    EXPECT_EQ(Notice(), GetTextPressAndHoldTwoButtons(m_main.m_productId, m_main.m_uiLanguage));
     ASSERT_NO_FATAL_FAILURE(ReleaseAndRunToEnd(1000));
 
     EXPECT_EQ(Notice(), "");
@@ -738,7 +738,7 @@ TEST_F(FlashingFamiliesRoadTest, FailedArchiveNoticeOkLetsTheUpdateGoOn)
     ASSERT_EQ(Job().m_state, JOB_ARCHIVE_FAILED) << StatusLine();
     ProgressTicks(2);
     ASSERT_NE(Job().m_popup, nullptr);
-    EXPECT_EQ(Notice(), m_main.GetTextBackupFileFailed());
+    EXPECT_EQ(Notice(), GetTextBackupFileFailed(m_main.m_uiLanguage));
     EXPECT_EQ(StatusLine(), "On updating firmware. about to make backup firmware");
     EXPECT_EQ(Job().m_state, JOB_ARCHIVE_FAILED) << "the worker waits for the OK";
 
@@ -784,7 +784,7 @@ TEST_F(FlashingFamiliesRoadTest, AnsweredArchiveNoticeMakesWayForThePressAndHold
 
     ASSERT_NE(Job().m_popup, nullptr);
     EXPECT_TRUE(Job().m_popup->IsWindowVisible());
-    EXPECT_EQ(Notice(), m_main.GetTextPressAndHoldButton());
+    EXPECT_EQ(Notice(), GetTextPressAndHoldButton(m_main.m_productId, m_main.m_uiLanguage));
     // The button is held: the headset is ready, and finished after its image.
     for (BYTE command : {CMD_POLL_READY, BYTE{18}})
         AnswerFlag(headset, command, 1);
@@ -979,7 +979,7 @@ TEST_F(FlashingFamiliesRoadTest, FailedEndPollTakesThePressAndHoldNoticeAway)
     TakeOfferAndStart();
     ASSERT_TRUE(m_clock.WaitUntilHeld(1000)) << StatusLine();
     ProgressTicks(1);
-    ASSERT_EQ(Notice(), m_main.GetTextPressAndHoldTwoButtons());
+    ASSERT_EQ(Notice(), GetTextPressAndHoldTwoButtons(m_main.m_productId, m_main.m_uiLanguage));
     m_clock.Release(1000);
     ASSERT_TRUE(WaitForWorkerEnd());
     RunToEnd();
