@@ -9,7 +9,6 @@
 #include "firmware/SettingsArchiveReader.h"
 #include "model/ProductTables.h"
 #include "model/SettingSubPageKind.h"
-#include "platform/ui/CListBox.h"
 #include "res/FirmwareRestoreIds.h"
 #include "res/ResourceIds.h"
 #include "text/LanguageNames.h"
@@ -367,7 +366,7 @@ HBRUSH CDialogFirmwareRestore::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
     if (wnd && wnd->GetDlgCtrlID() == IDC_RESTORE_TITLE)
         dc->SetTextColor(kTitleColour);
     if (main->m_subPageListOpen)
-        main->SubPageList().SetFocus();
+        main->FocusSubPageList();
     return main->m_backgroundBrush;
 }
 
