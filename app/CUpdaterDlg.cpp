@@ -209,7 +209,7 @@ BOOL CUpdaterDlg::PreTranslateMessage(MSG* msg)
         m_closeButton.SendMessage(WM_KILLFOCUS);
         return TRUE;
     }
-    if (m_settingPage.m_cellListOpen && msg->message == WM_LBUTTONDOWN && !IsCellPopupWindow(msg->hwnd))
+    if (m_settingPage.IsCellListOpen() && msg->message == WM_LBUTTONDOWN && !IsCellPopupWindow(msg->hwnd))
     {
         // A click beside a grid cell's open list closes the list and reaches nothing else.
         m_settingPage.m_settingsGrid.EndCellEdit();

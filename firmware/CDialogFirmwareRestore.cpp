@@ -173,6 +173,7 @@ BOOL CDialogFirmwareRestore::OnInitDialog()
     m_archiveRead = FALSE;
     for (int column = 0; column < 3; ++column)
         m_settingsList.InsertColumn(column, "", LVCFMT_LEFT);
+    m_settingsList.SetFirstColumnRightAligned(TRUE);
     SetListColumnWidths();
     return TRUE;
 }
