@@ -2,6 +2,7 @@
 // backup download thread's three endings.
 #include "model/ProductTables.h"
 #include "model/SettingSubPageKind.h"
+#include "platform/ui/CDC.h"
 #include "tests/firmware/RestorePageFixture.h"
 #include "text/TextArrays.h"
 
@@ -389,6 +390,19 @@ protected:
             captions.push_back(Page().m_settingsList.GetItemText(row, 0).str());
         return captions;
     }
+    // Pixels of the list's text colour in row 0's caption cell, from..to pixels from its left edge.
+    int CaptionPixels(int from, int to)
+    {
+        CConfigListCtrl& list = Page().m_settingsList;
+        CRect cell;
+        list.GetSubItemRect(0, 0, LVIR_LABEL, cell);
+        CClientDC shown(&list);
+        int count = 0;
+        for (int x = cell.left + from; x < cell.left + to; ++x)
+            for (int y = cell.top; y < cell.bottom; ++y)
+                count += shown.GetPixel(x, y) == GetSysColor(COLOR_WINDOWTEXT);
+        return count;
+    }
 };
 } // namespace
 
@@ -402,6 +416,10 @@ TEST_F(RestorePageViewsTest, AProductWithoutSubPagesShowsItsArchivedSettingsList
     EXPECT_EQ(Page().m_settingsList.GetItemText(0, 2), "2");
     EXPECT_EQ(Page().m_settingsList.GetItemText(1, 2), "3");
     EXPECT_TRUE(ShownRows().empty());
+    // The captions stand right-aligned against the colon column.
+    const int width = Page().m_settingsList.GetColumnWidth(0);
+    EXPECT_EQ(CaptionPixels(0, width / 2), 0);
+    EXPECT_GT(CaptionPixels(width - 80, width), 0);
 }
 
 // The speed-dial and FM radio views of a product whose basic view is the list
