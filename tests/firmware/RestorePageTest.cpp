@@ -2,8 +2,8 @@
 // backup download thread's three endings.
 #include "model/ProductTables.h"
 #include "model/SettingSubPageKind.h"
-#include "platform/ui/CDC.h"
 #include "tests/firmware/RestorePageFixture.h"
+#include "tests/support/ListTextPixels.h"
 #include "text/TextArrays.h"
 
 #include <sys/stat.h>
@@ -390,19 +390,8 @@ protected:
             captions.push_back(Page().m_settingsList.GetItemText(row, 0).str());
         return captions;
     }
-    // Pixels of the list's text colour in row 0's caption cell, from..to pixels from its left edge.
-    int CaptionPixels(int from, int to)
-    {
-        CConfigListCtrl& list = Page().m_settingsList;
-        CRect cell;
-        list.GetSubItemRect(0, 0, LVIR_LABEL, cell);
-        CClientDC shown(&list);
-        int count = 0;
-        for (int x = cell.left + from; x < cell.left + to; ++x)
-            for (int y = cell.top; y < cell.bottom; ++y)
-                count += shown.GetPixel(x, y) == GetSysColor(COLOR_WINDOWTEXT);
-        return count;
-    }
+    // Text pixels in row 0's caption cell, from..to pixels from its left edge.
+    int CaptionPixels(int from, int to) { return ListTextPixels(Page().m_settingsList, 0, 0, from, to); }
 };
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "platform/ui/MessageLoop.h"
 #include "tests/grid/GridTestSupport.h"
 #include "tests/support/FakeClock.h"
+#include "tests/support/ListTextPixels.h"
 #include "tests/support/UiDriver.h"
 
 #include <gtest/gtest.h>
@@ -146,17 +147,7 @@ TEST_F(GridOnSettingPageTest, TheRestorePageAlignsTheFirstColumnToTheRight)
     grid.DeleteAllItems();
     grid.SetColumnWidth(0, 120);
     grid.InsertItem(0, "Version");
-    auto darkPixelsIn = [this](int from, int to)
-    {
-        CRect cell;
-        grid.GetSubItemRect(0, 0, LVIR_LABEL, cell);
-        CClientDC shown(&grid);
-        int count = 0;
-        for (int x = cell.left + from; x < cell.left + to; ++x)
-            for (int y = cell.top; y < cell.bottom; ++y)
-                count += shown.GetPixel(x, y) == GetSysColor(COLOR_WINDOWTEXT);
-        return count;
-    };
+    auto darkPixelsIn = [this](int from, int to) { return ListTextPixels(grid, 0, 0, from, to); };
     grid.SetFirstColumnRightAligned(TRUE); // as the restore page sets up its list
     grid.Invalidate();
     EXPECT_EQ(darkPixelsIn(0, 40), 0);
