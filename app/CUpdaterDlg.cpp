@@ -59,6 +59,7 @@ END_MESSAGE_MAP()
 
 CUpdaterDlg::CUpdaterDlg() : FirmwarePageHost(IDD_UPDATER_DIALOG)
 {
+    m_updatePage.SetRestoreJob(m_restorePage.m_job);
     for (int i = 0; i < 51; ++i)
         m_skinBitmaps[i].LoadBitmap(g_skinBitmapIds[i]);
     for (int i = 0; i < UI_LANG_COUNT; ++i)
@@ -209,7 +210,7 @@ BOOL CUpdaterDlg::PreTranslateMessage(MSG* msg)
         m_closeButton.SendMessage(WM_KILLFOCUS);
         return TRUE;
     }
-    if (m_settingPage.m_cellListOpen && msg->message == WM_LBUTTONDOWN && !IsCellPopupWindow(msg->hwnd))
+    if (m_settingPage.IsCellListOpen() && msg->message == WM_LBUTTONDOWN && !IsCellPopupWindow(msg->hwnd))
     {
         // A click beside a grid cell's open list closes the list and reaches nothing else.
         m_settingPage.m_settingsGrid.EndCellEdit();
@@ -309,32 +310,40 @@ void CUpdaterDlg::MessageBoxConfirmed()
         m_updatePage.StartDfuUpdate();
 }
 
-CDialogFirmwareUpdate& CUpdaterDlg::UpdatePage()
-{
-    return m_updatePage;
-}
-
-CDialogFirmwareRestore& CUpdaterDlg::RestorePage()
-{
-    return m_restorePage;
-}
-
 BOOL CUpdaterDlg::RecognitionRecordNotWritten() const
 {
     return m_recognitionPage.m_recordNotWritten;
 }
 
-CStatic& CUpdaterDlg::StatusTextControl()
+void CUpdaterDlg::FlashDownloadedBackup()
 {
-    return m_statusText;
+    m_updatePage.BeginFlashing();
+    m_updatePage.SetTimer(UPDATE_TIMER_PROGRESS, 1000);
 }
 
-CButton& CUpdaterDlg::ActionButton()
+void CUpdaterDlg::UpdateRestorePageControls()
 {
-    return m_actionButton;
+    m_restorePage.UpdateControls();
 }
 
-CListBox& CUpdaterDlg::SubPageList()
+const DeviceSettings& CUpdaterDlg::ArchivedSettingsToWriteBack(const DeviceSettings& deviceSettings)
 {
-    return m_subPageList;
+    return m_restorePage.GetSettingsToWriteBack(deviceSettings);
+}
+
+void CUpdaterDlg::ShowStatusLine()
+{
+    m_statusText.SetWindowText(m_statusTexts[SelectTextLanguage(m_uiLanguage)]);
+    m_statusText.Invalidate();
+}
+
+void CUpdaterDlg::PostActionClick()
+{
+    PostMessage(WM_COMMAND, MAKEWPARAM(IDC_ACTION, BN_CLICKED),
+                reinterpret_cast<LPARAM>(m_actionButton.GetSafeHwnd()));
+}
+
+void CUpdaterDlg::FocusSubPageList()
+{
+    m_subPageList.SetFocus();
 }

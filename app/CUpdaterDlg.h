@@ -174,12 +174,13 @@ public:
     void MessageBoxConfirmed() override;
 
     // What the firmware pages reach of the pages and the frame.
-    CDialogFirmwareUpdate& UpdatePage() override;
-    CDialogFirmwareRestore& RestorePage() override;
     BOOL RecognitionRecordNotWritten() const override;
-    CStatic& StatusTextControl() override;
-    CButton& ActionButton() override;
-    CListBox& SubPageList() override;
+    void FlashDownloadedBackup() override;
+    void UpdateRestorePageControls() override;
+    const DeviceSettings& ArchivedSettingsToWriteBack(const DeviceSettings& deviceSettings) override;
+    void ShowStatusLine() override;
+    void PostActionClick() override;
+    void FocusSubPageList() override;
     // The bitmap resource of the recognised device's header picture.
     int GetDevicePictureId();
 

@@ -9,7 +9,6 @@
 #include "firmware/SettingsArchiveReader.h"
 #include "model/ProductTables.h"
 #include "model/SettingSubPageKind.h"
-#include "platform/ui/CListBox.h"
 #include "res/FirmwareRestoreIds.h"
 #include "res/ResourceIds.h"
 #include "text/LanguageNames.h"
@@ -174,6 +173,7 @@ BOOL CDialogFirmwareRestore::OnInitDialog()
     m_archiveRead = FALSE;
     for (int column = 0; column < 3; ++column)
         m_settingsList.InsertColumn(column, "", LVCFMT_LEFT);
+    m_settingsList.SetFirstColumnRightAligned(TRUE);
     SetListColumnWidths();
     return TRUE;
 }
@@ -367,7 +367,7 @@ HBRUSH CDialogFirmwareRestore::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
     if (wnd && wnd->GetDlgCtrlID() == IDC_RESTORE_TITLE)
         dc->SetTextColor(kTitleColour);
     if (main->m_subPageListOpen)
-        main->SubPageList().SetFocus();
+        main->FocusSubPageList();
     return main->m_backgroundBrush;
 }
 

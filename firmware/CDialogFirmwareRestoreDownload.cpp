@@ -4,7 +4,6 @@
 
 #include "appservices/ServerAccess.h"
 #include "appservices/ServerVersionList.h"
-#include "firmware/CDialogFirmwareUpdate.h"
 #include "firmware/FirmwarePageHost.h"
 #include "flashing/WorkerVoicePrompt.h"
 #include "model/ProductTables.h"
@@ -78,8 +77,7 @@ void CDialogFirmwareRestore::StartRestore()
         m_job.m_messages.Set(language, text);
     }
     main.m_statusIsNormal = TRUE;
-    main.StatusTextControl().SetWindowText(main.m_statusTexts[SelectTextLanguage(main.m_uiLanguage)]);
-    main.StatusTextControl().Invalidate();
+    main.ShowStatusLine();
     // The backup always lands in the IMG folder under the product's key name. The
     // headsets that take their voice-prompt language from the file's name find the
     // server file's language code after it; once the backup has arrived, the
@@ -130,8 +128,7 @@ void CDialogFirmwareRestore::ShowBackupDownloadResult(RestoreDownloadResult resu
         CString keyName;
         GetProductName(keyName, main.m_productId, TRUE);
         RemoveOtherBackups(keyName, m_job.m_packagePath);
-        main.UpdatePage().BeginFlashing();
-        main.UpdatePage().SetTimer(UPDATE_TIMER_PROGRESS, 1000);
+        main.FlashDownloadedBackup();
         return;
     }
     auto reason =
@@ -140,8 +137,7 @@ void CDialogFirmwareRestore::ShowBackupDownloadResult(RestoreDownloadResult resu
         main.m_statusTexts[language] =
             CString::Formatted("%s. %s", GetTextFailedToDownloadLatestFirmware(language), reason(language));
     main.m_statusIsNormal = FALSE;
-    main.StatusTextControl().SetWindowText(main.m_statusTexts[SelectTextLanguage(main.m_uiLanguage)]);
-    main.StatusTextControl().Invalidate();
+    main.ShowStatusLine();
     main.RunEnded();
     main.UpdateControls();
 }

@@ -77,8 +77,7 @@ void CDialogFirmwareRestore::LoadArchiveAndBackupList()
     FillArchivedSubPages();
 
     main.m_statusIsNormal = m_job.m_backupAvailable;
-    main.StatusTextControl().SetWindowText(main.m_statusTexts[SelectTextLanguage(main.m_uiLanguage)]);
-    main.StatusTextControl().Invalidate();
+    main.ShowStatusLine();
     main.RunEnded();
     main.UpdateControls();
     UpdateControls();

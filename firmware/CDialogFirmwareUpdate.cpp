@@ -3,7 +3,6 @@
 #include "appservices/CDialogMessageBox.h"
 #include "appservices/FileDialogFolder.h"
 #include "appservices/GetMainDlg.h"
-#include "firmware/CDialogFirmwareRestore.h"
 #include "firmware/FirmwarePageHost.h"
 #include "model/FirmwareVersion.h"
 #include "platform/ui/CFileDialog.h"
@@ -103,7 +102,7 @@ FirmwarePageHost& CDialogFirmwareUpdate::Main() const
 UpdateJob& CDialogFirmwareUpdate::CurrentJob()
 {
     FirmwarePageHost& main = Main();
-    return main.m_page == PAGE_FIRMWARE_UPDATE ? m_job : main.RestorePage().m_job;
+    return main.m_page == PAGE_FIRMWARE_UPDATE || !m_restoreJob ? m_job : *m_restoreJob;
 }
 
 void CDialogFirmwareUpdate::UpdateBothControls()

@@ -131,8 +131,12 @@ public:
     BOOL HasNewerFirmware();
     // Ends a stalled serial-controller run as failed ("[26]").
     void ReportUpdateStalled();
-    // The job of the run shown now: this page's on page 3, the restore page's otherwise.
+    // The job of the run shown now: this page's on page 3, the restore page's
+    // otherwise (this page's while it was given none).
     UpdateJob& CurrentJob();
+    // The restore page's job, which this page flashes and follows on page 4;
+    // given once by the main window that owns both pages.
+    void SetRestoreJob(UpdateJob& job) { m_restoreJob = &job; }
     // What a worker of the current job calls, on its own thread, to have the
     // page wait for the device (timer 205); it does nothing once that job has ended.
     std::function<void()> DeviceBackRequester();
@@ -287,6 +291,7 @@ private:
     CFont m_boldFont;
     CCriticalSection m_deviceBackLock;
     unsigned m_jobNumber = 0; // counts ended jobs; under m_deviceBackLock
+    UpdateJob* m_restoreJob = nullptr;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -6,7 +6,6 @@
 
 #include "device/HidDeviceLookup.h"
 #include "device/HidTransport.h"
-#include "firmware/CDialogFirmwareRestore.h"
 #include "firmware/FirmwarePageHost.h"
 #include "flashing/DfuRoadChecks.h"
 #include "flashing/FlashingFamily.h"
@@ -80,7 +79,7 @@ void CDialogFirmwareUpdate::PrepareWorkerContext()
     // The serial-controller worker puts its percent into this page's job also
     // on a restore, and its loader-finished flag into both pages' jobs.
     context.updatePageJob = &m_job;
-    context.restorePageJob = &main.RestorePage().m_job;
+    context.restorePageJob = m_restoreJob;
     context.processLogWritten = [this](const CString& log)
     {
         CSingleLock lock(&m_processLogLock, TRUE);

@@ -151,7 +151,7 @@ void CDialogFirmwareUpdate::LoadFirmwareList()
         m_offerAccepted = HasNewerFirmware();
         if (m_offerAccepted)
         {
-            CDialogNewUpdateFound offer(&main);
+            CDialogNewUpdateFound offer(&main, m_job.m_serverVersion, m_voicePromptLanguageCombo);
             if (offer.DoModal() == IDOK)
                 PostMessage(WM_COMMAND, MAKEWPARAM(IDC_UPDATE_DOWNLOAD, BN_CLICKED),
                             reinterpret_cast<LPARAM>(m_downloadButton.GetSafeHwnd()));
@@ -212,7 +212,7 @@ void CDialogFirmwareUpdate::EndJob(UpdateJob& job)
     if (main.m_page == PAGE_FIRMWARE_UPDATE)
         UpdateControls();
     else
-        main.RestorePage().UpdateControls();
+        main.UpdateRestorePageControls();
     job.m_waitTicks = 0;
     job.m_progressTicks = 0;
 
@@ -235,8 +235,7 @@ void CDialogFirmwareUpdate::EndJob(UpdateJob& job)
         // After a restore the recognition writes the archived settings back;
         // what the archive did not hold keeps the device's own value.
         const DeviceSettings* archived =
-            page == PAGE_FIRMWARE_UPDATE ? nullptr
-                                         : &main.RestorePage().GetSettingsToWriteBack(main.m_deviceSettings);
+            page == PAGE_FIRMWARE_UPDATE ? nullptr : &main.ArchivedSettingsToWriteBack(main.m_deviceSettings);
         main.ShowRecognitionPage(FALSE, archived, page);
         // After the recognition, whose return to the page starts a new job
         // there, so that the outcome is what the status line shows. Firmware
@@ -624,6 +623,5 @@ void CDialogFirmwareUpdate::ShowChosenFileResult(int received)
     UpdateBothControls();
     ShowStatus(failed);
     if (m_offerAccepted)
-        main.PostMessage(WM_COMMAND, MAKEWPARAM(IDC_ACTION, BN_CLICKED),
-                         reinterpret_cast<LPARAM>(main.ActionButton().GetSafeHwnd()));
+        main.PostActionClick();
 }

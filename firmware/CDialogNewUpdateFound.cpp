@@ -1,6 +1,5 @@
 #include "firmware/CDialogNewUpdateFound.h"
 
-#include "firmware/CDialogFirmwareUpdate.h"
 #include "firmware/FirmwarePageHost.h"
 #include "model/FirmwareVersion.h"
 #include "res/ResourceIds.h"
@@ -80,7 +79,11 @@ BEGIN_MESSAGE_MAP(CDialogNewUpdateFound, CDialog)
 END_MESSAGE_MAP()
 // clang-format on
 
-CDialogNewUpdateFound::CDialogNewUpdateFound(CWnd* parent) : CDialog(IDD_NEW_UPDATE_FOUND, parent) {}
+CDialogNewUpdateFound::CDialogNewUpdateFound(CWnd* parent, const FirmwareVersion& serverVersion,
+                                             CComboBox& pageLanguages)
+    : CDialog(IDD_NEW_UPDATE_FOUND, parent), m_serverVersion(serverVersion), m_pageLanguages(pageLanguages)
+{
+}
 
 FirmwarePageHost& CDialogNewUpdateFound::Main() const
 {
@@ -155,7 +158,7 @@ BOOL CDialogNewUpdateFound::OnInitDialog()
 void CDialogNewUpdateFound::ShowVersions()
 {
     FirmwarePageHost& main = Main();
-    const FirmwareVersion& server = main.UpdatePage().m_job.m_serverVersion;
+    const FirmwareVersion& server = m_serverVersion;
     const FirmwareVersion& device = main.m_deviceSettings.m_firmwareVersion;
     const int productId = main.m_productId;
     if (productId == PRODUCT_FOUR_PART_VERSION)
@@ -187,7 +190,7 @@ void CDialogNewUpdateFound::ShowVersions()
 void CDialogNewUpdateFound::CopyLanguageChoice()
 {
     FirmwarePageHost& main = Main();
-    CComboBox& pageCombo = main.UpdatePage().m_voicePromptLanguageCombo;
+    CComboBox& pageCombo = m_pageLanguages;
     m_languageCombo.ResetContent();
     if (pageCombo.GetCount() < 2)
     {
@@ -217,7 +220,7 @@ void CDialogNewUpdateFound::OnBnClickedYes()
 void CDialogNewUpdateFound::OnOK()
 {
     if (m_languageCombo.GetCount() >= 1)
-        Main().UpdatePage().m_voicePromptLanguageCombo.SetCurSel(m_languageCombo.GetCurSel());
+        m_pageLanguages.SetCurSel(m_languageCombo.GetCurSel());
     EndDialog(IDOK);
 }
 

@@ -1,9 +1,11 @@
 // The question the FIRMWARE UPDATE page asks when the server offers firmware
 // newer than the device's: the device's and the new version and, when the
 // page offers several voice-prompt languages, a copy of the page's choice.
-// YES (IDOK) hands the language chosen here back to the page; NO changes nothing.
+// YES (IDOK) hands the language chosen here back to the page's list; NO
+// changes nothing.
 #pragma once
 
+#include "model/FirmwareVersion.h"
 #include "platform/ui/CButton.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CDialog.h"
@@ -15,8 +17,10 @@ class FirmwarePageHost;
 class CDialogNewUpdateFound : public CDialog
 {
 public:
-    // parent: the main window, whose language, device and update page the dialog reads.
-    explicit CDialogNewUpdateFound(CWnd* parent);
+    // parent: the main window, whose language and device the dialog reads;
+    // serverVersion: the version offered; pageLanguages: the update page's
+    // voice-prompt language list.
+    CDialogNewUpdateFound(CWnd* parent, const FirmwareVersion& serverVersion, CComboBox& pageLanguages);
 
     // The texts in the main window's UI language (English outside 1..12).
     CString GetMessageText() const;
@@ -48,6 +52,8 @@ private:
     void CopyLanguageChoice();
 
     CFont m_boldFont;
+    FirmwareVersion m_serverVersion;
+    CComboBox& m_pageLanguages;
 
     DECLARE_MESSAGE_MAP()
 };

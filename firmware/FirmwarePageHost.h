@@ -1,20 +1,14 @@
 // The main window as the firmware update and restore pages see it: besides
-// what every page reaches (MainWindowHost), the two firmware pages, which
-// read each other's job, the recognition's answer to an archived record, the
-// frame controls they drive, and what a flashing worker reads of the window.
-// CUpdaterDlg implements it.
+// what every page reaches (MainWindowHost), what one firmware page needs the
+// other or the frame to do, the recognition's answer to an archived record,
+// and what a flashing worker reads of the window. CUpdaterDlg implements it
+// with its own pages and controls.
 #pragma once
 
 #include "appservices/MainWindowHost.h"
 #include "flashing/WorkerContext.h"
 
 #include <atomic>
-
-class CButton;
-class CDialogFirmwareRestore;
-class CDialogFirmwareUpdate;
-class CListBox;
-class CStatic;
 
 class FirmwarePageHost : public MainWindowHost
 {
@@ -28,14 +22,22 @@ public:
     // message box of this window.
     std::atomic<BOOL> m_workerWaitsForOk{FALSE};
 
-    virtual CDialogFirmwareUpdate& UpdatePage() = 0;
-    virtual CDialogFirmwareRestore& RestorePage() = 0;
     // TRUE when the last recognition could not write the record it was given.
     virtual BOOL RecognitionRecordNotWritten() const = 0;
-    // The frame's status line, action button and sub-page list.
-    virtual CStatic& StatusTextControl() = 0;
-    virtual CButton& ActionButton() = 0;
-    virtual CListBox& SubPageList() = 0;
+    // The restore page's backup has arrived: the update page flashes it and
+    // follows the run's progress.
+    virtual void FlashDownloadedBackup() = 0;
+    // A run of the restore page has ended: the restore page lays out again.
+    virtual void UpdateRestorePageControls() = 0;
+    // What the recognition writes back after a restore: the archived settings,
+    // with the device's own value (deviceSettings) where the archive held none.
+    virtual const DeviceSettings& ArchivedSettingsToWriteBack(const DeviceSettings& deviceSettings) = 0;
+    // The status line shows its text in the current UI language.
+    virtual void ShowStatusLine() = 0;
+    // ACTION is pressed once the window's queued messages before it are handled.
+    virtual void PostActionClick() = 0;
+    // The open sub-page list keeps the keyboard focus.
+    virtual void FocusSubPageList() = 0;
 };
 
 // The main window of a firmware page; null when the page does not sit in the

@@ -2,7 +2,6 @@
 
 #include "grid/CButtonCritSect.h"
 #include "grid/CPopUpScrollList.h"
-#include "grid/CellListOwner.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Thread.h"
 #include "platform/ui/CWnd.h"
@@ -87,11 +86,11 @@ void CCellDropDown::GetListRect(RECT* out, BOOL below)
         out->top -= height;
 }
 
-void CCellDropDown::SetPageListOpen(BOOL open)
+void CCellDropDown::ReportListOpen(BOOL open)
 {
     CWnd* grid = CWnd::FromHandle(m_hGrid);
-    if (auto* page = dynamic_cast<CellListOwner*>(grid ? grid->GetParent() : nullptr))
-        page->m_cellListOpen = open;
+    if (CWnd* owner = grid ? grid->GetParent() : nullptr)
+        owner->SendMessage(WM_APP_CELL_LIST, open);
 }
 
 void CCellDropDown::ShowListAt(const RECT& gridRect)
@@ -113,7 +112,7 @@ void CCellDropDown::Click(UINT, CPoint point)
         if (m_popup)
             m_popup->ShowWindow(SW_HIDE);
         m_listOpen = FALSE;
-        SetPageListOpen(FALSE);
+        ReportListOpen(FALSE);
         return;
     }
     OpenList(point);
@@ -136,7 +135,7 @@ void CCellDropDown::OpenList(CPoint point)
     ShowSelectionInList();
     m_popup->SetFocus();
     m_listOpen = TRUE;
-    SetPageListOpen(TRUE);
+    ReportListOpen(TRUE);
     g_buttonCritSect.SetPressed(1);
     InvalidateInGrid(m_dropRect, FALSE);
     if (m_trackPressed)
@@ -156,7 +155,7 @@ void CCellDropDown::CloseList()
     if (m_popup && m_popup->m_hWnd)
         m_popup->ShowWindow(SW_HIDE);
     m_listOpen = FALSE;
-    SetPageListOpen(FALSE);
+    ReportListOpen(FALSE);
 }
 
 void CCellDropDown::Deactivate()
@@ -231,7 +230,7 @@ void CCellDropDown::OnPopupMessage(WPARAM code, LPARAM value)
 void CCellDropDown::AfterPick()
 {
     m_listOpen = FALSE;
-    SetPageListOpen(FALSE);
+    ReportListOpen(FALSE);
     if (m_popup && m_popup->m_hWnd)
         m_popup->ShowWindow(SW_HIDE);
     InvalidateInGrid(m_textRect, FALSE);

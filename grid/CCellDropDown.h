@@ -49,8 +49,8 @@ public:
 protected:
     void ComputeTextRect();
     void CloseList();
-    // Raises or lowers the flag of the page that owns the grid.
-    void SetPageListOpen(BOOL open);
+    // Tells the grid's parent that the list opened or closed (WM_APP_CELL_LIST).
+    void ReportListOpen(BOOL open);
     void ShowListAt(const RECT& gridRect);
 
 private:

@@ -1,8 +1,5 @@
 #include "grid/CConfigListCtrl.h"
 
-#include "appservices/GetMainDlg.h"
-#include "appservices/MainWindowHost.h"
-#include "appservices/WizardPage.h"
 #include "grid/CListCtrlCellWnd.h"
 #include "platform/ui/Input.h"
 
@@ -49,11 +46,6 @@ CConfigListCtrl::~CConfigListCtrl()
         delete cell;
     m_cells.clear();
     m_cellKeys.clear();
-}
-
-MainWindowHost* CConfigListCtrl::MainWindow() const
-{
-    return GetMainDlg(GetParent());
 }
 
 void CConfigListCtrl::PreSubclassWindow()
@@ -312,8 +304,7 @@ void CConfigListCtrl::DrawPlainCell(CDC* dc, int item, int column, RECT* rect, U
     dc->SetBkMode(TRANSPARENT);
     CRect text(*rect);
     text.top += GetSystemMetrics(SM_CYFIXEDFRAME);
-    MainWindowHost* main = MainWindow();
-    bool rightAligned = column == 0 && main && main->m_page == PAGE_FIRMWARE_RESTORE;
+    bool rightAligned = column == 0 && m_firstColumnRight;
     dc->DrawText(GetItemText(item, column), &text, rightAligned ? kRightFormat : kPlainFormat);
 }
 
@@ -363,8 +354,7 @@ void CConfigListCtrl::OnLButtonDown(UINT flags, CPoint point)
     // A cell that opened its pop-up list keeps the focus there.
     if (CWnd* focus = CWnd::FromHandle(focusAfter))
         focus->SetFocus();
-    MainWindowHost* main = MainWindow();
-    if (main && main->m_page == PAGE_DEVICE_SETTING && m_clickRules)
+    if (m_clickRulesOn && m_clickRules)
         m_clickRules(row, column);
 }
 

@@ -15,8 +15,6 @@
 #include <set>
 #include <unordered_map>
 
-class MainWindowHost;
-
 class CConfigListCtrl : public CListCtrl
 {
     friend class CConfigHeaderCtrl;
@@ -26,12 +24,17 @@ public:
     ~CConfigListCtrl() override;
 
     // The per-model rules that follow the grid's own handling, given the row
-    // and column: of a click while the main window shows the DEVICE SETTING
-    // page, and of a pick or close in the active cell's pop-up list. They may
-    // replace or remove any cell, the clicked one included.
+    // and column: of a click while the owner has the click rules on, and of a
+    // pick or close in the active cell's pop-up list. They may replace or
+    // remove any cell, the clicked one included.
     using CellRules = std::function<void(int row, int column)>;
     void SetClickRules(CellRules rules) { m_clickRules = std::move(rules); }
     void SetPopupRules(CellRules rules) { m_popupRules = std::move(rules); }
+    // The owner says whether a click goes on to the click rules (off at first).
+    void SetClickRulesOn(BOOL on) { m_clickRulesOn = on; }
+    // The owner says whether column 0's plain texts are drawn right-aligned
+    // (left-aligned at first).
+    void SetFirstColumnRightAligned(BOOL right) { m_firstColumnRight = right; }
 
     // Hands the cell to the grid (a cell stored there before is deleted),
     // creates it with the text and copies its value text into the item.
@@ -113,8 +116,9 @@ private:
     CellKey SkipDisabledBackward(CellKey key) const;
     void ActivateCellByKey(CellKey key);
     BOOL HandleTab();
-    MainWindowHost* MainWindow() const;
 
     CellRules m_clickRules;
     CellRules m_popupRules;
+    BOOL m_clickRulesOn = FALSE;
+    BOOL m_firstColumnRight = FALSE;
 };

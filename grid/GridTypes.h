@@ -1,5 +1,6 @@
-// The cell key of the settings grid and the message with which a cell's pop-up
-// list reports to the grid.
+// The cell key of the settings grid, the message with which a cell's pop-up
+// list reports to the grid, and the one with which a cell tells the grid's
+// parent that its list opened or closed.
 #pragma once
 
 #include "platform/ui/WinUser.h"
@@ -26,6 +27,10 @@ constexpr int CellKeyColumn(CellKey key)
 constexpr UINT WM_APP_CELL_POPUP = WM_USER + 0x1000;
 constexpr WPARAM CELL_POPUP_SELECT = 0xA000;
 constexpr WPARAM CELL_POPUP_CLOSE = 0xC000;
+
+// Sent by a drop-down cell to the grid's parent when its pop-up list opens
+// (wParam TRUE) or closes (wParam FALSE); lParam 0.
+constexpr UINT WM_APP_CELL_LIST = WM_USER + 0x1001;
 
 // Cell style bits (CCellCtrl::GetStyle).
 constexpr UINT CELL_STYLE_SUNKEN_ACTIVE = 0x04;

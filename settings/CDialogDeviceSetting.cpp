@@ -2,6 +2,7 @@
 
 #include "appservices/GetMainDlg.h"
 #include "appservices/MainWindowHost.h"
+#include "grid/GridTypes.h"
 #include "gridrules/GridClickRules.h"
 #include "gridrules/GridPickRules.h"
 #include "platform/ui/CDataExchange.h"
@@ -24,6 +25,7 @@ BEGIN_MESSAGE_MAP(CDialogDeviceSetting, CDialog)
     ON_CONTROL(CBN_SELCHANGE, IDC_SETTING_MOTION_LIST, &CDialogDeviceSetting::OnMotionSensorChanged)
     ON_CONTROL(CBN_SELCHANGE, IDC_SETTING_OVERLAY_LIST, &CDialogDeviceSetting::OnOverlaySensitivityChanged)
     ON_CONTROL(EN_CHANGE, IDC_SETTING_TIMEOUT_EDIT, &CDialogDeviceSetting::OnAudioChannelTimeoutChanged)
+    ON_MESSAGE(WM_APP_CELL_LIST, &CDialogDeviceSetting::OnCellListOpen)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -76,7 +78,8 @@ BOOL CDialogDeviceSetting::OnInitDialog()
 }
 
 // Clicks and pop-up picks in the grid change the working settings by the
-// connected product's rules; both read the main window's values afresh.
+// connected product's rules; both read the main window's values afresh. The
+// grid is clicked only while this page is shown, so its click rules stay on.
 void CDialogDeviceSetting::InstallGridRules()
 {
     auto refresh = [this]
@@ -98,6 +101,13 @@ void CDialogDeviceSetting::InstallGridRules()
     InstallGridPickRules(
         m_settingsGrid, m_workingSettings,
         [this] { return GridBuildInputsFromMainWindow(*GetMainDlg(this)); }, refresh);
+    m_settingsGrid.SetClickRulesOn(TRUE);
+}
+
+LRESULT CDialogDeviceSetting::OnCellListOpen(WPARAM open, LPARAM)
+{
+    m_cellListOpen = open != 0;
+    return 0;
 }
 
 HBRUSH CDialogDeviceSetting::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)

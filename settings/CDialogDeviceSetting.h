@@ -6,7 +6,6 @@
 #pragma once
 
 #include "grid/CConfigListCtrl.h"
-#include "grid/CellListOwner.h"
 #include "model/DeviceSettings.h"
 #include "platform/ui/CBitmapButton.h"
 #include "platform/ui/CButton.h"
@@ -23,7 +22,7 @@ constexpr int SETTING_PAGE_STATIC_COUNT = 19;
 constexpr int SETTING_PAGE_HELP_BUTTON_COUNT = 14;
 constexpr int SETTING_PAGE_RADIO_COUNT = 27;
 
-class CDialogDeviceSetting : public CDialog, public CellListOwner
+class CDialogDeviceSetting : public CDialog
 {
 public:
     CDialogDeviceSetting();
@@ -67,6 +66,8 @@ public:
     // and disabled without; without alsoVisibility only enabled or disabled.
     void ShowClassicControls(BOOL on, BOOL alsoVisibility);
     void SetGridColumnWidths();
+    // TRUE while a grid cell's pop-up list is open (the grid's cells report it).
+    BOOL IsCellListOpen() const { return m_cellListOpen; }
     // Clears the grid and fills it with the connected product's setting rows.
     void BuildSettingsGrid();
     void InstallGridRules();
@@ -179,6 +180,8 @@ protected:
     void OnMotionSensorChanged();
     void OnOverlaySensitivityChanged();
     void OnAudioChannelTimeoutChanged();
+    // WM_APP_CELL_LIST from a cell of the grid: its list opened (wParam TRUE) or closed.
+    LRESULT OnCellListOpen(WPARAM open, LPARAM);
 
     DECLARE_MESSAGE_MAP()
 
@@ -192,4 +195,5 @@ private:
 
     std::unique_ptr<CFont> m_boldFont;
     std::unique_ptr<CFont> m_noteFont;
+    BOOL m_cellListOpen = FALSE;
 };

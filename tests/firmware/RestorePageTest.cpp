@@ -3,6 +3,7 @@
 #include "model/ProductTables.h"
 #include "model/SettingSubPageKind.h"
 #include "tests/firmware/RestorePageFixture.h"
+#include "tests/support/ListTextPixels.h"
 #include "text/TextArrays.h"
 
 #include <sys/stat.h>
@@ -389,6 +390,8 @@ protected:
             captions.push_back(Page().m_settingsList.GetItemText(row, 0).str());
         return captions;
     }
+    // Text pixels in row 0's caption cell, from..to pixels from its left edge.
+    int CaptionPixels(int from, int to) { return ListTextPixels(Page().m_settingsList, 0, 0, from, to); }
 };
 } // namespace
 
@@ -402,6 +405,10 @@ TEST_F(RestorePageViewsTest, AProductWithoutSubPagesShowsItsArchivedSettingsList
     EXPECT_EQ(Page().m_settingsList.GetItemText(0, 2), "2");
     EXPECT_EQ(Page().m_settingsList.GetItemText(1, 2), "3");
     EXPECT_TRUE(ShownRows().empty());
+    // The captions stand right-aligned against the colon column.
+    const int width = Page().m_settingsList.GetColumnWidth(0);
+    EXPECT_EQ(CaptionPixels(0, width / 2), 0);
+    EXPECT_GT(CaptionPixels(width - 80, width), 0);
 }
 
 // The speed-dial and FM radio views of a product whose basic view is the list

@@ -1,39 +1,63 @@
-// The grid on the main window's DEVICE SETTING page: the click rules follow a
-// click only while that page is shown and may rebuild the whole grid inside
-// the click; an open list raises the page's flag; the restore page aligns its
-// first column to the right.
-#include "app/CUpdaterDlg.h"
-#include "appservices/WizardPage.h"
+// The grid on a page as its owning page sets it up: the click rules follow a
+// click only while the page has them on (the DEVICE SETTING page does) and may
+// rebuild the whole grid inside the click; an open list is reported to the
+// page, which raises its flag; the restore page has the first column aligned
+// to the right.
 #include "grid/CPopUpScrollList.h"
+#include "grid/GridTypes.h"
+#include "platform/ui/CWnd.h"
 #include "platform/ui/MessageLoop.h"
-#include "res/ProgramResources.h"
-#include "res/ResourceIds.h"
 #include "tests/grid/GridTestSupport.h"
 #include "tests/support/FakeClock.h"
+#include "tests/support/ListTextPixels.h"
 #include "tests/support/UiDriver.h"
 
 #include <gtest/gtest.h>
 
+namespace
+{
+// The page a grid sits on, as far as the grid's cells reach it: it keeps the
+// flag that WM_APP_CELL_LIST raises and lowers.
+class GridOwnerPage : public CWnd
+{
+public:
+    BOOL m_cellListOpen = FALSE;
+
+    BOOL CreateShown()
+    {
+        return CreateEx(0, "Plain", "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 520, 210), nullptr, 0);
+    }
+
+protected:
+    LRESULT OnCellListOpen(WPARAM open, LPARAM)
+    {
+        m_cellListOpen = open != 0;
+        return 0;
+    }
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(GridOwnerPage, CWnd)
+ON_MESSAGE(WM_APP_CELL_LIST, &GridOwnerPage::OnCellListOpen)
+END_MESSAGE_MAP()
+} // namespace
+
 class GridOnSettingPageTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        RegisterProgramResources();
-        RegisterGridTestResources();
-    }
+    static void SetUpTestSuite() { RegisterGridTestResources(); }
     void SetUp() override
     {
-        ASSERT_TRUE(main.Create(IDD_UPDATER_DIALOG));
-        main.ShowWindow(SW_SHOW);
-        main.m_settingPage.ShowWindow(SW_SHOW);
+        ASSERT_TRUE(page.CreateShown());
         ASSERT_TRUE(grid.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_OWNERDRAWFIXED |
                                     LVS_NOCOLUMNHEADER,
-                                CRect(0, 0, 510, 200), &main.m_settingPage, 1299));
+                                CRect(0, 0, 510, 200), &page, 1299));
         for (int column = 0; column < 3; ++column)
             grid.InsertColumn(column, "", LVCFMT_LEFT, kColumnWidths[column]);
         Fill();
-        main.m_page = PAGE_DEVICE_SETTING;
+        // As the DEVICE SETTING page sets up its grid.
+        grid.SetClickRulesOn(TRUE);
         PumpMessages();
         UiPixel(grid, 0, 0);
     }
@@ -63,7 +87,7 @@ protected:
     }
 
     FakeClock clock;
-    CUpdaterDlg main;
+    GridOwnerPage page;
     CConfigListCtrl grid;
     std::vector<std::pair<int, int>> clicks;
 };
@@ -76,7 +100,7 @@ TEST_F(GridOnSettingPageTest, ClickRulesFollowOnlyOnTheDeviceSettingPage)
     ClickAt(0, 0);
     EXPECT_EQ(clicks, (std::vector<std::pair<int, int>>{{1, 2}, {0, 1}, {0, 0}}))
         << "also after a click on a plain sub-item";
-    main.m_page = PAGE_FIRMWARE_RESTORE;
+    grid.SetClickRulesOn(FALSE); // as every other owner leaves it
     ClickAt(1, 2);
     EXPECT_EQ(clicks.size(), 3u);
 }
@@ -108,13 +132,13 @@ TEST_F(GridOnSettingPageTest, AnOpenListRaisesThePagesFlag)
     UiPixel(grid, 0, 0);
     ClickAt(0, 2);
     EXPECT_TRUE(combo->m_listOpen);
-    EXPECT_TRUE(main.m_settingPage.m_cellListOpen);
+    EXPECT_TRUE(page.m_cellListOpen);
     combo->m_popup->SendMessage(WM_KEYDOWN, VK_F4, 1);
-    EXPECT_FALSE(main.m_settingPage.m_cellListOpen);
+    EXPECT_FALSE(page.m_cellListOpen);
     ClickAt(0, 2);
-    ASSERT_TRUE(main.m_settingPage.m_cellListOpen);
+    ASSERT_TRUE(page.m_cellListOpen);
     grid.EndCellEdit();
-    EXPECT_FALSE(main.m_settingPage.m_cellListOpen) << "ending the edit closes the list";
+    EXPECT_FALSE(page.m_cellListOpen) << "ending the edit closes the list";
     EXPECT_FALSE(combo->m_popup->IsWindowVisible());
 }
 
@@ -123,22 +147,12 @@ TEST_F(GridOnSettingPageTest, TheRestorePageAlignsTheFirstColumnToTheRight)
     grid.DeleteAllItems();
     grid.SetColumnWidth(0, 120);
     grid.InsertItem(0, "Version");
-    auto darkPixelsIn = [this](int from, int to)
-    {
-        CRect cell;
-        grid.GetSubItemRect(0, 0, LVIR_LABEL, cell);
-        CClientDC shown(&grid);
-        int count = 0;
-        for (int x = cell.left + from; x < cell.left + to; ++x)
-            for (int y = cell.top; y < cell.bottom; ++y)
-                count += shown.GetPixel(x, y) == GetSysColor(COLOR_WINDOWTEXT);
-        return count;
-    };
-    main.m_page = PAGE_FIRMWARE_RESTORE;
+    auto darkPixelsIn = [this](int from, int to) { return ListTextPixels(grid, 0, 0, from, to); };
+    grid.SetFirstColumnRightAligned(TRUE); // as the restore page sets up its list
     grid.Invalidate();
     EXPECT_EQ(darkPixelsIn(0, 40), 0);
     EXPECT_GT(darkPixelsIn(80, 120), 0);
-    main.m_page = PAGE_DEVICE_SETTING;
+    grid.SetFirstColumnRightAligned(FALSE);
     grid.Invalidate();
     EXPECT_GT(darkPixelsIn(0, 40), 0);
     EXPECT_EQ(darkPixelsIn(80, 120), 0);

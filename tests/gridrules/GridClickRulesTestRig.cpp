@@ -1,7 +1,6 @@
 #include "tests/gridrules/GridClickRulesTestRig.h"
 
 #include "appservices/CDialogMessageBox.h"
-#include "appservices/WizardPage.h"
 #include "grid/CCellCheckBox.h"
 #include "grid/CCellPushButton.h"
 #include "gridrows/SettingsGridBuilder.h"
@@ -9,7 +8,6 @@
 #include "platform/ui/CommCtrl.h"
 #include "platform/ui/MessageLoop.h"
 #include "res/ProgramResources.h"
-#include "res/ResourceIds.h"
 #include "tests/support/ModalHook.h"
 #include "tests/support/UiDriver.h"
 
@@ -20,22 +18,19 @@ void GridClickRulesTest::SetUpTestSuite()
 
 void GridClickRulesTest::SetUp()
 {
-    ASSERT_TRUE(main.Create(IDD_UPDATER_DIALOG));
-    main.ShowWindow(SW_SHOW);
-    main.m_settingPage.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(owner.CreateEx(0, "Plain", "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 520, 770), nullptr, 0));
     ASSERT_TRUE(
         grid.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_OWNERDRAWFIXED | LVS_NOCOLUMNHEADER,
-                    CRect(0, 0, 510, 760), &main.m_settingPage, 1299));
+                    CRect(0, 0, 510, 760), &owner, 1299));
     const int widths[3] = {30, 310, 170};
     for (int column = 0; column < 3; ++column)
         grid.InsertColumn(column, "", LVCFMT_LEFT, widths[column]);
-    main.m_page = PAGE_DEVICE_SETTING;
     InstallGridClickRules(grid, working,
                           [this]
                           {
                               GridRuleInputs inputs;
                               inputs.device = device;
-                              inputs.boxParent = &main;
+                              inputs.boxParent = &owner;
                               inputs.refresh = [this] { ++refreshes; };
                               inputs.rebuild = [this]
                               {
@@ -44,6 +39,7 @@ void GridClickRulesTest::SetUp()
                               };
                               return inputs;
                           });
+    grid.SetClickRulesOn(TRUE);
     PumpMessages();
 }
 

@@ -1,13 +1,14 @@
-// The DEVICE SETTING page's grid inside a main window, filled by the grid
-// builder for a chosen product and version, with the click rules installed:
-// clicks go through the grid's own handler, help boxes are answered by the
-// modal hook and recorded, refreshes and rebuilds are counted.
+// The DEVICE SETTING page's grid on a plain owner window, filled by the grid
+// builder for a chosen product and version, with the click rules installed
+// and on as that page has them: clicks go through the grid's own handler,
+// help boxes are answered by the modal hook and recorded, refreshes and
+// rebuilds are counted.
 #pragma once
 
-#include "app/CUpdaterDlg.h"
 #include "grid/CConfigListCtrl.h"
 #include "gridrows/GridBuildInputs.h"
 #include "model/DeviceSettings.h"
+#include "platform/ui/CWnd.h"
 #include "tests/support/FakeClock.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +48,7 @@ protected:
     };
 
     FakeClock clock;
-    CUpdaterDlg main;
+    CWnd owner; // the grid's parent and the help boxes' parent
     CConfigListCtrl grid;
     DeviceSettings working;
     GridBuildInputs device;

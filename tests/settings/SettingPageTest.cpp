@@ -425,12 +425,12 @@ TEST_F(SettingPageTest, AClickBesideAnOpenCellListOnlyClosesTheList)
     Enter(0x4D10, 5, 0);
     page().m_settingsGrid.m_activeRow = 0;
     page().m_settingsGrid.m_activeColumn = 2;
-    page().m_cellListOpen = TRUE;
+    page().SendMessage(WM_APP_CELL_LIST, TRUE);
     UiClick(Item(1039));
     PumpMessages();
     EXPECT_EQ(page().m_workingSettings.m_voxPhone, 1) << "the click is swallowed";
     EXPECT_EQ(page().m_settingsGrid.m_activeRow, -1) << "the grid ended its cell edit";
-    page().m_cellListOpen = FALSE;
+    page().SendMessage(WM_APP_CELL_LIST, FALSE);
     UiClick(Item(1039));
     PumpMessages();
     EXPECT_EQ(page().m_workingSettings.m_voxPhone, 0);
