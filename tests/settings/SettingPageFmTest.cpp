@@ -2,18 +2,22 @@
 // region on entry, typed frequencies taken or refused, the spin wrapping and
 // stepping on the region's grid, seeding a newly checked preset, the region
 // change, DEFAULT, CANCEL and the change test, and the product rules.
-#include "app/CUpdaterDlg.h"
 #include "appservices/CDialogMessageBox.h"
 #include "appservices/WizardPage.h"
 #include "platform/ui/MessageLoop.h"
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
+#include "settings/CDialogDeviceSettingSecond.h"
 #include "settings/SettingPageTexts.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/ModalHook.h"
+#include "tests/support/host/PageHostFake.h"
 #include "text/TextArrays.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -30,7 +34,8 @@ protected:
     static void SetUpTestSuite() { RegisterProgramResources(); }
     void SetUp() override
     {
-        ASSERT_TRUE(main.Create(IDD_UPDATER_DIALOG));
+        ASSERT_TRUE(main.Create());
+        ASSERT_TRUE(fmPage.Create(IDD_DEVICE_SETTING_SECOND, &main.m_pageArea));
         main.ShowWindow(SW_SHOW);
     }
     void SetPresets(int region, std::initializer_list<std::pair<int, int>> presets)
@@ -50,7 +55,7 @@ protected:
         page().EnterPage();
         PumpMessages();
     }
-    CDialogDeviceSettingSecond& page() { return main.m_settingSecondPage; }
+    CDialogDeviceSettingSecond& page() { return fmPage; }
     CString EditText(int index)
     {
         CString text;
@@ -77,7 +82,8 @@ protected:
     }
 
     FakeClock clock;
-    CUpdaterDlg main;
+    PageHostFake main;
+    CDialogDeviceSettingSecond fmPage;
 };
 
 TEST_F(SettingPageFmTest, PresetsTheRegionDoesNotAllowAreClearedOnEntry)
@@ -224,7 +230,6 @@ TEST_F(SettingPageFmTest, ProductRules)
 
 TEST_F(SettingPageFmTest, AProductWithoutPresetsGoesOnToTheMainSettingPage)
 {
-    main.m_deviceRecognized = TRUE;
     Enter(0x4D10, 5, 0);
-    EXPECT_NE(main.m_page, PAGE_DEVICE_SETTING_SECOND);
+    EXPECT_EQ(main.m_pageChanges, std::vector<std::string>{"ShowDeviceSettingPage(1)"});
 }

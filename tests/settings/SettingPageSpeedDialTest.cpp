@@ -2,35 +2,24 @@
 // DEFAULT, CANCEL and the change test, the inactive note, and ACTION writing
 // through the speed-dial writer to the simulated headset, with the success
 // and failure roads of the write-back frame.
-#include "app/CUpdaterDlg.h"
 #include "appservices/CDialogMessageBox.h"
 #include "appservices/WizardPage.h"
 #include "platform/ui/MessageLoop.h"
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
+#include "settings/CDialogDeviceSetting.h"
+#include "settings/CDialogDeviceSettingSecond.h"
+#include "settings/CDialogDeviceSettingSpeedDial.h"
 #include "tests/settings/SettingsWriterRig.h"
 #include "tests/support/ModalHook.h"
+#include "tests/support/host/PageHostFake.h"
 #include "text/TextArrays.h"
 #include "text/TextFunctions.h"
 
 #include <gtest/gtest.h>
 
-namespace
-{
-// The main window with the recognition replaced by a record of its calls.
-class RecordingUpdaterDlg : public CUpdaterDlg
-{
-public:
-    int recognitions = 0;
-
-protected:
-    int RunRecognition(const DeviceSettings*, BOOL) override
-    {
-        ++recognitions;
-        return 0;
-    }
-};
-} // namespace
+#include <string>
+#include <vector>
 
 class SettingPageSpeedDialTest : public ::testing::Test
 {
@@ -38,13 +27,15 @@ protected:
     static void SetUpTestSuite() { RegisterProgramResources(); }
     void SetUp() override
     {
-        ASSERT_TRUE(main.Create(IDD_UPDATER_DIALOG));
+        ASSERT_TRUE(main.Create());
+        ASSERT_TRUE(settingPage.Create(IDD_DEVICE_SETTING, &main.m_pageArea));
+        ASSERT_TRUE(settingSecondPage.Create(IDD_DEVICE_SETTING_SECOND, &main.m_pageArea));
+        ASSERT_TRUE(speedDialPage.Create(IDD_DEVICE_SETTING_SPEEDDIAL, &main.m_pageArea));
         main.ShowWindow(SW_SHOW);
     }
     void Enter(int productId, int major = 1, int minor = 0)
     {
         main.m_productId = productId;
-        main.m_deviceRecognized = TRUE;
         main.m_deviceSettings.m_productId = productId;
         main.m_deviceSettings.m_firmwareVersion.m_major = major;
         main.m_deviceSettings.m_firmwareVersion.m_minor = minor;
@@ -53,7 +44,7 @@ protected:
         page().EnterPage();
         PumpMessages();
     }
-    CDialogDeviceSettingSpeedDial& page() { return main.m_speedDialPage; }
+    CDialogDeviceSettingSpeedDial& page() { return speedDialPage; }
     const CString& Number(int slot) { return page().m_workingSettings.m_speedDialNumbers[slot]; }
     void Type(int slot, const char* text) { page().m_numberEdits[slot].SetWindowText(text); }
     void Command(UINT id)
@@ -63,7 +54,10 @@ protected:
     }
 
     SettingsWriterRig rig;
-    RecordingUpdaterDlg main;
+    PageHostFake main;
+    CDialogDeviceSetting settingPage;
+    CDialogDeviceSettingSecond settingSecondPage;
+    CDialogDeviceSettingSpeedDial speedDialPage;
 };
 
 TEST_F(SettingPageSpeedDialTest, TypedNumbersKeepOnlyDialCharactersAndTwentyOfThem)
@@ -128,7 +122,8 @@ TEST_F(SettingPageSpeedDialTest, ActionWritesTheNumbersAndRecognisesTheDeviceAga
     ASSERT_EQ(received.size(), 4u) << "the version query and three numbers";
     EXPECT_EQ(std::vector<BYTE>(received[1].bytes.begin(), received[1].bytes.begin() + 10),
               (std::vector<BYTE>{0x01, 0x04, 0x5A, 3, 0x00, '1', 0x00, '1', 0x00, '2'}));
-    EXPECT_EQ(main.recognitions, 1);
+    EXPECT_EQ(main.m_pageChanges, std::vector<std::string>{"ShowRecognitionPage(0, null, 7)"})
+        << "the device is recognised again, then shown on this page";
     EXPECT_FALSE(main.m_busy);
 }
 
@@ -153,9 +148,8 @@ TEST_F(SettingPageSpeedDialTest, AFailedWriteRestoresTheNumbersAndShowsTheWelcom
     PumpMessages();
     EXPECT_EQ(hook.Count(), 1);
     EXPECT_EQ(boxText, GetTextRecognizedDeviceNotConnected(UI_LANG_ENGLISH));
-    EXPECT_EQ(main.m_page, PAGE_WELCOME);
+    EXPECT_EQ(main.m_pageChanges, std::vector<std::string>{"ShowWelcomePage()"}) << "no recognition";
     EXPECT_EQ(Number(0), "555") << "the page's CANCEL ran";
-    EXPECT_EQ(main.recognitions, 0);
     EXPECT_FALSE(main.m_busy);
 }
 
@@ -166,17 +160,16 @@ protected:
     void EnterPage(int page)
     {
         main.m_productId = main.m_deviceSettings.m_productId;
-        main.m_deviceRecognized = TRUE;
         main.m_page = page;
         if (page == PAGE_DEVICE_SETTING)
         {
-            main.m_settingPage.ShowWindow(SW_SHOW);
-            main.m_settingPage.EnterPage();
+            settingPage.ShowWindow(SW_SHOW);
+            settingPage.EnterPage();
         }
         else
         {
-            main.m_settingSecondPage.ShowWindow(SW_SHOW);
-            main.m_settingSecondPage.EnterPage();
+            settingSecondPage.ShowWindow(SW_SHOW);
+            settingSecondPage.EnterPage();
         }
         PumpMessages();
     }
@@ -189,7 +182,7 @@ TEST_F(SettingPageActionTest, FmPageWritesItsBlockToTheHeadset)
     main.m_hidHandle = rig.m_hidHandle;
     rig.m_hidHandle = nullptr;
     EnterPage(PAGE_DEVICE_SETTING_SECOND);
-    CDialogDeviceSettingSecond& fm = main.m_settingSecondPage;
+    CDialogDeviceSettingSecond& fm = settingSecondPage;
     fm.m_presetChecks[0].SetCheck(1);
     fm.SendMessage(WM_COMMAND, MAKEWPARAM(fm.m_presetChecks[0].GetDlgCtrlID(), BN_CLICKED),
                    reinterpret_cast<LPARAM>(fm.m_presetChecks[0].m_hWnd));
@@ -203,7 +196,8 @@ TEST_F(SettingPageActionTest, FmPageWritesItsBlockToTheHeadset)
     // Command 4, key 21, 15 words high byte first: the tag, words 43 and 44, then preset 1.
     EXPECT_EQ(std::vector<BYTE>(received[1].bytes.begin(), received[1].bytes.begin() + 12),
               (std::vector<BYTE>{0x01, 0x04, 0x15, 15, 0x66, 0xE9, 0x00, 0x00, 0x00, 0x00, 0x26, 0x52}));
-    EXPECT_EQ(main.recognitions, 1);
+    EXPECT_EQ(main.m_pageChanges, std::vector<std::string>{"ShowRecognitionPage(0, null, 6)"})
+        << "the device is recognised again, then shown on this page";
 }
 
 TEST_F(SettingPageActionTest, MainPageWritesTheChangedKeyToTheChip)
@@ -212,7 +206,7 @@ TEST_F(SettingPageActionTest, MainPageWritesTheChangedKeyToTheChip)
     main.m_deviceSettings = rig.m_device;
     main.m_deviceStatusWord = rig.m_statusWord;
     EnterPage(PAGE_DEVICE_SETTING);
-    CDialogDeviceSetting& setting = main.m_settingPage;
+    CDialogDeviceSetting& setting = settingPage;
     CWnd* plcEnable = setting.GetDlgItem(1050);
     setting.SendMessage(WM_COMMAND, MAKEWPARAM(1050, BN_CLICKED),
                         reinterpret_cast<LPARAM>(plcEnable->m_hWnd));
@@ -223,5 +217,6 @@ TEST_F(SettingPageActionTest, MainPageWritesTheChangedKeyToTheChip)
     EXPECT_EQ(SettingsWriterRig::KeyWrites(chip),
               (std::vector<std::pair<WORD, std::vector<BYTE>>>{
                   {0x028E, {LOBYTE(feature), HIBYTE(feature), 0x00, 0x00}}}));
-    EXPECT_EQ(main.recognitions, 1);
+    EXPECT_EQ(main.m_pageChanges, std::vector<std::string>{"ShowRecognitionPage(0, null, 5)"})
+        << "the device is recognised again, then shown on this page";
 }

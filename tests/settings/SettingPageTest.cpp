@@ -1,8 +1,7 @@
-// Page 5, DEVICE SETTING, entered headless in the main window: the classic rows
+// Page 5, DEVICE SETTING, entered headless in a stand-in main window: the classic rows
 // or the grid per product and firmware, texts in the current language, the
 // busy state, radio states and clicks, DEFAULT, CANCEL and the change test,
 // the row placement and the help boxes.
-#include "app/CUpdaterDlg.h"
 #include "appservices/CDialogMessageBox.h"
 #include "appservices/WizardPage.h"
 #include "grid/CCellComboBox.h"
@@ -11,11 +10,13 @@
 #include "platform/ui/MessageLoop.h"
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
+#include "settings/CDialogDeviceSetting.h"
 #include "settings/MoveControlToRow.h"
 #include "settings/SettingPageTexts.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/ModalHook.h"
 #include "tests/support/UiDriver.h"
+#include "tests/support/host/PageHostFake.h"
 #include "text/HelpTexts.h"
 #include "text/TextArrays.h"
 
@@ -58,11 +59,9 @@ protected:
     static void SetUpTestSuite() { RegisterProgramResources(); }
     void SetUp() override
     {
-        ASSERT_TRUE(main.Create(IDD_UPDATER_DIALOG));
+        ASSERT_TRUE(main.Create());
+        ASSERT_TRUE(settingPage.Create(IDD_DEVICE_SETTING, &main.m_pageArea));
         main.ShowWindow(SW_SHOW);
-        // The start-up timer would show the WELCOME page (and ask about unsaved
-        // changes) whenever a Sleep of the grid's repaint thread moves the clock.
-        main.KillTimer(1);
     }
     void TearDown() override { SetShellOpenerForTesting(nullptr); }
 
@@ -77,7 +76,7 @@ protected:
         page().EnterPage();
         PumpMessages();
     }
-    CDialogDeviceSetting& page() { return main.m_settingPage; }
+    CDialogDeviceSetting& page() { return settingPage; }
     CWnd& Item(UINT id) { return *page().GetDlgItem(static_cast<int>(id)); }
     CButton& Radio(UINT id) { return static_cast<CButton&>(Item(id)); }
     std::set<UINT> VisibleRows()
@@ -95,7 +94,8 @@ protected:
     }
 
     FakeClock clock;
-    CUpdaterDlg main;
+    PageHostFake main;
+    CDialogDeviceSetting settingPage;
 };
 
 TEST_F(SettingPageTest, ShowsTheRowsOfTheProductAndFirmware)

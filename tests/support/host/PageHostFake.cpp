@@ -1,0 +1,193 @@
+#include "tests/support/host/PageHostFake.h"
+
+#include "model/SettingSubPageKind.h"
+#include "platform/ui/Resources.h"
+#include "platform/usb/HidHandle.h"
+#include "res/ResourceIds.h"
+#include "text/StatusTexts.h"
+
+#include <utility>
+
+namespace
+{
+constexpr UINT IDD_PAGE_HOST_FAKE = 9101;
+
+// clang-format off
+// The main window's frame size and its page area, where the main window has them.
+const DialogControl kPageHostControls[] = {
+    {IDC_PAGE_AREA, WC_STATIC, "", WS_VISIBLE | WS_BORDER, 0, 97, 49, 317, 155, 0},
+};
+// clang-format on
+const DialogTemplate kPageHost = {
+    IDD_PAGE_HOST_FAKE, WS_POPUP | WS_BORDER, 0, 0, 0, 416, 242, "", "Arial", 10, kPageHostControls, 1};
+
+std::string Flag(BOOL value)
+{
+    return value ? "1" : "0";
+}
+} // namespace
+
+PageHostFake::PageHostFake() : MainWindowHost(IDD_PAGE_HOST_FAKE)
+{
+    m_backgroundBrush.CreateSolidBrush(RGB(255, 255, 255));
+    m_alertBrush.CreateSolidBrush(RGB(255, 142, 0));
+}
+
+PageHostFake::~PageHostFake()
+{
+    CloseHidHandles();
+    DestroyWindow();
+}
+
+BOOL PageHostFake::Create()
+{
+    RegisterDialogTemplate(&kPageHost);
+    return CDialog::Create(IDD_PAGE_HOST_FAKE);
+}
+
+void PageHostFake::DoDataExchange(CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    DDX_Control(dx, IDC_PAGE_AREA, m_pageArea);
+}
+
+void PageHostFake::Record(const std::string& call)
+{
+    m_calls.push_back(call);
+}
+
+void PageHostFake::RecordPageChange(const std::string& change)
+{
+    m_calls.push_back(change);
+    m_pageChanges.push_back(change);
+}
+
+void PageHostFake::CloseHidHandles()
+{
+    for (HANDLE* handle : {&m_hidHandle, &m_hidHandle2})
+        if (*handle)
+            CloseHandle(std::exchange(*handle, nullptr));
+}
+
+void PageHostFake::ResetHidHandles()
+{
+    CloseHidHandles();
+}
+
+void PageHostFake::GoToPage(int page)
+{
+    RecordPageChange("GoToPage(" + std::to_string(page) + ")");
+}
+
+void PageHostFake::ShowWelcomePage()
+{
+    RecordPageChange("ShowWelcomePage()");
+}
+
+void PageHostFake::ShowRecognitionPage(BOOL refreshStatus, const DeviceSettings* recordToWrite,
+                                       int returnPage)
+{
+    RecordPageChange("ShowRecognitionPage(" + Flag(refreshStatus) + ", " +
+                     (recordToWrite ? "record" : "null") + ", " + std::to_string(returnPage) + ")");
+}
+
+void PageHostFake::ShowFirmwareUpdatePage(BOOL refreshStatus)
+{
+    RecordPageChange("ShowFirmwareUpdatePage(" + Flag(refreshStatus) + ")");
+}
+
+void PageHostFake::ShowFirmwareRestorePage(BOOL refreshStatus)
+{
+    RecordPageChange("ShowFirmwareRestorePage(" + Flag(refreshStatus) + ")");
+}
+
+void PageHostFake::ShowDeviceSettingPage(BOOL refreshStatus)
+{
+    RecordPageChange("ShowDeviceSettingPage(" + Flag(refreshStatus) + ")");
+}
+
+void PageHostFake::ShowDeviceSettingSecondPage(BOOL refreshStatus)
+{
+    RecordPageChange("ShowDeviceSettingSecondPage(" + Flag(refreshStatus) + ")");
+}
+
+void PageHostFake::ShowSpeedDialPage(BOOL refreshStatus)
+{
+    RecordPageChange("ShowSpeedDialPage(" + Flag(refreshStatus) + ")");
+}
+
+int PageHostFake::FindSubPageIndex(int page) const
+{
+    const int kind = page == PAGE_DEVICE_SETTING          ? SUBPAGE_BASIC
+                     : page == PAGE_DEVICE_SETTING_SECOND ? SUBPAGE_SECOND
+                     : page == PAGE_SPEED_DIAL            ? SUBPAGE_SPEED_DIAL
+                                                          : -1;
+    for (int i = 0; i < m_subPageCount && i < MAX_SETTING_SUBPAGES; ++i)
+        if (m_subPageKinds[i] == kind)
+            return i;
+    return -1;
+}
+
+void PageHostFake::SetStatusText(CString text, int language)
+{
+    if (language >= 0 && language < UI_LANG_COUNT)
+        m_statusTexts[language] = text;
+}
+
+CString PageHostFake::GetStatusText() const
+{
+    return m_statusTexts[m_uiLanguage];
+}
+
+void PageHostFake::ShowStatusText(CString text, BOOL isError)
+{
+    Record("ShowStatusText(" + Flag(isError) + ", " + text.str() + ")");
+    m_statusIsNormal = !isError;
+}
+
+CString PageHostFake::SetBusyStatusTexts()
+{
+    for (int language = 0; language < UI_LANG_COUNT; ++language)
+        m_statusTexts[language] = GetTextPageInProgress(m_page, m_deviceStatusWord, language);
+    return GetStatusText();
+}
+
+void PageHostFake::UpdateControls()
+{
+    Record("UpdateControls(busy " + Flag(m_busy) + ")");
+}
+
+CString PageHostFake::GetTextPressAndHoldButton() const
+{
+    return ::GetTextPressAndHoldButton(m_productId, m_uiLanguage);
+}
+
+CString& PageHostFake::GetTextPressAndHoldButton(CString& out) const
+{
+    return out = GetTextPressAndHoldButton();
+}
+
+CString PageHostFake::GetTextPressAndHoldTwoButtons() const
+{
+    return ::GetTextPressAndHoldTwoButtons(m_productId, m_uiLanguage);
+}
+
+CString& PageHostFake::GetTextPressAndHoldTwoButtons(CString& out) const
+{
+    return out = GetTextPressAndHoldTwoButtons();
+}
+
+CString PageHostFake::GetTextBackupFileFailed() const
+{
+    return ::GetTextBackupFileFailed(m_uiLanguage);
+}
+
+CString& PageHostFake::GetTextBackupFileFailed(CString& out) const
+{
+    return out = GetTextBackupFileFailed();
+}
+
+void PageHostFake::StartDfuUpdate()
+{
+    Record("StartDfuUpdate()");
+}
