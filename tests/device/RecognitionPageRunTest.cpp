@@ -168,6 +168,13 @@ TEST_F(RecognitionPageRunTest, HidHeadsetFromTheWelcomePageFillsTheMainWindowAnd
             << language;
     EXPECT_TRUE(m_main.m_statusIsNormal);
     EXPECT_TRUE(m_boxes.empty());
+    // The busy text and controls first, the controls again once idle, then the
+    // page change and the outcome in the status line.
+    const CString shown = m_main.m_statusTexts[UI_LANG_ENGLISH];
+    EXPECT_EQ(m_main.m_calls,
+              (std::vector<std::string>{"ShowStatusText(0, On recognizing device.)", "UpdateControls(busy 1)",
+                                        "UpdateControls(busy 0)", "ShowFirmwareUpdatePage(0)",
+                                        "ShowStatusText(0, " + shown.str() + ")"}));
 }
 
 TEST_F(RecognitionPageRunTest, HidIdentityShowsTheWaitCursorUntilTheCompanionIsRead)
