@@ -6,12 +6,12 @@
 
 #include "app/CDialogDeviceSelection.h"
 #include "app/CMyStatic.h"
-#include "appservices/WizardPage.h"
 #include "device/CDialogDeviceRecognition.h"
 #include "firmware/CDialogFirmwareRestore.h"
 #include "firmware/CDialogFirmwareUpdate.h"
 #include "firmware/FirmwarePageHost.h"
 #include "model/DeviceSettings.h"
+#include "model/WizardPage.h"
 #include "platform/dfu/DFUEngine.h"
 #include "platform/ui/CBitmap.h"
 #include "platform/ui/CButton.h"

@@ -5,8 +5,8 @@
 // which CUpdaterDlg implements.
 #pragma once
 
-#include "appservices/WizardPage.h"
 #include "model/DeviceSettings.h"
+#include "model/WizardPage.h"
 #include "platform/core/CString.h"
 #include "platform/core/WinTypes.h"
 #include "platform/ui/CBrush.h"

@@ -4,7 +4,7 @@
 // change, DEFAULT, CANCEL and the change test, and the product rules.
 #include "app/CUpdaterDlg.h"
 #include "appservices/CDialogMessageBox.h"
-#include "appservices/WizardPage.h"
+#include "model/WizardPage.h"
 #include "platform/ui/MessageLoop.h"
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"

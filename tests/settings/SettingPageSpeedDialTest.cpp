@@ -4,7 +4,7 @@
 // and failure roads of the write-back frame.
 #include "app/CUpdaterDlg.h"
 #include "appservices/CDialogMessageBox.h"
-#include "appservices/WizardPage.h"
+#include "model/WizardPage.h"
 #include "platform/ui/MessageLoop.h"
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"

@@ -4,9 +4,9 @@
 // the row placement and the help boxes.
 #include "app/CUpdaterDlg.h"
 #include "appservices/CDialogMessageBox.h"
-#include "appservices/WizardPage.h"
 #include "grid/CCellComboBox.h"
 #include "grid/GridTypes.h"
+#include "model/WizardPage.h"
 #include "platform/core/ShellOpen.h"
 #include "platform/ui/MessageLoop.h"
 #include "res/ProgramResources.h"
