@@ -77,8 +77,6 @@ public:
     CToolTipCtrl m_toolTip;
     HICON m_hIcon = nullptr;
 
-    void CloseHidHandles() override;
-    void ResetHidHandles() override;
     // 0 while busy or while the sub-page list is open; otherwise closes the
     // HID handles and keeps the configuration.
     int SaveConfiguration();
@@ -109,8 +107,6 @@ public:
     // stays while the page hides behind the open sub-page list.
     void FreezePageArea();
     void ResetSubPages();
-    // Index in m_subPageKinds of setting page 5, 6 or 7; -1 when absent.
-    int FindSubPageIndex(int page) const override;
 
     // Status line, kept in every UI language.
     void SetStatusText(CString text, int language) override;

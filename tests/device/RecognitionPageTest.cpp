@@ -59,7 +59,7 @@ protected:
         main.ShowWindow(SW_SHOW);
         clock.Advance(100);
         PumpMessages();
-        main.m_productId = 0x4D10;
+        main.m_device.m_productId = 0x4D10;
         main.GoToPage(PAGE_RECOGNITION);
         page.ResetPage(0);
         PumpMessages();
