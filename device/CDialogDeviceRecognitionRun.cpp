@@ -105,18 +105,11 @@ int CDialogDeviceRecognition::RecognizeDevice(const DeviceSettings* recordToWrit
         useLibrary = FALSE;
     CheckLeftoverProduct(*main, useLibrary);
 
-    RecognitionFields fields{main->m_device.m_productId,        main->m_device.m_hidHandle,
-                             main->m_device.m_hidHandle2,       main->m_device.m_deviceRecognized,
-                             main->m_device.m_deviceStatusWord, main->m_device.m_deviceVariantA,
-                             main->m_device.m_deviceVariantB,   main->m_device.m_deviceVariantLevel,
-                             main->m_device.m_deviceMode,       main->m_device.m_subPageCount,
-                             main->m_device.m_subPageKinds,     main->m_device.m_subPageIndex,
-                             main->m_device.m_deviceSettings};
     BOOL written = FALSE;
     if (useLibrary)
-        RecognizeOverDfu(fields, recordToWrite, result, &written);
+        RecognizeOverDfu(main->m_device, recordToWrite, result, &written);
     else
-        RecognizeOverHid(fields, recordToWrite, result, &written, this);
+        RecognizeOverHid(main->m_device, recordToWrite, result, &written, this);
     const BOOL recognized =
         result == RECOGNITION_RECOGNIZED || result == RECOGNITION_RECOGNIZED_MANAGEMENT_MODE;
     m_recordNotWritten = recordToWrite && (!written || !recognized);
