@@ -184,13 +184,13 @@ void CDialogMessageBox::OnOK()
     if (!m_hasOkButton || m_holding)
         return;
     MainWindowHost* owner = Owner();
-    if (owner && owner->m_productId == kHoldProduct && owner->m_holdNextConfirm == 1)
+    if (owner && owner->m_device.m_productId == kHoldProduct && owner->m_holdNextConfirm == 1)
         HoldBeforeConfirm(*owner);
     if (owner && owner->m_workerWaitsForOk == 1)
     {
         // The worker thread polling the flag continues.
         owner->m_workerWaitsForOk = FALSE;
-        if (!IsWorkerFamilyProduct(owner->m_productId))
+        if (!IsWorkerFamilyProduct(owner->m_device.m_productId))
             owner->StartDfuUpdate();
     }
     EndDialog(IDOK);

@@ -5,8 +5,9 @@
 // which CUpdaterDlg implements.
 #pragma once
 
-#include "appservices/WizardPage.h"
+#include "model/ConnectedDevice.h"
 #include "model/DeviceSettings.h"
+#include "model/WizardPage.h"
 #include "platform/core/CString.h"
 #include "platform/core/WinTypes.h"
 #include "platform/ui/CBrush.h"
@@ -22,18 +23,8 @@ public:
 
     // State (defaults are those of the state reset at start-up)
     int m_page = PAGE_NONE;
-    BOOL m_deviceRecognized = FALSE;
-    HANDLE m_hidHandle = nullptr;
-    HANDLE m_hidHandle2 = nullptr;
-    int m_subPageCount = 0;
-    int m_subPageKinds[3] = {0, 0, 0};
-    int m_subPageIndex = 0;
+    ConnectedDevice m_device;
     BOOL m_subPageListOpen = FALSE;
-    int m_productId = 0;
-    int m_deviceVariantA = 0;
-    int m_deviceVariantB = 0;
-    int m_deviceVariantLevel = 0;
-    int m_deviceMode = 0;
     BOOL m_holdNextConfirm = FALSE;
     std::atomic<BOOL> m_workerWaitsForOk{FALSE}; // set by flashing workers, cleared by the message box
     CString m_managerVersionText;
@@ -42,11 +33,9 @@ public:
     CString m_firmwareLanguage;
     CString m_statusTexts[UI_LANG_COUNT];
     CString m_currentPath;
-    int m_deviceStatusWord = 0;
     BOOL m_busy = FALSE;
     BOOL m_statusIsNormal = TRUE;
     int m_progressPercent = -1;
-    DeviceSettings m_deviceSettings;
 
     // Skin brushes
     CBrush m_backgroundBrush;
@@ -54,9 +43,6 @@ public:
     CBrush m_accentBrush;
     CBrush m_statusBrush;
     CBrush m_alertBrush;
-
-    virtual void CloseHidHandles() = 0;
-    virtual void ResetHidHandles() = 0;
 
     // Page changes (CUpdaterDlg says what each one does).
     virtual void GoToPage(int page) = 0;
@@ -68,8 +54,6 @@ public:
     virtual void ShowDeviceSettingPage(BOOL refreshStatus) = 0;
     virtual void ShowDeviceSettingSecondPage(BOOL refreshStatus) = 0;
     virtual void ShowSpeedDialPage(BOOL refreshStatus) = 0;
-    // Index in m_subPageKinds of setting page 5, 6 or 7; -1 when absent.
-    virtual int FindSubPageIndex(int page) const = 0;
 
     // Status line, kept in every UI language.
     virtual void SetStatusText(CString text, int language) = 0;

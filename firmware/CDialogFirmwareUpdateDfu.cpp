@@ -101,7 +101,7 @@ void CDialogFirmwareUpdate::FailDfu(UpdateJob& job, const LanguageText& detail, 
     const FirmwarePageHost& main = Main();
     for (int language = 0; language < UI_LANG_COUNT; ++language)
     {
-        CString failed = GetTextPageFailed(main.m_page, main.m_deviceStatusWord, language);
+        CString failed = GetTextPageFailed(main.m_page, main.m_device.m_deviceStatusWord, language);
         job.m_messages.Set(language, CString::Formatted(format, failed, detail(language), count));
     }
     job.m_failed = 1;
@@ -112,7 +112,7 @@ void CDialogFirmwareUpdate::StartDfuEngines()
 {
     Sleep(3000);
     UpdateJob& job = CurrentJob();
-    const int productId = Main().m_productId;
+    const int productId = Main().m_device.m_productId;
     const bool restartFamily = IsRestartFamily(productId);
 
     CStringListX names;
@@ -207,12 +207,13 @@ LRESULT CDialogFirmwareUpdate::OnDfuCallback(WPARAM, LPARAM)
 void CDialogFirmwareUpdate::OnDfuActivity(UpdateJob& job, int activity)
 {
     const FirmwarePageHost& main = Main();
-    const bool noNotice = HasNoNotice(main.m_productId);
+    const bool noNotice = HasNoNotice(main.m_device.m_productId);
     switch (activity)
     {
     case DFUEngine::ACTIVITY_WAITING_FOR_DFU_MODE:
         job.m_state = JOB_FLASHING;
-        if (main.m_deviceStatusWord >= 1 && main.m_deviceStatusWord <= RUN_MODE_MAX_ID && !job.m_popup)
+        if (main.m_device.m_deviceStatusWord >= 1 && main.m_device.m_deviceStatusWord <= RUN_MODE_MAX_ID &&
+            !job.m_popup)
         {
             if (!noNotice)
                 OpenNotice(job, main.GetTextPressAndHoldButton(), nullptr, kButtonNoticeSize);
@@ -233,7 +234,7 @@ void CDialogFirmwareUpdate::OnDfuActivity(UpdateJob& job, int activity)
         job.m_progressTicks = 0;
         break;
     case DFUEngine::ACTIVITY_IN_DFU_MODE:
-        if (main.m_productId != TWO_PART_PRODUCT)
+        if (main.m_device.m_productId != TWO_PART_PRODUCT)
             CloseNotice(job);
         break;
     case DFUEngine::ACTIVITY_WAITING_FOR_RESTART:
@@ -280,11 +281,12 @@ void CDialogFirmwareUpdate::OnDfuStepResult(UpdateJob& job, int value, const DFU
         const FirmwarePageHost& main = Main();
         for (int language = 0; language < UI_LANG_COUNT; ++language)
             job.m_messages.Set(
-                language, CString::Formatted(
-                              "%s. %s", GetTextPageFailed(main.m_page, main.m_deviceStatusWord, language),
-                              GetTextCannotUpdateFirmware(language)));
+                language,
+                CString::Formatted("%s. %s",
+                                   GetTextPageFailed(main.m_page, main.m_device.m_deviceStatusWord, language),
+                                   GetTextCannotUpdateFirmware(language)));
         job.m_failed = 1;
-        if (main.m_productId == TWO_PART_PRODUCT || m_dfuPhase == 2)
+        if (main.m_device.m_productId == TWO_PART_PRODUCT || m_dfuPhase == 2)
             job.m_done = TRUE;
         else
         {

@@ -2,8 +2,8 @@
 
 #include "appservices/GetMainDlg.h"
 #include "appservices/MainWindowHost.h"
-#include "appservices/WizardPage.h"
 #include "grid/CListCtrlCellWnd.h"
+#include "model/WizardPage.h"
 #include "platform/ui/Input.h"
 
 #include <algorithm>

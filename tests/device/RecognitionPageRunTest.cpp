@@ -64,7 +64,7 @@ protected:
         m_main.ShowWindow(SW_SHOW);
         PumpMessages();
         // WELCOME page's NEXT: this build's target product, then page 2.
-        m_main.m_productId = 0x4D10;
+        m_main.m_device.m_productId = 0x4D10;
         EnterRecognitionPage();
     }
     void TearDown() override
@@ -78,11 +78,12 @@ protected:
     // product kept, the page waiting for NEXT; the record of host calls starts anew.
     void EnterRecognitionPage()
     {
-        m_main.ResetHidHandles();
-        m_main.m_deviceRecognized = FALSE;
-        ClearSettingSubPages(&m_main.m_subPageCount, m_main.m_subPageKinds, &m_main.m_subPageIndex);
-        m_main.m_deviceStatusWord = 0;
-        m_main.m_deviceSettings.ApplyModelDefaults(0, 0, 0);
+        ConnectedDevice& device = m_main.m_device;
+        device.ResetHidHandles();
+        device.m_deviceRecognized = FALSE;
+        ClearSettingSubPages(&device.m_subPageCount, device.m_subPageKinds, &device.m_subPageIndex);
+        device.m_deviceStatusWord = 0;
+        device.m_deviceSettings.ApplyModelDefaults(0, 0, 0);
         m_main.m_page = PAGE_RECOGNITION;
         m_page.ShowWindow(SW_SHOW);
         m_page.m_returnPage = 0;
@@ -138,7 +139,7 @@ TEST_F(RecognitionPageRunTest, NothingConnectedStaysOnThePageWithCannotOpenUsb)
     EXPECT_EQ(Run(TRUE), RECOGNITION_NOTHING_FOUND);
     EXPECT_EQ(m_main.m_pageChanges, PageChanges{}) << "stays on page 2";
     EXPECT_TRUE(m_boxes.empty());
-    EXPECT_FALSE(m_main.m_deviceRecognized);
+    EXPECT_FALSE(m_main.m_device.m_deviceRecognized);
     EXPECT_EQ(Status(UI_LANG_ENGLISH), "Failed to recognize device. Cannot open USB");
     for (int language = 0; language < UI_LANG_COUNT; ++language)
         EXPECT_EQ(m_main.m_statusTexts[language],
@@ -153,13 +154,13 @@ TEST_F(RecognitionPageRunTest, HidHeadsetFromTheWelcomePageFillsTheMainWindowAnd
     SimulatedChip& chip = AttachChip(0x4D10, 0x4D10);
     EXPECT_EQ(Run(TRUE), RECOGNITION_RECOGNIZED);
     EXPECT_EQ(m_main.m_pageChanges, PageChanges{"ShowFirmwareUpdatePage(0)"});
-    EXPECT_TRUE(m_main.m_deviceRecognized);
-    EXPECT_EQ(m_main.m_productId, PRODUCT);
-    EXPECT_EQ(m_main.m_deviceStatusWord, PRODUCT);
-    EXPECT_EQ(m_main.m_deviceSettings.m_productId, PRODUCT);
-    EXPECT_EQ(m_main.m_deviceSettings.m_modelName, "ABCD");
-    EXPECT_EQ(m_main.m_deviceSettings.m_settings[0], 0x1111);
-    EXPECT_NE(m_main.m_hidHandle, nullptr) << "the interface stays open for the setting pages";
+    EXPECT_TRUE(m_main.m_device.m_deviceRecognized);
+    EXPECT_EQ(m_main.m_device.m_productId, PRODUCT);
+    EXPECT_EQ(m_main.m_device.m_deviceStatusWord, PRODUCT);
+    EXPECT_EQ(m_main.m_device.m_deviceSettings.m_productId, PRODUCT);
+    EXPECT_EQ(m_main.m_device.m_deviceSettings.m_modelName, "ABCD");
+    EXPECT_EQ(m_main.m_device.m_deviceSettings.m_settings[0], 0x1111);
+    EXPECT_NE(m_main.m_device.m_hidHandle, nullptr) << "the interface stays open for the setting pages";
     EXPECT_TRUE(chip.Reads().empty()) << "the HID road does not ask the library";
     for (int language = 0; language < UI_LANG_COUNT; ++language)
         EXPECT_EQ(m_main.m_statusTexts[language],
@@ -206,7 +207,7 @@ TEST_F(RecognitionPageRunTest, HidIdentityShowsTheWaitCursorUntilTheCompanionIsR
 
 TEST_F(RecognitionPageRunTest, AfterARestoreTheRecordIsWrittenAndTheRestorePageReturns)
 {
-    DeviceSettings archived = m_main.m_deviceSettings;
+    DeviceSettings archived = m_main.m_device.m_deviceSettings;
     archived.m_settings[0] = 0x0A0B;
     m_page.m_returnPage = PAGE_FIRMWARE_RESTORE;
     EXPECT_EQ(Run(FALSE, &archived), RECOGNITION_RECOGNIZED);
@@ -247,7 +248,7 @@ TEST_F(RecognitionPageRunTest, ManagementModeDeviceShowsTheUpdatePageWithTheErro
     m_device->Unplug();
     AttachChip(0xCD10, 0xCD10);
     EXPECT_EQ(Run(TRUE), RECOGNITION_RECOGNIZED_MANAGEMENT_MODE);
-    EXPECT_EQ(m_main.m_deviceStatusWord, 0xCD10);
+    EXPECT_EQ(m_main.m_device.m_deviceStatusWord, 0xCD10);
     EXPECT_EQ(m_main.m_pageChanges, PageChanges{"ShowFirmwareUpdatePage(0)"});
     EXPECT_EQ(
         Status(UI_LANG_ENGLISH),
@@ -356,7 +357,7 @@ TEST_F(RecognitionPageRunTest, EveryFailureResultShowsItsTexts)
         }
         for (WORD scanId : row.scanOnly)
             headset.AddUsbDevice(FormatUsbHardwareId(MAKER_USB_VENDOR_ID, scanId, 0x100));
-        m_main.m_productId = 0x4D10;
+        m_main.m_device.m_productId = 0x4D10;
         EnterRecognitionPage();
         m_boxes.clear();
         EXPECT_EQ(Run(TRUE), row.result);
@@ -394,7 +395,7 @@ TEST_F(RecognitionPageRunTest, MissingCameraDriveStaysOnThePage)
     SimulatedChip& chip = AttachChip(0x3020, 0x3020);
     chip.SetKey(0x0001, {0x3456, 0x0012, 0x1A00, 0x007D});
     chip.SetKey(0x02A4, {0, 0x0107});
-    m_main.m_productId = 0x3020;
+    m_main.m_device.m_productId = 0x3020;
     EXPECT_EQ(Run(TRUE), RECOGNITION_NO_CAMERA_DRIVE);
     EXPECT_EQ(m_main.m_pageChanges, PageChanges{}) << "stays on page 2";
     EXPECT_EQ(Status(UI_LANG_ENGLISH), "Failed to recognize device. Check your SD Card.");
@@ -405,9 +406,9 @@ TEST_F(RecognitionPageRunTest, LeftoverProductWhoseInterfaceDoesNotAnswerIsForgo
 {
     // 0x4D16 left from before the run, its interface open, no 0x3142 or 0x3143.
     m_device->SetProductId(0x4D16);
-    m_main.m_productId = 0x4D16;
-    m_main.m_hidHandle = OpenHidDevice(0x4D16);
-    ASSERT_NE(m_main.m_hidHandle, nullptr);
+    m_main.m_device.m_productId = 0x4D16;
+    m_main.m_device.m_hidHandle = OpenHidDevice(0x4D16);
+    ASSERT_NE(m_main.m_device.m_hidHandle, nullptr);
     m_device->OnCommand(0x12,
                         [](SimulatedHidDevice&, const std::vector<BYTE>&, std::vector<BYTE>& answer)
                         {
@@ -416,16 +417,16 @@ TEST_F(RecognitionPageRunTest, LeftoverProductWhoseInterfaceDoesNotAnswerIsForgo
                         });
     EXPECT_EQ(Run(TRUE), RECOGNITION_NOTHING_FOUND);
     EXPECT_EQ(m_device->ReceivedCommands(0x12).size(), 1u);
-    EXPECT_EQ(m_main.m_hidHandle, nullptr);
-    EXPECT_EQ(m_main.m_productId, 0) << "the library road starts without the old product";
+    EXPECT_EQ(m_main.m_device.m_hidHandle, nullptr);
+    EXPECT_EQ(m_main.m_device.m_productId, 0) << "the library road starts without the old product";
 }
 
 TEST_F(RecognitionPageRunTest, LeftoverProductThatAnswersIsKept)
 {
     m_device->SetProductId(0x4D16);
-    m_main.m_productId = 0x4D16;
-    m_main.m_hidHandle = OpenHidDevice(0x4D16);
-    ASSERT_NE(m_main.m_hidHandle, nullptr);
+    m_main.m_device.m_productId = 0x4D16;
+    m_main.m_device.m_hidHandle = OpenHidDevice(0x4D16);
+    ASSERT_NE(m_main.m_device.m_hidHandle, nullptr);
     m_device->OnCommand(0x12,
                         [](SimulatedHidDevice&, const std::vector<BYTE>&, std::vector<BYTE>& answer)
                         {
@@ -434,16 +435,16 @@ TEST_F(RecognitionPageRunTest, LeftoverProductThatAnswersIsKept)
                         });
     Run(TRUE);
     EXPECT_EQ(m_device->ReceivedCommands(0x12).size(), 1u);
-    EXPECT_EQ(m_main.m_productId, 0x4D16);
+    EXPECT_EQ(m_main.m_device.m_productId, 0x4D16);
 }
 
 // The recognition as NEXT runs it: announced, with no record to write.
 TEST_F(RecognitionPageRunTest, NextOnThePageRunsTheRecognition)
 {
     EXPECT_EQ(m_page.RecognizeDevice(nullptr, TRUE), RECOGNITION_RECOGNIZED);
-    EXPECT_TRUE(m_main.m_deviceRecognized);
+    EXPECT_TRUE(m_main.m_device.m_deviceRecognized);
     EXPECT_EQ(m_main.m_pageChanges, PageChanges{"ShowFirmwareUpdatePage(0)"});
-    EXPECT_EQ(m_main.m_deviceSettings.m_productId, PRODUCT);
+    EXPECT_EQ(m_main.m_device.m_deviceSettings.m_productId, PRODUCT);
 }
 
 TEST_F(RecognitionPageRunTest, SettingsWriteRecognisesAgainAndReturnsToTheSettingPage)
@@ -454,7 +455,7 @@ TEST_F(RecognitionPageRunTest, SettingsWriteRecognisesAgainAndReturnsToTheSettin
     m_page.m_returnPage = PAGE_DEVICE_SETTING;
     EXPECT_EQ(Run(FALSE), RECOGNITION_RECOGNIZED);
     EXPECT_EQ(m_main.m_pageChanges, PageChanges{"ShowDeviceSettingPage(0)"});
-    EXPECT_TRUE(m_main.m_deviceRecognized);
+    EXPECT_TRUE(m_main.m_device.m_deviceRecognized);
     EXPECT_EQ(Status(UI_LANG_ENGLISH), "Device setting saved successfully");
     EXPECT_TRUE(m_device->ReceivedCommands(4).empty()) << "no record is written after a settings write";
 }

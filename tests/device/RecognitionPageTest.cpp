@@ -59,7 +59,7 @@ protected:
         ASSERT_TRUE(page.Create(IDD_DEVICE_RECOGNITION, &main.m_pageArea));
         main.ShowWindow(SW_SHOW);
         // Page 2 shown, as the main window shows it.
-        main.m_productId = 0x4D10;
+        main.m_device.m_productId = 0x4D10;
         main.m_page = PAGE_RECOGNITION;
         page.ShowWindow(SW_SHOW);
         page.ResetPage(0);

@@ -3,8 +3,8 @@
 // the click; an open list raises the page's flag; the restore page aligns its
 // first column to the right.
 #include "app/CUpdaterDlg.h"
-#include "appservices/WizardPage.h"
 #include "grid/CPopUpScrollList.h"
+#include "model/WizardPage.h"
 #include "platform/ui/MessageLoop.h"
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"

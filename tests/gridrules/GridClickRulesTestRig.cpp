@@ -1,11 +1,11 @@
 #include "tests/gridrules/GridClickRulesTestRig.h"
 
 #include "appservices/CDialogMessageBox.h"
-#include "appservices/WizardPage.h"
 #include "grid/CCellCheckBox.h"
 #include "grid/CCellPushButton.h"
 #include "gridrows/SettingsGridBuilder.h"
 #include "gridrules/GridClickRules.h"
+#include "model/WizardPage.h"
 #include "platform/ui/CommCtrl.h"
 #include "platform/ui/MessageLoop.h"
 #include "res/ProgramResources.h"

@@ -49,20 +49,20 @@ protected:
         setup.productId = 0x3142;
         setup.version = {1, 3, 0, 0};
         m_device = &m_headset.AddDevice(setup);
-        m_main.m_productId = 0x3142;
-        m_main.m_deviceStatusWord = 0x3142;
-        m_main.m_deviceRecognized = TRUE;
-        m_main.m_hidHandle = OpenHidDevice(0x3142);
-        m_main.m_deviceSettings.m_productId = 0x3142;
-        m_main.m_deviceSettings.m_firmwareVersion = {1, 3, 0, 0};
-        m_main.m_deviceSettings.m_deviceVersion01 = {1, 3, 0, 0};
+        m_main.m_device.m_productId = 0x3142;
+        m_main.m_device.m_deviceStatusWord = 0x3142;
+        m_main.m_device.m_deviceRecognized = TRUE;
+        m_main.m_device.m_hidHandle = OpenHidDevice(0x3142);
+        m_main.m_device.m_deviceSettings.m_productId = 0x3142;
+        m_main.m_device.m_deviceSettings.m_firmwareVersion = {1, 3, 0, 0};
+        m_main.m_device.m_deviceSettings.m_deviceVersion01 = {1, 3, 0, 0};
         m_main.m_page = PAGE_DEVICE_SETTING;
-        m_settingPage.m_workingSettings.CopyFrom(m_main.m_deviceSettings, TRUE);
+        m_settingPage.m_workingSettings.CopyFrom(m_main.m_device.m_deviceSettings, TRUE);
         m_settingPage.m_workingSettings.SetSidetone(1);
     }
     void TearDown() override
     {
-        m_main.CloseHidHandles();
+        m_main.m_device.CloseHidHandles();
         g_main = nullptr;
     }
     BOOL Write()
@@ -129,6 +129,6 @@ TEST_F(MainWindowWriteHostTest, FailureShowsTheTextsAndTheBoxThenLeavesForWelcom
     EXPECT_EQ(boxes[0].status, "Failed to save device setting. Not the recognized device");
     EXPECT_FALSE(boxes[0].busy);
     EXPECT_FALSE(m_main.m_busy);
-    EXPECT_EQ(m_main.m_deviceSettings.GetSidetone(), 0);
+    EXPECT_EQ(m_main.m_device.m_deviceSettings.GetSidetone(), 0);
     EXPECT_EQ(m_main.m_pageChanges, std::vector<std::string>{"ShowWelcomePage()"}) << "no recognition";
 }

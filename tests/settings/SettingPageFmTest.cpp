@@ -3,7 +3,7 @@
 // stepping on the region's grid, seeding a newly checked preset, the region
 // change, DEFAULT, CANCEL and the change test, and the product rules.
 #include "appservices/CDialogMessageBox.h"
-#include "appservices/WizardPage.h"
+#include "model/WizardPage.h"
 #include "platform/ui/MessageLoop.h"
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
@@ -40,16 +40,16 @@ protected:
     }
     void SetPresets(int region, std::initializer_list<std::pair<int, int>> presets)
     {
-        main.m_deviceSettings.m_settings[WORD_FM_REGION] = region;
+        main.m_device.m_deviceSettings.m_settings[WORD_FM_REGION] = region;
         for (auto [index, value] : presets)
-            main.m_deviceSettings.m_settings[WORD_FM_FIRST_PRESET + index] = value;
+            main.m_device.m_deviceSettings.m_settings[WORD_FM_FIRST_PRESET + index] = value;
     }
     void Enter(int productId, int major = 1, int minor = 0)
     {
-        main.m_productId = productId;
-        main.m_deviceSettings.m_productId = productId;
-        main.m_deviceSettings.m_firmwareVersion.m_major = major;
-        main.m_deviceSettings.m_firmwareVersion.m_minor = minor;
+        main.m_device.m_productId = productId;
+        main.m_device.m_deviceSettings.m_productId = productId;
+        main.m_device.m_deviceSettings.m_firmwareVersion.m_major = major;
+        main.m_device.m_deviceSettings.m_firmwareVersion.m_minor = minor;
         main.m_page = PAGE_DEVICE_SETTING_SECOND;
         page().ShowWindow(SW_SHOW);
         page().EnterPage();
@@ -175,7 +175,7 @@ TEST_F(SettingPageFmTest, CheckingAPresetSeedsItFromTheNearestCheckedOne)
 TEST_F(SettingPageFmTest, RegionDefaultCancelAndTheChangeTest)
 {
     SetPresets(WORLDWIDE, {{0, 8800}, {1, 8810}, {2, 9000}});
-    main.m_deviceSettings.m_settings[WORD_RDS_AF] = 1;
+    main.m_device.m_deviceSettings.m_settings[WORD_RDS_AF] = 1;
     Enter(0x3110);
     EXPECT_EQ(page().HasPendingChanges(), 0);
 
@@ -214,14 +214,14 @@ TEST_F(SettingPageFmTest, ProductRules)
     EXPECT_FALSE(page().m_regionList.IsWindowVisible());
     EXPECT_TRUE(page().m_presetChecks[9].IsWindowVisible());
 
-    main.m_deviceSettings.m_settings[WORD_FM_RADIO] = 0;
+    main.m_device.m_deviceSettings.m_settings[WORD_FM_RADIO] = 0;
     Enter(0x3136, 1, 2);
     CString note;
     page().m_note.GetWindowText(note);
     EXPECT_EQ(note, g_textFmRadioSettingsInactiveNote[UI_LANG_ENGLISH]);
     EXPECT_FALSE(page().m_presetChecks[0].IsWindowEnabled());
     EXPECT_FALSE(page().m_defaultButton.IsWindowEnabled());
-    main.m_deviceSettings.m_settings[WORD_FM_RADIO] = 1;
+    main.m_device.m_deviceSettings.m_settings[WORD_FM_RADIO] = 1;
     Enter(0x3136, 1, 2);
     page().m_note.GetWindowText(note);
     EXPECT_TRUE(note.IsEmpty());

@@ -3,7 +3,7 @@
 // through the speed-dial writer to the simulated headset, with the success
 // and failure roads of the write-back frame.
 #include "appservices/CDialogMessageBox.h"
-#include "appservices/WizardPage.h"
+#include "model/WizardPage.h"
 #include "platform/ui/MessageLoop.h"
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
@@ -35,10 +35,10 @@ protected:
     }
     void Enter(int productId, int major = 1, int minor = 0)
     {
-        main.m_productId = productId;
-        main.m_deviceSettings.m_productId = productId;
-        main.m_deviceSettings.m_firmwareVersion.m_major = major;
-        main.m_deviceSettings.m_firmwareVersion.m_minor = minor;
+        main.m_device.m_productId = productId;
+        main.m_device.m_deviceSettings.m_productId = productId;
+        main.m_device.m_deviceSettings.m_firmwareVersion.m_major = major;
+        main.m_device.m_deviceSettings.m_firmwareVersion.m_minor = minor;
         main.m_page = PAGE_SPEED_DIAL;
         page().ShowWindow(SW_SHOW);
         page().EnterPage();
@@ -76,8 +76,8 @@ TEST_F(SettingPageSpeedDialTest, TypedNumbersKeepOnlyDialCharactersAndTwentyOfTh
 
 TEST_F(SettingPageSpeedDialTest, DefaultEmptiesCancelRestoresAndOnlyNumbersCount)
 {
-    main.m_deviceSettings.m_speedDialNumbers[0] = "112";
-    main.m_deviceSettings.m_speedDialNumbers[2] = "*99#";
+    main.m_device.m_deviceSettings.m_speedDialNumbers[0] = "112";
+    main.m_device.m_deviceSettings.m_speedDialNumbers[2] = "*99#";
     Enter(0x3136);
     EXPECT_EQ(page().HasPendingChanges(), 0);
     page().m_workingSettings.m_voxPhone = 1;
@@ -94,7 +94,7 @@ TEST_F(SettingPageSpeedDialTest, DefaultEmptiesCancelRestoresAndOnlyNumbersCount
 
 TEST_F(SettingPageSpeedDialTest, NumbersAreInactiveWithoutSmartphoneConnection)
 {
-    main.m_deviceSettings.m_settings[WORD_SMARTPHONE_CONNECTION] = 0;
+    main.m_device.m_deviceSettings.m_settings[WORD_SMARTPHONE_CONNECTION] = 0;
     Enter(0x3136, 1, 2);
     CString note;
     page().m_note.GetWindowText(note);
@@ -110,8 +110,8 @@ TEST_F(SettingPageSpeedDialTest, NumbersAreInactiveWithoutSmartphoneConnection)
 TEST_F(SettingPageSpeedDialTest, ActionWritesTheNumbersAndRecognisesTheDeviceAgain)
 {
     SimulatedHidDevice& device = rig.AddHeadset(0x3136, {1, 0, 0, 0});
-    main.m_deviceSettings = rig.m_device;
-    main.m_hidHandle = rig.m_hidHandle;
+    main.m_device.m_deviceSettings = rig.m_device;
+    main.m_device.m_hidHandle = rig.m_hidHandle;
     rig.m_hidHandle = nullptr; // the main window closes it now
     Enter(0x3136);
     Type(0, "112");
@@ -130,9 +130,9 @@ TEST_F(SettingPageSpeedDialTest, ActionWritesTheNumbersAndRecognisesTheDeviceAga
 TEST_F(SettingPageSpeedDialTest, AFailedWriteRestoresTheNumbersAndShowsTheWelcomePage)
 {
     SimulatedHidDevice& device = rig.AddHeadset(0x3136, {1, 0, 0, 0});
-    main.m_deviceSettings = rig.m_device;
-    main.m_deviceSettings.m_speedDialNumbers[0] = "555";
-    main.m_hidHandle = rig.m_hidHandle;
+    main.m_device.m_deviceSettings = rig.m_device;
+    main.m_device.m_deviceSettings.m_speedDialNumbers[0] = "555";
+    main.m_device.m_hidHandle = rig.m_hidHandle;
     rig.m_hidHandle = nullptr;
     Enter(0x3136);
     Type(0, "112");
@@ -159,7 +159,7 @@ class SettingPageActionTest : public SettingPageSpeedDialTest
 protected:
     void EnterPage(int page)
     {
-        main.m_productId = main.m_deviceSettings.m_productId;
+        main.m_device.m_productId = main.m_device.m_deviceSettings.m_productId;
         main.m_page = page;
         if (page == PAGE_DEVICE_SETTING)
         {
@@ -178,8 +178,8 @@ protected:
 TEST_F(SettingPageActionTest, FmPageWritesItsBlockToTheHeadset)
 {
     SimulatedHidDevice& device = rig.AddHeadset(0x5510, {1, 0, 0, 0});
-    main.m_deviceSettings = rig.m_device;
-    main.m_hidHandle = rig.m_hidHandle;
+    main.m_device.m_deviceSettings = rig.m_device;
+    main.m_device.m_hidHandle = rig.m_hidHandle;
     rig.m_hidHandle = nullptr;
     EnterPage(PAGE_DEVICE_SETTING_SECOND);
     CDialogDeviceSettingSecond& fm = settingSecondPage;
@@ -203,8 +203,8 @@ TEST_F(SettingPageActionTest, FmPageWritesItsBlockToTheHeadset)
 TEST_F(SettingPageActionTest, MainPageWritesTheChangedKeyToTheChip)
 {
     SimulatedChip& chip = rig.AddDfuDevice(0x4D10, {4, 0, 0, 0}, {40, 0});
-    main.m_deviceSettings = rig.m_device;
-    main.m_deviceStatusWord = rig.m_statusWord;
+    main.m_device.m_deviceSettings = rig.m_device;
+    main.m_device.m_deviceStatusWord = rig.m_statusWord;
     EnterPage(PAGE_DEVICE_SETTING);
     CDialogDeviceSetting& setting = settingPage;
     CWnd* plcEnable = setting.GetDlgItem(1050);

@@ -1,12 +1,8 @@
 #include "tests/support/host/PageHostFake.h"
 
-#include "model/SettingSubPageKind.h"
 #include "platform/ui/Resources.h"
-#include "platform/usb/HidHandle.h"
 #include "res/ResourceIds.h"
 #include "text/StatusTexts.h"
-
-#include <utility>
 
 namespace
 {
@@ -35,7 +31,7 @@ PageHostFake::PageHostFake() : MainWindowHost(IDD_PAGE_HOST_FAKE)
 
 PageHostFake::~PageHostFake()
 {
-    CloseHidHandles();
+    m_device.CloseHidHandles();
     DestroyWindow();
 }
 
@@ -60,18 +56,6 @@ void PageHostFake::RecordPageChange(const std::string& change)
 {
     m_calls.push_back(change);
     m_pageChanges.push_back(change);
-}
-
-void PageHostFake::CloseHidHandles()
-{
-    for (HANDLE* handle : {&m_hidHandle, &m_hidHandle2})
-        if (*handle)
-            CloseHandle(std::exchange(*handle, nullptr));
-}
-
-void PageHostFake::ResetHidHandles()
-{
-    CloseHidHandles();
 }
 
 void PageHostFake::GoToPage(int page)
@@ -116,18 +100,6 @@ void PageHostFake::ShowSpeedDialPage(BOOL refreshStatus)
     RecordPageChange("ShowSpeedDialPage(" + Flag(refreshStatus) + ")");
 }
 
-int PageHostFake::FindSubPageIndex(int page) const
-{
-    const int kind = page == PAGE_DEVICE_SETTING          ? SUBPAGE_BASIC
-                     : page == PAGE_DEVICE_SETTING_SECOND ? SUBPAGE_SECOND
-                     : page == PAGE_SPEED_DIAL            ? SUBPAGE_SPEED_DIAL
-                                                          : -1;
-    for (int i = 0; i < m_subPageCount && i < MAX_SETTING_SUBPAGES; ++i)
-        if (m_subPageKinds[i] == kind)
-            return i;
-    return -1;
-}
-
 void PageHostFake::SetStatusText(CString text, int language)
 {
     if (language >= 0 && language < UI_LANG_COUNT)
@@ -148,7 +120,7 @@ void PageHostFake::ShowStatusText(CString text, BOOL isError)
 CString PageHostFake::SetBusyStatusTexts()
 {
     for (int language = 0; language < UI_LANG_COUNT; ++language)
-        m_statusTexts[language] = GetTextPageInProgress(m_page, m_deviceStatusWord, language);
+        m_statusTexts[language] = GetTextPageInProgress(m_page, m_device.m_deviceStatusWord, language);
     return GetStatusText();
 }
 
@@ -159,7 +131,7 @@ void PageHostFake::UpdateControls()
 
 CString PageHostFake::GetTextPressAndHoldButton() const
 {
-    return ::GetTextPressAndHoldButton(m_productId, m_uiLanguage);
+    return ::GetTextPressAndHoldButton(m_device.m_productId, m_uiLanguage);
 }
 
 CString& PageHostFake::GetTextPressAndHoldButton(CString& out) const
@@ -169,7 +141,7 @@ CString& PageHostFake::GetTextPressAndHoldButton(CString& out) const
 
 CString PageHostFake::GetTextPressAndHoldTwoButtons() const
 {
-    return ::GetTextPressAndHoldTwoButtons(m_productId, m_uiLanguage);
+    return ::GetTextPressAndHoldTwoButtons(m_device.m_productId, m_uiLanguage);
 }
 
 CString& PageHostFake::GetTextPressAndHoldTwoButtons(CString& out) const

@@ -26,8 +26,6 @@ public:
     // The page changes alone, e.g. "ShowRecognitionPage(0, null, 103)".
     std::vector<std::string> m_pageChanges;
 
-    void CloseHidHandles() override;
-    void ResetHidHandles() override;
     void GoToPage(int page) override;
     void ShowWelcomePage() override;
     void ShowRecognitionPage(BOOL refreshStatus, const DeviceSettings* recordToWrite,
@@ -37,7 +35,6 @@ public:
     void ShowDeviceSettingPage(BOOL refreshStatus) override;
     void ShowDeviceSettingSecondPage(BOOL refreshStatus) override;
     void ShowSpeedDialPage(BOOL refreshStatus) override;
-    int FindSubPageIndex(int page) const override;
     void SetStatusText(CString text, int language) override;
     CString GetStatusText() const override;
     void ShowStatusText(CString text, BOOL isError) override;
