@@ -1,7 +1,8 @@
 // A stand-in for the main window that a page sits in: a top-level dialog with
 // the main window's page area, the host's state as plain fields, and a record
 // of every call made on it. It does only what a page relies on (status texts
-// kept per language, handles closed); page changes are recorded, not made.
+// kept per language, the busy texts of the page shown, the device's handles
+// closed at the end); page changes are recorded, not made.
 #pragma once
 
 #include "appservices/MainWindowHost.h"
