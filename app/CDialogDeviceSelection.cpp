@@ -89,7 +89,7 @@ void CDialogDeviceSelection::OnShowPage()
     if (!main)
         return;
     main->m_progressPercent = -1;
-    m_highlightedModel = main->m_productId ? main->m_productId : kTargetProduct;
+    m_highlightedModel = main->m_device.m_productId ? main->m_device.m_productId : kTargetProduct;
     RefreshPage();
     main->m_nextButton.SetFocus();
     if (m_softwareListLoaded || !g_updateCheckEnabled)
@@ -119,7 +119,7 @@ void CDialogDeviceSelection::OnBnClickedStart()
     CUpdaterDlg* main = MainWindowOf(this);
     if (!main)
         return;
-    main->m_productId = kTargetProduct;
+    main->m_device.m_productId = kTargetProduct;
     main->ShowRecognitionPage(TRUE, nullptr, 0);
     main->m_nextButton.SetFocus();
 }

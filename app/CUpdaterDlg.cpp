@@ -71,8 +71,8 @@ CUpdaterDlg::CUpdaterDlg() : FirmwarePageHost(IDD_UPDATER_DIALOG)
     m_statusBrush.CreateSolidBrush(RGB(255, 255, 255));
     m_alertBrush.CreateSolidBrush(RGB(255, 142, 0));
     m_hIcon = LoadIcon(IDR_MAINFRAME);
-    m_hidHandle = nullptr;
-    m_hidHandle2 = nullptr;
+    m_device.m_hidHandle = nullptr;
+    m_device.m_hidHandle2 = nullptr;
 }
 
 CUpdaterDlg::~CUpdaterDlg()
@@ -142,33 +142,16 @@ BOOL CUpdaterDlg::OnInitDialog()
     return TRUE;
 }
 
-void CUpdaterDlg::CloseHidHandles()
-{
-    for (HANDLE* handle : {&m_hidHandle, &m_hidHandle2})
-        if (*handle)
-        {
-            CloseHandle(*handle);
-            *handle = nullptr;
-        }
-}
-
-void CUpdaterDlg::ResetHidHandles()
-{
-    CloseHidHandles();
-    m_hidHandle = nullptr;
-    m_hidHandle2 = nullptr;
-}
-
 void CUpdaterDlg::ResetState()
 {
     m_page = PAGE_NONE;
-    m_deviceRecognized = FALSE;
-    m_subPageCount = 0;
-    for (int& kind : m_subPageKinds)
+    m_device.m_deviceRecognized = FALSE;
+    m_device.m_subPageCount = 0;
+    for (int& kind : m_device.m_subPageKinds)
         kind = 0;
-    m_subPageIndex = 0;
+    m_device.m_subPageIndex = 0;
     m_subPageListOpen = FALSE;
-    m_productId = 0;
+    m_device.m_productId = 0;
     m_holdNextConfirm = FALSE;
     m_workerWaitsForOk = FALSE;
     m_managerVersionText = "v0.0";
@@ -178,7 +161,7 @@ void CUpdaterDlg::ResetState()
     for (CString& text : m_statusTexts)
         text.Empty();
     m_currentPath.Empty();
-    m_deviceStatusWord = 0;
+    m_device.m_deviceStatusWord = 0;
     m_busy = FALSE;
     m_statusIsNormal = TRUE;
     m_progressPercent = -1;
@@ -306,7 +289,7 @@ void CUpdaterDlg::MessageBoxConfirmed()
         return;
     // The worker thread polling the flag continues.
     m_workerWaitsForOk = FALSE;
-    if (!IsWorkerFamilyProduct(m_productId))
+    if (!IsWorkerFamilyProduct(m_device.m_productId))
         m_updatePage.StartDfuUpdate();
 }
 

@@ -6,12 +6,12 @@
 
 #include "app/CDialogDeviceSelection.h"
 #include "app/CMyStatic.h"
-#include "appservices/WizardPage.h"
 #include "device/CDialogDeviceRecognition.h"
 #include "firmware/CDialogFirmwareRestore.h"
 #include "firmware/CDialogFirmwareUpdate.h"
 #include "firmware/FirmwarePageHost.h"
 #include "model/DeviceSettings.h"
+#include "model/WizardPage.h"
 #include "platform/dfu/DFUEngine.h"
 #include "platform/ui/CBitmap.h"
 #include "platform/ui/CBrush.h"
@@ -84,8 +84,6 @@ public:
     CToolTipCtrl m_toolTip;
     HICON m_hIcon = nullptr;
 
-    void CloseHidHandles() override;
-    void ResetHidHandles() override;
     // 0 while busy or while the sub-page list is open; otherwise closes the
     // HID handles and keeps the configuration.
     int SaveConfiguration();
@@ -117,8 +115,6 @@ public:
     // stays while the page hides behind the open sub-page list.
     void FreezePageArea();
     void ResetSubPages();
-    // Index in m_subPageKinds of setting page 5, 6 or 7; -1 when absent.
-    int FindSubPageIndex(int page) const override;
 
     // Status line, kept in every UI language.
     void SetStatusText(CString text, int language) override;

@@ -124,7 +124,7 @@ void ApplySetting(CUpdaterDlg& dlg, const CString& key, const CString& value)
     else if (key == "keyApplyToFirmwareLanguage")
         dlg.m_applyToFirmwareLanguage = _wtoi(value) != 0;
     else if (key == "keyDeviceTarget")
-        dlg.m_productId = _wtoi(value);
+        dlg.m_device.m_productId = _wtoi(value);
     else if (key == "keyFirmwareLanguage")
         dlg.m_firmwareLanguage = value;
     else if (key == "keyCurrentPath")
@@ -158,7 +158,7 @@ CString ConfigurationText(const CUpdaterDlg& dlg)
     text.AppendFormat("%s=v%d.%d%s\n", "keyManagerVersion", MANAGER_VERSION_MAJOR, MANAGER_VERSION_MINOR, "");
     text.AppendFormat("%s=%s\n", "keyManagerLanguage", GetEnglishLanguageName(dlg.m_uiLanguage));
     text.AppendFormat("%s=%d\n", "keyApplyToFirmwareLanguage", dlg.m_applyToFirmwareLanguage ? 1 : 0);
-    text.AppendFormat("%s=%d\n", "keyDeviceTarget", dlg.m_productId);
+    text.AppendFormat("%s=%d\n", "keyDeviceTarget", dlg.m_device.m_productId);
     if (!dlg.m_firmwareLanguage.IsEmpty() && FitsOnOneLine(dlg.m_firmwareLanguage))
         text.AppendFormat("%s=%s\n", "keyFirmwareLanguage", dlg.m_firmwareLanguage);
     if (!dlg.m_currentPath.IsEmpty() && FitsOnOneLine(dlg.m_currentPath))
@@ -170,7 +170,7 @@ CString ConfigurationText(const CUpdaterDlg& dlg)
 void CUpdaterDlg::LoadConfiguration()
 {
     ResetState();
-    ResetHidHandles();
+    m_device.ResetHidHandles();
     m_progressBar.ShowWindow(SW_HIDE);
     m_progressBar.SetRange(0, 100);
     m_progressBar.SetStep(1);
@@ -195,7 +195,7 @@ int CUpdaterDlg::SaveConfiguration()
 
 void CUpdaterDlg::WriteConfiguration()
 {
-    CloseHidHandles();
+    m_device.CloseHidHandles();
     CString path = ConfigurationFilePath();
     if (path.IsEmpty())
         return;

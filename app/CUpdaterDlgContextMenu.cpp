@@ -47,11 +47,11 @@ void CUpdaterDlg::OnDiagnosticLog()
     CString path = dialog.GetPathName();
     DiagnosticManagerState state;
     m_statusText.GetWindowText(state.statusText);
-    state.deviceRecognized = m_deviceRecognized;
-    state.productId = m_productId;
-    state.deviceStatusWord = m_deviceStatusWord;
+    state.deviceRecognized = m_device.m_deviceRecognized;
+    state.productId = m_device.m_productId;
+    state.deviceStatusWord = m_device.m_deviceStatusWord;
     // A file that cannot be created is not reported; the folder is remembered all the same.
-    WriteDiagnosticReport(path, state, m_deviceSettings);
+    WriteDiagnosticReport(path, state, m_device.m_deviceSettings);
     m_currentPath = GetFolderOfPath(path);
 }
 

@@ -124,14 +124,14 @@ void CUpdaterDlg::ShowStatusText(CString text, BOOL isError)
 CString CUpdaterDlg::SetReadyStatusTexts()
 {
     for (int language = 0; language < UI_LANG_COUNT; ++language)
-        SetStatusText(GetTextReadyForPage(m_page, m_deviceStatusWord, language), language);
+        SetStatusText(GetTextReadyForPage(m_page, m_device.m_deviceStatusWord, language), language);
     return GetStatusText();
 }
 
 CString CUpdaterDlg::SetBusyStatusTexts()
 {
     for (int language = 0; language < UI_LANG_COUNT; ++language)
-        SetStatusText(GetTextPageInProgress(m_page, m_deviceStatusWord, language), language);
+        SetStatusText(GetTextPageInProgress(m_page, m_device.m_deviceStatusWord, language), language);
     return GetStatusText();
 }
 
@@ -221,14 +221,14 @@ CString CUpdaterDlg::GetTextClose() const
 
 BOOL CUpdaterDlg::IsTargetProductId(int id) const
 {
-    return IsTargetProduct(m_productId, id);
+    return IsTargetProduct(m_device.m_productId, id);
 }
 
 // The variant code does not change while the device stays connected: it is
 // asked once per recognised device, not on every refresh.
 int CUpdaterDlg::GetDevicePictureId()
 {
-    return GetProductPictureId(m_deviceSettings.m_productId,
+    return GetProductPictureId(m_device.m_deviceSettings.m_productId,
                                [this]
                                {
                                    if (m_variantCode < 0)
@@ -257,9 +257,9 @@ void CUpdaterDlg::ShowDevicePicture(UINT id)
 
 void CUpdaterDlg::UpdateHeader()
 {
-    if (!m_deviceRecognized || m_deviceStatusWord >= kManagementModeStatus)
+    if (!m_device.m_deviceRecognized || m_device.m_deviceStatusWord >= kManagementModeStatus)
     {
-        bool management = m_deviceRecognized;
+        bool management = m_device.m_deviceRecognized;
         if (!management)
             m_variantCode = -1; // the next recognised device is asked again
         ShowDevicePicture(IDB_NO_DEVICE);
@@ -270,17 +270,17 @@ void CUpdaterDlg::UpdateHeader()
         return;
     }
     ShowDevicePicture(static_cast<UINT>(GetDevicePictureId()));
-    int productId = m_deviceSettings.m_productId;
+    int productId = m_device.m_deviceSettings.m_productId;
     HeaderList list = HeaderListOf(productId);
-    FirmwareVersion shown =
-        list == HeaderList::None ? m_deviceSettings.m_firmwareVersion : m_deviceSettings.m_deviceVersion01;
+    FirmwareVersion shown = list == HeaderList::None ? m_device.m_deviceSettings.m_firmwareVersion
+                                                     : m_device.m_deviceSettings.m_deviceVersion01;
     if (list == HeaderList::ThreePart)
         shown.m_releaseType = RELEASE_TYPE_MAINTENANCE;
     m_deviceNameText.SetWindowText(productId == kQuarvelleProduct
                                        ? CString("Quarvelle")
-                                       : HeaderModelName(m_deviceSettings.m_modelName));
+                                       : HeaderModelName(m_device.m_deviceSettings.m_modelName));
     CString version = FormatHeaderVersion(productId, shown, list == HeaderList::ThreePart);
-    const FirmwareVersion& unit2 = m_deviceSettings.m_deviceVersion02;
+    const FirmwareVersion& unit2 = m_device.m_deviceSettings.m_deviceVersion02;
     if (list == HeaderList::TwoUnit &&
         CompareFirmwareVersions(shown.m_major, shown.m_minor, shown.m_releaseType, shown.m_number,
                                 unit2.m_major, unit2.m_minor, unit2.m_releaseType, unit2.m_number,
@@ -309,7 +309,7 @@ void CUpdaterDlg::UpdatePageButtons()
 
 BOOL CUpdaterDlg::NextOpensSettingPage() const
 {
-    return m_deviceStatusWord < kManagementModeStatus && SettingRoadPage() != PAGE_NONE;
+    return m_device.m_deviceStatusWord < kManagementModeStatus && SettingRoadPage() != PAGE_NONE;
 }
 
 void CUpdaterDlg::UpdateSubPageCaptions()
@@ -317,9 +317,9 @@ void CUpdaterDlg::UpdateSubPageCaptions()
     bool restore = m_page == PAGE_FIRMWARE_RESTORE;
     if (!restore && !CurrentSettingPage())
         return;
-    const int count = restore ? m_restorePage.m_subPageCount : m_subPageCount;
-    const int* kinds = restore ? m_restorePage.m_subPageKinds : m_subPageKinds;
-    const int index = restore ? m_restorePage.m_subPageIndex : m_subPageIndex;
+    const int count = restore ? m_restorePage.m_subPageCount : m_device.m_subPageCount;
+    const int* kinds = restore ? m_restorePage.m_subPageKinds : m_device.m_subPageKinds;
+    const int index = restore ? m_restorePage.m_subPageIndex : m_device.m_subPageIndex;
     CString name;
     if (count == 2)
     {
@@ -364,7 +364,7 @@ void CUpdaterDlg::UpdateControlsForPage()
         return;
     case PAGE_RECOGNITION:
         for (int i = 2; i < 5; ++i)
-            m_pageButtons[i].EnableWindow(m_deviceRecognized);
+            m_pageButtons[i].EnableWindow(m_device.m_deviceRecognized);
         for (CWnd* wnd : {&m_actionButton, &m_updatePageLink, &m_restorePageLink})
             ShowAndEnable(*wnd, FALSE, FALSE);
         return;
@@ -383,7 +383,7 @@ void CUpdaterDlg::UpdateControlsForPage()
                        : m_page == PAGE_DEVICE_SETTING_SECOND ? m_settingSecondPage.IsModified()
                                                               : m_speedDialPage.IsModified();
         m_actionButton.EnableWindow(modified != 0);
-        ShowSubPageTabs(m_subPageCount, m_subPageIndex);
+        ShowSubPageTabs(m_device.m_subPageCount, m_device.m_subPageIndex);
         return;
     }
     default:
@@ -417,7 +417,7 @@ void CUpdaterDlg::UpdateControlsForFirmwarePage()
             ShowSubPageTabs(m_restorePage.m_subPageCount, m_restorePage.m_subPageIndex);
     }
     // Products whose settings this manager does not edit.
-    if (IsOneOf(m_productId, {0x6A02, 0x6831, 0x6839, 0x6840, 0x6816, 0x6A04, 0x6A01}))
+    if (IsOneOf(m_device.m_productId, {0x6A02, 0x6831, 0x6839, 0x6840, 0x6816, 0x6A04, 0x6A01}))
         settingButton.EnableWindow(FALSE);
 }
 

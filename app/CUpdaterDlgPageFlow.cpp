@@ -113,11 +113,11 @@ CDialog* CUpdaterDlg::CurrentSettingPage() const
 
 void CUpdaterDlg::ForgetDevice()
 {
-    m_deviceRecognized = FALSE;
-    ResetHidHandles();
+    m_device.m_deviceRecognized = FALSE;
+    m_device.ResetHidHandles();
     ResetSubPages();
-    m_deviceStatusWord = 0;
-    m_deviceSettings.ApplyModelDefaults(0, 0, 0);
+    m_device.m_deviceStatusWord = 0;
+    m_device.m_deviceSettings.ApplyModelDefaults(0, 0, 0);
     m_variantCode = -1;
 }
 
@@ -186,7 +186,7 @@ void CUpdaterDlg::ShowRecognitionPage(BOOL refreshStatus, const DeviceSettings* 
         return;
     m_page = PAGE_RECOGNITION;
     ForgetDevice();
-    if (m_productId == 0)
+    if (m_device.m_productId == 0)
         return ShowWelcomePage();
     ShowCurrentPage();
     m_recognitionPage.m_returnPage = returnPage;
@@ -206,9 +206,9 @@ void CUpdaterDlg::ShowFirmwareUpdatePage(BOOL refreshStatus)
     if (AskToLeaveSettingPage(PAGE_FIRMWARE_UPDATE))
         return;
     m_page = PAGE_FIRMWARE_UPDATE;
-    if (m_productId == 0)
+    if (m_device.m_productId == 0)
         return ShowWelcomePage();
-    if (!m_deviceRecognized)
+    if (!m_device.m_deviceRecognized)
         return ShowRecognitionPage(TRUE, nullptr, 0);
     ShowCurrentPage();
     m_updatePage.EnterPage();
@@ -222,9 +222,9 @@ void CUpdaterDlg::ShowFirmwareRestorePage(BOOL refreshStatus)
     if (AskToLeaveSettingPage(PAGE_FIRMWARE_RESTORE))
         return;
     m_page = PAGE_FIRMWARE_RESTORE;
-    if (m_productId == 0)
+    if (m_device.m_productId == 0)
         return ShowWelcomePage();
-    if (!m_deviceRecognized)
+    if (!m_device.m_deviceRecognized)
         return ShowRecognitionPage(TRUE, nullptr, 0);
     ShowCurrentPage();
     m_restorePage.EnterPage(refreshStatus);
@@ -266,9 +266,9 @@ void CUpdaterDlg::ShowSettingPage(int page, BOOL refreshStatus)
         m_settingSecondPage.m_pendingPage = 0;
     else
         m_speedDialPage.m_pendingPage = 0;
-    if (m_productId == 0)
+    if (m_device.m_productId == 0)
         return ShowWelcomePage();
-    if (!m_deviceRecognized)
+    if (!m_device.m_deviceRecognized)
         return ShowRecognitionPage(TRUE, nullptr, 0);
     ShowCurrentPage();
     if (page == PAGE_DEVICE_SETTING)
@@ -334,38 +334,15 @@ void CUpdaterDlg::FreezePageArea()
 
 void CUpdaterDlg::ResetSubPages()
 {
-    ClearSettingSubPages(&m_subPageCount, m_subPageKinds, &m_subPageIndex);
+    ClearSettingSubPages(&m_device.m_subPageCount, m_device.m_subPageKinds, &m_device.m_subPageIndex);
     m_subPageListOpen = FALSE;
-}
-
-int CUpdaterDlg::FindSubPageIndex(int page) const
-{
-    int kind = 0;
-    switch (page)
-    {
-    case PAGE_DEVICE_SETTING:
-        kind = SUBPAGE_BASIC;
-        break;
-    case PAGE_DEVICE_SETTING_SECOND:
-        kind = SUBPAGE_SECOND;
-        break;
-    case PAGE_SPEED_DIAL:
-        kind = SUBPAGE_SPEED_DIAL;
-        break;
-    default:
-        return -1;
-    }
-    for (int i = 0; i < m_subPageCount && i < MAX_SETTING_SUBPAGES; ++i)
-        if (m_subPageKinds[i] == kind)
-            return i;
-    return -1;
 }
 
 int CUpdaterDlg::SettingRoadPage() const
 {
     auto olderThan = [this](int major, int minor)
-    { return m_deviceSettings.CompareFirmwareVersion(major, minor) < 0; };
-    switch (m_productId)
+    { return m_device.m_deviceSettings.CompareFirmwareVersion(major, minor) < 0; };
+    switch (m_device.m_productId)
     {
     // Without setting pages
     case 0x5310:
@@ -413,7 +390,7 @@ void CUpdaterDlg::OnBnClickedNext()
     switch (m_page)
     {
     case PAGE_WELCOME:
-        m_productId = kTargetProduct;
+        m_device.m_productId = kTargetProduct;
         return ShowRecognitionPage(TRUE, nullptr, 0);
     case PAGE_RECOGNITION:
         RunRecognition(nullptr, TRUE);
@@ -421,7 +398,7 @@ void CUpdaterDlg::OnBnClickedNext()
     case PAGE_FIRMWARE_UPDATE:
     case PAGE_FIRMWARE_RESTORE:
     {
-        int road = m_deviceStatusWord >= kManagementModeStatus ? PAGE_NONE : SettingRoadPage();
+        int road = m_device.m_deviceStatusWord >= kManagementModeStatus ? PAGE_NONE : SettingRoadPage();
         if (road == PAGE_NONE)
             return ShowWelcomePage();
         return GoToPage(road);
@@ -492,7 +469,7 @@ void CUpdaterDlg::OnBnClickedPageSetting()
     if (road == PAGE_NONE)
         return;
     GoToPage(road);
-    if (m_subPageCount > 1)
+    if (m_device.m_subPageCount > 1)
         m_subPageButtonSecond.SetFocus();
     m_settingPage.m_settingsGrid.SetFocus();
 }
@@ -545,10 +522,10 @@ void CUpdaterDlg::OnBnClickedSubPageFirst()
         m_restorePage.UpdateControls();
         return;
     }
-    if (!CurrentSettingPage() || m_subPageCount != 2 || m_subPageIndex != 1)
+    if (!CurrentSettingPage() || m_device.m_subPageCount != 2 || m_device.m_subPageIndex != 1)
         return;
-    m_subPageIndex = 0;
-    ShowSubPageKind(m_subPageKinds[0], FALSE);
+    m_device.m_subPageIndex = 0;
+    ShowSubPageKind(m_device.m_subPageKinds[0], FALSE);
 }
 
 void CUpdaterDlg::OnBnClickedSubPageSecond()
@@ -570,27 +547,27 @@ void CUpdaterDlg::OnBnClickedSubPageSecond()
     }
     if (!CurrentSettingPage())
         return;
-    if (m_subPageCount == 2)
+    if (m_device.m_subPageCount == 2)
     {
-        m_subPageIndex = 1;
-        ShowSubPageKind(m_subPageKinds[1], FALSE);
+        m_device.m_subPageIndex = 1;
+        ShowSubPageKind(m_device.m_subPageKinds[1], FALSE);
     }
-    else if (m_subPageCount >= 3)
+    else if (m_device.m_subPageCount >= 3)
         m_subPageListOpen ? CloseSubPageList() : OpenSubPageList();
 }
 
 void CUpdaterDlg::OpenSubPageList()
 {
     bool restore = m_page == PAGE_FIRMWARE_RESTORE;
-    const int count = restore ? m_restorePage.m_subPageCount : m_subPageCount;
-    const int* kinds = restore ? m_restorePage.m_subPageKinds : m_subPageKinds;
+    const int count = restore ? m_restorePage.m_subPageCount : m_device.m_subPageCount;
+    const int* kinds = restore ? m_restorePage.m_subPageKinds : m_device.m_subPageKinds;
     m_subPageListOpen = TRUE;
     FreezePageArea();
     m_subPageList.ResetContent();
     CString name;
     for (int i = 0; i < count && i < MAX_SETTING_SUBPAGES; ++i)
         m_subPageList.AddString(GetSettingSubPageName(name, kinds[i], m_uiLanguage));
-    m_subPageList.SetCurSel(restore ? m_restorePage.m_subPageIndex : m_subPageIndex);
+    m_subPageList.SetCurSel(restore ? m_restorePage.m_subPageIndex : m_device.m_subPageIndex);
     CDialog* page = PageObject(m_page);
     page->EnableWindow(FALSE);
     page->ShowWindow(SW_HIDE);
@@ -629,8 +606,8 @@ void CUpdaterDlg::OnLbnSelchangeSubPageList()
     }
     if (!CurrentSettingPage())
         return UpdateControls();
-    if (chosen < 0 || chosen >= m_subPageCount || chosen == m_subPageIndex)
+    if (chosen < 0 || chosen >= m_device.m_subPageCount || chosen == m_device.m_subPageIndex)
         return CloseSubPageList();
-    m_subPageIndex = chosen;
-    ShowSubPageKind(m_subPageKinds[chosen], TRUE);
+    m_device.m_subPageIndex = chosen;
+    ShowSubPageKind(m_device.m_subPageKinds[chosen], TRUE);
 }

@@ -148,7 +148,7 @@ void CDialogMessageBox::OnOK()
     if (!m_hasOkButton || m_holding)
         return;
     MainWindowHost* owner = Owner();
-    if (owner && owner->m_productId == kHoldProduct && owner->m_holdNextConfirm == 1)
+    if (owner && owner->m_device.m_productId == kHoldProduct && owner->m_holdNextConfirm == 1)
         HoldBeforeConfirm(*owner);
     if (owner)
         owner->MessageBoxConfirmed();

@@ -7,8 +7,9 @@
 // which CUpdaterDlg implements.
 #pragma once
 
-#include "appservices/WizardPage.h"
+#include "model/ConnectedDevice.h"
 #include "model/DeviceSettings.h"
+#include "model/WizardPage.h"
 #include "platform/core/CString.h"
 #include "platform/core/WinTypes.h"
 #include "platform/ui/CBrush.h"
@@ -22,36 +23,21 @@ public:
 
     // State (defaults are those of the state reset at start-up)
     int m_page = PAGE_NONE;
-    BOOL m_deviceRecognized = FALSE;
-    HANDLE m_hidHandle = nullptr;
-    HANDLE m_hidHandle2 = nullptr;
-    int m_subPageCount = 0;
-    int m_subPageKinds[3] = {0, 0, 0};
-    int m_subPageIndex = 0;
+    ConnectedDevice m_device;
     BOOL m_subPageListOpen = FALSE;
-    int m_productId = 0;
-    int m_deviceVariantA = 0;
-    int m_deviceVariantB = 0;
-    int m_deviceVariantLevel = 0;
-    int m_deviceMode = 0;
     BOOL m_holdNextConfirm = FALSE;
     int m_uiLanguage = UI_LANG_ENGLISH;
     BOOL m_applyToFirmwareLanguage = TRUE;
     CString m_firmwareLanguage;
     CString m_statusTexts[UI_LANG_COUNT];
     CString m_currentPath;
-    int m_deviceStatusWord = 0;
     BOOL m_busy = FALSE;
     BOOL m_statusIsNormal = TRUE;
     int m_progressPercent = -1;
-    DeviceSettings m_deviceSettings;
 
     // Skin brushes the pages and the message box paint with
     CBrush m_backgroundBrush;
     CBrush m_alertBrush;
-
-    virtual void CloseHidHandles() = 0;
-    virtual void ResetHidHandles() = 0;
 
     // Page changes (CUpdaterDlg says what each one does).
     virtual void GoToPage(int page) = 0;
@@ -66,8 +52,6 @@ public:
     // dropped, and the window goes on to the pending page (a value above 100
     // means the page value - 100) without asking again.
     virtual void SettingChangesDiscarded(int pendingPage) = 0;
-    // Index in m_subPageKinds of setting page 5, 6 or 7; -1 when absent.
-    virtual int FindSubPageIndex(int page) const = 0;
 
     // Status line, kept in every UI language.
     virtual void SetStatusText(CString text, int language) = 0;

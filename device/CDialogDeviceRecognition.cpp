@@ -73,7 +73,7 @@ void CDialogDeviceRecognition::ResetView()
 int CDialogDeviceRecognition::QueryVariantCode()
 {
     MainWindowHost* main = GetMainDlg(this);
-    return main ? ::QueryVariantCode(main->m_hidHandle) : 0;
+    return main ? ::QueryVariantCode(main->m_device.m_hidHandle) : 0;
 }
 
 CString CDialogDeviceRecognition::GetTextPressNextStep(int step) const

@@ -50,20 +50,20 @@ template <size_t N> bool Lists(const int (&list)[N], int productId)
 // forgets the product and its handles, so that the library road takes over.
 void CheckLeftoverProduct(MainWindowHost& main, BOOL& useLibrary)
 {
-    bool listA = Lists(kLeftoverListA, main.m_productId);
-    if (!listA && !Lists(kLeftoverListB, main.m_productId))
+    bool listA = Lists(kLeftoverListA, main.m_device.m_productId);
+    if (!listA && !Lists(kLeftoverListB, main.m_device.m_productId))
         return;
     HidCommandRequest request{};
     request[0] = 1;
     request[1] = 0x12;
     HidCommandResponse answer{};
-    BOOL exchanged = HidExchange(main.m_hidHandle, request, answer);
+    BOOL exchanged = HidExchange(main.m_device.m_hidHandle, request, answer);
     bool answerFits = listA ? answer[3] != 0 : answer[3] == 0;
     if (exchanged && answerFits)
         return;
     useLibrary = TRUE;
-    main.CloseHidHandles();
-    main.m_productId = 0;
+    main.m_device.CloseHidHandles();
+    main.m_device.m_productId = 0;
 }
 
 // Builds the status text of every language, then shows the current one.
@@ -79,7 +79,7 @@ template <class Builder> void SetStatusTexts(MainWindowHost& main, BOOL isError,
 template <class Reason> void SetFailureStatusTexts(MainWindowHost& main, const char* format, Reason reason)
 {
     int page = PAGE_RECOGNITION;
-    int statusWord = main.m_deviceStatusWord;
+    int statusWord = main.m_device.m_deviceStatusWord;
     SetStatusTexts(main, TRUE,
                    [&](int language) {
                        return CString::Formatted(format, GetTextPageFailed(page, statusWord, language),
@@ -100,20 +100,16 @@ int CDialogDeviceRecognition::RecognizeDevice(const DeviceSettings* recordToWrit
 
     int result = RECOGNITION_NOTHING_FOUND;
     BOOL useLibrary = TRUE;
-    if (FindSingleInterfaceDevice(main->m_hidHandle, main->m_hidHandle2, main->m_productId))
+    if (FindSingleInterfaceDevice(main->m_device.m_hidHandle, main->m_device.m_hidHandle2,
+                                  main->m_device.m_productId))
         useLibrary = FALSE;
     CheckLeftoverProduct(*main, useLibrary);
 
-    RecognitionFields fields{main->m_productId,        main->m_hidHandle,          main->m_hidHandle2,
-                             main->m_deviceRecognized, main->m_deviceStatusWord,   main->m_deviceVariantA,
-                             main->m_deviceVariantB,   main->m_deviceVariantLevel, main->m_deviceMode,
-                             main->m_subPageCount,     main->m_subPageKinds,       main->m_subPageIndex,
-                             main->m_deviceSettings};
     BOOL written = FALSE;
     if (useLibrary)
-        RecognizeOverDfu(fields, recordToWrite, result, &written);
+        RecognizeOverDfu(main->m_device, recordToWrite, result, &written);
     else
-        RecognizeOverHid(fields, recordToWrite, result, &written, this);
+        RecognizeOverHid(main->m_device, recordToWrite, result, &written, this);
     const BOOL recognized =
         result == RECOGNITION_RECOGNIZED || result == RECOGNITION_RECOGNIZED_MANAGEMENT_MODE;
     m_recordNotWritten = recordToWrite && (!written || !recognized);
@@ -130,7 +126,7 @@ int CDialogDeviceRecognition::RecognizeDevice(const DeviceSettings* recordToWrit
 
 void CDialogDeviceRecognition::ShowRecognized(MainWindowHost& main, int result)
 {
-    int statusWord = main.m_deviceStatusWord;
+    int statusWord = main.m_device.m_deviceStatusWord;
     int returnPage = m_returnPage;
     if (returnPage > kLeavePromptPageOffset)
     {
@@ -233,7 +229,7 @@ void CDialogDeviceRecognition::ShowCountMismatch(MainWindowHost& main, int resul
 void CDialogDeviceRecognition::ShowOtherDevice(MainWindowHost& main)
 {
     CString name;
-    GetProductName(name, main.m_productId, FALSE);
+    GetProductName(name, main.m_device.m_productId, FALSE);
     ShowMessageBox(main, CString::Formatted(GetTextOtherDeviceRecognized(), name), 1, FALSE, CSize(440, 130));
     main.GoToPage(PAGE_WELCOME);
 }

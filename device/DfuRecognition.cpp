@@ -184,18 +184,19 @@ CString LowAddress(const BYTE* address)
     return CString::Formatted("%02X%02X%02X", address[0], address[3], address[2]);
 }
 
-// One pass over the library's devices. Works on copies of the main window's
-// fields and hands them back at the end, unless a device was lost on the way.
+// One pass over the library's devices. Works on copies of the connected
+// device's fields and hands them back at the end, unless a device was lost on
+// the way.
 class DfuRecognitionPass
 {
 public:
-    DfuRecognitionPass(RecognitionFields& fields, const DeviceSettings* settingsToWrite, int result)
-        : m_fields(fields), m_settingsToWrite(settingsToWrite), m_result(result),
-          m_productId(fields.productId), m_recognized(fields.deviceRecognized),
-          m_statusWord(fields.deviceStatusWord), m_subPageCount(fields.subPageCount),
-          m_subPageIndex(fields.subPageIndex), m_record(fields.deviceSettings)
+    DfuRecognitionPass(ConnectedDevice& device, const DeviceSettings* settingsToWrite, int result)
+        : m_connectedDevice(device), m_settingsToWrite(settingsToWrite), m_result(result),
+          m_productId(device.m_productId), m_recognized(device.m_deviceRecognized),
+          m_statusWord(device.m_deviceStatusWord), m_subPageCount(device.m_subPageCount),
+          m_subPageIndex(device.m_subPageIndex), m_record(device.m_deviceSettings)
     {
-        std::copy_n(fields.subPageKinds, MAX_SETTING_SUBPAGES, m_subPageKinds);
+        std::copy_n(device.m_subPageKinds, MAX_SETTING_SUBPAGES, m_subPageKinds);
     }
 
     int Run();
@@ -249,7 +250,7 @@ private:
         return CompareVersion(m_major, m_minor, major, minor) > 0;
     }
 
-    RecognitionFields& m_fields;
+    ConnectedDevice& m_connectedDevice;
     const DeviceSettings* m_settingsToWrite;
     int m_result;
     bool m_linkLost = false;
@@ -257,7 +258,7 @@ private:
     bool m_writeBackRefused = false;
     DFUTransportCOM m_transport;
 
-    // Copies of the main window's fields.
+    // Copies of the connected device's fields.
     int m_productId;
     BOOL m_recognized;
     int m_statusWord;
@@ -286,7 +287,7 @@ private:
 
 int DfuRecognitionPass::Run()
 {
-    CloseRecognitionHidHandles(m_fields);
+    m_connectedDevice.CloseHidHandles();
     DFUTransportUSB::init();
     ListDevices();
     DFUTransportUSB::deinit();
@@ -760,7 +761,7 @@ void DfuRecognitionPass::Store()
     m_recognized = TRUE;
     m_statusWord = ScanIdOfDevice();
     GetSettingSubPages(record.m_productId, m_major, m_minor, &m_subPageCount, m_subPageKinds, &m_subPageIndex,
-                       m_fields.deviceVariantA);
+                       m_connectedDevice.m_deviceVariantA);
 }
 
 // The USB scan against the devices listed and connected.
@@ -788,13 +789,13 @@ void DfuRecognitionPass::CheckCounts()
 
 void DfuRecognitionPass::Commit()
 {
-    m_fields.productId = m_productId;
-    m_fields.deviceRecognized = m_recognized;
-    m_fields.deviceStatusWord = m_statusWord;
-    m_fields.subPageCount = m_subPageCount;
-    std::copy_n(m_subPageKinds, MAX_SETTING_SUBPAGES, m_fields.subPageKinds);
-    m_fields.subPageIndex = m_subPageIndex;
-    m_fields.deviceSettings = m_record;
+    m_connectedDevice.m_productId = m_productId;
+    m_connectedDevice.m_deviceRecognized = m_recognized;
+    m_connectedDevice.m_deviceStatusWord = m_statusWord;
+    m_connectedDevice.m_subPageCount = m_subPageCount;
+    std::copy_n(m_subPageKinds, MAX_SETTING_SUBPAGES, m_connectedDevice.m_subPageKinds);
+    m_connectedDevice.m_subPageIndex = m_subPageIndex;
+    m_connectedDevice.m_deviceSettings = m_record;
 }
 
 // Reads into a buffer cleared first; a failed read leaves it cleared. Once a
@@ -830,10 +831,10 @@ int& DfuRecognitionPass::ScanIdOfDevice()
 }
 } // namespace
 
-void RecognizeOverDfu(RecognitionFields& fields, const DeviceSettings* settingsToWrite, int& result,
+void RecognizeOverDfu(ConnectedDevice& device, const DeviceSettings* settingsToWrite, int& result,
                       BOOL* settingsWritten)
 {
-    DfuRecognitionPass pass(fields, settingsToWrite, result);
+    DfuRecognitionPass pass(device, settingsToWrite, result);
     result = pass.Run();
     if (settingsWritten)
         *settingsWritten = pass.SettingsWritten();

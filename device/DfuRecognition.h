@@ -7,17 +7,17 @@
 //
 // A key the device cannot read takes its default and the pass goes on. A
 // device that leaves the bus or stops answering during the pass ends it with
-// result 2 (nothing recognised) and changes none of the main window's fields.
+// result 2 (nothing recognised) and changes none of the device's fields.
 #pragma once
 
-#include "device/RecognitionFields.h"
+#include "model/ConnectedDevice.h"
 
 // result holds 2 on entry and receives the pass's result code. Closes the
-// main window's HID handles first. The variant values are only read (the
+// device's HID handles first. The variant values are only read (the
 // sub-page list takes variant A). Busy flag and screen are the caller's.
 // settingsWritten (may be null) receives TRUE when settingsToWrite was written
 // to every device examined and each took all of it.
-void RecognizeOverDfu(RecognitionFields& fields, const DeviceSettings* settingsToWrite, int& result,
+void RecognizeOverDfu(ConnectedDevice& device, const DeviceSettings* settingsToWrite, int& result,
                       BOOL* settingsWritten = nullptr);
 
 // The marker file that the camera 0x3020 keeps in the root of its drive.

@@ -6,36 +6,36 @@
 #include "device/RecognitionResult.h"
 #include "model/ProductTables.h"
 
-void RecognizeOverHid(RecognitionFields& fields, const DeviceSettings* settingsToWrite, int& result,
+void RecognizeOverHid(ConnectedDevice& device, const DeviceSettings* settingsToWrite, int& result,
                       BOOL* settingsWritten, CWnd* page)
 {
     if (settingsWritten)
         *settingsWritten = FALSE;
-    DeviceSettings record = fields.deviceSettings;
+    DeviceSettings record = device.m_deviceSettings;
     HidDeviceVariants variants;
-    if (!IdentifyOverHid(fields.hidHandle, fields.productId, record, variants, page))
+    if (!IdentifyOverHid(device.m_hidHandle, device.m_productId, record, variants, page))
     {
-        CloseRecognitionHidHandles(fields);
+        device.CloseHidHandles();
         result = RECOGNITION_NOTHING_FOUND;
         return;
     }
-    if (settingsToWrite && WriteBackSettings(fields.hidHandle, *settingsToWrite) && settingsWritten)
+    if (settingsToWrite && WriteBackSettings(device.m_hidHandle, *settingsToWrite) && settingsWritten)
         *settingsWritten = TRUE;
-    if (!ReadDeviceOverHid(fields.hidHandle, record))
+    if (!ReadDeviceOverHid(device.m_hidHandle, record))
     {
-        CloseRecognitionHidHandles(fields);
+        device.CloseHidHandles();
         result = RECOGNITION_NOTHING_FOUND;
         return;
     }
-    fields.deviceSettings = record;
-    fields.deviceVariantA = variants.variantA;
-    fields.deviceVariantB = variants.variantB;
-    fields.deviceVariantLevel = variants.variantLevel;
-    fields.deviceMode = variants.mode;
-    fields.deviceRecognized = TRUE;
-    fields.deviceStatusWord = fields.productId;
+    device.m_deviceSettings = record;
+    device.m_deviceVariantA = variants.variantA;
+    device.m_deviceVariantB = variants.variantB;
+    device.m_deviceVariantLevel = variants.variantLevel;
+    device.m_deviceMode = variants.mode;
+    device.m_deviceRecognized = TRUE;
+    device.m_deviceStatusWord = device.m_productId;
     GetSettingSubPages(record.m_productId, record.m_firmwareVersion.m_major, record.m_firmwareVersion.m_minor,
-                       &fields.subPageCount, fields.subPageKinds, &fields.subPageIndex,
-                       fields.deviceVariantA);
+                       &device.m_subPageCount, device.m_subPageKinds, &device.m_subPageIndex,
+                       device.m_deviceVariantA);
     result = RECOGNITION_RECOGNIZED;
 }

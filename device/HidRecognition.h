@@ -1,11 +1,11 @@
 // The recognition's HID road for the single-interface headsets (0x3142,
-// 0x3143), whose vendor interface the probe has opened into the main window's
-// first HID handle: identity, the write-back of a handed settings record, then
+// 0x3143), whose vendor interface the probe has opened into the device's first
+// HID handle: identity, the write-back of a handed settings record, then
 // address and settings read back, so that the record shows what the device
 // holds after the write.
 #pragma once
 
-#include "device/RecognitionFields.h"
+#include "model/ConnectedDevice.h"
 
 class CWnd;
 
@@ -13,9 +13,9 @@ class CWnd;
 // flag, the status word (the product id) and the setting sub-page list are
 // set, and the HID handle stays open for the setting pages. When the device
 // stops answering on the way: result 2 (nothing recognised), none of those
-// fields changes, and the main window's HID handles are closed and zeroed.
+// fields changes, and the device's HID handles are closed and zeroed.
 // Busy flag and screen are the caller's. settingsWritten (may be null)
 // receives TRUE when settingsToWrite was written and the device took it.
 // page (may be null) shows the wait cursor while the identity is read.
-void RecognizeOverHid(RecognitionFields& fields, const DeviceSettings* settingsToWrite, int& result,
+void RecognizeOverHid(ConnectedDevice& device, const DeviceSettings* settingsToWrite, int& result,
                       BOOL* settingsWritten = nullptr, CWnd* page = nullptr);

@@ -243,7 +243,7 @@ void CDialogFirmwareRestore::ShowArchiveSummary()
     const FirmwarePageHost& main = Main();
     PageSummaryTarget target(*this, m_writtenRows);
     CString title;
-    ::ShowArchiveSummary(target, {main.m_productId, main.m_uiLanguage, m_archivedSettings,
+    ::ShowArchiveSummary(target, {main.m_device.m_productId, main.m_uiLanguage, m_archivedSettings,
                                   SelectedSubPageKind(), m_revisionCombo.GetCount(), GetTitleText(title)});
 }
 
@@ -252,7 +252,7 @@ void CDialogFirmwareRestore::ShowSpeedDialRows()
     const FirmwarePageHost& main = Main();
     PageSummaryTarget target(*this, m_writtenRows);
     CString title;
-    ::ShowSpeedDialRows(target, {main.m_productId, main.m_uiLanguage, m_archivedSettings,
+    ::ShowSpeedDialRows(target, {main.m_device.m_productId, main.m_uiLanguage, m_archivedSettings,
                                  SelectedSubPageKind(), m_revisionCombo.GetCount(), GetTitleText(title)});
 }
 
@@ -261,10 +261,10 @@ void CDialogFirmwareRestore::FillArchivedSettingsList()
     const FirmwarePageHost& main = Main();
     PageListTarget target(*this);
     ::FillArchivedSettingsList({.archivedSettings = m_archivedSettings,
-                                .productId = main.m_productId,
+                                .productId = main.m_device.m_productId,
                                 .uiLanguage = main.m_uiLanguage,
-                                .deviceVariantA = main.m_deviceVariantA,
-                                .deviceFirmwareVersion = main.m_deviceSettings.m_firmwareVersion,
+                                .deviceVariantA = main.m_device.m_deviceVariantA,
+                                .deviceFirmwareVersion = main.m_device.m_deviceSettings.m_firmwareVersion,
                                 .subPageKind = SelectedSubPageKind(),
                                 .archivedWords = m_archivedKeys.HeldWords()},
                                target);
@@ -272,7 +272,8 @@ void CDialogFirmwareRestore::FillArchivedSettingsList()
 
 int CDialogFirmwareRestore::ReadSettingsArchive()
 {
-    return ::ReadSettingsArchive(Main().m_productId, m_archivedSettings, m_archivedKeys, m_archiveRead);
+    return ::ReadSettingsArchive(Main().m_device.m_productId, m_archivedSettings, m_archivedKeys,
+                                 m_archiveRead);
 }
 
 const DeviceSettings& CDialogFirmwareRestore::GetSettingsToWriteBack(const DeviceSettings& deviceSettings)
@@ -334,7 +335,7 @@ void CDialogFirmwareRestore::ShowLanguageChoice()
 void CDialogFirmwareRestore::ApplyProductRules()
 {
     const int kind = SelectedSubPageKind();
-    RestoreArchiveView view = GetRestoreArchiveView(Main().m_productId, m_archivedSettings, kind);
+    RestoreArchiveView view = GetRestoreArchiveView(Main().m_device.m_productId, m_archivedSettings, kind);
     for (int row = 0; row < 6; ++row)
     {
         if (view.rowMask & (1 << row))

@@ -70,9 +70,9 @@ void CDialogFirmwareRestore::StartRestore()
     }
     for (int language = 0; language < UI_LANG_COUNT; ++language)
     {
-        CString text =
-            CString::Formatted("%s %s", GetTextPageInProgress(main.m_page, main.m_deviceStatusWord, language),
-                               GetTextAboutToDownloadBackupFirmware(language));
+        CString text = CString::Formatted(
+            "%s %s", GetTextPageInProgress(main.m_page, main.m_device.m_deviceStatusWord, language),
+            GetTextAboutToDownloadBackupFirmware(language));
         main.m_statusTexts[language] = text;
         m_job.m_messages.Set(language, text);
     }
@@ -83,7 +83,7 @@ void CDialogFirmwareRestore::StartRestore()
     // server file's language code after it; once the backup has arrived, the
     // product's backups in other languages are removed.
     CString keyName;
-    GetProductName(keyName, main.m_productId, TRUE);
+    GetProductName(keyName, main.m_device.m_productId, TRUE);
     CString languageCode = ReadPackageNameLanguageCode(m_job.m_serverFile);
     if (!languageCode.IsEmpty())
         keyName += "_" + languageCode;
@@ -126,7 +126,7 @@ void CDialogFirmwareRestore::ShowBackupDownloadResult(RestoreDownloadResult resu
     if (result == RESTORE_DOWNLOAD_ARRIVED)
     {
         CString keyName;
-        GetProductName(keyName, main.m_productId, TRUE);
+        GetProductName(keyName, main.m_device.m_productId, TRUE);
         RemoveOtherBackups(keyName, m_job.m_packagePath);
         main.FlashDownloadedBackup();
         return;

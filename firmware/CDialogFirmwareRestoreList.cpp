@@ -30,7 +30,7 @@ void SetStatusTexts(FirmwarePageHost& main, const LanguageText& text)
 void SetFailureTexts(FirmwarePageHost& main, CString (*reason)(int language))
 {
     const int page = main.m_page;
-    const int statusWord = main.m_deviceStatusWord;
+    const int statusWord = main.m_device.m_deviceStatusWord;
     SetStatusTexts(main,
                    [&](int language) {
                        return CString::Formatted("%s. %s", GetTextPageFailed(page, statusWord, language),
@@ -97,9 +97,9 @@ BOOL CDialogFirmwareRestore::ReadBackupList()
         return FALSE;
     }
     CString keyName;
-    GetProductName(keyName, main.m_productId, TRUE);
-    int selected = ReadRevisionsList(body, keyName, main.m_productId == PRODUCT_FOUR_PART, m_archivedSettings,
-                                     main.m_firmwareLanguage, m_job);
+    GetProductName(keyName, main.m_device.m_productId, TRUE);
+    int selected = ReadRevisionsList(body, keyName, main.m_device.m_productId == PRODUCT_FOUR_PART,
+                                     m_archivedSettings, main.m_firmwareLanguage, m_job);
     std::free(body);
     for (int i = 0; i < m_job.m_revisionCount; ++i)
         m_revisionCombo.AddString(TranslateLanguageName(m_job.m_revisionLanguages[i], main.m_uiLanguage));

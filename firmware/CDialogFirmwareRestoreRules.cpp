@@ -168,7 +168,7 @@ void CDialogFirmwareRestore::FillArchivedSubPages()
 {
     const FirmwareVersion& archived = m_archivedSettings.m_firmwareVersion;
     GetSettingSubPages(m_archivedSettings.m_productId, archived.m_major, archived.m_minor, &m_subPageCount,
-                       m_subPageKinds, &m_subPageIndex, Main().m_deviceVariantA);
+                       m_subPageKinds, &m_subPageIndex, Main().m_device.m_deviceVariantA);
     if (m_subPageCount == 0 && IsOneOf(m_archivedSettings.m_productId, kArchivedSpeedDialProducts))
     {
         m_subPageCount = 2;

@@ -133,13 +133,13 @@ CString CDialogFirmwareUpdate::FormatVersionLabel(BOOL withFile) const
     const FirmwarePageHost& main = Main();
     const FirmwareVersion& v = m_job.m_serverVersion;
     CString label;
-    if (main.m_productId == PRODUCT_FOUR_PART_VERSION)
+    if (main.m_device.m_productId == PRODUCT_FOUR_PART_VERSION)
         label = CString::Formatted("%s: v%d.%d.%d.%d", GetTextLatestVersion(), v.m_releaseType, v.m_number,
                                    v.m_major, v.m_minor);
     else
     {
         CString suffix;
-        if (v.m_number != 0 || ShowsZeroNumber(main.m_productId))
+        if (v.m_number != 0 || ShowsZeroNumber(main.m_device.m_productId))
             suffix = CString::Formatted(".%d", v.m_number);
         label = CString::Formatted("%s: v%d.%d%s", GetTextLatestVersion(), v.m_major, v.m_minor, suffix);
     }
@@ -294,7 +294,7 @@ void CDialogFirmwareUpdate::Download()
     RememberFolder(path);
     m_job.m_packagePath = path;
     const int page = main.m_page;
-    const int statusWord = main.m_deviceStatusWord;
+    const int statusWord = main.m_device.m_deviceStatusWord;
     SetStatusTexts(
         [&](int language)
         {

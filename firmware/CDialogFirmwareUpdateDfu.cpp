@@ -101,7 +101,7 @@ void CDialogFirmwareUpdate::FailDfu(UpdateJob& job, const LanguageText& detail, 
     const FirmwarePageHost& main = Main();
     for (int language = 0; language < UI_LANG_COUNT; ++language)
     {
-        CString failed = GetTextPageFailed(main.m_page, main.m_deviceStatusWord, language);
+        CString failed = GetTextPageFailed(main.m_page, main.m_device.m_deviceStatusWord, language);
         job.m_messages.Set(language, CString::Formatted(format, failed, detail(language), count));
     }
     job.m_failed = 1;
@@ -112,7 +112,7 @@ void CDialogFirmwareUpdate::StartDfuEngines()
 {
     Sleep(3000);
     UpdateJob& job = CurrentJob();
-    const int productId = Main().m_productId;
+    const int productId = Main().m_device.m_productId;
     const bool restartFamily = IsRestartFamily(productId);
 
     CStringListX names;
@@ -207,15 +207,16 @@ LRESULT CDialogFirmwareUpdate::OnDfuCallback(WPARAM, LPARAM)
 void CDialogFirmwareUpdate::OnDfuActivity(UpdateJob& job, int activity)
 {
     const FirmwarePageHost& main = Main();
-    const bool noNotice = HasNoNotice(main.m_productId);
+    const bool noNotice = HasNoNotice(main.m_device.m_productId);
     switch (activity)
     {
     case DFUEngine::ACTIVITY_WAITING_FOR_DFU_MODE:
         job.m_state = JOB_FLASHING;
-        if (main.m_deviceStatusWord >= 1 && main.m_deviceStatusWord <= RUN_MODE_MAX_ID && !job.m_popup)
+        if (main.m_device.m_deviceStatusWord >= 1 && main.m_device.m_deviceStatusWord <= RUN_MODE_MAX_ID &&
+            !job.m_popup)
         {
             if (!noNotice)
-                OpenNotice(job, GetTextPressAndHoldButton(main.m_productId, main.m_uiLanguage), nullptr,
+                OpenNotice(job, GetTextPressAndHoldButton(main.m_device.m_productId, main.m_uiLanguage), nullptr,
                            kButtonNoticeSize);
         }
         else
@@ -227,7 +228,7 @@ void CDialogFirmwareUpdate::OnDfuActivity(UpdateJob& job, int activity)
             {
                 m_waitNoticeCount = 0;
                 if (!job.m_popup)
-                    OpenNotice(job, GetTextPressAndHoldButton(main.m_productId, main.m_uiLanguage), nullptr,
+                    OpenNotice(job, GetTextPressAndHoldButton(main.m_device.m_productId, main.m_uiLanguage), nullptr,
                                kButtonNoticeSize);
             }
         }
@@ -235,7 +236,7 @@ void CDialogFirmwareUpdate::OnDfuActivity(UpdateJob& job, int activity)
         job.m_progressTicks = 0;
         break;
     case DFUEngine::ACTIVITY_IN_DFU_MODE:
-        if (main.m_productId != TWO_PART_PRODUCT)
+        if (main.m_device.m_productId != TWO_PART_PRODUCT)
             CloseNotice(job);
         break;
     case DFUEngine::ACTIVITY_WAITING_FOR_RESTART:
@@ -244,7 +245,7 @@ void CDialogFirmwareUpdate::OnDfuActivity(UpdateJob& job, int activity)
         job.m_state = JOB_WAITING_FOR_DEVICE;
         m_finishTicks = 0;
         if (!noNotice && !job.m_popup)
-            OpenNotice(job, GetTextPressAndHoldTwoButtons(main.m_productId, main.m_uiLanguage), nullptr,
+            OpenNotice(job, GetTextPressAndHoldTwoButtons(main.m_device.m_productId, main.m_uiLanguage), nullptr,
                        kButtonNoticeSize);
         job.m_waitTicks = 0;
         job.m_progressTicks = 0;
@@ -283,11 +284,12 @@ void CDialogFirmwareUpdate::OnDfuStepResult(UpdateJob& job, int value, const DFU
         const FirmwarePageHost& main = Main();
         for (int language = 0; language < UI_LANG_COUNT; ++language)
             job.m_messages.Set(
-                language, CString::Formatted(
-                              "%s. %s", GetTextPageFailed(main.m_page, main.m_deviceStatusWord, language),
-                              GetTextCannotUpdateFirmware(language)));
+                language,
+                CString::Formatted("%s. %s",
+                                   GetTextPageFailed(main.m_page, main.m_device.m_deviceStatusWord, language),
+                                   GetTextCannotUpdateFirmware(language)));
         job.m_failed = 1;
-        if (main.m_productId == TWO_PART_PRODUCT || m_dfuPhase == 2)
+        if (main.m_device.m_productId == TWO_PART_PRODUCT || m_dfuPhase == 2)
             job.m_done = TRUE;
         else
         {

@@ -60,13 +60,13 @@ void CDialogFirmwareUpdate::PrepareWorkerContext()
     FirmwarePageHost& main = Main();
     WorkerContext& context = main.m_workerContext;
     context.page = main.m_page;
-    context.deviceStatusWord = main.m_deviceStatusWord;
-    context.productId = main.m_productId;
+    context.deviceStatusWord = main.m_device.m_deviceStatusWord;
+    context.productId = main.m_device.m_productId;
     context.firmwareLanguage = main.m_firmwareLanguage;
     context.voicePromptLanguageCount = m_voicePromptLanguageCombo.GetCount();
-    context.hidHandle = &main.m_hidHandle;
-    context.hidHandle2 = &main.m_hidHandle2;
-    context.deviceSettings = &main.m_deviceSettings;
+    context.hidHandle = &main.m_device.m_hidHandle;
+    context.hidHandle2 = &main.m_device.m_hidHandle2;
+    context.deviceSettings = &main.m_device.m_deviceSettings;
     context.workerWaitsForOk = &main.m_workerWaitsForOk;
     // These run on the worker thread: the fields are atomic and SetTimer may be called from any thread.
     context.transferStarting = [this]
@@ -95,7 +95,7 @@ void CDialogFirmwareUpdate::BeginFlashing()
     m_finishTicks = 0;
     PrepareWorkerContext();
     StartFlashingRun();
-    FlashingFamily family = GetFlashingFamily(Main().m_productId);
+    FlashingFamily family = GetFlashingFamily(Main().m_device.m_productId);
     switch (family)
     {
     case FAMILY_READY_POLL_HID:
@@ -132,21 +132,23 @@ BOOL CDialogFirmwareUpdate::RefindRestartedDevice()
     // A product that restarts into DFU mode is asked in its run mode, as the
     // recognition left it, under its own id.
     BOOL found = FALSE;
-    if (GetFlashingFamily(main.m_productId) == FAMILY_DFU_AFTER_RESTART)
+    if (GetFlashingFamily(main.m_device.m_productId) == FAMILY_DFU_AFTER_RESTART)
     {
-        main.CloseHidHandles();
-        found = FindDeviceOfProduct(main.m_productId, main.m_hidHandle, main.m_hidHandle2);
+        main.m_device.CloseHidHandles();
+        found = FindDeviceOfProduct(main.m_device.m_productId, main.m_device.m_hidHandle,
+                                    main.m_device.m_hidHandle2);
     }
     else
-        found = FindSingleInterfaceDevice(main.m_hidHandle, main.m_hidHandle2, main.m_productId);
+        found = FindSingleInterfaceDevice(main.m_device.m_hidHandle, main.m_device.m_hidHandle2,
+                                          main.m_device.m_productId);
     if (!found)
         return FALSE;
-    main.m_workerContext.productId = main.m_productId;
+    main.m_workerContext.productId = main.m_device.m_productId;
     HidCommandResponse answer{};
     FirmwareVersion read = {1, 0, 0, 0};
-    if (HidExchange(main.m_hidHandle, MakeRequest(COMMAND_VERSION), answer))
+    if (HidExchange(main.m_device.m_hidHandle, MakeRequest(COMMAND_VERSION), answer))
         read = {answer[3], answer[4], answer[5], answer[6]};
-    const FirmwareVersion& recorded = main.m_deviceSettings.m_firmwareVersion;
+    const FirmwareVersion& recorded = main.m_device.m_deviceSettings.m_firmwareVersion;
     return CompareFirmwareVersions(recorded.m_major, recorded.m_minor, recorded.m_releaseType,
                                    recorded.m_number, read.m_major, read.m_minor, read.m_releaseType,
                                    read.m_number, FALSE) == 0;
@@ -156,8 +158,8 @@ void CDialogFirmwareUpdate::RestartIntoUpdateMode()
 {
     FirmwarePageHost& main = Main();
     HidCommandResponse answer{};
-    HidExchange(main.m_hidHandle, MakeRequest(COMMAND_RESTART), answer);
-    main.ResetHidHandles();
+    HidExchange(main.m_device.m_hidHandle, MakeRequest(COMMAND_RESTART), answer);
+    main.m_device.ResetHidHandles();
     Sleep(3000);
     if (!RefindRestartedDevice())
     {
@@ -171,7 +173,7 @@ void CDialogFirmwareUpdate::RestartIntoDfuMode()
 {
     FirmwarePageHost& main = Main();
     BeginWaitCursor();
-    if (main.m_deviceStatusWord < DFU_MODE_STATUS)
+    if (main.m_device.m_deviceStatusWord < DFU_MODE_STATUS)
     {
         if (!RefindRestartedDevice())
         {
@@ -180,12 +182,12 @@ void CDialogFirmwareUpdate::RestartIntoDfuMode()
             return;
         }
         HidCommandResponse answer{};
-        HidExchange(main.m_hidHandle, MakeRequest(COMMAND_RESTART), answer);
+        HidExchange(main.m_device.m_hidHandle, MakeRequest(COMMAND_RESTART), answer);
         Sleep(3000);
         Sleep(4000);
         Sleep(3000);
-        main.m_deviceStatusWord = DfuModeStatusWord(main.m_deviceStatusWord);
-        main.m_workerContext.deviceStatusWord = main.m_deviceStatusWord;
+        main.m_device.m_deviceStatusWord = DfuModeStatusWord(main.m_device.m_deviceStatusWord);
+        main.m_workerContext.deviceStatusWord = main.m_device.m_deviceStatusWord;
     }
     else
         Sleep(1000);
@@ -197,14 +199,15 @@ void CDialogFirmwareUpdate::RestartIntoDfuMode()
 BOOL CDialogFirmwareUpdate::CheckDeviceReattached()
 {
     FirmwarePageHost& main = Main();
-    return ::CheckDeviceReattached(main.m_productId, main.m_hidHandle, main.m_hidHandle2, m_dfuPhase,
-                                   main.m_deviceSettings);
+    return ::CheckDeviceReattached(main.m_device.m_productId, main.m_device.m_hidHandle,
+                                   main.m_device.m_hidHandle2, m_dfuPhase, main.m_device.m_deviceSettings);
 }
 
 BOOL CDialogFirmwareUpdate::HasNewerFirmware()
 {
     FirmwarePageHost& main = Main();
-    return ::HasNewerFirmware(main.m_productId, main.m_deviceSettings, m_job.m_serverVersion);
+    return ::HasNewerFirmware(main.m_device.m_productId, main.m_device.m_deviceSettings,
+                              m_job.m_serverVersion);
 }
 
 void CDialogFirmwareUpdate::ReportUpdateStalled()

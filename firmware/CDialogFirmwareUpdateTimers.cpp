@@ -105,7 +105,7 @@ void CDialogFirmwareUpdate::OnTimer(UINT_PTR id)
 
 CString CDialogFirmwareUpdate::ListKeyName()
 {
-    int productId = Main().m_productId;
+    int productId = Main().m_device.m_productId;
     if (productId != CONVERTIBLE_PRODUCT)
         return KeyName(productId);
     // Two builds of this product share its id; the DFU device's build tells them apart.
@@ -127,8 +127,9 @@ void CDialogFirmwareUpdate::LoadFirmwareList()
         m_job.m_serverVersion = FirmwareVersion();
     else
     {
-        int selected = ReadFirmwareList(body, ListKeyName(), main.m_productId == PRODUCT_FOUR_PART_VERSION,
-                                        main.m_firmwareLanguage, m_job);
+        int selected =
+            ReadFirmwareList(body, ListKeyName(), main.m_device.m_productId == PRODUCT_FOUR_PART_VERSION,
+                             main.m_firmwareLanguage, m_job);
         for (int i = 0; i < m_job.m_revisionCount; ++i)
             m_voicePromptLanguageCombo.AddString(
                 TranslateLanguageName(m_job.m_revisionLanguages[i], main.m_uiLanguage));
@@ -179,7 +180,7 @@ void CDialogFirmwareUpdate::FollowProgress()
     {
         StepProgress(job);
         int progress = job.m_progress;
-        if (main.m_productId == TWO_PART_PRODUCT)
+        if (main.m_device.m_productId == TWO_PART_PRODUCT)
             progress = m_dfuPhase == 2 ? progress / 2 + 50 : progress / 2;
         main.m_progressPercent = progress;
     }
@@ -220,14 +221,14 @@ void CDialogFirmwareUpdate::EndJob(UpdateJob& job)
     if (job.m_progress == 100)
     {
         const int page = main.m_page;
-        const int statusWord = main.m_deviceStatusWord;
+        const int statusWord = main.m_device.m_deviceStatusWord;
         main.m_progressPercent = 100;
-        if (HasPairingAdvice(main.m_productId))
+        if (HasPairingAdvice(main.m_device.m_productId))
             MessageBoxModal(GetTextPairingAdvice(), 1, {530, 160});
-        else if (main.m_productId == TWO_PART_PRODUCT)
+        else if (main.m_device.m_productId == TWO_PART_PRODUCT)
             MessageBoxModal(GetTextPowerCycleAdvice(GetTextPageSucceeded(page, statusWord, language)), 0,
                             {380, 145});
-        else if (main.m_productId == PRODUCT_FOUR_PART_VERSION)
+        else if (main.m_device.m_productId == PRODUCT_FOUR_PART_VERSION)
         {
             main.m_holdNextConfirm = TRUE;
             MessageBoxModal(GetTextCableInstructions(), 1, {550, 180});
@@ -235,7 +236,7 @@ void CDialogFirmwareUpdate::EndJob(UpdateJob& job)
         // After a restore the recognition writes the archived settings back;
         // what the archive did not hold keeps the device's own value.
         const DeviceSettings* archived =
-            page == PAGE_FIRMWARE_UPDATE ? nullptr : &main.ArchivedSettingsToWriteBack(main.m_deviceSettings);
+            page == PAGE_FIRMWARE_UPDATE ? nullptr : &main.ArchivedSettingsToWriteBack(main.m_device.m_deviceSettings);
         main.ShowRecognitionPage(FALSE, archived, page);
         // After the recognition, whose return to the page starts a new job
         // there, so that the outcome is what the status line shows. Firmware
@@ -258,7 +259,7 @@ void CDialogFirmwareUpdate::EndJob(UpdateJob& job)
 
 void CDialogFirmwareUpdate::StepProgress(UpdateJob& job)
 {
-    const UpdateProgressPhases& phases = GetUpdateProgressPhases(Main().m_productId);
+    const UpdateProgressPhases& phases = GetUpdateProgressPhases(Main().m_device.m_productId);
     const int total = phases.preparing + phases.transfer + phases.restart;
     switch (job.m_state)
     {
@@ -302,7 +303,7 @@ void CDialogFirmwareUpdate::StepProgress(UpdateJob& job)
 void CDialogFirmwareUpdate::StepFlashing(UpdateJob& job)
 {
     const FirmwarePageHost& main = Main();
-    const UpdateProgressPhases& phases = GetUpdateProgressPhases(main.m_productId);
+    const UpdateProgressPhases& phases = GetUpdateProgressPhases(main.m_device.m_productId);
     const int b = phases.transfer;
     const int c = phases.restart;
     switch (phases.flashing)
@@ -310,7 +311,7 @@ void CDialogFirmwareUpdate::StepFlashing(UpdateJob& job)
     case FLASHING_DEFAULT_90:
         if (!job.m_popup && m_progressAllowed)
         {
-            if (SkipsTicks(main.m_productId) && g_tickSkip < 1)
+            if (SkipsTicks(main.m_device.m_productId) && g_tickSkip < 1)
                 ++g_tickSkip;
             else
                 ++job.m_progressTicks;
@@ -337,8 +338,8 @@ void CDialogFirmwareUpdate::StepFlashing(UpdateJob& job)
         else if (!ButtonNoticeShown(job))
         {
             bool twoButtons = phases.flashing == FLASHING_BUTTON_ONE_OR_TWO && job.m_oneButtonPrompt != 1;
-            CString text = twoButtons ? GetTextPressAndHoldTwoButtons(main.m_productId, main.m_uiLanguage)
-                                      : GetTextPressAndHoldButton(main.m_productId, main.m_uiLanguage);
+            CString text = twoButtons ? GetTextPressAndHoldTwoButtons(main.m_device.m_productId, main.m_uiLanguage)
+                                      : GetTextPressAndHoldButton(main.m_device.m_productId, main.m_uiLanguage);
             OpenNotice(job, text, nullptr, kButtonNoticeSize);
         }
         break;
@@ -354,7 +355,7 @@ void CDialogFirmwareUpdate::StepFlashing(UpdateJob& job)
 void CDialogFirmwareUpdate::StepWaitingForDevice(UpdateJob& job)
 {
     const FirmwarePageHost& main = Main();
-    const UpdateProgressPhases& phases = GetUpdateProgressPhases(main.m_productId);
+    const UpdateProgressPhases& phases = GetUpdateProgressPhases(main.m_device.m_productId);
     const int b = phases.transfer;
     const int c = phases.restart;
     auto rise = [&]
@@ -371,7 +372,7 @@ void CDialogFirmwareUpdate::StepWaitingForDevice(UpdateJob& job)
         if (!job.m_waitingForButton)
             rise();
         else if (!ButtonNoticeShown(job))
-            OpenNotice(job, GetTextPressAndHoldButton(main.m_productId, main.m_uiLanguage), nullptr,
+            OpenNotice(job, GetTextPressAndHoldButton(main.m_device.m_productId, main.m_uiLanguage), nullptr,
                        kButtonNoticeSize);
         break;
     case WAITING_DEFAULT_98:
@@ -384,7 +385,7 @@ void CDialogFirmwareUpdate::StepWaitingForDevice(UpdateJob& job)
             }
             break;
         }
-        if (SkipsTicks(main.m_productId) && g_tickSkip < 3)
+        if (SkipsTicks(main.m_device.m_productId) && g_tickSkip < 3)
             ++g_tickSkip;
         else
             ++job.m_progressTicks;
@@ -419,8 +420,8 @@ void CDialogFirmwareUpdate::EndWithoutDeviceBack(UpdateJob& job)
     CloseNotice(job);
     // The camera's firmware goes onto its card only once the camera is seen
     // back: a camera that never came back has not been updated.
-    if (main.m_productId == DRIVE_COPY_PRODUCT)
-        ReportCameraDriveMissing(job, main.m_page, main.m_deviceStatusWord);
+    if (main.m_device.m_productId == DRIVE_COPY_PRODUCT)
+        ReportCameraDriveMissing(job, main.m_page, main.m_device.m_deviceStatusWord);
     else
         EndUpdated(job);
     job.m_done = TRUE;
@@ -505,13 +506,13 @@ void CDialogFirmwareUpdate::WaitForDeviceBack()
     KillDeviceBackTimer();
     m_deviceBackAllowed = FALSE;
     CloseNotice(job);
-    if (main.m_productId == TWO_PART_PRODUCT && m_dfuPhase != 2)
+    if (main.m_device.m_productId == TWO_PART_PRODUCT && m_dfuPhase != 2)
         StartSecondEngine(job);
     else
     {
         // The camera firmware that does not reach the camera's drive fails the run.
-        BOOL copied = main.m_productId != DRIVE_COPY_PRODUCT ||
-                      MoveSplitFirmwareToCameraDrive(job, main.m_page, main.m_deviceStatusWord);
+        BOOL copied = main.m_device.m_productId != DRIVE_COPY_PRODUCT ||
+                      MoveSplitFirmwareToCameraDrive(job, main.m_page, main.m_device.m_deviceStatusWord);
         if (copied)
             EndUpdated(job);
         job.m_done = TRUE;
@@ -546,13 +547,13 @@ BOOL CDialogFirmwareUpdate::RunsDownloadedFirmware()
     const FirmwarePageHost& main = Main();
     if (m_dfuPhase == 0 || main.m_page != PAGE_FIRMWARE_UPDATE || m_downloadedPath.IsEmpty() ||
         m_job.m_packagePath != m_downloadedPath ||
-        GetFlashingFamily(main.m_productId) == FAMILY_DFU_AFTER_RESTART)
+        GetFlashingFamily(main.m_device.m_productId) == FAMILY_DFU_AFTER_RESTART)
         return TRUE;
     FirmwareVersion running;
     if (!ReadRunningDfuVersion(running))
         return FALSE;
     const FirmwareVersion& sent = m_downloadedVersion;
-    if (main.m_productId == PRODUCT_FOUR_PART_VERSION)
+    if (main.m_device.m_productId == PRODUCT_FOUR_PART_VERSION)
         return CompareFirmwareVersions(running.m_major, running.m_minor, running.m_releaseType,
                                        running.m_number, sent.m_major, sent.m_minor, sent.m_releaseType,
                                        sent.m_number, TRUE) == 0;

@@ -159,8 +159,8 @@ void CDialogNewUpdateFound::ShowVersions()
 {
     FirmwarePageHost& main = Main();
     const FirmwareVersion& server = m_serverVersion;
-    const FirmwareVersion& device = main.m_deviceSettings.m_firmwareVersion;
-    const int productId = main.m_productId;
+    const FirmwareVersion& device = main.m_device.m_deviceSettings.m_firmwareVersion;
+    const int productId = main.m_device.m_productId;
     if (productId == PRODUCT_FOUR_PART_VERSION)
     {
         m_newVersionValue.SetWindowText(FourParts(server));

@@ -1,6 +1,5 @@
 #include "flashing/DfuRoadChecks.h"
 
-#include "appservices/WizardPage.h"
 #include "device/DeviceStateQueries.h"
 #include "device/HidDeviceLookup.h"
 #include "device/HidTransport.h"
@@ -15,6 +14,7 @@
 #include "flashing/WorkerFrame.h"
 #include "model/DeviceSettings.h"
 #include "model/ProductTables.h"
+#include "model/WizardPage.h"
 #include "platform/core/CFile.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/dfu/DFUEngine.h"

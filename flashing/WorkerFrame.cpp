@@ -1,12 +1,12 @@
 #include "flashing/WorkerFrame.h"
 
-#include "appservices/WizardPage.h"
 #include "device/HidTransport.h"
 #include "flashing/FirmwarePackage.h"
 #include "flashing/SettingsArchiveWriter.h"
 #include "flashing/UpdateJob.h"
 #include "flashing/WorkerContext.h"
 #include "flashing/WorkerJobAccess.h"
+#include "model/WizardPage.h"
 #include "platform/core/Clock.h"
 #include "platform/usb/HidHandle.h"
 #include "text/StatusTexts.h"

@@ -168,7 +168,7 @@ void CDialogDeviceSetting::SetBoldFonts()
 void CDialogDeviceSetting::SetGridColumnWidths()
 {
     MainWindowHost* main = GetMainDlg(this);
-    BOOL wideValues = main && main->m_productId == 0x5510 && main->m_uiLanguage == UI_LANG_RUSSIAN;
+    BOOL wideValues = main && main->m_device.m_productId == 0x5510 && main->m_uiLanguage == UI_LANG_RUSSIAN;
     m_settingsGrid.SetColumnWidth(0, 30);
     m_settingsGrid.SetColumnWidth(1, wideValues ? 280 : 310);
     m_settingsGrid.SetColumnWidth(2, wideValues ? 200 : 170);
@@ -182,7 +182,7 @@ int CDialogDeviceSetting::HasPendingChanges() const
 int CDialogDeviceSetting::IsModified() const
 {
     MainWindowHost* main = GetMainDlg(this);
-    return main && main->m_deviceSettings.DiffersFrom(m_workingSettings, FALSE) ? 1 : 0;
+    return main && main->m_device.m_deviceSettings.DiffersFrom(m_workingSettings, FALSE) ? 1 : 0;
 }
 
 void CDialogDeviceSetting::WriteSettings()
@@ -198,10 +198,11 @@ void CDialogDeviceSetting::EnterPage()
     MainWindowHost* main = GetMainDlg(this);
     if (!main)
         return;
-    m_workingSettings.CopyFrom(main->m_deviceSettings, TRUE);
-    MakePageDefaults(m_defaultSettings, m_workingSettings, main->m_deviceSettings, main->m_productId);
+    m_workingSettings.CopyFrom(main->m_device.m_deviceSettings, TRUE);
+    MakePageDefaults(m_defaultSettings, m_workingSettings, main->m_device.m_deviceSettings,
+                     main->m_device.m_productId);
     main->m_progressPercent = -1;
-    main->m_subPageIndex = main->FindSubPageIndex(PAGE_DEVICE_SETTING);
+    main->m_device.m_subPageIndex = main->m_device.FindSubPageIndex(PAGE_DEVICE_SETTING);
     ShowSettings();
     UpdateControls();
     m_settingsGrid.SetFocus();

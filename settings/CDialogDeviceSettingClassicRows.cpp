@@ -85,16 +85,16 @@ void CDialogDeviceSetting::ShowSettings()
     RECT pageRect;
     GetWindowRect(&pageRect);
     ClassicLayout layout;
-    if (FindClassicLayout(main->m_productId, main->m_deviceSettings, layout))
+    if (FindClassicLayout(main->m_device.m_productId, main->m_device.m_deviceSettings, layout))
     {
         for (int i = 0; i < layout.slotCount; ++i)
         {
             ClassicRow row = layout.slots[i].row;
             if (UINT enableId = EnableRadioOf(row))
-                SetRadioPair(enableId,
-                             IsRowEnabled(row, m_workingSettings, main->m_productId, layout.edrReversed));
+                SetRadioPair(enableId, IsRowEnabled(row, m_workingSettings, main->m_device.m_productId,
+                                                    layout.edrReversed));
         }
-        if (main->m_productId == 0x5210)
+        if (main->m_device.m_productId == 0x5210)
         {
             int gain = RadioTransmitGainToIndex(m_workingSettings.m_radioTransmitGain);
             for (int i = 0; i < 3; ++i)
@@ -191,7 +191,7 @@ void CDialogDeviceSetting::UpdateControls()
 void CDialogDeviceSetting::ApplyProductRows()
 {
     MainWindowHost* main = GetMainDlg(this);
-    int productId = main->m_productId;
+    int productId = main->m_device.m_productId;
     ClassicLayout layout;
     if (IsSettingGridProduct(productId))
     {
@@ -201,7 +201,7 @@ void CDialogDeviceSetting::ApplyProductRows()
         m_settingsGrid.EnableWindow(TRUE);
         return;
     }
-    if (!FindClassicLayout(productId, main->m_deviceSettings, layout) || !layout.hasRows)
+    if (!FindClassicLayout(productId, main->m_device.m_deviceSettings, layout) || !layout.hasRows)
     {
         ShowClassicControls(FALSE, TRUE);
         return;

@@ -165,7 +165,8 @@ void CDialogDeviceSetting::OnDefaultButton()
     MainWindowHost* main = IdleMainDlg();
     if (!main)
         return;
-    ApplyPageDefaults(m_workingSettings, m_defaultSettings, main->m_deviceSettings, main->m_productId);
+    ApplyPageDefaults(m_workingSettings, m_defaultSettings, main->m_device.m_deviceSettings,
+                      main->m_device.m_productId);
     main->UpdateControls();
     ShowSettings();
     UpdateControls();
@@ -176,7 +177,7 @@ void CDialogDeviceSetting::OnCancelButton()
     MainWindowHost* main = IdleMainDlg();
     if (!main)
         return;
-    m_workingSettings.CopyFrom(main->m_deviceSettings, FALSE);
+    m_workingSettings.CopyFrom(main->m_device.m_deviceSettings, FALSE);
     main->UpdateControls();
     ShowSettings();
     UpdateControls();
@@ -202,9 +203,10 @@ void CDialogDeviceSetting::OnRadioClicked(UINT id)
         if (id == pair.enableId || id == pair.enableId + 1)
         {
             bool enable = id == pair.enableId;
-            pair.apply(m_workingSettings, main->m_productId, enable);
+            pair.apply(m_workingSettings, main->m_device.m_productId, enable);
             // Older firmware of three families keeps 1 for an enabled EDR in the record.
-            if (pair.enableId == 1045 && IsEdrRecordReversed(main->m_productId, main->m_deviceSettings))
+            if (pair.enableId == 1045 &&
+                IsEdrRecordReversed(main->m_device.m_productId, main->m_device.m_deviceSettings))
                 m_workingSettings.m_edrOff = enable;
             SetRadioPair(pair.enableId, enable);
             main->UpdateControls();
@@ -222,7 +224,7 @@ void CDialogDeviceSetting::OnHelpClicked(UINT id)
     if (button == std::end(kHelpButtons))
         return;
     int language = main->m_uiLanguage;
-    CString text = FormatHelpText(*this, *button, language, main->m_productId);
+    CString text = FormatHelpText(*this, *button, language, main->m_device.m_productId);
     CSize size(button->width, button->height);
     if (id == 1057)
         size = GetMicrophoneBoostingHelpBoxSize(language);

@@ -23,7 +23,7 @@ CString CDialogDeviceSetting::GetTextSecondsRangeLabel() const
 CString CDialogDeviceSetting::GetHelpTextVideoMode() const
 {
     MainWindowHost* main = GetMainDlg(this);
-    int versusTwoZero = main ? main->m_deviceSettings.CompareFirmwareVersion(2, 0) : 0;
+    int versusTwoZero = main ? main->m_device.m_deviceSettings.CompareFirmwareVersion(2, 0) : 0;
     return ::GetHelpTextVideoMode(versusTwoZero, PageLanguage(this));
 }
 

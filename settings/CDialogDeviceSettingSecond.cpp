@@ -162,7 +162,7 @@ int CDialogDeviceSettingSecond::HasPendingChanges() const
 int CDialogDeviceSettingSecond::IsModified() const
 {
     MainWindowHost* main = GetMainDlg(this);
-    return main && main->m_deviceSettings.DiffersFrom(m_workingSettings, TRUE) ? 1 : 0;
+    return main && main->m_device.m_deviceSettings.DiffersFrom(m_workingSettings, TRUE) ? 1 : 0;
 }
 
 void CDialogDeviceSettingSecond::WriteSettings()
@@ -178,10 +178,10 @@ void CDialogDeviceSettingSecond::EnterPage()
     MainWindowHost* main = GetMainDlg(this);
     if (!main)
         return;
-    m_workingSettings.CopyFrom(main->m_deviceSettings, TRUE);
+    m_workingSettings.CopyFrom(main->m_device.m_deviceSettings, TRUE);
     CopySettingsWithFmRadioDefaults(m_defaultSettings, m_workingSettings);
     main->m_progressPercent = -1;
-    main->m_subPageIndex = main->FindSubPageIndex(PAGE_DEVICE_SETTING_SECOND);
+    main->m_device.m_subPageIndex = main->m_device.FindSubPageIndex(PAGE_DEVICE_SETTING_SECOND);
     ShowSettings();
     UpdateControls();
 }
@@ -216,7 +216,7 @@ int CDialogDeviceSettingSecond::RegionStep() const
 void CDialogDeviceSettingSecond::HideUnusedPresetRows()
 {
     MainWindowHost* main = GetMainDlg(this);
-    BOOL six = main && HasSixPresets(main->m_productId);
+    BOOL six = main && HasSixPresets(main->m_device.m_productId);
     for (int i = 6; i < FM_PAGE_PRESET_COUNT; ++i)
         for (int group = 0; group < 5; ++group)
             if (CWnd* control = m_presetControls[group * 10 + i])
@@ -229,7 +229,7 @@ void CDialogDeviceSettingSecond::ShowSettings()
     if (!main)
         return;
     HideUnusedPresetRows();
-    if (!IsFmPresetProduct(main->m_productId))
+    if (!IsFmPresetProduct(main->m_device.m_productId))
         return main->ShowDeviceSettingPage(TRUE);
     int region = Region();
     m_regionList.SetCurSel(m_workingSettings.m_settings[WORD_FM_REGION]);
@@ -267,7 +267,7 @@ void CDialogDeviceSettingSecond::UpdateControls()
         return;
     int language = main->m_uiLanguage >= 0 && main->m_uiLanguage < UI_LANG_COUNT ? main->m_uiLanguage : 0;
     SetRedraw(FALSE);
-    BOOL regionShown = main->m_productId != 0x3128;
+    BOOL regionShown = main->m_device.m_productId != 0x3128;
     m_regionList.ShowWindow(regionShown ? SW_SHOW : SW_HIDE);
     m_regionCaption.ShowWindow(regionShown ? SW_SHOW : SW_HIDE);
     m_regionList.ResetContent();
@@ -297,9 +297,9 @@ void CDialogDeviceSettingSecond::UpdateControls()
     m_rdsDisable.EnableWindow(idle);
     m_rdsHelpButton.EnableWindow(idle);
 
-    const DeviceSettings& device = main->m_deviceSettings;
-    BOOL inactive = ((main->m_productId == 0x3136 && device.CompareFirmwareVersion(1, 2) >= 0) ||
-                     ((main->m_productId == 0x3142 || main->m_productId == 0x3143) &&
+    const DeviceSettings& device = main->m_device.m_deviceSettings;
+    BOOL inactive = ((main->m_device.m_productId == 0x3136 && device.CompareFirmwareVersion(1, 2) >= 0) ||
+                     ((main->m_device.m_productId == 0x3142 || main->m_device.m_productId == 0x3143) &&
                       device.CompareFirmwareVersionWithNumber(1, 0, 5) >= 0)) &&
                     (m_workingSettings.GetFmRadioSmartphoneWord() & 0x100) == 0;
     if (inactive)
@@ -536,7 +536,7 @@ void CDialogDeviceSettingSecond::OnCancelButton()
     MainWindowHost* main = GetMainDlg(this);
     if (!main)
         return;
-    m_workingSettings.CopyFrom(main->m_deviceSettings, FALSE);
+    m_workingSettings.CopyFrom(main->m_device.m_deviceSettings, FALSE);
     main->UpdateControls();
     ShowSettings();
     UpdateControls();

@@ -83,7 +83,8 @@ int CDialogDeviceSettingSpeedDial::IsModified() const
     if (!main)
         return 0;
     for (int slot = 0; slot < SPEED_DIAL_COUNT; ++slot)
-        if (m_workingSettings.m_speedDialNumbers[slot] != main->m_deviceSettings.m_speedDialNumbers[slot])
+        if (m_workingSettings.m_speedDialNumbers[slot] !=
+            main->m_device.m_deviceSettings.m_speedDialNumbers[slot])
             return 1;
     return 0;
 }
@@ -101,10 +102,10 @@ void CDialogDeviceSettingSpeedDial::EnterPage()
     MainWindowHost* main = GetMainDlg(this);
     if (!main)
         return;
-    m_workingSettings.CopyFrom(main->m_deviceSettings, TRUE);
+    m_workingSettings.CopyFrom(main->m_device.m_deviceSettings, TRUE);
     CopySettingsWithSpeedDialDefaults(m_defaultSettings, m_workingSettings);
     main->m_progressPercent = -1;
-    main->m_subPageIndex = main->FindSubPageIndex(PAGE_SPEED_DIAL);
+    main->m_device.m_subPageIndex = main->m_device.FindSubPageIndex(PAGE_SPEED_DIAL);
     ShowSettings();
     UpdateControls();
 }
@@ -133,7 +134,8 @@ void CDialogDeviceSettingSpeedDial::UpdateControls()
     }
     // Product 0x3136 from firmware 1.2 keeps its numbers only while Smartphone
     // Connection is on.
-    BOOL inactive = main->m_productId == 0x3136 && main->m_deviceSettings.CompareFirmwareVersion(1, 2) >= 0 &&
+    BOOL inactive = main->m_device.m_productId == 0x3136 &&
+                    main->m_device.m_deviceSettings.CompareFirmwareVersion(1, 2) >= 0 &&
                     (m_workingSettings.GetFmRadioSmartphoneWord() & 0x200) == 0;
     for (int slot = 0; slot < SPEED_DIAL_COUNT; ++slot)
     {
@@ -206,7 +208,7 @@ void CDialogDeviceSettingSpeedDial::OnCancelButton()
     MainWindowHost* main = GetMainDlg(this);
     if (!main)
         return;
-    m_workingSettings.CopyFrom(main->m_deviceSettings, FALSE);
+    m_workingSettings.CopyFrom(main->m_device.m_deviceSettings, FALSE);
     main->UpdateControls();
     ShowSettings();
     UpdateControls();
@@ -222,6 +224,6 @@ void CDialogDeviceSettingSpeedDial::DiscardChangesAndLeave(MainWindowHost& main,
                                                            DeviceSettings& workingSettings,
                                                            int pendingTargetPage)
 {
-    workingSettings.CopyFrom(main.m_deviceSettings, FALSE);
+    workingSettings.CopyFrom(main.m_device.m_deviceSettings, FALSE);
     main.SettingChangesDiscarded(pendingTargetPage);
 }

@@ -49,7 +49,7 @@ struct Kept
 Kept KeptOf(const CUpdaterDlg& dlg)
 {
     return {dlg.m_managerVersionText.str(), dlg.m_uiLanguage,
-            dlg.m_applyToFirmwareLanguage,  dlg.m_productId,
+            dlg.m_applyToFirmwareLanguage,  dlg.m_device.m_productId,
             dlg.m_firmwareLanguage.str(),   dlg.m_currentPath.str()};
 }
 
@@ -153,7 +153,7 @@ TEST_F(ConfigurationTest, WritesTheKeysInOrderWithCrLf)
         dlg->m_managerVersionText = "v9.9"; // the file names this manager's version, not the one read
         dlg->m_uiLanguage = row.uiLanguage;
         dlg->m_applyToFirmwareLanguage = row.apply;
-        dlg->m_productId = row.productId;
+        dlg->m_device.m_productId = row.productId;
         dlg->m_firmwareLanguage = row.firmwareLanguage;
         dlg->m_currentPath = row.currentPath;
         EXPECT_EQ(dlg->SaveConfiguration(), 1);
@@ -166,7 +166,7 @@ TEST_F(ConfigurationTest, RoundTripKeepsEveryField)
     auto first = OpenWindow();
     first->m_uiLanguage = UI_LANG_KOREAN;
     first->m_applyToFirmwareLanguage = FALSE;
-    first->m_productId = 0x4D30;
+    first->m_device.m_productId = 0x4D30;
     first->m_firmwareLanguage = "European Portuguese";
     first->m_currentPath = "/srv/ファームウェア/v=2/";
     ASSERT_EQ(first->SaveConfiguration(), 1);
@@ -384,19 +384,19 @@ TEST_F(ConfigurationTest, StartStateResetsTheWindow)
 {
     auto dlg = OpenWindow();
     dlg->m_page = PAGE_DEVICE_SETTING;
-    dlg->m_deviceRecognized = TRUE;
-    dlg->m_subPageCount = 2;
-    dlg->m_subPageKinds[0] = 1;
-    dlg->m_subPageKinds[1] = 2;
-    dlg->m_subPageIndex = 1;
+    dlg->m_device.m_deviceRecognized = TRUE;
+    dlg->m_device.m_subPageCount = 2;
+    dlg->m_device.m_subPageKinds[0] = 1;
+    dlg->m_device.m_subPageKinds[1] = 2;
+    dlg->m_device.m_subPageIndex = 1;
     dlg->m_subPageListOpen = TRUE;
     dlg->m_holdNextConfirm = TRUE;
     dlg->m_workerWaitsForOk = TRUE;
-    dlg->m_deviceStatusWord = 0x55;
+    dlg->m_device.m_deviceStatusWord = 0x55;
     dlg->m_busy = TRUE;
     dlg->m_statusIsNormal = FALSE;
     dlg->m_progressPercent = 40;
-    dlg->m_productId = 0x4D10;
+    dlg->m_device.m_productId = 0x4D10;
     dlg->m_uiLanguage = UI_LANG_DUTCH;
     for (CWnd* control : {static_cast<CWnd*>(&dlg->m_progressBar), static_cast<CWnd*>(&dlg->m_percentSign),
                           static_cast<CWnd*>(&dlg->m_percentValue)})
@@ -407,14 +407,16 @@ TEST_F(ConfigurationTest, StartStateResetsTheWindow)
     dlg->LoadConfiguration();
 
     EXPECT_EQ(dlg->m_page, PAGE_NONE);
-    EXPECT_FALSE(dlg->m_deviceRecognized);
-    EXPECT_EQ(dlg->m_subPageCount, 0);
-    EXPECT_EQ(dlg->m_subPageKinds[0] | dlg->m_subPageKinds[1] | dlg->m_subPageKinds[2], 0);
-    EXPECT_EQ(dlg->m_subPageIndex, 0);
+    EXPECT_FALSE(dlg->m_device.m_deviceRecognized);
+    EXPECT_EQ(dlg->m_device.m_subPageCount, 0);
+    EXPECT_EQ(dlg->m_device.m_subPageKinds[0] | dlg->m_device.m_subPageKinds[1] |
+                  dlg->m_device.m_subPageKinds[2],
+              0);
+    EXPECT_EQ(dlg->m_device.m_subPageIndex, 0);
     EXPECT_FALSE(dlg->m_subPageListOpen);
     EXPECT_FALSE(dlg->m_holdNextConfirm);
     EXPECT_FALSE(dlg->m_workerWaitsForOk);
-    EXPECT_EQ(dlg->m_deviceStatusWord, 0);
+    EXPECT_EQ(dlg->m_device.m_deviceStatusWord, 0);
     EXPECT_FALSE(dlg->m_busy);
     EXPECT_TRUE(dlg->m_statusIsNormal);
     EXPECT_EQ(dlg->m_progressPercent, -1);
@@ -452,19 +454,19 @@ TEST_F(ConfigurationTest, SaveIsRefusedWhileBusyOrWithTheSubPageListOpen)
         auto dlg = OpenWindow();
         HANDLE handle = HidOpen(setup.path.c_str());
         ASSERT_NE(handle, nullptr);
-        dlg->m_hidHandle = handle;
+        dlg->m_device.m_hidHandle = handle;
         dlg->m_uiLanguage = UI_LANG_RUSSIAN;
         dlg->m_busy = row.busy;
         dlg->m_subPageListOpen = row.listOpen;
 
         EXPECT_EQ(dlg->SaveConfiguration(), 0);
         EXPECT_EQ(folder->ReadFile(kFileName), earlier);
-        EXPECT_EQ(dlg->m_hidHandle, handle);
+        EXPECT_EQ(dlg->m_device.m_hidHandle, handle);
 
         dlg->m_busy = FALSE;
         dlg->m_subPageListOpen = FALSE;
         EXPECT_EQ(dlg->SaveConfiguration(), 1);
-        EXPECT_EQ(dlg->m_hidHandle, nullptr);
+        EXPECT_EQ(dlg->m_device.m_hidHandle, nullptr);
         EXPECT_FALSE(CloseHandle(handle)); // already closed by the save
         EXPECT_NE(folder->ReadFile(kFileName).find("keyManagerLanguage=Russian\r\n"), std::string::npos);
     }

@@ -112,14 +112,14 @@ TEST_F(ContextMenuTest, AboutAndLanguageOpenTheirDialogs)
 TEST_F(ContextMenuTest, TheDiagnosticReportIsSavedWhereTheUserChooses)
 {
     headsets.AddUsbDevice("USB\\VID_8087&PID_0026&REV_0001");
-    dialog.m_productId = 0x4D10;
-    dialog.m_deviceRecognized = TRUE;
-    dialog.m_deviceStatusWord = 0x0102;
-    dialog.m_deviceSettings.m_productId = 0x4D10;
-    dialog.m_deviceSettings.m_buildNumber = "0019B8[A1C2F3]";
-    dialog.m_deviceSettings.m_hardwareVersionText = "H/W v1.0";
-    dialog.m_deviceSettings.m_modelName = "VELMIX 30K";
-    dialog.m_deviceSettings.m_firmwareVersion = {4, 3, 1, 2};
+    dialog.m_device.m_productId = 0x4D10;
+    dialog.m_device.m_deviceRecognized = TRUE;
+    dialog.m_device.m_deviceStatusWord = 0x0102;
+    dialog.m_device.m_deviceSettings.m_productId = 0x4D10;
+    dialog.m_device.m_deviceSettings.m_buildNumber = "0019B8[A1C2F3]";
+    dialog.m_device.m_deviceSettings.m_hardwareVersionText = "H/W v1.0";
+    dialog.m_device.m_deviceSettings.m_modelName = "VELMIX 30K";
+    dialog.m_device.m_deviceSettings.m_firmwareVersion = {4, 3, 1, 2};
     dialog.ShowStatusText("The device is recognized.", FALSE);
     savePath = elsewhere.File("report.kolvulog");
 

@@ -72,7 +72,7 @@ TEST_F(ControlsTest, UpdateControlsEnablesAndShowsByPageDeviceAndBusyFlag)
         {"page 2 without a device",
          [](ScriptedUpdaterDlg& d)
          {
-             d.m_productId = 0x4D10;
+             d.m_device.m_productId = 0x4D10;
              d.GoToPage(PAGE_RECOGNITION);
          },
          "eedhdee"
@@ -81,9 +81,9 @@ TEST_F(ControlsTest, UpdateControlsEnablesAndShowsByPageDeviceAndBusyFlag)
         {"page 2 with a device",
          [](ScriptedUpdaterDlg& d)
          {
-             d.m_productId = 0x4D10;
+             d.m_device.m_productId = 0x4D10;
              d.GoToPage(PAGE_RECOGNITION);
-             d.m_deviceRecognized = TRUE;
+             d.m_device.m_deviceRecognized = TRUE;
              d.UpdateControls();
          },
          "eeeheee"
@@ -112,7 +112,7 @@ TEST_F(ControlsTest, UpdateControlsEnablesAndShowsByPageDeviceAndBusyFlag)
          [](ScriptedUpdaterDlg& d)
          {
              d.EnterRecognised(0x4D10, 1, 0);
-             d.m_deviceStatusWord = 0x8001;
+             d.m_device.m_deviceStatusWord = 0x8001;
              d.UpdateControls();
          },
          "eeehdee"
@@ -207,9 +207,9 @@ TEST_F(ControlsTest, UpdateControlsEnablesAndShowsByPageDeviceAndBusyFlag)
 TEST_F(ControlsTest, SubPageTabsFollowTheSubPageList)
 {
     dialog.EnterRecognised(0x5412, 1, 1); // a product with FM presets
-    dialog.m_subPageCount = 2;
-    dialog.m_subPageKinds[0] = SUBPAGE_BASIC;
-    dialog.m_subPageKinds[1] = SUBPAGE_SPEED_DIAL;
+    dialog.m_device.m_subPageCount = 2;
+    dialog.m_device.m_subPageKinds[0] = SUBPAGE_BASIC;
+    dialog.m_device.m_subPageKinds[1] = SUBPAGE_SPEED_DIAL;
     dialog.GoToPage(PAGE_SPEED_DIAL);
     CString basic, speedDial, second;
     GetSettingSubPageName(basic, SUBPAGE_BASIC, UI_LANG_ENGLISH);
@@ -222,10 +222,10 @@ TEST_F(ControlsTest, SubPageTabsFollowTheSubPageList)
     EXPECT_TRUE(dialog.m_subPageButtonSecond.IsWindowVisible());
     EXPECT_FALSE(dialog.m_subPageButtonSecond.IsWindowEnabled()) << "the tab of the page shown";
 
-    dialog.m_subPageCount = 3;
-    dialog.m_subPageKinds[2] = SUBPAGE_SECOND;
+    dialog.m_device.m_subPageCount = 3;
+    dialog.m_device.m_subPageKinds[2] = SUBPAGE_SECOND;
     dialog.GoToPage(PAGE_DEVICE_SETTING_SECOND);
-    EXPECT_EQ(dialog.m_subPageIndex, 2);
+    EXPECT_EQ(dialog.m_device.m_subPageIndex, 2);
     EXPECT_EQ(Text(dialog.m_subPageButtonFirst), second) << "tab 1025 names the page shown";
     EXPECT_EQ(Text(dialog.m_subPageButtonSecond), CString("More..."));
     EXPECT_FALSE(dialog.m_subPageButtonFirst.IsWindowEnabled());
@@ -345,13 +345,13 @@ TEST_F(ControlsTest, HeaderShowsTheDeviceNameAndVersion)
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.what);
-        dialog.m_deviceRecognized = row.recognised;
-        dialog.m_deviceStatusWord = row.statusWord;
-        dialog.m_deviceSettings.m_productId = row.productId;
-        dialog.m_deviceSettings.m_modelName = row.modelName;
-        dialog.m_deviceSettings.m_firmwareVersion = row.firmware;
-        dialog.m_deviceSettings.m_deviceVersion01 = row.unit1;
-        dialog.m_deviceSettings.m_deviceVersion02 = row.unit2;
+        dialog.m_device.m_deviceRecognized = row.recognised;
+        dialog.m_device.m_deviceStatusWord = row.statusWord;
+        dialog.m_device.m_deviceSettings.m_productId = row.productId;
+        dialog.m_device.m_deviceSettings.m_modelName = row.modelName;
+        dialog.m_device.m_deviceSettings.m_firmwareVersion = row.firmware;
+        dialog.m_device.m_deviceSettings.m_deviceVersion01 = row.unit1;
+        dialog.m_device.m_deviceSettings.m_deviceVersion02 = row.unit2;
         dialog.UpdateHeader();
         EXPECT_EQ(Text(dialog.m_deviceNameText), CString(row.line1));
         EXPECT_EQ(Text(dialog.m_deviceVersionText), CString(row.line2));
@@ -362,14 +362,14 @@ TEST_F(ControlsTest, HeaderShowsTheDeviceNameAndVersion)
 TEST_F(ControlsTest, DevicePictureIsLoadedOnlyWhenItChanges)
 {
     dialog.EnterRecognised(0x4D10, 1, 0);
-    dialog.m_deviceSettings.m_productId = 0x4D10;
+    dialog.m_device.m_deviceSettings.m_productId = 0x4D10;
     dialog.UpdateControls();
     HBITMAP picture = dialog.m_devicePicture.GetBitmap();
     ASSERT_NE(picture, nullptr);
     for (int i = 0; i < 5; ++i)
         dialog.UpdateControls();
     EXPECT_EQ(dialog.m_devicePicture.GetBitmap(), picture) << "the same picture is reused, not made again";
-    dialog.m_deviceRecognized = FALSE;
+    dialog.m_device.m_deviceRecognized = FALSE;
     dialog.UpdateControls();
     EXPECT_NE(dialog.m_devicePicture.GetBitmap(), picture);
 }
@@ -469,19 +469,19 @@ TEST_F(ControlsTest, VariantCodeIsAskedOncePerRecognisedDevice)
     {
         SCOPED_TRACE(connection);
         // As the recognition leaves it: the interface open, then the device recognised.
-        dialog.m_productId = 0x4210;
+        dialog.m_device.m_productId = 0x4210;
         dialog.GoToPage(PAGE_RECOGNITION);
-        dialog.m_hidHandle = OpenHidDevice(0x4210);
-        ASSERT_NE(dialog.m_hidHandle, nullptr);
-        dialog.m_deviceRecognized = TRUE;
-        dialog.m_deviceSettings.m_productId = 0x4210;
+        dialog.m_device.m_hidHandle = OpenHidDevice(0x4210);
+        ASSERT_NE(dialog.m_device.m_hidHandle, nullptr);
+        dialog.m_device.m_deviceRecognized = TRUE;
+        dialog.m_device.m_deviceSettings.m_productId = 0x4210;
         dialog.ShowFirmwareUpdatePage(TRUE);
         for (int refresh = 0; refresh < 4; ++refresh)
             dialog.UpdateControls();
         EXPECT_EQ(device.ReceivedCommands(3).size(), static_cast<size_t>(connection));
         EXPECT_EQ(dialog.GetDevicePictureId(), GetProductPictureId(0x4210, [] { return 5; }));
         dialog.GoToPage(PAGE_WELCOME); // forgets the device and closes its handle
-        EXPECT_EQ(dialog.m_hidHandle, nullptr);
+        EXPECT_EQ(dialog.m_device.m_hidHandle, nullptr);
     }
 }
 

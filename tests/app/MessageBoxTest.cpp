@@ -203,7 +203,7 @@ TEST_F(MessageBoxTest, IconKindChoosesPictureAndBackground)
 
 TEST_F(MessageBoxTest, HoldKeepsOkDisabledAndBusyForTenSecondsThenCloses)
 {
-    main.m_productId = 0x3020;
+    main.m_device.m_productId = 0x3020;
     main.m_holdNextConfirm = TRUE;
     main.m_workerWaitsForOk = TRUE;
     TimerProbe probe;
@@ -280,7 +280,7 @@ TEST_F(MessageBoxTest, HoldOnlyForItsProductAndWithTheFlag)
     for (const Row& row : {Row{0x3020, FALSE}, Row{0x3030, TRUE}, Row{0x4D10, TRUE}})
     {
         SCOPED_TRACE(row.productId);
-        main.m_productId = row.productId;
+        main.m_device.m_productId = row.productId;
         main.m_holdNextConfirm = row.hold;
         DWORD before = GetTickCount();
         EXPECT_EQ(Run(nullptr, "OK", [](TestBox& box) { UiClick(box.m_okButton); }), IDOK);
@@ -294,7 +294,7 @@ TEST_F(MessageBoxTest, OkReleasesAWaitingWorker)
     for (int productId : {0x3110, 0x4D10})
     {
         SCOPED_TRACE(productId);
-        main.m_productId = productId;
+        main.m_device.m_productId = productId;
         std::atomic<bool> waiting{false}, continued{false};
         std::thread worker(
             [&]
@@ -339,7 +339,7 @@ TEST_F(MessageBoxTest, OkStartsTheDfuUpdateOnlyForAWaitingWorkerOutsideTheWorker
     {
         SCOPED_TRACE(row.productId);
         SCOPED_TRACE(row.workerWaits);
-        main.m_productId = row.productId;
+        main.m_device.m_productId = row.productId;
         main.m_workerWaitsForOk = row.workerWaits;
         EXPECT_EQ(Run(nullptr, "OK", [](TestBox& box) { UiClick(box.m_okButton); }), IDOK);
         EXPECT_FALSE(main.m_workerWaitsForOk);

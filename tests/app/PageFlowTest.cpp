@@ -27,10 +27,10 @@ protected:
     void EnterSettingPage(int productId, int page, std::initializer_list<int> kinds)
     {
         dialog.EnterRecognised(productId, 1, 0);
-        dialog.m_subPageCount = static_cast<int>(kinds.size());
+        dialog.m_device.m_subPageCount = static_cast<int>(kinds.size());
         int i = 0;
         for (int kind : kinds)
-            dialog.m_subPageKinds[i++] = kind;
+            dialog.m_device.m_subPageKinds[i++] = kind;
         dialog.GoToPage(page);
         ASSERT_EQ(dialog.m_page, page);
     }
@@ -94,7 +94,7 @@ TEST_F(PageFlowTest, NavigationCommandsReachTheirPages)
     {
         SCOPED_TRACE(row.what);
         dialog.m_busy = FALSE;
-        dialog.m_productId = row.productId;
+        dialog.m_device.m_productId = row.productId;
         dialog.GoToPage(PAGE_RECOGNITION); // forgets any device; page 1 without a product
         if (row.page >= PAGE_FIRMWARE_UPDATE)
         {
@@ -103,21 +103,21 @@ TEST_F(PageFlowTest, NavigationCommandsReachTheirPages)
         }
         else if (row.page == PAGE_WELCOME)
             dialog.GoToPage(PAGE_WELCOME);
-        dialog.m_deviceRecognized = row.recognised;
-        dialog.m_deviceStatusWord = row.statusWord;
+        dialog.m_device.m_deviceRecognized = row.recognised;
+        dialog.m_device.m_deviceStatusWord = row.statusWord;
         ASSERT_EQ(ShownPage(), row.page);
         dialog.m_busy = row.busy;
         dialog.Click(row.command);
         dialog.m_busy = FALSE;
         EXPECT_EQ(ShownPage(), row.expected);
     }
-    EXPECT_EQ(dialog.m_productId, 0x4D10) << "NEXT on WELCOME selected this build's target";
+    EXPECT_EQ(dialog.m_device.m_productId, 0x4D10) << "NEXT on WELCOME selected this build's target";
     EXPECT_EQ(boxes.Count(), 0) << "no setting page had changes";
 }
 
 TEST_F(PageFlowTest, NextOnPage2RecognisesWithAnnouncingAndSuccessShowsPage3)
 {
-    dialog.m_productId = 0x4D10;
+    dialog.m_device.m_productId = 0x4D10;
     dialog.GoToPage(PAGE_RECOGNITION);
     dialog.Click(IDC_NEXT);
     ASSERT_EQ(dialog.runs.size(), 1u);
@@ -152,7 +152,7 @@ TEST_F(PageFlowTest, GoToPageOutsideOneToSevenChangesNothing)
         SCOPED_TRACE(page);
         dialog.GoToPage(page);
         EXPECT_EQ(ShownPage(), PAGE_FIRMWARE_UPDATE);
-        EXPECT_TRUE(dialog.m_deviceRecognized);
+        EXPECT_TRUE(dialog.m_device.m_deviceRecognized);
         CString status;
         dialog.m_statusText.GetWindowText(status);
         EXPECT_EQ(status, CString("kept"));
@@ -165,16 +165,16 @@ TEST_F(PageFlowTest, EnteringPages1And2ForgetsTheDevice)
     {
         SCOPED_TRACE(page);
         dialog.EnterRecognised(0x4D10, 1, 0);
-        dialog.m_subPageCount = 2;
-        dialog.m_subPageKinds[0] = SUBPAGE_BASIC;
-        dialog.m_deviceSettings.m_speedDialNumbers[0] = "0123";
+        dialog.m_device.m_subPageCount = 2;
+        dialog.m_device.m_subPageKinds[0] = SUBPAGE_BASIC;
+        dialog.m_device.m_deviceSettings.m_speedDialNumbers[0] = "0123";
         dialog.GoToPage(page);
-        EXPECT_FALSE(dialog.m_deviceRecognized);
-        EXPECT_EQ(dialog.m_deviceStatusWord, 0);
-        EXPECT_EQ(dialog.m_subPageCount, 0);
-        EXPECT_EQ(dialog.m_subPageKinds[0], 0);
-        EXPECT_EQ(dialog.m_deviceSettings.m_speedDialNumbers[0], CString(""));
-        EXPECT_EQ(dialog.m_productId, 0x4D10) << "the selected product stays";
+        EXPECT_FALSE(dialog.m_device.m_deviceRecognized);
+        EXPECT_EQ(dialog.m_device.m_deviceStatusWord, 0);
+        EXPECT_EQ(dialog.m_device.m_subPageCount, 0);
+        EXPECT_EQ(dialog.m_device.m_subPageKinds[0], 0);
+        EXPECT_EQ(dialog.m_device.m_deviceSettings.m_speedDialNumbers[0], CString(""));
+        EXPECT_EQ(dialog.m_device.m_productId, 0x4D10) << "the selected product stays";
     }
 }
 
@@ -266,15 +266,15 @@ TEST_F(PageFlowTest, HiddenSettingPageIsNotAskedAbout)
 TEST_F(PageFlowTest, TwoSubPageTabsSwitchBetweenTheirPages)
 {
     EnterSettingPage(0x6481, PAGE_DEVICE_SETTING, {SUBPAGE_BASIC, SUBPAGE_SPEED_DIAL});
-    EXPECT_EQ(dialog.m_subPageIndex, 0);
+    EXPECT_EQ(dialog.m_device.m_subPageIndex, 0);
     dialog.Click(IDC_SUBPAGE_FIRST);
     EXPECT_EQ(ShownPage(), PAGE_DEVICE_SETTING) << "the tab of the page shown does nothing";
     dialog.Click(IDC_SUBPAGE_SECOND);
     EXPECT_EQ(ShownPage(), PAGE_SPEED_DIAL);
-    EXPECT_EQ(dialog.m_subPageIndex, 1);
+    EXPECT_EQ(dialog.m_device.m_subPageIndex, 1);
     dialog.Click(IDC_SUBPAGE_FIRST);
     EXPECT_EQ(ShownPage(), PAGE_DEVICE_SETTING);
-    EXPECT_EQ(dialog.m_subPageIndex, 0);
+    EXPECT_EQ(dialog.m_device.m_subPageIndex, 0);
     dialog.m_busy = TRUE;
     dialog.Click(IDC_SUBPAGE_SECOND);
     dialog.m_busy = FALSE;
@@ -287,9 +287,9 @@ TEST_F(PageFlowTest, DeviceSettingButtonEndsWithTheFocusOnTheSettingsGrid)
     {
         SCOPED_TRACE(count);
         dialog.EnterRecognised(0x3110, 1, 0); // a product whose page 5 is the settings grid
-        dialog.m_subPageCount = count;
-        dialog.m_subPageKinds[0] = SUBPAGE_BASIC;
-        dialog.m_subPageKinds[1] = SUBPAGE_SPEED_DIAL;
+        dialog.m_device.m_subPageCount = count;
+        dialog.m_device.m_subPageKinds[0] = SUBPAGE_BASIC;
+        dialog.m_device.m_subPageKinds[1] = SUBPAGE_SPEED_DIAL;
         dialog.m_nextButton.SetFocus();
         dialog.Click(IDC_PAGE_SETTING);
         ASSERT_EQ(ShownPage(), PAGE_DEVICE_SETTING);
@@ -325,7 +325,7 @@ TEST_F(PageFlowTest, ThreeSubPagesOpenTheListOverAFrozenPage)
                        reinterpret_cast<LPARAM>(dialog.m_subPageList.m_hWnd));
     EXPECT_FALSE(dialog.m_subPageListOpen);
     EXPECT_EQ(ShownPage(), PAGE_SPEED_DIAL);
-    EXPECT_EQ(dialog.m_subPageIndex, 2);
+    EXPECT_EQ(dialog.m_device.m_subPageIndex, 2);
 
     // The tab closes an open list without a change.
     dialog.Click(IDC_SUBPAGE_SECOND);
@@ -363,12 +363,12 @@ TEST_F(PageFlowTest, RestorePageTabsSwitchTheArchivedSubPage)
 
 TEST_F(PageFlowTest, FindSubPageIndexLooksOnlyAtTheListedKinds)
 {
-    dialog.m_subPageCount = 2;
-    dialog.m_subPageKinds[0] = SUBPAGE_SPEED_DIAL;
-    dialog.m_subPageKinds[1] = SUBPAGE_BASIC;
-    dialog.m_subPageKinds[2] = SUBPAGE_SECOND; // beyond the count
-    EXPECT_EQ(dialog.FindSubPageIndex(PAGE_DEVICE_SETTING), 1);
-    EXPECT_EQ(dialog.FindSubPageIndex(PAGE_SPEED_DIAL), 0);
-    EXPECT_EQ(dialog.FindSubPageIndex(PAGE_DEVICE_SETTING_SECOND), -1);
-    EXPECT_EQ(dialog.FindSubPageIndex(PAGE_FIRMWARE_UPDATE), -1);
+    dialog.m_device.m_subPageCount = 2;
+    dialog.m_device.m_subPageKinds[0] = SUBPAGE_SPEED_DIAL;
+    dialog.m_device.m_subPageKinds[1] = SUBPAGE_BASIC;
+    dialog.m_device.m_subPageKinds[2] = SUBPAGE_SECOND; // beyond the count
+    EXPECT_EQ(dialog.m_device.FindSubPageIndex(PAGE_DEVICE_SETTING), 1);
+    EXPECT_EQ(dialog.m_device.FindSubPageIndex(PAGE_SPEED_DIAL), 0);
+    EXPECT_EQ(dialog.m_device.FindSubPageIndex(PAGE_DEVICE_SETTING_SECOND), -1);
+    EXPECT_EQ(dialog.m_device.FindSubPageIndex(PAGE_FIRMWARE_UPDATE), -1);
 }

@@ -324,6 +324,6 @@ TEST_F(WelcomePageTest, TheStartButtonSelectsTheTargetAndOpensPageTwo)
         EXPECT_FALSE(model.IsWindowVisible());
     Page().SendMessage(WM_COMMAND, MAKEWPARAM(IDC_WELCOME_START, BN_CLICKED),
                        reinterpret_cast<LPARAM>(Page().m_startButton.m_hWnd));
-    EXPECT_EQ(dialog.m_productId, 0x4D10);
+    EXPECT_EQ(dialog.m_device.m_productId, 0x4D10);
     EXPECT_EQ(dialog.m_page, PAGE_RECOGNITION);
 }

@@ -385,12 +385,12 @@ TEST_F(VoicePromptRoad, HidImageUpdateInTheChosenVoicePromptLanguage)
         [this]
         {
             return !m_main.m_busy && Job().m_state == JOB_IDLE &&
-                   m_main.m_deviceSettings.m_firmwareVersion.m_major == 2;
+                   m_main.m_device.m_deviceSettings.m_firmwareVersion.m_major == 2;
         },
         300000);
     m_measure.End("HID image update, French voice prompts (0x3142)");
     EXPECT_EQ(StatusLine(), "Firmware updated successfully");
-    EXPECT_EQ(m_main.m_deviceSettings.m_firmwareVersion.m_major, 2);
+    EXPECT_EQ(m_main.m_device.m_deviceSettings.m_firmwareVersion.m_major, 2);
 }
 
 // The family that restarts into its update mode and is polled until ready
@@ -417,14 +417,14 @@ TEST_F(ReadyPollRoad, RestartIntoUpdateMode)
     device.AfterCommand(14, [&] { device.Unplug(); });
     SetDevice(0x5410, 1, 2);
     EnterAndLoad();
-    m_main.m_hidHandle = OpenHidDevice(0x5410);
+    m_main.m_device.m_hidHandle = OpenHidDevice(0x5410);
     Page().m_firmwareFileEdit.SetWindowText(m_folder.File("package.img"));
     m_measure.Start(700);
     Page().StartUpdate();
     PumpMessagesUntil([this] { return !m_main.m_busy; }, 60000);
     m_measure.End("ready-poll restart (0x5410)");
     EXPECT_EQ(StatusLine(), "Failed to update firmware. Not the recognized device");
-    m_main.CloseHidHandles();
+    m_main.m_device.CloseHidHandles();
 }
 } // namespace
 

@@ -1,11 +1,11 @@
 #include "device/DfuRecognition.h"
 #include "device/HidTransport.h"
 #include "device/RecognitionResult.h"
+#include "model/ConnectedDevice.h"
 #include "model/ProductTables.h"
 #include "platform/core/RemovableDrives.h"
 #include "platform/dfu/DFUTransportUSB.h"
 #include "platform/usb/MakerUsbVendorId.h"
-#include "tests/device/MainWindowFields.h"
 #include "tests/support/SimulatedChipBus.h"
 #include "tests/support/SimulatedHeadset.h"
 #include "tests/support/TempFolder.h"
@@ -79,15 +79,14 @@ protected:
 
     int Recognize(const DeviceSettings* settingsToWrite = nullptr)
     {
-        RecognitionFields fields = m_main.Fields();
         int result = RECOGNITION_NOTHING_FOUND;
-        RecognizeOverDfu(fields, settingsToWrite, result);
+        RecognizeOverDfu(m_device, settingsToWrite, result);
         return result;
     }
 
     SimulatedHeadset m_headset;
     SimulatedChipBus m_bus;
-    MainWindowFields m_main;
+    ConnectedDevice m_device;
     std::vector<CString> m_driveRoots;
 };
 
@@ -97,12 +96,12 @@ TEST_F(DfuRecognitionTest, NoDeviceInTheScanExaminesNothing)
     SimulatedDeviceSetup setup;
     setup.productId = 0x3142;
     m_headset.AddDevice(setup);
-    m_main.productId = 0x4D16;
-    m_main.hidHandle = OpenHidDevice(0x3142);
-    ASSERT_NE(m_main.hidHandle, nullptr);
+    m_device.m_productId = 0x4D16;
+    m_device.m_hidHandle = OpenHidDevice(0x3142);
+    ASSERT_NE(m_device.m_hidHandle, nullptr);
     EXPECT_EQ(Recognize(), RECOGNITION_NOTHING_FOUND);
-    EXPECT_EQ(m_main.productId, 0x4D16);
-    EXPECT_EQ(m_main.hidHandle, nullptr);
+    EXPECT_EQ(m_device.m_productId, 0x4D16);
+    EXPECT_EQ(m_device.m_hidHandle, nullptr);
     EXPECT_TRUE(chip.Reads().empty());
     EXPECT_EQ(m_bus.InitCalls(), 1);
     EXPECT_EQ(m_bus.DeinitCalls(), 1);
@@ -115,17 +114,17 @@ TEST_F(DfuRecognitionTest, RunModeDeviceFillsTheRecord)
     chip.SetKey(0x028E, {0x0052}); // bits 1, 4 and 6
     chip.SetKey(0x2280, Numbers("112"));
     chip.SetKey(0x2282, Numbers("0049301234"));
-    m_main.deviceSettings.m_settings[5] = 1234;
-    m_main.deviceSettings.m_settings[42] = 99;
-    m_main.deviceSettings.m_bluetoothAddress = "0123456789AB";
-    m_main.deviceSettings.m_hardwareVersionText = "   |   H/W v1.0";
-    m_main.deviceVariantA = 3;
+    m_device.m_deviceSettings.m_settings[5] = 1234;
+    m_device.m_deviceSettings.m_settings[42] = 99;
+    m_device.m_deviceSettings.m_bluetoothAddress = "0123456789AB";
+    m_device.m_deviceSettings.m_hardwareVersionText = "   |   H/W v1.0";
+    m_device.m_deviceVariantA = 3;
 
     EXPECT_EQ(Recognize(), RECOGNITION_RECOGNIZED);
-    EXPECT_EQ(m_main.productId, 0x4D10);
-    EXPECT_TRUE(m_main.deviceRecognized);
-    EXPECT_EQ(m_main.deviceStatusWord, 0x4D10);
-    const DeviceSettings& record = m_main.deviceSettings;
+    EXPECT_EQ(m_device.m_productId, 0x4D10);
+    EXPECT_TRUE(m_device.m_deviceRecognized);
+    EXPECT_EQ(m_device.m_deviceStatusWord, 0x4D10);
+    const DeviceSettings& record = m_device.m_deviceSettings;
     EXPECT_EQ(record.m_managerVersionMajor, 1);
     EXPECT_EQ(record.m_managerVersionMinor, 2);
     EXPECT_EQ(record.m_productId, 0x4D10);
@@ -149,8 +148,8 @@ TEST_F(DfuRecognitionTest, RunModeDeviceFillsTheRecord)
     EXPECT_EQ(record.m_settings[42], 0); // no FM block on this model
     int count = 0, kinds[MAX_SETTING_SUBPAGES] = {}, index = 0;
     GetSettingSubPages(0x4D10, 4, 3, &count, kinds, &index, 3);
-    EXPECT_EQ(m_main.subPageCount, count);
-    EXPECT_EQ(m_main.subPageKinds[0], kinds[0]);
+    EXPECT_EQ(m_device.m_subPageCount, count);
+    EXPECT_EQ(m_device.m_subPageKinds[0], kinds[0]);
     // Nothing is written to a unit below its address threshold without a record.
     EXPECT_TRUE(chip.Writes().empty());
     EXPECT_EQ(m_bus.DeinitCalls(), 1);
@@ -160,7 +159,7 @@ TEST_F(DfuRecognitionTest, NameInTheAnsiCodePage)
 {
     AttachDevice(0x4D10, 43, "Caf\xE9 \x80");
     EXPECT_EQ(Recognize(), RECOGNITION_RECOGNIZED);
-    EXPECT_EQ(m_main.deviceSettings.m_modelName, "Caf\xC3\xA9 \xE2\x82\xAC");
+    EXPECT_EQ(m_device.m_deviceSettings.m_modelName, "Caf\xC3\xA9 \xE2\x82\xAC");
 }
 
 TEST_F(DfuRecognitionTest, UnitAboveItsThresholdGetsTheRadioConfiguration)
@@ -192,10 +191,9 @@ TEST_F(DfuRecognitionTest, PowerTableForUnitsAtOrBelowTheThreshold)
         SimulatedChip& chip = bus.Attach(MAKER_USB_VENDOR_ID, 0x4D35);
         chip.SetKey(0x02A3, {0x4D35});
         chip.SetKey(0x0001, AddressKey(0x001A7D, row.low));
-        MainWindowFields main;
-        RecognitionFields fields = main.Fields();
+        ConnectedDevice device;
         int result = RECOGNITION_NOTHING_FOUND;
-        RecognizeOverDfu(fields, nullptr, result);
+        RecognizeOverDfu(device, nullptr, result);
         EXPECT_EQ(result, RECOGNITION_RECOGNIZED);
         EXPECT_EQ(Keys(chip.Writes()), row.keys);
         EXPECT_EQ(chip.Writes().back().bytes.size(), row.keys.size() == 1 ? 60u : 2u);
@@ -206,10 +204,10 @@ TEST_F(DfuRecognitionTest, ManagementModeDeviceThatCannotBeConnected)
 {
     SimulatedChip& chip = AttachChip(0xCD10);
     EXPECT_EQ(Recognize(), RECOGNITION_RECOGNIZED_MANAGEMENT_MODE);
-    EXPECT_EQ(m_main.productId, 0x4D10);
-    EXPECT_EQ(m_main.deviceStatusWord, 0xCD10);
-    EXPECT_TRUE(m_main.deviceRecognized);
-    EXPECT_EQ(m_main.deviceSettings.m_productId, 0x4D10);
+    EXPECT_EQ(m_device.m_productId, 0x4D10);
+    EXPECT_EQ(m_device.m_deviceStatusWord, 0xCD10);
+    EXPECT_TRUE(m_device.m_deviceRecognized);
+    EXPECT_EQ(m_device.m_deviceSettings.m_productId, 0x4D10);
     EXPECT_TRUE(chip.Reads().empty());
 }
 
@@ -223,7 +221,7 @@ TEST_F(DfuRecognitionTest, UnconfiguredDeviceGetsItsUsbIdentity)
     EXPECT_EQ(chip.Key(0x02BE), (std::vector<WORD>{MAKER_USB_VENDOR_ID}));
     EXPECT_EQ(chip.Key(0x02BF), (std::vector<WORD>{0x4D10}));
     EXPECT_EQ(chip.Key(0x02CB), (std::vector<WORD>{0xCD10}));
-    EXPECT_FALSE(m_main.deviceRecognized);
+    EXPECT_FALSE(m_device.m_deviceRecognized);
 }
 
 TEST_F(DfuRecognitionTest, UnconfiguredDeviceWithoutAKnownIdentityIsNotActivated)
@@ -267,14 +265,13 @@ TEST_F(DfuRecognitionTest, VersionRulesOfTheFirstModels)
             chip.SetKey(0x02A4, VersionKey(row.versionKey, 0, 7));
         if (row.olderKey >= 0)
             chip.SetKey(0x0293, {static_cast<WORD>(row.olderKey)});
-        MainWindowFields main;
-        RecognitionFields fields = main.Fields();
+        ConnectedDevice device;
         int result = RECOGNITION_NOTHING_FOUND;
-        RecognizeOverDfu(fields, nullptr, result);
+        RecognizeOverDfu(device, nullptr, result);
         EXPECT_EQ(result, RECOGNITION_RECOGNIZED);
-        EXPECT_EQ(main.deviceSettings.m_firmwareVersion.m_major, row.major);
-        EXPECT_EQ(main.deviceSettings.m_firmwareVersion.m_minor, row.minor);
-        EXPECT_EQ(main.deviceSettings.m_firmwareVersion.m_number, row.number);
+        EXPECT_EQ(device.m_deviceSettings.m_firmwareVersion.m_major, row.major);
+        EXPECT_EQ(device.m_deviceSettings.m_firmwareVersion.m_minor, row.minor);
+        EXPECT_EQ(device.m_deviceSettings.m_firmwareVersion.m_number, row.number);
         std::vector<WORD> keys = Keys(chip.Writes());
         EXPECT_EQ(std::count(keys.begin(), keys.end(), 0x02A4), row.cleared ? 1 : 0);
     }
@@ -311,12 +308,11 @@ TEST_F(DfuRecognitionTest, VersionsOfOtherProducts)
         chip.SetKey(0x02A3, {row.productId});
         if (!row.versionKey.empty())
             chip.SetKey(0x02A4, row.versionKey);
-        MainWindowFields main;
-        RecognitionFields fields = main.Fields();
+        ConnectedDevice device;
         int result = RECOGNITION_NOTHING_FOUND;
-        RecognizeOverDfu(fields, nullptr, result);
+        RecognizeOverDfu(device, nullptr, result);
         EXPECT_EQ(result, RECOGNITION_RECOGNIZED);
-        const FirmwareVersion& version = main.deviceSettings.m_firmwareVersion;
+        const FirmwareVersion& version = device.m_deviceSettings.m_firmwareVersion;
         EXPECT_EQ(
             (std::vector<int>{version.m_major, version.m_minor, version.m_releaseType, version.m_number}),
             (std::vector<int>{row.major, row.minor, row.releaseType, row.number}));
@@ -328,9 +324,9 @@ TEST_F(DfuRecognitionTest, CameraWithoutItsDrive)
     AttachDevice(0x3020, 0);
     const TempFolder drive;
     m_driveRoots = {drive.Path()};
-    m_main.productId = 0x3020;
+    m_device.m_productId = 0x3020;
     EXPECT_EQ(Recognize(), RECOGNITION_NO_CAMERA_DRIVE);
-    EXPECT_FALSE(m_main.deviceRecognized);
+    EXPECT_FALSE(m_device.m_deviceRecognized);
     EXPECT_EQ(m_bus.DeinitCalls(), 1);
     EXPECT_FALSE(DFUTransportUSB::IsOpen());
 }
@@ -363,12 +359,11 @@ TEST_F(DfuRecognitionTest, FmBlock)
         chip.SetKey(0x02A3, {0x5040});
         if (!row.block.empty())
             chip.SetKey(0x029F, row.block);
-        MainWindowFields main;
-        RecognitionFields fields = main.Fields();
+        ConnectedDevice device;
         int result = RECOGNITION_NOTHING_FOUND;
-        RecognizeOverDfu(fields, nullptr, result);
+        RecognizeOverDfu(device, nullptr, result);
         EXPECT_EQ(result, RECOGNITION_RECOGNIZED);
-        const int* words = main.deviceSettings.m_settings;
+        const int* words = device.m_deviceSettings.m_settings;
         EXPECT_EQ(std::vector<int>(words + 41, words + 56), row.words41To55);
         EXPECT_EQ(words[56], 0);
         std::vector<WORD> keys = Keys(chip.Writes());
@@ -416,14 +411,13 @@ TEST_F(DfuRecognitionTest, LegacySettingsOfOlderFirmwareAndUnreadableKeys)
             chip.SetKey(0x02A4, VersionKey(row.versionCode));
         for (const auto& [key, words] : row.keys)
             chip.SetKey(key, words);
-        MainWindowFields main;
-        main.deviceSettings.m_voxPhone = 7;
-        main.deviceSettings.m_plc = 7;
-        RecognitionFields fields = main.Fields();
+        ConnectedDevice device;
+        device.m_deviceSettings.m_voxPhone = 7;
+        device.m_deviceSettings.m_plc = 7;
         int result = RECOGNITION_NOTHING_FOUND;
-        RecognizeOverDfu(fields, nullptr, result);
+        RecognizeOverDfu(device, nullptr, result);
         EXPECT_EQ(result, RECOGNITION_RECOGNIZED);
-        const DeviceSettings& s = main.deviceSettings;
+        const DeviceSettings& s = device.m_deviceSettings;
         EXPECT_EQ((std::vector<int>{s.m_voxPhone, s.m_voxIntercom, s.m_edrOff, s.m_plc, s.m_sidetone,
                                     s.m_radioTransmitGain, s.m_audioChannelTimeout}),
                   row.expected);
@@ -441,8 +435,8 @@ TEST_F(DfuRecognitionTest, HandedRecordIsWrittenBeforeTheSettingsAreRead)
     EXPECT_EQ(Recognize(&archived), RECOGNITION_RECOGNIZED);
     EXPECT_EQ(Keys(chip.Writes()), (std::vector<WORD>{0x028E, 0x2280, 0x2281, 0x2282}));
     // Read back after the write.
-    EXPECT_EQ(m_main.deviceSettings.m_voxIntercom, 1);
-    EXPECT_EQ(m_main.deviceSettings.m_speedDialNumbers[1], "555");
+    EXPECT_EQ(m_device.m_deviceSettings.m_voxIntercom, 1);
+    EXPECT_EQ(m_device.m_deviceSettings.m_speedDialNumbers[1], "555");
     std::vector<WORD> reads = chip.Reads();
     EXPECT_NE(std::find(reads.begin(), reads.end(), 0x02A4), reads.end());
 }
@@ -451,10 +445,10 @@ TEST_F(DfuRecognitionTest, OtherModelIsRejected)
 {
     SimulatedChip& chip = AttachDevice(0x4D10, 43);
     chip.SetKey(0x02A3, {0x4D20});
-    m_main.deviceSettings.m_modelName = "before";
+    m_device.m_deviceSettings.m_modelName = "before";
     EXPECT_EQ(Recognize(), RECOGNITION_OTHER_DEVICE);
-    EXPECT_FALSE(m_main.deviceRecognized);
-    EXPECT_EQ(m_main.deviceSettings.m_modelName, "before");
+    EXPECT_FALSE(m_device.m_deviceRecognized);
+    EXPECT_EQ(m_device.m_deviceSettings.m_modelName, "before");
 }
 
 TEST_F(DfuRecognitionTest, DeviceCounts)
@@ -489,10 +483,9 @@ TEST_F(DfuRecognitionTest, DeviceCounts)
         }
         for (WORD scanId : row.scanOnly)
             headset.AddUsbDevice(FormatUsbHardwareId(MAKER_USB_VENDOR_ID, scanId, 0x100));
-        MainWindowFields main;
-        RecognitionFields fields = main.Fields();
+        ConnectedDevice device;
         int result = RECOGNITION_NOTHING_FOUND;
-        RecognizeOverDfu(fields, nullptr, result);
+        RecognizeOverDfu(device, nullptr, result);
         EXPECT_EQ(result, row.result);
     }
 }
@@ -503,14 +496,14 @@ TEST_F(DfuRecognitionTest, PairOfDevices)
     SimulatedChip& second = AttachDevice(0x5310, 10, "pair");
     second.SetKey(0x0001, AddressKey(0x001A7D, 0xABCDEF));
     EXPECT_EQ(Recognize(), RECOGNITION_RECOGNIZED);
-    EXPECT_EQ(m_main.deviceSettings.m_buildNumber, "001A7D[123456] _ 001A7D[ABCDEF]");
-    EXPECT_EQ(m_main.deviceStatusWord, 0x5310);
+    EXPECT_EQ(m_device.m_deviceSettings.m_buildNumber, "001A7D[123456] _ 001A7D[ABCDEF]");
+    EXPECT_EQ(m_device.m_deviceStatusWord, 0x5310);
 
     second.SetKeyBytes(0x0108, "other");
-    m_main = MainWindowFields();
+    m_device = ConnectedDevice();
     EXPECT_EQ(Recognize(), RECOGNITION_RECOGNIZED_MANAGEMENT_MODE);
-    EXPECT_EQ(m_main.deviceStatusWord, 0xD310);
-    EXPECT_TRUE(m_main.deviceRecognized);
+    EXPECT_EQ(m_device.m_deviceStatusWord, 0xD310);
+    EXPECT_TRUE(m_device.m_deviceRecognized);
     EXPECT_FALSE(first.Reads().empty());
 }
 
@@ -541,20 +534,19 @@ TEST_F(DfuRecognitionTest, DeviceLostDuringThePassChangesNothing)
         chip.SetKey(0x02A4, VersionKey(43));
         chip.SetKey(0x028E, {0x7F});
         chip.LeaveBusAfterReads(row.readsBefore);
-        MainWindowFields main;
-        main.productId = 0x4D10;
-        main.deviceStatusWord = 0x1234;
-        main.deviceSettings.m_modelName = "before";
-        main.deviceSettings.m_settings[42] = 42;
-        RecognitionFields fields = main.Fields();
+        ConnectedDevice device;
+        device.m_productId = 0x4D10;
+        device.m_deviceStatusWord = 0x1234;
+        device.m_deviceSettings.m_modelName = "before";
+        device.m_deviceSettings.m_settings[42] = 42;
         int result = RECOGNITION_NOTHING_FOUND;
-        RecognizeOverDfu(fields, nullptr, result);
+        RecognizeOverDfu(device, nullptr, result);
         EXPECT_EQ(result, RECOGNITION_NOTHING_FOUND);
-        EXPECT_EQ(main.productId, 0x4D10);
-        EXPECT_FALSE(main.deviceRecognized);
-        EXPECT_EQ(main.deviceStatusWord, 0x1234);
-        EXPECT_EQ(main.deviceSettings.m_modelName, "before");
-        EXPECT_EQ(main.deviceSettings.m_settings[42], 42);
+        EXPECT_EQ(device.m_productId, 0x4D10);
+        EXPECT_FALSE(device.m_deviceRecognized);
+        EXPECT_EQ(device.m_deviceStatusWord, 0x1234);
+        EXPECT_EQ(device.m_deviceSettings.m_modelName, "before");
+        EXPECT_EQ(device.m_deviceSettings.m_settings[42], 42);
         EXPECT_EQ(chip.Reads().size(), static_cast<size_t>(row.readsBefore + 1));
         EXPECT_EQ(bus.DeinitCalls(), 1);
     }

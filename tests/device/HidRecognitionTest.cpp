@@ -1,8 +1,8 @@
 #include "device/HidRecognition.h"
 #include "device/RecognitionResult.h"
+#include "model/ConnectedDevice.h"
 #include "model/ProductTables.h"
 #include "tests/device/HidRoadFixture.h"
-#include "tests/device/MainWindowFields.h"
 
 class HidRecognitionTest : public HidRoadTest
 {
@@ -10,40 +10,39 @@ protected:
     void SetUp() override
     {
         HidRoadTest::SetUp();
-        m_main.productId = PRODUCT;
-        m_main.hidHandle = m_handle;
-        m_handle = nullptr; // the main window owns it now
-        m_main.deviceSettings = MarkedRecord();
+        m_connected.m_productId = PRODUCT;
+        m_connected.m_hidHandle = m_handle;
+        m_handle = nullptr; // the connected device owns it now
+        m_connected.m_deviceSettings = MarkedRecord();
     }
     void TearDown() override
     {
-        if (m_main.hidHandle)
-            CloseHandle(m_main.hidHandle);
+        if (m_connected.m_hidHandle)
+            CloseHandle(m_connected.m_hidHandle);
         HidRoadTest::TearDown();
     }
 
     int Recognize(const DeviceSettings* settingsToWrite = nullptr)
     {
-        RecognitionFields fields = m_main.Fields();
         int result = RECOGNITION_NOTHING_FOUND;
-        RecognizeOverHid(fields, settingsToWrite, result, &m_settingsWritten);
+        RecognizeOverHid(m_connected, settingsToWrite, result, &m_settingsWritten);
         return result;
     }
 
-    MainWindowFields m_main;
+    ConnectedDevice m_connected;
     BOOL m_settingsWritten = -1;
 };
 
 TEST_F(HidRecognitionTest, RecognisesAndFillsTheMainWindow)
 {
-    HANDLE opened = m_main.hidHandle;
+    HANDLE opened = m_connected.m_hidHandle;
     EXPECT_EQ(Recognize(), RECOGNITION_RECOGNIZED);
-    EXPECT_TRUE(m_main.deviceRecognized);
-    EXPECT_EQ(m_main.deviceStatusWord, PRODUCT);
-    EXPECT_EQ(m_main.deviceVariantA, 3);
-    EXPECT_EQ(m_main.deviceVariantB, 5);
-    EXPECT_EQ(m_main.hidHandle, opened);
-    const DeviceSettings& record = m_main.deviceSettings;
+    EXPECT_TRUE(m_connected.m_deviceRecognized);
+    EXPECT_EQ(m_connected.m_deviceStatusWord, PRODUCT);
+    EXPECT_EQ(m_connected.m_deviceVariantA, 3);
+    EXPECT_EQ(m_connected.m_deviceVariantB, 5);
+    EXPECT_EQ(m_connected.m_hidHandle, opened);
+    const DeviceSettings& record = m_connected.m_deviceSettings;
     EXPECT_EQ(record.m_productId, PRODUCT);
     EXPECT_EQ(record.m_modelName, "ABCD");
     EXPECT_EQ(record.m_firmwareVersion.m_major, 2);
@@ -56,8 +55,8 @@ TEST_F(HidRecognitionTest, RecognisesAndFillsTheMainWindow)
 
     int count = 0, kinds[MAX_SETTING_SUBPAGES] = {}, index = 0;
     GetSettingSubPages(PRODUCT, 2, 1, &count, kinds, &index, 3);
-    EXPECT_EQ(m_main.subPageCount, count);
-    EXPECT_EQ((std::vector<int>(m_main.subPageKinds, m_main.subPageKinds + 3)),
+    EXPECT_EQ(m_connected.m_subPageCount, count);
+    EXPECT_EQ((std::vector<int>(m_connected.m_subPageKinds, m_connected.m_subPageKinds + 3)),
               (std::vector<int>(kinds, kinds + 3)));
     // Without a record to write, nothing is written.
     EXPECT_TRUE(m_device->ReceivedCommands(4).empty());
@@ -66,10 +65,10 @@ TEST_F(HidRecognitionTest, RecognisesAndFillsTheMainWindow)
 TEST_F(HidRecognitionTest, StatusWordIsTheProductId)
 {
     m_device->SetProductId(0x3143);
-    m_main.productId = 0x3143;
+    m_connected.m_productId = 0x3143;
     EXPECT_EQ(Recognize(), RECOGNITION_RECOGNIZED);
-    EXPECT_EQ(m_main.deviceStatusWord, 0x3143);
-    EXPECT_EQ(m_main.deviceSettings.m_productId, 0x3143);
+    EXPECT_EQ(m_connected.m_deviceStatusWord, 0x3143);
+    EXPECT_EQ(m_connected.m_deviceSettings.m_productId, 0x3143);
 }
 
 TEST_F(HidRecognitionTest, HandedRecordIsWrittenAfterTheVersionAndBeforeTheSettingsAreRead)
@@ -80,8 +79,8 @@ TEST_F(HidRecognitionTest, HandedRecordIsWrittenAfterTheVersionAndBeforeTheSetti
     archived.m_settings[2] = 0x0E0F;
     archived.m_settings[3] = 0x1011;
     EXPECT_EQ(Recognize(&archived), RECOGNITION_RECOGNIZED);
-    EXPECT_EQ(m_main.deviceSettings.m_settings[0], 0x0A0B);
-    EXPECT_EQ(m_main.deviceSettings.m_settings[3], 0x1011);
+    EXPECT_EQ(m_connected.m_deviceSettings.m_settings[0], 0x0A0B);
+    EXPECT_EQ(m_connected.m_deviceSettings.m_settings[3], 0x1011);
     EXPECT_TRUE(m_settingsWritten);
 
     std::vector<BYTE> order;
@@ -96,8 +95,8 @@ TEST_F(HidRecognitionTest, RefusedWriteIsReadBackAndRecognised)
     DeviceSettings archived;
     archived.m_settings[0] = 0x0A0B;
     EXPECT_EQ(Recognize(&archived), RECOGNITION_RECOGNIZED);
-    EXPECT_EQ(m_main.deviceSettings.m_settings[0], 0x1111);
-    EXPECT_TRUE(m_main.deviceRecognized);
+    EXPECT_EQ(m_connected.m_deviceSettings.m_settings[0], 0x1111);
+    EXPECT_TRUE(m_connected.m_deviceRecognized);
     EXPECT_FALSE(m_settingsWritten) << "the caller learns that the record did not go back";
 }
 
@@ -125,22 +124,21 @@ TEST_F(HidRecognitionTest, DeviceThatStopsAnsweringIsNotRecognised)
         device.AfterCommand(0x50, [companion] { companion->Plug(); });
         device.Faults().unplugAfterRequests = row.unplugAfterRequests;
         device.Faults().shortAnswerBytes = row.shortAnswerBytes;
-        MainWindowFields main;
-        main.productId = PRODUCT;
-        main.hidHandle = OpenHidDevice(PRODUCT);
-        ASSERT_NE(main.hidHandle, nullptr);
-        main.deviceSettings = MarkedRecord();
-        main.deviceVariantA = 9;
-        main.deviceStatusWord = 0x1234;
-        RecognitionFields fields = main.Fields();
+        ConnectedDevice connected;
+        connected.m_productId = PRODUCT;
+        connected.m_hidHandle = OpenHidDevice(PRODUCT);
+        ASSERT_NE(connected.m_hidHandle, nullptr);
+        connected.m_deviceSettings = MarkedRecord();
+        connected.m_deviceVariantA = 9;
+        connected.m_deviceStatusWord = 0x1234;
         int result = RECOGNITION_RECOGNIZED;
-        RecognizeOverHid(fields, nullptr, result);
+        RecognizeOverHid(connected, nullptr, result);
         EXPECT_EQ(result, RECOGNITION_NOTHING_FOUND);
-        EXPECT_FALSE(main.deviceRecognized);
-        EXPECT_EQ(main.deviceStatusWord, 0x1234);
-        EXPECT_EQ(main.deviceVariantA, 9);
-        EXPECT_EQ(main.hidHandle, nullptr);
-        ExpectSameRecord(MarkedRecord(), main.deviceSettings);
+        EXPECT_FALSE(connected.m_deviceRecognized);
+        EXPECT_EQ(connected.m_deviceStatusWord, 0x1234);
+        EXPECT_EQ(connected.m_deviceVariantA, 9);
+        EXPECT_EQ(connected.m_hidHandle, nullptr);
+        ExpectSameRecord(MarkedRecord(), connected.m_deviceSettings);
         device.Unplug();
     }
 }

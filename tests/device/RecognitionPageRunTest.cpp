@@ -1,9 +1,9 @@
-// A recognition run from the DEVICE RECOGNITION page of the main window,
-// against the simulated headset on the vendor HID interface and the simulated
-// chip behind the DFU library: the road it takes, what it reads into the main
-// window, and what each result shows.
-#include "app/CUpdaterDlg.h"
+// A recognition run from the DEVICE RECOGNITION page in a stand-in main
+// window, against the simulated headset on the vendor HID interface and the
+// simulated chip behind the DFU library: the road it takes, what it reads into
+// the main window, and what each result shows and which page it asks for.
 #include "appservices/CDialogMessageBox.h"
+#include "device/CDialogDeviceRecognition.h"
 #include "device/RecognitionResult.h"
 #include "model/ProductTables.h"
 #include "platform/core/RemovableDrives.h"
@@ -15,7 +15,7 @@
 #include "tests/device/HidRoadFixture.h"
 #include "tests/support/ModalHook.h"
 #include "tests/support/SimulatedChipBus.h"
-#include "tests/support/UiDriver.h"
+#include "tests/support/host/PageHostFake.h"
 #include "text/HelpTexts.h"
 #include "text/RecognitionPageTexts.h"
 #include "text/StatusTexts.h"
@@ -28,6 +28,8 @@
 
 namespace
 {
+using PageChanges = std::vector<std::string>;
+
 // What a message box showed.
 struct ShownBox
 {
@@ -57,25 +59,42 @@ protected:
                 m_opened.push_back(target.str());
                 return TRUE;
             });
-        ASSERT_TRUE(m_main.Create(IDD_UPDATER_DIALOG));
+        ASSERT_TRUE(m_main.Create());
+        ASSERT_TRUE(m_page.Create(IDD_DEVICE_RECOGNITION, &m_main.m_pageArea));
         m_main.ShowWindow(SW_SHOW);
-        m_clock.Advance(100);
         PumpMessages();
         // WELCOME page's NEXT: this build's target product, then page 2.
-        m_main.m_productId = 0x4D10;
-        m_main.ShowRecognitionPage(TRUE, nullptr, 0);
-        ASSERT_EQ(m_main.m_page, PAGE_RECOGNITION);
+        m_main.m_device.m_productId = 0x4D10;
+        EnterRecognitionPage();
     }
     void TearDown() override
     {
-        m_main.DestroyWindow();
         SetShellOpenerForTesting(nullptr);
         SetRemovableDriveRootsForTesting(nullptr);
         HidRoadTest::TearDown();
     }
 
+    // Page 2 entered as the main window enters it: the device forgotten, the
+    // product kept, the page waiting for NEXT; the record of host calls starts anew.
+    void EnterRecognitionPage()
+    {
+        ConnectedDevice& device = m_main.m_device;
+        device.ResetHidHandles();
+        device.m_deviceRecognized = FALSE;
+        ClearSettingSubPages(&device.m_subPageCount, device.m_subPageKinds, &device.m_subPageIndex);
+        device.m_deviceStatusWord = 0;
+        device.m_deviceSettings.ApplyModelDefaults(0, 0, 0);
+        m_main.m_page = PAGE_RECOGNITION;
+        m_page.ShowWindow(SW_SHOW);
+        m_page.m_returnPage = 0;
+        m_page.ResetPage(0);
+        m_main.m_calls.clear();
+        m_main.m_pageChanges.clear();
+    }
+
     // Runs the recognition as NEXT on page 2 (or the main window after a job)
-    // does, answering every box with answer and recording it.
+    // does, answering every box with answer and recording it. The page changes
+    // the run asks for are in m_main.m_pageChanges.
     int Run(BOOL announce, const DeviceSettings* record = nullptr, int answer = IDOK)
     {
         ScopedModalHook hook(
@@ -89,12 +108,8 @@ protected:
                                    static_cast<int>(box->m_size.cy)});
                 dialog.EndDialog(answer);
             });
-        int result = m_main.m_recognitionPage.RecognizeDevice(record, announce);
-        // The update and restore pages, once entered, go busy loading their lists.
-        if (m_main.m_page != PAGE_FIRMWARE_UPDATE && m_main.m_page != PAGE_FIRMWARE_RESTORE)
-        {
-            EXPECT_FALSE(m_main.m_busy) << "the run always ends with the window no longer busy";
-        }
+        int result = m_page.RecognizeDevice(record, announce);
+        EXPECT_FALSE(m_main.m_busy) << "the run always ends with the window no longer busy";
         return result;
     }
 
@@ -112,7 +127,8 @@ protected:
 
     SimulatedChipBus m_bus;
     std::vector<CString> m_driveRoots;
-    CUpdaterDlg m_main;
+    PageHostFake m_main;
+    CDialogDeviceRecognition m_page;
     std::vector<std::string> m_opened;
     std::vector<ShownBox> m_boxes;
 };
@@ -121,9 +137,9 @@ TEST_F(RecognitionPageRunTest, NothingConnectedStaysOnThePageWithCannotOpenUsb)
 {
     m_device->Unplug();
     EXPECT_EQ(Run(TRUE), RECOGNITION_NOTHING_FOUND);
-    EXPECT_EQ(m_main.m_page, PAGE_RECOGNITION);
+    EXPECT_EQ(m_main.m_pageChanges, PageChanges{}) << "stays on page 2";
     EXPECT_TRUE(m_boxes.empty());
-    EXPECT_FALSE(m_main.m_deviceRecognized);
+    EXPECT_FALSE(m_main.m_device.m_deviceRecognized);
     EXPECT_EQ(Status(UI_LANG_ENGLISH), "Failed to recognize device. Cannot open USB");
     for (int language = 0; language < UI_LANG_COUNT; ++language)
         EXPECT_EQ(m_main.m_statusTexts[language],
@@ -137,14 +153,14 @@ TEST_F(RecognitionPageRunTest, HidHeadsetFromTheWelcomePageFillsTheMainWindowAnd
 {
     SimulatedChip& chip = AttachChip(0x4D10, 0x4D10);
     EXPECT_EQ(Run(TRUE), RECOGNITION_RECOGNIZED);
-    EXPECT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
-    EXPECT_TRUE(m_main.m_deviceRecognized);
-    EXPECT_EQ(m_main.m_productId, PRODUCT);
-    EXPECT_EQ(m_main.m_deviceStatusWord, PRODUCT);
-    EXPECT_EQ(m_main.m_deviceSettings.m_productId, PRODUCT);
-    EXPECT_EQ(m_main.m_deviceSettings.m_modelName, "ABCD");
-    EXPECT_EQ(m_main.m_deviceSettings.m_settings[0], 0x1111);
-    EXPECT_NE(m_main.m_hidHandle, nullptr) << "the interface stays open for the setting pages";
+    EXPECT_EQ(m_main.m_pageChanges, PageChanges{"ShowFirmwareUpdatePage(0)"});
+    EXPECT_TRUE(m_main.m_device.m_deviceRecognized);
+    EXPECT_EQ(m_main.m_device.m_productId, PRODUCT);
+    EXPECT_EQ(m_main.m_device.m_deviceStatusWord, PRODUCT);
+    EXPECT_EQ(m_main.m_device.m_deviceSettings.m_productId, PRODUCT);
+    EXPECT_EQ(m_main.m_device.m_deviceSettings.m_modelName, "ABCD");
+    EXPECT_EQ(m_main.m_device.m_deviceSettings.m_settings[0], 0x1111);
+    EXPECT_NE(m_main.m_device.m_hidHandle, nullptr) << "the interface stays open for the setting pages";
     EXPECT_TRUE(chip.Reads().empty()) << "the HID road does not ask the library";
     for (int language = 0; language < UI_LANG_COUNT; ++language)
         EXPECT_EQ(m_main.m_statusTexts[language],
@@ -153,6 +169,13 @@ TEST_F(RecognitionPageRunTest, HidHeadsetFromTheWelcomePageFillsTheMainWindowAnd
             << language;
     EXPECT_TRUE(m_main.m_statusIsNormal);
     EXPECT_TRUE(m_boxes.empty());
+    // The busy text, the run's start and the controls first, the run's end and
+    // the controls again, then the page change and the outcome in the status line.
+    const CString shown = m_main.m_statusTexts[UI_LANG_ENGLISH];
+    EXPECT_EQ(m_main.m_calls, (std::vector<std::string>{
+                                  "ShowStatusText(0, On recognizing device.)", "RunStarted()",
+                                  "UpdateControls(busy 1)", "RunEnded()", "UpdateControls(busy 0)",
+                                  "ShowFirmwareUpdatePage(0)", "ShowStatusText(0, " + shown.str() + ")"}));
 }
 
 TEST_F(RecognitionPageRunTest, HidIdentityShowsTheWaitCursorUntilTheCompanionIsRead)
@@ -184,12 +207,12 @@ TEST_F(RecognitionPageRunTest, HidIdentityShowsTheWaitCursorUntilTheCompanionIsR
 
 TEST_F(RecognitionPageRunTest, AfterARestoreTheRecordIsWrittenAndTheRestorePageReturns)
 {
-    DeviceSettings archived = m_main.m_deviceSettings;
+    DeviceSettings archived = m_main.m_device.m_deviceSettings;
     archived.m_settings[0] = 0x0A0B;
-    m_main.m_recognitionPage.m_returnPage = PAGE_FIRMWARE_RESTORE;
+    m_page.m_returnPage = PAGE_FIRMWARE_RESTORE;
     EXPECT_EQ(Run(FALSE, &archived), RECOGNITION_RECOGNIZED);
     EXPECT_FALSE(m_device->ReceivedCommands(4).empty()) << "the archived settings were written";
-    EXPECT_EQ(m_main.m_page, PAGE_FIRMWARE_RESTORE);
+    EXPECT_EQ(m_main.m_pageChanges, PageChanges{"ShowFirmwareRestorePage(0)"});
     EXPECT_EQ(Status(UI_LANG_ENGLISH), "Firmware restored successfully");
     EXPECT_EQ(m_main.m_statusTexts[UI_LANG_GERMAN],
               GetTextPageSucceeded(PAGE_FIRMWARE_RESTORE, 0, UI_LANG_GERMAN));
@@ -201,20 +224,20 @@ TEST_F(RecognitionPageRunTest, ReturnPagesAfterAJobOrASettingsWrite)
     struct Row
     {
         int returnPage;
-        int page;
+        const char* pageChange;
         const char* status;
     };
     const Row rows[] = {
-        {PAGE_FIRMWARE_UPDATE, PAGE_FIRMWARE_UPDATE, "Firmware updated successfully"},
-        {PAGE_DEVICE_SETTING, PAGE_DEVICE_SETTING, "Device setting saved successfully"},
+        {PAGE_FIRMWARE_UPDATE, "ShowFirmwareUpdatePage(0)", "Firmware updated successfully"},
+        {PAGE_DEVICE_SETTING, "ShowDeviceSettingPage(0)", "Device setting saved successfully"},
     };
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.returnPage);
-        m_main.ShowRecognitionPage(TRUE, nullptr, 0);
-        m_main.m_recognitionPage.m_returnPage = row.returnPage;
+        EnterRecognitionPage();
+        m_page.m_returnPage = row.returnPage;
         EXPECT_EQ(Run(FALSE), RECOGNITION_RECOGNIZED);
-        EXPECT_EQ(m_main.m_page, row.page);
+        EXPECT_EQ(m_main.m_pageChanges, PageChanges{row.pageChange});
         EXPECT_EQ(Status(UI_LANG_ENGLISH), row.status);
         EXPECT_TRUE(m_main.m_statusIsNormal);
     }
@@ -225,8 +248,8 @@ TEST_F(RecognitionPageRunTest, ManagementModeDeviceShowsTheUpdatePageWithTheErro
     m_device->Unplug();
     AttachChip(0xCD10, 0xCD10);
     EXPECT_EQ(Run(TRUE), RECOGNITION_RECOGNIZED_MANAGEMENT_MODE);
-    EXPECT_EQ(m_main.m_deviceStatusWord, 0xCD10);
-    EXPECT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
+    EXPECT_EQ(m_main.m_device.m_deviceStatusWord, 0xCD10);
+    EXPECT_EQ(m_main.m_pageChanges, PageChanges{"ShowFirmwareUpdatePage(0)"});
     EXPECT_EQ(
         Status(UI_LANG_ENGLISH),
         ("Firmware management mode. " + GetTextReadyForPage(PAGE_FIRMWARE_UPDATE, 0, UI_LANG_ENGLISH)).str());
@@ -240,7 +263,7 @@ TEST_F(RecognitionPageRunTest, CountFailuresAreSilentUnlessAnnounced)
     m_main.m_statusTexts[UI_LANG_ENGLISH] = "before";
     EXPECT_EQ(Run(FALSE), RECOGNITION_FEWER_OBTAINED);
     EXPECT_TRUE(m_boxes.empty());
-    EXPECT_EQ(m_main.m_page, PAGE_RECOGNITION);
+    EXPECT_EQ(m_main.m_pageChanges, PageChanges{}) << "stays on page 2";
     EXPECT_EQ(Status(UI_LANG_ENGLISH), "On recognizing device.") << "only the run's own busy text";
 
     EXPECT_EQ(Run(TRUE, nullptr, IDCANCEL), RECOGNITION_FEWER_OBTAINED);
@@ -252,7 +275,7 @@ TEST_F(RecognitionPageRunTest, CountFailuresAreSilentUnlessAnnounced)
     EXPECT_EQ(m_boxes[0].width, 520);
     EXPECT_EQ(m_boxes[0].height, 180);
     EXPECT_EQ(m_opened, std::vector<std::string>{"mailto:" + GetTechnicalSupportEmailAddress().str()});
-    EXPECT_EQ(m_main.m_page, PAGE_WELCOME);
+    EXPECT_EQ(m_main.m_pageChanges, PageChanges{"GoToPage(1)"});
     EXPECT_EQ(Status(UI_LANG_ENGLISH), "Failed to recognize device. less USB interface(s)");
     EXPECT_FALSE(m_main.m_statusIsNormal);
 }
@@ -266,7 +289,7 @@ TEST_F(RecognitionPageRunTest, EveryFailureResultShowsItsTexts)
         std::vector<std::pair<WORD, WORD>> chips; // library id, scan id
         std::vector<WORD> scanOnly;
         int result;
-        int page; // the page shown afterwards
+        PageChanges pageChanges; // the page change asked for afterwards
         std::string box;
         int iconKind;
         bool sendEmail;
@@ -277,7 +300,7 @@ TEST_F(RecognitionPageRunTest, EveryFailureResultShowsItsTexts)
          {{0x4D10, 0x4D10}},
          {0x4D10},
          RECOGNITION_MORE_OBTAINED,
-         PAGE_WELCOME,
+         {"GoToPage(1)"},
          GetTextUsbInterfaceCountMismatch(TRUE, 6, 0).str(),
          1,
          true,
@@ -286,7 +309,7 @@ TEST_F(RecognitionPageRunTest, EveryFailureResultShowsItsTexts)
          {{0x4D10, 0x4D10}, {0x4D10, 0}},
          {},
          RECOGNITION_MORE_FOUND,
-         PAGE_WELCOME,
+         {"GoToPage(1)"},
          GetTextUsbInterfaceCountMismatch(FALSE, 8, 0).str(),
          1,
          true,
@@ -295,7 +318,7 @@ TEST_F(RecognitionPageRunTest, EveryFailureResultShowsItsTexts)
          {{0x5310, 0x5310}},
          {0x5310},
          RECOGNITION_FEWER_FOUND,
-         PAGE_WELCOME,
+         {"GoToPage(1)"},
          GetTextUsbInterfaceCountMismatch(FALSE, 7, 0).str(),
          1,
          true,
@@ -304,7 +327,7 @@ TEST_F(RecognitionPageRunTest, EveryFailureResultShowsItsTexts)
          {{0x4D10, 0xCD10}},
          {},
          RECOGNITION_ODD_INTERFACES,
-         PAGE_WELCOME,
+         {"GoToPage(1)"},
          GetTextUsbInterfaceProblem(0).str(),
          1,
          true,
@@ -313,7 +336,7 @@ TEST_F(RecognitionPageRunTest, EveryFailureResultShowsItsTexts)
          {{0x0001, 0x0001}},
          {},
          RECOGNITION_ACTIVATED,
-         PAGE_RECOGNITION,
+         {},
          CString::Formatted(GetTextActivatedRecognizeAgain(0), GetTextReconnectInstructions(1, 0)).str(),
          0,
          false,
@@ -334,11 +357,11 @@ TEST_F(RecognitionPageRunTest, EveryFailureResultShowsItsTexts)
         }
         for (WORD scanId : row.scanOnly)
             headset.AddUsbDevice(FormatUsbHardwareId(MAKER_USB_VENDOR_ID, scanId, 0x100));
-        m_main.m_productId = 0x4D10;
-        m_main.ShowRecognitionPage(TRUE, nullptr, 0);
+        m_main.m_device.m_productId = 0x4D10;
+        EnterRecognitionPage();
         m_boxes.clear();
         EXPECT_EQ(Run(TRUE), row.result);
-        EXPECT_EQ(m_main.m_page, row.page);
+        EXPECT_EQ(m_main.m_pageChanges, row.pageChanges);
         ASSERT_EQ(m_boxes.size(), 1u);
         EXPECT_EQ(m_boxes[0].text, row.box);
         EXPECT_EQ(m_boxes[0].iconKind, row.iconKind);
@@ -363,7 +386,7 @@ TEST_F(RecognitionPageRunTest, OtherDeviceShowsItsBoxEvenUnannounced)
     EXPECT_EQ(m_boxes[0].okCaption, GetTextOk(UI_LANG_ENGLISH).str());
     EXPECT_EQ(m_boxes[0].width, 440);
     EXPECT_EQ(m_boxes[0].height, 130);
-    EXPECT_EQ(m_main.m_page, PAGE_WELCOME);
+    EXPECT_EQ(m_main.m_pageChanges, PageChanges{"GoToPage(1)"});
 }
 
 TEST_F(RecognitionPageRunTest, MissingCameraDriveStaysOnThePage)
@@ -372,9 +395,9 @@ TEST_F(RecognitionPageRunTest, MissingCameraDriveStaysOnThePage)
     SimulatedChip& chip = AttachChip(0x3020, 0x3020);
     chip.SetKey(0x0001, {0x3456, 0x0012, 0x1A00, 0x007D});
     chip.SetKey(0x02A4, {0, 0x0107});
-    m_main.m_productId = 0x3020;
+    m_main.m_device.m_productId = 0x3020;
     EXPECT_EQ(Run(TRUE), RECOGNITION_NO_CAMERA_DRIVE);
-    EXPECT_EQ(m_main.m_page, PAGE_RECOGNITION);
+    EXPECT_EQ(m_main.m_pageChanges, PageChanges{}) << "stays on page 2";
     EXPECT_EQ(Status(UI_LANG_ENGLISH), "Failed to recognize device. Check your SD Card.");
     EXPECT_FALSE(m_main.m_statusIsNormal);
 }
@@ -383,9 +406,9 @@ TEST_F(RecognitionPageRunTest, LeftoverProductWhoseInterfaceDoesNotAnswerIsForgo
 {
     // 0x4D16 left from before the run, its interface open, no 0x3142 or 0x3143.
     m_device->SetProductId(0x4D16);
-    m_main.m_productId = 0x4D16;
-    m_main.m_hidHandle = OpenHidDevice(0x4D16);
-    ASSERT_NE(m_main.m_hidHandle, nullptr);
+    m_main.m_device.m_productId = 0x4D16;
+    m_main.m_device.m_hidHandle = OpenHidDevice(0x4D16);
+    ASSERT_NE(m_main.m_device.m_hidHandle, nullptr);
     m_device->OnCommand(0x12,
                         [](SimulatedHidDevice&, const std::vector<BYTE>&, std::vector<BYTE>& answer)
                         {
@@ -394,16 +417,16 @@ TEST_F(RecognitionPageRunTest, LeftoverProductWhoseInterfaceDoesNotAnswerIsForgo
                         });
     EXPECT_EQ(Run(TRUE), RECOGNITION_NOTHING_FOUND);
     EXPECT_EQ(m_device->ReceivedCommands(0x12).size(), 1u);
-    EXPECT_EQ(m_main.m_hidHandle, nullptr);
-    EXPECT_EQ(m_main.m_productId, 0) << "the library road starts without the old product";
+    EXPECT_EQ(m_main.m_device.m_hidHandle, nullptr);
+    EXPECT_EQ(m_main.m_device.m_productId, 0) << "the library road starts without the old product";
 }
 
 TEST_F(RecognitionPageRunTest, LeftoverProductThatAnswersIsKept)
 {
     m_device->SetProductId(0x4D16);
-    m_main.m_productId = 0x4D16;
-    m_main.m_hidHandle = OpenHidDevice(0x4D16);
-    ASSERT_NE(m_main.m_hidHandle, nullptr);
+    m_main.m_device.m_productId = 0x4D16;
+    m_main.m_device.m_hidHandle = OpenHidDevice(0x4D16);
+    ASSERT_NE(m_main.m_device.m_hidHandle, nullptr);
     m_device->OnCommand(0x12,
                         [](SimulatedHidDevice&, const std::vector<BYTE>&, std::vector<BYTE>& answer)
                         {
@@ -412,23 +435,27 @@ TEST_F(RecognitionPageRunTest, LeftoverProductThatAnswersIsKept)
                         });
     Run(TRUE);
     EXPECT_EQ(m_device->ReceivedCommands(0x12).size(), 1u);
-    EXPECT_EQ(m_main.m_productId, 0x4D16);
+    EXPECT_EQ(m_main.m_device.m_productId, 0x4D16);
 }
 
+// The recognition as NEXT runs it: announced, with no record to write.
 TEST_F(RecognitionPageRunTest, NextOnThePageRunsTheRecognition)
 {
-    UiClick(m_main.m_nextButton);
-    EXPECT_TRUE(m_main.m_deviceRecognized);
-    EXPECT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
-    EXPECT_EQ(m_main.m_deviceSettings.m_productId, PRODUCT);
+    EXPECT_EQ(m_page.RecognizeDevice(nullptr, TRUE), RECOGNITION_RECOGNIZED);
+    EXPECT_TRUE(m_main.m_device.m_deviceRecognized);
+    EXPECT_EQ(m_main.m_pageChanges, PageChanges{"ShowFirmwareUpdatePage(0)"});
+    EXPECT_EQ(m_main.m_device.m_deviceSettings.m_productId, PRODUCT);
 }
 
 TEST_F(RecognitionPageRunTest, SettingsWriteRecognisesAgainAndReturnsToTheSettingPage)
 {
     ASSERT_EQ(Run(TRUE), RECOGNITION_RECOGNIZED);
-    m_main.ShowRecognitionPage(FALSE, nullptr, PAGE_DEVICE_SETTING);
-    EXPECT_EQ(m_main.m_page, PAGE_DEVICE_SETTING);
-    EXPECT_TRUE(m_main.m_deviceRecognized);
+    // The write's ShowRecognitionPage(FALSE, nullptr, 5): page 2 entered, then a silent run.
+    EnterRecognitionPage();
+    m_page.m_returnPage = PAGE_DEVICE_SETTING;
+    EXPECT_EQ(Run(FALSE), RECOGNITION_RECOGNIZED);
+    EXPECT_EQ(m_main.m_pageChanges, PageChanges{"ShowDeviceSettingPage(0)"});
+    EXPECT_TRUE(m_main.m_device.m_deviceRecognized);
     EXPECT_EQ(Status(UI_LANG_ENGLISH), "Device setting saved successfully");
     EXPECT_TRUE(m_device->ReceivedCommands(4).empty()) << "no record is written after a settings write";
 }

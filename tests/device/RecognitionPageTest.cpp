@@ -1,7 +1,6 @@
-// The DEVICE RECOGNITION page in the main window: its controls, instruction
-// texts and the texts with which the recognition reports its outcome.
-#include "app/CDialogLanguageManager.h"
-#include "app/CUpdaterDlg.h"
+// The DEVICE RECOGNITION page in a stand-in main window: its controls,
+// instruction texts and the texts with which the recognition reports its outcome.
+#include "device/CDialogDeviceRecognition.h"
 #include "platform/core/ShellOpen.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/InputInjection.h"
@@ -10,6 +9,7 @@
 #include "res/ResourceIds.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/UiDriver.h"
+#include "tests/support/host/PageHostFake.h"
 #include "text/HelpTexts.h"
 #include "text/RecognitionPageTexts.h"
 #include "text/StatusTexts.h"
@@ -55,20 +55,27 @@ protected:
                 opened.push_back(target.str());
                 return TRUE;
             });
-        ASSERT_TRUE(main.Create(IDD_UPDATER_DIALOG));
+        ASSERT_TRUE(main.Create());
+        ASSERT_TRUE(page.Create(IDD_DEVICE_RECOGNITION, &main.m_pageArea));
         main.ShowWindow(SW_SHOW);
-        clock.Advance(100);
-        PumpMessages();
-        main.m_productId = 0x4D10;
-        main.GoToPage(PAGE_RECOGNITION);
+        // Page 2 shown, as the main window shows it.
+        main.m_device.m_productId = 0x4D10;
+        main.m_page = PAGE_RECOGNITION;
+        page.ShowWindow(SW_SHOW);
         page.ResetPage(0);
         PumpMessages();
     }
     void TearDown() override { SetShellOpenerForTesting(nullptr); }
+    // The main window's language change: on page 2 it resets the page's view.
+    void ChangeLanguage(int language)
+    {
+        main.m_uiLanguage = language;
+        page.ResetView();
+    }
 
     FakeClock clock;
-    CUpdaterDlg main;
-    CDialogDeviceRecognition& page = main.m_recognitionPage;
+    PageHostFake main;
+    CDialogDeviceRecognition page;
     std::vector<std::string> opened;
 };
 
@@ -105,11 +112,8 @@ TEST_F(RecognitionPageTest, LanguageChangeRebuildsTheInstructionsAndLoadsNoDocum
     for (int language = 0; language < UI_LANG_COUNT; ++language)
     {
         SCOPED_TRACE(language);
-        CDialogLanguageManager choice(&main);
-        choice.m_language = language == UI_LANG_ENGLISH ? UI_LANG_FRENCH : language;
-        main.ApplyLanguageChoice(choice);
-        choice.m_language = language;
-        main.ApplyLanguageChoice(choice);
+        ChangeLanguage(language == UI_LANG_ENGLISH ? UI_LANG_FRENCH : language);
+        ChangeLanguage(language);
         EXPECT_EQ(WindowText(page.m_instructionText), GetTextConnectInstructions(language));
         EXPECT_NE(WindowText(page.m_instructionText).Find("[" + GetTextNext(language) + " >]"), -1);
         EXPECT_EQ(UiPixel(page.m_browser, 20, 20), RGB(255, 255, 255));

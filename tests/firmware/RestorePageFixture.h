@@ -55,11 +55,11 @@ protected:
     // A recognised device of productId with the firmware major.minor.
     void SetDevice(int productId, int major, int minor)
     {
-        m_main.m_productId = productId;
-        m_main.m_deviceRecognized = TRUE;
-        m_main.m_deviceStatusWord = productId;
-        m_main.m_deviceSettings.m_productId = productId;
-        m_main.m_deviceSettings.m_firmwareVersion = {major, minor, 0, 0};
+        m_main.m_device.m_productId = productId;
+        m_main.m_device.m_deviceRecognized = TRUE;
+        m_main.m_device.m_deviceStatusWord = productId;
+        m_main.m_device.m_deviceSettings.m_productId = productId;
+        m_main.m_device.m_deviceSettings.m_firmwareVersion = {major, minor, 0, 0};
     }
     // A device of the chip vendor's DFU road in run mode at firmware 4.3, on USB and as a chip.
     SimulatedChip& AttachChip(WORD productId)

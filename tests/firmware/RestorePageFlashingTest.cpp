@@ -80,7 +80,7 @@ TEST_F(RestorePageFlashingTest, ARestoreRunsThroughDownloadAndDfuRoadToSuccess)
     EXPECT_EQ(chip.InstalledFirmware(), "YORSKE#4D10");
     EXPECT_FALSE(m_main.m_busy);
     EXPECT_EQ(m_main.m_page, PAGE_FIRMWARE_RESTORE) << "recognised again, back on page 4";
-    EXPECT_TRUE(m_main.m_deviceRecognized);
+    EXPECT_TRUE(m_main.m_device.m_deviceRecognized);
     EXPECT_FALSE(m_main.m_recognitionPage.m_recordNotWritten);
     EXPECT_EQ(StatusLine(), "Firmware restored successfully");
     EXPECT_TRUE(m_main.m_statusIsNormal);
@@ -135,7 +135,7 @@ TEST_F(RestorePageFlashingTest, ADeviceThatRefusesTheArchivedSettingsIsNoSuccess
     EXPECT_TRUE(m_main.m_recognitionPage.m_recordNotWritten);
     EXPECT_EQ(StatusLine(), "Failed to restore firmware. The device did not take the backed-up settings");
     EXPECT_EQ(m_main.m_statusTexts[UI_LANG_GERMAN],
-              GetTextPageFailed(PAGE_FIRMWARE_RESTORE, m_main.m_deviceStatusWord, UI_LANG_GERMAN) +
+              GetTextPageFailed(PAGE_FIRMWARE_RESTORE, m_main.m_device.m_deviceStatusWord, UI_LANG_GERMAN) +
                   ". Das Gerät hat die gesicherten Einstellungen nicht übernommen");
 }
 } // namespace

@@ -357,7 +357,7 @@ TEST_F(UpdatePageFlashingTest, WorkerFamilyUpdateEndsWhenTheDeviceIsBack)
     EXPECT_TRUE(m_main.m_statusIsNormal);
     EXPECT_EQ(Page().m_deviceBackTimer, 0u);
     EXPECT_EQ(m_main.recognitions.size(), 1u);
-    EXPECT_EQ(m_main.m_productId, 0x6A01) << "the flashed device is the one found again";
+    EXPECT_EQ(m_main.m_device.m_productId, 0x6A01) << "the flashed device is the one found again";
 }
 
 TEST_F(UpdatePageFlashingTest, ReportProtocolDeviceIsFoundAgainUnderItsOwnId)
@@ -383,7 +383,7 @@ TEST_F(UpdatePageFlashingTest, ReportProtocolDeviceIsFoundAgainUnderItsOwnId)
 
     EXPECT_FALSE(m_main.m_busy) << "the run must not wait for a device of another model";
     EXPECT_EQ(StatusLine(), "Firmware updated successfully");
-    EXPECT_EQ(m_main.m_productId, 0x6A02);
+    EXPECT_EQ(m_main.m_device.m_productId, 0x6A02);
     EXPECT_EQ(m_main.recognitions.size(), 1u);
 }
 } // namespace
@@ -423,7 +423,7 @@ TEST_F(UpdatePageFlashingTest, RestartIntoUpdateModeMustFindTheSameDeviceAgain)
                             });
         SetDevice(0x5410, 1, 2);
         EnterAndLoad();
-        m_main.m_hidHandle = OpenHidDevice(0x5410);
+        m_main.m_device.m_hidHandle = OpenHidDevice(0x5410);
         Page().m_firmwareFileEdit.SetWindowText(m_folder.File("package.img"));
         Page().StartUpdate();
         EXPECT_EQ(device.ReceivedCommands(14).size(), 1u);
@@ -431,7 +431,7 @@ TEST_F(UpdatePageFlashingTest, RestartIntoUpdateModeMustFindTheSameDeviceAgain)
         EXPECT_EQ(StatusLine(), "Failed to update firmware. Not the recognized device");
         EXPECT_FALSE(m_main.m_statusIsNormal);
         EXPECT_FALSE(m_main.m_busy);
-        m_main.CloseHidHandles();
+        m_main.m_device.CloseHidHandles();
     }
 }
 } // namespace

@@ -4,10 +4,10 @@
 // this fixture's stand-ins for the main window and the update page.
 #pragma once
 
-#include "appservices/WizardPage.h"
 #include "flashing/UpdateJob.h"
 #include "flashing/WorkerContext.h"
 #include "model/DeviceSettings.h"
+#include "model/WizardPage.h"
 #include "platform/usb/HidHandle.h"
 #include "tests/flashing/FirmwarePackageBuilder.h"
 #include "tests/support/FakeClock.h"

@@ -27,7 +27,7 @@ TEST_P(DfuRestartRoadTest, RestartsIntoDfuModeIsFlashedAndComesBack)
     EnterPageAsRecognized(productId, 1, 2);
     TakeOfferAndStart();
     EXPECT_EQ(Job().m_state, JOB_DFU_PREPARING) << StatusLine();
-    EXPECT_EQ(m_main.m_deviceStatusWord, productId + 1);
+    EXPECT_EQ(m_main.m_device.m_deviceStatusWord, productId + 1);
     EXPECT_EQ(m_runMode->ReceivedCommands(CMD_RESTART).size(), 1u);
 
     PlayUpdateAndComeBack();

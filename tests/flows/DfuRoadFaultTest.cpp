@@ -23,7 +23,7 @@ protected:
     void RecognizeAndEnterUpdatePage(WORD productId)
     {
         m_server.Serve(std::string(SERVER_FOLDER) + "Firmware", "");
-        m_main.m_productId = productId;
+        m_main.m_device.m_productId = productId;
         m_main.ShowRecognitionPage(TRUE, nullptr, 0);
         ASSERT_EQ(m_main.m_page, PAGE_RECOGNITION);
         Click(IDC_NEXT);

@@ -39,7 +39,7 @@ protected:
     {
         ClickOn(m_main.m_selectionPage, IDC_WELCOME_START);
         ASSERT_EQ(m_main.m_page, PAGE_RECOGNITION);
-        EXPECT_EQ(m_main.m_productId, 0x4D10);
+        EXPECT_EQ(m_main.m_device.m_productId, 0x4D10);
         Click(IDC_NEXT);
         ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE) << StatusLine().str();
         Tick(500); // timer 201: the server's list
@@ -50,7 +50,7 @@ protected:
     {
         for (int language = 0; language < UI_LANG_COUNT; ++language)
             EXPECT_EQ(m_main.m_statusTexts[language],
-                      GetTextPageSucceeded(page, m_main.m_deviceStatusWord, language))
+                      GetTextPageSucceeded(page, m_main.m_device.m_deviceStatusWord, language))
                 << "language " << language;
     }
     // The keys the chip was asked to write since the first `from` writes.
@@ -79,7 +79,7 @@ TEST_F(DfuRoadTest, YorskeFromWelcomeThroughSettingsUpdateAndRestoreKeepsTheEdrS
     StartAndRecognise();
     EXPECT_EQ(HeaderName(), "YORSKE");
     EXPECT_EQ(HeaderVersion(), "v3.2");
-    EXPECT_EQ(m_main.m_deviceSettings.m_edrOff, 1) << "an enabled EDR reads as 1 before 4.0";
+    EXPECT_EQ(m_main.m_device.m_deviceSettings.m_edrOff, 1) << "an enabled EDR reads as 1 before 4.0";
 
     // DEVICE SETTING shows the store's values.
     Click(IDC_PAGE_SETTING);
@@ -102,7 +102,7 @@ TEST_F(DfuRoadTest, YorskeFromWelcomeThroughSettingsUpdateAndRestoreKeepsTheEdrS
     ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING) << StatusLine().str();
     EXPECT_FALSE(m_main.m_busy);
     ExpectSucceededInEveryLanguage(PAGE_DEVICE_SETTING);
-    EXPECT_EQ(m_main.m_deviceSettings.m_edrOff, 0);
+    EXPECT_EQ(m_main.m_device.m_deviceSettings.m_edrOff, 0);
     EXPECT_EQ(SettingRadio(EDR_OFF).GetCheck(), 1);
     EXPECT_EQ(SettingRadio(EDR_ON).GetCheck(), 0);
     EXPECT_EQ(SettingRadio(VOX_INTERCOM_ON).GetCheck(), 1);
@@ -143,7 +143,7 @@ TEST_F(DfuRoadTest, YorskeFromWelcomeThroughSettingsUpdateAndRestoreKeepsTheEdrS
     EXPECT_TRUE(m_main.m_statusIsNormal);
     EXPECT_FALSE(m_main.m_busy);
     EXPECT_EQ(HeaderVersion(), "v4.2");
-    EXPECT_EQ(m_main.m_deviceSettings.m_edrOff, 1) << "from 4.0 on, 1 is an EDR switched off";
+    EXPECT_EQ(m_main.m_device.m_deviceSettings.m_edrOff, 1) << "from 4.0 on, 1 is an EDR switched off";
 
     Click(IDC_PAGE_SETTING);
     ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING);
@@ -175,7 +175,7 @@ TEST_F(DfuRoadTest, YorskeFromWelcomeThroughSettingsUpdateAndRestoreKeepsTheEdrS
     EXPECT_EQ(chip.Key(0x0298), std::vector<WORD>{1});
     EXPECT_EQ(chip.Key(0x0299), std::vector<WORD>{1});
     EXPECT_EQ(chip.Key(0x00EF), EdrMask(false));
-    EXPECT_EQ(m_main.m_deviceSettings.m_edrOff, 0);
+    EXPECT_EQ(m_main.m_device.m_deviceSettings.m_edrOff, 0);
     Click(IDC_PAGE_SETTING);
     EXPECT_EQ(SettingRadio(EDR_OFF).GetCheck(), 1);
     EXPECT_EQ(SettingRadio(VOX_INTERCOM_ON).GetCheck(), 1);
@@ -193,7 +193,7 @@ TEST_F(DfuRoadTest, VardalEdrKeepsItsMeaningAcrossUpdatesAndARestoreOntoNewerFir
     m_server.Serve(std::string(SERVER_FOLDER) + "Firmware", "");
 
     ClickOn(m_main.m_selectionPage, IDC_WELCOME_START);
-    m_main.m_productId = 0x5020; // the build's target
+    m_main.m_device.m_productId = 0x5020; // the build's target
     Click(IDC_NEXT);
     ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE) << StatusLine().str();
     Tick(500);
@@ -213,7 +213,7 @@ TEST_F(DfuRoadTest, VardalEdrKeepsItsMeaningAcrossUpdatesAndARestoreOntoNewerFir
     Tick(500);
     ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE) << StatusLine().str();
     EXPECT_EQ(chip.Key(0x00EF), EdrMask(true));
-    EXPECT_EQ(m_main.m_deviceSettings.m_edrOff, 1);
+    EXPECT_EQ(m_main.m_device.m_deviceSettings.m_edrOff, 1);
 
     // Update to 4.1: the archive keeps EDR as the older firmware held it.
     UpdateFromLocalFile(chip, "VARDAL-P#5020", 4, 1, 0x0000);
@@ -279,7 +279,7 @@ TEST_F(DfuRoadTest, YorskeUnpluggedDuringASaveLosesNothing)
     EXPECT_EQ(m_statusAtBox[boxes], "Failed to save device setting. Not the recognized device");
     EXPECT_EQ(m_main.m_page, PAGE_WELCOME);
     EXPECT_FALSE(m_main.m_busy);
-    EXPECT_FALSE(m_main.m_deviceRecognized);
+    EXPECT_FALSE(m_main.m_device.m_deviceRecognized);
     EXPECT_EQ(HeaderName(), g_textHeaderNoDevice[UI_LANG_ENGLISH]);
 
     SimulatedChip& again = Attach(0x4D10, "YORSKE", 3, 2);
@@ -303,11 +303,11 @@ TEST_F(DfuRoadTest, YorskeInFirmwareManagementModeIsUpdatedAndComesBackInRunMode
     m_server.Serve(std::string(SERVER_FOLDER) + "Firmware", "YORSKE:v4.2:YORSKE_v4.2.img\n");
 
     StartAndRecognise();
-    EXPECT_EQ(m_main.m_deviceStatusWord, 0xCD10);
+    EXPECT_EQ(m_main.m_device.m_deviceStatusWord, 0xCD10);
     EXPECT_EQ(HeaderVersion(), g_textHeaderManagement[UI_LANG_ENGLISH]);
     UpdateFromLocalFile(chip, "YORSKE#4D10", 4, 2, 0x0001);
     EXPECT_FALSE(chip.InDfuMode());
-    EXPECT_EQ(m_main.m_deviceStatusWord, 0x4D10);
+    EXPECT_EQ(m_main.m_device.m_deviceStatusWord, 0x4D10);
     EXPECT_EQ(HeaderName(), "YORSKE");
     EXPECT_EQ(HeaderVersion(), "v4.2");
     EXPECT_FALSE(m_programFolder.Exists("IMG/YORSKE.kolvuarch")) << "nothing read, nothing archived";
@@ -422,7 +422,7 @@ TEST_F(DfuRoadTest, YorskeUpdateRetriedAfterABrokenDownload)
     EXPECT_EQ(chip.StartedSteps().size(), 2u) << "nothing started for the second press";
 
     StartAndRecognise();
-    EXPECT_EQ(m_main.m_deviceStatusWord, 0xCD10);
+    EXPECT_EQ(m_main.m_device.m_deviceStatusWord, 0xCD10);
     UpdateFromLocalFile(chip, "YORSKE#4D10", 4, 2, 0x0001);
     EXPECT_FALSE(chip.InDfuMode());
     EXPECT_EQ(HeaderVersion(), "v4.2");
@@ -462,7 +462,7 @@ TEST_F(DfuRoadTest, YorskeRestoreBringsBackTheArchivedEdrChangedAfterTheUpdate)
     RunToEnd(m_main.m_updatePage.m_job);
     EXPECT_EQ(StatusLine(), "Firmware restored successfully");
     EXPECT_EQ(chip.Key(0x00EF), EdrMask(false));
-    EXPECT_EQ(m_main.m_deviceSettings.m_edrOff, 0);
+    EXPECT_EQ(m_main.m_device.m_deviceSettings.m_edrOff, 0);
     Click(IDC_PAGE_SETTING);
     EXPECT_EQ(SettingRadio(EDR_OFF).GetCheck(), 1);
 }
@@ -483,7 +483,7 @@ TEST_P(DfuFamilyRoadTest, RecognisedShownAndUpdated)
     m_server.Serve(std::string(SERVER_FOLDER) + "Firmware", "");
 
     ClickOn(m_main.m_selectionPage, IDC_WELCOME_START);
-    m_main.m_productId = productId; // the build's target
+    m_main.m_device.m_productId = productId; // the build's target
     Click(IDC_NEXT);
     ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE) << StatusLine().str();
     Tick(500);
@@ -500,7 +500,7 @@ TEST_P(DfuFamilyRoadTest, RecognisedShownAndUpdated)
     std::snprintf(identification, sizeof identification, "%s#%04X", keyName.str().c_str(), productId);
     UpdateFromLocalFile(chip, identification, 4, 2, 0x0004);
     EXPECT_EQ(HeaderVersion(), "v4.2");
-    EXPECT_EQ(m_main.m_deviceStatusWord, productId);
+    EXPECT_EQ(m_main.m_device.m_deviceStatusWord, productId);
     Click(IDC_PAGE_SETTING);
     EXPECT_EQ(SettingRadio(EDR_OFF).GetCheck(), 1);
 }

@@ -191,11 +191,11 @@ public:
     void StartOnUpdatePageWithReportHeadset()
     {
         StartProgram();
-        Main().m_productId = 0x6A02;
-        Main().m_deviceRecognized = TRUE;
-        Main().m_deviceStatusWord = 0x6A02;
-        Main().m_deviceSettings.m_productId = 0x6A02;
-        Main().m_deviceSettings.m_firmwareVersion = {1, 2, 0, 0};
+        Main().m_device.m_productId = 0x6A02;
+        Main().m_device.m_deviceRecognized = TRUE;
+        Main().m_device.m_deviceStatusWord = 0x6A02;
+        Main().m_device.m_deviceSettings.m_productId = 0x6A02;
+        Main().m_device.m_deviceSettings.m_firmwareVersion = {1, 2, 0, 0};
         Main().ShowFirmwareUpdatePage(TRUE);
         Tick(500);
     }

@@ -53,7 +53,7 @@ TEST_F(FailureRoadTest, GarbledConfigurationFileStillOpensTheWelcomePageAndIsWri
         m_programFolder.WriteFile("IMG/TarvoVelmixDeviceManager.kolvuconf", row.bytes);
         StartProgram();
         EXPECT_EQ(Main().m_uiLanguage, row.language);
-        EXPECT_EQ(Main().m_productId, 0) << "no target product from a broken file";
+        EXPECT_EQ(Main().m_device.m_productId, 0) << "no target product from a broken file";
         EXPECT_FALSE(Main().m_busy);
         EXPECT_TRUE(Main().m_statusIsNormal);
         EXPECT_TRUE(Enabled(IDC_NEXT));
@@ -61,7 +61,7 @@ TEST_F(FailureRoadTest, GarbledConfigurationFileStillOpensTheWelcomePageAndIsWri
         // The road goes on as usual, and closing writes a clean file.
         Click(IDC_NEXT);
         EXPECT_EQ(Main().m_page, PAGE_RECOGNITION);
-        EXPECT_EQ(Main().m_productId, TARGET);
+        EXPECT_EQ(Main().m_device.m_productId, TARGET);
         Click(IDOK);
         std::string written = m_programFolder.ReadFile("IMG/TarvoVelmixDeviceManager.kolvuconf");
         std::string language = row.language == UI_LANG_GERMAN ? "German" : "English";
@@ -107,7 +107,7 @@ TEST_P(RecognitionFailureTest, StaysOnTheRecognitionPageWithTheReason)
     RecognizeFromWelcome();
     EXPECT_EQ(Main().m_page, PAGE_RECOGNITION);
     EXPECT_FALSE(Main().m_busy);
-    EXPECT_FALSE(Main().m_deviceRecognized);
+    EXPECT_FALSE(Main().m_device.m_deviceRecognized);
     EXPECT_EQ(Status(UI_LANG_ENGLISH), row.english);
     EXPECT_EQ(Status(UI_LANG_GERMAN), row.german);
     ExpectStatusInEveryLanguage();
@@ -361,7 +361,7 @@ TEST_F(FailureRoadTest, DeviceUnpluggedDuringADfuDownloadFailsAndTheNextTryRecov
     ASSERT_EQ(Main().m_page, PAGE_RECOGNITION);
     Click(IDC_NEXT);
     ASSERT_EQ(Main().m_page, PAGE_FIRMWARE_UPDATE);
-    EXPECT_EQ(Main().m_deviceStatusWord, 0xCD10);
+    EXPECT_EQ(Main().m_device.m_deviceStatusWord, 0xCD10);
     EXPECT_EQ(UiText(Main().m_deviceNameText), "Firmware");
     Tick(500);
     ChooseFile(file);
@@ -401,7 +401,8 @@ TEST_F(FailureRoadTest, DeviceUnpluggedDuringASettingsSaveIsNeverReportedSaved)
         ReachUpdatePage();
         Click(IDC_NEXT);
         ASSERT_EQ(Main().m_page, PAGE_DEVICE_SETTING);
-        Main().m_settingPage.m_workingSettings.m_voxIntercom = !Main().m_deviceSettings.m_voxIntercom;
+        Main().m_settingPage.m_workingSettings.m_voxIntercom =
+            !Main().m_device.m_deviceSettings.m_voxIntercom;
         Main().UpdateControls();
         ASSERT_TRUE(Enabled(IDC_ACTION));
         chip.LeaveBusAfterReads(row.leaveAfterReads >= 0 ? static_cast<int>(chip.Reads().size()) : -1);
@@ -686,7 +687,7 @@ TEST_F(FailureRoadTest, DeviceUnpluggedDuringARestoreKeepsTheArchiveAndWritesNot
     Click(IDC_BACK);
     Click(IDC_NEXT);
     ASSERT_EQ(Main().m_page, PAGE_FIRMWARE_UPDATE);
-    EXPECT_EQ(Main().m_deviceStatusWord, 0xCD10);
+    EXPECT_EQ(Main().m_device.m_deviceStatusWord, 0xCD10);
     Tick(500);
     EnterRestorePage();
     ASSERT_TRUE(Enabled(IDC_ACTION)) << StatusLine().str();
@@ -720,7 +721,7 @@ TEST_F(FailureRoadTest, DeviceAnsweringAsAnotherModelIsNamedAndTheWelcomePageFol
     EXPECT_EQ(m_boxes[0].rfind("A device other than the ", 0), 0u) << m_boxes[0];
     EXPECT_EQ(Main().m_page, PAGE_WELCOME);
     EXPECT_FALSE(Main().m_busy);
-    EXPECT_FALSE(Main().m_deviceRecognized);
+    EXPECT_FALSE(Main().m_device.m_deviceRecognized);
     EXPECT_EQ(UiText(Main().m_deviceNameText), "No device");
     EXPECT_TRUE(chip.Writes().empty()) << "nothing is written to a device of another model";
 }

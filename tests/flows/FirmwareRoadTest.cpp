@@ -167,15 +167,15 @@ protected:
         {
             m_records.push_back(recordToWrite);
             const SimulatedDeviceSetup& setup = device.Setup();
-            m_main.m_productId = setup.productId;
-            m_main.m_deviceRecognized = TRUE;
-            m_main.m_deviceStatusWord = setup.productId;
-            m_main.m_deviceSettings.m_productId = setup.productId;
-            m_main.m_deviceSettings.m_firmwareVersion = {setup.version[0], setup.version[1], setup.version[2],
-                                                         setup.version[3]};
-            m_main.m_deviceSettings.m_settings[0] = STAND_IN_WORD0;
-            if (!m_main.m_hidHandle)
-                m_main.m_hidHandle = OpenHidDevice(setup.productId);
+            m_main.m_device.m_productId = setup.productId;
+            m_main.m_device.m_deviceRecognized = TRUE;
+            m_main.m_device.m_deviceStatusWord = setup.productId;
+            m_main.m_device.m_deviceSettings.m_productId = setup.productId;
+            m_main.m_device.m_deviceSettings.m_firmwareVersion = {setup.version[0], setup.version[1],
+                                                                  setup.version[2], setup.version[3]};
+            m_main.m_device.m_deviceSettings.m_settings[0] = STAND_IN_WORD0;
+            if (!m_main.m_device.m_hidHandle)
+                m_main.m_device.m_hidHandle = OpenHidDevice(setup.productId);
             if (m_main.m_recognitionPage.m_returnPage == PAGE_FIRMWARE_RESTORE)
                 m_main.ShowFirmwareRestorePage(FALSE);
             else
@@ -356,7 +356,7 @@ TEST_F(FirmwareRoadTest, VoicePromptHeadsetIsUpdatedInTheChosenLanguageAndRestor
         ScopedModalHook dialogs = AnswerDialogs(1); // French in the offer
         RecogniseFromWelcome();
         ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
-        EXPECT_EQ(m_main.m_productId, HEADSET);
+        EXPECT_EQ(m_main.m_device.m_productId, HEADSET);
         CString headerBefore = UiText(m_main.m_deviceVersionText);
 
         Tick(500); // timer 201: the list, the language choice and the offer
@@ -382,7 +382,7 @@ TEST_F(FirmwareRoadTest, VoicePromptHeadsetIsUpdatedInTheChosenLanguageAndRestor
         EXPECT_EQ(StatusLine(), "Firmware updated successfully");
         EXPECT_TRUE(m_main.m_statusIsNormal);
         EXPECT_TRUE(m_boxes.empty());
-        EXPECT_EQ(m_main.m_deviceSettings.m_firmwareVersion.m_minor, 2);
+        EXPECT_EQ(m_main.m_device.m_deviceSettings.m_firmwareVersion.m_minor, 2);
         EXPECT_NE(UiText(m_main.m_deviceVersionText), headerBefore);
         EXPECT_NE(UiText(m_main.m_deviceVersionText).Find("2.2.3"), -1) << UiText(m_main.m_deviceVersionText);
         EXPECT_EQ(m_offers.size(), 1u) << "the updated headset is offered nothing more";
@@ -453,13 +453,13 @@ TEST_F(FirmwareRoadTest, VoicePromptHeadsetIsUpdatedInTheChosenLanguageAndRestor
         std::vector<std::vector<BYTE>> codes = headset.ReceivedCommands(CMD_LANGUAGE_CODE);
         ASSERT_EQ(codes.size(), 2u);
         EXPECT_EQ(codes[1][2], RemapVoicePromptLanguageIndex(VoicePromptLanguageFromCode("fr")));
-        EXPECT_EQ(m_main.m_deviceSettings.m_firmwareVersion.m_minor, 1);
+        EXPECT_EQ(m_main.m_device.m_deviceSettings.m_firmwareVersion.m_minor, 1);
         EXPECT_NE(UiText(m_main.m_deviceVersionText).Find("2.1"), -1) << UiText(m_main.m_deviceVersionText);
         const std::vector<WORD> words = headset.SettingWords(KEY_MAIN_SETTINGS);
         ASSERT_EQ(words.size(), afterFlash.size());
         EXPECT_EQ(std::vector<WORD>(words.begin(), words.begin() + 4), SETTINGS)
             << "the archived settings are back";
-        EXPECT_EQ(m_main.m_deviceSettings.m_settings[0], 0x1111);
+        EXPECT_EQ(m_main.m_device.m_deviceSettings.m_settings[0], 0x1111);
         for (int word : {12, 13, 23, 24, 25, 26, 27, 28, 29, 30})
             EXPECT_EQ(words[word], afterFlash[word]) << "word " << word << " is the device's own";
     }
@@ -501,7 +501,7 @@ TEST_F(FirmwareRoadTest, UpdateWithoutArchiveWaitsForTheNoticeAndGoesOn)
     RunUntilIdleOn(PAGE_FIRMWARE_UPDATE);
     EXPECT_EQ(StatusLine(), "Firmware updated successfully");
     EXPECT_EQ(job.m_popup, nullptr);
-    EXPECT_EQ(m_main.m_deviceSettings.m_firmwareVersion.m_minor, 2);
+    EXPECT_EQ(m_main.m_device.m_deviceSettings.m_firmwareVersion.m_minor, 2);
     EXPECT_EQ(headset.ReceivedCommands(CMD_LANGUAGE_CODE).size(), 1u);
     EXPECT_FALSE(m_programFolder.Exists(("IMG/" + key + ".kolvuarch").c_str()));
     EXPECT_TRUE(m_boxes.empty());
@@ -629,7 +629,7 @@ TEST_F(FirmwareRoadTest, ReportProtocolHeadsetIsUpdatedByDownloadAndActionAndRes
         EXPECT_TRUE(m_main.m_statusIsNormal);
         EXPECT_TRUE(m_boxes.empty());
         EXPECT_EQ(headset.ReceivedCommands(REPORT_CMD_FINISH).size(), 1u);
-        EXPECT_EQ(m_main.m_deviceSettings.m_firmwareVersion.m_major, 2);
+        EXPECT_EQ(m_main.m_device.m_deviceSettings.m_firmwareVersion.m_major, 2);
         EXPECT_NE(UiText(m_main.m_deviceVersionText).Find("2.0"), -1) << UiText(m_main.m_deviceVersionText);
         ASSERT_EQ(m_records.size(), 2u);
         EXPECT_EQ(m_records[1], nullptr) << "an update writes no settings";
@@ -658,7 +658,7 @@ TEST_F(FirmwareRoadTest, ReportProtocolHeadsetIsUpdatedByDownloadAndActionAndRes
         EXPECT_EQ(StatusLine(), "Firmware restored successfully");
         EXPECT_TRUE(m_main.m_statusIsNormal);
         EXPECT_EQ(headset.ReceivedCommands(REPORT_CMD_FINISH).size(), 2u);
-        EXPECT_EQ(m_main.m_deviceSettings.m_firmwareVersion.m_minor, 2);
+        EXPECT_EQ(m_main.m_device.m_deviceSettings.m_firmwareVersion.m_minor, 2);
         ASSERT_EQ(m_records.size(), 3u);
         ASSERT_NE(m_records[2], nullptr) << "the archived settings go back to the device";
         EXPECT_EQ(m_records[2]->m_settings[0], STAND_IN_WORD0);
@@ -715,7 +715,7 @@ TEST_F(FirmwareRoadTest, ReportProtocolHeadsetUnpluggedMidTransferIsUpdatedOnRet
     ASSERT_TRUE(RunToEndOn(PAGE_FIRMWARE_UPDATE));
     EXPECT_TRUE(m_main.m_updatePage.m_job.m_done);
     EXPECT_EQ(StatusLine().Find("Failed to update firmware. Cannot get status"), 0) << StatusLine();
-    EXPECT_EQ(m_main.m_deviceSettings.m_firmwareVersion.m_major, 1);
+    EXPECT_EQ(m_main.m_device.m_deviceSettings.m_firmwareVersion.m_major, 1);
     EXPECT_EQ(m_records.size(), 1u) << "no recognition after a failure";
     ASSERT_TRUE(m_main.m_actionButton.IsWindowEnabled());
 
@@ -725,7 +725,7 @@ TEST_F(FirmwareRoadTest, ReportProtocolHeadsetUnpluggedMidTransferIsUpdatedOnRet
     RunUntilIdleOn(PAGE_FIRMWARE_UPDATE);
     EXPECT_EQ(StatusLine(), "Firmware updated successfully");
     EXPECT_TRUE(m_main.m_statusIsNormal);
-    EXPECT_EQ(m_main.m_deviceSettings.m_firmwareVersion.m_major, 2);
+    EXPECT_EQ(m_main.m_device.m_deviceSettings.m_firmwareVersion.m_major, 2);
     EXPECT_TRUE(m_boxes.empty());
 }
 

@@ -186,13 +186,13 @@ protected:
     void EnterPageAsRecognized(WORD productId, BYTE major, BYTE minor)
     {
         m_main.m_recordRecognitions = true;
-        m_main.m_productId = productId;
-        m_main.m_deviceRecognized = TRUE;
-        m_main.m_deviceStatusWord = productId;
-        m_main.m_deviceSettings.m_productId = productId;
-        m_main.m_deviceSettings.m_firmwareVersion = {major, minor, 2, 0};
-        m_main.m_hidHandle = OpenHidDevice(productId);
-        ASSERT_NE(m_main.m_hidHandle, nullptr);
+        m_main.m_device.m_productId = productId;
+        m_main.m_device.m_deviceRecognized = TRUE;
+        m_main.m_device.m_deviceStatusWord = productId;
+        m_main.m_device.m_deviceSettings.m_productId = productId;
+        m_main.m_device.m_deviceSettings.m_firmwareVersion = {major, minor, 2, 0};
+        m_main.m_device.m_hidHandle = OpenHidDevice(productId);
+        ASSERT_NE(m_main.m_device.m_hidHandle, nullptr);
         m_main.ShowFirmwareUpdatePage(TRUE);
     }
 

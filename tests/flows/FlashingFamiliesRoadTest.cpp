@@ -208,7 +208,7 @@ TEST_F(FlashingFamiliesRoadTest, VoicePromptHeadsetFromWelcomeToItsNewVersion)
     ASSERT_EQ(m_main.m_page, PAGE_RECOGNITION);
     UiClick(m_main.m_nextButton); // the recognition
     ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
-    ASSERT_EQ(m_main.m_productId, 0x3142);
+    ASSERT_EQ(m_main.m_device.m_productId, 0x3142);
     const CString versionBefore = UiText(m_main.m_deviceVersionText);
     TakeOfferAndStart();
 
@@ -231,16 +231,16 @@ TEST_F(FlashingFamiliesRoadTest, VoicePromptHeadsetFromWelcomeToItsNewVersion)
     EXPECT_EQ(headset.ReceivedCommands(CMD_LANGUAGE_CODE)[0][2], 1);
     // Recognised again: page 3 with the new version, the update's outcome on the status line.
     EXPECT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
-    EXPECT_TRUE(m_main.m_deviceRecognized);
-    EXPECT_EQ(m_main.m_deviceSettings.m_firmwareVersion.m_major, 2);
-    EXPECT_EQ(m_main.m_deviceSettings.m_firmwareVersion.m_minor, 0);
+    EXPECT_TRUE(m_main.m_device.m_deviceRecognized);
+    EXPECT_EQ(m_main.m_device.m_deviceSettings.m_firmwareVersion.m_major, 2);
+    EXPECT_EQ(m_main.m_device.m_deviceSettings.m_firmwareVersion.m_minor, 0);
     EXPECT_NE(UiText(m_main.m_deviceVersionText), versionBefore);
     EXPECT_EQ(StatusLine(), "Firmware updated successfully");
     EXPECT_TRUE(m_main.m_statusIsNormal);
     EXPECT_FALSE(m_main.m_busy);
     EXPECT_EQ(m_offers, 1) << "the new version is not offered again";
     EXPECT_TRUE(m_boxes.empty()) << (m_boxes.empty() ? "" : m_boxes[0].str());
-    EXPECT_NE(m_main.m_hidHandle, nullptr);
+    EXPECT_NE(m_main.m_device.m_hidHandle, nullptr);
 }
 
 // A camera headset of the drive group (0x5510): the camera image goes through
@@ -268,7 +268,7 @@ TEST_F(FlashingFamiliesRoadTest, CameraDriveHeadsetTakesItsCameraImageThroughThe
     ASSERT_TRUE(m_clock.WaitUntilHeld(500)) << StatusLine();
     EXPECT_EQ(Job().m_state, JOB_FLASHING);
     std::vector<int> standing = ProgressTicks(3);
-    EXPECT_EQ(Notice(), GetTextPressAndHoldButton(m_main.m_productId, m_main.m_uiLanguage));
+    EXPECT_EQ(Notice(), GetTextPressAndHoldButton(m_main.m_device.m_productId, m_main.m_uiLanguage));
     EXPECT_FALSE(Notice().IsEmpty());
     EXPECT_EQ(standing, std::vector<int>(3, standing[0]));
     // The camera already has its new image.
@@ -289,7 +289,7 @@ TEST_F(FlashingFamiliesRoadTest, CameraDriveHeadsetTakesItsCameraImageThroughThe
     Tick(1000);
     Tick(1000);
     EXPECT_EQ(Job().m_state, JOB_WAITING_FOR_DEVICE);
-    EXPECT_EQ(Notice(), GetTextPressAndHoldButton(m_main.m_productId, m_main.m_uiLanguage));
+    EXPECT_EQ(Notice(), GetTextPressAndHoldButton(m_main.m_device.m_productId, m_main.m_uiLanguage));
     EXPECT_TRUE(m_main.m_busy);
     headset.Plug();
     RunToEnd();
@@ -402,8 +402,8 @@ TEST_F(FlashingFamiliesRoadTest, TwoInterfaceHeadsetRisesToNinetyEightWhileItSet
     m_clock.HoldSleepOf(5000); // the settle after the activations
 
     EnterPageAsRecognized(0x4310, 1, 0);
-    m_main.m_hidHandle2 = HidOpen(second.Info().path.c_str());
-    ASSERT_NE(m_main.m_hidHandle2, nullptr);
+    m_main.m_device.m_hidHandle2 = HidOpen(second.Info().path.c_str());
+    ASSERT_NE(m_main.m_device.m_hidHandle2, nullptr);
     TakeOfferAndStart();
 
     ASSERT_TRUE(m_clock.WaitUntilHeld(5000)) << StatusLine();
@@ -443,7 +443,7 @@ TEST_F(FlashingFamiliesRoadTest, HoldButtonHeadsetShowsOneThenTwoButtonNotice)
 
     ASSERT_TRUE(m_clock.WaitUntilHeld(1000)) << StatusLine();
     std::vector<int> standing = ProgressTicks(2);
-    EXPECT_EQ(Notice(), GetTextPressAndHoldButton(m_main.m_productId, m_main.m_uiLanguage));
+    EXPECT_EQ(Notice(), GetTextPressAndHoldButton(m_main.m_device.m_productId, m_main.m_uiLanguage));
     EXPECT_EQ(standing[1], standing[0]);
     m_clock.Release(1000);
     // Ready: the image goes, the notice closes and class P rises by 100 / (700 + 65) a tick.
@@ -454,7 +454,7 @@ TEST_F(FlashingFamiliesRoadTest, HoldButtonHeadsetShowsOneThenTwoButtonNotice)
     m_clock.Release(20000);
     ASSERT_TRUE(m_clock.WaitUntilHeld(1000));
     ProgressTicks(1);
-    EXPECT_EQ(Notice(), GetTextPressAndHoldTwoButtons(m_main.m_productId, m_main.m_uiLanguage));
+    EXPECT_EQ(Notice(), GetTextPressAndHoldTwoButtons(m_main.m_device.m_productId, m_main.m_uiLanguage));
     ASSERT_NO_FATAL_FAILURE(ReleaseAndRunToEnd(1000));
 
     EXPECT_EQ(Notice(), "");
@@ -486,7 +486,7 @@ TEST_F(FlashingFamiliesRoadTest, SerialControllerRunsTheFlashLoaderAndEndsWhenTh
     m_clock.HoldSleepOf(2000); // before the loader runs
 
     EnterPageAsRecognized(0x5345, 1, 0);
-    m_main.m_hidHandle2 = OpenHidDevice(0x5346);
+    m_main.m_device.m_hidHandle2 = OpenHidDevice(0x5346);
     TakeOfferAndStart();
 
     // Class H: one percent a tick while the loader has not finished.
@@ -559,7 +559,7 @@ protected:
     // NEXT on page 2 of a build for this camera, then the offer taken and ACTION.
     void RecognizeAndStart()
     {
-        m_main.m_productId = 0x3020;
+        m_main.m_device.m_productId = 0x3020;
         m_main.ShowRecognitionPage(TRUE, nullptr, 0);
         UiClick(m_main.m_nextButton);
         ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE) << StatusLine();
@@ -608,7 +608,7 @@ TEST_F(CameraOnDfuRoadTest, CameraFirmwareReachesTheCardAfterTheBluetoothUpdate)
     EXPECT_GE(GetTickCount() - beforeEnd, 10000u);
     EXPECT_FALSE(m_main.m_holdNextConfirm);
     EXPECT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
-    EXPECT_TRUE(m_main.m_deviceRecognized);
+    EXPECT_TRUE(m_main.m_device.m_deviceRecognized);
     EXPECT_EQ(StatusLine(), "Firmware updated successfully");
     EXPECT_FALSE(m_main.m_busy);
 }
@@ -681,7 +681,7 @@ TEST_F(FlashingFamiliesRoadTest, StalledFlashLoaderStaysAFailureWhenTheWorkerEnd
     m_clock.HoldSleepOf(2000); // before the loader runs
 
     EnterPageAsRecognized(0x5345, 1, 0);
-    m_main.m_hidHandle2 = OpenHidDevice(0x5346);
+    m_main.m_device.m_hidHandle2 = OpenHidDevice(0x5346);
     TakeOfferAndStart();
     ASSERT_TRUE(m_clock.WaitUntilHeld(2000)) << StatusLine();
     for (int i = 0; i < 60 && m_main.m_busy; ++i)
@@ -784,7 +784,7 @@ TEST_F(FlashingFamiliesRoadTest, AnsweredArchiveNoticeMakesWayForThePressAndHold
 
     ASSERT_NE(Job().m_popup, nullptr);
     EXPECT_TRUE(Job().m_popup->IsWindowVisible());
-    EXPECT_EQ(Notice(), GetTextPressAndHoldButton(m_main.m_productId, m_main.m_uiLanguage));
+    EXPECT_EQ(Notice(), GetTextPressAndHoldButton(m_main.m_device.m_productId, m_main.m_uiLanguage));
     // The button is held: the headset is ready, and finished after its image.
     for (BYTE command : {CMD_POLL_READY, BYTE{18}})
         AnswerFlag(headset, command, 1);
@@ -866,8 +866,8 @@ TEST_F(CameraOnDfuRoadTest, CameraNotBackEndsAfterTheWaitAtNinetyEight)
 
     for (int language = 0; language < UI_LANG_COUNT; ++language)
         EXPECT_EQ(m_main.m_statusTexts[language],
-                  GetTextPageFailed(PAGE_FIRMWARE_UPDATE, m_main.m_deviceStatusWord, language) + ". " +
-                      GetTextCheckYourSdCard(language))
+                  GetTextPageFailed(PAGE_FIRMWARE_UPDATE, m_main.m_device.m_deviceStatusWord, language) +
+                      ". " + GetTextCheckYourSdCard(language))
             << "language " << language;
     EXPECT_EQ(StatusLine(), "Failed to update firmware. Check your SD Card.");
     EXPECT_FALSE(m_main.m_statusIsNormal);
@@ -906,7 +906,7 @@ TEST_F(FlashingFamiliesRoadTest, VoicePromptHeadsetUpdatedTwiceInOneSession)
     ASSERT_TRUE(WaitForWorkerEnd());
     RunToEnd();
     ASSERT_EQ(StatusLine(), "Firmware updated successfully");
-    ASSERT_EQ(m_main.m_deviceSettings.m_firmwareVersion.m_minor, 0);
+    ASSERT_EQ(m_main.m_device.m_deviceSettings.m_firmwareVersion.m_minor, 0);
 
     // The server has 2.1 now; the user comes back to the page.
     ServeFirmware(0x3142, "v2.1", "vp3142.img", package);
@@ -919,7 +919,7 @@ TEST_F(FlashingFamiliesRoadTest, VoicePromptHeadsetUpdatedTwiceInOneSession)
 
     EXPECT_EQ(headset.ReceivedCommands(CMD_MODULE_UP).size(), 2u * 2 + 3)
         << "two per run, one per recognition";
-    EXPECT_EQ(m_main.m_deviceSettings.m_firmwareVersion.m_minor, 1);
+    EXPECT_EQ(m_main.m_device.m_deviceSettings.m_firmwareVersion.m_minor, 1);
     EXPECT_EQ(StatusLine(), "Firmware updated successfully");
     EXPECT_FALSE(m_main.m_busy);
     EXPECT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
@@ -979,7 +979,7 @@ TEST_F(FlashingFamiliesRoadTest, FailedEndPollTakesThePressAndHoldNoticeAway)
     TakeOfferAndStart();
     ASSERT_TRUE(m_clock.WaitUntilHeld(1000)) << StatusLine();
     ProgressTicks(1);
-    ASSERT_EQ(Notice(), GetTextPressAndHoldTwoButtons(m_main.m_productId, m_main.m_uiLanguage));
+    ASSERT_EQ(Notice(), GetTextPressAndHoldTwoButtons(m_main.m_device.m_productId, m_main.m_uiLanguage));
     m_clock.Release(1000);
     ASSERT_TRUE(WaitForWorkerEnd());
     RunToEnd();
@@ -1054,8 +1054,8 @@ TEST_P(CameraCopyFaultTest, FailsAndKeepsTheFirmwareForAnotherTry)
 
     for (int language = 0; language < UI_LANG_COUNT; ++language)
         EXPECT_EQ(m_main.m_statusTexts[language],
-                  GetTextPageFailed(PAGE_FIRMWARE_UPDATE, m_main.m_deviceStatusWord, language) + ". " +
-                      row.detail(language))
+                  GetTextPageFailed(PAGE_FIRMWARE_UPDATE, m_main.m_device.m_deviceStatusWord, language) +
+                      ". " + row.detail(language))
             << "language " << language;
     EXPECT_FALSE(m_main.m_statusIsNormal);
     EXPECT_FALSE(m_main.m_busy);

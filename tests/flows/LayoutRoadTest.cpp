@@ -544,12 +544,12 @@ protected:
     }
     void EnterProduct(const ClassicView& view)
     {
-        m_main.m_productId = view.productId;
-        m_main.m_deviceStatusWord = view.productId;
-        m_main.m_deviceSettings.m_productId = view.productId;
-        m_main.m_deviceSettings.m_firmwareVersion = {view.major, view.minor, 0, 0};
-        GetSettingSubPages(view.productId, view.major, view.minor, &m_main.m_subPageCount,
-                           m_main.m_subPageKinds, &m_main.m_subPageIndex, 0);
+        m_main.m_device.m_productId = view.productId;
+        m_main.m_device.m_deviceStatusWord = view.productId;
+        m_main.m_device.m_deviceSettings.m_productId = view.productId;
+        m_main.m_device.m_deviceSettings.m_firmwareVersion = {view.major, view.minor, 0, 0};
+        GetSettingSubPages(view.productId, view.major, view.minor, &m_main.m_device.m_subPageCount,
+                           m_main.m_device.m_subPageKinds, &m_main.m_device.m_subPageIndex, 0);
         m_main.ShowDeviceSettingPage(TRUE);
     }
 
@@ -567,7 +567,7 @@ protected:
                 CheckDialogs(
                     name + " help " + std::to_string(control->GetDlgCtrlID()),
                     [&] { Click(page, control->GetDlgCtrlID()); }, IDOK);
-        if (m_main.m_subPageCount == 3)
+        if (m_main.m_device.m_subPageCount == 3)
         {
             UiClick(m_main.m_subPageButtonSecond); // "More..."
             ASSERT_TRUE(m_main.m_subPageListOpen) << name;
@@ -575,13 +575,13 @@ protected:
             UiClick(m_main.m_subPageButtonSecond);
             ASSERT_FALSE(m_main.m_subPageListOpen) << name;
         }
-        if (m_main.FindSubPageIndex(PAGE_SPEED_DIAL) >= 0)
+        if (m_main.m_device.FindSubPageIndex(PAGE_SPEED_DIAL) >= 0)
         {
             m_main.ShowSpeedDialPage(TRUE);
             ASSERT_EQ(m_main.m_page, PAGE_SPEED_DIAL) << name;
             CheckView(name + " speed dial");
         }
-        if (m_main.FindSubPageIndex(PAGE_DEVICE_SETTING_SECOND) >= 0)
+        if (m_main.m_device.FindSubPageIndex(PAGE_DEVICE_SETTING_SECOND) >= 0)
         {
             m_main.ShowDeviceSettingSecondPage(TRUE);
             ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING_SECOND) << name;
@@ -625,7 +625,7 @@ TEST_P(LayoutRoadTest, EveryPageAndDialogFitsItsTexts)
                  {
                      UiClick(m_main.m_nextButton);
                      ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
-                     ASSERT_EQ(m_main.m_deviceSettings.m_productId, kHeadset);
+                     ASSERT_EQ(m_main.m_device.m_deviceSettings.m_productId, kHeadset);
                      Tick(500);
                  });
     Tick(500);

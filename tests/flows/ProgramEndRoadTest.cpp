@@ -110,7 +110,10 @@ bool DriveToManifestation(CUpdaterDlg& main, const CString& file)
     if (!Await([&] { return main.m_page == PAGE_WELCOME; }))
         return false;
     Click(main.m_selectionPage, IDC_WELCOME_START);
-    if (!Await([&] { return main.m_page == PAGE_RECOGNITION && main.m_productId == TARGET && !main.m_busy; }))
+    if (!Await(
+            [&] {
+                return main.m_page == PAGE_RECOGNITION && main.m_device.m_productId == TARGET && !main.m_busy;
+            }))
         return false;
     Click(main, IDC_NEXT);
     if (!Await([&] { return main.m_page == PAGE_FIRMWARE_UPDATE && !main.m_busy; }))

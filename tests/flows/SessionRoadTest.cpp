@@ -248,7 +248,7 @@ TEST_F(SessionRoadTest, LanguageTargetVoicePromptLanguageAndFolderCarryOverToThe
     // The next run starts in German with the stored target.
     StartProgram();
     EXPECT_EQ(Main().m_uiLanguage, UI_LANG_GERMAN);
-    EXPECT_EQ(Main().m_productId, 0x4D10);
+    EXPECT_EQ(Main().m_device.m_productId, 0x4D10);
     ExpectFrameIn(UI_LANG_GERMAN);
     EXPECT_EQ(StatusLine(), GetTextReadyForPage(PAGE_WELCOME, 0, UI_LANG_GERMAN));
     CString tip;
@@ -310,7 +310,7 @@ TEST_F(SessionRoadTest, WithoutAnImgFolderNothingIsCreatedAndNothingFails)
 
     StartProgram();
     EXPECT_EQ(Main().m_uiLanguage, UI_LANG_ENGLISH);
-    EXPECT_EQ(Main().m_productId, 0);
+    EXPECT_EQ(Main().m_device.m_productId, 0);
     Tick(100);
     EXPECT_FALSE(Main().m_busy);
     EXPECT_EQ(Main().m_page, PAGE_WELCOME);

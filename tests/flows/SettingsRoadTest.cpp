@@ -7,12 +7,12 @@
 #include "app/CUpdaterDlg.h"
 #include "appservices/CDialogMessageBox.h"
 #include "appservices/ServerAccess.h"
-#include "appservices/WizardPage.h"
 #include "device/HidSettingsRead.h"
 #include "device/HidTransport.h"
 #include "grid/CCellComboBox.h"
 #include "grid/GridTypes.h"
 #include "model/ProductTables.h"
+#include "model/WizardPage.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/usb/HidHandle.h"
 #include "platform/usb/MakerUsbVendorId.h"
@@ -440,13 +440,13 @@ protected:
     void EnterRecognizedHeadset()
     {
         constexpr WORD id = 0x3221;
-        m_main.m_productId = id;
-        m_main.m_deviceStatusWord = id;
-        m_main.m_deviceRecognized = TRUE;
-        m_main.m_deviceSettings.m_productId = id;
-        m_main.m_deviceSettings.m_firmwareVersion = {1, 0, 0, 0};
-        GetSettingSubPages(id, 1, 0, &m_main.m_subPageCount, m_main.m_subPageKinds, &m_main.m_subPageIndex,
-                           0);
+        m_main.m_device.m_productId = id;
+        m_main.m_device.m_deviceStatusWord = id;
+        m_main.m_device.m_deviceRecognized = TRUE;
+        m_main.m_device.m_deviceSettings.m_productId = id;
+        m_main.m_device.m_deviceSettings.m_firmwareVersion = {1, 0, 0, 0};
+        GetSettingSubPages(id, 1, 0, &m_main.m_device.m_subPageCount, m_main.m_device.m_subPageKinds,
+                           &m_main.m_device.m_subPageIndex, 0);
         m_main.ShowDeviceSettingPage(TRUE);
         PumpMessages();
     }
@@ -484,8 +484,8 @@ TEST_F(SettingsRoadTest, CancelBringsBackTheHeadsetsValuesAndDefaultSavesTheMode
 
     // DEFAULT: the model's defaults, the unit language kept as the headset has it.
     DeviceSettings defaults;
-    CopySettingsWithModelDefaults(defaults, m_main.m_deviceSettings);
-    defaults.m_settings[3] = m_main.m_deviceSettings.m_settings[3];
+    CopySettingsWithModelDefaults(defaults, m_main.m_device.m_deviceSettings);
+    defaults.m_settings[3] = m_main.m_device.m_deviceSettings.m_settings[3];
     UiClick(m_main.m_settingPage.m_defaultButton);
     EXPECT_EQ(GridValues()[ROW_UNIT_LANGUAGE], "list 2");
     std::map<BYTE, std::vector<WORD>> expected = DeviceWords();
@@ -516,7 +516,7 @@ TEST_F(SettingsRoadTest, LeavingWithChangesAsksAndNoDiscardsWhileYesSavesThenGoe
     EXPECT_EQ(m_boxes[0].cancelCaption, "NO");
     EXPECT_EQ(m_boxes[0].okCaption, "YES");
     EXPECT_EQ(m_main.m_page, PAGE_WELCOME);
-    EXPECT_FALSE(m_main.m_deviceRecognized);
+    EXPECT_FALSE(m_main.m_device.m_deviceRecognized);
     EXPECT_EQ(WritesReceived(), writesBefore) << "NO writes nothing";
     EXPECT_EQ(DeviceWords(), stored);
 
@@ -533,7 +533,7 @@ TEST_F(SettingsRoadTest, LeavingWithChangesAsksAndNoDiscardsWhileYesSavesThenGoe
     expected[4][0] = 0x0000;
     EXPECT_EQ(DeviceWords(), expected);
     EXPECT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE) << "the page the user asked for";
-    EXPECT_TRUE(m_main.m_deviceRecognized);
+    EXPECT_TRUE(m_main.m_device.m_deviceRecognized);
     EXPECT_EQ(StatusLine(), "Device setting saved successfully");
     EXPECT_EQ(m_boxes.size(), 2u);
 
@@ -580,7 +580,7 @@ TEST_F(SettingsRoadTest, UnplugDuringASaveShowsTheFailureAndSavesNothing)
     }
     EXPECT_FALSE(m_main.m_busy);
     EXPECT_EQ(m_main.m_page, PAGE_WELCOME);
-    EXPECT_FALSE(m_main.m_deviceRecognized);
+    EXPECT_FALSE(m_main.m_device.m_deviceRecognized);
     EXPECT_EQ(StatusLine(), "Failed to save device setting. Not the recognized device");
     EXPECT_FALSE(m_main.m_statusIsNormal);
 
@@ -791,17 +791,17 @@ protected:
 
     void EnterRecognizedHeadset()
     {
-        m_main.m_productId = HEADSET_5420;
-        m_main.m_deviceStatusWord = HEADSET_5420;
-        m_main.m_deviceRecognized = TRUE;
-        m_main.m_deviceSettings = DeviceSettings();
-        m_main.m_deviceSettings.m_productId = HEADSET_5420;
-        m_main.m_deviceSettings.m_firmwareVersion = {1, 0, 0, 0};
-        m_main.m_deviceSettings.m_settings[14] = 3; // VOX Sensitivity level 3
-        m_main.m_hidHandle = OpenHidDevice(HEADSET_5420);
-        ASSERT_NE(m_main.m_hidHandle, nullptr);
-        GetSettingSubPages(HEADSET_5420, 1, 0, &m_main.m_subPageCount, m_main.m_subPageKinds,
-                           &m_main.m_subPageIndex, 0);
+        m_main.m_device.m_productId = HEADSET_5420;
+        m_main.m_device.m_deviceStatusWord = HEADSET_5420;
+        m_main.m_device.m_deviceRecognized = TRUE;
+        m_main.m_device.m_deviceSettings = DeviceSettings();
+        m_main.m_device.m_deviceSettings.m_productId = HEADSET_5420;
+        m_main.m_device.m_deviceSettings.m_firmwareVersion = {1, 0, 0, 0};
+        m_main.m_device.m_deviceSettings.m_settings[14] = 3; // VOX Sensitivity level 3
+        m_main.m_device.m_hidHandle = OpenHidDevice(HEADSET_5420);
+        ASSERT_NE(m_main.m_device.m_hidHandle, nullptr);
+        GetSettingSubPages(HEADSET_5420, 1, 0, &m_main.m_device.m_subPageCount,
+                           m_main.m_device.m_subPageKinds, &m_main.m_device.m_subPageIndex, 0);
         m_main.ShowDeviceSettingPage(TRUE);
         PumpMessages();
         ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING);
@@ -860,18 +860,18 @@ protected:
         setup.settings[KEY_MAIN] = stored;
         m_headset3215 = &m_headset.AddDevice(setup);
 
-        m_main.m_productId = HEADSET_3215;
-        m_main.m_deviceStatusWord = HEADSET_3215;
-        m_main.m_deviceRecognized = TRUE;
-        m_main.m_deviceSettings = DeviceSettings();
-        m_main.m_deviceSettings.m_productId = HEADSET_3215;
-        m_main.m_deviceSettings.m_firmwareVersion = version;
-        m_main.m_deviceSettings.m_deviceVersion01 = version;
-        m_main.m_deviceSettings.m_settings[4] = 10; // the accessory fitted
-        m_main.m_hidHandle = OpenHidDevice(HEADSET_3215);
-        ASSERT_NE(m_main.m_hidHandle, nullptr);
-        GetSettingSubPages(HEADSET_3215, version.m_major, version.m_minor, &m_main.m_subPageCount,
-                           m_main.m_subPageKinds, &m_main.m_subPageIndex, 0);
+        m_main.m_device.m_productId = HEADSET_3215;
+        m_main.m_device.m_deviceStatusWord = HEADSET_3215;
+        m_main.m_device.m_deviceRecognized = TRUE;
+        m_main.m_device.m_deviceSettings = DeviceSettings();
+        m_main.m_device.m_deviceSettings.m_productId = HEADSET_3215;
+        m_main.m_device.m_deviceSettings.m_firmwareVersion = version;
+        m_main.m_device.m_deviceSettings.m_deviceVersion01 = version;
+        m_main.m_device.m_deviceSettings.m_settings[4] = 10; // the accessory fitted
+        m_main.m_device.m_hidHandle = OpenHidDevice(HEADSET_3215);
+        ASSERT_NE(m_main.m_device.m_hidHandle, nullptr);
+        GetSettingSubPages(HEADSET_3215, version.m_major, version.m_minor, &m_main.m_device.m_subPageCount,
+                           m_main.m_device.m_subPageKinds, &m_main.m_device.m_subPageIndex, 0);
         m_main.ShowDeviceSettingPage(TRUE);
         PumpMessages();
         ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING);
@@ -962,21 +962,21 @@ protected:
     void RecognizeAndEnter()
     {
         const DefaultRoadCase& c = GetParam();
-        m_main.m_productId = c.productId;
-        m_main.m_deviceStatusWord = c.productId;
-        m_main.m_deviceRecognized = TRUE;
-        if (m_main.m_hidHandle)
-            CloseHandle(m_main.m_hidHandle);
-        m_main.m_hidHandle = OpenHidDevice(c.productId);
-        ASSERT_NE(m_main.m_hidHandle, nullptr);
+        m_main.m_device.m_productId = c.productId;
+        m_main.m_device.m_deviceStatusWord = c.productId;
+        m_main.m_device.m_deviceRecognized = TRUE;
+        if (m_main.m_device.m_hidHandle)
+            CloseHandle(m_main.m_device.m_hidHandle);
+        m_main.m_device.m_hidHandle = OpenHidDevice(c.productId);
+        ASSERT_NE(m_main.m_device.m_hidHandle, nullptr);
         DeviceSettings record;
         record.m_productId = c.productId;
         record.m_firmwareVersion = c.version;
         record.m_deviceVersion01 = c.version;
-        ASSERT_TRUE(ReadSettingsOverHid(m_main.m_hidHandle, record));
-        m_main.m_deviceSettings = record;
-        GetSettingSubPages(c.productId, c.version.m_major, c.version.m_minor, &m_main.m_subPageCount,
-                           m_main.m_subPageKinds, &m_main.m_subPageIndex, 0);
+        ASSERT_TRUE(ReadSettingsOverHid(m_main.m_device.m_hidHandle, record));
+        m_main.m_device.m_deviceSettings = record;
+        GetSettingSubPages(c.productId, c.version.m_major, c.version.m_minor, &m_main.m_device.m_subPageCount,
+                           m_main.m_device.m_subPageKinds, &m_main.m_device.m_subPageIndex, 0);
         m_main.ShowDeviceSettingPage(TRUE);
         PumpMessages();
         ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING);

@@ -125,7 +125,7 @@ protected:
     {
         ClickOn(m_main.m_selectionPage, IDC_WELCOME_START);
         ASSERT_EQ(m_main.m_page, PAGE_RECOGNITION);
-        EXPECT_EQ(m_main.m_productId, TARGET);
+        EXPECT_EQ(m_main.m_device.m_productId, TARGET);
         Click(IDC_NEXT);
     }
     // Puts a DFU file of the identification into the update page's field.

@@ -34,7 +34,7 @@ TEST_F(UsbDfuRoadTest, TargetIsRecognisedSavedAndUpdatedOverUsb)
     ReachUpdatePage();
     EXPECT_EQ(HeaderName(), "YORSKE");
     EXPECT_EQ(HeaderVersion(), "v3.2");
-    EXPECT_EQ(m_main.m_deviceStatusWord, TARGET);
+    EXPECT_EQ(m_main.m_device.m_deviceStatusWord, TARGET);
 
     ASSERT_NO_FATAL_FAILURE(SwitchEdrOffAndSave());
     EXPECT_EQ(StatusLine(), "Device setting saved successfully");
@@ -197,7 +197,7 @@ TEST_P(UsbRecognitionFaultTest, EndsInItsFailureTextUnrecognised)
         ASSERT_EQ(m_boxes.size(), 1u);
         EXPECT_EQ(m_boxes[0].Trim(), row.failure);
     }
-    EXPECT_FALSE(m_main.m_deviceRecognized);
+    EXPECT_FALSE(m_main.m_device.m_deviceRecognized);
     EXPECT_NE(HeaderName(), "YORSKE");
     EXPECT_FALSE(m_main.m_busy);
 }
@@ -242,7 +242,7 @@ TEST_P(UsbSaveFaultTest, IsNeverReportedSavedAndChangesNothing)
     EXPECT_EQ(m_boxes[0], GetTextRecognizedDeviceNotConnected(UI_LANG_ENGLISH));
     EXPECT_EQ(m_statusAtBox[0], "Failed to save device setting. Not the recognized device");
     EXPECT_EQ(m_main.m_page, PAGE_WELCOME);
-    EXPECT_FALSE(m_main.m_deviceRecognized);
+    EXPECT_FALSE(m_main.m_device.m_deviceRecognized);
     EXPECT_EQ(chip.Key(0x00EF), edrBefore);
     EXPECT_FALSE(m_main.m_busy);
 }

@@ -33,11 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     window.LoadConfiguration();
     FUZZ_CHECK(window.m_uiLanguage >= 0 && window.m_uiLanguage < UI_LANG_COUNT);
     const int language = window.m_uiLanguage;
-    const int productId = window.m_productId;
+    const int productId = window.m_device.m_productId;
     const BOOL apply = window.m_applyToFirmwareLanguage;
     FUZZ_CHECK(window.SaveConfiguration() == 1);
     window.LoadConfiguration();
-    FUZZ_CHECK(window.m_uiLanguage == language && window.m_productId == productId &&
+    FUZZ_CHECK(window.m_uiLanguage == language && window.m_device.m_productId == productId &&
                window.m_applyToFirmwareLanguage == apply);
     return 0;
 }

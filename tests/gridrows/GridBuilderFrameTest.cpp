@@ -145,14 +145,14 @@ TEST_F(GridBuilderFrameTest, RebuildingReplacesEveryCellAndShowsTheChangedValues
 TEST_F(GridBuilderFrameTest, InputsComeFromTheMainWindowAndItsDeviceCopy)
 {
     CUpdaterDlg main;
-    main.m_productId = 0x6811;
-    main.m_deviceMode = 2;
-    main.m_deviceVariantA = 4;
-    main.m_deviceVariantB = 6;
-    main.m_deviceVariantLevel = 9;
+    main.m_device.m_productId = 0x6811;
+    main.m_device.m_deviceMode = 2;
+    main.m_device.m_deviceVariantA = 4;
+    main.m_device.m_deviceVariantB = 6;
+    main.m_device.m_deviceVariantLevel = 9;
     main.m_uiLanguage = UI_LANG_FINNISH;
-    main.m_deviceSettings.m_firmwareVersion = FirmwareVersion{2, 1, 1, 3};
-    main.m_deviceSettings.m_versionExtra[VERSION_EXTRA_LANGUAGE_LIST] = 1;
+    main.m_device.m_deviceSettings.m_firmwareVersion = FirmwareVersion{2, 1, 1, 3};
+    main.m_device.m_deviceSettings.m_versionExtra[VERSION_EXTRA_LANGUAGE_LIST] = 1;
     GridBuildInputs fromMain = GridBuildInputsFromMainWindow(main);
     EXPECT_EQ(fromMain.productId, 0x6811);
     EXPECT_EQ(fromMain.deviceMode, 2);

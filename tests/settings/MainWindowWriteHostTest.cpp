@@ -1,41 +1,29 @@
-// A setting page's write in the main window: busy while the device is
-// written, the re-recognition after success, and the failure texts, box and
-// WELCOME page after a failure.
+// A setting page's write through the main window's host: busy while the
+// device is written, the re-recognition after success, and the failure texts,
+// box and WELCOME page after a failure.
 #include "settings/MainWindowWriteHost.h"
-#include "app/CUpdaterDlg.h"
 #include "appservices/CDialogMessageBox.h"
 #include "device/HidTransport.h"
 #include "platform/usb/HidHandle.h"
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
+#include "settings/CDialogDeviceSetting.h"
 #include "settings/MainPageWriter.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/ModalHook.h"
 #include "tests/support/SimulatedHeadset.h"
+#include "tests/support/host/PageHostFake.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace
 {
 constexpr UINT SETTING_PAGE_CANCEL = 1036;
 
-// The main window with a recognition that only records its calls.
-class ScriptedMainWindow : public CUpdaterDlg
-{
-public:
-    std::vector<const DeviceSettings*> recognitions;
-
-protected:
-    int RunRecognition(const DeviceSettings* recordToWrite, BOOL) override
-    {
-        recognitions.push_back(recordToWrite);
-        return 0;
-    }
-};
-
-ScriptedMainWindow* g_main = nullptr;
+PageHostFake* g_main = nullptr;
 BOOL g_busyDuringWrite = FALSE;
 CString g_statusDuringWrite;
 
@@ -54,31 +42,32 @@ protected:
     static void SetUpTestSuite() { RegisterProgramResources(); }
     void SetUp() override
     {
-        ASSERT_TRUE(m_main.Create(IDD_UPDATER_DIALOG));
+        ASSERT_TRUE(m_main.Create());
+        ASSERT_TRUE(m_settingPage.Create(IDD_DEVICE_SETTING, &m_main.m_pageArea));
         g_main = &m_main;
         SimulatedDeviceSetup setup;
         setup.productId = 0x3142;
         setup.version = {1, 3, 0, 0};
         m_device = &m_headset.AddDevice(setup);
-        m_main.m_productId = 0x3142;
-        m_main.m_deviceStatusWord = 0x3142;
-        m_main.m_deviceRecognized = TRUE;
-        m_main.m_hidHandle = OpenHidDevice(0x3142);
-        m_main.m_deviceSettings.m_productId = 0x3142;
-        m_main.m_deviceSettings.m_firmwareVersion = {1, 3, 0, 0};
-        m_main.m_deviceSettings.m_deviceVersion01 = {1, 3, 0, 0};
+        m_main.m_device.m_productId = 0x3142;
+        m_main.m_device.m_deviceStatusWord = 0x3142;
+        m_main.m_device.m_deviceRecognized = TRUE;
+        m_main.m_device.m_hidHandle = OpenHidDevice(0x3142);
+        m_main.m_device.m_deviceSettings.m_productId = 0x3142;
+        m_main.m_device.m_deviceSettings.m_firmwareVersion = {1, 3, 0, 0};
+        m_main.m_device.m_deviceSettings.m_deviceVersion01 = {1, 3, 0, 0};
         m_main.m_page = PAGE_DEVICE_SETTING;
-        m_main.m_settingPage.m_workingSettings.CopyFrom(m_main.m_deviceSettings, TRUE);
-        m_main.m_settingPage.m_workingSettings.SetSidetone(1);
+        m_settingPage.m_workingSettings.CopyFrom(m_main.m_device.m_deviceSettings, TRUE);
+        m_settingPage.m_workingSettings.SetSidetone(1);
     }
     void TearDown() override
     {
-        m_main.CloseHidHandles();
+        m_main.m_device.CloseHidHandles();
         g_main = nullptr;
     }
     BOOL Write()
     {
-        CDialogDeviceSetting& page = m_main.m_settingPage;
+        CDialogDeviceSetting& page = m_settingPage;
         return WriteSettingsFromPage(
             page, SETTING_PAGE_CANCEL, [&page] { page.UpdateControls(); }, page.m_workingSettings,
             page.m_pendingPage, ObservedWriter);
@@ -87,12 +76,13 @@ protected:
     FakeClock m_clock;
     SimulatedHeadset m_headset;
     SimulatedHidDevice* m_device = nullptr;
-    ScriptedMainWindow m_main;
+    PageHostFake m_main;
+    CDialogDeviceSetting m_settingPage;
 };
 
 TEST_F(MainWindowWriteHostTest, SuccessIsWrittenWhileBusyAndRecognisesAgainWithTheReturnPage)
 {
-    m_main.m_settingPage.m_pendingPage = 3;
+    m_settingPage.m_pendingPage = 3;
     ScopedModalHook hook([](CDialog& dialog) { dialog.EndDialog(IDOK); });
     EXPECT_TRUE(Write());
     EXPECT_TRUE(g_busyDuringWrite);
@@ -100,9 +90,8 @@ TEST_F(MainWindowWriteHostTest, SuccessIsWrittenWhileBusyAndRecognisesAgainWithT
     EXPECT_EQ(hook.Count(), 0);
     EXPECT_FALSE(m_main.m_busy);
     EXPECT_EQ(m_device->SettingWords(4).at(2), 0x1000);
-    ASSERT_EQ(m_main.recognitions.size(), 1u);
-    EXPECT_EQ(m_main.recognitions[0], nullptr);
-    EXPECT_EQ(m_main.m_recognitionPage.m_returnPage, 103);
+    EXPECT_EQ(m_main.m_pageChanges, std::vector<std::string>{"ShowRecognitionPage(0, null, 103)"})
+        << "recognised again without a record to write, returning to page 3";
 }
 
 TEST_F(MainWindowWriteHostTest, FailureShowsTheTextsAndTheBoxThenLeavesForWelcome)
@@ -125,11 +114,10 @@ TEST_F(MainWindowWriteHostTest, FailureShowsTheTextsAndTheBoxThenLeavesForWelcom
             auto& box = static_cast<CDialogMessageBox&>(dialog);
             boxes.push_back({box.m_text, box.m_iconKind, box.m_hasCancelButton, box.m_okButtonText,
                              box.m_size, m_main.m_statusTexts[UI_LANG_ENGLISH], m_main.m_busy});
-            // OK to the failure, NO to a question about saving.
-            dialog.EndDialog(boxes.size() == 1 ? IDOK : IDCANCEL);
+            dialog.EndDialog(IDOK);
         });
     EXPECT_FALSE(Write());
-    ASSERT_GE(boxes.size(), 1u);
+    ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text,
               "Recognized device is not connected or is not the same as the connected device.\n"
               "Select appropriate device.\n");
@@ -141,7 +129,6 @@ TEST_F(MainWindowWriteHostTest, FailureShowsTheTextsAndTheBoxThenLeavesForWelcom
     EXPECT_EQ(boxes[0].status, "Failed to save device setting. Not the recognized device");
     EXPECT_FALSE(boxes[0].busy);
     EXPECT_FALSE(m_main.m_busy);
-    EXPECT_EQ(m_main.m_deviceSettings.GetSidetone(), 0);
-    EXPECT_TRUE(m_main.recognitions.empty());
-    EXPECT_EQ(m_main.m_page, PAGE_WELCOME);
+    EXPECT_EQ(m_main.m_device.m_deviceSettings.GetSidetone(), 0);
+    EXPECT_EQ(m_main.m_pageChanges, std::vector<std::string>{"GoToPage(1)"}) << "no recognition";
 }

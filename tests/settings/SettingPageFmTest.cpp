@@ -2,18 +2,22 @@
 // region on entry, typed frequencies taken or refused, the spin wrapping and
 // stepping on the region's grid, seeding a newly checked preset, the region
 // change, DEFAULT, CANCEL and the change test, and the product rules.
-#include "app/CUpdaterDlg.h"
 #include "appservices/CDialogMessageBox.h"
-#include "appservices/WizardPage.h"
+#include "model/WizardPage.h"
 #include "platform/ui/MessageLoop.h"
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
+#include "settings/CDialogDeviceSettingSecond.h"
 #include "settings/SettingPageTexts.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/ModalHook.h"
+#include "tests/support/host/PageHostFake.h"
 #include "text/TextArrays.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -30,27 +34,28 @@ protected:
     static void SetUpTestSuite() { RegisterProgramResources(); }
     void SetUp() override
     {
-        ASSERT_TRUE(main.Create(IDD_UPDATER_DIALOG));
+        ASSERT_TRUE(main.Create());
+        ASSERT_TRUE(fmPage.Create(IDD_DEVICE_SETTING_SECOND, &main.m_pageArea));
         main.ShowWindow(SW_SHOW);
     }
     void SetPresets(int region, std::initializer_list<std::pair<int, int>> presets)
     {
-        main.m_deviceSettings.m_settings[WORD_FM_REGION] = region;
+        main.m_device.m_deviceSettings.m_settings[WORD_FM_REGION] = region;
         for (auto [index, value] : presets)
-            main.m_deviceSettings.m_settings[WORD_FM_FIRST_PRESET + index] = value;
+            main.m_device.m_deviceSettings.m_settings[WORD_FM_FIRST_PRESET + index] = value;
     }
     void Enter(int productId, int major = 1, int minor = 0)
     {
-        main.m_productId = productId;
-        main.m_deviceSettings.m_productId = productId;
-        main.m_deviceSettings.m_firmwareVersion.m_major = major;
-        main.m_deviceSettings.m_firmwareVersion.m_minor = minor;
+        main.m_device.m_productId = productId;
+        main.m_device.m_deviceSettings.m_productId = productId;
+        main.m_device.m_deviceSettings.m_firmwareVersion.m_major = major;
+        main.m_device.m_deviceSettings.m_firmwareVersion.m_minor = minor;
         main.m_page = PAGE_DEVICE_SETTING_SECOND;
         page().ShowWindow(SW_SHOW);
         page().EnterPage();
         PumpMessages();
     }
-    CDialogDeviceSettingSecond& page() { return main.m_settingSecondPage; }
+    CDialogDeviceSettingSecond& page() { return fmPage; }
     CString EditText(int index)
     {
         CString text;
@@ -77,7 +82,8 @@ protected:
     }
 
     FakeClock clock;
-    CUpdaterDlg main;
+    PageHostFake main;
+    CDialogDeviceSettingSecond fmPage;
 };
 
 TEST_F(SettingPageFmTest, PresetsTheRegionDoesNotAllowAreClearedOnEntry)
@@ -169,7 +175,7 @@ TEST_F(SettingPageFmTest, CheckingAPresetSeedsItFromTheNearestCheckedOne)
 TEST_F(SettingPageFmTest, RegionDefaultCancelAndTheChangeTest)
 {
     SetPresets(WORLDWIDE, {{0, 8800}, {1, 8810}, {2, 9000}});
-    main.m_deviceSettings.m_settings[WORD_RDS_AF] = 1;
+    main.m_device.m_deviceSettings.m_settings[WORD_RDS_AF] = 1;
     Enter(0x3110);
     EXPECT_EQ(page().HasPendingChanges(), 0);
 
@@ -208,14 +214,14 @@ TEST_F(SettingPageFmTest, ProductRules)
     EXPECT_FALSE(page().m_regionList.IsWindowVisible());
     EXPECT_TRUE(page().m_presetChecks[9].IsWindowVisible());
 
-    main.m_deviceSettings.m_settings[WORD_FM_RADIO] = 0;
+    main.m_device.m_deviceSettings.m_settings[WORD_FM_RADIO] = 0;
     Enter(0x3136, 1, 2);
     CString note;
     page().m_note.GetWindowText(note);
     EXPECT_EQ(note, g_textFmRadioSettingsInactiveNote[UI_LANG_ENGLISH]);
     EXPECT_FALSE(page().m_presetChecks[0].IsWindowEnabled());
     EXPECT_FALSE(page().m_defaultButton.IsWindowEnabled());
-    main.m_deviceSettings.m_settings[WORD_FM_RADIO] = 1;
+    main.m_device.m_deviceSettings.m_settings[WORD_FM_RADIO] = 1;
     Enter(0x3136, 1, 2);
     page().m_note.GetWindowText(note);
     EXPECT_TRUE(note.IsEmpty());
@@ -224,7 +230,6 @@ TEST_F(SettingPageFmTest, ProductRules)
 
 TEST_F(SettingPageFmTest, AProductWithoutPresetsGoesOnToTheMainSettingPage)
 {
-    main.m_deviceRecognized = TRUE;
     Enter(0x4D10, 5, 0);
-    EXPECT_NE(main.m_page, PAGE_DEVICE_SETTING_SECOND);
+    EXPECT_EQ(main.m_pageChanges, std::vector<std::string>{"ShowDeviceSettingPage(1)"});
 }

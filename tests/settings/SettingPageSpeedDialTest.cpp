@@ -2,35 +2,24 @@
 // DEFAULT, CANCEL and the change test, the inactive note, and ACTION writing
 // through the speed-dial writer to the simulated headset, with the success
 // and failure roads of the write-back frame.
-#include "app/CUpdaterDlg.h"
 #include "appservices/CDialogMessageBox.h"
-#include "appservices/WizardPage.h"
+#include "model/WizardPage.h"
 #include "platform/ui/MessageLoop.h"
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
+#include "settings/CDialogDeviceSetting.h"
+#include "settings/CDialogDeviceSettingSecond.h"
+#include "settings/CDialogDeviceSettingSpeedDial.h"
 #include "tests/settings/SettingsWriterRig.h"
 #include "tests/support/ModalHook.h"
+#include "tests/support/host/PageHostFake.h"
 #include "text/TextArrays.h"
 #include "text/TextFunctions.h"
 
 #include <gtest/gtest.h>
 
-namespace
-{
-// The main window with the recognition replaced by a record of its calls.
-class RecordingUpdaterDlg : public CUpdaterDlg
-{
-public:
-    int recognitions = 0;
-
-protected:
-    int RunRecognition(const DeviceSettings*, BOOL) override
-    {
-        ++recognitions;
-        return 0;
-    }
-};
-} // namespace
+#include <string>
+#include <vector>
 
 class SettingPageSpeedDialTest : public ::testing::Test
 {
@@ -38,22 +27,24 @@ protected:
     static void SetUpTestSuite() { RegisterProgramResources(); }
     void SetUp() override
     {
-        ASSERT_TRUE(main.Create(IDD_UPDATER_DIALOG));
+        ASSERT_TRUE(main.Create());
+        ASSERT_TRUE(settingPage.Create(IDD_DEVICE_SETTING, &main.m_pageArea));
+        ASSERT_TRUE(settingSecondPage.Create(IDD_DEVICE_SETTING_SECOND, &main.m_pageArea));
+        ASSERT_TRUE(speedDialPage.Create(IDD_DEVICE_SETTING_SPEEDDIAL, &main.m_pageArea));
         main.ShowWindow(SW_SHOW);
     }
     void Enter(int productId, int major = 1, int minor = 0)
     {
-        main.m_productId = productId;
-        main.m_deviceRecognized = TRUE;
-        main.m_deviceSettings.m_productId = productId;
-        main.m_deviceSettings.m_firmwareVersion.m_major = major;
-        main.m_deviceSettings.m_firmwareVersion.m_minor = minor;
+        main.m_device.m_productId = productId;
+        main.m_device.m_deviceSettings.m_productId = productId;
+        main.m_device.m_deviceSettings.m_firmwareVersion.m_major = major;
+        main.m_device.m_deviceSettings.m_firmwareVersion.m_minor = minor;
         main.m_page = PAGE_SPEED_DIAL;
         page().ShowWindow(SW_SHOW);
         page().EnterPage();
         PumpMessages();
     }
-    CDialogDeviceSettingSpeedDial& page() { return main.m_speedDialPage; }
+    CDialogDeviceSettingSpeedDial& page() { return speedDialPage; }
     const CString& Number(int slot) { return page().m_workingSettings.m_speedDialNumbers[slot]; }
     void Type(int slot, const char* text) { page().m_numberEdits[slot].SetWindowText(text); }
     void Command(UINT id)
@@ -63,7 +54,10 @@ protected:
     }
 
     SettingsWriterRig rig;
-    RecordingUpdaterDlg main;
+    PageHostFake main;
+    CDialogDeviceSetting settingPage;
+    CDialogDeviceSettingSecond settingSecondPage;
+    CDialogDeviceSettingSpeedDial speedDialPage;
 };
 
 TEST_F(SettingPageSpeedDialTest, TypedNumbersKeepOnlyDialCharactersAndTwentyOfThem)
@@ -82,8 +76,8 @@ TEST_F(SettingPageSpeedDialTest, TypedNumbersKeepOnlyDialCharactersAndTwentyOfTh
 
 TEST_F(SettingPageSpeedDialTest, DefaultEmptiesCancelRestoresAndOnlyNumbersCount)
 {
-    main.m_deviceSettings.m_speedDialNumbers[0] = "112";
-    main.m_deviceSettings.m_speedDialNumbers[2] = "*99#";
+    main.m_device.m_deviceSettings.m_speedDialNumbers[0] = "112";
+    main.m_device.m_deviceSettings.m_speedDialNumbers[2] = "*99#";
     Enter(0x3136);
     EXPECT_EQ(page().HasPendingChanges(), 0);
     page().m_workingSettings.m_voxPhone = 1;
@@ -100,7 +94,7 @@ TEST_F(SettingPageSpeedDialTest, DefaultEmptiesCancelRestoresAndOnlyNumbersCount
 
 TEST_F(SettingPageSpeedDialTest, NumbersAreInactiveWithoutSmartphoneConnection)
 {
-    main.m_deviceSettings.m_settings[WORD_SMARTPHONE_CONNECTION] = 0;
+    main.m_device.m_deviceSettings.m_settings[WORD_SMARTPHONE_CONNECTION] = 0;
     Enter(0x3136, 1, 2);
     CString note;
     page().m_note.GetWindowText(note);
@@ -116,8 +110,8 @@ TEST_F(SettingPageSpeedDialTest, NumbersAreInactiveWithoutSmartphoneConnection)
 TEST_F(SettingPageSpeedDialTest, ActionWritesTheNumbersAndRecognisesTheDeviceAgain)
 {
     SimulatedHidDevice& device = rig.AddHeadset(0x3136, {1, 0, 0, 0});
-    main.m_deviceSettings = rig.m_device;
-    main.m_hidHandle = rig.m_hidHandle;
+    main.m_device.m_deviceSettings = rig.m_device;
+    main.m_device.m_hidHandle = rig.m_hidHandle;
     rig.m_hidHandle = nullptr; // the main window closes it now
     Enter(0x3136);
     Type(0, "112");
@@ -128,16 +122,17 @@ TEST_F(SettingPageSpeedDialTest, ActionWritesTheNumbersAndRecognisesTheDeviceAga
     ASSERT_EQ(received.size(), 4u) << "the version query and three numbers";
     EXPECT_EQ(std::vector<BYTE>(received[1].bytes.begin(), received[1].bytes.begin() + 10),
               (std::vector<BYTE>{0x01, 0x04, 0x5A, 3, 0x00, '1', 0x00, '1', 0x00, '2'}));
-    EXPECT_EQ(main.recognitions, 1);
+    EXPECT_EQ(main.m_pageChanges, std::vector<std::string>{"ShowRecognitionPage(0, null, 7)"})
+        << "the device is recognised again, then shown on this page";
     EXPECT_FALSE(main.m_busy);
 }
 
 TEST_F(SettingPageSpeedDialTest, AFailedWriteRestoresTheNumbersAndShowsTheWelcomePage)
 {
     SimulatedHidDevice& device = rig.AddHeadset(0x3136, {1, 0, 0, 0});
-    main.m_deviceSettings = rig.m_device;
-    main.m_deviceSettings.m_speedDialNumbers[0] = "555";
-    main.m_hidHandle = rig.m_hidHandle;
+    main.m_device.m_deviceSettings = rig.m_device;
+    main.m_device.m_deviceSettings.m_speedDialNumbers[0] = "555";
+    main.m_device.m_hidHandle = rig.m_hidHandle;
     rig.m_hidHandle = nullptr;
     Enter(0x3136);
     Type(0, "112");
@@ -153,9 +148,8 @@ TEST_F(SettingPageSpeedDialTest, AFailedWriteRestoresTheNumbersAndShowsTheWelcom
     PumpMessages();
     EXPECT_EQ(hook.Count(), 1);
     EXPECT_EQ(boxText, GetTextRecognizedDeviceNotConnected(UI_LANG_ENGLISH));
-    EXPECT_EQ(main.m_page, PAGE_WELCOME);
+    EXPECT_EQ(main.m_pageChanges, std::vector<std::string>{"GoToPage(1)"}) << "no recognition";
     EXPECT_EQ(Number(0), "555") << "the page's CANCEL ran";
-    EXPECT_EQ(main.recognitions, 0);
     EXPECT_FALSE(main.m_busy);
 }
 
@@ -165,18 +159,17 @@ class SettingPageActionTest : public SettingPageSpeedDialTest
 protected:
     void EnterPage(int page)
     {
-        main.m_productId = main.m_deviceSettings.m_productId;
-        main.m_deviceRecognized = TRUE;
+        main.m_device.m_productId = main.m_device.m_deviceSettings.m_productId;
         main.m_page = page;
         if (page == PAGE_DEVICE_SETTING)
         {
-            main.m_settingPage.ShowWindow(SW_SHOW);
-            main.m_settingPage.EnterPage();
+            settingPage.ShowWindow(SW_SHOW);
+            settingPage.EnterPage();
         }
         else
         {
-            main.m_settingSecondPage.ShowWindow(SW_SHOW);
-            main.m_settingSecondPage.EnterPage();
+            settingSecondPage.ShowWindow(SW_SHOW);
+            settingSecondPage.EnterPage();
         }
         PumpMessages();
     }
@@ -185,11 +178,11 @@ protected:
 TEST_F(SettingPageActionTest, FmPageWritesItsBlockToTheHeadset)
 {
     SimulatedHidDevice& device = rig.AddHeadset(0x5510, {1, 0, 0, 0});
-    main.m_deviceSettings = rig.m_device;
-    main.m_hidHandle = rig.m_hidHandle;
+    main.m_device.m_deviceSettings = rig.m_device;
+    main.m_device.m_hidHandle = rig.m_hidHandle;
     rig.m_hidHandle = nullptr;
     EnterPage(PAGE_DEVICE_SETTING_SECOND);
-    CDialogDeviceSettingSecond& fm = main.m_settingSecondPage;
+    CDialogDeviceSettingSecond& fm = settingSecondPage;
     fm.m_presetChecks[0].SetCheck(1);
     fm.SendMessage(WM_COMMAND, MAKEWPARAM(fm.m_presetChecks[0].GetDlgCtrlID(), BN_CLICKED),
                    reinterpret_cast<LPARAM>(fm.m_presetChecks[0].m_hWnd));
@@ -203,16 +196,17 @@ TEST_F(SettingPageActionTest, FmPageWritesItsBlockToTheHeadset)
     // Command 4, key 21, 15 words high byte first: the tag, words 43 and 44, then preset 1.
     EXPECT_EQ(std::vector<BYTE>(received[1].bytes.begin(), received[1].bytes.begin() + 12),
               (std::vector<BYTE>{0x01, 0x04, 0x15, 15, 0x66, 0xE9, 0x00, 0x00, 0x00, 0x00, 0x26, 0x52}));
-    EXPECT_EQ(main.recognitions, 1);
+    EXPECT_EQ(main.m_pageChanges, std::vector<std::string>{"ShowRecognitionPage(0, null, 6)"})
+        << "the device is recognised again, then shown on this page";
 }
 
 TEST_F(SettingPageActionTest, MainPageWritesTheChangedKeyToTheChip)
 {
     SimulatedChip& chip = rig.AddDfuDevice(0x4D10, {4, 0, 0, 0}, {40, 0});
-    main.m_deviceSettings = rig.m_device;
-    main.m_deviceStatusWord = rig.m_statusWord;
+    main.m_device.m_deviceSettings = rig.m_device;
+    main.m_device.m_deviceStatusWord = rig.m_statusWord;
     EnterPage(PAGE_DEVICE_SETTING);
-    CDialogDeviceSetting& setting = main.m_settingPage;
+    CDialogDeviceSetting& setting = settingPage;
     CWnd* plcEnable = setting.GetDlgItem(1050);
     setting.SendMessage(WM_COMMAND, MAKEWPARAM(1050, BN_CLICKED),
                         reinterpret_cast<LPARAM>(plcEnable->m_hWnd));
@@ -223,5 +217,6 @@ TEST_F(SettingPageActionTest, MainPageWritesTheChangedKeyToTheChip)
     EXPECT_EQ(SettingsWriterRig::KeyWrites(chip),
               (std::vector<std::pair<WORD, std::vector<BYTE>>>{
                   {0x028E, {LOBYTE(feature), HIBYTE(feature), 0x00, 0x00}}}));
-    EXPECT_EQ(main.recognitions, 1);
+    EXPECT_EQ(main.m_pageChanges, std::vector<std::string>{"ShowRecognitionPage(0, null, 5)"})
+        << "the device is recognised again, then shown on this page";
 }

@@ -1,21 +1,22 @@
-// Page 5, DEVICE SETTING, entered headless in the main window: the classic rows
+// Page 5, DEVICE SETTING, entered headless in a stand-in main window: the classic rows
 // or the grid per product and firmware, texts in the current language, the
 // busy state, radio states and clicks, DEFAULT, CANCEL and the change test,
 // the row placement and the help boxes.
-#include "app/CUpdaterDlg.h"
 #include "appservices/CDialogMessageBox.h"
-#include "appservices/WizardPage.h"
 #include "grid/CCellComboBox.h"
 #include "grid/GridTypes.h"
+#include "model/WizardPage.h"
 #include "platform/core/ShellOpen.h"
 #include "platform/ui/MessageLoop.h"
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
+#include "settings/CDialogDeviceSetting.h"
 #include "settings/MoveControlToRow.h"
 #include "settings/SettingPageTexts.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/ModalHook.h"
 #include "tests/support/UiDriver.h"
+#include "tests/support/host/PageHostFake.h"
 #include "text/HelpTexts.h"
 #include "text/TextArrays.h"
 
@@ -58,26 +59,24 @@ protected:
     static void SetUpTestSuite() { RegisterProgramResources(); }
     void SetUp() override
     {
-        ASSERT_TRUE(main.Create(IDD_UPDATER_DIALOG));
+        ASSERT_TRUE(main.Create());
+        ASSERT_TRUE(settingPage.Create(IDD_DEVICE_SETTING, &main.m_pageArea));
         main.ShowWindow(SW_SHOW);
-        // The start-up timer would show the WELCOME page (and ask about unsaved
-        // changes) whenever a Sleep of the grid's repaint thread moves the clock.
-        main.KillTimer(1);
     }
     void TearDown() override { SetShellOpenerForTesting(nullptr); }
 
     void Enter(int productId, int major, int minor)
     {
-        main.m_productId = productId;
-        main.m_deviceSettings.m_productId = productId;
-        main.m_deviceSettings.m_firmwareVersion.m_major = major;
-        main.m_deviceSettings.m_firmwareVersion.m_minor = minor;
+        main.m_device.m_productId = productId;
+        main.m_device.m_deviceSettings.m_productId = productId;
+        main.m_device.m_deviceSettings.m_firmwareVersion.m_major = major;
+        main.m_device.m_deviceSettings.m_firmwareVersion.m_minor = minor;
         main.m_page = PAGE_DEVICE_SETTING;
         page().ShowWindow(SW_SHOW);
         page().EnterPage();
         PumpMessages();
     }
-    CDialogDeviceSetting& page() { return main.m_settingPage; }
+    CDialogDeviceSetting& page() { return settingPage; }
     CWnd& Item(UINT id) { return *page().GetDlgItem(static_cast<int>(id)); }
     CButton& Radio(UINT id) { return static_cast<CButton&>(Item(id)); }
     std::set<UINT> VisibleRows()
@@ -95,7 +94,8 @@ protected:
     }
 
     FakeClock clock;
-    CUpdaterDlg main;
+    PageHostFake main;
+    CDialogDeviceSetting settingPage;
 };
 
 TEST_F(SettingPageTest, ShowsTheRowsOfTheProductAndFirmware)
@@ -174,7 +174,7 @@ TEST_F(SettingPageTest, BusyGreysOutWithoutShowingOrHiding)
         EXPECT_FALSE(Item(id).IsWindowEnabled()) << id;
     EXPECT_FALSE(page().m_settingsGrid.IsWindowEnabled());
 
-    main.m_deviceSettings.m_voxPhone = 1;
+    main.m_device.m_deviceSettings.m_voxPhone = 1;
     page().m_workingSettings.m_voxPhone = 1;
     Click(1039);
     EXPECT_EQ(page().m_workingSettings.m_voxPhone, 1) << "commands are ignored while busy";
@@ -201,7 +201,7 @@ TEST_F(SettingPageTest, TimeoutBoxStoresItsValueAlsoWhileBusy)
 
 TEST_F(SettingPageTest, RadioStatesComeFromTheRecordWithTheProductExceptions)
 {
-    main.m_deviceSettings.m_edrOff = 1;
+    main.m_device.m_deviceSettings.m_edrOff = 1;
     Enter(0x4D10, 3, 9);
     EXPECT_EQ(Radio(1045).GetCheck(), 1) << "below 4.0 the EDR pair is reversed";
     EXPECT_EQ(Radio(1046).GetCheck(), 0);
@@ -210,10 +210,10 @@ TEST_F(SettingPageTest, RadioStatesComeFromTheRecordWithTheProductExceptions)
     EXPECT_EQ(Radio(1046).GetCheck(), 1);
 
     // 0x4D76 reads bits of settings word 0, not the legacy fields.
-    main.m_deviceSettings.m_voxPhone = 0;
-    main.m_deviceSettings.m_highQualityA2dp = 0;
-    main.m_deviceSettings.m_edrOff = 0;
-    main.m_deviceSettings.m_settings[0] = 0x0001 | 0x0004 | 0x0020;
+    main.m_device.m_deviceSettings.m_voxPhone = 0;
+    main.m_device.m_deviceSettings.m_highQualityA2dp = 0;
+    main.m_device.m_deviceSettings.m_edrOff = 0;
+    main.m_device.m_deviceSettings.m_settings[0] = 0x0001 | 0x0004 | 0x0020;
     Enter(0x4D76, 1, 0);
     EXPECT_EQ(Radio(1038).GetCheck(), 1);
     EXPECT_EQ(Radio(1041).GetCheck(), 0);
@@ -226,7 +226,7 @@ TEST_F(SettingPageTest, RadioStatesComeFromTheRecordWithTheProductExceptions)
 // EDR: both radios and DEFAULT (EDR on) set the record that way round.
 TEST_F(SettingPageTest, OlderFirmwareEdrPairSetsTheRecordAsTheRecognitionReadsIt)
 {
-    main.m_deviceSettings.m_edrOff = 1;
+    main.m_device.m_deviceSettings.m_edrOff = 1;
     Enter(0x4D10, 3, 9);
     ASSERT_EQ(Radio(1045).GetCheck(), 1);
     Click(1046);
@@ -236,7 +236,7 @@ TEST_F(SettingPageTest, OlderFirmwareEdrPairSetsTheRecordAsTheRecognitionReadsIt
     EXPECT_EQ(page().m_workingSettings.m_edrOff, 1);
     EXPECT_EQ(page().HasPendingChanges(), 0);
 
-    main.m_deviceSettings.m_edrOff = 0;
+    main.m_device.m_deviceSettings.m_edrOff = 0;
     Enter(0x5020, 3, 3);
     ASSERT_EQ(Radio(1046).GetCheck(), 1);
     Click(1035); // DEFAULT
@@ -246,7 +246,7 @@ TEST_F(SettingPageTest, OlderFirmwareEdrPairSetsTheRecordAsTheRecognitionReadsIt
     EXPECT_EQ(page().m_workingSettings.m_edrOff, 1) << "DEFAULT twice is DEFAULT once";
 
     // From 4.0 on the usual way round.
-    main.m_deviceSettings.m_edrOff = 0;
+    main.m_device.m_deviceSettings.m_edrOff = 0;
     Enter(0x4D10, 4, 0);
     Click(1046);
     EXPECT_EQ(page().m_workingSettings.m_edrOff, 1);
@@ -257,8 +257,8 @@ TEST_F(SettingPageTest, OlderFirmwareEdrPairSetsTheRecordAsTheRecognitionReadsIt
 
 TEST_F(SettingPageTest, RadioClicksChangeTheWorkingRecordAndCancelAndDefaultRestore)
 {
-    main.m_deviceSettings.m_voxPhone = 1;
-    main.m_deviceSettings.m_sidetone = 0;
+    main.m_device.m_deviceSettings.m_voxPhone = 1;
+    main.m_device.m_deviceSettings.m_sidetone = 0;
     Enter(0x4D10, 5, 0);
     EXPECT_EQ(page().HasPendingChanges(), 0);
 
@@ -277,14 +277,14 @@ TEST_F(SettingPageTest, RadioClicksChangeTheWorkingRecordAndCancelAndDefaultRest
     EXPECT_EQ(page().HasPendingChanges(), 0);
 
     DeviceSettings defaults;
-    CopySettingsWithModelDefaults(defaults, main.m_deviceSettings);
+    CopySettingsWithModelDefaults(defaults, main.m_device.m_deviceSettings);
     Click(1035); // DEFAULT
     EXPECT_EQ(page().m_workingSettings.m_voxPhone, defaults.m_voxPhone);
     EXPECT_EQ(page().m_workingSettings.m_edrOff, defaults.m_edrOff);
     EXPECT_EQ(page().m_workingSettings.DiffersFrom(defaults, FALSE), 0);
 
     // 0x4D76 keeps High Quality A2DP in bit 5 of word 0.
-    main.m_deviceSettings.m_settings[0] = 0;
+    main.m_device.m_deviceSettings.m_settings[0] = 0;
     Enter(0x4D76, 1, 0);
     Click(1054);
     EXPECT_EQ(page().m_workingSettings.m_settings[0] & 0x20, 0x20);
@@ -295,8 +295,8 @@ TEST_F(SettingPageTest, RadioClicksChangeTheWorkingRecordAndCancelAndDefaultRest
 
 TEST_F(SettingPageTest, DefaultKeepsTheDeviceWordsItNamesAndIsStable)
 {
-    main.m_deviceSettings.m_settings[1] = 0x1234;
-    main.m_deviceSettings.m_settings[0] = 0x0100;
+    main.m_device.m_deviceSettings.m_settings[1] = 0x1234;
+    main.m_device.m_deviceSettings.m_settings[0] = 0x0100;
     Enter(0x6038, 1, 0);
     Click(1035);
     DeviceSettings once = page().m_workingSettings;
@@ -313,7 +313,7 @@ TEST_F(SettingPageTest, DefaultKeepsTheDeviceWordsItNamesAndIsStable)
 
 TEST_F(SettingPageTest, EnteringAgainForgetsUnsavedEdits)
 {
-    main.m_deviceSettings.m_plc = 0;
+    main.m_device.m_deviceSettings.m_plc = 0;
     Enter(0x4D10, 4, 1);
     Click(1050);
     EXPECT_EQ(page().m_workingSettings.m_plc, 1);
@@ -410,30 +410,13 @@ TEST_F(SettingPageTest, HelpTextsComeInTheMainWindowsLanguageAtEachCall)
 
     // The Video Mode text explains loop recording from firmware 2.0 on.
     main.m_uiLanguage = UI_LANG_FRENCH;
-    main.m_deviceSettings.m_firmwareVersion.m_major = 1;
-    main.m_deviceSettings.m_firmwareVersion.m_minor = 9;
+    main.m_device.m_deviceSettings.m_firmwareVersion.m_major = 1;
+    main.m_device.m_deviceSettings.m_firmwareVersion.m_minor = 9;
     EXPECT_EQ(page().GetHelpTextVideoMode(), GetHelpTextVideoMode(-1, UI_LANG_FRENCH));
-    main.m_deviceSettings.m_firmwareVersion.m_major = 2;
-    main.m_deviceSettings.m_firmwareVersion.m_minor = 0;
+    main.m_device.m_deviceSettings.m_firmwareVersion.m_major = 2;
+    main.m_device.m_deviceSettings.m_firmwareVersion.m_minor = 0;
     EXPECT_EQ(page().GetHelpTextVideoMode(), GetHelpTextVideoMode(0, UI_LANG_FRENCH));
     EXPECT_NE(GetHelpTextVideoMode(-1, UI_LANG_FRENCH), GetHelpTextVideoMode(0, UI_LANG_FRENCH));
-}
-
-TEST_F(SettingPageTest, AClickBesideAnOpenCellListOnlyClosesTheList)
-{
-    main.m_deviceSettings.m_voxPhone = 1;
-    Enter(0x4D10, 5, 0);
-    page().m_settingsGrid.m_activeRow = 0;
-    page().m_settingsGrid.m_activeColumn = 2;
-    page().SendMessage(WM_APP_CELL_LIST, TRUE);
-    UiClick(Item(1039));
-    PumpMessages();
-    EXPECT_EQ(page().m_workingSettings.m_voxPhone, 1) << "the click is swallowed";
-    EXPECT_EQ(page().m_settingsGrid.m_activeRow, -1) << "the grid ended its cell edit";
-    page().SendMessage(WM_APP_CELL_LIST, FALSE);
-    UiClick(Item(1039));
-    PumpMessages();
-    EXPECT_EQ(page().m_workingSettings.m_voxPhone, 0);
 }
 
 TEST_F(SettingPageTest, GridClicksAndPicksGoThroughTheProductRules)

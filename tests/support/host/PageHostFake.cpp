@@ -1,0 +1,148 @@
+#include "tests/support/host/PageHostFake.h"
+
+#include "platform/ui/Resources.h"
+#include "res/ResourceIds.h"
+#include "text/StatusTexts.h"
+
+namespace
+{
+constexpr UINT IDD_PAGE_HOST_FAKE = 9101;
+
+// clang-format off
+// The main window's frame size and its page area, where the main window has them.
+const DialogControl kPageHostControls[] = {
+    {IDC_PAGE_AREA, WC_STATIC, "", WS_VISIBLE | WS_BORDER, 0, 97, 49, 317, 155, 0},
+};
+// clang-format on
+const DialogTemplate kPageHost = {
+    IDD_PAGE_HOST_FAKE, WS_POPUP | WS_BORDER, 0, 0, 0, 416, 242, "", "Arial", 10, kPageHostControls, 1};
+
+std::string Flag(BOOL value)
+{
+    return value ? "1" : "0";
+}
+} // namespace
+
+PageHostFake::PageHostFake() : MainWindowHost(IDD_PAGE_HOST_FAKE)
+{
+    m_backgroundBrush.CreateSolidBrush(RGB(255, 255, 255));
+    m_alertBrush.CreateSolidBrush(RGB(255, 142, 0));
+}
+
+PageHostFake::~PageHostFake()
+{
+    m_device.CloseHidHandles();
+    DestroyWindow();
+}
+
+BOOL PageHostFake::Create()
+{
+    RegisterDialogTemplate(&kPageHost);
+    return CDialog::Create(IDD_PAGE_HOST_FAKE);
+}
+
+void PageHostFake::DoDataExchange(CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    DDX_Control(dx, IDC_PAGE_AREA, m_pageArea);
+}
+
+void PageHostFake::Record(const std::string& call)
+{
+    m_calls.push_back(call);
+}
+
+void PageHostFake::RecordPageChange(const std::string& change)
+{
+    m_calls.push_back(change);
+    m_pageChanges.push_back(change);
+}
+
+void PageHostFake::GoToPage(int page)
+{
+    RecordPageChange("GoToPage(" + std::to_string(page) + ")");
+}
+
+void PageHostFake::ShowRecognitionPage(BOOL refreshStatus, const DeviceSettings* recordToWrite,
+                                       int returnPage)
+{
+    RecordPageChange("ShowRecognitionPage(" + Flag(refreshStatus) + ", " +
+                     (recordToWrite ? "record" : "null") + ", " + std::to_string(returnPage) + ")");
+}
+
+void PageHostFake::ShowFirmwareUpdatePage(BOOL refreshStatus)
+{
+    RecordPageChange("ShowFirmwareUpdatePage(" + Flag(refreshStatus) + ")");
+}
+
+void PageHostFake::ShowFirmwareRestorePage(BOOL refreshStatus)
+{
+    RecordPageChange("ShowFirmwareRestorePage(" + Flag(refreshStatus) + ")");
+}
+
+void PageHostFake::ShowDeviceSettingPage(BOOL refreshStatus)
+{
+    RecordPageChange("ShowDeviceSettingPage(" + Flag(refreshStatus) + ")");
+}
+
+void PageHostFake::ShowDeviceSettingSecondPage(BOOL refreshStatus)
+{
+    RecordPageChange("ShowDeviceSettingSecondPage(" + Flag(refreshStatus) + ")");
+}
+
+void PageHostFake::ShowSpeedDialPage(BOOL refreshStatus)
+{
+    RecordPageChange("ShowSpeedDialPage(" + Flag(refreshStatus) + ")");
+}
+
+void PageHostFake::SetStatusText(CString text, int language)
+{
+    if (language >= 0 && language < UI_LANG_COUNT)
+        m_statusTexts[language] = text;
+}
+
+CString PageHostFake::GetStatusText() const
+{
+    return m_statusTexts[m_uiLanguage];
+}
+
+void PageHostFake::ShowStatusText(CString text, BOOL isError)
+{
+    Record("ShowStatusText(" + Flag(isError) + ", " + text.str() + ")");
+    m_statusIsNormal = !isError;
+}
+
+CString PageHostFake::SetBusyStatusTexts()
+{
+    for (int language = 0; language < UI_LANG_COUNT; ++language)
+        m_statusTexts[language] = GetTextPageInProgress(m_page, m_device.m_deviceStatusWord, language);
+    return GetStatusText();
+}
+
+void PageHostFake::UpdateControls()
+{
+    Record("UpdateControls(busy " + Flag(m_busy) + ")");
+}
+
+void PageHostFake::SettingChangesDiscarded(int pendingPage)
+{
+    m_page = pendingPage;
+    RecordPageChange("SettingChangesDiscarded(" + std::to_string(pendingPage) + ")");
+}
+
+void PageHostFake::RunStarted()
+{
+    m_busy = TRUE;
+    Record("RunStarted()");
+}
+
+void PageHostFake::RunEnded()
+{
+    m_busy = FALSE;
+    Record("RunEnded()");
+}
+
+void PageHostFake::MessageBoxConfirmed()
+{
+    Record("MessageBoxConfirmed()");
+}
