@@ -289,8 +289,21 @@ TEST_F(MessageBoxTest, HoldOnlyForItsProductAndWithTheFlag)
     }
 }
 
+// OK releases a waiting worker; the main window then starts the update page's
+// DFU update only for a product outside the worker families (that row comes
+// last: its run keeps the window busy). Cancel leaves the worker waiting, and
+// an OK nobody waits for starts nothing.
 TEST_F(MessageBoxTest, OkReleasesAWaitingWorker)
 {
+    main.m_device.m_productId = 0x4D10;
+    main.m_workerWaitsForOk = TRUE;
+    EXPECT_EQ(Run("Cancel", "OK", [](TestBox& box) { UiClick(box.m_cancelButton); }), IDCANCEL);
+    EXPECT_TRUE(main.m_workerWaitsForOk);
+    main.m_workerWaitsForOk = FALSE;
+    EXPECT_EQ(Run(nullptr, "OK", [](TestBox& box) { UiClick(box.m_okButton); }), IDOK);
+    EXPECT_EQ(main.m_updatePage.m_job.m_state, JOB_IDLE) << "no worker waited";
+    EXPECT_FALSE(main.m_busy);
+
     for (int productId : {0x3110, 0x4D10})
     {
         SCOPED_TRACE(productId);
@@ -317,34 +330,9 @@ TEST_F(MessageBoxTest, OkReleasesAWaitingWorker)
         EXPECT_EQ(result, IDOK);
         EXPECT_TRUE(continued);
         EXPECT_FALSE(main.m_workerWaitsForOk);
-    }
-    // Cancel leaves the worker waiting.
-    main.m_workerWaitsForOk = TRUE;
-    EXPECT_EQ(Run("Cancel", "OK", [](TestBox& box) { UiClick(box.m_cancelButton); }), IDCANCEL);
-    EXPECT_TRUE(main.m_workerWaitsForOk);
-}
-
-// OK tells the main window, which starts the update page's DFU update only
-// when a worker waits for the OK and the product is outside the worker
-// families. The row that starts it comes last: its run keeps the window busy.
-TEST_F(MessageBoxTest, OkStartsTheDfuUpdateOnlyForAWaitingWorkerOutsideTheWorkerFamilies)
-{
-    struct Row
-    {
-        int productId;
-        BOOL workerWaits;
-        bool dfuStarts;
-    };
-    for (const Row& row : {Row{0x4D10, FALSE, false}, Row{0x3110, TRUE, false}, Row{0x4D10, TRUE, true}})
-    {
-        SCOPED_TRACE(row.productId);
-        SCOPED_TRACE(row.workerWaits);
-        main.m_device.m_productId = row.productId;
-        main.m_workerWaitsForOk = row.workerWaits;
-        EXPECT_EQ(Run(nullptr, "OK", [](TestBox& box) { UiClick(box.m_okButton); }), IDOK);
-        EXPECT_FALSE(main.m_workerWaitsForOk);
-        EXPECT_EQ(main.m_updatePage.m_job.m_state, row.dfuStarts ? JOB_STARTING : JOB_IDLE);
-        EXPECT_EQ(main.m_busy, row.dfuStarts ? TRUE : FALSE);
+        const bool dfuStarts = !IsWorkerFamilyProduct(productId);
+        EXPECT_EQ(main.m_updatePage.m_job.m_state, dfuStarts ? JOB_STARTING : JOB_IDLE);
+        EXPECT_EQ(main.m_busy, dfuStarts ? TRUE : FALSE);
     }
 }
 
