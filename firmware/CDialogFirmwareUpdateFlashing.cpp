@@ -60,13 +60,9 @@ void CDialogFirmwareUpdate::PrepareWorkerContext()
     FirmwarePageHost& main = Main();
     WorkerContext& context = main.m_workerContext;
     context.page = main.m_page;
-    context.deviceStatusWord = main.m_device.m_deviceStatusWord;
-    context.productId = main.m_device.m_productId;
     context.firmwareLanguage = main.m_firmwareLanguage;
     context.voicePromptLanguageCount = m_voicePromptLanguageCombo.GetCount();
-    context.hidHandle = &main.m_device.m_hidHandle;
-    context.hidHandle2 = &main.m_device.m_hidHandle2;
-    context.deviceSettings = &main.m_device.m_deviceSettings;
+    context.device = &main.m_device;
     context.workerWaitsForOk = &main.m_workerWaitsForOk;
     // These run on the worker thread: the fields are atomic and SetTimer may be called from any thread.
     context.transferStarting = [this]
@@ -143,7 +139,6 @@ BOOL CDialogFirmwareUpdate::RefindRestartedDevice()
                                           main.m_device.m_productId);
     if (!found)
         return FALSE;
-    main.m_workerContext.productId = main.m_device.m_productId;
     HidCommandResponse answer{};
     FirmwareVersion read = {1, 0, 0, 0};
     if (HidExchange(main.m_device.m_hidHandle, MakeRequest(COMMAND_VERSION), answer))
@@ -187,7 +182,6 @@ void CDialogFirmwareUpdate::RestartIntoDfuMode()
         Sleep(4000);
         Sleep(3000);
         main.m_device.m_deviceStatusWord = DfuModeStatusWord(main.m_device.m_deviceStatusWord);
-        main.m_workerContext.deviceStatusWord = main.m_device.m_deviceStatusWord;
     }
     else
         Sleep(1000);
@@ -199,8 +193,7 @@ void CDialogFirmwareUpdate::RestartIntoDfuMode()
 BOOL CDialogFirmwareUpdate::CheckDeviceReattached()
 {
     FirmwarePageHost& main = Main();
-    return ::CheckDeviceReattached(main.m_device.m_productId, main.m_device.m_hidHandle,
-                                   main.m_device.m_hidHandle2, m_dfuPhase, main.m_device.m_deviceSettings);
+    return ::CheckDeviceReattached(main.m_device, m_dfuPhase);
 }
 
 BOOL CDialogFirmwareUpdate::HasNewerFirmware()

@@ -146,7 +146,7 @@ void ReportCameraFailure(const WorkerDetailText& detail, const char* tag)
     job->m_failed = 1;
     for (int language = 0; language < UI_LANG_COUNT; ++language)
     {
-        CString headline = GetTextPageFailed(context.page, context.deviceStatusWord, language);
+        CString headline = GetTextPageFailed(context.page, context.device->m_deviceStatusWord, language);
         CString text = tag ? CString::Formatted("%s. %s %s. %s.", headline, detail(language), CString(tag),
                                                 GetTextTryAgain(language))
                            : CString::Formatted("%s. %s", headline, detail(language));

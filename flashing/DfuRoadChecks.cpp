@@ -256,36 +256,37 @@ private:
         return FALSE;
     }
     BOOL NotTheDevice(const char* tag) { return Fail(GetTextNotTheRecognizedDevice, tag, TRUE); }
-    BOOL IsSplitPackage() const { return m_context.productId == SPLIT_PACKAGE_PRODUCT; }
+    BOOL IsSplitPackage() const { return m_context.device->m_productId == SPLIT_PACKAGE_PRODUCT; }
 
     BOOL CheckUsbDevices()
     {
         int ids[2] = {0, 0};
         int count = ScanUsbDevices(ids, 2);
-        if (m_context.productId == TWO_PART_PRODUCT)
+        if (m_context.device->m_productId == TWO_PART_PRODUCT)
         {
             auto isPart = [](int id) { return id == TWO_PART_PRODUCT || id == TWO_PART_DFU_ID; };
             if (count < 2 || !isPart(ids[0]) || !isPart(ids[1]))
                 return NotTheDevice("[9][1]");
             return TRUE;
         }
-        if (count < 1 || ids[0] != m_context.deviceStatusWord)
+        if (count < 1 || ids[0] != m_context.device->m_deviceStatusWord)
             return NotTheDevice("[9][2]o");
         return TRUE;
     }
 
     BOOL InRunMode() const
     {
-        return m_context.deviceStatusWord > 0 && m_context.deviceStatusWord < DFU_MODE_STATUS;
+        return m_context.device->m_deviceStatusWord > 0 &&
+               m_context.device->m_deviceStatusWord < DFU_MODE_STATUS;
     }
 
     // Every DFU device held against the record; payload (may be empty) runs
     // for each one that matches.
     BOOL CheckDfuDevices(const std::function<void(DFUTransportCOM& transport)>& payload)
     {
-        if (!InRunMode() || !m_context.deviceSettings)
+        if (!InRunMode())
             return TRUE;
-        switch (::CheckDfuDevices(*m_context.deviceSettings, 0, payload))
+        switch (::CheckDfuDevices(m_context.device->m_deviceSettings, 0, payload))
         {
         case DFU_DEVICES_MATCH:
             return TRUE;
@@ -301,9 +302,9 @@ private:
     // some products clear, then the model of a converted 0x5060.
     void WriteUpdateKeys(DFUTransportCOM& transport) const
     {
-        if (Contains(g_versionKeyResetIds, m_context.productId))
+        if (Contains(g_versionKeyResetIds, m_context.device->m_productId))
         {
-            if (m_context.deviceSettings->CompareFirmwareVersion(3, 2) == 0)
+            if (m_context.device->m_deviceSettings.CompareFirmwareVersion(3, 2) == 0)
             {
                 std::array<BYTE, 4> zeros{};
                 transport.BCCMDSetPS(DFU_KEY_VERSION, zeros.data(), 4);
@@ -360,30 +361,28 @@ private:
         const char* noTag = "";
         if (!DFUEngine::IsDFUFileValid(m_job.m_packagePath))
             return Fail(GetTextCannotGetStatus, IsSplitPackage() ? noTag : "[9][5]", FALSE);
-        if (!CheckDfuFileTarget(m_job.m_packagePath, RecordedProductId(), m_context.productId,
+        if (!CheckDfuFileTarget(m_job.m_packagePath, RecordedProductId(), m_context.device->m_productId,
                                 &m_convertModel))
         {
-            int productId = m_context.productId;
+            int productId = m_context.device->m_productId;
             return Fail([productId](int language) { return GetTextFirmwareNotForModel(productId, language); },
                         IsSplitPackage() ? noTag : "[9][6]", FALSE);
         }
         return TRUE;
     }
 
-    int RecordedProductId() const
-    {
-        return m_context.deviceSettings ? m_context.deviceSettings->m_productId : m_context.productId;
-    }
+    int RecordedProductId() const { return m_context.device->m_deviceSettings.m_productId; }
 
     void ArchiveSettings()
     {
         if (m_context.page != PAGE_FIRMWARE_UPDATE)
             return;
-        SetProgressTexts(m_context.deviceStatusWord < DFU_MODE_STATUS ? GetTextAboutToMakeBackupFirmware
-                                                                      : GetTextWithoutBackupFirmware);
+        SetProgressTexts(m_context.device->m_deviceStatusWord < DFU_MODE_STATUS
+                             ? GetTextAboutToMakeBackupFirmware
+                             : GetTextWithoutBackupFirmware);
         // A missing archive does not stop this road.
-        if (m_tagged && m_context.deviceStatusWord < DFU_MODE_STATUS && m_context.deviceSettings)
-            WriteSettingsArchive(m_context.productId, *m_context.deviceSettings);
+        if (m_tagged && m_context.device->m_deviceStatusWord < DFU_MODE_STATUS)
+            WriteSettingsArchive(m_context.device->m_productId, m_context.device->m_deviceSettings);
     }
 
     UpdateJob& m_job;
@@ -439,24 +438,22 @@ BOOL CheckDfuFileTarget(const CString& path, int recordedProductId, int connecte
            MatchesFile(header, Identification(recordedProductId, CONVERTIBLE_PRODUCT));
 }
 
-BOOL CheckDeviceReattached(int& productId, HANDLE& hidHandle, HANDLE& hidHandle2, int dfuPhase,
-                           DeviceSettings& record)
+BOOL CheckDeviceReattached(ConnectedDevice& device, int dfuPhase)
 {
-    WorkerContext handles;
-    handles.hidHandle = &hidHandle;
-    handles.hidHandle2 = &hidHandle2;
+    const int productId = device.m_productId;
     // A product that restarted into DFU mode comes back in run mode on its
     // vendor interface; its DFU-mode id is one the USB scan counts and would
     // pass for a device back in run mode.
     const FlashingFamily family = GetFlashingFamily(productId);
     if (productId == DUAL_INTERFACE_PRODUCT || IsWorkerFamily(family) || family == FAMILY_DFU_AFTER_RESTART)
     {
-        handles.CloseHidHandles();
-        BOOL found = productId == DUAL_INTERFACE_PRODUCT
-                         ? FindDualInterfaceDevice(hidHandle, hidHandle2, record)
-                         : FindDeviceOfProduct(productId, hidHandle, hidHandle2);
+        device.CloseHidHandles();
+        BOOL found =
+            productId == DUAL_INTERFACE_PRODUCT
+                ? FindDualInterfaceDevice(device.m_hidHandle, device.m_hidHandle2, device.m_deviceSettings)
+                : FindDeviceOfProduct(device.m_productId, device.m_hidHandle, device.m_hidHandle2);
         if (!found)
-            handles.CloseHidHandles();
+            device.CloseHidHandles();
         return found;
     }
     int ids[2] = {0, 0};

@@ -14,6 +14,7 @@
 
 #include <functional>
 
+class ConnectedDevice;
 class DeviceSettings;
 class UpdateJob;
 struct FirmwareVersion;
@@ -36,13 +37,12 @@ BOOL CheckDfuFileTarget(const CString& path, int recordedProductId, int connecte
                         BOOL* convertLater = nullptr);
 
 // TRUE once the device is back in its run mode after a run. The worker
-// families reopen it into the main window's handles (hidHandle, hidHandle2;
-// productId receives the id it came back under; the two-interface unit reads
-// its interfaces' versions into record); the DFU road looks for its run-mode
-// id on USB (for 0x5310 the id of the current DFU phase, 1 or 2), except the
+// families reopen it into the device's HID handles (its product id receives
+// the id it came back under; the two-interface unit reads its interfaces'
+// versions into the device record); the DFU road looks for its run-mode id on
+// USB (for 0x5310 the id of the current DFU phase, 1 or 2), except the
 // products that restarted into DFU mode, which are reopened as the workers' are.
-BOOL CheckDeviceReattached(int& productId, HANDLE& hidHandle, HANDLE& hidHandle2, int dfuPhase,
-                           DeviceSettings& record);
+BOOL CheckDeviceReattached(ConnectedDevice& device, int dfuPhase);
 
 // Opens the vendor interface of the connected device of productId into
 // hidHandle (emptied by the caller), as the device shows itself in run mode.

@@ -76,7 +76,7 @@ HidCycleStep SendAndActivateImage(HANDLE& handle, const BYTE* data, DWORD length
 
 HidCycleStep RestartAndCheck(HANDLE& handle, int productId, DWORD restartWaitMs)
 {
-    g_workerContext->CloseHidHandles();
+    g_workerContext->device->CloseHidHandles();
     CloseWorkerHandle(handle);
     Sleep(restartWaitMs);
     handle = OpenDeviceWithAttempts(productId, HID_CYCLE_REOPEN_ATTEMPTS);
@@ -90,5 +90,5 @@ HidCycleStep RestartAndCheck(HANDLE& handle, int productId, DWORD restartWaitMs)
 HidCycleStep RunHidImageCycle(HANDLE& handle, const BYTE* data, DWORD length, BYTE target)
 {
     HidCycleStep step = SendAndActivateImage(handle, data, length, target);
-    return step == HID_CYCLE_DONE ? RestartAndCheck(handle, g_workerContext->productId) : step;
+    return step == HID_CYCLE_DONE ? RestartAndCheck(handle, g_workerContext->device->m_productId) : step;
 }

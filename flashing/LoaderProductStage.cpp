@@ -75,7 +75,7 @@ LoaderStageFailure GetLoaderReportFailure(ReportTransferStep step)
 
 LoaderStageFailure EnterLoaderProduct(HANDLE& loader)
 {
-    HANDLE& device = *g_workerContext->hidHandle;
+    HANDLE& device = g_workerContext->device->m_hidHandle;
     HidCommandResponse answer{};
     if (!Exchange(device, CMD_ENTER_LOADER, answer))
         return {"[01][qm]", TRUE};
@@ -106,9 +106,9 @@ LoaderStageFailure FlashLoaderImage(HANDLE& loader, const FirmwarePackage& packa
 LoaderStageFailure ReturnToRunProduct(HANDLE& loader, HANDLE& run)
 {
     CloseWorkerHandle(loader);
-    g_workerContext->CloseHidHandles();
+    g_workerContext->device->CloseHidHandles();
     Sleep(LOADER_STAGE_SWITCH_PAUSE_MS);
-    run = OpenDeviceWithAttempts(g_workerContext->productId, LOADER_STAGE_OPEN_ATTEMPTS);
+    run = OpenDeviceWithAttempts(g_workerContext->device->m_productId, LOADER_STAGE_OPEN_ATTEMPTS);
     if (!run)
         return {"[10][qb]", TRUE};
     return {};
@@ -122,7 +122,7 @@ LoaderStageFailure SendLoaderMainImage(HANDLE& run, const FirmwarePackage& packa
         return {startTag, FALSE};
     HidCycleStep step = SendAndActivateImage(run, data, image.length, 0, FALSE);
     if (step == HID_CYCLE_DONE)
-        step = RestartAndCheck(run, g_workerContext->productId, LOADER_MAIN_RESTART_WAIT_MS);
+        step = RestartAndCheck(run, g_workerContext->device->m_productId, LOADER_MAIN_RESTART_WAIT_MS);
     return CycleStepFailure(step, startTag);
 }
 

@@ -122,7 +122,8 @@ class CameraDriveRun
 {
 public:
     CameraDriveRun()
-        : m_context(*g_workerContext), m_first(*m_context.hidHandle), m_second(*m_context.hidHandle2)
+        : m_context(*g_workerContext), m_first(m_context.device->m_hidHandle),
+          m_second(m_context.device->m_hidHandle2)
     {
     }
     void Run();
@@ -293,7 +294,7 @@ BOOL CameraDriveRun::RunCameraStage()
     if (!WriteImage() || Poll(POLL_P3) != POLL_ENDED || Poll(POLL_P4) != POLL_ENDED)
         return FALSE;
     Sleep(INSTALL_WAIT_MS);
-    if (m_context.productId == EXTRA_CARD_CYCLE_ID)
+    if (m_context.device->m_productId == EXTRA_CARD_CYCLE_ID)
     {
         if (Poll(POLL_P5) != POLL_ENDED || Poll(POLL_P6) != POLL_ENDED)
             return FALSE;
@@ -337,7 +338,7 @@ BOOL CameraDriveRun::SendImages()
 
 BOOL CameraDriveRun::Activate()
 {
-    if (!UsesReadyPoll(m_context.productId))
+    if (!UsesReadyPoll(m_context.device->m_productId))
     {
         if (m_firstInterfaceUsed && ActivateImages(m_first) != HID_STEP_DONE)
             return FailWorker(GetTextCannotGetStatus, " [r]", 0, TRUE);
@@ -358,7 +359,7 @@ BOOL CameraDriveRun::Activate()
 
 void CameraDriveRun::Run()
 {
-    m_names = GetCameraDriveFileNames(m_context.productId);
+    m_names = GetCameraDriveFileNames(m_context.device->m_productId);
     PackageRules rules;
     // The drive group's camera image is entry 2.
     rules.minimumImages = m_names ? CAMERA_IMAGE_ENTRY + 1 : 0;
@@ -372,12 +373,12 @@ void CameraDriveRun::Run()
     }
     if (!SendImages())
         return;
-    if (SetsVoicePrompt(m_context.productId))
+    if (SetsVoicePrompt(m_context.device->m_productId))
         SetVoicePromptLanguage(m_first, VoicePromptLanguageFromNameExtended(m_context.firmwareLanguage));
     if (!Activate())
         return;
     Sleep(CAMERA_DRIVE_SETTLE_MS);
-    BOOL readyPoll = UsesReadyPoll(m_context.productId);
+    BOOL readyPoll = UsesReadyPoll(m_context.device->m_productId);
     WorkerJob()->m_waitingForButton = readyPoll;
     FinishWorker(readyPoll);
 }

@@ -120,7 +120,7 @@ enum ModeRule
 class TwoStageRun
 {
 public:
-    TwoStageRun() : m_context(*g_workerContext), m_device(*m_context.hidHandle) {}
+    TwoStageRun() : m_context(*g_workerContext), m_device(m_context.device->m_hidHandle) {}
     ~TwoStageRun()
     {
         CloseWorkerHandle(m_module);
@@ -164,7 +164,7 @@ private:
 
 BOOL TwoStageRun::Preamble()
 {
-    int productId = m_context.productId;
+    int productId = m_context.device->m_productId;
     const CString path = WorkerJob()->m_packagePath;
     if (!m_package.Read(path))
         return FailCorrupted();
@@ -273,7 +273,7 @@ int TwoStageRun::SendModuleImageWithCrc(const BYTE* data, DWORD length, ModeRule
 
 BOOL TwoStageRun::ModuleStage()
 {
-    int entry = ModuleImageEntry(m_context.productId);
+    int entry = ModuleImageEntry(m_context.device->m_productId);
     if (!Exchange(m_device, CMD_MODULE_ON))
         return Fail("[6][50]", TRUE);
     if (!OpenModule("[7][50]"))
@@ -343,7 +343,7 @@ BOOL TwoStageRun::SendMainImage(const FirmwarePackageImage& image, BOOL& needsAc
         case HID_STEP_READY_POLL:
             return Fail("[3][50]", FALSE);
         }
-        if (!HasPreStep(m_context.productId) || image.type != 1)
+        if (!HasPreStep(m_context.device->m_productId) || image.type != 1)
             return TRUE;
         Sleep(TYPE1_IMAGE_PAUSE_MS);
         HidCommandResponse answer{};
@@ -358,7 +358,7 @@ BOOL TwoStageRun::SendMainImage(const FirmwarePackageImage& image, BOOL& needsAc
 BOOL TwoStageRun::MainImages()
 {
     int count = m_package.GetImageCount();
-    if (!HasPreStep(m_context.productId))
+    if (!HasPreStep(m_context.device->m_productId))
         count = std::min(count, 2);
     BOOL needsActivation = FALSE;
     for (int entry = 0; entry < count; ++entry)
@@ -376,10 +376,10 @@ BOOL TwoStageRun::MainImages()
 BOOL TwoStageRun::SettleAndEnd()
 {
     Sleep(CAMERA_TWO_STAGE_SETTLE_MS);
-    m_reopened = OpenDeviceWithAttempts(m_context.productId, OPEN_ATTEMPTS);
+    m_reopened = OpenDeviceWithAttempts(m_context.device->m_productId, OPEN_ATTEMPTS);
     if (!m_reopened)
         return Fail("[5][50]", TRUE);
-    int productId = m_context.productId;
+    int productId = m_context.device->m_productId;
     const CString& language = m_context.firmwareLanguage;
     if (HasPreStep(productId))
         SetVoicePromptLanguageV5(m_reopened, VoicePromptLanguageFromName(language));
@@ -397,7 +397,7 @@ void TwoStageRun::Run()
 {
     if (!Preamble())
         return;
-    int productId = m_context.productId;
+    int productId = m_context.device->m_productId;
     if (HasPreStep(productId) && !PreStep())
         return;
     if (HasCameraStage(productId))

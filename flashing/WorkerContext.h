@@ -3,35 +3,35 @@
 // The main window keeps one WorkerContext for the life of the program, fills
 // it (and g_updateJob) right before BeginFlashing starts a worker, and points
 // g_workerContext at it; nothing in it changes while the worker runs, because
-// the main window stays busy for the whole run.
+// the main window stays busy for the whole run. The connected device is the
+// main window's own: the worker reopens and closes its HID handles and writes
+// its record in place, as the main window reads them after the run.
 //
 // The hooks run on the worker thread: the update page must make them safe to
 // call from there (atomics, or a posted message that the page handles).
 #pragma once
 
+#include "model/ConnectedDevice.h"
 #include "platform/core/CString.h"
 #include "platform/core/WinTypes.h"
 
 #include <atomic>
 #include <functional>
 
-class DeviceSettings;
 class UpdateJob;
 
 struct WorkerContext
 {
     // Copies of the main window's fields at the start of the run.
     int page = 0;             // m_page: 3 update, 4 restore
-    int deviceStatusWord = 0; // m_deviceStatusWord, passed to the page texts
-    int productId = 0;        // m_productId: the package's model code must equal it
     CString firmwareLanguage; // m_firmwareLanguage: English name of the chosen voice-prompt language
     int voicePromptLanguageCount =
         0; // entries of the update page's voice-prompt language list (control 1032)
 
-    // The main window's own fields, used in place.
-    HANDLE* hidHandle = nullptr;                   // m_hidHandle: the first vendor HID interface
-    HANDLE* hidHandle2 = nullptr;                  // m_hidHandle2: the second one
-    DeviceSettings* deviceSettings = nullptr;      // m_deviceSettings, written to the settings archive
+    // The main window's own members, used in place. The device's product id
+    // is the one the package's model code must equal, its status word goes
+    // into the page texts, its record into the settings archive.
+    ConnectedDevice* device = nullptr;             // m_device
     std::atomic<BOOL>* workerWaitsForOk = nullptr; // m_workerWaitsForOk: set by the worker, cleared by OK
 
     // The update page. Each may be empty.
@@ -51,10 +51,6 @@ struct WorkerContext
     UpdateJob* restorePageJob = nullptr;
     // Keeps the log of the external loader run as the update page's m_processLog.
     std::function<void(const CString& log)> processLogWritten;
-
-    // Closes the main window's HID handles where open and empties both, as
-    // CUpdaterDlg::CloseHidHandles does.
-    void CloseHidHandles() const;
 };
 
 // The context of the run in progress; set with g_updateJob before the worker starts.

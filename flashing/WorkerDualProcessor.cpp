@@ -159,13 +159,13 @@ BOOL FlashMainProcessor(DualHandles& handles, const FirmwarePackage& package, Du
 {
     const WorkerContext& context = *g_workerContext;
     HidCommandResponse answer{};
-    Exchange(*context.hidHandle, CMD_MAIN_HELLO, answer);
+    Exchange(context.device->m_hidHandle, CMD_MAIN_HELLO, answer);
     FirmwarePackageImage image;
     package.GetImage(MAIN_IMAGE, PACKAGE_TABLE_A, image);
-    HidCycleStep step =
-        SendAndActivateImage(*context.hidHandle, package.GetImageData(image), image.length, 0, FALSE);
+    HidCycleStep step = SendAndActivateImage(context.device->m_hidHandle, package.GetImageData(image),
+                                             image.length, 0, FALSE);
     if (step == HID_CYCLE_DONE)
-        step = RestartAndCheck(handles.reopened, context.productId, DUAL_MAIN_RESTART_WAIT_MS);
+        step = RestartAndCheck(handles.reopened, context.device->m_productId, DUAL_MAIN_RESTART_WAIT_MS);
     if (step == HID_CYCLE_DONE)
         return TRUE;
     failure = GetMainImageFailure(step);
@@ -175,9 +175,10 @@ BOOL FlashMainProcessor(DualHandles& handles, const FirmwarePackage& package, Du
 BOOL FlashBothProcessors(DualHandles& handles, const FirmwarePackage& package, DualFailure& failure)
 {
     const WorkerContext& context = *g_workerContext;
-    const DualFailure* stepFailure = SwitchToSecondProcessor(*context.hidHandle);
+    const DualFailure* stepFailure = SwitchToSecondProcessor(context.device->m_hidHandle);
     if (!stepFailure)
-        stepFailure = FlashSecondProcessor(handles, package, GetSecondProcessorProductId(context.productId));
+        stepFailure =
+            FlashSecondProcessor(handles, package, GetSecondProcessorProductId(context.device->m_productId));
     if (stepFailure)
     {
         failure = *stepFailure;

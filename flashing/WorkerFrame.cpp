@@ -55,7 +55,7 @@ BOOL PackageSuits(const FirmwarePackage& package, const PackageRules& rules, int
 
 BOOL ArchiveSettings(const WorkerContext& context)
 {
-    return context.deviceSettings && WriteSettingsArchive(context.productId, *context.deviceSettings);
+    return WriteSettingsArchive(context.device->m_productId, context.device->m_deviceSettings);
 }
 } // namespace
 
@@ -66,7 +66,7 @@ void ReportFlashFailure(const WorkerDetailText& detail, const char* tag, int num
     WorkerJobAccess job = WorkerJob();
     for (int language = 0; language < UI_LANG_COUNT; ++language)
     {
-        CString headline = GetTextPageFailed(context.page, context.deviceStatusWord, language);
+        CString headline = GetTextPageFailed(context.page, context.device->m_deviceStatusWord, language);
         job->m_messages.Set(language, CString::Formatted("%s. %s", headline, detail(language)) + tagText);
     }
 }
@@ -77,7 +77,7 @@ void SetProgressTexts(const WorkerDetailText& detail)
     WorkerJobAccess job = WorkerJob();
     for (int language = 0; language < UI_LANG_COUNT; ++language)
     {
-        CString headline = GetTextPageInProgress(context.page, context.deviceStatusWord, language);
+        CString headline = GetTextPageInProgress(context.page, context.device->m_deviceStatusWord, language);
         job->m_messages.Set(language,
                             detail ? CString::Formatted("%s %s", headline, detail(language)) : headline);
     }
@@ -116,7 +116,7 @@ BOOL WorkerPreamble(FirmwarePackage& package, const PackageRules& rules)
     if (!package.Read(path))
         return FailWorker(GetTextFirmwareCorrupted);
     WorkerJob()->m_state = JOB_CHECKING_PACKAGE;
-    if (!PackageSuits(package, rules, context.productId))
+    if (!PackageSuits(package, rules, context.device->m_productId))
         return FailWorker(GetTextFirmwareCorrupted);
     WorkerJob()->m_state = JOB_PACKAGE_VERIFIED;
     ArchiveSettingsWithHandOff();

@@ -102,9 +102,10 @@ UINT HidLoaderTwoImageUpdateThreadProc(LPVOID)
     if (runningVersion != 10 * second.version[0] + second.version[1])
     {
         CloseWorkerHandle(handles.run);
-        g_workerContext->CloseHidHandles();
+        g_workerContext->device->CloseHidHandles();
         Sleep(LOADER_STAGE_SWITCH_PAUSE_MS);
-        handles.run = OpenDeviceWithAttempts(g_workerContext->productId, LOADER_STAGE_OPEN_ATTEMPTS);
+        handles.run =
+            OpenDeviceWithAttempts(g_workerContext->device->m_productId, LOADER_STAGE_OPEN_ATTEMPTS);
         if (!handles.run)
         {
             FailLoaderStage({"[10][qb]", TRUE});

@@ -77,7 +77,7 @@ BOOL FlashLoader(HANDLE& loader, const FirmwarePackage& package, const FirmwareP
 // The images before the loader's go to the device; activation when one of type 0 went.
 BOOL FlashDevice(const FirmwarePackage& package, LoaderWaitFailure& failure)
 {
-    HANDLE& device = *g_workerContext->hidHandle;
+    HANDLE& device = g_workerContext->device->m_hidHandle;
     BOOL typeZeroSent = FALSE;
     for (int index = 0; index < package.GetImageCount() && index != LOADER_WAIT_LOADER_IMAGE; ++index)
     {
@@ -103,7 +103,7 @@ BOOL ReopenAndSetLanguage(HANDLE& reopened, LoaderWaitFailure& failure)
 {
     const WorkerContext& context = *g_workerContext;
     Sleep(LOADER_WAIT_SETTLE_MS);
-    reopened = OpenDeviceWithAttempts(context.productId, LOADER_WAIT_OPEN_ATTEMPTS);
+    reopened = OpenDeviceWithAttempts(context.device->m_productId, LOADER_WAIT_OPEN_ATTEMPTS);
     if (!reopened)
     {
         failure = DEVICE_NOT_BACK;

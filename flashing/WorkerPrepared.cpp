@@ -132,7 +132,7 @@ BOOL FlashFirstImage(HANDLE& handle, const FirmwarePackage& package, BOOL holdBu
     package.GetImage(0, PACKAGE_TABLE_B, image);
     HidCycleStep step = SendAndActivateImage(handle, package.GetImageData(image), image.length, 0);
     if (step == HID_CYCLE_DONE)
-        step = RestartAndCheck(handle, g_workerContext->productId, PREPARED_RESTART_WAIT_MS);
+        step = RestartAndCheck(handle, g_workerContext->device->m_productId, PREPARED_RESTART_WAIT_MS);
     if (step != HID_CYCLE_DONE)
     {
         failure = GetCycleFailure(step);
@@ -167,13 +167,13 @@ UINT HidPreparedUpdateThreadProc(LPVOID)
     if (!WorkerPreamble(package, rules))
         return 0;
     const WorkerContext& context = *g_workerContext;
-    BOOL holdButton = IsPreparedHoldButtonProduct(context.productId);
-    if (holdButton && !PrepareDevice(*context.hidHandle))
+    BOOL holdButton = IsPreparedHoldButtonProduct(context.device->m_productId);
+    if (holdButton && !PrepareDevice(context.device->m_hidHandle))
         return 0;
     ShowHoldButtonNotice(FALSE, FALSE);
-    context.CloseHidHandles();
+    context.device->CloseHidHandles();
     Sleep(PREPARED_FIRST_OPEN_PAUSE_MS);
-    HANDLE handle = OpenDeviceWithAttempts(context.productId, PREPARED_OPEN_ATTEMPTS);
+    HANDLE handle = OpenDeviceWithAttempts(context.device->m_productId, PREPARED_OPEN_ATTEMPTS);
     if (!handle)
     {
         Fail(OPEN_FAILED);

@@ -22,8 +22,8 @@ BOOL SendImages(const FirmwarePackage& package, const WorkerContext& context, BO
     {
         FirmwarePackageImage image;
         package.GetImage(index, PACKAGE_TABLE_B, image);
-        HidTransferStep step = SendImageOverCommands(*context.hidHandle, *context.hidHandle2, package, image,
-                                                     firstInterfaceUsed);
+        HidTransferStep step = SendImageOverCommands(
+            context.device->m_hidHandle, context.device->m_hidHandle2, package, image, firstInterfaceUsed);
         if (step != HID_STEP_DONE)
             return FailStep(step, FALSE);
     }
@@ -38,12 +38,12 @@ BOOL FlashPackage(const FirmwarePackage& package)
         return FALSE;
     WorkerJob()->m_waitingForButton = TRUE;
     // A device that never says ready (or is gone) ends the run as failed.
-    HidTransferStep step = AwaitDeviceReady(*context.hidHandle);
+    HidTransferStep step = AwaitDeviceReady(context.device->m_hidHandle);
     if (step != HID_STEP_DONE)
         return FailStep(step, TRUE);
     if (firstInterfaceUsed)
     {
-        step = ActivateImages(*context.hidHandle);
+        step = ActivateImages(context.device->m_hidHandle);
         if (step != HID_STEP_DONE)
             return FailStep(step, TRUE);
         WorkerJob()->m_waitingForButton = FALSE;

@@ -184,7 +184,7 @@ BOOL SerialControllerRun::ReadPackage()
     if (!m_package.Read(path))
         return Fail(GetTextFirmwareCorrupted, "[5]", FALSE);
     WorkerJob()->m_state = JOB_CHECKING_PACKAGE;
-    if (m_package.GetModelCode() != g_workerContext->productId)
+    if (m_package.GetModelCode() != g_workerContext->device->m_productId)
         return Fail(GetTextFirmwareCorrupted, "[6]", FALSE);
     return CheckImages();
 }

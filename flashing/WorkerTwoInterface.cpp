@@ -26,8 +26,8 @@ BOOL SendImages(const FirmwarePackage& package, FirmwarePackageTable table, BOOL
         package.GetImage(index, table, image);
         if (image.type == TYPE_ACTIVATES_SECOND)
             secondUsed = TRUE;
-        if (SendImageOverCommands(*context.hidHandle, *context.hidHandle2, package, image, firstUsed) !=
-            HID_STEP_DONE)
+        if (SendImageOverCommands(context.device->m_hidHandle, context.device->m_hidHandle2, package, image,
+                                  firstUsed) != HID_STEP_DONE)
             return FALSE;
     }
     return TRUE;
@@ -36,9 +36,9 @@ BOOL SendImages(const FirmwarePackage& package, FirmwarePackageTable table, BOOL
 BOOL ActivateInterfaces(BOOL firstUsed, BOOL secondUsed)
 {
     const WorkerContext& context = *g_workerContext;
-    if (firstUsed && ActivateImages(*context.hidHandle) != HID_STEP_DONE)
+    if (firstUsed && ActivateImages(context.device->m_hidHandle) != HID_STEP_DONE)
         return FALSE;
-    return !secondUsed || ActivateImages(*context.hidHandle2) == HID_STEP_DONE;
+    return !secondUsed || ActivateImages(context.device->m_hidHandle2) == HID_STEP_DONE;
 }
 } // namespace
 

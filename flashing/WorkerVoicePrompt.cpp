@@ -109,7 +109,7 @@ BOOL AcceptsModelCode(const FirmwarePackage& package, int productId)
 // A 0x3143 headset needs a first image of version 1.2 or newer.
 BOOL PassesVersionGate(const FirmwarePackage& package)
 {
-    if (g_workerContext->productId != GATED_PRODUCT)
+    if (g_workerContext->device->m_productId != GATED_PRODUCT)
         return TRUE;
     FirmwarePackageImage first;
     if (package.GetImageCount() < 1 || !package.GetImage(0, PACKAGE_TABLE_B, first))
@@ -171,7 +171,7 @@ BOOL FlashModule(HANDLE& device, HANDLE& module, const FirmwarePackage& package,
     if (!Exchange(module, HID_CMD_START))
         return Fail(MODULE_START, failure);
     FirmwarePackageImage image;
-    package.GetImage(GetVoicePromptModuleImage(g_workerContext->productId), PACKAGE_TABLE_B, image);
+    package.GetImage(GetVoicePromptModuleImage(g_workerContext->device->m_productId), PACKAGE_TABLE_B, image);
     ModuleImageStep sent = SendModuleImage(module, package.GetImageData(image), image.length, crcMode);
     if (sent != MODULE_STEP_DONE)
         return Fail(GetModuleImageFailure(sent), failure);
@@ -191,7 +191,7 @@ BOOL FlashModule(HANDLE& device, HANDLE& module, const FirmwarePackage& package,
 // The main images before the module's, then the activation when one of type 0 went.
 BOOL FlashMainImages(HANDLE& device, const FirmwarePackage& package, VoiceFailure& failure)
 {
-    int end = GetVoicePromptModuleImage(g_workerContext->productId);
+    int end = GetVoicePromptModuleImage(g_workerContext->device->m_productId);
     BOOL typeZeroSent = FALSE;
     for (int index = 0; index < package.GetImageCount() && index < end; ++index)
     {
@@ -215,8 +215,8 @@ void SetLanguages(HANDLE& reopened)
     if (!Exchange(reopened, CMD_LANGUAGE_CODE, static_cast<BYTE>(language)))
         Exchange(reopened, CMD_LANGUAGE_CODE, 0);
     BOOL takesConfigLanguage =
-        IsListed(g_configLanguageProducts, std::size(g_configLanguageProducts), context.productId);
-    if (context.productId == VERSION_CHECKED_PRODUCT)
+        IsListed(g_configLanguageProducts, std::size(g_configLanguageProducts), context.device->m_productId);
+    if (context.device->m_productId == VERSION_CHECKED_PRODUCT)
     {
         // Firmware 2.1 and newer of this model keep the language in the block.
         HidCommandResponse answer{};
@@ -230,11 +230,11 @@ void SetLanguages(HANDLE& reopened)
 BOOL FlashHeadset(VoiceHandles& handles, const FirmwarePackage& package, VoiceFailure& failure)
 {
     const WorkerContext& context = *g_workerContext;
-    HANDLE& device = *context.hidHandle;
+    HANDLE& device = context.device->m_hidHandle;
     if (!FlashModule(device, handles.module, package, failure) || !FlashMainImages(device, package, failure))
         return FALSE;
     Sleep(VOICE_SETTLE_MS);
-    handles.reopened = OpenDeviceWithAttempts(context.productId, VOICE_OPEN_ATTEMPTS);
+    handles.reopened = OpenDeviceWithAttempts(context.device->m_productId, VOICE_OPEN_ATTEMPTS);
     if (!handles.reopened)
         return Fail(DEVICE_NOT_BACK, failure);
     SetLanguages(handles.reopened);
@@ -267,7 +267,7 @@ UINT HidVoicePromptUpdateThreadProc(LPVOID)
     PackageRules rules;
     rules.acceptsModelCode = AcceptsModelCode;
     // The module's image must be there.
-    rules.minimumImages = GetVoicePromptModuleImage(g_workerContext->productId) + 1;
+    rules.minimumImages = GetVoicePromptModuleImage(g_workerContext->device->m_productId) + 1;
     FirmwarePackage package;
     if (!WorkerPreamble(package, rules))
         return 0;

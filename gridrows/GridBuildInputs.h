@@ -1,11 +1,11 @@
 // What the settings grid builder reads besides the page's working settings:
 // the connected product, the device variant values the recognition found, the
-// UI language, and the firmware version and language set of the device copy.
+// UI language, and the firmware version and language set of the device record.
 #pragma once
 
 #include "model/FirmwareVersion.h"
 
-class MainWindowHost;
+class ConnectedDevice;
 
 struct GridBuildInputs
 {
@@ -19,5 +19,5 @@ struct GridBuildInputs
     int languageSet = 0;
 };
 
-// The inputs as the main window holds them now.
-GridBuildInputs GridBuildInputsFromMainWindow(const MainWindowHost& main);
+// The inputs as the connected device holds them now, with the UI language.
+GridBuildInputs GridBuildInputsOf(const ConnectedDevice& device, int uiLanguage);

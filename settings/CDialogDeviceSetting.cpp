@@ -92,15 +92,14 @@ void CDialogDeviceSetting::InstallGridRules()
                           [this, refresh]
                           {
                               GridRuleInputs inputs;
-                              inputs.device = GridBuildInputsFromMainWindow(*GetMainDlg(this));
+                              inputs.device = GridInputs();
                               inputs.boxParent = GetMainDlg(this);
                               inputs.refresh = refresh;
                               inputs.rebuild = [this] { BuildSettingsGrid(); };
                               return inputs;
                           });
     InstallGridPickRules(
-        m_settingsGrid, m_workingSettings,
-        [this] { return GridBuildInputsFromMainWindow(*GetMainDlg(this)); }, refresh);
+        m_settingsGrid, m_workingSettings, [this] { return GridInputs(); }, refresh);
     m_settingsGrid.SetClickRulesOn(TRUE);
 }
 

@@ -18,6 +18,8 @@
 
 #include <memory>
 
+struct GridBuildInputs;
+
 constexpr int SETTING_PAGE_STATIC_COUNT = 19;
 constexpr int SETTING_PAGE_HELP_BUTTON_COUNT = 14;
 constexpr int SETTING_PAGE_RADIO_COUNT = 27;
@@ -70,6 +72,9 @@ public:
     BOOL IsCellListOpen() const { return m_cellListOpen; }
     // Clears the grid and fills it with the connected product's setting rows.
     void BuildSettingsGrid();
+    // The builder's and the rules' inputs: the main window's connected device
+    // and UI language as they are now.
+    GridBuildInputs GridInputs() const;
     void InstallGridRules();
 
     // The page's notes, its seconds label and the help texts of its settings,

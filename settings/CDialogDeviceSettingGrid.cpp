@@ -6,6 +6,12 @@
 
 void CDialogDeviceSetting::BuildSettingsGrid()
 {
-    if (MainWindowHost* main = GetMainDlg(this))
-        ::BuildSettingsGrid(m_settingsGrid, m_workingSettings, GridBuildInputsFromMainWindow(*main));
+    if (GetMainDlg(this))
+        ::BuildSettingsGrid(m_settingsGrid, m_workingSettings, GridInputs());
+}
+
+GridBuildInputs CDialogDeviceSetting::GridInputs() const
+{
+    const MainWindowHost* main = GetMainDlg(this);
+    return GridBuildInputsOf(main->m_device, main->m_uiLanguage);
 }

@@ -103,36 +103,36 @@ BOOL WriteFmReport(HANDLE& handle, const DeviceSettings& working)
 }
 } // namespace
 
-BOOL WriteFmPageSettings(SettingsWriteFields& fields, const DeviceSettings& working)
+BOOL WriteFmPageSettings(ConnectedDevice& device, const DeviceSettings& working)
 {
-    int id = fields.productId;
+    int id = device.m_productId;
     if (Contains(g_twoInterfaceIds, id))
-        return CheckSettingsHidDevice(fields, SETTINGS_CHECK_TWO_INTERFACES, TRUE) &&
-               ExchangeFmRecord(fields.hidHandle2, KEY_FM_BLOCK, working, FM_RECORD_TAG, FALSE, FALSE);
+        return CheckSettingsHidDevice(device, SETTINGS_CHECK_TWO_INTERFACES, TRUE) &&
+               ExchangeFmRecord(device.m_hidHandle2, KEY_FM_BLOCK, working, FM_RECORD_TAG, FALSE, FALSE);
     if (Contains(g_interfaceVersionIds, id))
-        return CheckSettingsHidDevice(fields, SETTINGS_CHECK_INTERFACE_VERSION, TRUE) &&
-               ExchangeFmRecord(fields.hidHandle, KEY_FM_BLOCK, working, FM_RECORD_TAG, FALSE, FALSE);
+        return CheckSettingsHidDevice(device, SETTINGS_CHECK_INTERFACE_VERSION, TRUE) &&
+               ExchangeFmRecord(device.m_hidHandle, KEY_FM_BLOCK, working, FM_RECORD_TAG, FALSE, FALSE);
     if (Contains(g_firmwareVersionIds, id))
     {
         BOOL oldTag = Contains(g_oldTagIds, id);
-        return CheckSettingsHidDevice(fields, SETTINGS_CHECK_FIRMWARE_VERSION, TRUE) &&
-               ExchangeFmRecord(fields.hidHandle, KEY_FM_BLOCK, working,
+        return CheckSettingsHidDevice(device, SETTINGS_CHECK_FIRMWARE_VERSION, TRUE) &&
+               ExchangeFmRecord(device.m_hidHandle, KEY_FM_BLOCK, working,
                                 oldTag ? FM_RECORD_TAG_OLD : FM_RECORD_TAG, FALSE, oldTag);
     }
     if (id == REPORT_PRODUCT)
-        return WriteFmReport(fields.hidHandle, working);
+        return WriteFmReport(device.m_hidHandle, working);
     if (Contains(g_stateCheckedIds, id))
     {
-        if (!Contains(g_noStateQueryIds, id) && !CheckSettingsDeviceState(fields.hidHandle))
+        if (!Contains(g_noStateQueryIds, id) && !CheckSettingsDeviceState(device.m_hidHandle))
             return FALSE;
-        return ExchangeFmRecord(fields.hidHandle, KEY_FM_BLOCK_STATE_CHECKED, working, FM_RECORD_TAG, FALSE,
+        return ExchangeFmRecord(device.m_hidHandle, KEY_FM_BLOCK_STATE_CHECKED, working, FM_RECORD_TAG, FALSE,
                                 FALSE);
     }
     if (Contains(g_sixPresetIds, id))
-        return CheckSettingsHidDevice(fields, SETTINGS_CHECK_FIRMWARE_VERSION, TRUE) &&
-               ExchangeFmRecord(fields.hidHandle, KEY_FM_BLOCK, working, FM_RECORD_TAG_OLD, TRUE, TRUE);
+        return CheckSettingsHidDevice(device, SETTINGS_CHECK_FIRMWARE_VERSION, TRUE) &&
+               ExchangeFmRecord(device.m_hidHandle, KEY_FM_BLOCK, working, FM_RECORD_TAG_OLD, TRUE, TRUE);
     BOOL fmBlock = Contains(g_dfuFmBlockIds, id);
-    return WriteSettingsOverDfu(fields,
+    return WriteSettingsOverDfu(device,
                                 [&](DFUTransportCOM& transport)
                                 {
                                     if (!fmBlock)

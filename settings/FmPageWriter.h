@@ -10,4 +10,4 @@
 
 // TRUE when the device took the FM block (or the product keeps none on this
 // road and the device passed the checks).
-BOOL WriteFmPageSettings(SettingsWriteFields& fields, const DeviceSettings& working);
+BOOL WriteFmPageSettings(ConnectedDevice& device, const DeviceSettings& working);

@@ -206,12 +206,12 @@ bool StepApplies(const WordWriteStep& step, const DeviceSettings& device)
     return !(step.fromMajor || step.fromMinor) || !IsOlderThan(device, step.fromMajor, step.fromMinor);
 }
 
-BOOL RunSteps(SettingsWriteFields& fields, const DeviceSettings& working, const WordWriteGroup& group)
+BOOL RunSteps(ConnectedDevice& device, const DeviceSettings& working, const WordWriteGroup& group)
 {
     HidCommandRequest request{};
     for (const WordWriteStep& step : group.steps)
     {
-        if (!StepApplies(step, fields.deviceSettings))
+        if (!StepApplies(step, device.m_deviceSettings))
             continue;
         WORD words[MAX_STEP_WORDS];
         for (int i = 0; i < step.count; ++i)
@@ -226,9 +226,9 @@ BOOL RunSteps(SettingsWriteFields& fields, const DeviceSettings& working, const 
         }
         else
             BeginSettingsWordWrite(request, step.key, words, step.count);
-        if (!ExchangeSettingsWords(fields.hidHandle, request))
+        if (!ExchangeSettingsWords(device.m_hidHandle, request))
             return FALSE;
-        if (step.followUp && !ExchangeSettingsFollowUp(fields.hidHandle, request))
+        if (step.followUp && !ExchangeSettingsFollowUp(device.m_hidHandle, request))
             return FALSE;
     }
     return TRUE;
@@ -258,12 +258,12 @@ int TwoInterfaceWordCount(int id, const DeviceSettings& device)
     return 10;
 }
 
-BOOL WriteTwoInterfaceProduct(SettingsWriteFields& fields, const DeviceSettings& working)
+BOOL WriteTwoInterfaceProduct(ConnectedDevice& device, const DeviceSettings& working)
 {
-    if (!CheckSettingsHidDevice(fields, SETTINGS_CHECK_TWO_INTERFACES, TRUE))
+    if (!CheckSettingsHidDevice(device, SETTINGS_CHECK_TWO_INTERFACES, TRUE))
         return FALSE;
-    int count = TwoInterfaceWordCount(fields.productId, fields.deviceSettings);
-    return ExchangeWords(fields.hidHandle2, KEY_MAIN_BLOCK, WordsOf(working, 0, count));
+    int count = TwoInterfaceWordCount(device.m_productId, device.m_deviceSettings);
+    return ExchangeWords(device.m_hidHandle2, KEY_MAIN_BLOCK, WordsOf(working, 0, count));
 }
 
 // The number of words 0.. that a single-interface headset keeps in its main
@@ -301,12 +301,12 @@ int SoundBarWordCount(int id, const DeviceSettings& device)
     return beforeThirdKey ? 2 : 3;
 }
 
-BOOL WriteSoundBar(SettingsWriteFields& fields, const DeviceSettings& working)
+BOOL WriteSoundBar(ConnectedDevice& device, const DeviceSettings& working)
 {
-    int count = SoundBarWordCount(fields.productId, fields.deviceSettings);
+    int count = SoundBarWordCount(device.m_productId, device.m_deviceSettings);
     for (int word = 0; word < count; ++word)
     {
-        if (!ExchangeWords(fields.hidHandle, g_soundBarKeys[word], WordsOf(working, word, 1)))
+        if (!ExchangeWords(device.m_hidHandle, g_soundBarKeys[word], WordsOf(working, word, 1)))
             return FALSE;
     }
     return TRUE;
@@ -322,17 +322,18 @@ void WriteRadioSwitches(HANDLE& handle, const DeviceSettings& working)
     HidExchange(handle, request, answer);
 }
 
-BOOL WriteSingleInterfaceProduct(SettingsWriteFields& fields, const DeviceSettings& working)
+BOOL WriteSingleInterfaceProduct(ConnectedDevice& device, const DeviceSettings& working)
 {
-    BOOL refind = fields.productId != 0x321A;
-    if (!CheckSettingsHidDevice(fields, SETTINGS_CHECK_INTERFACE_VERSION, refind))
+    BOOL refind = device.m_productId != 0x321A;
+    if (!CheckSettingsHidDevice(device, SETTINGS_CHECK_INTERFACE_VERSION, refind))
         return FALSE;
-    if (Contains(g_soundBarIds, fields.productId))
-        return WriteSoundBar(fields, working);
-    if (Contains(g_radioSwitchWordIds, fields.productId))
-        WriteRadioSwitches(fields.hidHandle, working);
-    return ExchangeWords(fields.hidHandle, KEY_MAIN_BLOCK,
-                         WordsOf(working, 0, MainBlockWordCount(fields.productId, fields.deviceSettings)));
+    if (Contains(g_soundBarIds, device.m_productId))
+        return WriteSoundBar(device, working);
+    if (Contains(g_radioSwitchWordIds, device.m_productId))
+        WriteRadioSwitches(device.m_hidHandle, working);
+    return ExchangeWords(
+        device.m_hidHandle, KEY_MAIN_BLOCK,
+        WordsOf(working, 0, MainBlockWordCount(device.m_productId, device.m_deviceSettings)));
 }
 
 // The 16-bit unit n (0..7) of the key-63 block, as the device record keeps it
@@ -343,20 +344,20 @@ WORD Key63Unit(const DeviceSettings& record, int n)
     return static_cast<WORD>(n % 2 == 0 ? word : word >> 16);
 }
 
-BOOL WriteKey63Product(SettingsWriteFields& fields, const DeviceSettings& working)
+BOOL WriteKey63Product(ConnectedDevice& connected, const DeviceSettings& working)
 {
     HidCommandRequest request{};
     BeginSettingsWordWrite(request, KEY_UNCHECKED_BLOCK,
                            {working.GetFeatureBitsWord(), working.m_settings[1]});
-    if (!ExchangeSettingsWords(fields.hidHandle, request))
+    if (!ExchangeSettingsWords(connected.m_hidHandle, request))
         return FALSE;
-    DeviceSettings& device = fields.deviceSettings;
+    DeviceSettings& device = connected.m_deviceSettings;
     WORD block[KEY_63_BLOCK_WORDS];
     for (int n = 0; n + 1 < KEY_63_BLOCK_WORDS; ++n)
         block[n] = Key63Unit(device, n);
     block[KEY_63_BLOCK_WORDS - 1] = static_cast<WORD>(working.m_settings[WORD_BACKGROUND_VOLUME]);
     SetSettingsWords(request, KEY_63_BLOCK, block, KEY_63_BLOCK_WORDS);
-    if (!ExchangeSettingsWords(fields.hidHandle, request))
+    if (!ExchangeSettingsWords(connected.m_hidHandle, request))
         return FALSE;
     // The device now holds the working value in both places; the record follows
     // only once it does, so a refused block leaves the record as read.
@@ -366,13 +367,13 @@ BOOL WriteKey63Product(SettingsWriteFields& fields, const DeviceSettings& workin
     return TRUE;
 }
 
-BOOL WriteStateCheckedProduct(SettingsWriteFields& fields, const DeviceSettings& working,
+BOOL WriteStateCheckedProduct(ConnectedDevice& device, const DeviceSettings& working,
                               const WordWriteGroup& group)
 {
-    return CheckSettingsDeviceState(fields.hidHandle) && RunSteps(fields, working, group);
+    return CheckSettingsDeviceState(device.m_hidHandle) && RunSteps(device, working, group);
 }
 
-BOOL WriteReport(SettingsWriteFields& fields, const DeviceSettings& working, BOOL acknowledged)
+BOOL WriteReport(ConnectedDevice& device, const DeviceSettings& working, BOOL acknowledged)
 {
     HidOutputReport report{};
     BeginSettingsReport(report, 3);
@@ -381,8 +382,8 @@ BOOL WriteReport(SettingsWriteFields& fields, const DeviceSettings& working, BOO
         report[4 + 2 * i] = static_cast<BYTE>(working.m_settings[i]);
         report[5 + 2 * i] = static_cast<BYTE>(working.m_settings[i] >> 8);
     }
-    return acknowledged ? SendAcknowledgedSettingsReport(fields.hidHandle, report)
-                        : SendTableSettingsReport(fields.hidHandle, report);
+    return acknowledged ? SendAcknowledgedSettingsReport(device.m_hidHandle, report)
+                        : SendTableSettingsReport(device.m_hidHandle, report);
 }
 
 BOOL WriteDfuWord(DFUTransportCOM& transport, WORD key, int value)
@@ -392,21 +393,21 @@ BOOL WriteDfuWord(DFUTransportCOM& transport, WORD key, int value)
 }
 
 // The keys of one DFU device: only what differs from the device record.
-BOOL WriteDfuPayload(DFUTransportCOM& transport, const SettingsWriteFields& fields,
+BOOL WriteDfuPayload(DFUTransportCOM& transport, const ConnectedDevice& connected,
                      const DeviceSettings& working)
 {
-    const DeviceSettings& device = fields.deviceSettings;
+    const DeviceSettings& device = connected.m_deviceSettings;
     BOOL taken = TRUE;
     if (working.m_edrOff != device.m_edrOff)
     {
         // Older firmware of three families keeps 1 for an enabled EDR in the record.
-        BOOL edrOn =
-            IsEdrRecordReversed(fields.productId, device) ? working.m_edrOff != 0 : working.m_edrOff == 0;
+        BOOL edrOn = IsEdrRecordReversed(connected.m_productId, device) ? working.m_edrOff != 0
+                                                                        : working.m_edrOff == 0;
         const BYTE* mask = edrOn ? g_edrOnMask : g_edrOffMask;
         taken = transport.BCCMDSetPS(DFU_KEY_EDR_MASK, mask, sizeof g_edrOnMask) ? TRUE : FALSE;
     }
-    int id = fields.productId;
-    BOOL voxKeys = Contains(g_dfuVoxKeyIds, id) && IsOlderThan(fields.deviceSettings, 4, 0);
+    int id = connected.m_productId;
+    BOOL voxKeys = Contains(g_dfuVoxKeyIds, id) && IsOlderThan(connected.m_deviceSettings, 4, 0);
     BOOL featureWord = !voxKeys && (Contains(g_dfuVoxKeyIds, id) || Contains(g_dfuFeatureWordIds, id));
     if (voxKeys)
     {
@@ -473,29 +474,29 @@ std::vector<int> GetSettingsWordsNotWritten(int productId, const DeviceSettings&
     return notWritten;
 }
 
-BOOL WriteMainPageSettings(SettingsWriteFields& fields, const DeviceSettings& working)
+BOOL WriteMainPageSettings(ConnectedDevice& device, const DeviceSettings& working)
 {
-    int id = fields.productId;
+    int id = device.m_productId;
     if (Contains(g_twoInterfaceIds, id))
-        return WriteTwoInterfaceProduct(fields, working);
-    if (Contains(g_soundBarIds, id) || MainBlockWordCount(id, fields.deviceSettings) > 0)
-        return WriteSingleInterfaceProduct(fields, working);
+        return WriteTwoInterfaceProduct(device, working);
+    if (Contains(g_soundBarIds, id) || MainBlockWordCount(id, device.m_deviceSettings) > 0)
+        return WriteSingleInterfaceProduct(device, working);
     if (const WordWriteGroup* group =
             FindGroup(g_firmwareVersionGroups, std::size(g_firmwareVersionGroups), id))
-        return CheckSettingsHidDevice(fields, SETTINGS_CHECK_FIRMWARE_VERSION, TRUE) &&
-               RunSteps(fields, working, *group);
+        return CheckSettingsHidDevice(device, SETTINGS_CHECK_FIRMWARE_VERSION, TRUE) &&
+               RunSteps(device, working, *group);
     if (const WordWriteGroup* group = FindGroup(g_uncheckedGroups, std::size(g_uncheckedGroups), id))
-        return RunSteps(fields, working, *group);
+        return RunSteps(device, working, *group);
     if (Contains(g_key63BlockIds, id))
-        return WriteKey63Product(fields, working);
+        return WriteKey63Product(device, working);
     if (const WordWriteGroup* group = FindGroup(g_stateCheckedGroups, std::size(g_stateCheckedGroups), id))
-        return WriteStateCheckedProduct(fields, working, *group);
+        return WriteStateCheckedProduct(device, working, *group);
     if (Contains(g_acknowledgedReportIds, id))
-        return WriteReport(fields, working, TRUE);
+        return WriteReport(device, working, TRUE);
     if (Contains(g_tableReportIds, id))
-        return WriteReport(fields, working, FALSE);
+        return WriteReport(device, working, FALSE);
     if (Contains(g_nothingToWriteIds, id))
         return TRUE;
-    return WriteSettingsOverDfu(fields, [&](DFUTransportCOM& transport)
-                                { return WriteDfuPayload(transport, fields, working); });
+    return WriteSettingsOverDfu(device, [&](DFUTransportCOM& transport)
+                                { return WriteDfuPayload(transport, device, working); });
 }

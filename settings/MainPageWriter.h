@@ -14,7 +14,7 @@
 // key-63 block only on the device, the device record's copy of it (the high
 // half of settings word 29) and settings word 25 take the working values once
 // the device took the block.
-BOOL WriteMainPageSettings(SettingsWriteFields& fields, const DeviceSettings& working);
+BOOL WriteMainPageSettings(ConnectedDevice& device, const DeviceSettings& working);
 
 // The settings words that the save sends to newer firmware of the product but
 // not to the device record's: the headset keeps its own values of them

@@ -79,8 +79,5 @@ BOOL WriteSettingsFromPage(CWnd& page, UINT cancelId, std::function<void()> upda
     if (!main)
         return FALSE;
     MainWindowWriteHost host(*main, page, cancelId, std::move(updatePage));
-    SettingsWriteFields fields{main->m_device.m_productId, main->m_device.m_hidHandle,
-                               main->m_device.m_hidHandle2, main->m_device.m_deviceStatusWord,
-                               main->m_device.m_deviceSettings};
-    return RunSettingsWrite(host, fields, working, pendingPage, main->m_page, writer);
+    return RunSettingsWrite(host, main->m_device, working, pendingPage, main->m_page, writer);
 }

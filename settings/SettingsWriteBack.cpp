@@ -23,23 +23,23 @@ CString FormatSettingsWriteFailure(int page, int statusWord, int language)
     return text;
 }
 
-BOOL RunSettingsWrite(SettingsWriteHost& host, SettingsWriteFields& fields, const DeviceSettings& working,
+BOOL RunSettingsWrite(SettingsWriteHost& host, ConnectedDevice& device, const DeviceSettings& working,
                       int pendingPage, int currentPage, SettingsWriter writer)
 {
     host.BeginWrite();
-    if (writer(fields, working))
+    if (writer(device, working))
     {
         ++g_savesTaken;
         host.EndBusy();
         // The versions stay those the device reported at recognition.
-        fields.deviceSettings.CopyFrom(working, FALSE);
+        device.m_deviceSettings.CopyFrom(working, FALSE);
         host.RecognizeAgain(GetSettingsWriteReturnPage(pendingPage, currentPage));
         return TRUE;
     }
     host.PressPageCancel();
     CString texts[UI_LANG_COUNT];
     for (int language = 0; language < UI_LANG_COUNT; ++language)
-        texts[language] = FormatSettingsWriteFailure(currentPage, fields.deviceStatusWord, language);
+        texts[language] = FormatSettingsWriteFailure(currentPage, device.m_deviceStatusWord, language);
     host.ShowFailureStatus(texts);
     host.EndBusy();
     int language = host.UiLanguage();

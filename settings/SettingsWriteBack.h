@@ -6,33 +6,22 @@
 //
 // The frame holds no window: what it asks of the main window and the page
 // goes through SettingsWriteHost (settings/MainWindowWriteHost.h serves a page
-// in the main window), and the main window's fields through
-//
-//   SettingsWriteFields fields{m->m_productId, m->m_hidHandle, m->m_hidHandle2,
-//                              m->m_deviceStatusWord, m->m_deviceSettings};
+// in the main window), and the device written to is the main window's
+// ConnectedDevice, handed down by reference.
 #pragma once
 
+#include "model/ConnectedDevice.h"
 #include "model/DeviceSettings.h"
 #include "platform/core/CString.h"
 #include "platform/core/WinTypes.h"
 #include "text/UiLanguage.h"
 
-// The main window's fields that a writer reads (and, on success, the device
-// record that it replaces).
-struct SettingsWriteFields
-{
-    int& productId;
-    HANDLE& hidHandle;
-    HANDLE& hidHandle2;
-    int& deviceStatusWord;
-    DeviceSettings& deviceSettings;
-};
-
-// A page writer: sends the page's share of working to the device. TRUE only
-// when every request the device was meant to take was taken. It leaves the
-// device record alone, except where a product keeps part of it only on the
-// device (then it updates that part once the device took it).
-using SettingsWriter = BOOL (*)(SettingsWriteFields& fields, const DeviceSettings& working);
+// A page writer: sends the page's share of working to the device through its
+// product id, HID handles and record. TRUE only when every request the device
+// was meant to take was taken. It leaves the device record alone, except where
+// a product keeps part of it only on the device (then it updates that part
+// once the device took it).
+using SettingsWriter = BOOL (*)(ConnectedDevice& device, const DeviceSettings& working);
 
 // What the frame asks of the main window and of the page being saved.
 class SettingsWriteHost
@@ -76,5 +65,5 @@ CString FormatSettingsWriteFailure(int page, int statusWord, int language);
 // device record then holds working, its recorded versions kept, and the
 // re-recognition has been asked for); FALSE after the failure path, which
 // ends on the WELCOME page with the failure texts in the status line.
-BOOL RunSettingsWrite(SettingsWriteHost& host, SettingsWriteFields& fields, const DeviceSettings& working,
+BOOL RunSettingsWrite(SettingsWriteHost& host, ConnectedDevice& device, const DeviceSettings& working,
                       int pendingPage, int currentPage, SettingsWriter writer);

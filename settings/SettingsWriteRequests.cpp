@@ -53,24 +53,24 @@ BOOL ScanShowsRecognisedDevice(int productId, int statusWord)
 }
 } // namespace
 
-BOOL CheckSettingsHidDevice(SettingsWriteFields& fields, SettingsHidCheck check, BOOL refind)
+BOOL CheckSettingsHidDevice(ConnectedDevice& device, SettingsHidCheck check, BOOL refind)
 {
     // Any interface of the recorded product will do; the requests go through
     // the main window's handles.
-    if (refind && !FindHidDevicePath(nullptr, 0, fields.productId))
+    if (refind && !FindHidDevicePath(nullptr, 0, device.m_productId))
         return FALSE;
-    const DeviceSettings& record = fields.deviceSettings;
+    const DeviceSettings& record = device.m_deviceSettings;
     switch (check)
     {
     case SETTINGS_CHECK_NONE:
         return TRUE;
     case SETTINGS_CHECK_FIRMWARE_VERSION:
-        return HasVersion(fields.hidHandle, record.m_firmwareVersion);
+        return HasVersion(device.m_hidHandle, record.m_firmwareVersion);
     case SETTINGS_CHECK_INTERFACE_VERSION:
-        return HasVersion(fields.hidHandle, record.m_deviceVersion01);
+        return HasVersion(device.m_hidHandle, record.m_deviceVersion01);
     case SETTINGS_CHECK_TWO_INTERFACES:
-        return HasVersion(fields.hidHandle, record.m_deviceVersion01) &&
-               HasVersion(fields.hidHandle2, record.m_deviceVersion02);
+        return HasVersion(device.m_hidHandle, record.m_deviceVersion01) &&
+               HasVersion(device.m_hidHandle2, record.m_deviceVersion02);
     }
     return FALSE;
 }
@@ -144,15 +144,15 @@ BOOL SendTableSettingsReport(HANDLE& handle, HidOutputReport& report)
     return HidTableRequest(handle, report, answer) ? TRUE : FALSE;
 }
 
-BOOL WriteSettingsOverDfu(const SettingsWriteFields& fields,
+BOOL WriteSettingsOverDfu(const ConnectedDevice& device,
                           const std::function<BOOL(DFUTransportCOM& transport)>& payload)
 {
-    if (!ScanShowsRecognisedDevice(fields.productId, fields.deviceStatusWord))
+    if (!ScanShowsRecognisedDevice(device.m_productId, device.m_deviceStatusWord))
         return FALSE;
-    int limit = fields.productId == TWO_DEVICE_PRODUCT ? 2 : 1;
+    int limit = device.m_productId == TWO_DEVICE_PRODUCT ? 2 : 1;
     int reached = 0;
     BOOL allTaken = TRUE;
-    DfuDeviceCheck check = CheckDfuDevices(fields.deviceSettings, limit,
+    DfuDeviceCheck check = CheckDfuDevices(device.m_deviceSettings, limit,
                                            [&](DFUTransportCOM& transport)
                                            {
                                                ++reached;

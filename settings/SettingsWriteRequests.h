@@ -37,9 +37,9 @@ enum SettingsHidCheck
 };
 
 // The re-find (when refind) and the version checks of check, on the device
-// record's versions. TRUE when the device of fields.productId is present and
+// record's versions. TRUE when the device of device.m_productId is present and
 // every interface asked reports exactly the recorded version.
-BOOL CheckSettingsHidDevice(SettingsWriteFields& fields, SettingsHidCheck check, BOOL refind);
+BOOL CheckSettingsHidDevice(ConnectedDevice& device, SettingsHidCheck check, BOOL refind);
 // The state query (command 18): TRUE when the device answers with byte 3 = 0.
 BOOL CheckSettingsDeviceState(HANDLE& handle);
 
@@ -67,7 +67,7 @@ BOOL SendTableSettingsReport(HANDLE& handle, HidOutputReport& report);
 // 0x5310), then every DFU device of the family up to the limit is held
 // against the device record and handed to payload. TRUE when at least one
 // device passed the checks and payload returned TRUE for every one.
-BOOL WriteSettingsOverDfu(const SettingsWriteFields& fields,
+BOOL WriteSettingsOverDfu(const ConnectedDevice& device,
                           const std::function<BOOL(DFUTransportCOM& transport)>& payload);
 // Writes words (low byte first) from the start of a zero-filled buffer of
 // lengthBytes bytes; TRUE when the device took them.

@@ -113,30 +113,30 @@ BOOL WriteNumbersOverDfu(DFUTransportCOM& transport, const DeviceSettings& worki
 }
 } // namespace
 
-BOOL WriteSpeedDialSettings(SettingsWriteFields& fields, const DeviceSettings& working)
+BOOL WriteSpeedDialSettings(ConnectedDevice& device, const DeviceSettings& working)
 {
-    int id = fields.productId;
+    int id = device.m_productId;
     if (Contains(g_twoInterfaceIds, id))
-        return CheckSettingsHidDevice(fields, SETTINGS_CHECK_TWO_INTERFACES, TRUE) &&
-               ExchangeNumbers(fields.hidHandle, KEY_FIRST_NUMBER, working, FALSE);
+        return CheckSettingsHidDevice(device, SETTINGS_CHECK_TWO_INTERFACES, TRUE) &&
+               ExchangeNumbers(device.m_hidHandle, KEY_FIRST_NUMBER, working, FALSE);
     if (Contains(g_interfaceVersionIds, id))
-        return CheckSettingsHidDevice(fields, SETTINGS_CHECK_INTERFACE_VERSION, TRUE) &&
-               ExchangeNumbers(fields.hidHandle, KEY_FIRST_NUMBER, working, TRUE);
+        return CheckSettingsHidDevice(device, SETTINGS_CHECK_INTERFACE_VERSION, TRUE) &&
+               ExchangeNumbers(device.m_hidHandle, KEY_FIRST_NUMBER, working, TRUE);
     if (Contains(g_firmwareVersionIds, id))
-        return CheckSettingsHidDevice(fields, SETTINGS_CHECK_FIRMWARE_VERSION, TRUE) &&
-               ExchangeNumbers(fields.hidHandle, KEY_FIRST_NUMBER, working, TRUE);
+        return CheckSettingsHidDevice(device, SETTINGS_CHECK_FIRMWARE_VERSION, TRUE) &&
+               ExchangeNumbers(device.m_hidHandle, KEY_FIRST_NUMBER, working, TRUE);
     if (Contains(g_acknowledgedReportIds, id))
-        return SendNumberReports(fields.hidHandle, working, TRUE);
+        return SendNumberReports(device.m_hidHandle, working, TRUE);
     if (Contains(g_nothingToWriteIds, id))
         return TRUE;
     if (Contains(g_tableReportIds, id))
-        return SendNumberReports(fields.hidHandle, working, FALSE);
+        return SendNumberReports(device.m_hidHandle, working, FALSE);
     if (Contains(g_stateCheckedIds, id))
     {
-        if (!Contains(g_noStateQueryIds, id) && !CheckSettingsDeviceState(fields.hidHandle))
+        if (!Contains(g_noStateQueryIds, id) && !CheckSettingsDeviceState(device.m_hidHandle))
             return FALSE;
-        return ExchangeNumbers(fields.hidHandle, KEY_FIRST_NUMBER_STATE_CHECKED, working, TRUE);
+        return ExchangeNumbers(device.m_hidHandle, KEY_FIRST_NUMBER_STATE_CHECKED, working, TRUE);
     }
-    return WriteSettingsOverDfu(fields, [&](DFUTransportCOM& transport)
+    return WriteSettingsOverDfu(device, [&](DFUTransportCOM& transport)
                                 { return WriteNumbersOverDfu(transport, working); });
 }

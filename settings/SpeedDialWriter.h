@@ -9,4 +9,4 @@
 
 // TRUE when the device took all three numbers (or the product keeps none).
 // The first number the device does not take ends the write.
-BOOL WriteSpeedDialSettings(SettingsWriteFields& fields, const DeviceSettings& working);
+BOOL WriteSpeedDialSettings(ConnectedDevice& device, const DeviceSettings& working);

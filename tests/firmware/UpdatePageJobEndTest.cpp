@@ -97,7 +97,7 @@ protected:
         m_savedContext = g_workerContext;
         WorkerContext& context = m_main.m_workerContext;
         context.page = PAGE_FIRMWARE_UPDATE;
-        context.deviceStatusWord = m_main.m_device.m_deviceStatusWord;
+        context.device = &m_main.m_device;
         context.transferStarting = [this] { ++m_hookCalls; };
         context.failureEnded = [this] { ++m_hookCalls; };
         context.armDeviceBackTimer = [this] { ++m_hookCalls; };

@@ -41,8 +41,8 @@ public:
     void SetRecord(int productId, int major, int minor)
     {
         SetProduct(productId);
-        m_context.deviceStatusWord = productId;
-        m_settings.m_firmwareVersion = {major, minor, 0, 0};
+        m_connected.m_deviceStatusWord = productId;
+        m_connected.m_deviceSettings.m_firmwareVersion = {major, minor, 0, 0};
     }
     void RunRoad(DfuRoadStart start)
     {
@@ -111,7 +111,7 @@ TEST_F(DfuRoadChecksTest, ConvertibleBuildTakesTheOtherModelsFileAndIsConverted)
     EXPECT_EQ(chip.Key(DFU_KEY_DFU_PRODUCT_ID), (std::vector<WORD>{0xD011}));
     ASSERT_EQ(chip.Key(DFU_KEY_MODEL_NAME).size(), 16u);
     EXPECT_EQ(chip.Key(DFU_KEY_MODEL_NAME)[0], 'V');
-    EXPECT_TRUE(HasNewerFirmware(0x5060, m_settings, FirmwareVersion{}));
+    EXPECT_TRUE(HasNewerFirmware(0x5060, m_connected.m_deviceSettings, FirmwareVersion{}));
 
     chip.SetKey(DFU_KEY_BUILD, {0x0033, 0x5824, 0, 0, 0, 0, 0, 0}); // 335824: above the range
     EXPECT_FALSE(CheckDfuFileTarget(path, 0x5060, 0x5060));
@@ -120,58 +120,57 @@ TEST_F(DfuRoadChecksTest, ConvertibleBuildTakesTheOtherModelsFileAndIsConverted)
 
 TEST_F(DfuRoadChecksTest, DeviceBackInRunMode)
 {
-    int productId = 0x4D10;
-    HANDLE first = nullptr;
-    HANDLE second = nullptr;
-    EXPECT_FALSE(CheckDeviceReattached(productId, first, second, 0, m_settings)); // nothing on USB
+    ConnectedDevice device;
+    device.m_productId = 0x4D10;
+    EXPECT_FALSE(CheckDeviceReattached(device, 0)); // nothing on USB
     m_headset.AddUsbDevice(UsbId(0xCD10));
-    EXPECT_FALSE(CheckDeviceReattached(productId, first, second, 0, m_settings)); // still in DFU mode
+    EXPECT_FALSE(CheckDeviceReattached(device, 0)); // still in DFU mode
 
     SimulatedHeadset other;
     other.AddUsbDevice(UsbId(0x4D10));
-    EXPECT_TRUE(CheckDeviceReattached(productId, first, second, 0, m_settings));
+    EXPECT_TRUE(CheckDeviceReattached(device, 0));
 
     SimulatedHeadset twoParts;
     twoParts.AddUsbDevice(UsbId(0xD310));
     twoParts.AddUsbDevice(UsbId(0x5310));
-    productId = 0x5310;
-    EXPECT_FALSE(CheckDeviceReattached(productId, first, second, 1, m_settings));
-    EXPECT_TRUE(CheckDeviceReattached(productId, first, second, 2, m_settings));
+    device.m_productId = 0x5310;
+    EXPECT_FALSE(CheckDeviceReattached(device, 1));
+    EXPECT_TRUE(CheckDeviceReattached(device, 2));
 }
 
 TEST_F(DfuRoadChecksTest, WorkerFamiliesReopenTheDeviceIntoTheMainWindowsHandles)
 {
-    int productId = 0x3340;
-    m_hidHandle = nullptr;
-    EXPECT_FALSE(CheckDeviceReattached(productId, m_hidHandle, m_hidHandle2, 0, m_settings));
-    EXPECT_EQ(productId, 0x3340);
+    m_connected.m_productId = 0x3340;
+    m_connected.m_hidHandle = nullptr;
+    EXPECT_FALSE(CheckDeviceReattached(m_connected, 0));
+    EXPECT_EQ(m_connected.m_productId, 0x3340);
 
     AddDevice(0x3142);
-    EXPECT_TRUE(CheckDeviceReattached(productId, m_hidHandle, m_hidHandle2, 0, m_settings));
-    EXPECT_EQ(productId, 0x3142);
-    EXPECT_NE(m_hidHandle, nullptr);
-    EXPECT_EQ(m_hidHandle2, nullptr);
+    EXPECT_TRUE(CheckDeviceReattached(m_connected, 0));
+    EXPECT_EQ(m_connected.m_productId, 0x3142);
+    EXPECT_NE(m_connected.m_hidHandle, nullptr);
+    EXPECT_EQ(m_connected.m_hidHandle2, nullptr);
 }
 
 TEST_F(DfuRoadChecksTest, TwoInterfaceUnitReopensBothInterfacesAndReadsTheirVersions)
 {
-    int productId = 0x5345;
+    m_connected.m_productId = 0x5345;
     AddDevice(0x5345).Setup().version = {2, 5, 0, 7};
-    EXPECT_FALSE(CheckDeviceReattached(productId, m_hidHandle, m_hidHandle2, 0, m_settings));
-    EXPECT_EQ(m_hidHandle, nullptr) << "the handles are closed again when the unit is not whole";
+    EXPECT_FALSE(CheckDeviceReattached(m_connected, 0));
+    EXPECT_EQ(m_connected.m_hidHandle, nullptr) << "the handles are closed again when the unit is not whole";
 
     AddDevice(0x5345).Setup().version = {3, 1, 9, 4};
-    EXPECT_TRUE(CheckDeviceReattached(productId, m_hidHandle, m_hidHandle2, 0, m_settings));
-    EXPECT_NE(m_hidHandle, nullptr);
-    EXPECT_NE(m_hidHandle2, nullptr);
-    EXPECT_EQ(m_settings.m_firmwareVersion.m_major, 2);
-    EXPECT_EQ(m_settings.m_firmwareVersion.m_minor, 5);
-    EXPECT_EQ(m_settings.m_firmwareVersion.m_releaseType, 2);
-    EXPECT_EQ(m_settings.m_versionExtra[0], 7);
-    EXPECT_EQ(m_settings.m_deviceVersion01.m_major, 2);
-    EXPECT_EQ(m_settings.m_deviceVersion02.m_major, 3);
-    EXPECT_EQ(m_settings.m_deviceVersion02.m_number, 9);
-    EXPECT_EQ(m_settings.m_deviceVersion02Extra, 4);
+    EXPECT_TRUE(CheckDeviceReattached(m_connected, 0));
+    EXPECT_NE(m_connected.m_hidHandle, nullptr);
+    EXPECT_NE(m_connected.m_hidHandle2, nullptr);
+    EXPECT_EQ(m_connected.m_deviceSettings.m_firmwareVersion.m_major, 2);
+    EXPECT_EQ(m_connected.m_deviceSettings.m_firmwareVersion.m_minor, 5);
+    EXPECT_EQ(m_connected.m_deviceSettings.m_firmwareVersion.m_releaseType, 2);
+    EXPECT_EQ(m_connected.m_deviceSettings.m_versionExtra[0], 7);
+    EXPECT_EQ(m_connected.m_deviceSettings.m_deviceVersion01.m_major, 2);
+    EXPECT_EQ(m_connected.m_deviceSettings.m_deviceVersion02.m_major, 3);
+    EXPECT_EQ(m_connected.m_deviceSettings.m_deviceVersion02.m_number, 9);
+    EXPECT_EQ(m_connected.m_deviceSettings.m_deviceVersion02Extra, 4);
 }
 
 TEST_F(DfuRoadChecksTest, NewerFirmwareByProductFamilyAndReleaseType)
@@ -200,12 +199,12 @@ TEST_F(DfuRoadChecksTest, NewerFirmwareByProductFamilyAndReleaseType)
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.name);
-        m_settings.m_productId = row.productId;
-        m_settings.m_firmwareVersion = row.device;
-        EXPECT_EQ(HasNewerFirmware(row.productId, m_settings, row.server), row.newer);
+        m_connected.m_deviceSettings.m_productId = row.productId;
+        m_connected.m_deviceSettings.m_firmwareVersion = row.device;
+        EXPECT_EQ(HasNewerFirmware(row.productId, m_connected.m_deviceSettings, row.server), row.newer);
     }
     // A convertible product without a DFU device offers nothing.
-    EXPECT_FALSE(HasNewerFirmware(0x5060, m_settings, FirmwareVersion{9, 9, 0, 0}));
+    EXPECT_FALSE(HasNewerFirmware(0x5060, m_connected.m_deviceSettings, FirmwareVersion{9, 9, 0, 0}));
 }
 
 TEST_F(DfuRoadChecksTest, GoodRoadStartsTheEnginesAfterTheArchive)
@@ -230,7 +229,7 @@ TEST_F(DfuRoadChecksTest, GoodRoadStartsTheEnginesAfterTheArchive)
 TEST_F(DfuRoadChecksTest, DeviceAlreadyInDfuModeSkipsTheStoreAndTheArchive)
 {
     SetRecord(0x4D10, 3, 1);
-    m_context.deviceStatusWord = 0xCD10;
+    m_connected.m_deviceStatusWord = 0xCD10;
     m_headset.AddUsbDevice(UsbId(0xCD10));
     m_job.m_packagePath = WriteDfuFile("YORSKE#4D10");
     StartFlashingRun();
@@ -249,7 +248,7 @@ TEST_F(DfuRoadChecksTest, DeviceAlreadyInDfuModeSkipsTheStoreAndTheArchive)
 TEST_F(DfuRoadChecksTest, SplitPackageGivesTheDfuImageAndTheSecondFile)
 {
     SetRecord(0x3020, 1, 0);
-    m_context.deviceStatusWord = 0xB020;
+    m_connected.m_deviceStatusWord = 0xB020;
     m_headset.AddUsbDevice(UsbId(0xB020));
     std::string dfuImage = DfuFile::Compose("TOLVA#3020", "bluetooth image");
     std::vector<BYTE> dfuBytes(dfuImage.begin(), dfuImage.end());

@@ -43,7 +43,7 @@ public:
         m_product = product;
         SetProduct(product.productId);
         m_device = &AddDevice(product.productId);
-        m_hidHandle = OpenHidDevice(product.productId);
+        m_connected.m_hidHandle = OpenHidDevice(product.productId);
         m_camera = std::make_unique<SimulatedCamera>(*m_device, product.versionFile, product.finalName,
                                                      cameraVersion);
         m_camera->SetInstallVersion("1.3.0\r\n");
@@ -162,7 +162,7 @@ TEST_F(WorkerCameraDriveTest, AProductOutsideTheDriveGroupNeverLooksAtADriveAndS
 {
     SetProduct(0x6400);
     m_device = &AddDevice(0x6400);
-    m_hidHandle = OpenHidDevice(0x6400);
+    m_connected.m_hidHandle = OpenHidDevice(0x6400);
     WritePackage(0x6400, {{0, 4, m_headsetImage}, {2, 5, m_secondImage}, {0, 6, {9, 9}}});
     Run();
     ExpectSuccess();

@@ -58,7 +58,7 @@ public:
     {
         SetProduct(productId);
         m_device = &AddDevice(productId);
-        m_hidHandle = OpenHidDevice(productId);
+        m_connected.m_hidHandle = OpenHidDevice(productId);
         SimulatedDeviceSetup module;
         module.productId = MODULE_PRODUCT_ID;
         module.version = moduleVersion;

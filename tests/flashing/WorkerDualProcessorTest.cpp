@@ -42,7 +42,7 @@ public:
         m_second = &AddDevice(SECOND_PRODUCT);
         m_second->Unplug();
         m_main->AfterCommand(CMD_ENTER_SECOND, [this] { m_second->Plug(); });
-        m_hidHandle = OpenHidDevice(MAIN_PRODUCT);
+        m_connected.m_hidHandle = OpenHidDevice(MAIN_PRODUCT);
     }
     DWORD Run()
     {
@@ -77,7 +77,7 @@ TEST_F(WorkerDualProcessorTest, SecondProcessorThenMainProcessor)
     DWORD elapsed = Run();
 
     ExpectSuccess();
-    EXPECT_EQ(m_hidHandle, nullptr);
+    EXPECT_EQ(m_connected.m_hidHandle, nullptr);
     // Short requests to the second processor: hello, start, 61 + 61 + 1 bytes of data, end, activate.
     EXPECT_EQ(Commands(*m_second), (std::vector<BYTE>{0, HID_CMD_START, HID_CMD_DATA, HID_CMD_DATA,
                                                       HID_CMD_DATA, HID_CMD_END, HID_CMD_ACTIVATE}));

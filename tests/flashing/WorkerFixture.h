@@ -6,7 +6,7 @@
 
 #include "flashing/UpdateJob.h"
 #include "flashing/WorkerContext.h"
-#include "model/DeviceSettings.h"
+#include "model/ConnectedDevice.h"
 #include "model/WizardPage.h"
 #include "platform/usb/HidHandle.h"
 #include "tests/flashing/FirmwarePackageBuilder.h"
@@ -29,9 +29,7 @@ public:
         m_job.m_state = JOB_STARTING;
         m_job.m_failed = 1;
         m_context.page = PAGE_FIRMWARE_UPDATE;
-        m_context.hidHandle = &m_hidHandle;
-        m_context.hidHandle2 = &m_hidHandle2;
-        m_context.deviceSettings = &m_settings;
+        m_context.device = &m_connected;
         m_context.workerWaitsForOk = &m_workerWaitsForOk;
         m_context.transferStarting = [this] { ++m_transferStarts; };
         m_context.failureEnded = [this] { ++m_failureEnds; };
@@ -41,7 +39,7 @@ public:
     }
     void TearDown() override
     {
-        m_context.CloseHidHandles();
+        m_connected.CloseHidHandles();
         g_updateJob = nullptr;
         g_workerContext = nullptr;
     }
@@ -50,8 +48,8 @@ public:
 
     void SetProduct(int productId)
     {
-        m_context.productId = productId;
-        m_settings.m_productId = productId;
+        m_connected.m_productId = productId;
+        m_connected.m_deviceSettings.m_productId = productId;
     }
     // Writes the package and makes it the job's file.
     void WritePackage(const std::string& bytes)
@@ -108,9 +106,7 @@ public:
     TempFolder m_folder;
     UpdateJob m_job;
     WorkerContext m_context;
-    DeviceSettings m_settings;
-    HANDLE m_hidHandle = nullptr;
-    HANDLE m_hidHandle2 = nullptr;
+    ConnectedDevice m_connected;
     std::atomic<BOOL> m_workerWaitsForOk{FALSE};
     int m_transferStarts = 0;
     int m_failureEnds = 0;

@@ -86,7 +86,7 @@ TEST_F(WorkerFrameTest, EveryBadPackageEndsAsFirmwareCorruptedWithoutTag)
 
 TEST_F(WorkerFrameTest, GoodPackageOnTheUpdatePageIsArchivedAndFlashingStarts)
 {
-    m_settings.m_settings[0] = 1234;
+    m_connected.m_deviceSettings.m_settings[0] = 1234;
     WritePackage(PRODUCT, {{0, 0, PatternBytes(3000), {}}, {1, 1, PatternBytes(10), {}}});
 
     ASSERT_TRUE(WorkerPreamble(m_package));

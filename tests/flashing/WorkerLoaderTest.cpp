@@ -40,7 +40,7 @@ public:
         SetProduct(product);
         m_device = &AddDevice(product);
         m_loader = &AddDevice(LOADER_STAGE_PRODUCT_ID);
-        m_hidHandle = OpenHidDevice(product);
+        m_connected.m_hidHandle = OpenHidDevice(product);
         if (product == SINGLE_PRODUCT)
             WritePackage(product, {{0, 9, m_mainImage, {}}, {LOADER_TYPE, 5, PatternBytes(70, 3), {}}});
         else
@@ -66,7 +66,7 @@ public:
     }
     void Run()
     {
-        if (m_context.productId == SINGLE_PRODUCT)
+        if (m_connected.m_productId == SINGLE_PRODUCT)
             HidLoaderUpdateThreadProc(nullptr);
         else
             HidLoaderTwoImageUpdateThreadProc(nullptr);

@@ -44,7 +44,7 @@ public:
         setup.configBlock = block;
         m_device = &m_headset.AddDevice(setup);
         m_loader = &AddDevice(LOADER_PRODUCT_ID);
-        m_hidHandle = OpenHidDevice(PRODUCT);
+        m_connected.m_hidHandle = OpenHidDevice(PRODUCT);
         m_context.voicePromptLanguageCount = 2;
         m_context.firmwareLanguage = "German";
     }

@@ -26,8 +26,8 @@ public:
             setup.settings[KEY_HARDWARE] = {static_cast<WORD>(hardware), 0x1234};
         m_first = &m_headset.AddDevice(setup);
         m_second = &AddDevice(SECOND_INTERFACE);
-        m_hidHandle = OpenHidDevice(PRODUCT);
-        m_hidHandle2 = OpenHidDevice(SECOND_INTERFACE);
+        m_connected.m_hidHandle = OpenHidDevice(PRODUCT);
+        m_connected.m_hidHandle2 = OpenHidDevice(SECOND_INTERFACE);
     }
     void WriteNamedPackage(const char* name, const std::string& bytes)
     {
@@ -131,7 +131,7 @@ TEST_F(WorkerMinimumVersionTest, OldFirmwareRefusedOnlyForTheDevicesThatNeedIt)
         EXPECT_EQ(m_first->ReceivedCommands(3).size(), row.hardware < 0 ? 2u : 1u);
         m_first->Unplug();
         m_second->Unplug();
-        m_context.CloseHidHandles();
+        m_connected.CloseHidHandles();
     }
 }
 
@@ -168,7 +168,7 @@ TEST_F(WorkerMinimumVersionTest, ModelCodeCountsOnlyBehindACleanHeaderName)
             ExpectFailure(GetTextFirmwareCorrupted, "", 1);
         m_first->Unplug();
         m_second->Unplug();
-        m_context.CloseHidHandles();
+        m_connected.CloseHidHandles();
     }
 }
 

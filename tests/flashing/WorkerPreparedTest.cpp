@@ -43,7 +43,7 @@ public:
     {
         SetProduct(product);
         m_device = &AddDevice(product);
-        m_hidHandle = OpenHidDevice(product);
+        m_connected.m_hidHandle = OpenHidDevice(product);
     }
     DWORD Run()
     {
@@ -87,7 +87,7 @@ TEST_F(WorkerPreparedTest, PlainModelGetsOnlyTheFirstImageWithTargetZero)
 
     ExpectSuccess();
     EXPECT_FALSE(m_job.m_waitingForButton);
-    EXPECT_EQ(m_hidHandle, nullptr);
+    EXPECT_EQ(m_connected.m_hidHandle, nullptr);
     EXPECT_EQ(Commands(), (std::vector<BYTE>{S, D, L, E, A, C}));
     EXPECT_EQ(m_device->ReceivedCommands(HID_CMD_START)[0][2], 0);
     std::vector<std::vector<BYTE>> last = m_device->ReceivedCommands(HID_CMD_LAST_DATA);
@@ -157,7 +157,7 @@ TEST_F(WorkerPreparedTest, ModelCodeRule)
             EXPECT_TRUE(m_device->Received().empty());
         }
         m_device->Unplug();
-        m_context.CloseHidHandles();
+        m_connected.CloseHidHandles();
     }
 }
 

@@ -26,10 +26,10 @@ protected:
         SetProduct(FIRST_PRODUCT);
         m_first = &AddDevice(FIRST_PRODUCT);
         m_second = &AddDevice(SECOND_PRODUCT);
-        m_hidHandle = OpenHidDevice(FIRST_PRODUCT);
-        m_hidHandle2 = OpenHidDevice(SECOND_PRODUCT);
-        ASSERT_NE(m_hidHandle, nullptr);
-        ASSERT_NE(m_hidHandle2, nullptr);
+        m_connected.m_hidHandle = OpenHidDevice(FIRST_PRODUCT);
+        m_connected.m_hidHandle2 = OpenHidDevice(SECOND_PRODUCT);
+        ASSERT_NE(m_connected.m_hidHandle, nullptr);
+        ASSERT_NE(m_connected.m_hidHandle2, nullptr);
     }
     DWORD Run()
     {
@@ -65,7 +65,7 @@ TEST_F(WorkerReadyPollTest, ImagesGoToTheirInterfacesThenReadyActivateAndSettle)
     EXPECT_EQ(m_first->ReceivedCommands(HID_CMD_START)[0][2], 0x07);
     EXPECT_EQ(Commands(*m_second), (std::vector<BYTE>{HID_CMD_START, HID_CMD_DATA, HID_CMD_END}));
     // The worker leaves the main window's handles open for the update page.
-    EXPECT_NE(m_hidHandle, nullptr);
+    EXPECT_NE(m_connected.m_hidHandle, nullptr);
 }
 
 TEST_F(WorkerReadyPollTest, SecondInterfaceImagesOnlyAreNotActivated)

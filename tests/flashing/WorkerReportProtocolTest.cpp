@@ -38,7 +38,7 @@ public:
         setup.version = DEVICE_VERSION;
         m_device = &m_headset.AddDevice(setup);
         // The main window's handle, which the worker closes before it opens its own.
-        m_hidHandle = OpenHidDevice(product);
+        m_connected.m_hidHandle = OpenHidDevice(product);
     }
     DWORD Run()
     {
@@ -88,7 +88,7 @@ TEST_F(WorkerReportProtocolTest, FixedFamilySkipsCurrentImagesAndAlwaysWritesTyp
 
     ExpectSuccess();
     EXPECT_FALSE(m_job.m_waitingForButton);
-    EXPECT_EQ(m_hidHandle, nullptr); // closed for the restarts
+    EXPECT_EQ(m_connected.m_hidHandle, nullptr); // closed for the restarts
     // Pauses and restarts; the answers' own polls add a few milliseconds.
     EXPECT_GE(elapsed, REPORT_WORKER_FIRST_OPEN_PAUSE_MS + 2 * RESTART);
     EXPECT_LT(elapsed, REPORT_WORKER_FIRST_OPEN_PAUSE_MS + 2 * RESTART + 1000);
@@ -123,7 +123,7 @@ TEST_F(WorkerReportProtocolTest, EveryImageCurrentSendsNothingAndSucceeds)
         m_transferStarts = 0;
         SetUp();
         Start(family);
-        WritePackage(m_context.productId, {Image(1, 1, true), Image(2, 1, true)});
+        WritePackage(m_connected.m_productId, {Image(1, 1, true), Image(2, 1, true)});
         EXPECT_LT(Run(), REPORT_WORKER_FIRST_OPEN_PAUSE_MS + RESTART); // no restart
         ExpectSuccess();
         EXPECT_EQ(Commands(), (std::vector<BYTE>{REPORT_CMD_VERSION, REPORT_CMD_VERSION}));
@@ -162,7 +162,7 @@ TEST_P(WorkerReportFaultTest, EndsWithTheStepCode)
 {
     const ReportFault& row = GetParam();
     Start(row.family);
-    WritePackage(m_context.productId, {Image(2, 1, false, 200)});
+    WritePackage(m_connected.m_productId, {Image(2, 1, false, 200)});
     row.fault(this, *m_device);
     DWORD elapsed = Run();
 
@@ -171,7 +171,7 @@ TEST_P(WorkerReportFaultTest, EndsWithTheStepCode)
     EXPECT_LE(elapsed, REPORT_WORKER_FIRST_OPEN_PAUSE_MS + 100 * WORKER_OPEN_PAUSE_MS + RESTART +
                            REPORT_WORKER_REOPEN_ATTEMPTS * REPORT_REOPEN_PAUSE_MS);
     // Every end closes the worker's handle: the device can be opened and used again.
-    HANDLE again = OpenHidDevice(m_context.productId);
+    HANDLE again = OpenHidDevice(m_connected.m_productId);
     EXPECT_EQ(again != nullptr, m_device->IsPresent() && m_device->Faults().openFault == SIM_OPEN_OK);
     CloseWorkerHandle(again);
 }

@@ -38,9 +38,9 @@ public:
     void Start(WORD product, FirmwareVersion version = {1, 4, 0, 0})
     {
         SetProduct(product);
-        m_settings.m_firmwareVersion = version;
+        m_connected.m_deviceSettings.m_firmwareVersion = version;
         m_device = &AddDevice(product);
-        m_hidHandle = OpenHidDevice(product);
+        m_connected.m_hidHandle = OpenHidDevice(product);
     }
     DWORD Run(bool staged)
     {
@@ -82,7 +82,7 @@ TEST_F(WorkerStagedTest, EveryImageIsActivatedRestartedAndChecked)
 
     ExpectSuccess();
     EXPECT_FALSE(m_job.m_waitingForButton);
-    EXPECT_EQ(m_hidHandle, nullptr);
+    EXPECT_EQ(m_connected.m_hidHandle, nullptr);
     EXPECT_EQ(Commands(), (std::vector<BYTE>{S, L, E, A, C, S, D, L, E, A, C, S, E, A, C}));
     std::vector<std::vector<BYTE>> starts = m_device->ReceivedCommands(HID_CMD_START);
     EXPECT_EQ(starts[0][2], 5);
@@ -175,7 +175,7 @@ TEST_P(WorkerStagedFaultTest, EndsUntaggedWithItsFailedFlag)
     const StagedFault& row = GetParam();
     // An old device with a new package: the staged family fetches an intermediate first.
     Start(row.staged ? STAGED_PRODUCT : REOPEN_PRODUCT, {1, 2, 0, 0});
-    WritePackage(m_context.productId, {Image(1, 3000), Image(2, 100)});
+    WritePackage(m_connected.m_productId, {Image(1, 3000), Image(2, 100)});
     m_server.Serve(INTERMEDIATE_PATH, BuildPackage(STAGED_PRODUCT, {Image(0x21, 30)}));
     row.fault(this, *m_device);
     DWORD elapsed = Run(row.staged);
@@ -184,7 +184,7 @@ TEST_P(WorkerStagedFaultTest, EndsUntaggedWithItsFailedFlag)
     // A device that never comes back is given up after the open attempts.
     EXPECT_LE(elapsed, STAGED_FIRST_OPEN_PAUSE_MS + STAGED_PACKAGE_PAUSE_MS + 2 * HID_CYCLE_RESTART_WAIT_MS +
                            2 * HID_CYCLE_REOPEN_ATTEMPTS * WORKER_OPEN_PAUSE_MS);
-    HANDLE again = OpenHidDevice(m_context.productId);
+    HANDLE again = OpenHidDevice(m_connected.m_productId);
     EXPECT_EQ(again != nullptr, m_device->IsPresent() && m_device->Faults().openFault == SIM_OPEN_OK);
     CloseWorkerHandle(again);
 }

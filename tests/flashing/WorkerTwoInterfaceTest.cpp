@@ -39,8 +39,8 @@ public:
         SetProduct(PRODUCT);
         m_first = &AddDevice(PRODUCT);
         m_second = &AddDevice(SECOND_INTERFACE);
-        m_hidHandle = OpenHidDevice(PRODUCT);
-        m_hidHandle2 = OpenHidDevice(SECOND_INTERFACE);
+        m_connected.m_hidHandle = OpenHidDevice(PRODUCT);
+        m_connected.m_hidHandle2 = OpenHidDevice(SECOND_INTERFACE);
     }
     DWORD Run()
     {
@@ -82,8 +82,8 @@ TEST_F(WorkerTwoInterfaceTest, EachImageToItsInterfaceAndEachMarkedInterfaceActi
     EXPECT_EQ(Requests(*m_first), (Sent{{S, 0x10}, {D, 0}, {E, 0}, {S, 0x12}, {D, 0}, {E, 0}, {A, 0}}));
     EXPECT_EQ(Requests(*m_second), (Sent{{S, 0x11}, {D, 0}, {E, 0}, {S, 0x13}, {D, 0}, {E, 0}, {A, 0}}));
     // The handles stay the main window's.
-    EXPECT_NE(m_hidHandle, nullptr);
-    EXPECT_NE(m_hidHandle2, nullptr);
+    EXPECT_NE(m_connected.m_hidHandle, nullptr);
+    EXPECT_NE(m_connected.m_hidHandle2, nullptr);
     EXPECT_GE(elapsed, TWO_INTERFACE_SETTLE_MS);
     EXPECT_LT(elapsed, TWO_INTERFACE_SETTLE_MS + 1000);
 }
@@ -110,7 +110,7 @@ TEST_F(WorkerTwoInterfaceTest, ActivationOnlyWhereAnImageOfTypeZeroOrOneWent)
         EXPECT_EQ(m_second->ReceivedCommands(HID_CMD_ACTIVATE).size(), row.secondActivations);
         m_first->Unplug();
         m_second->Unplug();
-        m_context.CloseHidHandles();
+        m_connected.CloseHidHandles();
     }
 }
 

@@ -92,7 +92,7 @@ public:
                                 m_accepted.clear();
                                 return good ? BYTE{0} : STATUS_REFUSED;
                             });
-        m_hidHandle = OpenHidDevice(product);
+        m_connected.m_hidHandle = OpenHidDevice(product);
         m_context.firmwareLanguage = "Italian";
     }
     DWORD Run()
@@ -131,7 +131,7 @@ public:
     {
         m_device->Unplug();
         m_module->Unplug();
-        m_context.CloseHidHandles();
+        m_connected.CloseHidHandles();
     }
 
     SimulatedHidDevice* m_device = nullptr;

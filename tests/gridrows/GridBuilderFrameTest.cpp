@@ -1,7 +1,7 @@
 // The frame every row set shares: clearing, help buttons, captions in the UI
 // language, check-box polarity, combo options and selections, and rebuilds.
-#include "app/CUpdaterDlg.h"
 #include "grid/CCellComboBox.h"
+#include "model/ConnectedDevice.h"
 #include "tests/gridrows/GridBuilderTestRig.h"
 #include "text/UiLanguage.h"
 
@@ -144,23 +144,23 @@ TEST_F(GridBuilderFrameTest, RebuildingReplacesEveryCellAndShowsTheChangedValues
 
 TEST_F(GridBuilderFrameTest, InputsComeFromTheMainWindowAndItsDeviceCopy)
 {
-    CUpdaterDlg main;
-    main.m_device.m_productId = 0x6811;
-    main.m_device.m_deviceMode = 2;
-    main.m_device.m_deviceVariantA = 4;
-    main.m_device.m_deviceVariantB = 6;
-    main.m_device.m_deviceVariantLevel = 9;
-    main.m_uiLanguage = UI_LANG_FINNISH;
-    main.m_device.m_deviceSettings.m_firmwareVersion = FirmwareVersion{2, 1, 1, 3};
-    main.m_device.m_deviceSettings.m_versionExtra[VERSION_EXTRA_LANGUAGE_LIST] = 1;
-    GridBuildInputs fromMain = GridBuildInputsFromMainWindow(main);
-    EXPECT_EQ(fromMain.productId, 0x6811);
-    EXPECT_EQ(fromMain.deviceMode, 2);
-    EXPECT_EQ(fromMain.variantA, 4);
-    EXPECT_EQ(fromMain.variantB, 6);
-    EXPECT_EQ(fromMain.variantLevel, 9);
-    EXPECT_EQ(fromMain.uiLanguage, UI_LANG_FINNISH);
-    EXPECT_EQ(fromMain.firmware.m_minor, 1);
-    EXPECT_EQ(fromMain.firmware.m_number, 3);
-    EXPECT_EQ(fromMain.languageSet, 1);
+    // The main window hands its connected device and UI language; no window is needed.
+    ConnectedDevice device;
+    device.m_productId = 0x6811;
+    device.m_deviceMode = 2;
+    device.m_deviceVariantA = 4;
+    device.m_deviceVariantB = 6;
+    device.m_deviceVariantLevel = 9;
+    device.m_deviceSettings.m_firmwareVersion = FirmwareVersion{2, 1, 1, 3};
+    device.m_deviceSettings.m_versionExtra[VERSION_EXTRA_LANGUAGE_LIST] = 1;
+    GridBuildInputs fromDevice = GridBuildInputsOf(device, UI_LANG_FINNISH);
+    EXPECT_EQ(fromDevice.productId, 0x6811);
+    EXPECT_EQ(fromDevice.deviceMode, 2);
+    EXPECT_EQ(fromDevice.variantA, 4);
+    EXPECT_EQ(fromDevice.variantB, 6);
+    EXPECT_EQ(fromDevice.variantLevel, 9);
+    EXPECT_EQ(fromDevice.uiLanguage, UI_LANG_FINNISH);
+    EXPECT_EQ(fromDevice.firmware.m_minor, 1);
+    EXPECT_EQ(fromDevice.firmware.m_number, 3);
+    EXPECT_EQ(fromDevice.languageSet, 1);
 }

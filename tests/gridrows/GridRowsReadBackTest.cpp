@@ -326,11 +326,11 @@ protected:
         SimulatedHidDevice& first = rig.AddHeadset(id, version);
         SimulatedHidDevice& second = rig.AddSecondInterface(id, version);
         SimulatedChip& chip = rig.AddDfuDevice(id, version, ChipVersionKey(version));
-        rig.m_device = unedited;
-        rig.m_device.m_deviceVersion01 = version;
-        rig.m_device.m_deviceVersion02 = version;
+        rig.m_device.m_deviceSettings = unedited;
+        rig.m_device.m_deviceSettings.m_deviceVersion01 = version;
+        rig.m_device.m_deviceSettings.m_deviceVersion02 = version;
         Saved saved;
-        saved.written = WriteMainPageSettings(rig.m_fields, record);
+        saved.written = WriteMainPageSettings(rig.m_device, record);
         for (const SimulatedHidDevice* device : {&first, &second})
             for (const SimulatedTransfer& transfer : device->Received())
                 saved.sent.push_back(transfer.bytes);
@@ -342,7 +342,7 @@ protected:
         saved.readBack = unedited;
         if (ReadsSettingsBack(id))
         {
-            EXPECT_TRUE(ReadSettingsOverHid(rig.m_hidHandle, saved.readBack));
+            EXPECT_TRUE(ReadSettingsOverHid(rig.m_device.m_hidHandle, saved.readBack));
         }
         return saved;
     }

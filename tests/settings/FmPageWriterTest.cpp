@@ -82,7 +82,7 @@ TEST(FmPageWriterTest, CommandProtocolRequestsPerProductGroup)
         SCOPED_TRACE(row.name);
         SettingsWriterRig rig;
         SimulatedHidDevice& device = rig.AddHeadset(row.productId);
-        EXPECT_TRUE(WriteFmPageSettings(rig.m_fields, Working(row.productId)));
+        EXPECT_TRUE(WriteFmPageSettings(rig.m_device, Working(row.productId)));
         rig.ExpectRequests(device, row.expected);
     }
 }
@@ -92,12 +92,12 @@ TEST(FmPageWriterTest, TwoInterfaceProductsWriteToTheSecondAfterBothVersionsMatc
     SettingsWriterRig rig;
     SimulatedHidDevice& first = rig.AddHeadset(0x4210, {1, 2, 0, 0});
     SimulatedHidDevice& second = rig.AddSecondInterface(0x4210, {1, 0, 0, 0});
-    EXPECT_TRUE(WriteFmPageSettings(rig.m_fields, Working(0x4210)));
+    EXPECT_TRUE(WriteFmPageSettings(rig.m_device, Working(0x4210)));
     rig.ExpectRequests(first, {VERSION_QUERY});
     rig.ExpectRequests(second, {VERSION_QUERY, Request(0x04, 0x15, Record(0x66E9), true)});
 
-    rig.m_device.m_deviceVersion02.m_minor = 1;
-    EXPECT_FALSE(WriteFmPageSettings(rig.m_fields, Working(0x4210)));
+    rig.m_device.m_deviceSettings.m_deviceVersion02.m_minor = 1;
+    EXPECT_FALSE(WriteFmPageSettings(rig.m_device, Working(0x4210)));
     EXPECT_EQ(second.ReceivedCommands(4).size(), 1u);
 }
 
@@ -105,7 +105,7 @@ TEST(FmPageWriterTest, ReportProductSendsTheRecordLowByteFirst)
 {
     SettingsWriterRig rig;
     SimulatedHidDevice& device = rig.AddHeadset(0x6806);
-    EXPECT_TRUE(WriteFmPageSettings(rig.m_fields, Working(0x6806)));
+    EXPECT_TRUE(WriteFmPageSettings(rig.m_device, Working(0x6806)));
     std::vector<SimulatedTransfer> received = device.Received();
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0].kind, SimulatedTransfer::OUTPUT_REPORT);
@@ -121,7 +121,7 @@ TEST(FmPageWriterTest, DfuRoadWritesTheBlockWhereTheModelKeepsOne)
     {
         SettingsWriterRig rig;
         SimulatedChip& chip = rig.AddDfuDevice(0x4D85, {1, 0, 0, 0}, {});
-        EXPECT_TRUE(WriteFmPageSettings(rig.m_fields, Working(0x4D85)));
+        EXPECT_TRUE(WriteFmPageSettings(rig.m_device, Working(0x4D85)));
         std::vector<BYTE> bytes;
         for (WORD word : Record(0x66E9))
             bytes.insert(bytes.end(), {static_cast<BYTE>(word), static_cast<BYTE>(word >> 8)});
@@ -130,7 +130,7 @@ TEST(FmPageWriterTest, DfuRoadWritesTheBlockWhereTheModelKeepsOne)
     {
         SettingsWriterRig rig;
         SimulatedChip& chip = rig.AddDfuDevice(0x4D10, {3, 0, 0, 0}, {30, 0});
-        EXPECT_TRUE(WriteFmPageSettings(rig.m_fields, Working(0x4D10)));
+        EXPECT_TRUE(WriteFmPageSettings(rig.m_device, Working(0x4D10)));
         EXPECT_TRUE(chip.Writes().empty());
         EXPECT_EQ(chip.Reads().size(), 2u);
     }
@@ -148,10 +148,10 @@ TEST(FmPageWriterTest, FailuresAreReported)
     const Row rows[] = {
         {"device gone", 0x3142, [](SettingsWriterRig&, SimulatedHidDevice& device) { device.Unplug(); }, 0},
         {"another product", 0x3142,
-         [](SettingsWriterRig& rig, SimulatedHidDevice&) { rig.m_productId = 0x3143; }, 0},
+         [](SettingsWriterRig& rig, SimulatedHidDevice&) { rig.m_device.m_productId = 0x3143; }, 0},
         {"other version", 0x5510,
          [](SettingsWriterRig& rig, SimulatedHidDevice&) {
-             rig.m_device.m_firmwareVersion = {0, 9};
+             rig.m_device.m_deviceSettings.m_firmwareVersion = {0, 9};
          },
          0},
         {"write refused", 0x3142,
@@ -174,7 +174,7 @@ TEST(FmPageWriterTest, FailuresAreReported)
         SettingsWriterRig rig;
         SimulatedHidDevice& device = rig.AddHeadset(row.productId);
         row.fault(rig, device);
-        EXPECT_FALSE(WriteFmPageSettings(rig.m_fields, Working(row.productId)));
+        EXPECT_FALSE(WriteFmPageSettings(rig.m_device, Working(row.productId)));
         size_t writes = device.ReceivedCommands(4).size() + device.ReceivedCommands(17).size();
         EXPECT_EQ(writes, row.writesSent);
     }
@@ -191,7 +191,7 @@ TEST(FmPageWriterTest, DfuFailuresAreReported)
             chip.RefuseWrites(true);
         else
             chip.SetKey(DFU_KEY_PRODUCT_ID, {0x4D65});
-        EXPECT_FALSE(WriteFmPageSettings(rig.m_fields, Working(0x4D85)));
+        EXPECT_FALSE(WriteFmPageSettings(rig.m_device, Working(0x4D85)));
         EXPECT_EQ(chip.Writes().size(), refuse ? 1u : 0u);
     }
 }

@@ -186,7 +186,7 @@ TEST(MainPageWriterTest, CommandProtocolRequestsPerProductGroup)
         working.m_settings[WORD_SMARTPHONE_CONNECTION] = 1;
         int feature = working.GetFeatureBitsWord();
         ASSERT_NE(feature, 0);
-        EXPECT_TRUE(WriteMainPageSettings(rig.m_fields, working));
+        EXPECT_TRUE(WriteMainPageSettings(rig.m_device, working));
         rig.ExpectRequests(device, row.expected(working, feature));
     }
 }
@@ -205,7 +205,7 @@ TEST(MainPageWriterTest, TwoInterfaceProductsCheckBothVersionsAndWriteToTheSecon
         SettingsWriterRig rig;
         SimulatedHidDevice& first = rig.AddHeadset(0x4210, row.version);
         SimulatedHidDevice& second = rig.AddSecondInterface(0x4210, {3, 1, 0, 0});
-        EXPECT_TRUE(WriteMainPageSettings(rig.m_fields, Working(0x4210, row.version)));
+        EXPECT_TRUE(WriteMainPageSettings(rig.m_device, Working(0x4210, row.version)));
         rig.ExpectRequests(first, {VERSION_QUERY});
         std::vector<BYTE> write = {0x01, 0x04, 0x04, row.words};
         for (int n = 0; n < row.words; ++n)
@@ -219,7 +219,7 @@ TEST(MainPageWriterTest, KeySixtyThreeBlockCarriesTheDeviceUnitsAndTheWorkingVol
 {
     SettingsWriterRig rig;
     SimulatedHidDevice& device = rig.AddHeadset(0x6481);
-    DeviceSettings& record = rig.m_device;
+    DeviceSettings& record = rig.m_device.m_deviceSettings;
     record.m_settings[26] = 0x00020001;
     record.m_settings[27] = 0x00040003;
     record.m_settings[28] = 0x00060005;
@@ -229,7 +229,7 @@ TEST(MainPageWriterTest, KeySixtyThreeBlockCarriesTheDeviceUnitsAndTheWorkingVol
     working.m_settings[29] = 0x00040000;
     int f = working.GetFeatureBitsWord();
 
-    EXPECT_TRUE(WriteMainPageSettings(rig.m_fields, working));
+    EXPECT_TRUE(WriteMainPageSettings(rig.m_device, working));
     rig.ExpectRequests(device, {{0x01, 0x04, 0x36, 0x02, Hi(f), Lo(f), 0x11, 0x01},
                                 {0x01, 0x04, 0x3F, 0x08, 0x00, 0x01, 0x00, 0x02, 0x00, 0x03, 0x00,
                                  0x04, 0x00, 0x05, 0x00, 0x06, 0x00, 0x07, 0x00, 0x09, 0x00}});
@@ -241,7 +241,7 @@ TEST(MainPageWriterTest, KeySixtyThreeBlockCarriesTheDeviceUnitsAndTheWorkingVol
     record.m_settings[WORD_BACKGROUND_VOLUME] = 0;
     device.OnCommand(4, [](SimulatedHidDevice&, const std::vector<BYTE>& request, std::vector<BYTE>&)
                      { return BYTE{request[2] == 63 ? BYTE{2} : BYTE{0}}; });
-    EXPECT_FALSE(WriteMainPageSettings(rig.m_fields, working));
+    EXPECT_FALSE(WriteMainPageSettings(rig.m_device, working));
     EXPECT_EQ(record.m_settings[29], 0x00080007);
     EXPECT_EQ(record.m_settings[WORD_BACKGROUND_VOLUME], 0);
 }
@@ -253,7 +253,7 @@ TEST(MainPageWriterTest, ReportProductsSendWordsZeroToTwoLowByteFirst)
         SCOPED_TRACE(productId);
         SettingsWriterRig rig;
         SimulatedHidDevice& device = rig.AddHeadset(productId);
-        EXPECT_TRUE(WriteMainPageSettings(rig.m_fields, Working(productId, {1, 0, 0, 0})));
+        EXPECT_TRUE(WriteMainPageSettings(rig.m_device, Working(productId, {1, 0, 0, 0})));
         std::vector<SimulatedTransfer> received = device.Received();
         ASSERT_EQ(received.size(), 1u);
         EXPECT_EQ(received[0].kind, SimulatedTransfer::OUTPUT_REPORT);
@@ -267,7 +267,7 @@ TEST(MainPageWriterTest, ProductsWithoutWritableSettingsSendNothing)
 {
     SettingsWriterRig rig;
     SimulatedHidDevice& device = rig.AddHeadset(0x6841);
-    EXPECT_TRUE(WriteMainPageSettings(rig.m_fields, Working(0x6841, {1, 0, 0, 0})));
+    EXPECT_TRUE(WriteMainPageSettings(rig.m_device, Working(0x6841, {1, 0, 0, 0})));
     EXPECT_TRUE(device.Received().empty());
 }
 
@@ -285,13 +285,14 @@ TEST(MainPageWriterTest, HidFailuresAreReportedAndStopTheWrites)
         {"device gone before the write", 0x3142,
          [](SettingsWriterRig&, SimulatedHidDevice& device) { device.Unplug(); }, 0},
         {"another product connected", 0x5510,
-         [](SettingsWriterRig& test, SimulatedHidDevice&) { test.m_productId = 0x5520; }, 0},
+         [](SettingsWriterRig& test, SimulatedHidDevice&) { test.m_device.m_productId = 0x5520; }, 0},
         {"other firmware version", 0x5510,
-         [](SettingsWriterRig& test, SimulatedHidDevice&) { test.m_device.m_firmwareVersion.m_minor = 1; },
+         [](SettingsWriterRig& test, SimulatedHidDevice&)
+         { test.m_device.m_deviceSettings.m_firmwareVersion.m_minor = 1; },
          0},
         {"other release type", 0x3142,
          [](SettingsWriterRig& test, SimulatedHidDevice&)
-         { test.m_device.m_deviceVersion01.m_releaseType = 1; },
+         { test.m_device.m_deviceSettings.m_deviceVersion01.m_releaseType = 1; },
          0},
         {"version query unanswered", 0x5510,
          [](SettingsWriterRig&, SimulatedHidDevice& device) { device.Faults().noAnswer = true; }, 0},
@@ -329,7 +330,7 @@ TEST(MainPageWriterTest, HidFailuresAreReportedAndStopTheWrites)
         SimulatedHidDevice& device = rig.AddHeadset(row.productId);
         row.fault(rig, device);
         DWORD start = GetTickCount();
-        EXPECT_FALSE(WriteMainPageSettings(rig.m_fields, Working(row.productId, {1, 0, 0, 0})));
+        EXPECT_FALSE(WriteMainPageSettings(rig.m_device, Working(row.productId, {1, 0, 0, 0})));
         EXPECT_LE(GetTickCount() - start, 200000u);
         size_t writes = device.ReceivedCommands(4).size() + device.ReceivedCommands(17).size();
         EXPECT_EQ(writes, row.writesSent);
@@ -342,7 +343,7 @@ TEST(MainPageWriterTest, RefusedRadioSwitchWordDoesNotStopTheWrite)
     SimulatedHidDevice& device = rig.AddHeadset(0x3136);
     device.OnCommand(4, [](SimulatedHidDevice&, const std::vector<BYTE>& request, std::vector<BYTE>&)
                      { return request[2] == 9 ? BYTE{2} : BYTE{0}; });
-    EXPECT_TRUE(WriteMainPageSettings(rig.m_fields, Working(0x3136, {1, 0, 0, 0})));
+    EXPECT_TRUE(WriteMainPageSettings(rig.m_device, Working(0x3136, {1, 0, 0, 0})));
     EXPECT_EQ(device.ReceivedCommands(4).size(), 2u);
 }
 
@@ -437,13 +438,13 @@ TEST(MainPageWriterTest, DfuRoadWritesOnlyTheChangedKeys)
         SCOPED_TRACE(row.name);
         SettingsWriterRig rig;
         SimulatedChip& chip = rig.AddDfuDevice(row.productId, row.version, row.versionKey);
-        DeviceSettings& record = rig.m_device;
+        DeviceSettings& record = rig.m_device.m_deviceSettings;
         record.m_edrOff = row.productId == 0x4D55 ? 1 : 0;
         record.m_radioTransmitGain = 12;
         record.m_audioChannelTimeout = 10;
         DeviceSettings working = record;
         row.change(working);
-        EXPECT_TRUE(WriteMainPageSettings(rig.m_fields, working));
+        EXPECT_TRUE(WriteMainPageSettings(rig.m_device, working));
         EXPECT_EQ(rig.KeyWrites(chip), row.expected(working));
         EXPECT_EQ(rig.m_bus.InitCalls(), 1);
         EXPECT_EQ(rig.m_bus.DeinitCalls(), 1);
@@ -475,10 +476,10 @@ TEST(MainPageWriterTest, OlderFirmwareRecordsHoldOneForAnEnabledEdr)
                                         << row.version.m_minor << " to " << row.wanted);
         SettingsWriterRig rig;
         SimulatedChip& chip = rig.AddDfuDevice(row.productId, row.version, {row.versionCode, 0});
-        rig.m_device.m_edrOff = row.recorded;
-        DeviceSettings working = rig.m_device;
+        rig.m_device.m_deviceSettings.m_edrOff = row.recorded;
+        DeviceSettings working = rig.m_device.m_deviceSettings;
         working.m_edrOff = row.wanted;
-        EXPECT_TRUE(WriteMainPageSettings(rig.m_fields, working));
+        EXPECT_TRUE(WriteMainPageSettings(rig.m_device, working));
         auto writes = rig.KeyWrites(chip);
         ASSERT_FALSE(writes.empty());
         EXPECT_EQ(writes[0].first, 0x00EF);
@@ -498,21 +499,21 @@ TEST(MainPageWriterTest, DfuRoadFailuresAreReported)
     const Row rows[] = {
         {"USB list unavailable",
          [](SettingsWriterRig& rig, SimulatedChip&) { rig.m_headset.SetUsbListFails(true); }, 0},
-        {"recognised in DFU mode", [](SettingsWriterRig& rig, SimulatedChip&) { rig.m_statusWord = 0xCD10; },
-         0},
+        {"recognised in DFU mode",
+         [](SettingsWriterRig& rig, SimulatedChip&) { rig.m_device.m_deviceStatusWord = 0xCD10; }, 0},
         {"another product in the store",
          [](SettingsWriterRig&, SimulatedChip& chip) { chip.SetKey(DFU_KEY_PRODUCT_ID, {0x4D30}); }, 0},
         {"unreadable product counts as 0x4D10 and fails for 0x4D30",
          [](SettingsWriterRig& rig, SimulatedChip& chip)
          {
              chip.MakeKeyUnreadable(DFU_KEY_PRODUCT_ID);
-             rig.m_productId = 0x4D30;
              rig.m_device.m_productId = 0x4D30;
+             rig.m_device.m_deviceSettings.m_productId = 0x4D30;
          },
          0},
         {"other firmware version",
          [](SettingsWriterRig& rig, SimulatedChip&) {
-             rig.m_device.m_firmwareVersion = {3, 1};
+             rig.m_device.m_deviceSettings.m_firmwareVersion = {3, 1};
          },
          0},
         {"device does not connect", [](SettingsWriterRig&, SimulatedChip& chip) { chip.RefuseConnect(true); },
@@ -527,11 +528,11 @@ TEST(MainPageWriterTest, DfuRoadFailuresAreReported)
         SettingsWriterRig rig;
         SimulatedChip& chip = rig.AddDfuDevice(0x4D10, {3, 0, 0, 0}, {30, 0});
         row.fault(rig, chip);
-        DeviceSettings working = rig.m_device;
+        DeviceSettings working = rig.m_device.m_deviceSettings;
         working.m_edrOff = 1;
         working.m_voxIntercom = 1;
         working.m_voxPhone = 1;
-        EXPECT_FALSE(WriteMainPageSettings(rig.m_fields, working));
+        EXPECT_FALSE(WriteMainPageSettings(rig.m_device, working));
         EXPECT_EQ(chip.Writes().size(), row.writesSent);
         EXPECT_EQ(rig.m_bus.InitCalls(), rig.m_bus.DeinitCalls());
     }
@@ -541,14 +542,14 @@ TEST(MainPageWriterTest, TwoPartProductNeedsBothDevicesAndWritesToAtMostTwo)
 {
     SettingsWriterRig rig;
     SimulatedChip& first = rig.AddDfuDevice(0x5310, {1, 0, 0, 0}, {});
-    DeviceSettings working = rig.m_device;
+    DeviceSettings working = rig.m_device.m_deviceSettings;
     working.m_edrOff = 1;
-    EXPECT_FALSE(WriteMainPageSettings(rig.m_fields, working));
+    EXPECT_FALSE(WriteMainPageSettings(rig.m_device, working));
     EXPECT_TRUE(first.Writes().empty());
 
     SimulatedChip& second = rig.AddDfuDevice(0x5310, {1, 0, 0, 0}, {});
     SimulatedChip& third = rig.AddDfuDevice(0x5310, {1, 0, 0, 0}, {});
-    EXPECT_TRUE(WriteMainPageSettings(rig.m_fields, working));
+    EXPECT_TRUE(WriteMainPageSettings(rig.m_device, working));
     EXPECT_EQ(first.Writes().size(), 1u);
     EXPECT_EQ(second.Writes().size(), 1u);
     EXPECT_TRUE(third.Writes().empty());
@@ -559,9 +560,9 @@ TEST(MainPageWriterTest, OtherDfuProductsWriteToOneDeviceOnly)
     SettingsWriterRig rig;
     SimulatedChip& first = rig.AddDfuDevice(0x4D10, {3, 0, 0, 0}, {30, 0});
     SimulatedChip& second = rig.AddDfuDevice(0x4D10, {3, 0, 0, 0}, {30, 0});
-    DeviceSettings working = rig.m_device;
+    DeviceSettings working = rig.m_device.m_deviceSettings;
     working.m_voxPhone = 1;
-    EXPECT_TRUE(WriteMainPageSettings(rig.m_fields, working));
+    EXPECT_TRUE(WriteMainPageSettings(rig.m_device, working));
     EXPECT_EQ(first.Writes().size(), 1u);
     EXPECT_TRUE(second.Writes().empty());
 }
@@ -580,7 +581,7 @@ TEST(MainPageWriterTest, OnlyTheReFindTellsADeviceThatCannotBeOpenedAgain)
         SettingsWriterRig rig;
         SimulatedHidDevice& device = rig.AddHeadset(row.productId);
         device.Faults().openFault = SIM_OPEN_FAILS;
-        EXPECT_EQ(WriteMainPageSettings(rig.m_fields, Working(row.productId, {1, 0, 0, 0})), row.written);
+        EXPECT_EQ(WriteMainPageSettings(rig.m_device, Working(row.productId, {1, 0, 0, 0})), row.written);
         EXPECT_EQ(device.ReceivedCommands(4).size(), row.written ? 1u : 0u);
     }
 }
@@ -631,9 +632,9 @@ TEST(MainPageWriterTest, OneSettingChangedReachesTheDeviceAsItsBits)
         SCOPED_TRACE(row.setting);
         SettingsWriterRig rig;
         SimulatedHidDevice& device = rig.AddHeadset(row.productId);
-        DeviceSettings working = rig.m_device;
+        DeviceSettings working = rig.m_device.m_deviceSettings;
         row.change(working);
-        EXPECT_TRUE(WriteMainPageSettings(rig.m_fields, working));
+        EXPECT_TRUE(WriteMainPageSettings(rig.m_device, working));
         std::vector<std::vector<BYTE>> writes = device.ReceivedCommands(4);
         ASSERT_FALSE(writes.empty());
         const std::vector<BYTE>& write = writes.back();
@@ -651,12 +652,12 @@ TEST(MainPageWriterTest, WholeWriteAdoptsTheRecordOnlyWhenTheDeviceTookIt)
         SettingsWriterRig rig;
         SimulatedHidDevice& device = rig.AddHeadset(0x3142, {1, 3, 0, 0});
         device.Faults().unplugAfterRequests = unplug ? 3 : -1;
-        DeviceSettings working = rig.m_device;
+        DeviceSettings working = rig.m_device.m_deviceSettings;
         working.SetSidetone(1);
         RecordingHost host;
-        EXPECT_EQ(RunSettingsWrite(host, rig.m_fields, working, 0, 5, WriteMainPageSettings),
+        EXPECT_EQ(RunSettingsWrite(host, rig.m_device, working, 0, 5, WriteMainPageSettings),
                   unplug ? FALSE : TRUE);
-        EXPECT_EQ(rig.m_device.GetSidetone(), unplug ? 0 : 1);
+        EXPECT_EQ(rig.m_device.m_deviceSettings.GetSidetone(), unplug ? 0 : 1);
         EXPECT_EQ(host.m_calls.back(), unplug ? "failure status" : "recognise 5");
         if (!unplug)
         {
@@ -696,7 +697,7 @@ TEST(MainPageWriterTest, WordsNotWrittenToOlderFirmwareAreThoseItsSaveLeavesOut)
         SettingsWriterRig rig;
         SimulatedHidDevice& first = rig.AddHeadset(row.productId, row.version);
         SimulatedHidDevice& second = rig.AddSecondInterface(row.productId, row.version);
-        EXPECT_TRUE(WriteMainPageSettings(rig.m_fields, working));
+        EXPECT_TRUE(WriteMainPageSettings(rig.m_device, working));
         std::vector<std::vector<BYTE>> requests;
         for (const SimulatedHidDevice* device : {&first, &second})
             for (const SimulatedTransfer& transfer : device->Received())

@@ -28,11 +28,11 @@ BOOL g_busyDuringWrite = FALSE;
 CString g_statusDuringWrite;
 
 // The main page's writer, noting what the main window showed meanwhile.
-BOOL ObservedWriter(SettingsWriteFields& fields, const DeviceSettings& working)
+BOOL ObservedWriter(ConnectedDevice& device, const DeviceSettings& working)
 {
     g_busyDuringWrite = g_main->m_busy;
     g_statusDuringWrite = g_main->GetStatusText();
-    return WriteMainPageSettings(fields, working);
+    return WriteMainPageSettings(device, working);
 }
 } // namespace
 

@@ -110,9 +110,9 @@ TEST_F(SettingPageSpeedDialTest, NumbersAreInactiveWithoutSmartphoneConnection)
 TEST_F(SettingPageSpeedDialTest, ActionWritesTheNumbersAndRecognisesTheDeviceAgain)
 {
     SimulatedHidDevice& device = rig.AddHeadset(0x3136, {1, 0, 0, 0});
-    main.m_device.m_deviceSettings = rig.m_device;
-    main.m_device.m_hidHandle = rig.m_hidHandle;
-    rig.m_hidHandle = nullptr; // the main window closes it now
+    main.m_device.m_deviceSettings = rig.m_device.m_deviceSettings;
+    main.m_device.m_hidHandle = rig.m_device.m_hidHandle;
+    rig.m_device.m_hidHandle = nullptr; // the main window closes it now
     Enter(0x3136);
     Type(0, "112");
     Type(1, "");
@@ -130,10 +130,10 @@ TEST_F(SettingPageSpeedDialTest, ActionWritesTheNumbersAndRecognisesTheDeviceAga
 TEST_F(SettingPageSpeedDialTest, AFailedWriteRestoresTheNumbersAndShowsTheWelcomePage)
 {
     SimulatedHidDevice& device = rig.AddHeadset(0x3136, {1, 0, 0, 0});
-    main.m_device.m_deviceSettings = rig.m_device;
+    main.m_device.m_deviceSettings = rig.m_device.m_deviceSettings;
     main.m_device.m_deviceSettings.m_speedDialNumbers[0] = "555";
-    main.m_device.m_hidHandle = rig.m_hidHandle;
-    rig.m_hidHandle = nullptr;
+    main.m_device.m_hidHandle = rig.m_device.m_hidHandle;
+    rig.m_device.m_hidHandle = nullptr;
     Enter(0x3136);
     Type(0, "112");
     device.Unplug();
@@ -178,9 +178,9 @@ protected:
 TEST_F(SettingPageActionTest, FmPageWritesItsBlockToTheHeadset)
 {
     SimulatedHidDevice& device = rig.AddHeadset(0x5510, {1, 0, 0, 0});
-    main.m_device.m_deviceSettings = rig.m_device;
-    main.m_device.m_hidHandle = rig.m_hidHandle;
-    rig.m_hidHandle = nullptr;
+    main.m_device.m_deviceSettings = rig.m_device.m_deviceSettings;
+    main.m_device.m_hidHandle = rig.m_device.m_hidHandle;
+    rig.m_device.m_hidHandle = nullptr;
     EnterPage(PAGE_DEVICE_SETTING_SECOND);
     CDialogDeviceSettingSecond& fm = settingSecondPage;
     fm.m_presetChecks[0].SetCheck(1);
@@ -203,8 +203,8 @@ TEST_F(SettingPageActionTest, FmPageWritesItsBlockToTheHeadset)
 TEST_F(SettingPageActionTest, MainPageWritesTheChangedKeyToTheChip)
 {
     SimulatedChip& chip = rig.AddDfuDevice(0x4D10, {4, 0, 0, 0}, {40, 0});
-    main.m_device.m_deviceSettings = rig.m_device;
-    main.m_device.m_deviceStatusWord = rig.m_statusWord;
+    main.m_device.m_deviceSettings = rig.m_device.m_deviceSettings;
+    main.m_device.m_deviceStatusWord = rig.m_device.m_deviceStatusWord;
     EnterPage(PAGE_DEVICE_SETTING);
     CDialogDeviceSetting& setting = settingPage;
     CWnd* plcEnable = setting.GetDlgItem(1050);

@@ -1,10 +1,11 @@
-// The devices and main-window fields that the setting writers work on: a fake
-// clock, the simulated headsets behind the HID interface and the simulated
-// chips behind the DFU library, and fields bound to a record of the
-// recognised device.
+// The devices and the connected device that the setting writers work on: a
+// fake clock, the simulated headsets behind the HID interface and the
+// simulated chips behind the DFU library, and the ConnectedDevice holding the
+// recognised device's handles and record.
 #pragma once
 
 #include "flashing/DfuDeviceLoop.h"
+#include "model/ConnectedDevice.h"
 #include "model/DeviceSettings.h"
 #include "platform/usb/HidHandle.h"
 #include "platform/usb/MakerUsbVendorId.h"
@@ -25,14 +26,7 @@ class SettingsWriterRig
 {
 public:
     SettingsWriterRig() = default;
-    ~SettingsWriterRig()
-    {
-        for (HANDLE handle : {m_hidHandle, m_hidHandle2})
-        {
-            if (handle)
-                CloseHandle(handle);
-        }
-    }
+    ~SettingsWriterRig() { m_device.CloseHidHandles(); }
     SettingsWriterRig(const SettingsWriterRig&) = delete;
     SettingsWriterRig& operator=(const SettingsWriterRig&) = delete;
 
@@ -42,12 +36,12 @@ public:
     SimulatedHidDevice& AddHeadset(WORD productId, FirmwareVersion version = {1, 0, 0, 0})
     {
         SimulatedHidDevice& device = m_headset.AddDevice(Setup(productId, version));
-        m_productId = productId;
         m_device.m_productId = productId;
-        m_device.m_firmwareVersion = version;
-        m_device.m_deviceVersion01 = version;
-        m_hidHandle = HidOpen(device.Info().path.c_str());
-        EXPECT_NE(m_hidHandle, nullptr);
+        m_device.m_deviceSettings.m_productId = productId;
+        m_device.m_deviceSettings.m_firmwareVersion = version;
+        m_device.m_deviceSettings.m_deviceVersion01 = version;
+        m_device.m_hidHandle = HidOpen(device.Info().path.c_str());
+        EXPECT_NE(m_device.m_hidHandle, nullptr);
         return device;
     }
     // The second interface of a two-interface headset, opened into the second
@@ -55,9 +49,9 @@ public:
     SimulatedHidDevice& AddSecondInterface(WORD productId, FirmwareVersion version)
     {
         SimulatedHidDevice& device = m_headset.AddDevice(Setup(productId, version));
-        m_device.m_deviceVersion02 = version;
-        m_hidHandle2 = HidOpen(device.Info().path.c_str());
-        EXPECT_NE(m_hidHandle2, nullptr);
+        m_device.m_deviceSettings.m_deviceVersion02 = version;
+        m_device.m_hidHandle2 = HidOpen(device.Info().path.c_str());
+        EXPECT_NE(m_device.m_hidHandle2, nullptr);
         return device;
     }
     // A recognised device of the DFU road in run mode: on USB and as a chip
@@ -70,10 +64,10 @@ public:
         chip.SetKey(DFU_KEY_PRODUCT_ID, {productId});
         if (!versionWords.empty())
             chip.SetKey(DFU_KEY_VERSION, versionWords);
-        m_productId = productId;
-        m_statusWord = productId;
         m_device.m_productId = productId;
-        m_device.m_firmwareVersion = recorded;
+        m_device.m_deviceStatusWord = productId;
+        m_device.m_deviceSettings.m_productId = productId;
+        m_device.m_deviceSettings.m_firmwareVersion = recorded;
         return chip;
     }
     static std::string UsbId(WORD productId)
@@ -129,10 +123,5 @@ public:
     FakeClock m_clock;
     SimulatedHeadset m_headset;
     SimulatedChipBus m_bus;
-    int m_productId = 0;
-    HANDLE m_hidHandle = nullptr;
-    HANDLE m_hidHandle2 = nullptr;
-    int m_statusWord = 0;
-    DeviceSettings m_device;
-    SettingsWriteFields m_fields{m_productId, m_hidHandle, m_hidHandle2, m_statusWord, m_device};
+    ConnectedDevice m_device;
 };

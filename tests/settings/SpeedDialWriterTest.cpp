@@ -36,7 +36,7 @@ TEST(SpeedDialWriterTest, TwoInterfaceProductsSendCountsAsTheyAreToTheFirstInter
     SettingsWriterRig rig;
     SimulatedHidDevice& first = rig.AddHeadset(0x4210, {1, 2, 0, 0});
     SimulatedHidDevice& second = rig.AddSecondInterface(0x4210, {1, 0, 0, 0});
-    EXPECT_TRUE(WriteSpeedDialSettings(rig.m_fields, Working(0x4210, "112", "", TWENTY_DIGITS)));
+    EXPECT_TRUE(WriteSpeedDialSettings(rig.m_device, Working(0x4210, "112", "", TWENTY_DIGITS)));
     rig.ExpectRequests(first, {VERSION_QUERY, NumberRequest(0x5A, "112", 3), NumberRequest(0x5B, "", 0),
                                NumberRequest(0x5C, TWENTY_DIGITS, 20)});
     rig.ExpectRequests(second, {VERSION_QUERY});
@@ -72,7 +72,7 @@ TEST(SpeedDialWriterTest, CommandProtocolGroupsSendAnEmptyNumberAsOneZeroWord)
         SCOPED_TRACE(row.name);
         SettingsWriterRig rig;
         SimulatedHidDevice& device = rig.AddHeadset(row.productId);
-        EXPECT_TRUE(WriteSpeedDialSettings(rig.m_fields, Working(row.productId, "+4930", "", "*#1")));
+        EXPECT_TRUE(WriteSpeedDialSettings(rig.m_device, Working(row.productId, "+4930", "", "*#1")));
         rig.ExpectRequests(device, row.expected);
     }
 }
@@ -84,7 +84,7 @@ TEST(SpeedDialWriterTest, ReportProductsSendEachNumberAsTextWithItsZero)
         SCOPED_TRACE(productId);
         SettingsWriterRig rig;
         SimulatedHidDevice& device = rig.AddHeadset(productId);
-        EXPECT_TRUE(WriteSpeedDialSettings(rig.m_fields, Working(productId, "112", "", TWENTY_DIGITS)));
+        EXPECT_TRUE(WriteSpeedDialSettings(rig.m_device, Working(productId, "112", "", TWENTY_DIGITS)));
         std::vector<SimulatedTransfer> received = device.Received();
         ASSERT_EQ(received.size(), 3u);
         std::vector<BYTE> third = {0x01, 0x3C, 0x04, 0x07};
@@ -108,7 +108,7 @@ TEST(SpeedDialWriterTest, ProductsWithoutNumbersSendNothing)
 {
     SettingsWriterRig rig;
     SimulatedHidDevice& device = rig.AddHeadset(0x6841);
-    EXPECT_TRUE(WriteSpeedDialSettings(rig.m_fields, Working(0x6841, "1", "2", "3")));
+    EXPECT_TRUE(WriteSpeedDialSettings(rig.m_device, Working(0x6841, "1", "2", "3")));
     EXPECT_TRUE(device.Received().empty());
 }
 
@@ -116,7 +116,7 @@ TEST(SpeedDialWriterTest, DfuRoadWritesThreeKeysOfTwentyUnits)
 {
     SettingsWriterRig rig;
     SimulatedChip& chip = rig.AddDfuDevice(0x4D10, {4, 3, 0, 0}, {43, 0});
-    EXPECT_TRUE(WriteSpeedDialSettings(rig.m_fields, Working(0x4D10, "112", "", TWENTY_DIGITS)));
+    EXPECT_TRUE(WriteSpeedDialSettings(rig.m_device, Working(0x4D10, "112", "", TWENTY_DIGITS)));
     std::vector<BYTE> first(40, 0);
     first[0] = first[2] = '1';
     first[4] = '2';
@@ -145,10 +145,10 @@ TEST(SpeedDialWriterTest, FailuresAreReportedAndStopTheNumbers)
     const Row rows[] = {
         {"device gone", 0x3136, [](SettingsWriterRig&, SimulatedHidDevice& device) { device.Unplug(); }, 0},
         {"another product", 0x5510,
-         [](SettingsWriterRig& rig, SimulatedHidDevice&) { rig.m_productId = 0x5520; }, 0},
+         [](SettingsWriterRig& rig, SimulatedHidDevice&) { rig.m_device.m_productId = 0x5520; }, 0},
         {"other version", 0x3136,
          [](SettingsWriterRig& rig, SimulatedHidDevice&) {
-             rig.m_device.m_deviceVersion01 = {1, 1};
+             rig.m_device.m_deviceSettings.m_deviceVersion01 = {1, 1};
          },
          0},
         {"first number refused", 0x3136,
@@ -170,7 +170,7 @@ TEST(SpeedDialWriterTest, FailuresAreReportedAndStopTheNumbers)
         SettingsWriterRig rig;
         SimulatedHidDevice& device = rig.AddHeadset(row.productId);
         row.fault(rig, device);
-        EXPECT_FALSE(WriteSpeedDialSettings(rig.m_fields, Working(row.productId, "1", "2", "3")));
+        EXPECT_FALSE(WriteSpeedDialSettings(rig.m_device, Working(row.productId, "1", "2", "3")));
         size_t sent = 0;
         for (const SimulatedTransfer& transfer : device.Received())
         {
@@ -189,7 +189,7 @@ TEST(SpeedDialWriterTest, DfuFailuresAreReported)
         SettingsWriterRig rig;
         SimulatedChip& chip = rig.AddDfuDevice(0x4D10, {4, 3, 0, 0}, {43, 0});
         chip.LeaveBusAfterWrites(leaveAfter);
-        EXPECT_FALSE(WriteSpeedDialSettings(rig.m_fields, Working(0x4D10, "1", "2", "3")));
+        EXPECT_FALSE(WriteSpeedDialSettings(rig.m_device, Working(0x4D10, "1", "2", "3")));
         EXPECT_EQ(chip.Writes().size(), static_cast<size_t>(leaveAfter));
     }
 }
