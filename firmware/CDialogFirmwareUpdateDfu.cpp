@@ -216,8 +216,8 @@ void CDialogFirmwareUpdate::OnDfuActivity(UpdateJob& job, int activity)
             !job.m_popup)
         {
             if (!noNotice)
-                OpenNotice(job, GetTextPressAndHoldButton(main.m_device.m_productId, main.m_uiLanguage), nullptr,
-                           kButtonNoticeSize);
+                OpenNotice(job, GetTextPressAndHoldButton(main.m_device.m_productId, main.m_uiLanguage),
+                           nullptr, kButtonNoticeSize);
         }
         else
         {
@@ -228,8 +228,8 @@ void CDialogFirmwareUpdate::OnDfuActivity(UpdateJob& job, int activity)
             {
                 m_waitNoticeCount = 0;
                 if (!job.m_popup)
-                    OpenNotice(job, GetTextPressAndHoldButton(main.m_device.m_productId, main.m_uiLanguage), nullptr,
-                               kButtonNoticeSize);
+                    OpenNotice(job, GetTextPressAndHoldButton(main.m_device.m_productId, main.m_uiLanguage),
+                               nullptr, kButtonNoticeSize);
             }
         }
         job.m_waitTicks = 0;
@@ -245,8 +245,8 @@ void CDialogFirmwareUpdate::OnDfuActivity(UpdateJob& job, int activity)
         job.m_state = JOB_WAITING_FOR_DEVICE;
         m_finishTicks = 0;
         if (!noNotice && !job.m_popup)
-            OpenNotice(job, GetTextPressAndHoldTwoButtons(main.m_device.m_productId, main.m_uiLanguage), nullptr,
-                       kButtonNoticeSize);
+            OpenNotice(job, GetTextPressAndHoldTwoButtons(main.m_device.m_productId, main.m_uiLanguage),
+                       nullptr, kButtonNoticeSize);
         job.m_waitTicks = 0;
         job.m_progressTicks = 0;
         break;

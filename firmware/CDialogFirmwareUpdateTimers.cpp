@@ -236,7 +236,8 @@ void CDialogFirmwareUpdate::EndJob(UpdateJob& job)
         // After a restore the recognition writes the archived settings back;
         // what the archive did not hold keeps the device's own value.
         const DeviceSettings* archived =
-            page == PAGE_FIRMWARE_UPDATE ? nullptr : &main.ArchivedSettingsToWriteBack(main.m_device.m_deviceSettings);
+            page == PAGE_FIRMWARE_UPDATE ? nullptr
+                                         : &main.ArchivedSettingsToWriteBack(main.m_device.m_deviceSettings);
         main.ShowRecognitionPage(FALSE, archived, page);
         // After the recognition, whose return to the page starts a new job
         // there, so that the outcome is what the status line shows. Firmware
@@ -338,8 +339,9 @@ void CDialogFirmwareUpdate::StepFlashing(UpdateJob& job)
         else if (!ButtonNoticeShown(job))
         {
             bool twoButtons = phases.flashing == FLASHING_BUTTON_ONE_OR_TWO && job.m_oneButtonPrompt != 1;
-            CString text = twoButtons ? GetTextPressAndHoldTwoButtons(main.m_device.m_productId, main.m_uiLanguage)
-                                      : GetTextPressAndHoldButton(main.m_device.m_productId, main.m_uiLanguage);
+            CString text = twoButtons
+                               ? GetTextPressAndHoldTwoButtons(main.m_device.m_productId, main.m_uiLanguage)
+                               : GetTextPressAndHoldButton(main.m_device.m_productId, main.m_uiLanguage);
             OpenNotice(job, text, nullptr, kButtonNoticeSize);
         }
         break;
