@@ -38,15 +38,15 @@ void SetClock(Clock* clock)
     g_clock.store(clock ? clock : &g_realClock);
 }
 
-void Clock::SleepAnswering(DWORD milliseconds, DWORD sliceMs, void (*answer)())
+void Clock::SleepAnswering(DWORD milliseconds)
 {
     const DWORD start = TickCount();
     DWORD slept = 0;
     do
     {
-        const DWORD slice = std::min(sliceMs, milliseconds - slept);
+        const DWORD slice = std::min(WINDOW_ANSWER_INTERVAL_MS, milliseconds - slept);
         SleepFor(slice);
-        answer();
+        KeepWindowAnsweringWhenDue();
         slept = IsFake() ? slept + slice : std::max(slept + slice, TickCount() - start);
     } while (slept < milliseconds);
 }
@@ -55,7 +55,7 @@ void Sleep(DWORD milliseconds)
 {
     Clock& clock = CurrentClock();
     if (OnWindowThread())
-        clock.SleepAnswering(milliseconds, WINDOW_ANSWER_INTERVAL_MS, &KeepWindowAnsweringWhenDue);
+        clock.SleepAnswering(milliseconds);
     else
         clock.SleepFor(milliseconds);
 }

@@ -12,10 +12,11 @@ public:
     virtual DWORD TickCount() = 0;
     // A wait of the calling thread, which handles nothing meanwhile.
     virtual void SleepFor(DWORD milliseconds) = 0;
-    // A wait of the window's thread: answer() runs after every slice of at
-    // most sliceMs, and the wait lasts the time asked (on the real clock until
-    // that much time has passed, however long the answers took).
-    virtual void SleepAnswering(DWORD milliseconds, DWORD sliceMs, void (*answer)());
+    // A wait of the window's thread: the windows answer when due after every
+    // slice of at most WINDOW_ANSWER_INTERVAL_MS (WindowAnswering.h), and the
+    // wait lasts the time asked (on the real clock until that much time has
+    // passed, however long the answers took).
+    virtual void SleepAnswering(DWORD milliseconds);
     // True for a clock whose time moves only when told to.
     virtual bool IsFake() const { return false; }
 };

@@ -9,10 +9,15 @@ namespace
 struct HeldSignal
 {
     int number;
-    bool held = false; // its default action was replaced by the recorder
     struct sigaction previous = {};
     volatile std::sig_atomic_t received = 0;
 };
+
+// A signal left at its default action is held: the recorder replaces it.
+bool IsHeld(const HeldSignal& signal)
+{
+    return signal.previous.sa_handler == SIG_DFL;
+}
 
 HeldSignal g_signals[] = {{SIGTERM}, {SIGHUP}, {SIGINT}};
 std::mutex g_mutex;
@@ -41,8 +46,7 @@ TerminationDeferral::TerminationDeferral()
     {
         held.received = 0;
         sigaction(held.number, nullptr, &held.previous);
-        held.held = held.previous.sa_handler == SIG_DFL;
-        if (held.held)
+        if (IsHeld(held))
             sigaction(held.number, &recorder, nullptr);
     }
 }
@@ -54,12 +58,13 @@ TerminationDeferral::~TerminationDeferral()
         return;
     for (HeldSignal& held : g_signals)
     {
-        if (held.held)
+        if (IsHeld(held))
             sigaction(held.number, &held.previous, nullptr);
     }
+    // Only the recorder of a held signal sets received.
     for (HeldSignal& held : g_signals)
     {
-        if (held.held && held.received)
+        if (held.received)
             std::raise(held.number);
     }
 }

@@ -19,10 +19,11 @@ constexpr uint32_t FUNCTION_MOVE = 4;
 constexpr uint32_t FUNCTION_MINIMISE = 8;
 constexpr uint32_t FUNCTION_CLOSE = 32;
 
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name, size_t length)
+// The atom of a name given as a string literal.
+template <size_t N> xcb_atom_t Atom(xcb_connection_t* connection, const char (&name)[N])
 {
     xcb_intern_atom_reply_t* reply =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, length, name), nullptr);
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, N - 1, name), nullptr);
     if (!reply)
         return XCB_ATOM_NONE;
     const xcb_atom_t atom = reply->atom;
@@ -45,6 +46,13 @@ std::vector<xcb_atom_t> AtomList(xcb_connection_t* connection, xcb_window_t wind
     return atoms;
 }
 
+// Whether the window's state names the atom.
+bool StateHolds(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t state, xcb_atom_t atom)
+{
+    const std::vector<xcb_atom_t> atoms = AtomList(connection, window, state);
+    return std::find(atoms.begin(), atoms.end(), atom) != atoms.end();
+}
+
 xcb_connection_t* X11Connection()
 {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
@@ -61,7 +69,7 @@ void OfferMoveAndCloseOnly(QWidget& window)
     xcb_connection_t* connection = X11Connection();
     if (!connection)
         return;
-    const xcb_atom_t hintsAtom = Atom(connection, HINTS_NAME, sizeof HINTS_NAME - 1);
+    const xcb_atom_t hintsAtom = Atom(connection, HINTS_NAME);
     if (hintsAtom == XCB_ATOM_NONE)
         return;
     // flags, functions, decorations (none: the program draws its frame), input mode, status
@@ -76,7 +84,7 @@ bool OffersMinimise(QWidget& window)
     xcb_connection_t* connection = X11Connection();
     if (!connection)
         return (window.windowFlags() & Qt::WindowMinimizeButtonHint) != 0;
-    const xcb_atom_t hintsAtom = Atom(connection, HINTS_NAME, sizeof HINTS_NAME - 1);
+    const xcb_atom_t hintsAtom = Atom(connection, HINTS_NAME);
     xcb_get_property_reply_t* reply =
         xcb_get_property_reply(connection,
                                xcb_get_property(connection, 0, static_cast<xcb_window_t>(window.winId()),
@@ -99,19 +107,16 @@ void KeepOffTaskbar(QWidget& dialog)
     xcb_connection_t* connection = X11Connection();
     if (!connection)
         return;
-    const xcb_atom_t state = Atom(connection, STATE_NAME, sizeof STATE_NAME - 1);
-    const xcb_atom_t skipTaskbar = Atom(connection, SKIP_TASKBAR_NAME, sizeof SKIP_TASKBAR_NAME - 1);
+    const xcb_atom_t state = Atom(connection, STATE_NAME);
+    const xcb_atom_t skipTaskbar = Atom(connection, SKIP_TASKBAR_NAME);
     if (state == XCB_ATOM_NONE || skipTaskbar == XCB_ATOM_NONE)
         return;
     // The window manager reads the state of a window as it is mapped; Qt adds
     // its own states to what it finds there.
     const auto window = static_cast<xcb_window_t>(dialog.winId());
-    std::vector<xcb_atom_t> atoms = AtomList(connection, window, state);
-    if (std::find(atoms.begin(), atoms.end(), skipTaskbar) != atoms.end())
+    if (StateHolds(connection, window, state, skipTaskbar))
         return;
-    atoms.push_back(skipTaskbar);
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, state, XCB_ATOM_ATOM, 32,
-                        static_cast<uint32_t>(atoms.size()), atoms.data());
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND, window, state, XCB_ATOM_ATOM, 32, 1, &skipTaskbar);
     xcb_flush(connection);
 }
 
@@ -120,8 +125,6 @@ bool ListedInTaskbar(QWidget& window)
     xcb_connection_t* connection = X11Connection();
     if (!connection)
         return window.windowType() != Qt::Dialog;
-    const xcb_atom_t skipTaskbar = Atom(connection, SKIP_TASKBAR_NAME, sizeof SKIP_TASKBAR_NAME - 1);
-    const std::vector<xcb_atom_t> atoms = AtomList(connection, static_cast<xcb_window_t>(window.winId()),
-                                                   Atom(connection, STATE_NAME, sizeof STATE_NAME - 1));
-    return std::find(atoms.begin(), atoms.end(), skipTaskbar) == atoms.end();
+    return !StateHolds(connection, static_cast<xcb_window_t>(window.winId()), Atom(connection, STATE_NAME),
+                       Atom(connection, SKIP_TASKBAR_NAME));
 }

@@ -32,13 +32,13 @@ public:
     }
     // The whole wait as one pause (so a test sees the waits the program asks
     // for), and the windows answer after it as they would have during it.
-    void SleepAnswering(DWORD milliseconds, DWORD, void (*answer)()) override
+    void SleepAnswering(DWORD milliseconds) override
     {
         m_windowWaits.push_back(milliseconds);
         m_answeringWait = true;
         SleepFor(milliseconds);
         m_answeringWait = false;
-        answer();
+        KeepWindowAnsweringWhenDue();
     }
     bool IsFake() const override { return true; }
 
