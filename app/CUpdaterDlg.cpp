@@ -71,8 +71,6 @@ CUpdaterDlg::CUpdaterDlg() : FirmwarePageHost(IDD_UPDATER_DIALOG)
     m_statusBrush.CreateSolidBrush(RGB(255, 255, 255));
     m_alertBrush.CreateSolidBrush(RGB(255, 142, 0));
     m_hIcon = LoadIcon(IDR_MAINFRAME);
-    m_device.m_hidHandle = nullptr;
-    m_device.m_hidHandle2 = nullptr;
 }
 
 CUpdaterDlg::~CUpdaterDlg()
@@ -146,11 +144,7 @@ void CUpdaterDlg::ResetState()
 {
     m_page = PAGE_NONE;
     m_device.m_deviceRecognized = FALSE;
-    m_device.m_subPageCount = 0;
-    for (int& kind : m_device.m_subPageKinds)
-        kind = 0;
-    m_device.m_subPageIndex = 0;
-    m_subPageListOpen = FALSE;
+    ResetSubPages();
     m_device.m_productId = 0;
     m_holdNextConfirm = FALSE;
     m_workerWaitsForOk = FALSE;

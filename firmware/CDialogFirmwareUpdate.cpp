@@ -16,6 +16,8 @@ int g_offerNewerFirmware = 1;
 
 namespace
 {
+constexpr SIZE kButtonNoticeSize = {400, 110};
+
 // Products whose version shows a third part also when its number is 0.
 bool ShowsZeroNumber(int productId)
 {
@@ -352,6 +354,16 @@ void CDialogFirmwareUpdate::OpenNotice(UpdateJob& job, const CString& text, cons
                        size.cx, size.cy);
     notice->ShowWindow(SW_SHOW);
     job.SetPopup(notice, DestroyNotice);
+}
+
+void CDialogFirmwareUpdate::OpenButtonNotice(UpdateJob& job, BOOL twoButtons)
+{
+    const FirmwarePageHost& main = Main();
+    const int productId = main.m_device.m_productId;
+    OpenNotice(job,
+               twoButtons ? GetTextPressAndHoldTwoButtons(productId, main.m_uiLanguage)
+                          : GetTextPressAndHoldButton(productId, main.m_uiLanguage),
+               nullptr, kButtonNoticeSize);
 }
 
 void CDialogFirmwareUpdate::CloseNotice(UpdateJob& job)

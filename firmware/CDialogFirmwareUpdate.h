@@ -233,6 +233,8 @@ private:
 
     // Modeless notices held by the job.
     void OpenNotice(UpdateJob& job, const CString& text, const CString* okCaption, SIZE size);
+    // The notice asking to press and hold the device's button (or its two buttons).
+    void OpenButtonNotice(UpdateJob& job, BOOL twoButtons);
     void CloseNotice(UpdateJob& job);
     void MessageBoxModal(const CString& text, int iconKind, SIZE size);
 

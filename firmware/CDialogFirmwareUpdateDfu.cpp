@@ -24,7 +24,6 @@ constexpr int RESULT_DFU_MODE_TIMEOUT = 28;
 constexpr int RESULT_NO_ANSWER = 7;
 constexpr int RUN_MODE_MAX_ID = 0x7FFF;
 constexpr int DEVICE_POLLS = 600;
-constexpr SIZE kButtonNoticeSize = {400, 110};
 
 // clang-format off
 // Products for which the procedure never shows a press-and-hold notice.
@@ -216,8 +215,7 @@ void CDialogFirmwareUpdate::OnDfuActivity(UpdateJob& job, int activity)
             !job.m_popup)
         {
             if (!noNotice)
-                OpenNotice(job, GetTextPressAndHoldButton(main.m_device.m_productId, main.m_uiLanguage),
-                           nullptr, kButtonNoticeSize);
+                OpenButtonNotice(job, FALSE);
         }
         else
         {
@@ -228,8 +226,7 @@ void CDialogFirmwareUpdate::OnDfuActivity(UpdateJob& job, int activity)
             {
                 m_waitNoticeCount = 0;
                 if (!job.m_popup)
-                    OpenNotice(job, GetTextPressAndHoldButton(main.m_device.m_productId, main.m_uiLanguage),
-                               nullptr, kButtonNoticeSize);
+                    OpenButtonNotice(job, FALSE);
             }
         }
         job.m_waitTicks = 0;
@@ -245,8 +242,7 @@ void CDialogFirmwareUpdate::OnDfuActivity(UpdateJob& job, int activity)
         job.m_state = JOB_WAITING_FOR_DEVICE;
         m_finishTicks = 0;
         if (!noNotice && !job.m_popup)
-            OpenNotice(job, GetTextPressAndHoldTwoButtons(main.m_device.m_productId, main.m_uiLanguage),
-                       nullptr, kButtonNoticeSize);
+            OpenButtonNotice(job, TRUE);
         job.m_waitTicks = 0;
         job.m_progressTicks = 0;
         break;

@@ -36,7 +36,6 @@ constexpr int TWO_PART_PRODUCT = 0x5310;
 constexpr int CONVERTIBLE_PRODUCT = 0x5060;
 constexpr int CONVERTED_PRODUCT = 0x5011;
 constexpr int DRIVE_COPY_PRODUCT = 0x3020;
-constexpr SIZE kButtonNoticeSize = {400, 110};
 
 // Products whose first ticks of the transfer and the restart are withheld.
 bool SkipsTicks(int productId)
@@ -338,11 +337,8 @@ void CDialogFirmwareUpdate::StepFlashing(UpdateJob& job)
         }
         else if (!ButtonNoticeShown(job))
         {
-            bool twoButtons = phases.flashing == FLASHING_BUTTON_ONE_OR_TWO && job.m_oneButtonPrompt != 1;
-            CString text = twoButtons
-                               ? GetTextPressAndHoldTwoButtons(main.m_device.m_productId, main.m_uiLanguage)
-                               : GetTextPressAndHoldButton(main.m_device.m_productId, main.m_uiLanguage);
-            OpenNotice(job, text, nullptr, kButtonNoticeSize);
+            OpenButtonNotice(job,
+                             phases.flashing == FLASHING_BUTTON_ONE_OR_TWO && job.m_oneButtonPrompt != 1);
         }
         break;
     case FLASHING_STALL:
@@ -374,8 +370,7 @@ void CDialogFirmwareUpdate::StepWaitingForDevice(UpdateJob& job)
         if (!job.m_waitingForButton)
             rise();
         else if (!ButtonNoticeShown(job))
-            OpenNotice(job, GetTextPressAndHoldButton(main.m_device.m_productId, main.m_uiLanguage), nullptr,
-                       kButtonNoticeSize);
+            OpenButtonNotice(job, FALSE);
         break;
     case WAITING_DEFAULT_98:
         if (job.m_popup)
