@@ -322,28 +322,17 @@ const RowLayout& Layout4210(const GridValueClick& c)
 // The layout of the clicked product, or null when no group of this block names it.
 const RowLayout* LayoutOf(const GridValueClick& c)
 {
-    // Model 0x4210
     if (c.IsProduct({0x4210}))
         return &Layout4210(c);
-    // Models 0x4310, 0x4350, 0x4330
-    if (c.IsProduct({0x4310, 0x4350, 0x4330}))
+    // The 0x4310 layout is shared by the models of several groups.
+    if (c.IsProduct({0x4310, 0x4350, 0x4330, 0x4510, 0x4530, 0x2030}))
         return &k4310;
-    // Model 0x6838
     if (c.IsProduct({0x6838}))
         return &k6838;
-    // Models 0x4510, 0x4530 (two groups), as models 0x4310
-    if (c.IsProduct({0x4510}) || c.IsProduct({0x4530}))
-        return &k4310;
-    // Model 0x4610
     if (c.IsProduct({0x4610}))
         return &k4610;
-    // Model 0x2030, as models 0x4310
-    if (c.IsProduct({0x2030}))
-        return &k4310;
-    // Model 0x321D
     if (c.IsProduct({0x321D}))
         return &k321D;
-    // Models 0x4410, 0x4430
     if (c.IsProduct({0x4410, 0x4430}))
         return &k4410;
     return nullptr;

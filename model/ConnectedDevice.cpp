@@ -16,8 +16,6 @@ void ConnectedDevice::CloseHidHandles()
 void ConnectedDevice::ResetHidHandles()
 {
     CloseHidHandles();
-    m_hidHandle = nullptr;
-    m_hidHandle2 = nullptr;
 }
 
 int ConnectedDevice::FindSubPageIndex(int page) const

@@ -29,7 +29,7 @@ public:
 
     // Closes the HID handles that are open and empties both.
     void CloseHidHandles();
-    // Closes both HID handles and leaves them empty, open or not.
+    // The same as CloseHidHandles, for the callers that reset the device state.
     void ResetHidHandles();
     // Index in m_subPageKinds of setting page 5, 6 or 7 (a WizardPage); -1
     // when the list lacks it or page is no setting page.

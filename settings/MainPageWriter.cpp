@@ -446,7 +446,7 @@ std::set<int> SettingsWordsWritten(int id, const DeviceSettings& device)
         first(TwoInterfaceWordCount(id, device));
     else if (Contains(g_soundBarIds, id))
         first(SoundBarWordCount(id, device));
-    else if (MainBlockWordCount(id, device) > 0)
+    else
         first(MainBlockWordCount(id, device));
     for (const auto& [groups, count] :
          {std::pair{g_firmwareVersionGroups, std::size(g_firmwareVersionGroups)},

@@ -5,7 +5,6 @@
 #include "grid/CCellPushButton.h"
 #include "gridrows/SettingsGridBuilder.h"
 #include "gridrules/GridClickRules.h"
-#include "model/WizardPage.h"
 #include "platform/ui/CommCtrl.h"
 #include "platform/ui/MessageLoop.h"
 #include "res/ProgramResources.h"
