@@ -117,11 +117,8 @@ public:
     void ResetSubPages();
 
     // Status line, kept in every UI language.
-    void SetStatusText(CString text, int language) override;
-    CString GetStatusText() const override;
     void ShowStatusText(CString text, BOOL isError) override;
     CString SetReadyStatusTexts();
-    CString SetBusyStatusTexts() override;
     void RefreshStatus();
     void RedisplayStatusText();
 

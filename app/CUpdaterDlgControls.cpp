@@ -100,17 +100,6 @@ void ShowAndEnable(CWnd& wnd, BOOL show, BOOL enable)
 
 // Status line
 
-void CUpdaterDlg::SetStatusText(CString text, int language)
-{
-    if (language >= 0 && language < UI_LANG_COUNT)
-        m_statusTexts[language] = text;
-}
-
-CString CUpdaterDlg::GetStatusText() const
-{
-    return m_statusTexts[m_uiLanguage];
-}
-
 void CUpdaterDlg::ShowStatusText(CString text, BOOL isError)
 {
     m_statusIsNormal = !isError;
@@ -125,13 +114,6 @@ CString CUpdaterDlg::SetReadyStatusTexts()
 {
     for (int language = 0; language < UI_LANG_COUNT; ++language)
         SetStatusText(GetTextReadyForPage(m_page, m_device.m_deviceStatusWord, language), language);
-    return GetStatusText();
-}
-
-CString CUpdaterDlg::SetBusyStatusTexts()
-{
-    for (int language = 0; language < UI_LANG_COUNT; ++language)
-        SetStatusText(GetTextPageInProgress(m_page, m_device.m_deviceStatusWord, language), language);
     return GetStatusText();
 }
 

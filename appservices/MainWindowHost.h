@@ -53,11 +53,13 @@ public:
     // means the page value - 100) without asking again.
     virtual void SettingChangesDiscarded(int pendingPage) = 0;
 
-    // Status line, kept in every UI language.
-    virtual void SetStatusText(CString text, int language) = 0;
-    virtual CString GetStatusText() const = 0;
+    // Status line, kept in every UI language. SetBusyStatusTexts fills every
+    // language with the current page's in-progress text and returns the one of
+    // the UI language; the window shows a text with ShowStatusText.
+    void SetStatusText(CString text, int language);
+    CString GetStatusText() const;
+    CString SetBusyStatusTexts();
     virtual void ShowStatusText(CString text, BOOL isError) = 0;
-    virtual CString SetBusyStatusTexts() = 0;
 
     // The frame around the page.
     virtual void UpdateControls() = 0;

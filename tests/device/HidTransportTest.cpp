@@ -1,5 +1,7 @@
 #include "tests/device/HidTestFixture.h"
 
+#include "platform/core/WindowAnswering.h"
+
 #include <atomic>
 #include <cstring>
 #include <functional>
@@ -135,13 +137,28 @@ TEST_F(HidTest, EveryFaultEndsTheExchangeAsFailed)
     }
 }
 
+// Off the window's thread the read is one wait; on it, short reads between
+// which the windows answer add up to the same time.
 TEST_F(HidTest, NoAnswerGivesUpAfterOneReadTimeOut)
 {
+    static int calls = 0;
+    const WindowAnsweringHook count = [] { ++calls; };
     m_device->Faults().noAnswer = true;
-    DWORD start = GetTickCount();
-    HidCommandResponse answer{};
-    EXPECT_FALSE(HidExchange(m_handle, Request({1, 1}), answer));
-    EXPECT_EQ(GetTickCount() - start, HID_ANSWER_TIMEOUT_MS);
+    for (bool onWindowThread : {false, true})
+    {
+        SCOPED_TRACE(onWindowThread ? "on the window's thread" : "off the window's thread");
+        WindowAnsweringHook previous = SetWindowAnsweringHook(onWindowThread ? count : nullptr);
+        calls = 0;
+        DWORD start = GetTickCount();
+        HidCommandResponse answer{};
+        EXPECT_FALSE(HidExchange(m_handle, Request({1, 1}), answer));
+        EXPECT_EQ(GetTickCount() - start, HID_ANSWER_TIMEOUT_MS);
+        SetWindowAnsweringHook(previous);
+        const int expected =
+            onWindowThread ? static_cast<int>(HID_ANSWER_TIMEOUT_MS / WINDOW_ANSWER_INTERVAL_MS) : 0;
+        EXPECT_GE(calls, expected - 1);
+        EXPECT_LE(calls, expected);
+    }
 }
 
 TEST_F(HidTest, EndlessBusyAnswersStopAtTheRereadLimit)

@@ -2,7 +2,6 @@
 
 #include "platform/ui/Resources.h"
 #include "res/ResourceIds.h"
-#include "text/StatusTexts.h"
 
 namespace
 {
@@ -95,28 +94,10 @@ void PageHostFake::ShowSpeedDialPage(BOOL refreshStatus)
     RecordPageChange("ShowSpeedDialPage(" + Flag(refreshStatus) + ")");
 }
 
-void PageHostFake::SetStatusText(CString text, int language)
-{
-    if (language >= 0 && language < UI_LANG_COUNT)
-        m_statusTexts[language] = text;
-}
-
-CString PageHostFake::GetStatusText() const
-{
-    return m_statusTexts[m_uiLanguage];
-}
-
 void PageHostFake::ShowStatusText(CString text, BOOL isError)
 {
     Record("ShowStatusText(" + Flag(isError) + ", " + text.str() + ")");
     m_statusIsNormal = !isError;
-}
-
-CString PageHostFake::SetBusyStatusTexts()
-{
-    for (int language = 0; language < UI_LANG_COUNT; ++language)
-        m_statusTexts[language] = GetTextPageInProgress(m_page, m_device.m_deviceStatusWord, language);
-    return GetStatusText();
 }
 
 void PageHostFake::UpdateControls()

@@ -1,8 +1,7 @@
 // A stand-in for the main window that a page sits in: a top-level dialog with
 // the main window's page area, the host's state as plain fields, and a record
-// of every call made on it. It does only what a page relies on (status texts
-// kept per language, the busy texts of the page shown, the device's handles
-// closed at the end); page changes are recorded, not made.
+// of every call made on it. It does only what a page relies on (the
+// device's handles closed at the end); page changes are recorded, not made.
 #pragma once
 
 #include "appservices/MainWindowHost.h"
@@ -35,10 +34,7 @@ public:
     void ShowDeviceSettingPage(BOOL refreshStatus) override;
     void ShowDeviceSettingSecondPage(BOOL refreshStatus) override;
     void ShowSpeedDialPage(BOOL refreshStatus) override;
-    void SetStatusText(CString text, int language) override;
-    CString GetStatusText() const override;
     void ShowStatusText(CString text, BOOL isError) override;
-    CString SetBusyStatusTexts() override;
     void UpdateControls() override;
     void SettingChangesDiscarded(int pendingPage) override;
     void RunStarted() override;
