@@ -1,5 +1,6 @@
 #include "platform/core/Clock.h"
 
+#include "platform/core/BlockingWaits.h"
 #include "platform/core/WindowAnswering.h"
 
 #include <algorithm>
@@ -53,6 +54,7 @@ void Clock::SleepAnswering(DWORD milliseconds)
 
 void Sleep(DWORD milliseconds)
 {
+    NoteBlockingWait("Sleep");
     Clock& clock = CurrentClock();
     if (OnWindowThread())
         clock.SleepAnswering(milliseconds);

@@ -1,5 +1,6 @@
 #include "platform/dfu/DfuControl.h"
 
+#include "platform/core/BlockingWaits.h"
 #include "platform/dfu/LittleEndianWords.h"
 
 namespace
@@ -19,6 +20,7 @@ constexpr unsigned DOWNLOAD_TIMEOUT_MS = 5000;
 UsbStatus DfuControl::Out(BYTE request, WORD value, const BYTE* data, WORD length, unsigned timeoutMs)
 {
     int transferred = 0;
+    NoteBlockingWait("DFU request");
     return m_handle.ControlTransfer(REQUEST_OUT, request, value, m_interface, const_cast<BYTE*>(data), length,
                                     transferred, timeoutMs);
 }
@@ -37,6 +39,7 @@ UsbStatus DfuControl::GetStatus(DfuStatus& status)
 {
     BYTE answer[6] = {};
     int transferred = 0;
+    NoteBlockingWait("DFU status");
     UsbStatus result = m_handle.ControlTransfer(REQUEST_IN, DFU_GETSTATUS, 0, m_interface, answer,
                                                 sizeof answer, transferred, REQUEST_TIMEOUT_MS);
     if (result != USB_OK)

@@ -1,5 +1,6 @@
 #include "platform/dfu/HciPersistentStore.h"
 
+#include "platform/core/BlockingWaits.h"
 #include "platform/core/Clock.h"
 #include "platform/core/WindowAnswering.h"
 #include "platform/dfu/LittleEndianWords.h"
@@ -179,6 +180,7 @@ Result HciPersistentStore::Exchange(WORD type, WORD variable, const std::vector<
 Result HciPersistentStore::SendCommand(std::vector<BYTE> command)
 {
     int transferred = 0;
+    NoteBlockingWait("persistent store command");
     UsbStatus status =
         m_handle->ControlTransfer(HCI_REQUEST_TYPE, HCI_REQUEST, 0, 0, command.data(),
                                   static_cast<WORD>(command.size()), transferred, COMMAND_TIMEOUT_MS);

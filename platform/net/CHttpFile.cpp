@@ -1,5 +1,6 @@
 #include "platform/net/CHttpFile.h"
 
+#include "platform/core/BlockingWaits.h"
 #include "platform/net/CInternetException.h"
 #include "platform/net/CInternetSession.h"
 
@@ -244,6 +245,7 @@ struct CHttpFile::Impl
     // are looked at within a tenth of a second throughout.
     void WaitForData()
     {
+        NoteBlockingWait("network read");
         CheckBounds();
         Resume();
         while (!DataWaiting() && !finished)

@@ -1,5 +1,6 @@
 #include "platform/usb/HidHandle.h"
 
+#include "platform/core/BlockingWaits.h"
 #include "platform/usb/HidConnection.h"
 
 #include <map>
@@ -80,24 +81,28 @@ BOOL CloseHandle(HANDLE handle)
 
 int HidWrite(HANDLE handle, const BYTE* data, size_t length)
 {
+    NoteBlockingWait("HID write");
     std::shared_ptr<HidConnection> connection = Handles().Find(handle);
     return connection && data ? connection->Write(data, length) : -1;
 }
 
 int HidRead(HANDLE handle, BYTE* data, size_t length, DWORD timeoutMs)
 {
+    NoteBlockingWait("HID read");
     std::shared_ptr<HidConnection> connection = Handles().Find(handle);
     return connection && data ? connection->Read(data, length, timeoutMs) : -1;
 }
 
 BOOL HidSetOutputReport(HANDLE handle, const BYTE* data, size_t length)
 {
+    NoteBlockingWait("HID output report");
     std::shared_ptr<HidConnection> connection = Handles().Find(handle);
     return connection && data && connection->SetOutputReport(data, length) >= 0;
 }
 
 BOOL HidGetInputReport(HANDLE handle, BYTE* data, size_t length)
 {
+    NoteBlockingWait("HID input report");
     std::shared_ptr<HidConnection> connection = Handles().Find(handle);
     return connection && data && connection->GetInputReport(data, length) >= 0;
 }

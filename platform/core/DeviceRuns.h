@@ -1,0 +1,32 @@
+// The one owner that knows every run touching a device: worker runs and the
+// DFU engines alike. A run is listed from its start until its thread ends.
+// The program's end asks every listed run to stop at its next safe point and
+// waits, with the window answering, until none is left before it destroys
+// anything the runs use.
+#pragma once
+
+class DeviceRunStop
+{
+public:
+    // Asks the run to end at its next safe point (after the image's last write
+    // and the device's own end of the step); returns at once.
+    virtual void RequestStopAtSafePoint() = 0;
+
+protected:
+    ~DeviceRunStop() = default;
+};
+
+// A run lists itself before its thread starts and leaves the list once its
+// thread has ended.
+void ListDeviceRun(DeviceRunStop* run);
+void UnlistDeviceRun(DeviceRunStop* run);
+
+// How many runs are listed now.
+int DeviceRunsInProgress();
+// Asks every listed run to stop at its safe point, and every run listed later
+// to stop as soon as it starts.
+void StopDeviceRunsAtSafePoints();
+// True once StopDeviceRunsAtSafePoints has been called: the program is ending.
+bool DeviceRunsStopping();
+// Tests only: forgets an earlier end so that the next test starts clean.
+void ResetDeviceRunsForTest();
