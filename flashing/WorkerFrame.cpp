@@ -25,13 +25,15 @@ void AwaitArchiveNoticeOk(const WorkerContext& context)
 {
     {
         WorkerJobAccess job = WorkerJob();
+        const bool waits = job.IsCurrent() && context.workerWaitsForOk;
+        // What the worker waits on is set before the state that says it
+        // waits: whoever sees the state sees the flag, and its OK clears it.
+        if (waits)
+            *context.workerWaitsForOk = TRUE;
         job->m_state = JOB_ARCHIVE_FAILED;
-        if (!job.IsCurrent())
+        if (!waits)
             return;
     }
-    if (!context.workerWaitsForOk)
-        return;
-    *context.workerWaitsForOk = TRUE;
     Sleep(ARCHIVE_NOTICE_FIRST_WAIT_MS);
     while (*context.workerWaitsForOk)
         Sleep(ARCHIVE_NOTICE_POLL_MS);

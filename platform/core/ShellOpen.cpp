@@ -1,5 +1,6 @@
 #include "platform/core/ShellOpen.h"
 
+#include <csignal>
 #include <mutex>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -17,8 +18,17 @@ BOOL RunXdgOpen(const CString& target)
     if (target.IsEmpty() || target[0] == '-')
         return FALSE;
     const char* argv[] = {"xdg-open", target.GetString(), nullptr};
+    // The program blocks the signals of a logout in its threads; what it
+    // opens (a browser, a file manager) starts with none blocked.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
     pid_t child = 0;
-    int rc = posix_spawnp(&child, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ);
+    int rc = posix_spawnp(&child, "xdg-open", nullptr, &attributes, const_cast<char* const*>(argv), environ);
+    posix_spawnattr_destroy(&attributes);
     if (rc != 0)
         return FALSE;
     // xdg-open returns once the handler is started; reap it so no zombie stays behind.

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <mutex>
+#include <pthread.h>
 
 namespace
 {
@@ -10,13 +11,17 @@ struct HeldSignal
 {
     int number;
     struct sigaction previous = {};
+    bool held = false;
     volatile std::sig_atomic_t received = 0;
 };
 
-// A signal left at its default action is held: the recorder replaces it.
-bool IsHeld(const HeldSignal& signal)
+// A signal left at its default action is held: the recorder replaces it. A
+// signal the thread blocks is not: the program takes it from its own loop
+// (the windowed program blocks them in every thread), and it cannot end the
+// process meanwhile.
+bool ShouldHold(const HeldSignal& signal, const sigset_t& blocked)
 {
-    return signal.previous.sa_handler == SIG_DFL;
+    return signal.previous.sa_handler == SIG_DFL && !sigismember(&blocked, signal.number);
 }
 
 HeldSignal g_signals[] = {{SIGTERM}, {SIGHUP}, {SIGINT}};
@@ -42,11 +47,14 @@ TerminationDeferral::TerminationDeferral()
     recorder.sa_handler = RecordTermination;
     sigemptyset(&recorder.sa_mask);
     recorder.sa_flags = SA_RESTART;
+    sigset_t blocked;
+    pthread_sigmask(SIG_BLOCK, nullptr, &blocked);
     for (HeldSignal& held : g_signals)
     {
         held.received = 0;
         sigaction(held.number, nullptr, &held.previous);
-        if (IsHeld(held))
+        held.held = ShouldHold(held, blocked);
+        if (held.held)
             sigaction(held.number, &recorder, nullptr);
     }
 }
@@ -58,7 +66,7 @@ TerminationDeferral::~TerminationDeferral()
         return;
     for (HeldSignal& held : g_signals)
     {
-        if (IsHeld(held))
+        if (held.held)
             sigaction(held.number, &held.previous, nullptr);
     }
     // Only the recorder of a held signal sets received.

@@ -238,8 +238,16 @@ bool AnyTimerDue()
 
 bool FireDueTimers()
 {
-    if (!OnUiThread() || g_holdDepth > 0)
+    if (!OnUiThread())
         return false;
+    // No timer runs inside a wait; the wake is set again all the same, so the
+    // timers fire in whatever loop runs after it, a menu's or a file dialog's
+    // included, which do not look for due timers themselves.
+    if (g_holdDepth > 0)
+    {
+        RescheduleWake();
+        return false;
+    }
     DWORD now = GetTickCount();
     std::vector<Timer> due;
     for (const Timer& timer : Timers())

@@ -6,59 +6,80 @@
 #include <QObject>
 #include <QSocketNotifier>
 
-#include <cerrno>
 #include <csignal>
-#include <fcntl.h>
+#include <pthread.h>
+#include <sys/signalfd.h>
 #include <unistd.h>
 
 namespace
 {
 const int kEndSignals[] = {SIGTERM, SIGHUP, SIGINT};
-// The signals' way from their handler to the message loop: read end, write end.
-int g_pipe[2] = {-1, -1};
+// The loop's reader of the blocked signals.
+int g_reader = -1;
 
-// Only what is safe in a signal handler: one write, errno kept.
-extern "C" void ForwardEndSignal(int number)
+// The end signals the program takes: all but those it was started ignoring.
+sigset_t TakenSignals()
 {
-    const int saved = errno;
-    const unsigned char byte = static_cast<unsigned char>(number);
-    [[maybe_unused]] ssize_t written = write(g_pipe[1], &byte, 1);
-    errno = saved;
+    sigset_t taken;
+    sigemptyset(&taken);
+    for (int number : kEndSignals)
+    {
+        struct sigaction current = {};
+        sigaction(number, nullptr, &current);
+        if (current.sa_handler != SIG_IGN)
+            sigaddset(&taken, number);
+    }
+    return taken;
 }
 
-// On the user-interface thread, once the pipe holds signals.
+// Looked at once, before the program changes anything.
+const sigset_t& Taken()
+{
+    static const sigset_t taken = TakenSignals();
+    return taken;
+}
+
+// The signal's default action: the process ends as if it had never been blocked.
+void EndAsTheSignalDoes(int number)
+{
+    std::signal(number, SIG_DFL);
+    sigset_t one;
+    sigemptyset(&one);
+    sigaddset(&one, number);
+    std::raise(number);
+    pthread_sigmask(SIG_UNBLOCK, &one, nullptr);
+}
+
+// On the user-interface thread, once signals are pending.
 void TellMainWindow()
 {
-    unsigned char numbers[16];
+    signalfd_siginfo infos[8];
     int last = 0;
-    for (ssize_t got; (got = read(g_pipe[0], numbers, sizeof numbers)) > 0;)
-        last = numbers[got - 1];
+    for (ssize_t got; (got = read(g_reader, infos, sizeof infos)) >= static_cast<ssize_t>(sizeof infos[0]);)
+        last = static_cast<int>(infos[got / sizeof infos[0] - 1].ssi_signo);
     if (!last)
         return;
     CWinApp* application = AfxGetApp();
     CWnd* main = application ? application->m_pMainWnd : nullptr;
     if (main && ::PostMessage(main->m_hWnd, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF))
         return;
-    std::signal(last, SIG_DFL);
-    std::raise(last);
+    EndAsTheSignalDoes(last);
 }
 } // namespace
 
+void BlockProgramEndSignals()
+{
+    pthread_sigmask(SIG_BLOCK, &Taken(), nullptr);
+}
+
 void InstallProgramEndSignals()
 {
-    if (g_pipe[0] >= 0 || pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0)
+    if (g_reader >= 0)
         return;
-    auto* reader = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read);
+    BlockProgramEndSignals();
+    g_reader = signalfd(-1, &Taken(), SFD_NONBLOCK | SFD_CLOEXEC);
+    if (g_reader < 0)
+        return;
+    auto* reader = new QSocketNotifier(g_reader, QSocketNotifier::Read);
     QObject::connect(reader, &QSocketNotifier::activated, [] { TellMainWindow(); });
-    struct sigaction forward = {};
-    forward.sa_handler = ForwardEndSignal;
-    sigemptyset(&forward.sa_mask);
-    forward.sa_flags = SA_RESTART;
-    for (int number : kEndSignals)
-    {
-        struct sigaction current = {};
-        sigaction(number, nullptr, &current);
-        if (current.sa_handler != SIG_IGN)
-            sigaction(number, &forward, nullptr);
-    }
 }

@@ -2,11 +2,15 @@
 #include "platform/core/Md5.h"
 #include "platform/core/ShellOpen.h"
 #include "platform/core/TimeZone.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace
 {
@@ -89,4 +93,32 @@ TEST(ShellOpenTest, TargetReachesTheOpenerAsOneArgument)
     EXPECT_EQ(seen[1], "https://example.com/x;rm -rf ~");
     // The real opener refuses a target that would read as an option.
     EXPECT_FALSE(ShellOpen("--help"));
+}
+
+// The program blocks the signals of a logout in every thread; what it opens
+// must not inherit that, or a logout could not end the browser it started.
+TEST(ShellOpenTest, TheOpenedProgramStartsWithNoSignalBlocked)
+{
+    TempFolder folder;
+    // A stand-in for xdg-open that writes down its blocked-signal mask (awk:
+    // some shells clear the mask at their start).
+    folder.WriteFile(
+        "xdg-open",
+        std::string("#!/usr/bin/awk -f\nBEGIN { while ((getline line < \"/proc/self/status\") > 0)"
+                    " if (line ~ /^SigBlk/) print line > \"") +
+            folder.File("mask").GetString() + "\" }\n");
+    ASSERT_EQ(chmod(folder.File("xdg-open"), 0755), 0);
+    const std::string path = folder.Path().str() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "");
+    ScopedEnvironment searched("PATH", path.c_str());
+    sigset_t ending;
+    sigemptyset(&ending);
+    for (int number : {SIGTERM, SIGHUP, SIGINT})
+        sigaddset(&ending, number);
+    sigset_t before;
+    pthread_sigmask(SIG_BLOCK, &ending, &before);
+    const BOOL opened = ShellOpen("https://example.com/");
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(folder.ReadFile("mask"), "SigBlk:\t0000000000000000\n");
 }

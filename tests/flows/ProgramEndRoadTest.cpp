@@ -13,6 +13,7 @@
 #include "platform/dfu/DfuFile.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/MessageLoop.h"
+#include "platform/ui/ProgramEnd.h"
 #include "platform/ui/WindowCore.h"
 #include "res/ResourceIds.h"
 #include "tests/flows/BusUsbScan.h"
@@ -167,6 +168,8 @@ TEST(ProgramEndChild, RunsTheProgramThroughAManifestation)
     const char* dataFolder = std::getenv(CHILD_VARIABLE);
     if (!dataFolder)
         GTEST_SKIP() << "runs only as the child process of ProgramEndRoadTest";
+    // As main does, before the server's and the devices' threads start.
+    BlockProgramEndSignals();
     ScaledClock clock(CLOCK_FACTOR);
     LocalHttpServer server;
     server.Serve(std::string(SERVER_FOLDER) + "Firmware", "");

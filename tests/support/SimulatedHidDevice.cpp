@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <poll.h>
 
 namespace
 {
@@ -17,6 +19,31 @@ constexpr BYTE STATUS_DONE = 0;
 constexpr BYTE STATUS_BUSY = 1;
 constexpr BYTE STATUS_REFUSED = 2;
 constexpr BYTE KEY_CONFIG_BLOCK = 4;
+
+// The wait of hidraw's read with a time-out: poll() on the device node. A
+// signal handler run on the calling thread cuts it short whatever the
+// handler's flags (poll is never restarted), and the read then fails. The
+// same wait here on a real clock, in slices of at most a sixteenth of the
+// time left (a clock up to 16 times faster than real time does not
+// overshoot); false when a signal cut it short. On a fake clock time only
+// moves on.
+bool WaitAsTheSystemsRead(DWORD milliseconds)
+{
+    Clock& clock = CurrentClock();
+    if (clock.IsFake())
+    {
+        clock.SleepFor(milliseconds);
+        return true;
+    }
+    const DWORD start = clock.TickCount();
+    for (DWORD waited = 0; waited < milliseconds; waited = clock.TickCount() - start)
+    {
+        const int slice = static_cast<int>(std::max<DWORD>((milliseconds - waited) / 16, 1));
+        if (poll(nullptr, 0, slice) < 0 && errno == EINTR)
+            return false;
+    }
+    return true;
+}
 
 // The report commands' answer data lengths, as the device firmware knows them.
 int ReportDataLength(BYTE command)
@@ -347,9 +374,9 @@ int SimulatedHidDevice::Read(unsigned generation, BYTE* data, size_t length, DWO
         delay = m_faults.answerDelayMs;
     }
     // The device's time passes inside the system's read, where the calling
-    // thread handles nothing else, so a plain wait of the clock.
-    if (delay)
-        CurrentClock().SleepFor(delay);
+    // thread handles nothing else.
+    if (delay && !WaitAsTheSystemsRead(delay))
+        return -1;
     std::unique_lock<std::recursive_mutex> lock(*m_mutex);
     if (!IsAlive(generation))
         return -1;
@@ -367,9 +394,9 @@ int SimulatedHidDevice::Read(unsigned generation, BYTE* data, size_t length, DWO
     {
         // Nothing to deliver: the read waits out its time.
         lock.unlock();
-        CurrentClock().SleepFor(timeoutMs);
+        const bool waited = WaitAsTheSystemsRead(timeoutMs);
         lock.lock();
-        return IsAlive(generation) ? 0 : -1;
+        return waited && IsAlive(generation) ? 0 : -1;
     }
     size_t count =
         std::min(length, answer.size() - std::min<size_t>(answer.size(), m_faults.shortAnswerBytes));

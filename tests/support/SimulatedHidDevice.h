@@ -66,7 +66,9 @@ struct SimulatedFaults
     // Once it has received this many requests, every further write fails (as
     // to a vanished device) while answers already queued are still read; -1 never.
     int refuseWritesAfterRequests = -1;
-    // Each answer takes this long, through the platform clock.
+    // Each answer takes this long, through the platform clock. On a real
+    // clock a read waits as the system's does, in poll(): a signal handler
+    // run on the reading thread meanwhile makes the read fail.
     DWORD answerDelayMs = 0;
 };
 
