@@ -107,7 +107,7 @@ int CDialogDeviceRecognition::RecognizeDevice(const DeviceSettings* recordToWrit
 
     BOOL written = FALSE;
     if (useLibrary)
-        RecognizeOverDfu(main->m_device, recordToWrite, result, &written);
+        RecognizeOverDfu(main->m_device, recordToWrite, result, &written, m_returnPage != 0);
     else
         RecognizeOverHid(main->m_device, recordToWrite, result, &written, this);
     const BOOL recognized =

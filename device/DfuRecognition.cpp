@@ -10,6 +10,7 @@
 #include "model/ProductTables.h"
 #include "model/SpeedDialNumber.h"
 #include "platform/core/CFileFind.h"
+#include "platform/core/Clock.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/RemovableDrives.h"
 #include "platform/dfu/DFURequestsUSB.h"
@@ -55,6 +56,10 @@ constexpr UINT VERSION_BYTES = 4;
 constexpr UINT EDR_MASK_BYTES = 8;
 constexpr int FM_BLOCK_WORDS = 15;
 constexpr int FM_MARKER_OTHER = 0x66E9;
+// A device that restarts once more after an update is off the bus for a
+// moment: the pass after a run is tried again this often, this far apart.
+constexpr int SETTLING_PASSES = 20;
+constexpr DWORD SETTLING_PAUSE_MS = 250;
 
 // The EDR mask of key 0x00EF with EDR enabled and disabled, as stored.
 const BYTE g_edrEnabledMask[EDR_MASK_BYTES] = {0xFF, 0xFE, 0x8F, 0xFE, 0x98, 0xFF, 0x59, 0x83};
@@ -225,6 +230,7 @@ private:
     void ReadAddress();
     void ReadName();
     void ReadVersion();
+    bool WriteBackHeldVersion(BYTE (&version)[VERSION_BYTES]);
     void ReadVersionOfOlderFirmware(bool fromVersionKey);
     void ReadSettings();
     void ReadFeatureBits(int bits);
@@ -476,6 +482,8 @@ void DfuRecognitionPass::ReadVersion()
 {
     BYTE version[VERSION_BYTES];
     bool read = ReadKey(KEY_VERSION, version, VERSION_BYTES);
+    if ((!read || version[0] == 0) && m_device.productWord != PRODUCT_CAMERA)
+        read = WriteBackHeldVersion(version);
     if (m_device.productWord == PRODUCT_CAMERA)
     {
         // The camera numbers its version the other way round.
@@ -497,6 +505,19 @@ void DfuRecognitionPass::ReadVersion()
         m_device.versionCode = GetDfuDefaultVersionCode(m_device.productWord);
     m_major = m_device.versionCode / 10;
     m_minor = m_device.versionCode % 10;
+}
+
+// An update cleared this device's version key and it did not start the new
+// firmware: the key gets back what it held, which is then the reading.
+bool DfuRecognitionPass::WriteBackHeldVersion(BYTE (&version)[VERSION_BYTES])
+{
+    ConnectedDevice& device = m_connectedDevice;
+    if (!device.m_versionKeyHeld || m_linkLost || device.m_heldVersionKeyOwner != m_addressText ||
+        !WriteVersionKey(m_transport, device.m_heldVersionKey))
+        return false;
+    std::copy_n(device.m_heldVersionKey, VERSION_BYTES, version);
+    device.m_versionKeyHeld = FALSE;
+    return true;
 }
 
 // Key 0x0293 of the first models: codes 4 to 31 there replace the version key,
@@ -832,10 +853,17 @@ int& DfuRecognitionPass::ScanIdOfDevice()
 } // namespace
 
 void RecognizeOverDfu(ConnectedDevice& device, const DeviceSettings* settingsToWrite, int& result,
-                      BOOL* settingsWritten)
+                      BOOL* settingsWritten, BOOL afterRun)
 {
-    DfuRecognitionPass pass(device, settingsToWrite, result);
-    result = pass.Run();
-    if (settingsWritten)
-        *settingsWritten = pass.SettingsWritten();
+    const int onEntry = result;
+    for (int pass = 1;; ++pass)
+    {
+        DfuRecognitionPass recognition(device, settingsToWrite, onEntry);
+        result = recognition.Run();
+        if (settingsWritten)
+            *settingsWritten = recognition.SettingsWritten();
+        if (!afterRun || result != RECOGNITION_NOTHING_FOUND || pass == SETTLING_PASSES)
+            return;
+        Sleep(SETTLING_PAUSE_MS);
+    }
 }

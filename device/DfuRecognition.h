@@ -16,9 +16,15 @@
 // device's HID handles first. The variant values are only read (the
 // sub-page list takes variant A). Busy flag and screen are the caller's.
 // settingsWritten (may be null) receives TRUE when settingsToWrite was written
-// to every device examined and each took all of it.
+// to every device examined and each took all of it. afterRun: the device has
+// just been written or updated and may still be restarting; a pass that finds
+// nothing, or loses the device, is tried again for a few seconds.
+//
+// A device whose version key an update cleared and that reads it empty gets
+// the held bytes back (ConnectedDevice::m_versionKeyHeld): it did not start
+// the new firmware.
 void RecognizeOverDfu(ConnectedDevice& device, const DeviceSettings* settingsToWrite, int& result,
-                      BOOL* settingsWritten = nullptr);
+                      BOOL* settingsWritten = nullptr, BOOL afterRun = FALSE);
 
 // The marker file that the camera 0x3020 keeps in the root of its drive.
 constexpr const char* CAMERA_DRIVE_MARKER = "tolva.bin";

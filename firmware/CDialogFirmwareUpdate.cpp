@@ -334,6 +334,7 @@ void CDialogFirmwareUpdate::StartRun(BOOL dfuAlone)
     if (m_voicePromptLanguageCombo.GetCount() > 0 && selected >= 0 && selected < m_job.m_revisionCount)
         main.m_firmwareLanguage = m_job.m_revisionLanguages[selected];
     m_firmwareFileEdit.GetWindowText(m_job.m_packagePath);
+    NoteWhatIsSent();
     if (dfuAlone)
         BeginDfuFlashing();
     else

@@ -193,6 +193,22 @@ public:
     // it was saved and the version the list gave for it.
     CString m_downloadedPath;
     FirmwareVersion m_downloadedVersion;
+    // The list's entry whose downloaded file says its own version: the offer
+    // holds the device against that version while the list names the entry
+    // unchanged. Kept from one visit of the page to the next.
+    struct CarriedVersion
+    {
+        BOOL known = FALSE;
+        CString file;            // the list's file name
+        FirmwareVersion listed;  // the version the list gave
+        FirmwareVersion carried; // the version the file says it holds
+    } m_carriedVersion;
+    // What the run sends and what the device ran before it: the DFU road's
+    // check after the run compares the version read back with them.
+    BOOL m_sentVersionKnown = FALSE;
+    FirmwareVersion m_sentVersion;
+    FirmwareVersion m_versionBeforeRun;
+    DWORD m_readBackSince = 0; // tick count of the first read-back attempt; 0 before it
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
@@ -253,11 +269,26 @@ private:
     // runs, up to that step's bound; past it the run has failed.
     BOOL HoldsForDfuEngine(UpdateJob& job);
     void WaitForDeviceBack();
+    // The version the offer compares the device's with (see m_carriedVersion).
+    FirmwareVersion OfferedVersion() const;
+    // Notes at the start of a run what it sends and what the device runs.
+    void NoteWhatIsSent();
+    enum ReadBack
+    {
+        READ_BACK_UPDATED,     // the device runs what was sent, or nothing is read back
+        READ_BACK_NOT_UPDATED, // it runs the version given
+        READ_BACK_NOT_YET,     // it cannot be read yet: still settling after its restart
+    };
+    // After a DFU run: reads what the device runs. An empty version key that
+    // the road cleared gets what it held back: old and new image read alike
+    // then, so the run is no update on that reading.
+    ReadBack ReadBackFirmware(FirmwareVersion& running);
     // The run is over with the device back: a success, except on the DFU
-    // road after the server's firmware when the device does not run the
-    // version downloaded.
-    void EndUpdated(UpdateJob& job);
-    BOOL RunsDownloadedFirmware();
+    // road when the device does not run what was sent (ReadBackFirmware).
+    // FALSE while the device cannot be read yet, mayWait is given and the
+    // settling time is not over: the caller asks again later. Otherwise the
+    // job is done, updated or failed by what was read.
+    BOOL EndRun(UpdateJob& job, BOOL mayWait);
     // Timer 206 starts the worker's download; its end arrives as WM_APP_FIRMWARE_DOWNLOAD_DONE.
     void DownloadChosenFile();
     LRESULT OnChosenFileDownloaded(WPARAM number, LPARAM);

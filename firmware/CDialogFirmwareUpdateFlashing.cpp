@@ -199,8 +199,7 @@ BOOL CDialogFirmwareUpdate::CheckDeviceReattached()
 BOOL CDialogFirmwareUpdate::HasNewerFirmware()
 {
     FirmwarePageHost& main = Main();
-    return ::HasNewerFirmware(main.m_device.m_productId, main.m_device.m_deviceSettings,
-                              m_job.m_serverVersion);
+    return ::HasNewerFirmware(main.m_device.m_productId, main.m_device.m_deviceSettings, OfferedVersion());
 }
 
 void CDialogFirmwareUpdate::ReportUpdateStalled()

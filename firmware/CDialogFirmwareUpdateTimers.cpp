@@ -15,6 +15,7 @@
 #include "flashing/DfuRoadChecks.h"
 #include "flashing/FlashingFamily.h"
 #include "flashing/UpdateProgressPhases.h"
+#include "model/ConnectedDevice.h"
 #include "model/FirmwareVersion.h"
 #include "model/ProductTables.h"
 #include "platform/core/CSingleLock.h"
@@ -75,6 +76,25 @@ CString KeyName(int productId)
 {
     CString name;
     return GetProductName(name, productId, TRUE);
+}
+
+// How long a device back after its update may take to answer: it may
+// restart once more, off the bus for a moment.
+constexpr DWORD DEVICE_SETTLING_MS = 10000;
+
+bool SameVersion(const FirmwareVersion& a, const FirmwareVersion& b)
+{
+    return a.m_major == b.m_major && a.m_minor == b.m_minor && a.m_releaseType == b.m_releaseType &&
+           a.m_number == b.m_number;
+}
+
+// A version as the version label writes it: the number only when there is one.
+CString VersionText(const FirmwareVersion& version)
+{
+    CString text = CString::Formatted("v%d.%d", version.m_major, version.m_minor);
+    if (version.m_number != 0)
+        text.AppendFormat(".%d", version.m_number);
+    return text;
 }
 } // namespace
 
@@ -250,6 +270,13 @@ void CDialogFirmwareUpdate::EndJob(UpdateJob& job)
         if (settingsRefused)
             job.m_failed = 1;
     }
+    else
+    {
+        // A failed run leaves the device running its earlier image: the
+        // version key the road cleared gets back what it held, or, when the
+        // device is not in run mode now, at its next recognition.
+        RestoreHeldVersionKey(main.m_device);
+    }
     if (job.m_failed == 2)
     {
         MessageBoxModal(GetTextRecognizedDeviceNotConnected(language), 1, {400, 165});
@@ -412,6 +439,9 @@ BOOL CDialogFirmwareUpdate::HoldsForDfuEngine(UpdateJob& job)
 void CDialogFirmwareUpdate::EndWithoutDeviceBack(UpdateJob& job)
 {
     FirmwarePageHost& main = Main();
+    // A device still settling after its restart is asked again at the next tick.
+    if (main.m_device.m_productId != DRIVE_COPY_PRODUCT && !EndRun(job, TRUE))
+        return;
     KillDeviceBackTimer();
     m_deviceBackAllowed = FALSE;
     CloseNotice(job);
@@ -419,8 +449,6 @@ void CDialogFirmwareUpdate::EndWithoutDeviceBack(UpdateJob& job)
     // back: a camera that never came back has not been updated.
     if (main.m_device.m_productId == DRIVE_COPY_PRODUCT)
         ReportCameraDriveMissing(job, main.m_page, main.m_device.m_deviceStatusWord);
-    else
-        EndUpdated(job);
     job.m_done = TRUE;
     main.m_progressPercent = job.m_progress;
     main.UpdateControls();
@@ -500,61 +528,126 @@ void CDialogFirmwareUpdate::WaitForDeviceBack()
     if (m_dfuStepRunning || !CheckDeviceReattached())
         return;
     FirmwarePageHost& main = Main();
-    KillDeviceBackTimer();
-    m_deviceBackAllowed = FALSE;
-    CloseNotice(job);
-    if (main.m_device.m_productId == TWO_PART_PRODUCT && m_dfuPhase != 2)
-        StartSecondEngine(job);
-    else
+    const BOOL firstOfTwo = main.m_device.m_productId == TWO_PART_PRODUCT && m_dfuPhase != 2;
+    // The camera firmware that does not reach the camera's drive fails the run.
+    if (!firstOfTwo && main.m_device.m_productId == DRIVE_COPY_PRODUCT)
     {
-        // The camera firmware that does not reach the camera's drive fails the run.
-        BOOL copied = main.m_device.m_productId != DRIVE_COPY_PRODUCT ||
-                      MoveSplitFirmwareToCameraDrive(job, main.m_page, main.m_device.m_deviceStatusWord);
-        if (copied)
-            EndUpdated(job);
+        KillDeviceBackTimer();
+        m_deviceBackAllowed = FALSE;
+        CloseNotice(job);
+        if (MoveSplitFirmwareToCameraDrive(job, main.m_page, main.m_device.m_deviceStatusWord))
+            EndRun(job, FALSE);
         job.m_done = TRUE;
+    }
+    else if (firstOfTwo || EndRun(job, TRUE))
+    {
+        KillDeviceBackTimer();
+        m_deviceBackAllowed = FALSE;
+        CloseNotice(job);
+        if (firstOfTwo)
+            StartSecondEngine(job);
     }
     main.m_progressPercent = job.m_progress;
     main.UpdateControls();
 }
 
-void CDialogFirmwareUpdate::EndUpdated(UpdateJob& job)
+BOOL CDialogFirmwareUpdate::EndRun(UpdateJob& job, BOOL mayWait)
 {
-    if (!RunsDownloadedFirmware())
-        return FailDfu(
-            job,
-            [](int language)
-            {
-                return CString::Formatted("%s. %s", GetTextCannotUpdateFirmware(language),
-                                          GetTextStillRunsEarlierFirmware(language));
-            },
-            "%s. %s");
-    job.m_failed = 0;
-    job.m_progress = 100;
+    FirmwarePageHost& main = Main();
+    FirmwareVersion running;
+    const ReadBack outcome = ReadBackFirmware(running);
+    if (outcome == READ_BACK_NOT_YET && mayWait && GetTickCount() - m_readBackSince < DEVICE_SETTLING_MS)
+        return FALSE;
+    job.m_done = TRUE;
+    if (outcome == READ_BACK_UPDATED)
+    {
+        job.m_failed = 0;
+        job.m_progress = 100;
+        return TRUE;
+    }
+    if (outcome == READ_BACK_NOT_YET)
+    {
+        FailDfu(job, GetTextCannotUpdateFirmware, "%s. %s");
+        return TRUE;
+    }
+    // The header and the setting pages follow the firmware the device runs.
+    ConnectedDevice& device = main.m_device;
+    const BOOL unchanged = SameVersion(running, m_versionBeforeRun);
+    device.m_deviceSettings.m_firmwareVersion = running;
+    GetSettingSubPages(device.m_productId, running.m_major, running.m_minor, &device.m_subPageCount,
+                       device.m_subPageKinds, &device.m_subPageIndex, device.m_deviceVariantA);
+    const CString shown = VersionText(running);
+    FailDfu(
+        job,
+        [unchanged, shown](int language)
+        {
+            return CString::Formatted(
+                "%s. %s", GetTextCannotUpdateFirmware(language),
+                unchanged ? GetTextStillRunsEarlierFirmware(language)
+                          : CString::Formatted(GetTextNowRunsFirmware(language).GetString(), shown));
+        },
+        "%s. %s");
+    return TRUE;
 }
 
 // The engine knows only that the device came back in run mode: one whose
 // manifestation failed inside, or one pulled out and plugged in again, does
-// that too. After the server's firmware the version it runs must be the one
-// downloaded. A local file's version is not known; its run rests on the
-// engine's steps. A product that restarted into DFU mode comes back on its
-// vendor interface, out of the library's reach, and is not read back.
-BOOL CDialogFirmwareUpdate::RunsDownloadedFirmware()
+// that too. When the run sent a version it knows (the file's own, or the
+// list's for the server's file), the device must run it, or at least have
+// changed to one the offer no longer finds older. A local file that says no
+// version rests on the engine's steps. A product that restarted into DFU
+// mode comes back on its vendor interface, out of the library's reach, and
+// is not read back.
+CDialogFirmwareUpdate::ReadBack CDialogFirmwareUpdate::ReadBackFirmware(FirmwareVersion& running)
 {
-    const FirmwarePageHost& main = Main();
-    if (m_dfuPhase == 0 || main.m_page != PAGE_FIRMWARE_UPDATE || m_downloadedPath.IsEmpty() ||
-        m_job.m_packagePath != m_downloadedPath ||
-        GetFlashingFamily(main.m_device.m_productId) == FAMILY_DFU_AFTER_RESTART)
-        return TRUE;
-    FirmwareVersion running;
-    if (!ReadRunningDfuVersion(running))
-        return FALSE;
-    const FirmwareVersion& sent = m_downloadedVersion;
-    if (main.m_device.m_productId == PRODUCT_FOUR_PART_VERSION)
-        return CompareFirmwareVersions(running.m_major, running.m_minor, running.m_releaseType,
-                                       running.m_number, sent.m_major, sent.m_minor, sent.m_releaseType,
-                                       sent.m_number, TRUE) == 0;
-    return CompareVersion(running.m_major, running.m_minor, sent.m_major, sent.m_minor) == 0;
+    ConnectedDevice& device = Main().m_device;
+    if (m_dfuPhase == 0 || Main().m_page != PAGE_FIRMWARE_UPDATE ||
+        GetFlashingFamily(device.m_productId) == FAMILY_DFU_AFTER_RESTART)
+        return READ_BACK_UPDATED;
+    if (!m_sentVersionKnown)
+    {
+        // Nothing to hold the device against: the key goes back only when it is still empty.
+        device.m_versionKeyHeld = FALSE;
+        return READ_BACK_UPDATED;
+    }
+    if (m_readBackSince == 0)
+        m_readBackSince = std::max<DWORD>(GetTickCount(), 1);
+    if (!RestoreHeldVersionKey(device) || ReadRunningDfuVersion(running) == DFU_VERSION_NOT_REACHABLE)
+        return READ_BACK_NOT_YET;
+    DeviceSettings runs = device.m_deviceSettings;
+    runs.m_firmwareVersion = running;
+    const int productId = device.m_productId;
+    const BOOL fourPart = productId == PRODUCT_FOUR_PART_VERSION;
+    const BOOL runsSent = CompareFirmwareVersions(running.m_major, running.m_minor, running.m_releaseType,
+                                                  running.m_number, m_sentVersion.m_major, m_sentVersion.m_minor,
+                                                  m_sentVersion.m_releaseType, m_sentVersion.m_number,
+                                                  fourPart) == 0;
+    // "Updated" exactly when the offer then no longer finds the device older.
+    const BOOL changed = !SameVersion(running, m_versionBeforeRun);
+    if (runsSent || (changed && !IsVersionNewer(productId, runs, m_sentVersion)))
+        return READ_BACK_UPDATED;
+    return READ_BACK_NOT_UPDATED;
+}
+
+FirmwareVersion CDialogFirmwareUpdate::OfferedVersion() const
+{
+    const FirmwareVersion& listed = m_job.m_serverVersion;
+    if (m_carriedVersion.known && m_job.m_serverFile == m_carriedVersion.file &&
+        SameVersion(listed, m_carriedVersion.listed))
+        return m_carriedVersion.carried;
+    return listed;
+}
+
+void CDialogFirmwareUpdate::NoteWhatIsSent()
+{
+    m_versionBeforeRun = Main().m_device.m_deviceSettings.m_firmwareVersion;
+    m_readBackSince = 0;
+    m_sentVersionKnown = ReadDfuFileVersion(m_job.m_packagePath, m_sentVersion);
+    if (!m_sentVersionKnown && !m_downloadedPath.IsEmpty() && m_job.m_packagePath == m_downloadedPath)
+    {
+        m_sentVersion = m_downloadedVersion;
+        m_sentVersionKnown = TRUE;
+    }
 }
 
 // ---- Timer 206: the chosen firmware's download ----
@@ -603,6 +696,11 @@ void CDialogFirmwareUpdate::ShowChosenFileResult(int received)
         ShowPathInEdit(m_job.m_packagePath);
         m_downloadedPath = m_job.m_packagePath;
         m_downloadedVersion = m_job.m_serverVersion;
+        FirmwareVersion carried;
+        m_carriedVersion.known = ReadDfuFileVersion(m_job.m_packagePath, carried);
+        m_carriedVersion.file = m_job.m_serverFile;
+        m_carriedVersion.listed = m_job.m_serverVersion;
+        m_carriedVersion.carried = carried;
     }
     else
     {

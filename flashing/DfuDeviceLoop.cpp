@@ -4,6 +4,7 @@
 #include "device/HidDeviceLookup.h"
 #include "model/DeviceSettings.h"
 #include "platform/dfu/CStringListX.h"
+#include "platform/dfu/DFUEngine.h"
 #include "platform/dfu/DFURequestsUSB.h"
 #include "platform/dfu/DFUTransportCOM.h"
 #include "platform/dfu/DFUTransportUSB.h"
@@ -68,10 +69,33 @@ int ReadProductId(DFUTransportCOM& transport)
     return bytes[0] | bytes[1] << 8;
 }
 
-FirmwareVersion ReadVersion(DFUTransportCOM& transport, int productId)
+// A failed read that says the device is gone, not that the key is missing.
+bool IsLinkLost(const DFUEngine::Result& result)
+{
+    switch (result.GetCode())
+    {
+    case DFUEngine::Result::OK:
+    case DFUEngine::Result::KEY_UNREADABLE:
+    case DFUEngine::Result::REFUSED:
+    case DFUEngine::Result::BAD_ARGUMENT:
+        return false;
+    default:
+        return true;
+    }
+}
+
+// reading (when given) tells whether the version key held a version, was
+// empty, or the device was lost while it was read.
+FirmwareVersion ReadVersion(DFUTransportCOM& transport, int productId, DfuVersionReading* reading = nullptr)
 {
     std::array<BYTE, 4> d{};
-    BOOL read = static_cast<bool>(transport.BCCMDGetPS(DFU_KEY_VERSION, d.data(), 4, nullptr));
+    DFUEngine::Result result = transport.BCCMDGetPS(DFU_KEY_VERSION, d.data(), 4, nullptr);
+    BOOL read = static_cast<bool>(result);
+    if (reading && IsLinkLost(result))
+        *reading = DFU_VERSION_NOT_REACHABLE;
+    else if (reading)
+        *reading = read && (d[0] != 0 || productId == FOUR_PART_VERSION_ID) ? DFU_VERSION_READ
+                                                                             : DFU_VERSION_KEY_CLEARED;
     if (productId == FOUR_PART_VERSION_ID)
         return read ? FirmwareVersion{d[3], d[2], d[1], d[0]} : FirmwareVersion{1, 0, 1, 0};
     FirmwareVersion version;
@@ -86,7 +110,12 @@ FirmwareVersion ReadVersion(DFUTransportCOM& transport, int productId)
     {
         std::array<BYTE, 2> first{};
         BOOL older = productId == 0x4D10 || productId == 0x4D30 || productId == 0x4D40;
-        if (older && transport.BCCMDGetPS(DFU_KEY_VERSION_CODE, first.data(), 2, nullptr))
+        DFUEngine::Result olderRead;
+        if (older)
+            olderRead = transport.BCCMDGetPS(DFU_KEY_VERSION_CODE, first.data(), 2, nullptr);
+        if (reading && IsLinkLost(olderRead))
+            *reading = DFU_VERSION_NOT_REACHABLE;
+        if (older && olderRead)
             code = first[0];
         else
             code = GetDfuDefaultVersionCode(productId);
@@ -158,10 +187,37 @@ BOOL WithFirstDfuDevice(const std::function<void(DFUTransportCOM& transport)>& u
     return FALSE;
 }
 
-BOOL ReadRunningDfuVersion(FirmwareVersion& version)
+DfuVersionReading ReadRunningDfuVersion(FirmwareVersion& version)
 {
-    return WithFirstDfuDevice([&](DFUTransportCOM& transport)
-                              { version = ReadVersion(transport, ReadProductId(transport)); });
+    DfuVersionReading reading = DFU_VERSION_NOT_REACHABLE;
+    WithFirstDfuDevice(
+        [&](DFUTransportCOM& transport)
+        {
+            std::array<BYTE, 2> bytes{};
+            DFUEngine::Result result =
+                transport.BCCMDGetPS(DFU_KEY_PRODUCT_ID, bytes.data(), static_cast<UINT>(bytes.size()), nullptr);
+            if (IsLinkLost(result))
+                return;
+            version = ReadVersion(transport, result ? bytes[0] | bytes[1] << 8 : UNREADABLE_PRODUCT_ID,
+                                  &reading);
+        });
+    return reading;
+}
+
+BOOL ReadDfuVersionKey(DFUTransportCOM& transport, BYTE (&bytes)[4])
+{
+    return static_cast<bool>(transport.BCCMDGetPS(DFU_KEY_VERSION, bytes, 4, nullptr));
+}
+
+BOOL WriteDfuVersionKey(const BYTE (&bytes)[4])
+{
+    BOOL written = FALSE;
+    WithFirstDfuDevice(
+        [&](DFUTransportCOM& transport)
+        {
+            written = static_cast<bool>(transport.BCCMDSetPS(DFU_KEY_VERSION, bytes, 4));
+        });
+    return written;
 }
 
 BOOL ReadDfuBuildDigits(DFUTransportCOM& transport, CString& digits)

@@ -41,10 +41,20 @@ DfuDeviceCheck CheckDfuDevices(const DeviceSettings& record, int deviceLimit,
 // Connects the first DFU device of the maker's family on the bus (0xFFFF
 // included) and hands it to use. FALSE when there is none or it does not connect.
 BOOL WithFirstDfuDevice(const std::function<void(DFUTransportCOM& transport)>& use);
+enum DfuVersionReading
+{
+    DFU_VERSION_READ,          // the version key holds a version
+    DFU_VERSION_KEY_CLEARED,   // the version key is empty: the version is the product's default
+    DFU_VERSION_NOT_REACHABLE, // no device, no connection, or it left while being read
+};
 // The firmware version the first DFU device of the maker's family runs, read
-// from its persistent store as CheckDfuDevices reads it. FALSE when there is
-// no such device or it does not connect.
-BOOL ReadRunningDfuVersion(FirmwareVersion& version);
+// from its persistent store as CheckDfuDevices reads it.
+DfuVersionReading ReadRunningDfuVersion(FirmwareVersion& version);
+// Writes the four bytes back into the version key of the first DFU device of
+// the maker's family. FALSE when it cannot be reached or refuses them.
+BOOL WriteDfuVersionKey(const BYTE (&bytes)[4]);
+// The four bytes of the connected device's version key; FALSE when unreadable.
+BOOL ReadDfuVersionKey(DFUTransportCOM& transport, BYTE (&bytes)[4]);
 // The six hexadecimal digits "%02X%02X%02X" of bytes 0, 3 and 2 of the
 // connected device's build key. FALSE when the key cannot be read.
 BOOL ReadDfuBuildDigits(DFUTransportCOM& transport, CString& digits);

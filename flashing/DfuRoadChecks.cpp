@@ -18,11 +18,13 @@
 #include "platform/core/CFile.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/dfu/DFUEngine.h"
+#include "platform/dfu/DfuFile.h"
 #include "platform/dfu/DFUTransportCOM.h"
 #include "text/StatusTexts.h"
 #include "text/TextFunctions.h"
 #include "text/UiLanguage.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -204,6 +206,14 @@ BOOL IsNewerByDefault(const DeviceSettings& record, const FirmwareVersion& serve
     return c < 0 || (c == 0 && record.m_firmwareVersion.m_number < server.m_number);
 }
 
+// A byte of two binary-coded decimal digits; -1 when it is none.
+int FromBcd(int byte)
+{
+    const int high = byte >> 4;
+    const int low = byte & 0x0F;
+    return high > 9 || low > 9 ? -1 : high * 10 + low;
+}
+
 BOOL UsesHidFamilyRule(int productId)
 {
     FlashingFamily family = GetFlashingFamily(productId);
@@ -306,6 +316,7 @@ private:
         {
             if (m_context.device->m_deviceSettings.CompareFirmwareVersion(3, 2) == 0)
             {
+                HoldVersionKey(transport);
                 std::array<BYTE, 4> zeros{};
                 transport.BCCMDSetPS(DFU_KEY_VERSION, zeros.data(), 4);
             }
@@ -314,6 +325,20 @@ private:
         }
         if (m_convertModel)
             ConvertModel(transport);
+    }
+
+    // What the version key held goes with the device, to be written back
+    // when the run ends without the new firmware running. An empty key (one
+    // an earlier run cleared) leaves what is already held.
+    void HoldVersionKey(DFUTransportCOM& transport) const
+    {
+        BYTE bytes[4] = {0, 0, 0, 0};
+        if (!ReadDfuVersionKey(transport, bytes) || bytes[0] == 0)
+            return;
+        ConnectedDevice& device = *m_context.device;
+        std::copy_n(bytes, 4, device.m_heldVersionKey);
+        device.m_heldVersionKeyOwner = device.m_deviceSettings.m_buildNumber;
+        device.m_versionKeyHeld = TRUE;
     }
 
     // The 0x3020 package holds the DFU image and a second image, which go to
@@ -463,12 +488,19 @@ BOOL CheckDeviceReattached(ConnectedDevice& device, int dfuPhase)
     return count >= 1 && IsRunModeId(ids[0]);
 }
 
-BOOL HasNewerFirmware(int productId, const DeviceSettings& record, const FirmwareVersion& server)
+BOOL IsVersionNewer(int productId, const DeviceSettings& record, const FirmwareVersion& server)
 {
     if (productId == SPLIT_PACKAGE_PRODUCT)
         return record.CompareFirmwareVersionFull(server.m_major, server.m_minor, server.m_releaseType,
                                                  server.m_number) < 0;
     int c = record.CompareFirmwareVersion(server.m_major, server.m_minor);
+    if (UsesHidFamilyRule(productId))
+        return IsNewerForHidFamily(record, server, c);
+    return IsNewerByDefault(record, server, c);
+}
+
+BOOL HasNewerFirmware(int productId, const DeviceSettings& record, const FirmwareVersion& server)
+{
     if (productId == CONVERTIBLE_PRODUCT)
     {
         CString digits;
@@ -479,11 +511,41 @@ BOOL HasNewerFirmware(int productId, const DeviceSettings& record, const Firmwar
             return FALSE;
         if (MatchesBuildRange(productId, digits))
             return TRUE;
-        return IsNewerByDefault(record, server, c);
     }
-    if (UsesHidFamilyRule(productId))
-        return IsNewerForHidFamily(record, server, c);
-    return IsNewerByDefault(record, server, c);
+    return IsVersionNewer(productId, record, server);
+}
+
+BOOL RestoreHeldVersionKey(ConnectedDevice& device)
+{
+    if (!device.m_versionKeyHeld)
+        return TRUE;
+    FirmwareVersion running;
+    switch (ReadRunningDfuVersion(running))
+    {
+    case DFU_VERSION_NOT_REACHABLE:
+        return FALSE;
+    case DFU_VERSION_KEY_CLEARED:
+        if (!WriteDfuVersionKey(device.m_heldVersionKey))
+            return FALSE;
+        break;
+    case DFU_VERSION_READ:
+        break;
+    }
+    device.m_versionKeyHeld = FALSE;
+    return TRUE;
+}
+
+BOOL ReadDfuFileVersion(const CString& path, FirmwareVersion& version)
+{
+    uint16_t release = DfuFile::ANY_RELEASE;
+    if (!DfuFile::ReadRelease(path.GetString(), release) || release == DfuFile::ANY_RELEASE)
+        return FALSE;
+    const int code = FromBcd(release >> 8);
+    const int number = FromBcd(release & 0xFF);
+    if (code <= 0 || number < 0)
+        return FALSE;
+    version = FirmwareVersion{code / 10, code % 10, RELEASE_TYPE_RELEASE, number};
+    return TRUE;
 }
 
 void StartFlashingRun()

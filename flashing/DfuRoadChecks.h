@@ -53,6 +53,22 @@ BOOL FindDeviceOfProduct(int& productId, HANDLE& hidHandle, const HANDLE& hidHan
 
 // TRUE when the server's version is newer than the recorded device firmware.
 BOOL HasNewerFirmware(int productId, const DeviceSettings& record, const FirmwareVersion& server);
+// The version key that the road cleared for the new firmware, after a run:
+// the device's own version, once its key holds one, ends the holding; an
+// empty key gets the held bytes back. FALSE while the device cannot be
+// reached (nothing changes then); TRUE when nothing is held any more.
+BOOL RestoreHeldVersionKey(ConnectedDevice& device);
+
+// The version rule of HasNewerFirmware alone: TRUE when server is newer than
+// the record's version, by the parts the offer compares (major and minor,
+// then the number, or all four parts for the four-part product).
+BOOL IsVersionNewer(int productId, const DeviceSettings& record, const FirmwareVersion& server);
+
+// The version a chip-vendor DFU file says it holds: the bcdDevice of its
+// suffix, two decimal digits of major and minor, then two of the number
+// (0x4207: 4.2, number 7). FALSE for a file that does not say (0xFFFF), an
+// invalid file or digits that are no decimal version.
+BOOL ReadDfuFileVersion(const CString& path, FirmwareVersion& version);
 
 // The common start of every run, on g_updateJob for g_workerContext's page:
 // failed 0, the "checking" texts, progress 0, done 0, no button notice, the

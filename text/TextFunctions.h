@@ -77,6 +77,9 @@ CString GetTextAboutToDownloadBackupFirmware(int language); // fragment
 CString GetTextCannotUpdateFirmware(int language);
 // After an update: the device came back with the version it had before.
 CString GetTextStillRunsEarlierFirmware(int language);
+// After an update: the device came back with another version than the one
+// sent and the one it had; "%s" takes that version.
+CString GetTextNowRunsFirmware(int language);
 
 // Values, units and formats.
 CString GetTextEnable(int language);

@@ -568,6 +568,26 @@ CString GetTextCannotUpdateFirmware(int language)
     return SelectText(texts, language);
 }
 
+CString GetTextNowRunsFirmware(int language)
+{
+    static constexpr LanguageTexts texts = {
+        /* en */ "The device now runs firmware %s",
+        /* fr */ "L'appareil fonctionne maintenant avec le micrologiciel %s",
+        /* de */ "Das Gerät läuft jetzt mit der Firmware %s",
+        /* it */ "Il dispositivo ora funziona con il firmware %s",
+        /* ja */ "デバイスは現在ファームウェア %s で動作しています",
+        /* ko */ "장치가 현재 작동 중인 펌웨어: %s",
+        /* es */ "El dispositivo funciona ahora con el firmware %s",
+        /* nl */ "Het apparaat draait nu op firmware %s",
+        /* ru */ "Устройство теперь работает на прошивке %s",
+        /* zh */ "设备现在运行的固件为 %s",
+        /* fi */ "Laite käyttää nyt laiteohjelmistoa %s",
+        /* cs */ "Zařízení nyní běží na firmwaru %s",
+        /* pl */ "Urządzenie działa teraz na oprogramowaniu układowym %s",
+    };
+    return SelectText(texts, language);
+}
+
 CString GetTextStillRunsEarlierFirmware(int language)
 {
     static constexpr LanguageTexts texts = {

@@ -105,7 +105,16 @@ bool DfuFile::ReadPayload(const CStringX& path, std::string& payload)
     return true;
 }
 
-std::string DfuFile::Compose(const std::string& identification, const std::string& image)
+bool DfuFile::ReadRelease(const CStringX& path, uint16_t& release)
+{
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes) || !IsValid(bytes))
+        return false;
+    release = static_cast<uint16_t>(ReadLittleEndian32(bytes, bytes.size() - SUFFIX_SIZE) & 0xFFFF);
+    return true;
+}
+
+std::string DfuFile::Compose(const std::string& identification, const std::string& image, uint16_t release)
 {
     std::string bytes(HEADER_SIZE, '\0');
     std::memcpy(bytes.data(), SIGNATURE, sizeof SIGNATURE);
@@ -118,7 +127,7 @@ std::string DfuFile::Compose(const std::string& identification, const std::strin
 
     const size_t suffix = bytes.size();
     bytes.append(SUFFIX_SIZE, '\0');
-    PutLittleEndian32(bytes, suffix, 0xFFFFFFFF);     // bcdDevice, idProduct: any
+    PutLittleEndian32(bytes, suffix, 0xFFFF0000u | release); // bcdDevice; idProduct: any
     PutLittleEndian32(bytes, suffix + 4, 0x0100FFFF); // idVendor: any; bcdDFU 1.0
     std::memcpy(bytes.data() + suffix + SUFFIX_SIGNATURE_OFFSET, SUFFIX_SIGNATURE, sizeof SUFFIX_SIGNATURE);
     bytes[suffix + SUFFIX_LENGTH_OFFSET] = static_cast<char>(SUFFIX_SIZE);

@@ -14,6 +14,9 @@
 //   1648+n    16  suffix: bcdDevice, idProduct, idVendor (0xFFFF: any),
 //                 bcdDFU 0x0100, "UFD", bLength 16, dwCRC
 //
+// bcdDevice is the release of the firmware the file holds, or 0xFFFF when
+// the file does not say.
+//
 // dwCRC is the CRC-32 (reflected polynomial 0xEDB88320, register preset to
 // 0xFFFFFFFF, not inverted at the end) of every byte before it. What goes to
 // the device is the file without its suffix.
@@ -43,8 +46,14 @@ public:
     static bool Load(const CStringX& path, std::string* identification);
     // True for a valid file, whose bytes without the suffix go to payload.
     static bool ReadPayload(const CStringX& path, std::string& payload);
-    // The bytes of a valid file with this identification (cut to 64 bytes) and image.
-    static std::string Compose(const std::string& identification, const std::string& image);
+    static constexpr uint16_t ANY_RELEASE = 0xFFFF;
+
+    // True for a valid file, whose suffix's bcdDevice goes to release.
+    static bool ReadRelease(const CStringX& path, uint16_t& release);
+    // The bytes of a valid file with this identification (cut to 64 bytes),
+    // image and bcdDevice.
+    static std::string Compose(const std::string& identification, const std::string& image,
+                               uint16_t release = ANY_RELEASE);
     // The suffix's CRC of size bytes.
     static uint32_t SuffixCrc(const void* data, size_t size);
 };

@@ -319,11 +319,10 @@ void SimulatedUsbChip::LeaveBus(Mode comesBackIn, DWORD milliseconds)
 
 void SimulatedUsbChip::CatchUp()
 {
-    if (m_mode == Mode::Gone && m_backIn != Mode::Gone && Elapsed(m_goneAt, m_goneMs))
-    {
-        Reenumerate(m_backIn);
-        m_backIn = Mode::Gone;
-    }
+    ComeBackWhenDue();
+    // A restart that was due while no one asked may be over already.
+    RestartWhenDue(false);
+    ComeBackWhenDue();
     if (m_mode == Mode::Run && m_appState == DFU_APP_DETACH)
     {
         if (m_dfu.willDetach && Elapsed(m_detachAt, m_dfu.reenumerateMs))
@@ -347,6 +346,30 @@ void SimulatedUsbChip::CatchUp()
     }
 }
 
+void SimulatedUsbChip::ComeBackWhenDue()
+{
+    if (m_mode != Mode::Gone || m_backIn == Mode::Gone || !Elapsed(m_goneAt, m_goneMs))
+        return;
+    Reenumerate(m_backIn);
+    if (m_backIn == Mode::Run && m_restartOwed)
+        m_backAt = m_goneAt + m_goneMs;
+    m_restartOwed = false;
+    m_backIn = Mode::Gone;
+}
+
+void SimulatedUsbChip::RestartWhenDue(bool persistentStoreRequest)
+{
+    if (!m_backAt || m_mode != Mode::Run)
+        return;
+    const int after = m_faults.restartsAfterBackMs;
+    if (after == 0 ? !persistentStoreRequest : !Elapsed(*m_backAt, static_cast<DWORD>(after)))
+        return;
+    const DWORD leftAt = after == 0 ? GetTickCount() : *m_backAt + after;
+    m_backAt.reset();
+    LeaveBus(Mode::Run, RESTART_MS);
+    m_goneAt = leftAt;
+}
+
 void SimulatedUsbChip::Install()
 {
     m_installed = m_received;
@@ -367,7 +390,10 @@ UsbStatus SimulatedUsbChip::Reset(int generation)
                     : m_faults.neverBackInDfuMode ? Mode::Gone
                                                   : Mode::Dfu);
     else // the image it manifested starts; one not completely manifested does not
+    {
         LeaveBus(m_manifested ? Mode::Run : Mode::Dfu, m_dfu.restartMs);
+        m_restartOwed = m_manifested && m_faults.restartsAfterBackMs >= 0;
+    }
     return USB_OK;
 }
 
@@ -443,6 +469,9 @@ UsbStatus SimulatedUsbChip::Control(int generation, BYTE requestType, BYTE reque
 
 UsbStatus SimulatedUsbChip::HciCommand(const BYTE* data, WORD length)
 {
+    RestartWhenDue(true);
+    if (m_mode == Mode::Gone)
+        return USB_GONE;
     if (m_mode != Mode::Run || m_faults.psStall || length < 4 || data[0] != 0x00 || data[1] != 0xFC ||
         data[2] != length - 3 || data[3] != 0xC2)
         return USB_STALL;
@@ -597,6 +626,8 @@ UsbStatus SimulatedUsbChip::RunTimeRequest(BYTE request, WORD value, BYTE* data,
     case DFU_DETACH:
         if (m_appState == DFU_APP_DETACH) // only GETSTATUS and GETSTATE while detaching
             return Refuse(request);
+        if (m_faults.staysInRunMode)
+            return USB_OK;
         m_appState = DFU_APP_DETACH;
         m_detachAt = GetTickCount();
         m_detachWindow = std::min(value, m_dfu.detachTimeoutMs);

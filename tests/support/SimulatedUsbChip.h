@@ -60,6 +60,11 @@ public:
         bool keepsEarlierImage = false; // its manifestation fails inside: after the reset it runs what it had
         DWORD unpluggedInManifestMs = 0; // pulled out at the zero-length block, back this much later in
                                          // run mode with what it had
+        bool staysInRunMode = false;     // takes DFU_DETACH but never enters DFU mode: a reset finds
+                                         // it in appIDLE, and it comes back in run mode
+        int restartsAfterBackMs = -1;    // back in run mode after its manifestation, it restarts once
+                                         // more this long after (0: at the first persistent-store
+                                         // request), off the bus for RESTART_MS
     };
     // The DFU function: its functional descriptor and how long its work takes.
     struct Dfu
@@ -89,6 +94,8 @@ public:
     };
 
     static constexpr WORD TRANSFER_SIZE = 256;
+    // How long the restart of restartsAfterBackMs keeps the chip off the bus.
+    static constexpr DWORD RESTART_MS = 400;
     static constexpr BYTE EVENT_ENDPOINT = 0x81;
 
     SimulatedUsbChip(const std::string& location, WORD vendorId, WORD productId);
@@ -177,6 +184,10 @@ private:
     // Off the bus now, back in the mode after milliseconds.
     void LeaveBus(Mode comesBackIn, DWORD milliseconds);
     bool IsSilent() const;
+    // Back on the bus once its time off it has passed.
+    void ComeBackWhenDue();
+    // The restart of restartsAfterBackMs, once it is due.
+    void RestartWhenDue(bool persistentStoreRequest);
     void Install();
     // Back to dfuIDLE with nothing received.
     void ClearDownload();
@@ -210,6 +221,8 @@ private:
     DWORD m_workMs = 0;
     DWORD m_lastPollTimeout = 0; // the bwPollTimeout asked last, from m_workAt
     Mode m_backIn = Mode::Gone;  // off the bus: the mode it comes back in (Gone: never)
+    bool m_restartOwed = false;  // reset after its manifestation: restartsAfterBackMs applies once back
+    std::optional<DWORD> m_backAt; // when it came back in run mode owing that restart
     DWORD m_goneAt = 0;
     DWORD m_goneMs = 0;
     bool m_blockWritten = false;

@@ -1,0 +1,257 @@
+// What the window says after an update over the chip vendor's USB road is
+// what the headset then runs. The products whose road clears the version key
+// at 3.2 read that empty key as a default that may be the new firmware's own
+// version: a failed run must not leave them looking updated, at the end of
+// the run or at the next start. "Updated" is said exactly when the update is
+// no longer offered, judged against what was sent (the file's own version
+// where it says one), also for a chip that restarts once more after coming
+// back.
+#include "firmware/CDialogNewUpdateFound.h"
+#include "model/ProductTables.h"
+#include "tests/flows/RowName.h"
+#include "tests/flows/UsbDfuRoadFixture.h"
+#include "tests/support/FileDownloadWait.h"
+
+namespace
+{
+using Faults = SimulatedUsbChip::Faults;
+
+const std::string IMAGE = std::string(2000, 'n') + "new firmware";
+
+CString KeyName(WORD productId)
+{
+    CString name;
+    return GetProductName(name, productId, TRUE);
+}
+
+class UsbDfuTruthRoadTest : public UsbDfuRoadFixture
+{
+protected:
+    int AnswerTo(CDialog& dialog) override
+    {
+        if (!dynamic_cast<CDialogNewUpdateFound*>(&dialog))
+            return UsbDfuRoadFixture::AnswerTo(dialog);
+        ++m_offers;
+        return m_acceptOffer ? IDOK : IDCANCEL;
+    }
+
+    // A headset of productId at 3.2 (version key 32, number 0).
+    SimulatedUsbChip& AttachAt32(WORD productId)
+    {
+        SimulatedUsbChip& chip = m_usb.Attach(productId);
+        chip.SetKey(0x02A3, {productId});
+        CString name;
+        chip.SetKeyBytes(0x0108, GetProductName(name, productId, FALSE).GetString());
+        chip.SetKey(0x02A4, {32, 0});
+        return chip;
+    }
+    // The list names version (with its number on a line of its own when it
+    // has one); the file holds the image and says release (0xFFFF: nothing).
+    void Serve(WORD productId, const std::string& version, int number, uint16_t release)
+    {
+        const std::string key = KeyName(productId).GetString();
+        const std::string file = key + "_" + version + ".img";
+        std::string list = key + ":" + version + ":" + file + "\n";
+        if (number)
+            list += key + ":" + std::to_string(number) + "\n";
+        m_server.Serve(std::string(SERVER_FOLDER) + "Firmware", list);
+        char identification[64];
+        std::snprintf(identification, sizeof identification, "%s#%04X", key.c_str(), productId);
+        m_server.Serve(std::string(SERVER_FOLDER) + file, DfuFile::Compose(identification, IMAGE, release));
+        SetFileDialogHook(
+            [this, file](CFileDialog&, CString& path)
+            {
+                path = m_files.File(file.c_str());
+                return TRUE;
+            });
+    }
+    // WELCOME, the build's target set to target, NEXT: the update page.
+    void Recognise(WORD target)
+    {
+        ClickOn(m_main.m_selectionPage, IDC_WELCOME_START);
+        m_main.m_device.m_productId = target;
+        Click(IDC_NEXT);
+        ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE) << StatusLine().str();
+    }
+    // The offer accepted, the file downloaded and flashed to the end.
+    void AcceptOfferAndUpdate(SimulatedUsbChip& chip)
+    {
+        m_acceptOffer = true;
+        const int offers = m_offers;
+        Tick(500); // timer 201: the list and the offer
+        ASSERT_EQ(m_offers, offers + 1) << "no offer";
+        Tick(500); // timer 206: the download, then ACTION
+        WaitForFileDownload(m_main.m_updatePage.m_job);
+        ASSERT_TRUE(m_main.m_busy) << StatusLine().str();
+        RunToEnd(m_main.m_updatePage.m_job, &chip);
+        EXPECT_FALSE(m_main.m_busy);
+    }
+    // The list loaded on the update page with the offer declined: was it made?
+    bool Offered()
+    {
+        m_acceptOffer = false;
+        const int offers = m_offers;
+        Tick(500);
+        return m_offers > offers;
+    }
+    // Closed, started again and recognised; the update page's list loaded.
+    bool NextStartOffers(WORD target)
+    {
+        CloseAndStartAgain();
+        Recognise(target);
+        return Offered();
+    }
+
+    bool m_acceptOffer = true;
+    int m_offers = 0;
+};
+
+// ---- A failed run never leaves the headset looking updated ----
+
+struct FailedRun
+{
+    const char* name;
+    WORD product;
+    WORD target;
+    Faults faults;
+};
+
+class UsbDfuFailedRunTest : public UsbDfuTruthRoadTest, public ::testing::WithParamInterface<FailedRun>
+{
+};
+
+TEST_P(UsbDfuFailedRunTest, ShowsWhatRunsAndOffersTheUpdateAgain)
+{
+    const FailedRun& row = GetParam();
+    SimulatedUsbChip& chip = AttachAt32(row.product);
+    chip.SetKeysAfterManifest({{0x02A4, {42, 0}}}); // what firmware 4.2 reports
+    chip.SetFaults(row.faults);
+    Serve(row.product, "v4.2", 0, DfuFile::ANY_RELEASE);
+    ASSERT_NO_FATAL_FAILURE(Recognise(row.target));
+    EXPECT_EQ(HeaderVersion(), "v3.2");
+    ASSERT_NO_FATAL_FAILURE(AcceptOfferAndUpdate(chip));
+
+    RecordProperty("says", StatusLine().str());
+    EXPECT_EQ(StatusLine().Find("successfully"), -1) << StatusLine().str();
+    EXPECT_FALSE(m_main.m_statusIsNormal);
+    EXPECT_NE(m_main.m_progressPercent, 100);
+    EXPECT_EQ(chip.InstalledImage(), "");
+    EXPECT_EQ(HeaderVersion(), "v3.2") << "the header shows what runs";
+    EXPECT_TRUE(m_main.m_updatePage.HasNewerFirmware()) << "4.2 is still offered";
+    EXPECT_EQ(m_main.m_device.m_deviceSettings.m_firmwareVersion.m_major, 3) << "the layout of 3.2";
+
+    // The next start: the headset runs 3.2 and is offered 4.2 again.
+    chip.SetFaults({});
+    EXPECT_TRUE(NextStartOffers(row.target)) << "4.2 is not offered at the next start";
+    RecordProperty("nextStartHeader", HeaderVersion().str());
+    EXPECT_EQ(HeaderVersion(), "v3.2");
+    EXPECT_EQ(chip.Key(0x02A4), (std::vector<WORD>{32, 0})) << "the version key holds 3.2 again";
+    int count = 0;
+    int kinds[MAX_SETTING_SUBPAGES] = {};
+    int index = 0;
+    GetSettingSubPages(row.product, 3, 2, &count, kinds, &index, m_main.m_device.m_deviceVariantA);
+    EXPECT_EQ(m_main.m_device.m_subPageCount, count) << "the setting pages of 3.2";
+    EXPECT_EQ(m_main.m_device.m_subPageKinds[0], kinds[0]) << "the setting pages of 3.2";
+}
+
+// The first product of each default group of the cleared key: 42 (0x5070),
+// 52 (0x5061), 32 (0x5010), 33 (0x5020), and the first models, which read
+// their older key or 30 (0x4D10) and 43 (0x4D40).
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(UsbDfuRoad, UsbDfuFailedRunTest, ::testing::Values(
+    FailedRun{"P5070OldImageKept",      0x5070, 0x5020, {.keepsEarlierImage = true}},
+    FailedRun{"P5070NeverInDfuMode",    0x5070, 0x5020, {.staysInRunMode = true}},
+    FailedRun{"P5070UnpluggedBackOld",  0x5070, 0x5020, {.unpluggedInManifestMs = 5000}},
+    FailedRun{"P4D10OldImageKept",      0x4D10, 0x4D10, {.keepsEarlierImage = true}},
+    FailedRun{"P4D10NeverInDfuMode",    0x4D10, 0x4D10, {.staysInRunMode = true}},
+    FailedRun{"P5061OldImageKept",      0x5061, 0x5010, {.keepsEarlierImage = true}},
+    FailedRun{"P5061NeverInDfuMode",    0x5061, 0x5010, {.staysInRunMode = true}},
+    FailedRun{"P5010OldImageKept",      0x5010, 0x5010, {.keepsEarlierImage = true}},
+    FailedRun{"P5020NeverInDfuMode",    0x5020, 0x5020, {.staysInRunMode = true}},
+    FailedRun{"P4D40OldImageKept",      0x4D40, 0x4D10, {.keepsEarlierImage = true}}),
+    RowName());
+// clang-format on
+
+TEST_F(UsbDfuTruthRoadTest, SuccessfulUpdateEndsUpdatedWithTheNewVersionAndNoOffer)
+{
+    SimulatedUsbChip& chip = AttachAt32(0x5070);
+    chip.SetKeysAfterManifest({{0x02A4, {42, 0}}});
+    Serve(0x5070, "v4.2", 0, DfuFile::ANY_RELEASE);
+    ASSERT_NO_FATAL_FAILURE(Recognise(0x5020));
+    ASSERT_NO_FATAL_FAILURE(AcceptOfferAndUpdate(chip));
+    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+    EXPECT_TRUE(m_main.m_statusIsNormal);
+    EXPECT_EQ(HeaderVersion(), "v4.2");
+    EXPECT_FALSE(Offered()) << "4.2 offered to a headset that runs it";
+    EXPECT_FALSE(NextStartOffers(0x5020));
+    EXPECT_EQ(HeaderVersion(), "v4.2");
+}
+
+// ---- The verdict agrees with the next offer ----
+
+struct VersionRow
+{
+    const char* name;
+    const char* listVersion;
+    int listNumber;
+    uint16_t fileRelease;           // the file's bcdDevice
+    std::vector<WORD> runsAfter;    // what the new image writes into the version key
+    int restartsAfterBackMs;        // -1: the chip does not restart again
+    bool updated;
+    const char* header;
+};
+
+class UsbDfuVersionVerdictTest : public UsbDfuTruthRoadTest, public ::testing::WithParamInterface<VersionRow>
+{
+};
+
+TEST_P(UsbDfuVersionVerdictTest, VerdictAgreesWithTheNextOfferAndTheHeaderWithWhatRuns)
+{
+    const VersionRow& row = GetParam();
+    SimulatedUsbChip& chip = AttachAt32(0x4D10);
+    chip.SetKeysAfterManifest({{0x02A4, row.runsAfter}});
+    chip.SetFaults({.restartsAfterBackMs = row.restartsAfterBackMs});
+    Serve(0x4D10, row.listVersion, row.listNumber, row.fileRelease);
+    ASSERT_NO_FATAL_FAILURE(Recognise(TARGET));
+    ASSERT_NO_FATAL_FAILURE(AcceptOfferAndUpdate(chip));
+    RecordProperty("says", StatusLine().str());
+    RecordProperty("header", HeaderVersion().str());
+    EXPECT_TRUE(chip.Refused().empty()) << chip.Refused().front();
+    EXPECT_EQ(HeaderVersion(), row.header) << "the header shows what runs";
+    if (row.updated)
+        EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+    else
+        EXPECT_EQ(StatusLine().Find("Failed to update firmware"), 0) << StatusLine().str();
+    EXPECT_EQ(m_main.m_statusIsNormal, row.updated);
+    EXPECT_EQ(m_main.m_updatePage.HasNewerFirmware(), !row.updated) << "the verdict and the offer disagree";
+    // The update page shown again: after a success the recognition has
+    // returned there; after a failure the user goes there.
+    if (!row.updated)
+        Click(IDC_PAGE_UPDATE);
+    ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE) << StatusLine().str();
+    EXPECT_EQ(Offered(), !row.updated) << "the verdict and the next offer disagree";
+    EXPECT_EQ(HeaderVersion(), row.header);
+    // A list whose file says another version is known as such only once the
+    // file is here: the next start offers by the list again.
+    if (row.fileRelease != DfuFile::ANY_RELEASE)
+        return;
+    EXPECT_EQ(NextStartOffers(TARGET), !row.updated) << "the verdict and the next start's offer disagree";
+    EXPECT_EQ(HeaderVersion(), row.header);
+}
+
+// The chip at 3.2 is offered the list's version; the new image writes its
+// version key (code, 0, number, release type as words 0..1).
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(UsbDfuRoad, UsbDfuVersionVerdictTest, ::testing::Values(
+    VersionRow{"RunsWhatWasSent",          "v4.2", 0, 0xFFFF, {42, 0},      -1,  true,  "v4.2"},
+    VersionRow{"SameMajorMinorOlderBuild", "v4.2", 7, 0xFFFF, {42, 5}     , -1,  false, "v4.2"},
+    VersionRow{"SameMajorMinorNewerBuild", "v4.2", 5, 0xFFFF, {42, 7}     , -1,  true,  "v4.2"},
+    VersionRow{"FileHigherThanList",       "v4.2", 0, 0x4300, {43, 0},      -1,  true,  "v4.3"},
+    VersionRow{"FileLowerThanList",        "v4.2", 0, 0x4100, {41, 0},      -1,  true,  "v4.1"},
+    VersionRow{"FileSaysOneThingRunsOther","v4.2", 0, 0x4300, {41, 0},      -1,  false, "v4.1"},
+    VersionRow{"RestartAtTheFirstRead",    "v4.2", 0, 0xFFFF, {42, 0},      0,   true,  "v4.2"},
+    VersionRow{"Restart300msAfterBack",    "v4.2", 0, 0xFFFF, {42, 0},      300, true,  "v4.2"},
+    VersionRow{"Restart700msAfterBack",    "v4.2", 0, 0xFFFF, {42, 0},      700, true,  "v4.2"}),
+    RowName());
+// clang-format on
+} // namespace
