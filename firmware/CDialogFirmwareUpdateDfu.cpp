@@ -277,15 +277,20 @@ void CDialogFirmwareUpdate::OnDfuStepResult(UpdateJob& job, int value, const DFU
     if (status.m_step == DFUEngine::STEP_RECONFIGURE &&
         (code == RESULT_DFU_MODE_TIMEOUT || code == RESULT_NO_ANSWER))
     {
+        // What happened to the device, in the user's words.
+        CString (*detail)(int) = code == RESULT_DFU_MODE_TIMEOUT ? GetTextDidNotEnterFirmwareManagementMode
+                                                                 : GetTextDeviceStoppedAnswering;
         const FirmwarePageHost& main = Main();
         for (int language = 0; language < UI_LANG_COUNT; ++language)
             job.m_messages.Set(
                 language,
                 CString::Formatted("%s. %s",
                                    GetTextPageFailed(main.m_page, main.m_device.m_deviceStatusWord, language),
-                                   GetTextCannotUpdateFirmware(language)));
+                                   detail(language)));
         job.m_failed = 1;
-        if (main.m_device.m_productId == TWO_PART_PRODUCT || m_dfuPhase == 2)
+        // The step is taken again only on a second device: with none bound
+        // there is nothing to retry on.
+        if (main.m_device.m_productId == TWO_PART_PRODUCT || m_dfuPhase == 2 || !m_engine2Created)
             job.m_done = TRUE;
         else
         {

@@ -50,6 +50,10 @@ CString GetTextNotTheRecognizedDevice(int language);
 CString GetTextRecognizedDeviceNotConnected(int language); // two lines, each ended by "\n"
 CString GetTextUsbNotMatch(int language);
 CString GetTextCannotGetDevice(int language);
+// A DFU update's switch into DFU mode failed: the device did not come back in
+// that mode, or stopped answering on the way.
+CString GetTextDidNotEnterFirmwareManagementMode(int language);
+CString GetTextDeviceStoppedAnswering(int language);
 CString GetTextCannotGetStatus(int language);
 CString GetTextCannotMakeBackupFirmware(int language);
 

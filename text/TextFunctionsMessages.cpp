@@ -185,6 +185,46 @@ CString GetTextCannotGetDevice(int language)
     return SelectText(texts, language);
 }
 
+CString GetTextDidNotEnterFirmwareManagementMode(int language)
+{
+    static constexpr LanguageTexts texts = {
+        /* en */ "The device did not enter firmware management mode",
+        /* fr */ "L'appareil n'est pas passé en mode de gestion du micrologiciel",
+        /* de */ "Das Gerät ist nicht in den Firmware-Verwaltungsmodus gewechselt",
+        /* it */ "Il dispositivo non è entrato in modalità gestione firmware",
+        /* ja */ "デバイスがファームウェア管理モードに切り替わりませんでした",
+        /* ko */ "장치가 펌웨어 관리 모드로 전환되지 않았습니다",
+        /* es */ "El dispositivo no entró en el modo de gestión del firmware",
+        /* nl */ "Het apparaat is niet naar de firmwarebeheermodus overgeschakeld",
+        /* ru */ "Устройство не перешло в режим управления прошивкой",
+        /* zh */ "设备未进入固件管理模式",
+        /* fi */ "Laite ei siirtynyt laiteohjelmiston hallintatilaan",
+        /* cs */ "Zařízení nepřešlo do režimu správy firmwaru",
+        /* pl */ "Urządzenie nie przeszło w tryb zarządzania oprogramowaniem układowym",
+    };
+    return SelectText(texts, language);
+}
+
+CString GetTextDeviceStoppedAnswering(int language)
+{
+    static constexpr LanguageTexts texts = {
+        /* en */ "The device stopped answering",
+        /* fr */ "L'appareil ne répond plus",
+        /* de */ "Das Gerät antwortet nicht mehr",
+        /* it */ "Il dispositivo non risponde più",
+        /* ja */ "デバイスが応答しなくなりました",
+        /* ko */ "장치가 응답하지 않습니다",
+        /* es */ "El dispositivo dejó de responder",
+        /* nl */ "Het apparaat reageert niet meer",
+        /* ru */ "Устройство перестало отвечать",
+        /* zh */ "设备停止响应",
+        /* fi */ "Laite lakkasi vastaamasta",
+        /* cs */ "Zařízení přestalo odpovídat",
+        /* pl */ "Urządzenie przestało odpowiadać",
+    };
+    return SelectText(texts, language);
+}
+
 CString GetTextCannotGetStatus(int language)
 {
     static constexpr LanguageTexts texts = {

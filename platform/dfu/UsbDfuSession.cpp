@@ -25,8 +25,12 @@ constexpr int SETTLING_REQUESTS = 4;
 // taken as one that only a reset brings back (dfuMANIFEST-WAIT-RESET may
 // stall every request).
 constexpr int SETTLING_STALLS = 4;
-// The least wait after a stall, for a device that asked for no time.
+// The pause after a stalled poll: a device still at its work past the time
+// it asked for is asked again soon, then less and less often.
 constexpr DWORD STALL_WAIT_MS = 100;
+constexpr DWORD LONGEST_STALL_WAIT_MS = 1000;
+// Detaches of a device that goes back to normal operation instead of DFU mode.
+constexpr int DETACH_ATTEMPTS = 3;
 // The most time, counted in the bwPollTimeout values the device asks for and
 // the time the polls themselves take, that one block may take to be written
 // and manifestation may take. A device that asks for more fails the step and
@@ -66,6 +70,13 @@ bool IsManifesting(BYTE state)
     return state == DFU_MANIFEST_SYNC || state == DFU_MANIFEST;
 }
 
+// What is left, now, of a wait of milliseconds asked at the tick count askedAt.
+DWORD LeftOf(DWORD askedAt, DWORD milliseconds)
+{
+    const DWORD passed = GetTickCount() - askedAt;
+    return passed < milliseconds ? milliseconds - passed : 0;
+}
+
 Result TooLongWait()
 {
     return Result(Result::NO_ANSWER, "The device asked for a longer wait than allowed");
@@ -77,7 +88,9 @@ Result Abandoned()
 }
 } // namespace
 
-UsbDfuSession::BusyWait::BusyWait(DWORD bound) : m_bound(bound), m_start(GetTickCount()) {}
+UsbDfuSession::BusyWait::BusyWait(DWORD bound) : m_bound(bound), m_start(GetTickCount()), m_backOff(STALL_WAIT_MS)
+{
+}
 
 // The time a wait of polls has taken: the real time since it began, but at
 // least the waits asked so far and a millisecond for each poll.
@@ -86,14 +99,27 @@ DWORD UsbDfuSession::BusyWait::Spent() const
     return std::max(GetTickCount() - m_start, m_asked + m_polls);
 }
 
-bool UsbDfuSession::BusyWait::Allows(DWORD pollTimeout)
+bool UsbDfuSession::BusyWait::Counts(DWORD wait)
 {
     ++m_polls;
     const DWORD spent = Spent();
-    if (spent > m_bound || pollTimeout > m_bound - spent)
+    if (spent > m_bound || wait > m_bound - spent)
         return false;
-    m_asked += pollTimeout;
+    m_asked += wait;
     return true;
+}
+
+bool UsbDfuSession::BusyWait::Allows(DWORD pollTimeout)
+{
+    m_backOff = STALL_WAIT_MS;
+    return Counts(pollTimeout);
+}
+
+bool UsbDfuSession::BusyWait::AllowsAfterStall(DWORD leftOfAsked, DWORD& pause)
+{
+    pause = std::max(leftOfAsked, m_backOff);
+    m_backOff = std::min(2 * m_backOff, LONGEST_STALL_WAIT_MS);
+    return Counts(pause);
 }
 
 UsbDfuSession::UsbDfuSession(UsbDfuBackend& backend, const std::string& location)
@@ -297,22 +323,33 @@ bool UsbDfuSession::Answers()
     return m_backend.Bus().Open(m_location, status) != nullptr;
 }
 
-// A device in run mode that an earlier run detached (appDETACH) takes no
-// second DFU_DETACH (DFU 1.1, A.1.2): its reset is all it waits for. One that
-// does not tell its state is detached as usual.
-bool UsbDfuSession::IsDetaching(DfuControl& control)
+std::optional<BYTE> UsbDfuSession::AppState(DfuControl& control)
 {
     DfuStatus status;
-    return control.GetStatus(status) == USB_OK && status.state == DFU_APP_DETACH;
+    if (control.GetStatus(status) != USB_OK)
+        return std::nullopt;
+    return status.state;
+}
+
+bool UsbDfuSession::IsInAppIdle(const UsbDeviceDescription& device)
+{
+    std::unique_ptr<UsbDeviceHandle> handle;
+    BYTE number = 0;
+    DfuFunctionalDescriptor descriptor;
+    if (!OpenDfu(device, DFU_PROTOCOL_RUN_TIME, handle, number, descriptor))
+        return false;
+    DfuControl control(*handle, number);
+    return AppState(control) == std::optional<BYTE>(DFU_APP_IDLE);
 }
 
 // A stalled DFU_GETSTATUS: a device still at its work past the time it asked
-// for, or one the request put into dfuERROR. The next request waits that time
-// again (at least STALL_WAIT_MS), within the wait's bound.
-Result UsbDfuSession::WaitAfterStall(BusyWait& wait, DWORD asked, bool stoppable)
+// for, or one the request put into dfuERROR (it says so at the next poll).
+// The time it asked for has passed (or leftOfAsked is what is left of it), so
+// it is asked again after a short back-off, within the wait's bound.
+Result UsbDfuSession::WaitAfterStall(BusyWait& wait, DWORD leftOfAsked, bool stoppable)
 {
-    const DWORD pause = std::max(asked, STALL_WAIT_MS);
-    if (!wait.Allows(pause))
+    DWORD pause = 0;
+    if (!wait.AllowsAfterStall(leftOfAsked, pause))
         return TooLongWait();
     return Pause(pause, stoppable) ? Result() : Abandoned();
 }
@@ -345,38 +382,102 @@ void UsbDfuSession::Reconfigure(const UsbDeviceDescription& found, bool force)
     bool inDfuMode = IsInDfuMode(device);
     const int step = inDfuMode && !force ? DFUEngine::STEP_ALREADY_IN_DFU_MODE : DFUEngine::STEP_RECONFIGURE;
     Report(Slot::Notice, 0, step, DFUEngine::ACTIVITY_WAITING_FOR_DFU_MODE);
+    Result result;
     if (inDfuMode && !force)
-    {
-        Result settled = SettleLeftOver(device, inDfuMode);
-        if (!settled)
-            return Finish(0, step, settled);
-    }
-    if (!inDfuMode || force)
-    {
-        std::unique_ptr<UsbDeviceHandle> handle;
-        BYTE number = 0;
-        DfuFunctionalDescriptor descriptor;
-        Result opened = OpenDfu(device, inDfuMode ? DFU_PROTOCOL_DFU_MODE : DFU_PROTOCOL_RUN_TIME, handle,
-                                number, descriptor);
-        if (!opened)
-            return Finish(0, step, opened);
-        DfuControl control(*handle, number);
-        const WORD timeout = descriptor.detachTimeout ? descriptor.detachTimeout : DEFAULT_DETACH_TIMEOUT_MS;
-        UsbStatus detached = inDfuMode || IsDetaching(control) ? USB_OK : control.Detach(timeout);
-        // A device that is already leaving may not finish the request.
-        if (detached != USB_OK && detached != USB_GONE)
-            return Finish(0, step, TransferFailure(detached));
-        if (inDfuMode || !(descriptor.attributes & DFU_WILL_DETACH))
-            handle->Reset();
-        handle.reset();
-        // A device that detaches by itself may take its whole detach timeout.
-        const int polls = DFU_MODE_POLLS + static_cast<int>(timeout / POLL_INTERVAL_MS);
-        if (!WaitForDevice(true, polls))
-            return Finish(0, step,
-                          Result(Result::DFU_MODE_TIMEOUT, "The device did not enter DFU mode in time"));
-    }
+        result = SettleLeftOver(device, inDfuMode);
+    if (result && inDfuMode && force)
+        result = ResetIntoDfuMode(device);
+    else if (result && !inDfuMode)
+        result = EnterDfuMode(device);
+    if (!result)
+        return Finish(0, step, result);
     Report(Slot::Status, 100, step, DFUEngine::ACTIVITY_IN_DFU_MODE);
     Finish(100, step, Result());
+}
+
+Result UsbDfuSession::ResetIntoDfuMode(const UsbDeviceDescription& device)
+{
+    std::unique_ptr<UsbDeviceHandle> handle;
+    BYTE number = 0;
+    DfuFunctionalDescriptor descriptor;
+    Result result = OpenDfu(device, DFU_PROTOCOL_DFU_MODE, handle, number, descriptor);
+    if (!result)
+        return result;
+    const WORD timeout = descriptor.detachTimeout ? descriptor.detachTimeout : DEFAULT_DETACH_TIMEOUT_MS;
+    handle->Reset();
+    handle.reset();
+    bool backInAppIdle = false;
+    return AwaitDfuMode(DFU_MODE_POLLS + static_cast<int>(timeout / POLL_INTERVAL_MS), backInAppIdle);
+}
+
+// A device's detach timeout may run out before its reset (between its answer
+// and the reset, or while it answers slowly), and a device that says it
+// detaches by itself may not: either is back in appIDLE, in run mode. It is
+// detached again, and from then on reset whatever its descriptor says.
+Result UsbDfuSession::EnterDfuMode(const UsbDeviceDescription& device)
+{
+    bool backInAppIdle = false;
+    for (int attempt = 0; attempt < DETACH_ATTEMPTS; ++attempt)
+    {
+        UsbDeviceDescription now = device;
+        if (attempt > 0 && !m_backend.FindDevice(m_location, now))
+            return Result(Result::NO_DEVICE, "The device is not on the bus");
+        Result result = DetachOnce(now, attempt > 0, backInAppIdle);
+        if (!result || !backInAppIdle)
+            return result;
+    }
+    return Result(Result::DFU_MODE_TIMEOUT, "The device went back to normal operation each time it was detached");
+}
+
+// A device still in appDETACH (an earlier run detached it and ended before
+// its reset) takes no second DFU_DETACH (DFU 1.1, A.1.2) and gets its reset
+// straight away, even one that says it detaches by itself: it did not. One
+// that does not tell its state is detached as usual.
+Result UsbDfuSession::DetachOnce(const UsbDeviceDescription& device, bool resetAlways, bool& backInAppIdle)
+{
+    backInAppIdle = false;
+    std::unique_ptr<UsbDeviceHandle> handle;
+    BYTE number = 0;
+    DfuFunctionalDescriptor descriptor;
+    Result result = OpenDfu(device, DFU_PROTOCOL_RUN_TIME, handle, number, descriptor);
+    if (!result)
+        return result;
+    DfuControl control(*handle, number);
+    const WORD timeout = descriptor.detachTimeout ? descriptor.detachTimeout : DEFAULT_DETACH_TIMEOUT_MS;
+    const bool detaching = AppState(control) == std::optional<BYTE>(DFU_APP_DETACH);
+    if (!detaching)
+    {
+        UsbStatus detached = control.Detach(timeout);
+        // A device that is already leaving may not finish the request.
+        if (detached != USB_OK && detached != USB_GONE)
+            return TransferFailure(detached);
+    }
+    if (detaching || resetAlways || !(descriptor.attributes & DFU_WILL_DETACH))
+        handle->Reset();
+    handle.reset();
+    // A device that detaches by itself may take its whole detach timeout.
+    return AwaitDfuMode(DFU_MODE_POLLS + static_cast<int>(timeout / POLL_INTERVAL_MS), backInAppIdle);
+}
+
+Result UsbDfuSession::AwaitDfuMode(int polls, bool& backInAppIdle)
+{
+    backInAppIdle = false;
+    for (int poll = 0; poll < polls && !m_stop; ++poll)
+    {
+        UsbDeviceDescription device;
+        if (m_backend.FindDevice(m_location, device))
+        {
+            if (IsInDfuMode(device) && Answers())
+                return Result();
+            if (!IsInDfuMode(device) && IsInAppIdle(device))
+            {
+                backInAppIdle = true;
+                return Result();
+            }
+        }
+        Pause(POLL_INTERVAL_MS);
+    }
+    return Result(Result::DFU_MODE_TIMEOUT, "The device did not enter DFU mode in time");
 }
 
 // A device found in DFU mode may have been left there by an earlier run in
@@ -425,6 +526,7 @@ Result UsbDfuSession::BringToIdle(DfuControl& control, bool& resetNeeded)
     resetNeeded = false;
     BusyWait wait(LONGEST_MANIFESTATION_WAIT_MS);
     DWORD asked = 0;
+    DWORD askedAt = GetTickCount(); // the last wait of a download may still run
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         asked = m_lastPollTimeout;
@@ -441,7 +543,7 @@ Result UsbDfuSession::BringToIdle(DfuControl& control, bool& resetNeeded)
         }
         if (transfer == USB_STALL)
         {
-            Result waited = WaitAfterStall(wait, asked);
+            Result waited = WaitAfterStall(wait, LeftOf(askedAt, asked));
             if (!waited)
                 return waited;
             continue;
@@ -461,6 +563,7 @@ Result UsbDfuSession::BringToIdle(DfuControl& control, bool& resetNeeded)
         case DFU_MANIFEST_SYNC:
         case DFU_MANIFEST:
             asked = status.pollTimeout;
+            askedAt = GetTickCount();
             if (!wait.Allows(asked))
                 return TooLongWait();
             if (!Pause(asked))
@@ -501,7 +604,7 @@ Result UsbDfuSession::AwaitDownloadIdle(DfuControl& control, DWORD& lastPollTime
         UsbStatus transfer = control.GetStatus(status);
         if (transfer == USB_STALL)
         {
-            Result waited = WaitAfterStall(wait, lastPollTimeout);
+            Result waited = WaitAfterStall(wait);
             if (!waited)
                 return waited;
             continue;
@@ -590,7 +693,7 @@ Result UsbDfuSession::AwaitManifestation(DfuControl& control, const DfuFunctiona
         left = transfer == USB_GONE;
         if (transfer == USB_STALL && tolerant)
         {
-            Result waited = WaitAfterStall(wait, pollTimeout, false);
+            Result waited = WaitAfterStall(wait, LeftOf(askedAt, pollTimeout), false);
             if (!waited)
                 return waited;
             continue;

@@ -8,7 +8,10 @@
 //                DFU_DETACH on the run-time DFU interface (none for a device
 //                still in appDETACH), a USB reset unless the device detaches
 //                by itself, then the wait (up to 100 polls 100 ms apart, plus
-//                the detach timeout) for the device to come back in DFU mode
+//                the detach timeout) for the device to come back in DFU mode;
+//                a device found back in appIDLE meanwhile (its detach timeout
+//                ran out before the reset, or it did not detach by itself) is
+//                detached again and reset, up to three times
 //   download     the file without its suffix in DFU_DNLOAD blocks of the
 //                device's wTransferSize, each followed by DFU_GETSTATUS until
 //                the device is idle again (at least bwPollTimeout between
@@ -21,9 +24,9 @@
 //                300 polls 100 ms apart) for the device to answer in run mode
 //
 // A device still at its work past the time it asked for may stall
-// DFU_GETSTATUS: the poll is repeated after that time again, within the
-// bounds. A device reset to leave a state left by an earlier run is waited
-// for as long as after manifestation.
+// DFU_GETSTATUS: the poll is repeated after a short back-off (100 ms,
+// doubling up to 1 s), within the bounds. A device reset to leave a state
+// left by an earlier run is waited for as long as after manifestation.
 //
 // A device is never reset before the wait it asked for has passed; one that
 // asks for more than the bounds fails the step and is left as it is. A device
@@ -88,22 +91,29 @@ private:
         // The device as the start found it; the step opens it from there.
         UsbDeviceDescription device;
     };
-    // The time one wait of polls may take: the waits the device asks for and
-    // the time of the polls, up to a bound.
+    // The time one wait of polls may take: the waits the device asks for, the
+    // pauses after stalled polls and the time of the polls, up to a bound.
     class BusyWait
     {
     public:
         explicit BusyWait(DWORD bound);
-        // Counts a poll; false when waiting pollTimeout more would pass the bound.
+        // Counts an answered poll; false when waiting pollTimeout more would
+        // pass the bound.
         bool Allows(DWORD pollTimeout);
+        // Counts a stalled poll; pause gets the wait before the next one: what
+        // is left of the wait asked (leftOfAsked), else a back-off that doubles
+        // with each stall in a row. False when it would pass the bound.
+        bool AllowsAfterStall(DWORD leftOfAsked, DWORD& pause);
 
     private:
         DWORD Spent() const;
+        bool Counts(DWORD wait);
 
         DWORD m_bound;
         DWORD m_start;
         DWORD m_asked = 0;
         DWORD m_polls = 0;
+        DWORD m_backOff;
     };
     enum class Slot
     {
@@ -118,6 +128,19 @@ private:
     void Run();
     void Play(const Job& job);
     void Reconfigure(const UsbDeviceDescription& device, bool force);
+    // A device in run mode: detached (again while it comes back in appIDLE)
+    // until it is in DFU mode.
+    DFUEngine::Result EnterDfuMode(const UsbDeviceDescription& device);
+    // One detach: DFU_DETACH unless the device is still in appDETACH, and a
+    // USB reset unless it detaches by itself (always when resetAlways or when
+    // it is found in appDETACH). backInAppIdle tells a device that went back
+    // to normal operation instead of DFU mode.
+    DFUEngine::Result DetachOnce(const UsbDeviceDescription& device, bool resetAlways, bool& backInAppIdle);
+    // A device in DFU mode, forced: reset, then waited for in DFU mode.
+    DFUEngine::Result ResetIntoDfuMode(const UsbDeviceDescription& device);
+    // Polls the bus for the device in DFU mode; a device seen in run mode in
+    // appIDLE ends the wait with backInAppIdle.
+    DFUEngine::Result AwaitDfuMode(int polls, bool& backInAppIdle);
     void Download(const UsbDeviceDescription& device, const std::string& payload);
     void Manifest(const UsbDeviceDescription& device);
 
@@ -144,8 +167,11 @@ private:
     // The same in the mode given, or in either mode (nullopt); device gets its description.
     bool WaitForDeviceIn(int polls, UsbDeviceDescription& device, std::optional<bool> dfuMode);
     bool Answers();
-    bool IsDetaching(DfuControl& control);
-    DFUEngine::Result WaitAfterStall(BusyWait& wait, DWORD asked, bool stoppable = true);
+    // The run-time DFU state the device tells (DFU_GETSTATUS), or nullopt.
+    std::optional<BYTE> AppState(DfuControl& control);
+    // A device in run mode that answers in appIDLE.
+    bool IsInAppIdle(const UsbDeviceDescription& device);
+    DFUEngine::Result WaitAfterStall(BusyWait& wait, DWORD leftOfAsked = 0, bool stoppable = true);
     // Sleeps on the platform clock in short slices until the time has passed
     // (since the tick count since); false once the session stops, unless the
     // pause is not stoppable.

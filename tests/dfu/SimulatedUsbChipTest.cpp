@@ -226,6 +226,61 @@ TEST_F(SimulatedUsbChipTest, AChipLeftDetachingTakesOnlyItsStateQuestionsAndARes
     EXPECT_TRUE(chip.InDfuMode());
 }
 
+// The detach timeout runs on the clock, also for a chip left detaching and
+// during a slow answer; a chip that says it detaches by itself but does not
+// waits for a reset until its timeout runs out, like any other.
+TEST_F(SimulatedUsbChipTest, TheDetachTimeoutRunsOnTheClockWhateverTheChipSays)
+{
+    struct Case
+    {
+        const char* name;
+        SimulatedUsbChip::Dfu dfu;
+        DWORD leftMs;    // of the detach timeout, when left detaching; 0: DFU_DETACH now (1000 ms)
+        DWORD advanceMs; // before the reset
+        bool inDfuMode;  // after the reset
+    };
+    const Case cases[] = {
+        {"left with 50 ms, reset 50 ms later", {}, 50, 50, true},
+        {"left with 50 ms, reset 51 ms later", {}, 50, 51, false},
+        {"answering for 300 ms with 50 ms left", {.appStatusMs = 300}, 50, 0, false},
+        {"answering for 300 ms with 301 ms left", {.appStatusMs = 300}, 301, 0, true},
+        {"says it detaches by itself, does not, reset in time", {.willDetach = true, .staysAttached = true}, 0,
+         1000, true},
+        {"says it detaches by itself, does not, reset late", {.willDetach = true, .staysAttached = true}, 0,
+         1001, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        SimulatedUsbDfu bus;
+        SimulatedUsbChip& one = bus.Attach(0x4D10);
+        one.SetDfu(c.dfu);
+        UsbStatus status = USB_FAILED;
+        std::unique_ptr<UsbDeviceHandle> device;
+        if (c.leftMs)
+        {
+            one.LeaveInState(DFU_APP_DETACH, "", c.leftMs);
+            device = bus.Bus().Open("1-1", status);
+            ASSERT_TRUE(device);
+            int transferred = 0;
+            ASSERT_EQ(device->ControlTransfer(IN, GETSTATUS, 0, 2, buffer, 6, transferred, 1000), USB_OK);
+            EXPECT_EQ(buffer[4], DFU_APP_DETACH) << "the state the request found";
+        }
+        else
+        {
+            device = bus.Bus().Open("1-1", status);
+            ASSERT_TRUE(device);
+            int transferred = 0;
+            ASSERT_EQ(device->ControlTransfer(OUT, DETACH, 1000, 2, nullptr, 0, transferred, 1000), USB_OK);
+        }
+        clock.Advance(c.advanceMs);
+        EXPECT_FALSE(one.InDfuMode()) << "nothing but a reset brings it into DFU mode";
+        ASSERT_EQ(device->Reset(), USB_OK);
+        EXPECT_EQ(one.InDfuMode(), c.inDfuMode);
+        EXPECT_TRUE(one.Refused().empty());
+    }
+}
+
 TEST_F(SimulatedUsbChipTest, AChipSlowToRestartIsOffTheBusForItsTime)
 {
     chip.SetDfu({.restartMs = 25000});

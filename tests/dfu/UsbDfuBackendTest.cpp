@@ -484,7 +484,11 @@ INSTANTIATE_TEST_SUITE_P(UsbDfuBackend, UsbDfuVariantTest, ::testing::Values(
     DfuVariant{"LongManifestation",     {.manifestMs = 8000},                      8000},
     DfuVariant{"DescriptorInAlternate", {.descriptorInAlternate = true},           20},
     DfuVariant{"SilentAfterLastBlock",  {.silentAfterLastBlock = true, .blockMs = 2500}, 2500},
-    DfuVariant{"ManyShortBusyPolls",    {.blockMs = 10, .busyRounds = 100},        20}),
+    DfuVariant{"ManyShortBusyPolls",    {.blockMs = 10, .busyRounds = 100},        20},
+    // Asks 35 s for the erase, needs 36 s and stalls the polls in between.
+    DfuVariant{"EraseOverrunsALongWait", {.eraseMs = 35000, .busyOverrunMs = 1000}, 20},
+    DfuVariant{"TolerantManifestationOverrunsALongWait",
+               {.manifestationTolerant = true, .manifestMs = 35000, .busyOverrunMs = 1000},    36000}),
     [](const ::testing::TestParamInfo<DfuVariant>& info) { return std::string(info.param.name); });
 // clang-format on
 
@@ -535,9 +539,81 @@ INSTANTIATE_TEST_SUITE_P(UsbDfuBackend, UsbDfuRefusalTest, ::testing::Values(
     DfuRefusal{"EraseLongerThanTheBound", {.eraseMs = 61000},                       {}, DFUEngine::STEP_DOWNLOAD,    Result::NO_ANSWER},
     DfuRefusal{"ManifestationTooLong",    {.manifestMs = 121000},                   {}, DFUEngine::STEP_MANIFEST,    Result::NO_ANSWER},
     DfuRefusal{"BusyRoundsPastTheBound",  {.blockMs = 10000, .busyRounds = 7},      {}, DFUEngine::STEP_DOWNLOAD,    Result::NO_ANSWER},
+    // Stalls from the end of the time it asked for and never finishes: the bounds end it.
+    DfuRefusal{"EraseStallsPastTheBound", {.eraseMs = 35000, .busyOverrunMs = 30000}, {}, DFUEngine::STEP_DOWNLOAD, Result::NO_ANSWER},
+    DfuRefusal{"TolerantManifestationStallsPastTheBound",
+                                          {.manifestationTolerant = true, .manifestMs = 100000, .busyOverrunMs = 30000},
+                                                                                    {}, DFUEngine::STEP_MANIFEST,    Result::NO_ANSWER},
     DfuRefusal{"TolerantButSilent",       {.manifestationTolerant = true},
                                           {.dfuSilentInManifest = true},                DFUEngine::STEP_MANIFEST,    Result::NO_ANSWER}),
     [](const ::testing::TestParamInfo<DfuRefusal>& info) { return std::string(info.param.name); });
+// clang-format on
+
+struct DetachCase
+{
+    const char* name;
+    SimulatedUsbChip::Dfu dfu;
+    DWORD leftDetachingMs;      // an earlier run detached it: this much of its detach timeout is left (0: none)
+    int pauseAfter;             // DFU requests the chip answers before the host's own pause
+    DWORD hostPauseMs;          // the host's own time between that answer and its next request
+    std::vector<BYTE> runResets; // the run-time states in which the chip got a USB reset, in order
+};
+
+void PrintTo(const DetachCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class UsbDetachTest : public UsbDfuEngineTest, public ::testing::WithParamInterface<DetachCase>
+{
+};
+
+// A chip whose detach timeout runs out before its reset (while the host is
+// between two requests, or while the chip answers slowly) is back in appIDLE:
+// it is detached again and reset. A chip that says it detaches by itself but
+// does not is reset. Each is updated and refuses nothing.
+TEST_P(UsbDetachTest, EndsUpdatedWithNoRequestTheStateRefuses)
+{
+    const DetachCase& row = GetParam();
+    chip.SetDfu(row.dfu);
+    if (row.leftDetachingMs)
+        chip.LeaveInState(DFU_APP_DETACH, "", row.leftDetachingMs);
+    bool paused = false;
+    usb.Bus().PaceWith(
+        [&]
+        {
+            if (!paused && chip.DfuRequests() >= row.pauseAfter)
+            {
+                paused = true;
+                clock.Advance(row.hostPauseMs);
+            }
+            return true;
+        });
+    RunUpdate();
+    usb.Bus().PaceWith(nullptr);
+    ExpectUpdated();
+    EXPECT_TRUE(chip.Refused().empty()) << chip.Refused().front();
+    std::vector<BYTE> runResets;
+    for (const SimulatedUsbChip::ResetRecord& reset : chip.Resets())
+    {
+        if (!reset.dfuMode)
+            runResets.push_back(reset.state);
+    }
+    EXPECT_EQ(runResets, row.runResets);
+    EXPECT_TRUE(usb.WaitUntilIdle());
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(UsbDfuBackend, UsbDetachTest, ::testing::Values(
+    DetachCase{"LeftDetachingTimeRunsOutBeforeTheReset", {},                                          50,   1, 100, {DFU_APP_IDLE, DFU_APP_DETACH}},
+    DetachCase{"LeftDetachingTimeRunsOutInASlowAnswer",  {.appStatusMs = 300},                         50,   0, 0,   {DFU_APP_IDLE, DFU_APP_DETACH}},
+    DetachCase{"LeftDetachingWithTimeToSpare",           {.appStatusMs = 300},                         900,  1, 100, {DFU_APP_DETACH}},
+    DetachCase{"DetachedNowTimeRunsOutBeforeTheReset",   {.detachTimeoutMs = 50},                      0,    2, 100, {DFU_APP_IDLE, DFU_APP_DETACH}},
+    DetachCase{"DetachedNowWithTimeToSpare",             {.detachTimeoutMs = 50},                      0,    2, 40,  {DFU_APP_DETACH}},
+    DetachCase{"SelfDetachingLeftDetachingDoesNot",      {.willDetach = true, .staysAttached = true},  1000, 0, 0,   {DFU_APP_DETACH}},
+    DetachCase{"SelfDetachingDetachedNowDoesNot",        {.willDetach = true, .staysAttached = true},  0,    0, 0,   {DFU_APP_DETACH}},
+    DetachCase{"SelfDetaching",                          {.willDetach = true},                         0,    0, 0,   {}}),
+    ::testing::PrintToStringParamName());
 // clang-format on
 
 class UsbLeftOverTest : public UsbDfuEngineTest, public ::testing::WithParamInterface<LeftOverChip>

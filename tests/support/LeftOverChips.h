@@ -1,7 +1,7 @@
 // Chips an earlier run left in each DFU state, with the variants real chips
 // may show there: stalling while waiting for their reset, still writing past
-// the time they asked for, detached with a long detach timeout, slow to come
-// back after a reset. The engine's and the main window's tests run the same rows.
+// the time they asked for, detached with a long detach timeout (also one that
+// says it detaches by itself but does not), slow to come back after a reset. The engine's and the main window's tests run the same rows.
 #pragma once
 
 #include "platform/dfu/DfuControl.h"
@@ -38,6 +38,10 @@ inline const std::vector<LeftOverChip>& LeftOverChips()
         {"ManifestTolerantOverruns",     DFU_MANIFEST,            {.manifestationTolerant = true, .manifestMs = 200, .busyOverrunMs = 300}, 60000},
         {"AppDetachLongTimeout",         DFU_APP_DETACH,          {.detachTimeoutMs = 60000}},
         {"BackOnlyAfter25s",             DFU_MANIFEST_WAIT_RESET, {.restartMs = 25000}},
+        // Says 60 s are left, then stalls every poll while it waits for its reset.
+        {"ManifestSays60sThenStalls",    DFU_MANIFEST_SYNC,       {.manifestMs = 60000, .stallInWaitReset = true}},
+        {"ManifestTolerantSays60sThenOverruns", DFU_MANIFEST_SYNC, {.manifestationTolerant = true, .manifestMs = 60000, .busyOverrunMs = 1000}},
+        {"AppDetachSelfDetachingDoesNot", DFU_APP_DETACH,         {.willDetach = true, .staysAttached = true, .detachTimeoutMs = 60000}},
     };
     return rows;
 }

@@ -167,8 +167,9 @@ void SimulatedUsbChip::LeaveInState(BYTE state, const std::string& earlierImage,
     {
         Reenumerate(Mode::Run);
         m_appState = DFU_APP_DETACH;
-        m_detachAt = GetTickCount();
         m_detachWindow = m_dfu.detachTimeoutMs;
+        m_detachAt = GetTickCount() - (m_detachWindow - std::min<DWORD>(workMs ? workMs : m_detachWindow,
+                                                                        m_detachWindow));
         return;
     }
     Reenumerate(Mode::Dfu);
@@ -325,9 +326,10 @@ void SimulatedUsbChip::CatchUp()
     ComeBackWhenDue();
     if (m_mode == Mode::Run && m_appState == DFU_APP_DETACH)
     {
-        if (m_dfu.willDetach && Elapsed(m_detachAt, m_dfu.reenumerateMs))
+        const bool detachesItself = m_dfu.willDetach && !m_dfu.staysAttached;
+        if (detachesItself && Elapsed(m_detachAt, m_dfu.reenumerateMs))
             Reenumerate(m_faults.neverBackInDfuMode ? Mode::Gone : Mode::Dfu);
-        else if (!m_dfu.willDetach && Elapsed(m_detachAt, m_detachWindow + 1))
+        else if (!detachesItself && Elapsed(m_detachAt, m_detachWindow + 1))
             m_appState = DFU_APP_IDLE; // no reset in time: back to normal operation
     }
     if (m_mode != Mode::Dfu || !Elapsed(m_workAt, m_workMs))
@@ -461,7 +463,16 @@ UsbStatus SimulatedUsbChip::Control(int generation, BYTE requestType, BYTE reque
     if (((requestType & DIRECTION_IN) != 0) != IsInRequest(request))
         return Refuse(request);
     if (m_mode == Mode::Run)
+    {
+        if (request == DFU_GETSTATUS && m_dfu.appStatusMs > timeoutMs)
+        {
+            waited = timeoutMs;
+            return USB_TIMEOUT;
+        }
+        if (request == DFU_GETSTATUS)
+            waited = m_dfu.appStatusMs;
         return RunTimeRequest(request, value, data, length, transferred);
+    }
     return DfuRequest(request, value, data, length, transferred);
 }
 

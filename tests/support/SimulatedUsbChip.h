@@ -72,6 +72,8 @@ public:
         bool canDownload = true;
         bool manifestationTolerant = false;
         bool willDetach = false;            // re-enumerates in DFU mode by itself after DFU_DETACH
+        bool staysAttached = false;         // says so (bitWillDetach) but does not: it waits for a reset
+                                            // until its detach timeout runs out
         bool descriptorInAlternate = false; // the functional descriptor follows alternate setting 1 only
         bool silentAfterLastBlock = false;  // answers nothing after the zero-length block
         WORD detachTimeoutMs = 1000;
@@ -84,6 +86,8 @@ public:
                                        // asked; requests past the time asked are stalled, the work goes on
         bool stallInWaitReset = false; // dfuMANIFEST-WAIT-RESET stalls requests instead of staying silent
         DWORD restartMs = 0;           // from a reset in DFU mode until the chip is back on the bus
+        DWORD appStatusMs = 0;         // a DFU_GETSTATUS in run mode takes this long to answer; the
+                                       // answer tells the state the request found
     };
     // A USB reset as the chip saw it.
     struct ResetRecord
@@ -112,7 +116,8 @@ public:
     // manifested once its time has passed). dfuDNBUSY and dfuMANIFEST have
     // their work begun now, asking the earlier run for blockMs or manifestMs,
     // and go on for workMs (0: the time asked); dfuMANIFEST-WAIT-RESET is
-    // silent. appDETACH: in run mode, detached now with its whole detach timeout.
+    // silent. appDETACH: in run mode, detached with workMs of its detach
+    // timeout left (0: the whole timeout).
     void LeaveInState(BYTE state, const std::string& earlierImage, DWORD workMs = 0);
 
     // --- Observation ---

@@ -71,6 +71,8 @@ const FixedRow kFixedTexts[] = {
     ROW(GetTextRecognizedDeviceNotConnected, "Recognized device is not connected or is not the same as the connected device.\nSelect appropriate device.\n", NONE),
     ROW(GetTextUsbNotMatch, "USB not match", NONE),
     ROW(GetTextCannotGetDevice, "Cannot get device", NONE),
+    ROW(GetTextDidNotEnterFirmwareManagementMode, "The device did not enter firmware management mode", NONE),
+    ROW(GetTextDeviceStoppedAnswering, "The device stopped answering", NONE),
     ROW(GetTextCannotGetStatus, "Cannot get status", NONE),
     ROW(GetTextCannotMakeBackupFirmware, "Cannot make backup firmware", NONE),
     ROW(GetTextNoBackupFirmware, "NO backup firmware", NONE),
