@@ -3,10 +3,10 @@
 set -euo pipefail
 # icewm, openbox, xdotool and x11-utils: the X session tests drive windows under two window managers.
 # curl and time: the download benchmark compares with the curl tool and measures both with time.
-# qt6-base-private-dev: the responsiveness benchmark hands keys to Qt's window-system queue.
+# libxcb-xtest0-dev: the responsiveness benchmark sends its input through the X server.
 # Glyph fonts: Chinese (fonts-wqy-microhei), and the Japanese (fonts-vlgothic)
 # and Korean (fonts-nanum) ones the UI prefers for those languages.
-packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-private-dev libcurl4-openssl-dev libssl-dev
+packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libcurl4-openssl-dev libssl-dev libxcb-xtest0-dev
           libhidapi-dev libudev-dev libusb-1.0-0-dev libxcb1-dev libmd-dev libgtest-dev libgmock-dev libcpp-httplib-dev
           libbenchmark-dev fonts-liberation fonts-wqy-microhei fonts-vlgothic fonts-nanum qt6-translations-l10n
           xdg-utils xvfb xauth icewm openbox xdotool x11-utils stm32flash desktop-file-utils locales curl time python3)

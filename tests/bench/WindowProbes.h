@@ -1,22 +1,22 @@
 // What the window's thread does for the user while a road runs, on the real
-// clock: a 1 ms Qt timer (the heartbeat) that also asks a small probe window
-// to repaint, so the longest gaps between heartbeats and between paints show
-// how long the thread handled nothing; and a probe thread that hands a key
-// press to Qt's window-system queue every 5 ms, as the window system hands
-// the user's keys, numbered so that their order on arrival can be checked.
-// The program holds input during a device wait and gives it after, in order:
-// the longest input wait is about the longest device wait.
+// clock and a real X server: a 1 ms Qt timer (the heartbeat) that also asks a
+// small probe window to repaint, so the longest gaps between heartbeats and
+// between paints show how long the thread handled nothing; and a probe thread
+// that every 200 ms sends, through the X server as the user's own input
+// travels (XTest), a click on the probe window and a key, and asks the window
+// manager to close a window of the program. Each is matched with its arrival
+// at the program: the longest wait, and how many never arrived or arrived twice.
 #pragma once
 
-#include <qpa/qwindowsysteminterface.h>
+#include "platform/ui/CWnd.h"
+#include "platform/ui/XServerInput.h"
 
 #include <QCoreApplication>
-#include <QInputDevice>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QTimer>
 #include <QWidget>
-#include <QWindow>
 
 #include <algorithm>
 #include <atomic>
@@ -30,14 +30,20 @@ class WindowProbes : public QWidget
 public:
     using Clock = std::chrono::steady_clock;
 
-    WindowProbes() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
+    // One kind of input: when each was sent, and what came of it.
+    struct Kind
     {
-        setGeometry(0, 0, 16, 16);
-        setFocusPolicy(Qt::StrongFocus);
+        std::deque<Clock::time_point> pending;
+        int sent = 0;
+        int arrived = 0;
+        int doubled = 0;
+        Clock::duration longestWait{};
+    };
+
+    WindowProbes() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    {
+        setGeometry(0, 0, 40, 40);
         show();
-        // The keyboard the keys come from, made here on the window's thread
-        // rather than by the first key on the probe thread.
-        QInputDevice::primaryKeyboard();
         m_heartbeat.setTimerType(Qt::PreciseTimer);
         QObject::connect(&m_heartbeat, &QTimer::timeout,
                          [this]
@@ -45,60 +51,64 @@ public:
                              Note(m_lastBeat, m_longestBeatGap);
                              update();
                          });
+        qApp->installEventFilter(this);
     }
-    ~WindowProbes() override { Stop(); }
-
-    // Starts a measurement: gaps and waits from now on.
-    void Start()
+    ~WindowProbes() override
     {
-        m_longestBeatGap = m_longestPaintGap = m_longestInputWait = Clock::duration::zero();
+        Stop();
+        qApp->removeEventFilter(this);
+    }
+
+    bool XServerReached() const { return m_input.IsOpen(); }
+
+    // Starts a measurement: gaps and waits from now on; the window manager's
+    // closes go to the given window.
+    void Start(CWnd* closeTarget)
+    {
+        m_clickAt = {static_cast<uint32_t>(winId()), mapToGlobal(rect().center()).x(),
+                     mapToGlobal(rect().center()).y()};
+        m_closeAt = XServerTargetOf(closeTarget, CPoint(5, 5));
+        m_longestBeatGap = m_longestPaintGap = Clock::duration::zero();
         m_lastBeat = m_lastPaint = Clock::now();
-        m_sent = m_received = 0;
-        m_outOfOrder = 0;
+        for (Kind* kind : {&m_clicks, &m_keys, &m_closes})
+            *kind = Kind();
         m_heartbeat.start(1);
         m_stop = false;
-        m_sender = std::thread([this] { SendKeys(); });
+        m_sender = std::thread([this] { SendInput(); });
     }
-    // Ends it once every key sent has arrived (or 120 s have passed).
+    // Ends it once every input sent has arrived, or 5 s after the last was sent.
     void Stop()
     {
         if (!m_sender.joinable())
             return;
         m_stop = true;
         m_sender.join();
-        const auto until = Clock::now() + std::chrono::seconds(120);
-        while (m_received < m_sent && Clock::now() < until)
+        const auto until = Clock::now() + std::chrono::seconds(5);
+        while (Pending() && Clock::now() < until)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         m_heartbeat.stop();
     }
+    // The close probe tells that a close reached it.
+    void CloseArrived() { Arrived(m_closes); }
 
     static double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
     double LongestBeatGapMs() const { return Ms(m_longestBeatGap); }
     double LongestPaintGapMs() const { return Ms(m_longestPaintGap); }
-    double LongestInputWaitMs() const { return Ms(m_longestInputWait); }
-    int KeysSent() const { return m_sent; }
-    int KeysReceived() const { return m_received; }
-    int KeysOutOfOrder() const { return m_outOfOrder; }
+    Kind Clicks() { return Copy(m_clicks); }
+    Kind Keys() { return Copy(m_keys); }
+    Kind Closes() { return Copy(m_closes); }
 
 protected:
     void paintEvent(QPaintEvent*) override { Note(m_lastPaint, m_longestPaintGap); }
-    void keyPressEvent(QKeyEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        const int number = static_cast<int>(event->nativeScanCode());
-        Clock::time_point sentAt;
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            if (m_sentAt.empty())
-                return;
-            sentAt = m_sentAt.front();
-            m_sentAt.pop_front();
-        }
-        if (number != m_received + 1)
-            ++m_outOfOrder;
-        ++m_received;
-        m_longestInputWait = std::max(m_longestInputWait, Clock::now() - sentAt);
+        if (event->type() == QEvent::MouseButtonPress && watched == windowHandle())
+            Arrived(m_clicks);
+        else if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Shift &&
+                 watched->isWindowType())
+            Arrived(m_keys);
+        return false;
     }
-    void keyReleaseEvent(QKeyEvent*) override {}
 
 private:
     static void Note(Clock::time_point& last, Clock::duration& longest)
@@ -107,30 +117,58 @@ private:
         longest = std::max(longest, now - last);
         last = now;
     }
-    void SendKeys()
+    void Sent(Kind& kind)
     {
-        QWindow* window = windowHandle();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        kind.pending.push_back(Clock::now());
+        ++kind.sent;
+    }
+    void Arrived(Kind& kind)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (kind.pending.empty())
+        {
+            ++kind.doubled;
+            return;
+        }
+        kind.longestWait = std::max(kind.longestWait, Clock::now() - kind.pending.front());
+        kind.pending.pop_front();
+        ++kind.arrived;
+    }
+    bool Pending()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return !m_clicks.pending.empty() || !m_keys.pending.empty() || !m_closes.pending.empty();
+    }
+    Kind Copy(const Kind& kind)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return kind;
+    }
+    void SendInput()
+    {
         while (!m_stop)
         {
+            Sent(m_clicks);
+            m_input.Click(m_clickAt);
+            Sent(m_keys);
+            m_input.ShiftKey();
+            if (m_closeAt.topWindow)
             {
-                std::lock_guard<std::mutex> lock(m_mutex);
-                m_sentAt.push_back(Clock::now());
+                Sent(m_closes);
+                m_input.AskWindowManagerToClose(m_closeAt);
             }
-            const int number = ++m_sent;
-            QWindowSystemInterface::handleExtendedKeyEvent(
-                window, QEvent::KeyPress, Qt::Key_F20, Qt::NoModifier, static_cast<quint32>(number), 0, 0);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
         }
     }
 
+    XServerInput m_input;
+    XServerTarget m_clickAt, m_closeAt;
     QTimer m_heartbeat;
     Clock::time_point m_lastBeat, m_lastPaint;
-    Clock::duration m_longestBeatGap{}, m_longestPaintGap{}, m_longestInputWait{};
-    std::atomic<int> m_sent{0};
-    int m_received = 0;
-    int m_outOfOrder = 0;
+    Clock::duration m_longestBeatGap{}, m_longestPaintGap{};
     std::mutex m_mutex;
-    std::deque<Clock::time_point> m_sentAt;
+    Kind m_clicks, m_keys, m_closes;
     std::atomic<bool> m_stop{false};
     std::thread m_sender;
 };

@@ -11,14 +11,16 @@
 // Device roads: the real main window with the simulated devices, driven as
 // the road tests drive it but on the real clock, so every wait the program
 // makes (the headset's restart, its settling, the looks for a device) takes
-// its real time. For each road: the longest gap in painting and in a 1 ms Qt
-// timer, the keys handed to the window system's queue every 5 ms (all must
-// arrive, in order, after the wait that held them) and their longest wait, a
-// window system's close asked during the road and how long after it was
-// answered, and the machine's load. The goal: gaps of 100 ms at most.
-// BENCH_LATE_DFU_S sets how long the headset of the "no DFU device" road stays
-// away (default 20 s; 600 or more: it never comes and the road runs its full
-// 600 looks).
+// its real time. For each road, on a real X server: the longest gap in
+// painting and in a 1 ms Qt timer; a click, a key and a window manager's
+// close sent through the X server every 200 ms, their longest wait and how
+// many were lost or came twice; and the machine's load. The goal: 100 ms at
+// most for each. BENCH_LATE_DFU_S sets how long the headset of the "no DFU
+// device" road stays away (default 20 s; 600 or more: it never comes and the
+// road runs its full 600 looks). Run it under Xvfb and a window manager:
+//
+//     xvfb-run -a -s "-screen 0 1280x1024x24" tests/app/run-in-x-session.sh openbox \
+//         env QT_QPA_PLATFORM=xcb build-bench/tests/bench/bench_responsiveness
 #include "appservices/FileDownloadWorker.h"
 #include "appservices/HttpDownload.h"
 #include "platform/dfu/DfuFile.h"
@@ -85,89 +87,83 @@ protected:
     }
 };
 
-// A window of the program that notes when a close asked by the window system
-// reaches it.
+// A window of the program that the window manager is asked to close during
+// a road; it notes each close that reaches it and stays open.
 class CloseProbe : public CWnd
 {
 public:
-    CloseProbe() { CreateEx(0, "Plain", "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 20, 20), nullptr, 0); }
+    explicit CloseProbe(WindowProbes& probes) : m_probes(probes)
+    {
+        CreateEx(0, "Plain", "", WS_POPUP | WS_VISIBLE, CRect(60, 0, 100, 40), nullptr, 0);
+    }
     ~CloseProbe() override { DestroyWindow(); }
-    // Asks for the close after the delay, through a Qt timer, which runs
-    // during the program's waits.
-    void AskAfter(DWORD milliseconds)
-    {
-        m_asked = m_answered = SteadyClock::time_point();
-        QTimer::singleShot(static_cast<int>(milliseconds),
-                           [this]
-                           {
-                               m_asked = SteadyClock::now();
-                               InjectWindowSystemClose(this);
-                           });
-    }
-    // Milliseconds from the close asked to its answer; negative when not both.
-    double AnsweredAfterMs() const
-    {
-        if (m_asked == SteadyClock::time_point() || m_answered == SteadyClock::time_point())
-            return -1;
-        return WindowProbes::Ms(m_answered - m_asked);
-    }
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         if (message != WM_CLOSE)
             return CWnd::WindowProc(message, wParam, lParam);
-        m_answered = SteadyClock::now();
+        m_probes.CloseArrived();
         return 0;
     }
 
 private:
-    SteadyClock::time_point m_asked, m_answered;
+    WindowProbes& m_probes;
 };
 
-// The probes and the close of one road, and its line of figures.
+std::string Figures(const char* name, const WindowProbes::Kind& kind)
+{
+    char line[160];
+    std::snprintf(line, sizeof line, "%s %3d/%3d, longest %6.1f ms, lost %d, twice %d", name, kind.arrived,
+                  kind.sent, WindowProbes::Ms(kind.longestWait), kind.sent - kind.arrived, kind.doubled);
+    return line;
+}
+
+void ExpectAnswered(const char* road, const char* name, const WindowProbes::Kind& kind)
+{
+    EXPECT_GT(kind.sent, 0) << road << ": " << name;
+    EXPECT_EQ(kind.arrived, kind.sent) << road << ": " << name << " lost";
+    EXPECT_EQ(kind.doubled, 0) << road << ": " << name << " twice";
+    EXPECT_LE(WindowProbes::Ms(kind.longestWait), kGoalMs) << road << ": " << name;
+}
+
+// The probes of one road, and its line of figures.
 class RoadMeasure
 {
 public:
-    // Starts the probes; the close is asked closeAfterMs into the road, inside
-    // its first long wait.
-    void Start(DWORD closeAfterMs)
+    void Start()
     {
         InitUiApplication();
         m_probesWindow = std::make_unique<WindowProbes>();
-        m_closeWindow = std::make_unique<CloseProbe>();
-        PumpMessages();
+        m_closeWindow = std::make_unique<CloseProbe>(*m_probesWindow);
+        PumpMessagesUntil([] { return false; }, 300); // mapped by the window manager
+        ASSERT_TRUE(m_probesWindow->XServerReached()) << "run under an X server with XTest (see the header)";
         m_load = Load();
-        m_close().AskAfter(closeAfterMs);
-        m_probes().Start();
+        m_probesWindow->Start(m_closeWindow.get());
         m_started = SteadyClock::now();
     }
     void End(const char* road)
     {
         const double seconds = std::chrono::duration<double>(SteadyClock::now() - m_started).count();
-        m_probes().Stop();
-        PumpMessagesUntil([this] { return m_close().AnsweredAfterMs() >= 0; }, 5000);
-        const bool inOrder =
-            m_probes().KeysOutOfOrder() == 0 && m_probes().KeysReceived() == m_probes().KeysSent();
-        std::printf(
-            "%-46s %6.1f s | gaps: paint %5.1f ms, timer %5.1f ms %s | keys %4d/%4d %s, longest "
-            "wait %7.1f ms | close answered after %7.1f ms | load %s -> %s\n",
-            road, seconds, m_probes().LongestPaintGapMs(), m_probes().LongestBeatGapMs(),
-            std::max(m_probes().LongestPaintGapMs(), m_probes().LongestBeatGapMs()) <= kGoalMs ? "ok"
-                                                                                               : "OVER",
-            m_probes().KeysReceived(), m_probes().KeysSent(), inOrder ? "in order" : "OUT OF ORDER",
-            m_probes().LongestInputWaitMs(), m_close().AnsweredAfterMs(), m_load.c_str(), Load().c_str());
+        WindowProbes& probes = *m_probesWindow;
+        probes.Stop();
+        const double paint = probes.LongestPaintGapMs();
+        const double beat = probes.LongestBeatGapMs();
+        std::printf("%-46s %6.1f s | gaps: paint %5.1f ms, timer %5.1f ms %s | %s | %s | %s | load %s -> %s\n",
+                    road, seconds, paint, beat, std::max(paint, beat) <= kGoalMs ? "ok" : "OVER",
+                    Figures("clicks", probes.Clicks()).c_str(), Figures("keys", probes.Keys()).c_str(),
+                    Figures("closes", probes.Closes()).c_str(), m_load.c_str(), Load().c_str());
         std::fflush(stdout);
-        EXPECT_LE(m_probes().LongestPaintGapMs(), kGoalMs) << road;
-        EXPECT_LE(m_probes().LongestBeatGapMs(), kGoalMs) << road;
-        EXPECT_TRUE(inOrder) << road;
-        EXPECT_GE(m_close().AnsweredAfterMs(), 0) << road;
+        EXPECT_LE(paint, kGoalMs) << road;
+        EXPECT_LE(beat, kGoalMs) << road;
+        ExpectAnswered(road, "clicks", probes.Clicks());
+        ExpectAnswered(road, "keys", probes.Keys());
+        ExpectAnswered(road, "closes", probes.Closes());
+        m_closeWindow.reset();
+        m_probesWindow.reset();
     }
 
 private:
-    WindowProbes& m_probes() { return *m_probesWindow; }
-    CloseProbe& m_close() { return *m_closeWindow; }
-
     std::unique_ptr<WindowProbes> m_probesWindow;
     std::unique_ptr<CloseProbe> m_closeWindow;
     SteadyClock::time_point m_started;
@@ -203,7 +199,7 @@ protected:
     {
         Click(IDC_NEXT);
         ASSERT_EQ(m_main.m_page, PAGE_RECOGNITION);
-        m_measure.Start(700);
+        m_measure.Start();
         Click(IDC_NEXT);
         PumpMessagesUntil([this] { return m_main.m_page == PAGE_FIRMWARE_UPDATE && !m_main.m_busy; }, 120000);
         m_measure.End(road);
@@ -241,7 +237,7 @@ TEST_F(HidHeadsetRoad, DefaultAndSave)
     UiClick(m_main.m_settingPage.m_defaultButton);
     PumpMessages();
     ASSERT_TRUE(m_main.m_actionButton.IsWindowEnabled()) << "the defaults differ from the headset's";
-    m_measure.Start(700);
+    m_measure.Start();
     Click(IDC_ACTION);
     PumpMessagesUntil([this] { return !m_main.m_busy; }, 60000);
     m_measure.End("settings DEFAULT + SAVE (0x3142)");
@@ -275,14 +271,14 @@ TEST_F(ChipRoad, UsbDfuUpdateAndRestore)
     ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE) << StatusLine().str();
     Tick(600); // timer 201: the server's list
 
-    m_measure.Start(700);
+    m_measure.Start();
     UpdateFromLocalFile(chip, "YORSKE#4D10", 4, 2, 0x0004);
     m_measure.End("USB DFU update (0x4D10)");
 
     Click(IDC_PAGE_RESTORE);
     Tick(600); // timer 202: archive and backup list
     ASSERT_TRUE(m_main.m_restorePage.m_job.m_backupAvailable) << StatusLine().str();
-    m_measure.Start(700);
+    m_measure.Start();
     chip.HoldEvents(true);
     Click(IDC_ACTION);
     WaitForBackupDownload();
@@ -316,7 +312,7 @@ protected:
                 { QTimer::singleShot(libraryLateMs, [this] { AttachDfuModeChip(PRODUCT); }); });
         ServeFirmware(PRODUCT, "v1.3", "restart.img", DfuFile::Compose(Identification(PRODUCT), "image"));
         EnterPageAsRecognized(PRODUCT, 1, 2);
-        m_measure.Start(3000); // after the offer and the download
+        m_measure.Start(); // after the offer and the download
         TakeOfferAndStart();
         PumpMessagesUntil([this] { return m_chip || !m_main.m_busy; }, 700000);
         if (m_chip)
@@ -377,7 +373,7 @@ TEST_F(VoicePromptRoad, HidImageUpdateInTheChosenVoicePromptLanguage)
                                         {0, 0, PatternBytes(130, 3), {}}}));
     // The offer of the newer firmware is taken, the file saved where offered.
     ScopedModalHook offers([](CDialog& dialog) { dialog.EndDialog(IDOK); });
-    m_measure.Start(700);
+    m_measure.Start();
     UiClick(m_main.m_nextButton); // WELCOME: this build's target, then page 2
     UiClick(m_main.m_nextButton); // the recognition; then the list, the offer, the download, ACTION
     // The road ends with the new firmware recognised.
@@ -419,7 +415,7 @@ TEST_F(ReadyPollRoad, RestartIntoUpdateMode)
     EnterAndLoad();
     m_main.m_device.m_hidHandle = OpenHidDevice(0x5410);
     Page().m_firmwareFileEdit.SetWindowText(m_folder.File("package.img"));
-    m_measure.Start(700);
+    m_measure.Start();
     Page().StartUpdate();
     PumpMessagesUntil([this] { return !m_main.m_busy; }, 60000);
     m_measure.End("ready-poll restart (0x5410)");
