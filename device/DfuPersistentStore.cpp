@@ -253,8 +253,9 @@ void ClearVersionKey(DFUTransportCOM& transport)
 
 BOOL WriteVersionKey(DFUTransportCOM& transport, const BYTE (&bytes)[4])
 {
-    return WriteWords(transport, KEY_VERSION,
-                      {static_cast<WORD>(bytes[0] | bytes[1] << 8), static_cast<WORD>(bytes[2] | bytes[3] << 8)});
+    return WriteWords(
+        transport, KEY_VERSION,
+        {static_cast<WORD>(bytes[0] | bytes[1] << 8), static_cast<WORD>(bytes[2] | bytes[3] << 8)});
 }
 
 void ResetFmBlock(DFUTransportCOM& transport)

@@ -95,7 +95,7 @@ FirmwareVersion ReadVersion(DFUTransportCOM& transport, int productId, DfuVersio
         *reading = DFU_VERSION_NOT_REACHABLE;
     else if (reading)
         *reading = read && (d[0] != 0 || productId == FOUR_PART_VERSION_ID) ? DFU_VERSION_READ
-                                                                             : DFU_VERSION_KEY_CLEARED;
+                                                                            : DFU_VERSION_KEY_CLEARED;
     if (productId == FOUR_PART_VERSION_ID)
         return read ? FirmwareVersion{d[3], d[2], d[1], d[0]} : FirmwareVersion{1, 0, 1, 0};
     FirmwareVersion version;
@@ -194,12 +194,12 @@ DfuVersionReading ReadRunningDfuVersion(FirmwareVersion& version)
         [&](DFUTransportCOM& transport)
         {
             std::array<BYTE, 2> bytes{};
-            DFUEngine::Result result =
-                transport.BCCMDGetPS(DFU_KEY_PRODUCT_ID, bytes.data(), static_cast<UINT>(bytes.size()), nullptr);
+            DFUEngine::Result result = transport.BCCMDGetPS(DFU_KEY_PRODUCT_ID, bytes.data(),
+                                                            static_cast<UINT>(bytes.size()), nullptr);
             if (IsLinkLost(result))
                 return;
-            version = ReadVersion(transport, result ? bytes[0] | bytes[1] << 8 : UNREADABLE_PRODUCT_ID,
-                                  &reading);
+            version =
+                ReadVersion(transport, result ? bytes[0] | bytes[1] << 8 : UNREADABLE_PRODUCT_ID, &reading);
         });
     return reading;
 }
@@ -212,11 +212,8 @@ BOOL ReadDfuVersionKey(DFUTransportCOM& transport, BYTE (&bytes)[4])
 BOOL WriteDfuVersionKey(const BYTE (&bytes)[4])
 {
     BOOL written = FALSE;
-    WithFirstDfuDevice(
-        [&](DFUTransportCOM& transport)
-        {
-            written = static_cast<bool>(transport.BCCMDSetPS(DFU_KEY_VERSION, bytes, 4));
-        });
+    WithFirstDfuDevice([&](DFUTransportCOM& transport)
+                       { written = static_cast<bool>(transport.BCCMDSetPS(DFU_KEY_VERSION, bytes, 4)); });
     return written;
 }
 

@@ -128,7 +128,7 @@ std::string DfuFile::Compose(const std::string& identification, const std::strin
     const size_t suffix = bytes.size();
     bytes.append(SUFFIX_SIZE, '\0');
     PutLittleEndian32(bytes, suffix, 0xFFFF0000u | release); // bcdDevice; idProduct: any
-    PutLittleEndian32(bytes, suffix + 4, 0x0100FFFF); // idVendor: any; bcdDFU 1.0
+    PutLittleEndian32(bytes, suffix + 4, 0x0100FFFF);        // idVendor: any; bcdDFU 1.0
     std::memcpy(bytes.data() + suffix + SUFFIX_SIGNATURE_OFFSET, SUFFIX_SIGNATURE, sizeof SUFFIX_SIGNATURE);
     bytes[suffix + SUFFIX_LENGTH_OFFSET] = static_cast<char>(SUFFIX_SIZE);
     PutLittleEndian32(bytes, suffix + SUFFIX_CRC_OFFSET, SuffixCrc(bytes.data(), suffix + SUFFIX_CRC_OFFSET));

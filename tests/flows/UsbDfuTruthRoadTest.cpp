@@ -194,9 +194,9 @@ struct VersionRow
     const char* name;
     const char* listVersion;
     int listNumber;
-    uint16_t fileRelease;           // the file's bcdDevice
-    std::vector<WORD> runsAfter;    // what the new image writes into the version key
-    int restartsAfterBackMs;        // -1: the chip does not restart again
+    uint16_t fileRelease;        // the file's bcdDevice
+    std::vector<WORD> runsAfter; // what the new image writes into the version key
+    int restartsAfterBackMs;     // -1: the chip does not restart again
     bool updated;
     const char* header;
 };

@@ -224,9 +224,9 @@ private:
     BYTE m_dfuStatus = 0;
     DWORD m_workAt = 0; // when the work of dfuDNBUSY or dfuMANIFEST began
     DWORD m_workMs = 0;
-    DWORD m_lastPollTimeout = 0; // the bwPollTimeout asked last, from m_workAt
-    Mode m_backIn = Mode::Gone;  // off the bus: the mode it comes back in (Gone: never)
-    bool m_restartOwed = false;  // reset after its manifestation: restartsAfterBackMs applies once back
+    DWORD m_lastPollTimeout = 0;   // the bwPollTimeout asked last, from m_workAt
+    Mode m_backIn = Mode::Gone;    // off the bus: the mode it comes back in (Gone: never)
+    bool m_restartOwed = false;    // reset after its manifestation: restartsAfterBackMs applies once back
     std::optional<DWORD> m_backAt; // when it came back in run mode owing that restart
     DWORD m_goneAt = 0;
     DWORD m_goneMs = 0;
