@@ -17,6 +17,7 @@
 #include <QPaintEvent>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <atomic>
@@ -102,7 +103,7 @@ protected:
     void paintEvent(QPaintEvent*) override { Note(m_lastPaint, m_longestPaintGap); }
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::MouseButtonPress && watched == windowHandle())
+        if (event->type() == QEvent::MouseButtonPress && watched == static_cast<QObject*>(windowHandle()))
             Arrived(m_clicks);
         else if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Shift &&
                  watched->isWindowType())
