@@ -88,7 +88,8 @@ Result Abandoned()
 }
 } // namespace
 
-UsbDfuSession::BusyWait::BusyWait(DWORD bound) : m_bound(bound), m_start(GetTickCount()), m_backOff(STALL_WAIT_MS)
+UsbDfuSession::BusyWait::BusyWait(DWORD bound)
+    : m_bound(bound), m_start(GetTickCount()), m_backOff(STALL_WAIT_MS)
 {
 }
 
@@ -426,7 +427,8 @@ Result UsbDfuSession::EnterDfuMode(const UsbDeviceDescription& device)
         if (!result || !backInAppIdle)
             return result;
     }
-    return Result(Result::DFU_MODE_TIMEOUT, "The device went back to normal operation each time it was detached");
+    return Result(Result::DFU_MODE_TIMEOUT,
+                  "The device went back to normal operation each time it was detached");
 }
 
 // A device still in appDETACH (an earlier run detached it and ended before
