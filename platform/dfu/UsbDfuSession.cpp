@@ -408,7 +408,14 @@ Result UsbDfuSession::ResetIntoDfuMode(const UsbDeviceDescription& device)
     handle->Reset();
     handle.reset();
     bool backInAppIdle = false;
-    return AwaitDfuMode(DFU_MODE_POLLS + static_cast<int>(timeout / POLL_INTERVAL_MS), backInAppIdle);
+    result = AwaitDfuMode(DFU_MODE_POLLS + static_cast<int>(timeout / POLL_INTERVAL_MS), backInAppIdle);
+    // Back in run mode with what it had manifested: detached as any device in run mode.
+    UsbDeviceDescription now;
+    if (result && backInAppIdle)
+        return m_backend.FindDevice(m_location, now)
+                   ? EnterDfuMode(now)
+                   : Result(Result::NO_DEVICE, "The device is not on the bus");
+    return result;
 }
 
 // A device's detach timeout may run out before its reset (between its answer
