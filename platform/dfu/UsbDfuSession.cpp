@@ -88,7 +88,8 @@ Result Abandoned()
 }
 } // namespace
 
-UsbDfuSession::BusyWait::BusyWait(DWORD bound) : m_bound(bound), m_start(GetTickCount()), m_backOff(STALL_WAIT_MS)
+UsbDfuSession::BusyWait::BusyWait(DWORD bound)
+    : m_bound(bound), m_start(GetTickCount()), m_backOff(STALL_WAIT_MS)
 {
 }
 
@@ -407,7 +408,14 @@ Result UsbDfuSession::ResetIntoDfuMode(const UsbDeviceDescription& device)
     handle->Reset();
     handle.reset();
     bool backInAppIdle = false;
-    return AwaitDfuMode(DFU_MODE_POLLS + static_cast<int>(timeout / POLL_INTERVAL_MS), backInAppIdle);
+    result = AwaitDfuMode(DFU_MODE_POLLS + static_cast<int>(timeout / POLL_INTERVAL_MS), backInAppIdle);
+    // Back in run mode with what it had manifested: detached as any device in run mode.
+    UsbDeviceDescription now;
+    if (result && backInAppIdle)
+        return m_backend.FindDevice(m_location, now)
+                   ? EnterDfuMode(now)
+                   : Result(Result::NO_DEVICE, "The device is not on the bus");
+    return result;
 }
 
 // A device's detach timeout may run out before its reset (between its answer
@@ -426,7 +434,8 @@ Result UsbDfuSession::EnterDfuMode(const UsbDeviceDescription& device)
         if (!result || !backInAppIdle)
             return result;
     }
-    return Result(Result::DFU_MODE_TIMEOUT, "The device went back to normal operation each time it was detached");
+    return Result(Result::DFU_MODE_TIMEOUT,
+                  "The device went back to normal operation each time it was detached");
 }
 
 // A device still in appDETACH (an earlier run detached it and ended before

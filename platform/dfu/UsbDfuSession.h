@@ -136,7 +136,8 @@ private:
     // it is found in appDETACH). backInAppIdle tells a device that went back
     // to normal operation instead of DFU mode.
     DFUEngine::Result DetachOnce(const UsbDeviceDescription& device, bool resetAlways, bool& backInAppIdle);
-    // A device in DFU mode, forced: reset, then waited for in DFU mode.
+    // A device in DFU mode, forced: reset, then waited for in DFU mode (and
+    // detached when it comes back in run mode).
     DFUEngine::Result ResetIntoDfuMode(const UsbDeviceDescription& device);
     // Polls the bus for the device in DFU mode; a device seen in run mode in
     // appIDLE ends the wait with backInAppIdle.

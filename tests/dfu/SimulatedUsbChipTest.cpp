@@ -244,10 +244,16 @@ TEST_F(SimulatedUsbChipTest, TheDetachTimeoutRunsOnTheClockWhateverTheChipSays)
         {"left with 50 ms, reset 51 ms later", {}, 50, 51, false},
         {"answering for 300 ms with 50 ms left", {.appStatusMs = 300}, 50, 0, false},
         {"answering for 300 ms with 301 ms left", {.appStatusMs = 300}, 301, 0, true},
-        {"says it detaches by itself, does not, reset in time", {.willDetach = true, .staysAttached = true}, 0,
-         1000, true},
-        {"says it detaches by itself, does not, reset late", {.willDetach = true, .staysAttached = true}, 0,
-         1001, false},
+        {"says it detaches by itself, does not, reset in time",
+         {.willDetach = true, .staysAttached = true},
+         0,
+         1000,
+         true},
+        {"says it detaches by itself, does not, reset late",
+         {.willDetach = true, .staysAttached = true},
+         0,
+         1001,
+         false},
     };
     for (const Case& c : cases)
     {

@@ -147,7 +147,9 @@ INSTANTIATE_TEST_SUITE_P(UsbDfuRoad, UsbChipVariantTest, ::testing::Values(
     ChipVariant{"LongErase",             {.eraseMs = 6000}},
     ChipVariant{"LongManifestation",     {.manifestMs = 8000}},
     ChipVariant{"DescriptorInAlternate", {.descriptorInAlternate = true}},
-    ChipVariant{"SilentAfterLastBlock",  {.silentAfterLastBlock = true, .blockMs = 2500}}),
+    ChipVariant{"SilentAfterLastBlock",  {.silentAfterLastBlock = true, .blockMs = 2500}},
+    // Asks 35 s for the erase, needs 36 s and stalls the polls in between.
+    ChipVariant{"EraseOverrunsALongWait", {.eraseMs = 35000, .busyOverrunMs = 1000}}),
     RowName());
 // clang-format on
 

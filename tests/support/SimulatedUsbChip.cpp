@@ -168,8 +168,8 @@ void SimulatedUsbChip::LeaveInState(BYTE state, const std::string& earlierImage,
         Reenumerate(Mode::Run);
         m_appState = DFU_APP_DETACH;
         m_detachWindow = m_dfu.detachTimeoutMs;
-        m_detachAt = GetTickCount() - (m_detachWindow - std::min<DWORD>(workMs ? workMs : m_detachWindow,
-                                                                        m_detachWindow));
+        m_detachAt = GetTickCount() -
+                     (m_detachWindow - std::min<DWORD>(workMs ? workMs : m_detachWindow, m_detachWindow));
         return;
     }
     Reenumerate(Mode::Dfu);
