@@ -5,6 +5,8 @@
 #include "appservices/CDialogMessageBox.h"
 #include "appservices/FileDialogFolder.h"
 #include "appservices/GetMainDlg.h"
+#include "appservices/ListDownloadRun.h"
+#include "appservices/ServerVersionList.h"
 #include "model/ProductTables.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/CFileDialog.h"
@@ -56,10 +58,13 @@ BEGIN_MESSAGE_MAP(CDialogDeviceSelection, CDialog)
     ON_CONTROL_RANGE(BN_CLICKED, IDC_WELCOME_MODEL_FIRST, IDC_WELCOME_MODEL_LAST, &CDialogDeviceSelection::OnModelButton)
     ON_CONTROL_RANGE(BN_CLICKED, IDC_WELCOME_MODEL_EXTRA, IDC_WELCOME_MODEL_EXTRA, &CDialogDeviceSelection::OnModelButton)
     ON_BN_CLICKED(IDC_WELCOME_START, &CDialogDeviceSelection::OnBnClickedStart)
+    ON_MESSAGE(WM_APP_LIST_DOWNLOAD, &CDialogDeviceSelection::OnSoftwareListDownloaded)
 END_MESSAGE_MAP()
 // clang-format on
 
 CDialogDeviceSelection::CDialogDeviceSelection() : CDialog(IDD_DEVICE_SELECTION) {}
+
+CDialogDeviceSelection::~CDialogDeviceSelection() = default;
 
 void CDialogDeviceSelection::DoDataExchange(CDataExchange* dx)
 {
@@ -158,7 +163,7 @@ void CDialogDeviceSelection::OnTimer(UINT_PTR id)
     {
         KillTimer(id);
         if (main)
-            CheckForUpdate(*main);
+            CheckForUpdate();
     }
     else if (id == WELCOME_TIMER_DOWNLOAD && main)
         ShowDownloadProgress(*main);
@@ -166,9 +171,30 @@ void CDialogDeviceSelection::OnTimer(UINT_PTR id)
         CDialog::OnTimer(id);
 }
 
-void CDialogDeviceSelection::CheckForUpdate(CUpdaterDlg& main)
+void CDialogDeviceSelection::CheckForUpdate()
 {
-    ManagerUpdateCheck check = CheckForManagerUpdate();
+    m_listDownload =
+        std::make_unique<ListDownloadRun>(ServerVersionList::GetSoftwareListUrl(), GetSafeHwnd());
+    // Without a thread the check ends as after a failed download.
+    if (!m_listDownload->Start())
+        PostMessage(WM_APP_LIST_DOWNLOAD, LIST_DOWNLOAD_ENDED, m_listDownload->Number());
+}
+
+LRESULT CDialogDeviceSelection::OnSoftwareListDownloaded(WPARAM code, LPARAM number)
+{
+    if (!m_listDownload || !m_listDownload->IsReportOf(code, number))
+        return 0;
+    std::unique_ptr<ListDownloadRun> ended = std::move(m_listDownload);
+    ended->Join();
+    CUpdaterDlg* main = MainWindowOf(this);
+    if (main)
+        EndListCheck(*main, ended->Result(), ended->Body());
+    return 0;
+}
+
+void CDialogDeviceSelection::EndListCheck(CUpdaterDlg& main, int listResult, const char* body)
+{
+    ManagerUpdateCheck check = JudgeManagerUpdate(listResult, body);
     if (check.listLoaded)
         m_softwareListLoaded = TRUE;
     if (!check.offerUpdate || !OfferUpdate(main, check.release))

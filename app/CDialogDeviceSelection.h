@@ -7,7 +7,10 @@
 #include "platform/ui/CBitmapButton.h"
 #include "platform/ui/CDialog.h"
 
+#include <memory>
+
 class CUpdaterDlg;
+class ListDownloadRun;
 struct SoftwareRelease;
 
 // The page's timers.
@@ -21,6 +24,7 @@ class CDialogDeviceSelection : public CDialog, public ManagerUpdateDownload
 {
 public:
     CDialogDeviceSelection();
+    ~CDialogDeviceSelection() override;
 
     // Whether entering page 1 checks the server for a newer manager: on in
     // the program (CUpdaterApp), off by default so that windows made by other
@@ -54,10 +58,14 @@ protected:
     BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message);
     void OnTimer(UINT_PTR id);
     void OnModelButton(UINT id);
+    // WM_APP_LIST_DOWNLOAD: the "Software" list has arrived or failed.
+    LRESULT OnSoftwareListDownloaded(WPARAM code, LPARAM number);
 
 private:
-    // Timer 101: the check, the offer and the save dialog.
-    void CheckForUpdate(CUpdaterDlg& main);
+    // Timer 101: the "Software" list asked for on a worker; its report
+    // brings the check, the offer and the save dialog.
+    void CheckForUpdate();
+    void EndListCheck(CUpdaterDlg& main, int listResult, const char* body);
     BOOL OfferUpdate(CUpdaterDlg& main, const SoftwareRelease& release);
     BOOL ChooseUpdateFilePath(CUpdaterDlg& main);
     void BeginDownload(CUpdaterDlg& main);
@@ -67,6 +75,8 @@ private:
     void ShowDownloadProgress(CUpdaterDlg& main);
     void FinishDownload(CUpdaterDlg& main, ManagerDownloadState state);
     void DrawModelButton(const DRAWITEMSTRUCT& item);
+
+    std::unique_ptr<ListDownloadRun> m_listDownload;
 
     DECLARE_MESSAGE_MAP()
 };

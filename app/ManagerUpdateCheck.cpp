@@ -9,11 +9,13 @@ BOOL IsNewerManagerVersion(int major, int minor, int build)
     return build > 0;
 }
 
-ManagerUpdateCheck CheckForManagerUpdate()
+ManagerUpdateCheck JudgeManagerUpdate(int listResult, const char* body)
 {
     ManagerUpdateCheck check;
-    check.listResult = ServerVersionList::LoadSoftwareRelease(check.release);
-    check.listLoaded = check.listResult > 0;
+    check.listResult = listResult;
+    check.listLoaded = listResult > 0;
+    if (check.listLoaded)
+        check.release = ServerVersionList(body).ReadSoftwareRelease();
     // The reader drops a release whose file could lead out of the save folder;
     // the test stays here so that no such name is ever proposed.
     check.offerUpdate =

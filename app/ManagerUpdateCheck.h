@@ -26,6 +26,7 @@ struct ManagerUpdateCheck
     BOOL offerUpdate = FALSE;
 };
 
-// Downloads the "Software" list from the software folder and decides. Blocks
-// for the download; called on the user-interface thread by the page's timer.
-ManagerUpdateCheck CheckForManagerUpdate();
+// What the downloaded "Software" list offers: listResult is the download's
+// result (HttpDownloadList), body its zero-terminated text (read only when
+// listResult is above 0).
+ManagerUpdateCheck JudgeManagerUpdate(int listResult, const char* body);

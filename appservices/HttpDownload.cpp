@@ -3,15 +3,11 @@
 #include "platform/core/CFile.h"
 #include "platform/core/FileReplacement.h"
 #include "platform/core/LargeBlock.h"
-#include "platform/core/Thread.h"
-#include "platform/core/WindowAnswering.h"
 #include "platform/net/CInternetException.h"
 #include "platform/net/CInternetSession.h"
 
 #include <algorithm>
-#include <chrono>
 #include <climits>
-#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -244,58 +240,6 @@ int Download(CInternetSession& session, const CString& url, char** memoryOut, co
     return DownloadToFile(*stream, filePath, progress, emptyBody);
 }
 
-// A list download on a thread of its own, while the window's thread waits.
-struct ListJob
-{
-    CString url;
-    ListDownloadLimits limits = {};
-    std::mutex guard;
-    std::condition_variable endedSignal;
-    bool ended = false; // under guard
-    int result = -1;
-    char* block = nullptr;
-};
-
-// The window's thread handles painting and the window system this often
-// while it waits for a list.
-constexpr auto kListAnswerInterval = std::chrono::milliseconds(10);
-
-void RunListJob(ListJob& job)
-{
-    CInternetSession session;
-    session.SetBodyLimit(job.limits.maxBytes);
-    session.SetTotalTimeLimit(job.limits.totalMilliseconds);
-    job.result = Download(session, job.url, &job.block, nullptr, nullptr, EMPTY_DOWNLOAD_IS_A_FILE);
-}
-
-// On the window's thread the windows go on painting and answering the window
-// system; the program's own timers, posted messages and the user's input
-// wait until the list is there.
-void WaitForListJob(ListJob& job)
-{
-    std::unique_lock<std::mutex> lock(job.guard);
-    while (!job.ended)
-    {
-        job.endedSignal.wait_for(lock, kListAnswerInterval);
-        lock.unlock();
-        KeepWindowAnswering();
-        lock.lock();
-    }
-}
-
-UINT ListThreadProc(LPVOID param)
-{
-    auto* handed = static_cast<std::shared_ptr<ListJob>*>(param);
-    std::shared_ptr<ListJob> job = std::move(*handed);
-    delete handed;
-    RunListJob(*job);
-    {
-        std::lock_guard<std::mutex> lock(job->guard);
-        job->ended = true;
-    }
-    job->endedSignal.notify_all();
-    return 0;
-}
 } // namespace
 
 int HttpDownload(const CString& url, char** memoryOut, const char* filePath, DownloadProgress* progress,
@@ -311,22 +255,14 @@ void SetListDownloadLimits(const ListDownloadLimits& limits)
     g_listLimits = limits;
 }
 
-int HttpDownloadList(const CString& url, char** memoryOut)
+int HttpDownloadList(const CString& url, char** memoryOut, const std::atomic<bool>* cancel)
 {
-    auto job = std::make_shared<ListJob>();
-    job->url = url;
-    job->limits = ListLimits();
-    auto* handed = new std::shared_ptr<ListJob>(job);
-    if (!AfxBeginThread(&ListThreadProc, handed))
-    {
-        delete handed;
-        RunListJob(*job);
-    }
-    else
-        WaitForListJob(*job);
-    if (job->result >= 0)
-        *memoryOut = job->block;
-    return job->result;
+    const ListDownloadLimits limits = ListLimits();
+    CInternetSession session;
+    session.SetBodyLimit(limits.maxBytes);
+    session.SetTotalTimeLimit(limits.totalMilliseconds);
+    session.SetCancelFlag(cancel);
+    return Download(session, url, memoryOut, nullptr, nullptr, EMPTY_DOWNLOAD_IS_A_FILE);
 }
 
 void SetFileDownloadPace(const FileDownloadPace& pace)

@@ -59,9 +59,9 @@ struct ListDownloadLimits
     DWORD totalMilliseconds;
 };
 
-// The lists ("Software", "Firmware", "Revisions") are a few kilobytes and are
-// asked for on the window's thread, which waits for them: a longer body, or a
-// server that keeps the download going longer than this, ends the wait.
+// The lists ("Software", "Firmware", "Revisions") are a few kilobytes: a
+// longer body, or a server that keeps the download going longer than this,
+// ends the download.
 constexpr ListDownloadLimits LIST_DOWNLOAD_LIMITS = {1024 * 1024, 30000};
 
 // Changes the bounds of every later list download (a test shortens the time).
@@ -71,11 +71,10 @@ void SetListDownloadLimits(const ListDownloadLimits& limits);
 // maxBytes is refused without reading the rest (at once when the answer
 // announces its length), and a download still running after
 // totalMilliseconds ends (the name lookup included); both give -1 like any
-// failed download. The transfer runs on a thread of its own: a window's
-// thread that waits for it goes on painting and answering the window system,
-// while its timers, posted messages and the user's input wait until the list
-// is there, so nothing of the program runs inside the wait.
-int HttpDownloadList(const CString& url, char** memoryOut);
+// failed download, and so does a set cancel flag (seen within a tenth of a
+// second). It blocks the calling thread: the pages download their lists
+// through ListDownloadRun (appservices/ListDownloadRun.h), on a worker.
+int HttpDownloadList(const CString& url, char** memoryOut, const std::atomic<bool>* cancel = nullptr);
 
 // The time a firmware file's download may take: baseMilliseconds plus its
 // length at bytesPerSecond, the length the server announced or, when it

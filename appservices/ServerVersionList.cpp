@@ -1,6 +1,5 @@
 #include "appservices/ServerVersionList.h"
 
-#include "appservices/HttpDownload.h"
 #include "appservices/ServerAccess.h"
 #include "model/FirmwareVersion.h"
 
@@ -73,12 +72,7 @@ SoftwareRelease ServerVersionList::ReadSoftwareRelease(const char* name) const
     return release;
 }
 
-int ServerVersionList::LoadSoftwareRelease(SoftwareRelease& release)
+CString ServerVersionList::GetSoftwareListUrl()
 {
-    char* body = nullptr;
-    int result = HttpDownloadList(GetSoftwareBaseUrl() + "Software", &body);
-    if (result > 0)
-        release = ServerVersionList(body).ReadSoftwareRelease();
-    std::free(body);
-    return result;
+    return GetSoftwareBaseUrl() + "Software";
 }

@@ -56,9 +56,8 @@ public:
     // is not a plain name is not offered.
     SoftwareRelease ReadSoftwareRelease(const char* name = SOFTWARE_NAME) const;
 
-    // Downloads the "Software" list from the software folder and reads it.
-    // Returns what HttpDownloadList returned; the release is read only when it is above 0.
-    static int LoadSoftwareRelease(SoftwareRelease& release);
+    // The address of the "Software" list, in the software folder.
+    static CString GetSoftwareListUrl();
 
 private:
     std::vector<CString> m_lines;

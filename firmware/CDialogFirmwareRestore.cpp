@@ -115,6 +115,7 @@ BEGIN_MESSAGE_MAP(CDialogFirmwareRestore, CDialog)
     ON_WM_SETCURSOR()
     ON_WM_TIMER()
     ON_MESSAGE(WM_APP_RESTORE_DOWNLOAD_DONE, &CDialogFirmwareRestore::OnDownloadDone)
+    ON_MESSAGE(WM_APP_LIST_DOWNLOAD, &CDialogFirmwareRestore::OnRevisionsDownloaded)
 END_MESSAGE_MAP()
 // clang-format on
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "appservices/FileDownloadWorker.h"
+#include "appservices/ListDownloadRun.h"
 #include "flashing/SettingsArchiveKeys.h"
 #include "flashing/UpdateJob.h"
 #include "grid/CConfigListCtrl.h"
@@ -117,6 +118,8 @@ protected:
     BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message);
     void OnTimer(UINT_PTR id);
     LRESULT OnDownloadDone(WPARAM number, LPARAM lParam);
+    // WM_APP_LIST_DOWNLOAD: the "Revisions" list has arrived or failed.
+    LRESULT OnRevisionsDownloaded(WPARAM code, LPARAM number);
 
 private:
     FirmwarePageHost& Main() const;
@@ -136,15 +139,18 @@ private:
     void ShowLanguageChoice();
     void ShowBackupDownloadResult(RestoreDownloadResult result);
     void ApplyProductRules();
-    // Timer 202.
+    // Timer 202: the archive, then the "Revisions" list asked for on a worker.
     void LoadArchiveAndBackupList();
-    BOOL ReadBackupList();
+    BOOL ReadBackupList(int received, const char* body);
+    // What the archive and the list gave, shown; the page is idle again.
+    void ShowBackupList();
     void PreselectUiLanguage();
 
     CFont m_boldFont;
     DeviceSettings m_writeBackSettings;
     // Bit n: summary row n was written by a drawing of the current refresh.
     int m_writtenRows = 0;
+    std::unique_ptr<ListDownloadRun> m_listDownload;
 
     DECLARE_MESSAGE_MAP()
 };

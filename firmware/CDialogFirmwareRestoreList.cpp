@@ -2,7 +2,6 @@
 // its firmware version in the server's "Revisions" list.
 #include "firmware/CDialogFirmwareRestore.h"
 
-#include "appservices/HttpDownload.h"
 #include "appservices/ServerAccess.h"
 #include "firmware/FirmwarePageHost.h"
 #include "firmware/FirmwareVersionList.h"
@@ -11,7 +10,6 @@
 #include "text/StatusTexts.h"
 #include "text/TextFunctions.h"
 
-#include <cstdlib>
 #include <functional>
 
 namespace
@@ -53,16 +51,35 @@ void CDialogFirmwareRestore::LoadArchiveAndBackupList()
     m_job.m_state = JOB_IDLE;
     m_job.m_backupAvailable = ReadSettingsArchive();
     if (!m_job.m_backupAvailable)
-        SetFailureTexts(main, GetTextNoBackupFirmware);
-    else
     {
-        m_job.m_backupAvailable = FALSE;
-        if (!ReadBackupList())
-            SetFailureTexts(main, GetTextCannotConnectToServer);
-        else if (!m_job.m_backupAvailable)
-            SetFailureTexts(main, GetTextNoBackupFirmwareOnServer);
+        SetFailureTexts(main, GetTextNoBackupFirmware);
+        return ShowBackupList();
     }
+    m_job.m_backupAvailable = FALSE;
+    m_listDownload = std::make_unique<ListDownloadRun>(GetFirmwareBaseUrl() + "Revisions", GetSafeHwnd());
+    // Without a thread the page goes on as after a failed download.
+    if (!m_listDownload->Start())
+        PostMessage(WM_APP_LIST_DOWNLOAD, LIST_DOWNLOAD_ENDED, m_listDownload->Number());
+}
 
+LRESULT CDialogFirmwareRestore::OnRevisionsDownloaded(WPARAM code, LPARAM number)
+{
+    if (!m_listDownload || !m_listDownload->IsReportOf(code, number))
+        return 0;
+    std::unique_ptr<ListDownloadRun> ended = std::move(m_listDownload);
+    ended->Join();
+    FirmwarePageHost& main = Main();
+    if (!ReadBackupList(ended->Result(), ended->Body()))
+        SetFailureTexts(main, GetTextCannotConnectToServer);
+    else if (!m_job.m_backupAvailable)
+        SetFailureTexts(main, GetTextNoBackupFirmwareOnServer);
+    ShowBackupList();
+    return 0;
+}
+
+void CDialogFirmwareRestore::ShowBackupList()
+{
+    FirmwarePageHost& main = Main();
     if (m_job.m_backupAvailable)
     {
         if (m_revisionCombo.GetCount() > 0)
@@ -85,22 +102,17 @@ void CDialogFirmwareRestore::LoadArchiveAndBackupList()
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
-// Downloads the "Revisions" list and reads the backup of the archived version
-// for the connected product; FALSE when the list could not be fetched.
-BOOL CDialogFirmwareRestore::ReadBackupList()
+// Reads the backup of the archived version for the connected product from the
+// downloaded "Revisions" list; FALSE when the list could not be fetched.
+BOOL CDialogFirmwareRestore::ReadBackupList(int received, const char* body)
 {
     FirmwarePageHost& main = Main();
-    char* body = nullptr;
-    if (HttpDownloadList(GetFirmwareBaseUrl() + "Revisions", &body) < 1)
-    {
-        std::free(body);
+    if (received < 1)
         return FALSE;
-    }
     CString keyName;
     GetProductName(keyName, main.m_device.m_productId, TRUE);
     int selected = ReadRevisionsList(body, keyName, main.m_device.m_productId == PRODUCT_FOUR_PART,
                                      m_archivedSettings, main.m_firmwareLanguage, m_job);
-    std::free(body);
     for (int i = 0; i < m_job.m_revisionCount; ++i)
         m_revisionCombo.AddString(TranslateLanguageName(m_job.m_revisionLanguages[i], main.m_uiLanguage));
     if (selected >= 0)

@@ -51,6 +51,7 @@ BEGIN_MESSAGE_MAP(CDialogFirmwareUpdate, CDialog)
     ON_MESSAGE(WM_APP_DFU_CALLBACK, &CDialogFirmwareUpdate::OnDfuCallback)
     ON_MESSAGE(WM_APP_DEVICE_BACK_REQUEST, &CDialogFirmwareUpdate::OnDeviceBackRequest)
     ON_MESSAGE(WM_APP_FIRMWARE_DOWNLOAD_DONE, &CDialogFirmwareUpdate::OnChosenFileDownloaded)
+    ON_MESSAGE(WM_APP_LIST_DOWNLOAD, &CDialogFirmwareUpdate::OnFirmwareListDownloaded)
 END_MESSAGE_MAP()
 // clang-format on
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "appservices/FileDownloadWorker.h"
+#include "appservices/ListDownloadRun.h"
 #include "flashing/UpdateJob.h"
 #include "platform/core/CCriticalSection.h"
 #include "platform/dfu/DFUEngine.h"
@@ -254,8 +255,10 @@ private:
     void CloseNotice(UpdateJob& job);
     void MessageBoxModal(const CString& text, int iconKind, SIZE size);
 
-    // Timers.
+    // Timers. Timer 201 asks for the "Firmware" list on a worker; its report
+    // (WM_APP_LIST_DOWNLOAD) fills the version and the language list.
     void LoadFirmwareList();
+    LRESULT OnFirmwareListDownloaded(WPARAM code, LPARAM number);
     CString ListKeyName();
     void FollowProgress();
     void EndJob(UpdateJob& job);
@@ -325,6 +328,7 @@ private:
     CCriticalSection m_deviceBackLock;
     unsigned m_jobNumber = 0; // counts ended jobs; under m_deviceBackLock
     UpdateJob* m_restoreJob = nullptr;
+    std::unique_ptr<ListDownloadRun> m_listDownload;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -139,9 +139,21 @@ CString CDialogFirmwareUpdate::ListKeyName()
 void CDialogFirmwareUpdate::LoadFirmwareList()
 {
     KillTimer(UPDATE_TIMER_LIST);
+    m_listDownload = std::make_unique<ListDownloadRun>(GetFirmwareBaseUrl() + "Firmware", GetSafeHwnd());
+    // Without a thread the page goes on as after a failed download.
+    if (!m_listDownload->Start())
+        PostMessage(WM_APP_LIST_DOWNLOAD, LIST_DOWNLOAD_ENDED, m_listDownload->Number());
+}
+
+LRESULT CDialogFirmwareUpdate::OnFirmwareListDownloaded(WPARAM code, LPARAM number)
+{
+    if (!m_listDownload || !m_listDownload->IsReportOf(code, number))
+        return 0;
+    std::unique_ptr<ListDownloadRun> ended = std::move(m_listDownload);
+    ended->Join();
     FirmwarePageHost& main = Main();
-    char* body = nullptr;
-    int received = HttpDownloadList(GetFirmwareBaseUrl() + "Firmware", &body);
+    const int received = ended->Result();
+    const char* body = ended->Body();
     if (received < 1)
         m_job.m_serverVersion = FirmwareVersion();
     else
@@ -154,7 +166,6 @@ void CDialogFirmwareUpdate::LoadFirmwareList()
                 TranslateLanguageName(m_job.m_revisionLanguages[i], main.m_uiLanguage));
         m_voicePromptLanguageCombo.SetCurSel(selected);
     }
-    std::free(body);
 
     if (m_voicePromptLanguageCombo.GetCount() > 0 && main.m_applyToFirmwareLanguage)
     {
@@ -185,6 +196,7 @@ void CDialogFirmwareUpdate::LoadFirmwareList()
     m_job.m_state = JOB_IDLE;
     main.RunEnded();
     UpdateBothControls();
+    return 0;
 }
 
 // ---- Timer 203: progress ----

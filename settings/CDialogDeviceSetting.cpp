@@ -12,6 +12,7 @@
 #include "settings/MainPageWriter.h"
 #include "settings/MainWindowWriteHost.h"
 #include "settings/SettingDefaultsAdjustment.h"
+#include "settings/SettingsSaveRun.h"
 
 // clang-format off
 BEGIN_MESSAGE_MAP(CDialogDeviceSetting, CDialog)
@@ -26,6 +27,7 @@ BEGIN_MESSAGE_MAP(CDialogDeviceSetting, CDialog)
     ON_CONTROL(CBN_SELCHANGE, IDC_SETTING_OVERLAY_LIST, &CDialogDeviceSetting::OnOverlaySensitivityChanged)
     ON_CONTROL(EN_CHANGE, IDC_SETTING_TIMEOUT_EDIT, &CDialogDeviceSetting::OnAudioChannelTimeoutChanged)
     ON_MESSAGE(WM_APP_CELL_LIST, &CDialogDeviceSetting::OnCellListOpen)
+    ON_MESSAGE(WM_APP_SETTINGS_SAVE, &CDialogDeviceSetting::OnSettingsSaveReport)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -187,8 +189,13 @@ int CDialogDeviceSetting::IsModified() const
 void CDialogDeviceSetting::WriteSettings()
 {
     WriteSettingsFromPage(
-        *this, IDC_SETTING_CANCEL, [this] { UpdateControls(); }, m_workingSettings, m_pendingPage,
+        *this, m_save, IDC_SETTING_CANCEL, [this] { UpdateControls(); }, m_workingSettings, m_pendingPage,
         WriteMainPageSettings);
+}
+
+LRESULT CDialogDeviceSetting::OnSettingsSaveReport(WPARAM report, LPARAM)
+{
+    return FinishSettingsSaveFromPage(*this, m_save, report);
 }
 
 void CDialogDeviceSetting::EnterPage()

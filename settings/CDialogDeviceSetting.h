@@ -15,6 +15,7 @@
 #include "platform/ui/CFont.h"
 #include "platform/ui/CSpinButtonCtrl.h"
 #include "platform/ui/CStatic.h"
+#include "settings/SettingsSave.h"
 
 #include <memory>
 
@@ -54,7 +55,8 @@ public:
     // 1 when the working values differ from the main window's device record.
     int HasPendingChanges() const;
     int IsModified() const;
-    // Writes the working values to the device.
+    // Starts the save of the working values to the device; the page goes on
+    // when the save's run reports.
     void WriteSettings();
     // Called on every entry.
     void EnterPage();
@@ -187,6 +189,8 @@ protected:
     void OnAudioChannelTimeoutChanged();
     // WM_APP_CELL_LIST from a cell of the grid: its list opened (wParam TRUE) or closed.
     LRESULT OnCellListOpen(WPARAM open, LPARAM);
+    // WM_APP_SETTINGS_SAVE: the save's run has ended.
+    LRESULT OnSettingsSaveReport(WPARAM report, LPARAM);
 
     DECLARE_MESSAGE_MAP()
 
@@ -201,4 +205,5 @@ private:
     std::unique_ptr<CFont> m_boldFont;
     std::unique_ptr<CFont> m_noteFont;
     BOOL m_cellListOpen = FALSE;
+    SettingsSave m_save;
 };

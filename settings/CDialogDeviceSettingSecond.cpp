@@ -12,6 +12,7 @@
 #include "settings/MainWindowWriteHost.h"
 #include "settings/SettingPageProducts.h"
 #include "settings/SettingPageTexts.h"
+#include "settings/SettingsSaveRun.h"
 #include "text/TextArrays.h"
 #include "text/TextFunctions.h"
 
@@ -33,6 +34,7 @@ BEGIN_MESSAGE_MAP(CDialogDeviceSettingSecond, CDialog)
     ON_BN_CLICKED(IDC_FM_RDS_DISABLE, &CDialogDeviceSettingSecond::OnDisableRds)
     ON_BN_CLICKED(IDC_FM_RDS_HELP, &CDialogDeviceSettingSecond::OnRdsHelp)
     ON_CONTROL(CBN_SELCHANGE, IDC_FM_REGION, &CDialogDeviceSettingSecond::OnRegionChanged)
+    ON_MESSAGE(WM_APP_SETTINGS_SAVE, &CDialogDeviceSettingSecond::OnSettingsSaveReport)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -168,8 +170,13 @@ int CDialogDeviceSettingSecond::IsModified() const
 void CDialogDeviceSettingSecond::WriteSettings()
 {
     WriteSettingsFromPage(
-        *this, IDC_FM_CANCEL, [this] { UpdateControls(); }, m_workingSettings, m_pendingPage,
+        *this, m_save, IDC_FM_CANCEL, [this] { UpdateControls(); }, m_workingSettings, m_pendingPage,
         WriteFmPageSettings);
+}
+
+LRESULT CDialogDeviceSettingSecond::OnSettingsSaveReport(WPARAM report, LPARAM)
+{
+    return FinishSettingsSaveFromPage(*this, m_save, report);
 }
 
 void CDialogDeviceSettingSecond::EnterPage()

@@ -14,6 +14,7 @@
 #include "platform/ui/CFont.h"
 #include "platform/ui/CSpinButtonCtrl.h"
 #include "platform/ui/CStatic.h"
+#include "settings/SettingsSave.h"
 
 constexpr int FM_PAGE_PRESET_COUNT = 10;
 
@@ -51,6 +52,7 @@ public:
     int HasPendingChanges() const;
     // Non-zero when the FM block or any setting differs from the device record.
     int IsModified() const;
+    // Starts the save of the FM block; the page goes on when its run reports.
     void WriteSettings();
     void EnterPage();
     void UpdateControls();
@@ -84,6 +86,8 @@ protected:
     void OnDisableRds();
     void OnRdsHelp();
     void OnRegionChanged();
+    // WM_APP_SETTINGS_SAVE: the save's run has ended.
+    LRESULT OnSettingsSaveReport(WPARAM report, LPARAM);
 
     DECLARE_MESSAGE_MAP()
 
@@ -101,4 +105,5 @@ private:
     void SetBuddyText(int index, int value);
 
     CFont m_boldFont;
+    SettingsSave m_save;
 };

@@ -8,6 +8,7 @@
 #include "settings/CDialogDeviceSettingSecond.h"
 #include "settings/MainWindowWriteHost.h"
 #include "settings/SettingPageTexts.h"
+#include "settings/SettingsSaveRun.h"
 #include "settings/SpeedDialWriter.h"
 #include "text/TextArrays.h"
 #include "text/TextFunctions.h"
@@ -21,6 +22,7 @@ BEGIN_MESSAGE_MAP(CDialogDeviceSettingSpeedDial, CDialog)
     ON_BN_CLICKED(IDC_SPEED_DIAL_DEFAULT, &CDialogDeviceSettingSpeedDial::OnDefaultButton)
     ON_BN_CLICKED(IDC_SPEED_DIAL_CANCEL, &CDialogDeviceSettingSpeedDial::OnCancelButton)
     ON_CONTROL_RANGE(EN_CHANGE, 1175, 1179, &CDialogDeviceSettingSpeedDial::OnNumberEditChanged)
+    ON_MESSAGE(WM_APP_SETTINGS_SAVE, &CDialogDeviceSettingSpeedDial::OnSettingsSaveReport)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -92,8 +94,13 @@ int CDialogDeviceSettingSpeedDial::IsModified() const
 void CDialogDeviceSettingSpeedDial::WriteSettings()
 {
     WriteSettingsFromPage(
-        *this, IDC_SPEED_DIAL_CANCEL, [this] { UpdateControls(); }, m_workingSettings, m_pendingPage,
+        *this, m_save, IDC_SPEED_DIAL_CANCEL, [this] { UpdateControls(); }, m_workingSettings, m_pendingPage,
         WriteSpeedDialSettings);
+}
+
+LRESULT CDialogDeviceSettingSpeedDial::OnSettingsSaveReport(WPARAM report, LPARAM)
+{
+    return FinishSettingsSaveFromPage(*this, m_save, report);
 }
 
 void CDialogDeviceSettingSpeedDial::EnterPage()

@@ -10,6 +10,7 @@
 #include "platform/ui/CEdit.h"
 #include "platform/ui/CFont.h"
 #include "platform/ui/CStatic.h"
+#include "settings/SettingsSave.h"
 
 class MainWindowHost;
 
@@ -37,6 +38,7 @@ public:
     int HasPendingChanges() const;
     // 1 when a working number differs from the device record's (case-sensitive).
     int IsModified() const;
+    // Starts the save of the numbers; the page goes on when its run reports.
     void WriteSettings();
     void EnterPage();
     void UpdateControls();
@@ -59,9 +61,12 @@ protected:
     void OnDefaultButton();
     void OnCancelButton();
     void OnNumberEditChanged(UINT id);
+    // WM_APP_SETTINGS_SAVE: the save's run has ended.
+    LRESULT OnSettingsSaveReport(WPARAM report, LPARAM);
 
     DECLARE_MESSAGE_MAP()
 
 private:
     CFont m_boldFont;
+    SettingsSave m_save;
 };

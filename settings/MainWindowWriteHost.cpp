@@ -72,12 +72,20 @@ int MainWindowWriteHost::UiLanguage() const
     return m_main.m_uiLanguage;
 }
 
-BOOL WriteSettingsFromPage(CWnd& page, UINT cancelId, std::function<void()> updatePage,
+BOOL WriteSettingsFromPage(CWnd& page, SettingsSave& save, UINT cancelId, std::function<void()> updatePage,
                            const DeviceSettings& working, int pendingPage, SettingsWriter writer)
 {
     MainWindowHost* main = GetMainDlg(&page);
     if (!main)
         return FALSE;
-    MainWindowWriteHost host(*main, page, cancelId, std::move(updatePage));
-    return RunSettingsWrite(host, main->m_device, working, pendingPage, main->m_page, writer);
+    return save.Start(std::make_unique<MainWindowWriteHost>(*main, page, cancelId, std::move(updatePage)),
+                      main->m_device, working, pendingPage, main->m_page, writer, page.GetSafeHwnd());
+}
+
+BOOL FinishSettingsSaveFromPage(CWnd& page, SettingsSave& save, WPARAM report)
+{
+    MainWindowHost* main = GetMainDlg(&page);
+    if (!main)
+        return FALSE;
+    return save.Finish(report, main->m_device);
 }

@@ -1,15 +1,21 @@
 // The write-back host of a setting page shown in the main window: the frame's
 // requests become the main window's status line, busy flag, page flow and
-// message box, and the page's own CANCEL and redraw. A page's WriteSettings
-// is then one call (CANCEL is 1036 on page 5, 1083 on page 6, 1173 on page 7):
+// message box, and the page's own CANCEL and redraw. A page starts its save
+// with one call and hands the run's report on with another (CANCEL is 1036
+// on page 5, 1083 on page 6, 1173 on page 7):
 //
 //   void CDialogDeviceSetting::WriteSettings()
 //   {
-//       WriteSettingsFromPage(*this, 1036, [this] { UpdateControls(); }, m_workingSettings,
+//       WriteSettingsFromPage(*this, m_save, 1036, [this] { UpdateControls(); }, m_workingSettings,
 //                             m_pendingPage, WriteMainPageSettings);
+//   }
+//   LRESULT CDialogDeviceSetting::OnSettingsSaveReport(WPARAM report, LPARAM)
+//   {
+//       return FinishSettingsSaveFromPage(*this, m_save, report);
 //   }
 #pragma once
 
+#include "settings/SettingsSave.h"
 #include "settings/SettingsWriteBack.h"
 
 #include <functional>
@@ -41,7 +47,11 @@ private:
     std::function<void()> m_updatePage;
 };
 
-// The page's write with the main window that holds the page (nothing when
-// the page sits in no main window). TRUE when the device took the record.
-BOOL WriteSettingsFromPage(CWnd& page, UINT cancelId, std::function<void()> updatePage,
+// Starts the page's save with the main window that holds the page; its run
+// reports to the page. FALSE when the page sits in no main window or its
+// earlier save still runs.
+BOOL WriteSettingsFromPage(CWnd& page, SettingsSave& save, UINT cancelId, std::function<void()> updatePage,
                            const DeviceSettings& working, int pendingPage, SettingsWriter writer);
+// The page's save run has reported: the success or the failure path on the
+// main window's connected device. TRUE when the device took the record.
+BOOL FinishSettingsSaveFromPage(CWnd& page, SettingsSave& save, WPARAM report);

@@ -1,13 +1,7 @@
-// The frame shared by the three setting pages' writers: the busy start, the
-// device write itself (one of the page writers), then either the success path
-// (the working record becomes the device record and the device is recognised
-// again) or the failure path (the page's CANCEL, the failure texts in every
-// UI language, the message box and the WELCOME page).
-//
-// The frame holds no window: what it asks of the main window and the page
-// goes through SettingsWriteHost (settings/MainWindowWriteHost.h serves a page
-// in the main window), and the device written to is the main window's
-// ConnectedDevice, handed down by reference.
+// What the three setting pages' saves share: the page writer's shape, what
+// the save asks of the main window and the page (SettingsWriteHost), the
+// return page of the re-recognition and the failure texts. The save itself,
+// with its run on a worker, is SettingsSave (settings/SettingsSave.h).
 #pragma once
 
 #include "model/ConnectedDevice.h"
@@ -20,7 +14,8 @@
 // product id, HID handles and record. TRUE only when every request the device
 // was meant to take was taken. It leaves the device record alone, except where
 // a product keeps part of it only on the device (then it updates that part
-// once the device took it).
+// once the device took it). It runs on the save's worker (SettingsSaveRun),
+// on the run's own copy of the connected device.
 using SettingsWriter = BOOL (*)(ConnectedDevice& device, const DeviceSettings& working);
 
 // What the frame asks of the main window and of the page being saved.
@@ -60,10 +55,3 @@ int GetSettingsWriteReturnPage(int pendingPage, int currentPage);
 // "%s. %s" of the page's failure headline and "Not the recognized device" in
 // the language ("Failed to save device setting. Not the recognized device").
 CString FormatSettingsWriteFailure(int page, int statusWord, int language);
-
-// The whole write of one page. TRUE when the device took the record (the
-// device record then holds working, its recorded versions kept, and the
-// re-recognition has been asked for); FALSE after the failure path, which
-// ends on the WELCOME page with the failure texts in the status line.
-BOOL RunSettingsWrite(SettingsWriteHost& host, ConnectedDevice& device, const DeviceSettings& working,
-                      int pendingPage, int currentPage, SettingsWriter writer);

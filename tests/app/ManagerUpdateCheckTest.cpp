@@ -1,5 +1,6 @@
 #include "app/ManagerUpdateCheck.h"
 #include "appservices/FileDialogFolder.h"
+#include "appservices/HttpDownload.h"
 #include "appservices/ServerAccess.h"
 
 #include "text/TextFunctions.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 namespace
@@ -27,6 +29,16 @@ protected:
         CString text(body);
         text.Replace("N", ServerVersionList::SOFTWARE_NAME);
         return text.str();
+    }
+
+    // The list downloaded as the page's worker downloads it, then judged.
+    static ManagerUpdateCheck CheckForManagerUpdate()
+    {
+        char* body = nullptr;
+        const int result = HttpDownloadList(ServerVersionList::GetSoftwareListUrl(), &body);
+        ManagerUpdateCheck check = JudgeManagerUpdate(result, body);
+        std::free(body);
+        return check;
     }
 
     LocalHttpServer m_server;

@@ -2,6 +2,7 @@
 // links, the leave prompt of the setting pages, the posted NEXT after a
 // silent recognition, the sub-page tabs and list.
 #include "tests/app/PageFlowTestWindow.h"
+#include "tests/support/SettleSettingsSaves.h"
 
 #include <gtest/gtest.h>
 
@@ -231,6 +232,9 @@ TEST_F(PageFlowTest, LeavingAModifiedSettingPageWithYesWritesAndLeavesTheNavigat
     boxAnswer = IDOK;
     dialog.Click(IDC_PAGE_WELCOME);
     EXPECT_EQ(dialog.m_speedDialPage.m_pendingPage, PAGE_WELCOME);
+    EXPECT_TRUE(dialog.m_busy) << "the page's write runs on its worker";
+    EXPECT_EQ(ShownPage(), PAGE_SPEED_DIAL);
+    ASSERT_TRUE(SettleSettingsSaves());
     // No device answers here, so the page's write ends on its failure road:
     // the failure box after the question, then the WELCOME page.
     EXPECT_EQ(boxes.Count(), 2);

@@ -1,10 +1,12 @@
 #include "appservices/ServerVersionList.h"
+#include "appservices/HttpDownload.h"
 #include "appservices/ServerAccess.h"
 
 #include "tests/support/LocalHttpServer.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 TEST(ServerVersionListTest, SoftwareListReading)
@@ -120,16 +122,19 @@ TEST(ServerVersionListTest, OnlyPlainFileNamesServeAsLocalNames)
     }
 }
 
-TEST(ServerVersionListTest, LoadsTheSoftwareListFromTheSoftwareFolder)
+TEST(ServerVersionListTest, TheSoftwareListIsInTheSoftwareFolder)
 {
     LocalHttpServer server;
     SetServerOrigin(server.Origin());
     CString body = CString::Formatted("%s : v1.3 : Setup.exe\r\n%s : 7\r\n", ServerVersionList::SOFTWARE_NAME,
                                       ServerVersionList::SOFTWARE_NAME);
     server.Serve("/veskbluetoothmanager/x64/Software", body.str());
+    EXPECT_EQ(ServerVersionList::GetSoftwareListUrl(), GetSoftwareBaseUrl() + "Software");
 
-    SoftwareRelease release;
-    EXPECT_EQ(ServerVersionList::LoadSoftwareRelease(release), body.GetLength());
+    char* block = nullptr;
+    ASSERT_EQ(HttpDownloadList(ServerVersionList::GetSoftwareListUrl(), &block), body.GetLength());
+    SoftwareRelease release = ServerVersionList(block).ReadSoftwareRelease();
+    std::free(block);
     EXPECT_EQ(release.major, 1);
     EXPECT_EQ(release.minor, 3);
     EXPECT_EQ(release.build, 7);
@@ -138,11 +143,8 @@ TEST(ServerVersionListTest, LoadsTheSoftwareListFromTheSoftwareFolder)
     // The list in the firmware folder is not the one asked for; a 404 page is no list.
     server.Serve("/veskbluetoothmanager/x64/Software", "", 404);
     server.Serve("/veskbluetoothmanager/Software", body.str());
-    SoftwareRelease none;
-    EXPECT_EQ(ServerVersionList::LoadSoftwareRelease(none), -1);
-    EXPECT_EQ(none.major, 1);
-    EXPECT_EQ(none.minor, 2);
-    EXPECT_EQ(none.build, 0);
-    EXPECT_EQ(none.file, "");
+    block = nullptr;
+    EXPECT_EQ(HttpDownloadList(ServerVersionList::GetSoftwareListUrl(), &block), -1);
+    EXPECT_EQ(block, nullptr);
     SetServerOrigin("");
 }

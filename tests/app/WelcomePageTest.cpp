@@ -1,6 +1,7 @@
 // The WELCOME page against the local HTTP server: the once-per-run check of
-// the "Software" list, the offer, the save dialog, the installer's download
-// with its status line, the folder handed to the desktop and the close.
+// the "Software" list on a worker, the offer, the save dialog, the
+// installer's download with its status line, the folder handed to the
+// desktop and the close.
 #include "app/CUpdaterDlg.h"
 #include "appservices/CDialogMessageBox.h"
 #include "appservices/ServerAccess.h"
@@ -14,6 +15,8 @@
 #include "tests/support/FullDisk.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ModalHook.h"
+#include "tests/support/NoWindowThreadWaits.h"
+#include "tests/support/SettleListDownloads.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -81,11 +84,14 @@ protected:
 
     CDialogDeviceSelection& Page() { return dialog.m_selectionPage; }
 
-    // Timer 101: the check with its offer and save dialog.
+    // Timer 101 asks for the list on a worker; its arrival brings the offer
+    // and the save dialog. The window's thread never waits for the server.
     void RunCheck()
     {
+        NoWindowThreadWaits guard;
         clock.Advance(100);
         PumpMessages();
+        ASSERT_TRUE(SettleListDownloads());
     }
 
     // Waits for the download thread's own end, then lets timer 102 look.

@@ -23,6 +23,7 @@
 //         env QT_QPA_PLATFORM=xcb build-bench/tests/bench/bench_responsiveness
 #include "appservices/FileDownloadWorker.h"
 #include "appservices/HttpDownload.h"
+#include "appservices/ListDownloadRun.h"
 #include "platform/dfu/DfuFile.h"
 #include "platform/ui/CWnd.h"
 #include "platform/ui/InputInjection.h"
@@ -74,6 +75,7 @@ class DoneWindow : public CWnd
 public:
     bool done = false;
     WPARAM number = 0;
+    bool listDone = false;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
@@ -83,6 +85,8 @@ protected:
             done = true;
             number = wParam;
         }
+        if (message == WM_APP_LIST_DOWNLOAD)
+            listDone = true;
         return CWnd::WindowProc(message, wParam, lParam);
     }
 };
@@ -450,25 +454,25 @@ TEST(Downloads, TheWindowsThreadWaitsForNoDownload)
         fileMiB, download.EndedResult(window.number, 0), fileSeconds, fileStall);
 
     StallProbe listProbe;
-    char* block = nullptr;
-    int listResult = 0;
-    RunOnUiThread([&] { listResult = HttpDownloadList(server.Url("/Firmware"), &block); });
-    PumpMessagesUntil([&] { return listResult != 0; }, 60000);
+    ListDownloadRun list(server.Url("/Firmware"), window.GetSafeHwnd());
+    list.Start();
+    PumpMessagesUntil([&] { return window.listDone; }, 60000);
     double listStall = listProbe.Finish();
-    std::printf("Refused 50 MB list on the window's thread: %d; longest stall %.1f ms\n", listResult,
-                listStall);
+    std::printf("Refused 50 MB list on a worker: %d; longest stall of the window's thread %.1f ms\n",
+                list.Result(), listStall);
 
     SilentTcpServer silent;
     StallProbe silentProbe;
-    int silentResult = 0;
+    window.listDone = false;
     started = SteadyClock::now();
-    RunOnUiThread([&] { silentResult = HttpDownloadList(silent.Url("/Firmware"), &block); });
-    PumpMessagesUntil([&] { return silentResult != 0; }, 120000);
+    ListDownloadRun silentList(silent.Url("/Firmware"), window.GetSafeHwnd());
+    silentList.Start();
+    PumpMessagesUntil([&] { return window.listDone; }, 120000);
     double silentSeconds = std::chrono::duration<double>(SteadyClock::now() - started).count();
     double silentStall = silentProbe.Finish();
-    std::printf(
-        "List from a server that never answers, on the window's thread: %d after %.1f s (bound %.1f s); "
-        "longest stall %.1f ms\n",
-        silentResult, silentSeconds, LIST_DOWNLOAD_LIMITS.totalMilliseconds / 1000.0, silentStall);
+    std::printf("List from a server that never answers, on a worker: %d after %.1f s (bound %.1f s); "
+                "longest stall of the window's thread %.1f ms\n",
+                silentList.Result(), silentSeconds, LIST_DOWNLOAD_LIMITS.totalMilliseconds / 1000.0,
+                silentStall);
     window.DestroyWindow();
 }

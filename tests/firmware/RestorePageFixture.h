@@ -14,6 +14,7 @@
 #include "tests/support/CompleteSettingsArchive.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/SettleListDownloads.h"
 #include "tests/support/SimulatedChipBus.h"
 #include "tests/support/SimulatedHeadset.h"
 #include "tests/support/TempFolder.h"
@@ -46,10 +47,12 @@ protected:
     CDialogFirmwareRestore& Page() { return m_main.m_restorePage; }
     UpdateJob& Job() { return m_main.m_restorePage.m_job; }
 
+    // Time passes, and the server lists the pages ask for meanwhile arrive.
     void Tick(DWORD milliseconds)
     {
         m_clock.Advance(milliseconds);
         PumpMessages();
+        ASSERT_TRUE(SettleListDownloads());
     }
 
     // A recognised device of productId with the firmware major.minor.

@@ -4,6 +4,7 @@
 #include "model/SettingSubPageKind.h"
 #include "tests/firmware/RestorePageFixture.h"
 #include "tests/support/ListTextPixels.h"
+#include "tests/support/NoWindowThreadWaits.h"
 #include "text/TextArrays.h"
 
 #include <sys/stat.h>
@@ -29,6 +30,8 @@ protected:
 
 TEST_F(RestorePageTest, TheBackupsOfTheArchivedVersionAreListedAndOffered)
 {
+    // The "Revisions" list arrives on a worker: the window's thread waits for none of it.
+    NoWindowThreadWaits noWaits;
     PrepareYorske();
     m_main.m_firmwareLanguage = "french";
     m_main.m_applyToFirmwareLanguage = FALSE;
@@ -78,6 +81,8 @@ TEST_F(RestorePageTest, TheBackupsOfTheArchivedVersionAreListedAndOffered)
 
 TEST_F(RestorePageTest, TheUiLanguageWinsWhenItIsAppliedToTheFirmware)
 {
+    // The "Revisions" list arrives on a worker: the window's thread waits for none of it.
+    NoWindowThreadWaits noWaits;
     PrepareYorske();
     m_main.m_firmwareLanguage = "French";
     m_main.m_uiLanguage = UI_LANG_GERMAN;
@@ -93,6 +98,8 @@ TEST_F(RestorePageTest, TheUiLanguageWinsWhenItIsAppliedToTheFirmware)
 
 TEST_F(RestorePageTest, FailuresOfTheListLoadingLeaveOnlyTheTitle)
 {
+    // The "Revisions" list arrives on a worker: the window's thread waits for none of it.
+    NoWindowThreadWaits noWaits;
     struct Row
     {
         const char* name;
@@ -142,6 +149,8 @@ TEST_F(RestorePageTest, FailuresOfTheListLoadingLeaveOnlyTheTitle)
 
 TEST_F(RestorePageTest, ARevisionsListOverTheListBoundIsNotRead)
 {
+    // The "Revisions" list arrives on a worker: the window's thread waits for none of it.
+    NoWindowThreadWaits noWaits;
     // The backup of the archived version, in a list one byte longer than 1 MiB.
     PrepareYorske();
     std::string list = "YORSKE:v4.2:English:YORSKE_v4.2_en.img\n";
@@ -161,6 +170,8 @@ TEST_F(RestorePageTest, ARevisionsListOverTheListBoundIsNotRead)
 
 TEST_F(RestorePageTest, ASingleThreeFieldBackupIsOfferedWithoutALanguageChoice)
 {
+    // The "Revisions" list arrives on a worker: the window's thread waits for none of it.
+    NoWindowThreadWaits noWaits;
     SetDevice(0x4D10, 4, 3);
     WriteArchive("YORSKE", 0x4D10, "4.2");
     m_server.Serve(REVISIONS_LIST, "OTHER:v4.2:o.img\nYORSKE:v4.2:YORSKE_v4.2.img\nYORSKE:v4.2:later.img\n");

@@ -12,6 +12,7 @@
 #include "tests/support/FakeClock.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/PassTime.h"
+#include "tests/support/SettleListDownloads.h"
 #include "tests/support/SimulatedChipBus.h"
 #include "tests/support/SimulatedHeadset.h"
 #include "tests/support/TempFolder.h"
@@ -66,7 +67,12 @@ protected:
     CDialogFirmwareUpdate& Page() { return m_main.m_updatePage; }
     UpdateJob& Job() { return m_main.m_updatePage.m_job; }
 
-    void Tick(DWORD milliseconds) { PassTime(m_clock, milliseconds); }
+    // Time passes, and the server lists the pages ask for meanwhile arrive.
+    void Tick(DWORD milliseconds)
+    {
+        PassTime(m_clock, milliseconds);
+        ASSERT_TRUE(SettleListDownloads());
+    }
 
     // A recognised device of productId with the firmware major.minor, then page 3 entered.
     void SetDevice(int productId, int major, int minor, int statusWord = -1)

@@ -1,12 +1,13 @@
-// Page 3 entered: timer 201 loads the server's "Firmware" list and the page
-// shows the latest version, the file or the language choice, and offers newer
-// firmware with CDialogNewUpdateFound.
+// Page 3 entered: timer 201 asks for the server's "Firmware" list on a
+// worker, and on its arrival the page shows the latest version, the file or the language choice, and offers
+// newer firmware with CDialogNewUpdateFound.
 #include "appservices/HttpDownload.h"
 #include "firmware/CDialogNewUpdateFound.h"
 #include "flashing/DfuDeviceLoop.h"
 #include "platform/usb/MakerUsbVendorId.h"
 #include "tests/firmware/UpdatePageFixture.h"
 #include "tests/support/ModalHook.h"
+#include "tests/support/NoWindowThreadWaits.h"
 #include "text/LanguageNames.h"
 #include "text/TextFunctions.h"
 
@@ -20,6 +21,9 @@ protected:
         SetListDownloadLimits(LIST_DOWNLOAD_LIMITS);
         UpdatePageFixture::TearDown();
     }
+
+    // The "Firmware" list arrives on a worker: the window's thread waits for none of it.
+    NoWindowThreadWaits m_noWaits;
 };
 
 TEST_F(UpdatePageListTest, EnteringMarksBusyUntilTheListShowsTheLatestVersionAndFile)

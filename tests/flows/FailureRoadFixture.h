@@ -21,6 +21,8 @@
 #include "tests/support/FakeClock.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ModalHook.h"
+#include "tests/support/SettleListDownloads.h"
+#include "tests/support/SettleSettingsSaves.h"
 #include "tests/support/SimulatedChipBus.h"
 #include "tests/support/SimulatedHeadset.h"
 #include "tests/support/TempFolder.h"
@@ -110,10 +112,12 @@ public:
     }
     CUpdaterDlg& Main() { return *m_main; }
 
+    // Time passes, and the server lists the pages ask for meanwhile arrive.
     void Tick(DWORD milliseconds)
     {
         m_clock.Advance(milliseconds);
         PumpMessages();
+        ASSERT_TRUE(SettleListDownloads());
     }
 
     // A button of the main window as its click sends it.
@@ -122,6 +126,8 @@ public:
         CWnd* button = Main().GetDlgItem(id);
         Main().SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(button->m_hWnd));
         PumpMessages();
+        // A save the click started writes on its worker; the user waits for it.
+        ASSERT_TRUE(SettleSettingsSaves());
     }
     bool Enabled(int id) { return Main().GetDlgItem(id)->IsWindowEnabled() != FALSE; }
 

@@ -20,6 +20,7 @@
 #include "tests/support/FileDownloadWait.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ModalHook.h"
+#include "tests/support/SettleListDownloads.h"
 #include "tests/support/SimulatedHeadset.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/UiDriver.h"
@@ -122,10 +123,12 @@ protected:
         SetServerOrigin(CString());
     }
 
+    // Time passes, and the server lists the pages ask for meanwhile arrive.
     void Tick(DWORD milliseconds)
     {
         m_clock.Advance(milliseconds);
         PumpMessages();
+        ASSERT_TRUE(SettleListDownloads());
     }
 
     // The voice-prompt headset with its module, which shows up on command 80

@@ -23,6 +23,7 @@
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ModalHook.h"
 #include "tests/support/PassTime.h"
+#include "tests/support/SettleListDownloads.h"
 #include "tests/support/SimulatedChipBus.h"
 #include "tests/support/SimulatedHeadset.h"
 #include "tests/support/TempFolder.h"
@@ -163,7 +164,12 @@ protected:
     CDialogFirmwareUpdate& Page() { return m_main.m_updatePage; }
     UpdateJob& Job() { return m_main.m_updatePage.m_job; }
 
-    void Tick(DWORD milliseconds) { PassTime(m_clock, milliseconds); }
+    // Time passes, and the server lists the pages ask for meanwhile arrive.
+    void Tick(DWORD milliseconds)
+    {
+        PassTime(m_clock, milliseconds);
+        ASSERT_TRUE(SettleListDownloads());
+    }
     static void Pause(int milliseconds)
     {
         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));

@@ -36,6 +36,8 @@
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/MainWindowCaptions.h"
 #include "tests/support/ModalHook.h"
+#include "tests/support/SettleListDownloads.h"
+#include "tests/support/SettleSettingsSaves.h"
 #include "tests/support/SimulatedHeadset.h"
 #include "tests/support/SingleInterfaceHeadset.h"
 #include "tests/support/TempFolder.h"
@@ -392,16 +394,20 @@ protected:
         CDialogDeviceSelection::SetUpdateCheckEnabled(FALSE);
     }
 
+    // Time passes, and the server lists the pages ask for meanwhile arrive.
     void Tick(DWORD milliseconds)
     {
         m_clock.Advance(milliseconds);
         PumpMessages();
+        ASSERT_TRUE(SettleListDownloads());
     }
     void Click(CWnd& parent, int id)
     {
         parent.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
                            reinterpret_cast<LPARAM>(parent.GetDlgItem(id)->m_hWnd));
         PumpMessages();
+        // A save the click started writes on its worker; the user waits for it.
+        ASSERT_TRUE(SettleSettingsSaves());
     }
 
     // Checks the main window as it shows now, and saves its picture when asked to.

@@ -20,7 +20,10 @@
 #include "tests/support/FakeClock.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ModalHook.h"
+#include "tests/support/NoWindowThreadWaits.h"
 #include "tests/support/PassTime.h"
+#include "tests/support/SettleListDownloads.h"
+#include "tests/support/SettleSettingsSaves.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/UiDriver.h"
 
@@ -56,14 +59,48 @@ protected:
     // What a dialog that goes modal is ended with.
     virtual int AnswerTo(CDialog&) { return m_boxAnswer; }
 
-    void Tick(DWORD milliseconds) { PassTime(m_clock, milliseconds); }
+    // Time passes, and the server lists the pages ask for meanwhile arrive.
+    void Tick(DWORD milliseconds)
+    {
+        PassTime(m_clock, milliseconds);
+        ASSERT_TRUE(SettleListDownloads());
+    }
     // A button of the main window clicked.
-    void Click(int id) { ClickOn(Main(), id); }
+    // A save the click started writes on its worker; the user waits for it.
+    void Click(int id)
+    {
+        ClickOn(Main(), id);
+        if (SettingsSaveRun::InProgress() == 0)
+            return;
+        SaveWaitStarts();
+        EXPECT_TRUE(SettleSettingsSaves());
+        SaveWaitEnds();
+    }
     static void ClickOn(CWnd& window, int id)
     {
         window.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
                            reinterpret_cast<LPARAM>(window.GetDlgItem(id)->m_hWnd));
         PumpMessages();
+    }
+    // While the test waits for a save: a fixture whose workers' sleeps wait
+    // for the window to move the time lets them move it themselves.
+    virtual void SaveWaitStarts() {}
+    virtual void SaveWaitEnds() {}
+    // ACTION on a setting page: the click and the save's device writes keep
+    // off the window's thread; then the user waits for the save's end (the
+    // recognition that follows is the recognition's own road).
+    void ClickSave()
+    {
+        SaveWaitStarts();
+        {
+            NoWindowThreadWaits guard;
+            Main().SendMessage(WM_COMMAND, MAKEWPARAM(IDC_ACTION, BN_CLICKED),
+                               reinterpret_cast<LPARAM>(Main().GetDlgItem(IDC_ACTION)->m_hWnd));
+            EXPECT_TRUE(WaitForSettingsSavesToReport());
+        }
+        PumpMessages();
+        EXPECT_TRUE(SettleSettingsSaves());
+        SaveWaitEnds();
     }
     CButton& SettingRadio(int id) { return static_cast<CButton&>(*Main().m_settingPage.GetDlgItem(id)); }
 
@@ -79,7 +116,7 @@ protected:
         ASSERT_EQ(Main().m_page, PAGE_DEVICE_SETTING);
         EXPECT_EQ(SettingRadio(EDR_ON).GetCheck(), 1);
         ClickOn(Main().m_settingPage, EDR_OFF);
-        Click(IDC_ACTION);
+        ClickSave();
         ASSERT_EQ(Main().m_page, PAGE_DEVICE_SETTING) << StatusLine().str();
     }
 

@@ -26,6 +26,8 @@
 #include "tests/support/FakeClock.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ModalHook.h"
+#include "tests/support/SettleListDownloads.h"
+#include "tests/support/SettleSettingsSaves.h"
 #include "tests/support/SimulatedChipBus.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/UiDriver.h"
@@ -111,10 +113,12 @@ protected:
         return chip;
     }
 
+    // Time passes, and the server lists the pages ask for meanwhile arrive.
     void Tick(DWORD milliseconds)
     {
         m_clock.Advance(milliseconds);
         PumpMessages();
+        ASSERT_TRUE(SettleListDownloads());
     }
     // A control's command as its click sends it.
     static void ClickOn(CWnd& window, int id)
@@ -122,6 +126,8 @@ protected:
         window.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
                            reinterpret_cast<LPARAM>(window.GetDlgItem(id)->m_hWnd));
         PumpMessages();
+        // A save the click started writes on its worker; the user waits for it.
+        ASSERT_TRUE(SettleSettingsSaves());
     }
     void Click(int id) { ClickOn(Main(), id); }
     // A right-click on the main window, the menu answered with the command (0: dismissed).

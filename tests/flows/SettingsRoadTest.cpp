@@ -3,7 +3,8 @@
 // pages (the grid and the FM presets) edited and saved, the device's stored
 // words checked, and the page shown again after a fresh recognition; DEFAULT,
 // CANCEL, the leave question and an unplug in the middle of a save; DEFAULT on
-// firmware that is not written every word the headset holds.
+// firmware that is not written every word the headset holds. Each save writes
+// the headset on its worker: the window's thread waits for none of it.
 #include "app/CUpdaterDlg.h"
 #include "appservices/CDialogMessageBox.h"
 #include "appservices/ServerAccess.h"
@@ -22,7 +23,10 @@
 #include "tests/support/FakeClock.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ModalHook.h"
+#include "tests/support/NoWindowThreadWaits.h"
 #include "tests/support/ScopedEnvironment.h"
+#include "tests/support/SettleListDownloads.h"
+#include "tests/support/SettleSettingsSaves.h"
 #include "tests/support/SimulatedChipBus.h"
 #include "tests/support/SimulatedHeadset.h"
 #include "tests/support/SingleInterfaceHeadset.h"
@@ -101,10 +105,12 @@ protected:
         SetServerOrigin(CString());
     }
 
+    // Time passes, and the server lists the pages ask for meanwhile arrive.
     void Tick(DWORD milliseconds)
     {
         m_clock.Advance(milliseconds);
         PumpMessages();
+        ASSERT_TRUE(SettleListDownloads());
     }
     CWnd& MainItem(int id) { return *m_main.GetDlgItem(id); }
     // A click on a control of the main window, as the user makes it.
@@ -112,6 +118,22 @@ protected:
     {
         UiClick(MainItem(id));
         PumpMessages();
+        // A save the click started writes on its worker; the user waits for it.
+        ASSERT_TRUE(SettleSettingsSaves());
+    }
+    // ACTION on a setting page: the click and the save's device writes keep
+    // off the window's thread; then the user waits for the save's end (the
+    // recognition that follows is the recognition's own road).
+    void PressSave()
+    {
+        {
+            NoWindowThreadWaits guard;
+            m_main.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_ACTION, BN_CLICKED),
+                               reinterpret_cast<LPARAM>(MainItem(IDC_ACTION).m_hWnd));
+            ASSERT_TRUE(WaitForSettingsSavesToReport());
+        }
+        PumpMessages();
+        ASSERT_TRUE(SettleSettingsSaves());
     }
     static std::string TextOf(CWnd& wnd)
     {
@@ -261,7 +283,7 @@ TEST_F(SettingsRoadTest, GridEditsAreSavedToTheHeadsetAndShownAfterANewRecogniti
 
     std::map<BYTE, std::vector<WORD>> expected = DeviceWords();
     expected[4] = Words({0x1000, 4 << 7, 0x0000, 0x0002});
-    Press(IDC_ACTION);
+    PressSave();
 
     EXPECT_EQ(DeviceWords(), expected) << "exactly the edited words changed on the headset";
     EXPECT_EQ(m_main.m_page, PAGE_DEVICE_SETTING) << "the save comes back to the page";
@@ -307,7 +329,7 @@ TEST_F(SettingsRoadTest, FmPresetsAreSavedToTheHeadsetAndTheFmPageComesBack)
 
     std::map<BYTE, std::vector<WORD>> expected = DeviceWords();
     expected[0x15] = {0x66E9, 10110, 3, 8750, 10150, 8850, 8900, 8950, 9000, 9050, 9100, 9150, 0, 0, 4};
-    Press(IDC_ACTION);
+    PressSave();
 
     EXPECT_EQ(DeviceWords(), expected) << "only the FM block changed on the headset";
     EXPECT_EQ(m_main.m_page, PAGE_DEVICE_SETTING_SECOND);
@@ -421,7 +443,7 @@ TEST_F(SettingsRoadGermanTest, AnFmPresetWithADecimalCommaIsStoredAsItIsShown)
 
     std::map<BYTE, std::vector<WORD>> expected = DeviceWords();
     expected[0x15][4] = 9810;
-    Press(IDC_ACTION);
+    PressSave();
     EXPECT_EQ(DeviceWords(), expected);
     EXPECT_EQ(StatusLine(), "Device setting saved successfully");
     EXPECT_EQ(TextOf(fm.m_presetEdits[1]), "98,1") << "read back from the headset";
@@ -495,7 +517,7 @@ TEST_F(SettingsRoadTest, CancelBringsBackTheHeadsetsValuesAndDefaultSavesTheMode
     ASSERT_NE(expected, DeviceWords()) << "the defaults differ from what the headset holds";
     const std::vector<std::string> shownDefaults = GridValues();
     ASSERT_TRUE(m_main.m_actionButton.IsWindowEnabled());
-    Press(IDC_ACTION);
+    PressSave();
     EXPECT_EQ(DeviceWords(), expected);
     EXPECT_EQ(m_main.m_page, PAGE_DEVICE_SETTING);
     EXPECT_EQ(StatusLine(), "Device setting saved successfully");
@@ -562,7 +584,7 @@ TEST_F(SettingsRoadTest, UnplugDuringASaveShowsTheFailureAndSavesNothing)
     // OK to the failure; the page still holds the change, so the WELCOME page
     // asks to save it: YES fails the same way, then NO.
     m_answers = {IDOK, IDOK, IDOK, IDCANCEL};
-    Press(IDC_ACTION);
+    PressSave();
 
     ASSERT_FALSE(m_device->IsPresent());
     ASSERT_EQ(m_device->ReceivedCommands(4).back()[2], 4) << "it vanished with the key-4 write";
@@ -663,7 +685,7 @@ TEST_F(SettingsRoadChipTest, ClassicRowsAndSpeedDialNumbersAreSavedToTheHeadset)
     UiClick(Radio(1046)); // EDR: Disable
     ASSERT_TRUE(m_main.m_actionButton.IsWindowEnabled());
     const std::vector<WORD> numbers[] = {Units("112"), Units("0049301234")};
-    Press(IDC_ACTION);
+    PressSave();
 
     EXPECT_EQ(WrittenKeys(), (std::vector<WORD>{KEY_EDR_MASK, KEY_FEATURE_BITS}));
     EXPECT_EQ(m_chip->Key(KEY_FEATURE_BITS), (std::vector<WORD>{0x0057, 0x0000}));
@@ -693,7 +715,7 @@ TEST_F(SettingsRoadChipTest, ClassicRowsAndSpeedDialNumbersAreSavedToTheHeadset)
     ASSERT_TRUE(m_main.m_actionButton.IsWindowEnabled());
     const std::vector<WORD> featureBits = m_chip->Key(KEY_FEATURE_BITS);
     const size_t writesBefore = m_chip->Writes().size();
-    Press(IDC_ACTION);
+    PressSave();
 
     std::vector<WORD> second = Units("+49305551234");
     std::vector<WORD> written = WrittenKeys();
@@ -729,7 +751,7 @@ TEST_F(SettingsRoadTest, FmRadioSwitchedOffInTheGridGreysTheFmPageOut)
 {
     RecognizeAndOpenSettings();
     ToggleCell(ROW_FM_RADIO);
-    Press(IDC_ACTION);
+    PressSave();
     EXPECT_EQ(m_device->SettingWords(9), std::vector<WORD>{0x0002}) << "smartphone connection alone";
     EXPECT_EQ(m_device->SettingWords(4), kMainWords);
     EXPECT_EQ(GridValues()[ROW_FM_RADIO], "1");
@@ -834,7 +856,7 @@ TEST_F(SettingsRoadVoxSensitivityTest, APickLightsSaveAsksOnLeavingAndReachesThe
     EnterRecognizedHeadset();
     PickInCell(ROW_VOX_SENSITIVITY, 4);
     ASSERT_TRUE(m_main.m_actionButton.IsWindowEnabled());
-    Press(IDC_ACTION);
+    PressSave();
     EXPECT_EQ(StoredVoxSensitivity(), std::vector<WORD>{5});
     EXPECT_FALSE(m_main.m_busy);
     EXPECT_EQ(m_boxes.size(), 1u) << "the save failed nowhere";
@@ -909,7 +931,7 @@ TEST_F(SettingsRoadHdSpeakerTest, FromFirmware11AClickReachesTheHeadset)
     ToggleCell(ROW_HD_SPEAKER_ACCESSORY);
     EXPECT_NE(GridValues()[ROW_HD_SPEAKER_ACCESSORY], before);
     ASSERT_TRUE(m_main.m_actionButton.IsWindowEnabled()) << "SAVE lights";
-    Press(IDC_ACTION);
+    PressSave();
     // The accessory off (8) and, by the rule, Audio Boost on (word 0 bit 10).
     EXPECT_EQ(StoredMainWords(), Words({0x0400, 0, 0, 0, 8}));
     EXPECT_FALSE(m_main.m_busy);
@@ -999,7 +1021,7 @@ TEST_P(SettingsRoadDefaultTest, DefaultThenSaveShowsWhatANewRecognitionShows)
     const std::vector<std::string> defaults = GridValues();
     ASSERT_NE(defaults, recognized) << "DEFAULT changes the written words";
     ASSERT_TRUE(m_main.m_actionButton.IsWindowEnabled()) << "SAVE lights";
-    Press(IDC_ACTION);
+    PressSave();
     EXPECT_EQ(StatusLine(), "Device setting saved successfully");
     EXPECT_FALSE(m_main.m_busy);
     EXPECT_TRUE(m_boxes.empty()) << "the save failed nowhere";

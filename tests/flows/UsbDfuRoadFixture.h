@@ -87,6 +87,10 @@ protected:
         m_engineClock.SetFree(true);
         MainWindowRoadFixture::TearDown();
     }
+    // A save's worker waits for the chip's answers on its own: the time moves
+    // with its sleeps while the test waits for it.
+    void SaveWaitStarts() override { m_engineClock.SetFree(true); }
+    void SaveWaitEnds() override { m_engineClock.SetFree(false); }
     void Pace()
     {
         m_usb.Bus().PaceWith(

@@ -1,6 +1,9 @@
 #include "settings/MainPageWriter.h"
-#include "tests/settings/RecordingWriteHost.h"
+#include "platform/ui/MessageLoop.h"
+#include "tests/settings/SaveReportWindow.h"
 #include "tests/settings/SettingsWriterRig.h"
+#include "tests/support/NoWindowThreadWaits.h"
+#include "tests/support/SettleDeviceRuns.h"
 
 #include <functional>
 
@@ -655,8 +658,15 @@ TEST(MainPageWriterTest, WholeWriteAdoptsTheRecordOnlyWhenTheDeviceTookIt)
         DeviceSettings working = rig.m_device.m_deviceSettings;
         working.SetSidetone(1);
         RecordingHost host;
-        EXPECT_EQ(RunSettingsWrite(host, rig.m_device, working, 0, 5, WriteMainPageSettings),
-                  unplug ? FALSE : TRUE);
+        InitUiApplication();
+        SaveReportWindow page;
+        ASSERT_TRUE(page.CreateHidden());
+        {
+            NoWindowThreadWaits guard;
+            ASSERT_TRUE(page.Start(host, rig.m_device, working, 0, 5, WriteMainPageSettings));
+            ASSERT_TRUE(SettleDeviceRuns());
+        }
+        EXPECT_EQ(page.finished, std::vector<BOOL>{unplug ? FALSE : TRUE});
         EXPECT_EQ(rig.m_device.m_deviceSettings.GetSidetone(), unplug ? 0 : 1);
         EXPECT_EQ(host.m_calls.back(), unplug ? "failure status" : "recognise 5");
         if (!unplug)

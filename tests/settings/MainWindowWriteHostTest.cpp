@@ -1,6 +1,7 @@
-// A setting page's write through the main window's host: busy while the
-// device is written, the re-recognition after success, and the failure texts,
-// box and WELCOME page after a failure.
+// A setting page's save through the main window's host: busy from the start
+// while the device is written on the save's worker, the re-recognition after
+// success, and the failure texts, box and WELCOME page after a failure; the
+// window's thread never waits for the device.
 #include "settings/MainWindowWriteHost.h"
 #include "appservices/CDialogMessageBox.h"
 #include "device/HidTransport.h"
@@ -9,31 +10,55 @@
 #include "res/ResourceIds.h"
 #include "settings/CDialogDeviceSetting.h"
 #include "settings/MainPageWriter.h"
+#include "settings/SettingsSaveRun.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/ModalHook.h"
+#include "tests/support/NoWindowThreadWaits.h"
+#include "tests/support/SettleDeviceRuns.h"
 #include "tests/support/SimulatedHeadset.h"
 #include "tests/support/host/PageHostFake.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
 {
 constexpr UINT SETTING_PAGE_CANCEL = 1036;
 
-PageHostFake* g_main = nullptr;
-BOOL g_busyDuringWrite = FALSE;
-CString g_statusDuringWrite;
+std::thread::id g_writerThread;
 
-// The main page's writer, noting what the main window showed meanwhile.
+// The main page's writer, noting the thread it runs on.
 BOOL ObservedWriter(ConnectedDevice& device, const DeviceSettings& working)
 {
-    g_busyDuringWrite = g_main->m_busy;
-    g_statusDuringWrite = g_main->GetStatusText();
+    g_writerThread = std::this_thread::get_id();
     return WriteMainPageSettings(device, working);
 }
+
+// The setting page with its save's report handed to the host under test.
+class ReportedSettingPage : public CDialogDeviceSetting
+{
+public:
+    SettingsSave m_testSave;
+
+protected:
+    LRESULT OnTestSaveReport(WPARAM report, LPARAM)
+    {
+        m_finished.push_back(FinishSettingsSaveFromPage(*this, m_testSave, report));
+        return 0;
+    }
+
+public:
+    std::vector<BOOL> m_finished;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(ReportedSettingPage, CDialogDeviceSetting)
+ON_MESSAGE(WM_APP_SETTINGS_SAVE, &ReportedSettingPage::OnTestSaveReport)
+END_MESSAGE_MAP()
 } // namespace
 
 class MainWindowWriteHostTest : public ::testing::Test
@@ -44,7 +69,6 @@ protected:
     {
         ASSERT_TRUE(m_main.Create());
         ASSERT_TRUE(m_settingPage.Create(IDD_DEVICE_SETTING, &m_main.m_pageArea));
-        g_main = &m_main;
         SimulatedDeviceSetup setup;
         setup.productId = 0x3142;
         setup.version = {1, 3, 0, 0};
@@ -60,24 +84,32 @@ protected:
         m_settingPage.m_workingSettings.CopyFrom(m_main.m_device.m_deviceSettings, TRUE);
         m_settingPage.m_workingSettings.SetSidetone(1);
     }
-    void TearDown() override
-    {
-        m_main.m_device.CloseHidHandles();
-        g_main = nullptr;
-    }
+    void TearDown() override { m_main.m_device.CloseHidHandles(); }
+    // Starts the save, notes what the main window shows while it runs, and
+    // waits for its report as the user does. TRUE when the device took it.
     BOOL Write()
     {
-        CDialogDeviceSetting& page = m_settingPage;
-        return WriteSettingsFromPage(
-            page, SETTING_PAGE_CANCEL, [&page] { page.UpdateControls(); }, page.m_workingSettings,
-            page.m_pendingPage, ObservedWriter);
+        ReportedSettingPage& page = m_settingPage;
+        g_writerThread = std::this_thread::get_id();
+        EXPECT_TRUE(WriteSettingsFromPage(
+            page, page.m_testSave, SETTING_PAGE_CANCEL, [&page] { page.UpdateControls(); },
+            page.m_workingSettings, page.m_pendingPage, ObservedWriter));
+        m_busyDuringWrite = m_main.m_busy;
+        m_statusDuringWrite = m_main.GetStatusText();
+        EXPECT_TRUE(SettleDeviceRuns());
+        EXPECT_NE(g_writerThread, std::this_thread::get_id()) << "the device is written on a worker";
+        EXPECT_EQ(page.m_finished.size(), 1u);
+        return page.m_finished.empty() ? FALSE : page.m_finished.back();
     }
 
     FakeClock m_clock;
     SimulatedHeadset m_headset;
     SimulatedHidDevice* m_device = nullptr;
     PageHostFake m_main;
-    CDialogDeviceSetting m_settingPage;
+    ReportedSettingPage m_settingPage;
+    BOOL m_busyDuringWrite = FALSE;
+    CString m_statusDuringWrite;
+    NoWindowThreadWaits m_noWaits;
 };
 
 TEST_F(MainWindowWriteHostTest, SuccessIsWrittenWhileBusyAndRecognisesAgainWithTheReturnPage)
@@ -85,8 +117,8 @@ TEST_F(MainWindowWriteHostTest, SuccessIsWrittenWhileBusyAndRecognisesAgainWithT
     m_settingPage.m_pendingPage = 3;
     ScopedModalHook hook([](CDialog& dialog) { dialog.EndDialog(IDOK); });
     EXPECT_TRUE(Write());
-    EXPECT_TRUE(g_busyDuringWrite);
-    EXPECT_EQ(g_statusDuringWrite, "On saving device setting.");
+    EXPECT_TRUE(m_busyDuringWrite);
+    EXPECT_EQ(m_statusDuringWrite, "On saving device setting.");
     EXPECT_EQ(hook.Count(), 0);
     EXPECT_FALSE(m_main.m_busy);
     EXPECT_EQ(m_device->SettingWords(4).at(2), 0x1000);

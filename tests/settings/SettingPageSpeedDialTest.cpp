@@ -1,7 +1,8 @@
 // Page 7, speed-dial numbers, entered headless: typed numbers filtered and cut,
 // DEFAULT, CANCEL and the change test, the inactive note, and ACTION writing
 // through the speed-dial writer to the simulated headset, with the success
-// and failure roads of the write-back frame.
+// and failure roads of the write-back frame; the saves write on their
+// workers and the window's thread never waits.
 #include "appservices/CDialogMessageBox.h"
 #include "model/WizardPage.h"
 #include "platform/ui/MessageLoop.h"
@@ -12,6 +13,8 @@
 #include "settings/CDialogDeviceSettingSpeedDial.h"
 #include "tests/settings/SettingsWriterRig.h"
 #include "tests/support/ModalHook.h"
+#include "tests/support/NoWindowThreadWaits.h"
+#include "tests/support/SettleDeviceRuns.h"
 #include "tests/support/host/PageHostFake.h"
 #include "text/TextArrays.h"
 #include "text/TextFunctions.h"
@@ -58,6 +61,8 @@ protected:
     CDialogDeviceSetting settingPage;
     CDialogDeviceSettingSecond settingSecondPage;
     CDialogDeviceSettingSpeedDial speedDialPage;
+    // The saves write on their workers; the window's thread never waits.
+    NoWindowThreadWaits noWaits;
 };
 
 TEST_F(SettingPageSpeedDialTest, TypedNumbersKeepOnlyDialCharactersAndTwentyOfThem)
@@ -117,7 +122,9 @@ TEST_F(SettingPageSpeedDialTest, ActionWritesTheNumbersAndRecognisesTheDeviceAga
     Type(0, "112");
     Type(1, "");
     page().WriteSettings();
-    PumpMessages();
+    EXPECT_TRUE(main.m_busy) << "the page goes on at once, busy until the save reports";
+    EXPECT_TRUE(main.m_pageChanges.empty());
+    ASSERT_TRUE(SettleDeviceRuns());
     std::vector<SimulatedTransfer> received = device.Received();
     ASSERT_EQ(received.size(), 4u) << "the version query and three numbers";
     EXPECT_EQ(std::vector<BYTE>(received[1].bytes.begin(), received[1].bytes.begin() + 10),
@@ -145,7 +152,7 @@ TEST_F(SettingPageSpeedDialTest, AFailedWriteRestoresTheNumbersAndShowsTheWelcom
             dialog.EndDialog(IDOK);
         });
     page().WriteSettings();
-    PumpMessages();
+    ASSERT_TRUE(SettleDeviceRuns());
     EXPECT_EQ(hook.Count(), 1);
     EXPECT_EQ(boxText, GetTextRecognizedDeviceNotConnected(UI_LANG_ENGLISH));
     EXPECT_EQ(main.m_pageChanges, std::vector<std::string>{"GoToPage(1)"}) << "no recognition";
@@ -190,7 +197,7 @@ TEST_F(SettingPageActionTest, FmPageWritesItsBlockToTheHeadset)
     ASSERT_TRUE(fm.CommitPresetText(0));
     EXPECT_EQ(fm.HasPendingChanges(), 1);
     fm.WriteSettings();
-    PumpMessages();
+    ASSERT_TRUE(SettleDeviceRuns());
     std::vector<SimulatedTransfer> received = device.Received();
     ASSERT_EQ(received.size(), 2u) << "the version query and the FM block";
     // Command 4, key 21, 15 words high byte first: the tag, words 43 and 44, then preset 1.
@@ -213,7 +220,7 @@ TEST_F(SettingPageActionTest, MainPageWritesTheChangedKeyToTheChip)
     ASSERT_EQ(setting.m_workingSettings.m_plc, 1);
     WORD feature = setting.m_workingSettings.GetFeatureBitsWord();
     setting.WriteSettings();
-    PumpMessages();
+    ASSERT_TRUE(SettleDeviceRuns());
     EXPECT_EQ(SettingsWriterRig::KeyWrites(chip),
               (std::vector<std::pair<WORD, std::vector<BYTE>>>{
                   {0x028E, {LOBYTE(feature), HIBYTE(feature), 0x00, 0x00}}}));
