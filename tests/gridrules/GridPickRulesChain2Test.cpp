@@ -121,7 +121,8 @@ TEST_F(GridPickChain2Test, SpeakersReplaceTheEqualizerKeepingThePreset)
     {
         SCOPED_TRACE(testing::Message() << std::hex << product);
         working = DeviceSettings();
-        Device(product, 1, 0);
+        // 0x3211 is sent word 4, which holds the speakers, from 1.1 on
+        Device(product, 1, 1);
         inputs.variantA = 4;
         inputs.variantLevel = 8;
         working.SetSpeakerTypeWord4Bits0To3(0);

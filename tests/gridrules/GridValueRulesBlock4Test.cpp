@@ -17,7 +17,8 @@ protected:
 
 TEST_F(GridValueRulesBlock4Test, SwitchingOneIntercomOnSwitchesTheOthersOffAndRebuildsTheGrid)
 {
-    Device(0x3170, 1, 0);
+    // From 1.2 on the headset is sent word 3, which holds HD Voice.
+    Device(0x3170, 1, 2);
     working.m_settings[0] = 0x00010800; // HD Intercom on
     working.m_settings[3] = 0x00020400; // HD Voice on
     Build();
