@@ -1078,14 +1078,15 @@ void PrintTo(const IntercomRoadCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class SettingsRoadIntercomTest : public SettingsRoadTest, public ::testing::WithParamInterface<IntercomRoadCase>
+class SettingsRoadIntercomTest : public SettingsRoadTest,
+                                 public ::testing::WithParamInterface<IntercomRoadCase>
 {
 protected:
     static constexpr WORD HEADSET_3170 = 0x3170;
     static constexpr BYTE KEY_MAIN = 4;
     static constexpr int ROW_INTERCOM = 4;
     static constexpr int ROW_HD_VOICE = 6;
-    static constexpr WORD HD_VOICE = 0x0400;   // word 3
+    static constexpr WORD HD_VOICE = 0x0400;    // word 3
     static constexpr WORD HD_INTERCOM = 0x0800; // word 0
     static constexpr WORD INTERCOM = 0x0800;    // word 1
 
@@ -1120,8 +1121,9 @@ protected:
         record.m_deviceVersion01 = c.version;
         ASSERT_TRUE(ReadSettingsOverHid(m_main.m_device.m_hidHandle, record));
         m_main.m_device.m_deviceSettings = record;
-        GetSettingSubPages(HEADSET_3170, c.version.m_major, c.version.m_minor, &m_main.m_device.m_subPageCount,
-                           m_main.m_device.m_subPageKinds, &m_main.m_device.m_subPageIndex, 0);
+        GetSettingSubPages(HEADSET_3170, c.version.m_major, c.version.m_minor,
+                           &m_main.m_device.m_subPageCount, m_main.m_device.m_subPageKinds,
+                           &m_main.m_device.m_subPageIndex, 0);
         m_main.ShowDeviceSettingPage(TRUE);
         PumpMessages();
         ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING);
