@@ -402,14 +402,10 @@ bool SettingsGridBuilder::BuildChainSection4()
         Place(k6510);
         return true;
     }
-    // 0x3170: Davo Reach-Out from 1.2. Before 1.2 the headset is written
-    // words 0 and 1 only, so the rows of word 3 are not offered.
+    // 0x3170: Davo Reach-Out from 1.2
     if (IsProduct({0x3170}))
     {
         Place(k3170, Older(1, 2) ? 15 : 16);
-        if (Older(1, 2))
-            for (int row : {0, 1, 6})
-                Withhold(row);
         return true;
     }
     // 0x321D

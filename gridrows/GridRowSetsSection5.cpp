@@ -192,8 +192,7 @@ bool SettingsGridBuilder::BuildChainSection5()
     const int word1Bit11 = Bit(1, 11);
     const int word3Bit10 = Bit(3, 10);
 
-    // 0x3211: one extra row from 4.1, two from 4.3. Before 1.1 the headset is
-    // written words 0 to 3 only, so the accessory rows of word 4 are not offered.
+    // 0x3211: one extra row from 4.1, two from 4.3
     if (IsProduct({0x3211}))
     {
         const int extra = Older(4, 1) ? 0 : Older(4, 3) ? 1 : 2;
@@ -205,20 +204,13 @@ bool SettingsGridBuilder::BuildChainSection5()
             Place(k3211OtherLow, 15 + extra);
         else
             Place(k3211OtherHigh, 17 + extra);
-        if (LevelHigh() && Older(1, 1))
-            for (int row : {1, 2})
-                Withhold(row);
         return true;
     }
-    // 0x3215: exactly one of Audio Boost and Audio Equalizer is enabled. Before
-    // 1.1 the headset is written words 0 to 3 only, so HD Speaker Accessory,
-    // read from word 4, is not offered.
+    // 0x3215: exactly one of Audio Boost and Audio Equalizer is enabled
     if (IsProduct({0x3215}))
     {
         Place(k3215);
         Disable(1, word3Bit10);
-        if (Older(1, 1))
-            Withhold(2);
         Disable(3, word3Bit10 == 0);
         Disable(7, word1Bit11);
         return true;

@@ -3,6 +3,7 @@
 #include "grid/CCellCheckBox.h"
 #include "grid/CCellPushButton.h"
 #include "grid/CConfigListCtrl.h"
+#include "gridrows/WithheldSettings.h"
 #include "model/DeviceSettings.h"
 #include "text/TextFunctions.h"
 #include "text/UiLanguage.h"
@@ -29,6 +30,13 @@ void SettingsGridBuilder::Build()
 {
     if (m_grid.GetItemCount() > 0)
         m_grid.DeleteAllItems();
+    PlaceProductRows();
+    for (int row : GetWithheldGridRows(m_inputs))
+        Withhold(row);
+}
+
+void SettingsGridBuilder::PlaceProductRows()
+{
     // No product id is named by two groups, so the first group that names the
     // product is the only one that places rows.
     if (BuildProduct4210())

@@ -30,6 +30,8 @@ public:
     void Build();
 
 private:
+    // The rows of the first group that names the product.
+    void PlaceProductRows();
     // Product groups, in the order the chain tests them; each returns true when
     // it names the product (and has then placed its rows, if it has any).
     bool BuildProduct4210();
@@ -58,8 +60,9 @@ private:
     }
     // Dependent rows: the value cell of the row is disabled while flag is non-zero.
     void Disable(int row, int flag);
-    // A row of a word the save does not send to this firmware: shown as the
-    // record holds it, disabled, and a click on it runs no rules.
+    // A row of a word the save does not send to this firmware (gridrows/
+    // WithheldSettings.h): shown as the record holds it, disabled, and a
+    // click on it runs no rules.
     void Withhold(int row);
     void DisableWhileWord24(std::initializer_list<int> rows);
     // With device mode 0 disabled while mode0Flag is non-zero, in the listed

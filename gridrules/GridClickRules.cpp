@@ -3,6 +3,7 @@
 #include "grid/CConfigListCtrl.h"
 #include "gridrules/GridHelpBoxes.h"
 #include "gridrules/GridValueRules.h"
+#include "gridrules/WithheldWordsGuard.h"
 
 namespace
 {
@@ -11,6 +12,24 @@ bool IsWithheld(const CConfigListCtrl& grid, int row, int column)
 {
     CCellCtrl* cell = grid.GetCell(row, column);
     return cell && (cell->GetStyle() & CELL_STYLE_WITHHELD) != 0;
+}
+
+// The value rules of the click; a rebuild and the end of the click find the
+// words the save does not send as they were.
+bool ApplyValueRulesKeepingWithheldWords(CConfigListCtrl& grid, DeviceSettings& working,
+                                         const GridRuleInputs& inputs, int row)
+{
+    WithheldWordsGuard guard(working, inputs.device);
+    GridRuleInputs guarded = inputs;
+    guarded.rebuild = [&guard, &inputs]
+    {
+        guard.Restore();
+        if (inputs.rebuild)
+            inputs.rebuild();
+    };
+    const bool valueChanged = ApplyGridValueRules(grid, working, guarded, row);
+    guard.Restore();
+    return valueChanged;
 }
 } // namespace
 
@@ -25,7 +44,7 @@ void ApplyGridClickRules(CConfigListCtrl& grid, DeviceSettings& working, const G
         break;
     case 2:
         if (!IsWithheld(grid, row, column))
-            valueChanged = ApplyGridValueRules(grid, working, inputs, row);
+            valueChanged = ApplyValueRulesKeepingWithheldWords(grid, working, inputs, row);
         break;
     default:
         break;

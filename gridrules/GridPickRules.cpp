@@ -4,6 +4,7 @@
 #include "grid/CCellCheckBox.h"
 #include "grid/CCellComboBox.h"
 #include "grid/CConfigListCtrl.h"
+#include "gridrules/WithheldWordsGuard.h"
 #include "model/DeviceSettings.h"
 #include "platform/ui/CommCtrl.h"
 #include "text/TextArrays.h"
@@ -32,7 +33,12 @@ void HandleGridPick(CConfigListCtrl& grid, DeviceSettings& working, const GridBu
     // without a selection has nothing to store.
     auto* combo = dynamic_cast<CCellComboBox*>(grid.GetCell(row, column));
     if (column == kValueColumn && combo && combo->GetCurSel() >= 0)
+    {
+        // The words the save does not send keep what the record held.
+        WithheldWordsGuard guard(working, inputs);
         GridPickRules(grid, working, inputs, row, combo->GetCurSel()).Apply();
+        guard.Restore();
+    }
     if (refresh)
         refresh();
 }

@@ -1,13 +1,12 @@
 #include "settings/MainPageWriter.h"
 
 #include "device/HidTransport.h"
+#include "gridrows/WithheldSettings.h"
 #include "platform/dfu/DFUTransportCOM.h"
 #include "settings/ClassicSettingRows.h"
 #include "settings/SettingsWriteRequests.h"
 
 #include <algorithm>
-#include <set>
-#include <utility>
 #include <vector>
 
 namespace
@@ -431,47 +430,11 @@ BOOL WriteDfuPayload(DFUTransportCOM& transport, const ConnectedDevice& connecte
     }
     return taken;
 }
-
-// The settings words (taken as they are, no derived word) that the save sends
-// to the product at the device record's firmware.
-std::set<int> SettingsWordsWritten(int id, const DeviceSettings& device)
-{
-    std::set<int> words;
-    auto first = [&words](int count)
-    {
-        for (int word = 0; word < count; ++word)
-            words.insert(word);
-    };
-    if (Contains(g_twoInterfaceIds, id))
-        first(TwoInterfaceWordCount(id, device));
-    else if (Contains(g_soundBarIds, id))
-        first(SoundBarWordCount(id, device));
-    else
-        first(MainBlockWordCount(id, device));
-    for (const auto& [groups, count] :
-         {std::pair{g_firmwareVersionGroups, std::size(g_firmwareVersionGroups)},
-          std::pair{g_uncheckedGroups, std::size(g_uncheckedGroups)},
-          std::pair{g_stateCheckedGroups, std::size(g_stateCheckedGroups)}})
-        if (const WordWriteGroup* group = FindGroup(groups, count, id))
-            for (const WordWriteStep& step : group->steps)
-                if (StepApplies(step, device))
-                    words.insert(step.words, step.words + step.count);
-    words.erase(words.begin(), words.lower_bound(0));
-    return words;
-}
 } // namespace
 
 std::vector<int> GetSettingsWordsNotWritten(int productId, const DeviceSettings& device)
 {
-    // No firmware reports a version past this one.
-    DeviceSettings newest = device;
-    newest.m_firmwareVersion = {0xFF, 0xFF, 0xFF, 0xFF};
-    const std::set<int> now = SettingsWordsWritten(productId, device);
-    std::vector<int> notWritten;
-    for (int word : SettingsWordsWritten(productId, newest))
-        if (!now.count(word))
-            notWritten.push_back(word);
-    return notWritten;
+    return GetWithheldSettingsWords(productId, device.m_firmwareVersion);
 }
 
 BOOL WriteMainPageSettings(ConnectedDevice& device, const DeviceSettings& working)

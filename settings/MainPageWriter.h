@@ -16,7 +16,8 @@
 // the device took the block.
 BOOL WriteMainPageSettings(ConnectedDevice& device, const DeviceSettings& working);
 
-// The settings words that the save sends to newer firmware of the product but
-// not to the device record's: the headset keeps its own values of them
-// whatever the page holds. Ascending.
+// The settings words that the save does not send to the device record's
+// firmware though newer firmware of the product takes them (gridrows/
+// WithheldSettings.h): the headset keeps its own values of them whatever the
+// page holds. Ascending.
 std::vector<int> GetSettingsWordsNotWritten(int productId, const DeviceSettings& device);

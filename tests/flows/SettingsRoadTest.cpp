@@ -1078,3 +1078,152 @@ INSTANTIATE_TEST_SUITE_P(
                       DefaultRoadCase{"Headset3170At10", 0x3170, {1, 0, 0, 0}, 2, {0, 1, 6}},
                       DefaultRoadCase{"Headset3170At11", 0x3170, {1, 1, 0, 0}, 2, {0, 1, 6}}),
     [](const ::testing::TestParamInfo<DefaultRoadCase>& info) { return info.param.name; });
+
+// Headset 0x3170 holding HD Voice on (word 3 bit 10): switching Bluetooth
+// Intercom on (row 4) switches HD Intercom and HD Voice off. Before 1.2 the save
+// sends words 0 and 1 only, so the headset keeps HD Voice on whatever the page
+// holds; the click leaves the withheld HD Voice row, the record the program
+// keeps after SAVE and the headset in agreement. From 1.2 the headset is sent
+// word 3 and HD Voice goes off with the click.
+struct IntercomRoadCase
+{
+    const char* name;
+    FirmwareVersion version;
+    // word 1 bit 11: Bluetooth Intercom already on
+    bool intercomOn;
+    // DEFAULT pressed before the click
+    bool defaultFirst;
+};
+
+void PrintTo(const IntercomRoadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SettingsRoadIntercomTest : public SettingsRoadTest,
+                                 public ::testing::WithParamInterface<IntercomRoadCase>
+{
+protected:
+    static constexpr WORD HEADSET_3170 = 0x3170;
+    static constexpr BYTE KEY_MAIN = 4;
+    static constexpr int ROW_INTERCOM = 4;
+    static constexpr int ROW_HD_VOICE = 6;
+    static constexpr WORD HD_VOICE = 0x0400;    // word 3
+    static constexpr WORD HD_INTERCOM = 0x0800; // word 0
+    static constexpr WORD INTERCOM = 0x0800;    // word 1
+
+    void AddHeadset()
+    {
+        const IntercomRoadCase& c = GetParam();
+        SimulatedDeviceSetup setup;
+        setup.productId = HEADSET_3170;
+        setup.version = {static_cast<BYTE>(c.version.m_major), static_cast<BYTE>(c.version.m_minor), 0, 0};
+        // VOX Phone, Sidetone and Zarerozo on, HD Intercom on unless Intercom
+        // is; an equalizer preset and HD Voice on in word 3.
+        setup.settings[KEY_MAIN] = {static_cast<WORD>(c.intercomOn ? 0x0301 : 0x0301 | HD_INTERCOM),
+                                    static_cast<WORD>(c.intercomOn ? 0x0041 | INTERCOM : 0x0041), 0x0000,
+                                    static_cast<WORD>(0x1800 | HD_VOICE), 0x0000};
+        m_headset3170 = &m_headset.AddDevice(setup);
+    }
+    // The recognition's record from what the headset holds, and the page
+    // entered, as a recognition of another build leaves the main window.
+    void RecognizeAndEnter()
+    {
+        const IntercomRoadCase& c = GetParam();
+        m_main.m_device.m_productId = HEADSET_3170;
+        m_main.m_device.m_deviceStatusWord = HEADSET_3170;
+        m_main.m_device.m_deviceRecognized = TRUE;
+        if (m_main.m_device.m_hidHandle)
+            CloseHandle(m_main.m_device.m_hidHandle);
+        m_main.m_device.m_hidHandle = OpenHidDevice(HEADSET_3170);
+        ASSERT_NE(m_main.m_device.m_hidHandle, nullptr);
+        DeviceSettings record;
+        record.m_productId = HEADSET_3170;
+        record.m_firmwareVersion = c.version;
+        record.m_deviceVersion01 = c.version;
+        ASSERT_TRUE(ReadSettingsOverHid(m_main.m_device.m_hidHandle, record));
+        m_main.m_device.m_deviceSettings = record;
+        GetSettingSubPages(HEADSET_3170, c.version.m_major, c.version.m_minor,
+                           &m_main.m_device.m_subPageCount, m_main.m_device.m_subPageKinds,
+                           &m_main.m_device.m_subPageIndex, 0);
+        m_main.ShowDeviceSettingPage(TRUE);
+        PumpMessages();
+        ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING);
+        ASSERT_EQ(Grid().GetItemText(ROW_INTERCOM, 1).str(), "Bluetooth Intercom Rirurivu\u2122");
+        ASSERT_EQ(Grid().GetItemText(ROW_HD_VOICE, 1).str(), "HD Voice");
+    }
+    // A click on the Enable half of a check-box cell, whatever it shows.
+    void ClickEnableHalf(int row)
+    {
+        CRect cell;
+        ASSERT_TRUE(Grid().GetSubItemRect(row, 2, LVIR_LABEL, cell));
+        UiClickAt(Grid(), CPoint(cell.CenterPoint().x - 40, cell.CenterPoint().y));
+        PumpMessages();
+    }
+    WORD StoredWord(int word) { return m_headset3170->Setup().settings[KEY_MAIN].at(word); }
+    bool SentWord3() { return GetParam().version.m_minor >= 2; }
+
+    SimulatedHidDevice* m_headset3170 = nullptr;
+};
+
+TEST_P(SettingsRoadIntercomTest, IntercomOnLeavesHdVoiceAsTheHeadsetThenHoldsIt)
+{
+    AddHeadset();
+    ASSERT_NO_FATAL_FAILURE(RecognizeAndEnter());
+    ASSERT_EQ(GridValues()[ROW_HD_VOICE], "0") << "HD Voice on: the Enable side marked";
+    if (GetParam().defaultFirst)
+    {
+        UiClick(m_main.m_settingPage.m_defaultButton);
+        PumpMessages();
+    }
+    ASSERT_NO_FATAL_FAILURE(ClickEnableHalf(ROW_INTERCOM));
+    // The page's record, which becomes the program's record of the headset once
+    // SAVE has run: Bluetooth Intercom on, HD Intercom off, and HD Voice as the
+    // headset holds it before 1.2, off from 1.2.
+    const DeviceSettings kept = m_main.m_settingPage.m_workingSettings;
+    EXPECT_NE(kept.m_settings[1] & INTERCOM, 0);
+    EXPECT_EQ(kept.m_settings[0] & HD_INTERCOM, 0);
+    const bool hdVoiceAfter = !SentWord3();
+    EXPECT_EQ((kept.m_settings[3] & HD_VOICE) != 0, hdVoiceAfter);
+    EXPECT_EQ(GridValues()[ROW_HD_VOICE], hdVoiceAfter ? "0" : "1");
+    const std::vector<std::string> shown = GridValues();
+
+    const bool changed = m_main.m_actionButton.IsWindowEnabled();
+    EXPECT_EQ(changed, GetParam().defaultFirst || !GetParam().intercomOn || SentWord3())
+        << "SAVE lights exactly when a word the headset is sent changed";
+    if (changed)
+    {
+        Press(IDC_ACTION);
+        EXPECT_EQ(StatusLine(), "Device setting saved successfully");
+        EXPECT_FALSE(m_main.m_busy);
+        EXPECT_TRUE(m_boxes.empty()) << "the save failed nowhere";
+    }
+    // The headset holds what the program keeps.
+    EXPECT_EQ((StoredWord(3) & HD_VOICE) != 0, hdVoiceAfter) << "the headset's HD Voice";
+    EXPECT_NE(StoredWord(1) & INTERCOM, 0) << "the headset's Bluetooth Intercom";
+    EXPECT_EQ(StoredWord(0) & HD_INTERCOM, 0) << "the headset's HD Intercom";
+    for (int word : {0, 1, 3})
+        EXPECT_EQ(StoredWord(word), static_cast<WORD>(kept.m_settings[word])) << "word " << word;
+    if (!SentWord3())
+        EXPECT_EQ(StoredWord(3), 0x1800 | HD_VOICE) << "word 3 is not written to this firmware";
+
+    // A later visit with the headset's words read anew shows what the page showed.
+    Press(IDC_PAGE_WELCOME);
+    ASSERT_EQ(m_main.m_page, PAGE_WELCOME);
+    EXPECT_TRUE(m_boxes.empty()) << "nothing left to save";
+    ASSERT_NO_FATAL_FAILURE(RecognizeAndEnter());
+    EXPECT_EQ(GridValues(), shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Headset3170, SettingsRoadIntercomTest,
+    ::testing::Values(IntercomRoadCase{"At10IntercomOn", {1, 0, 0, 0}, false, false},
+                      IntercomRoadCase{"At11IntercomOn", {1, 1, 0, 0}, false, false},
+                      IntercomRoadCase{"At10EnableClickedAgain", {1, 0, 0, 0}, true, false},
+                      IntercomRoadCase{"At11EnableClickedAgain", {1, 1, 0, 0}, true, false},
+                      IntercomRoadCase{"At10DefaultThenIntercomOn", {1, 0, 0, 0}, false, true},
+                      IntercomRoadCase{"At11DefaultThenIntercomOn", {1, 1, 0, 0}, false, true},
+                      IntercomRoadCase{"At12IntercomOn", {1, 2, 0, 0}, false, false},
+                      IntercomRoadCase{"At12EnableClickedAgain", {1, 2, 0, 0}, true, false},
+                      IntercomRoadCase{"At12DefaultThenIntercomOn", {1, 2, 0, 0}, false, true}),
+    [](const ::testing::TestParamInfo<IntercomRoadCase>& info) { return info.param.name; });

@@ -10,7 +10,10 @@
 // stand in for the row itself: every bit the clicked row reads to show its
 // value, put back alone, is noticed by the change test and changes what the
 // save sends. DEFAULT then SAVE leaves the headset holding every value the
-// page then shows, and a click on a greyed row changes nothing.
+// page then shows, and a click on a greyed row changes nothing. After every
+// click of every value, from records whose words the save does not send hold
+// values of their own, the rows built from the program's record and from what
+// the headset holds once SAVE has run are the same.
 #include "device/HidSettingsRead.h"
 #include "grid/CCellCheckBox.h"
 #include "grid/CCellComboBox.h"
@@ -636,6 +639,151 @@ protected:
         }
     }
 
+    // How a field of the record reaches the headset with the save at the
+    // inputs' firmware: not at all, as a switch (zero or not, a feature bit),
+    // or whole (its low 16 bits). Told by saves of a fresh record with the
+    // field 0, 1 and 2, once per product and firmware.
+    enum Carriage
+    {
+        NOT_SENT,
+        SENT_AS_SWITCH,
+        SENT_WHOLE,
+    };
+    Carriage CarriageOf(int field)
+    {
+        const std::string key =
+            std::to_string(inputs.productId) + " " + std::to_string(inputs.firmware.m_major) + "." +
+            std::to_string(inputs.firmware.m_minor) + "." + std::to_string(inputs.firmware.m_releaseType) +
+            "." + std::to_string(inputs.firmware.m_number) + " " + std::to_string(field);
+        if (auto found = carriages.find(key); found != carriages.end())
+            return found->second;
+        const DeviceSettings kept = unedited;
+        unedited = FreshRecord(inputs);
+        std::vector<std::vector<BYTE>> sent[3];
+        for (int value = 0; value < 3; ++value)
+        {
+            DeviceSettings record = unedited;
+            *FieldOf(record, field) = value;
+            const Saved saved = Save(record);
+            EXPECT_TRUE(saved.written) << Describe(inputs);
+            sent[value] = saved.sent;
+        }
+        unedited = kept;
+        const Carriage carriage = sent[0] == sent[1]   ? NOT_SENT
+                                  : sent[1] == sent[2] ? SENT_AS_SWITCH
+                                                       : SENT_WHOLE;
+        return carriages.emplace(key, carriage).first->second;
+    }
+    // Field n: settings word n, then the legacy fields in their table's order.
+    static int* FieldOf(DeviceSettings& record, int field)
+    {
+        if (field < SETTINGS_WORD_COUNT)
+            return &record.m_settings[field];
+        return &(record.*kLegacyFields[field - SETTINGS_WORD_COUNT].second);
+    }
+    static constexpr int kFieldCount = SETTINGS_WORD_COUNT + static_cast<int>(std::size(kLegacyFields));
+
+    // What the headset holds once the save of after has run over a headset
+    // that held before.
+    DeviceSettings HeldAfter(const DeviceSettings& before, const DeviceSettings& after)
+    {
+        DeviceSettings held = after, from = before;
+        for (int field = 0; field < kFieldCount; ++field)
+        {
+            const int was = *FieldOf(from, field);
+            int* to = FieldOf(held, field);
+            if (was == *to)
+                continue;
+            switch (CarriageOf(field))
+            {
+            case NOT_SENT:
+                *to = was;
+                break;
+            case SENT_AS_SWITCH:
+                if ((was != 0) == (*to != 0))
+                    *to = was;
+                break;
+            case SENT_WHOLE:
+                if (field < SETTINGS_WORD_COUNT && ((was ^ *to) & 0xFFFF) == 0)
+                    *to = was;
+                break;
+            }
+        }
+        return held;
+    }
+
+    // Every click the grid offers, one after the other from the starting
+    // record: each check box's unmarked half (toggling it) and marked half
+    // (the rule runs on the unchanged value; on a greyed box only this one),
+    // and every line of every list that opens. After each, the page's record
+    // is what the program keeps once SAVE has run; the grid built from it and
+    // the grid built from what the headset then holds must show the same rows.
+    void ClickEverythingAndSave(const GridBuildInputs& device, const DeviceSettings& start, const char* name)
+    {
+        StartFrom(device, start);
+        struct Click
+        {
+            int row;
+            int line; // -1: the unmarked half, -2: the marked half
+        };
+        std::vector<Click> clicks;
+        for (int row = 0; row < grid.GetItemCount(); ++row)
+        {
+            if (auto* combo = dynamic_cast<CCellComboBox*>(grid.GetCell(row, 2)))
+            {
+                if (Enabled(row))
+                    for (int line = 0; line < static_cast<int>(combo->m_items.size()); ++line)
+                        clicks.push_back({row, line});
+            }
+            else if (dynamic_cast<CCellCheckBox*>(grid.GetCell(row, 2)))
+            {
+                if (Enabled(row))
+                    clicks.push_back({row, -1});
+                clicks.push_back({row, -2});
+            }
+        }
+        for (const Click& click : clicks)
+        {
+            // A rebuild may have changed the rows since the list was made.
+            CCellCtrl* cell = click.row < grid.GetItemCount() ? grid.GetCell(click.row, 2) : nullptr;
+            const bool list = click.line >= 0;
+            if (!cell || list != (dynamic_cast<CCellComboBox*>(cell) != nullptr) ||
+                (click.line != -2 && !Enabled(click.row)))
+                continue;
+            const DeviceSettings before = working;
+            if (list)
+                Pick(click.row, click.line);
+            else if (click.line == -1)
+                Toggle(click.row);
+            else
+                ClickRules(click.row);
+            ++sweptClicks;
+            const DeviceSettings after = working;
+            const DeviceSettings held = HeldAfter(before, after);
+            if (ChangedParts(held, after).empty())
+                continue;
+            BuildSettingsGrid(grid, after, inputs);
+            const std::vector<std::string> kept = Shown();
+            BuildSettingsGrid(grid, held, inputs);
+            const std::vector<std::string> onHeadset = Shown();
+            std::string faults;
+            for (size_t row = 0; row < kept.size() && row < onHeadset.size(); ++row)
+                if (kept[row] != onHeadset[row])
+                    faults += " row " + std::to_string(row) + " shows \"" + kept[row] +
+                              "\", the headset holds \"" + onHeadset[row] + "\";";
+            if (!faults.empty())
+                unheldClicks.push_back(Describe(device) + ", " + name + ", row " + std::to_string(click.row) +
+                                       (list               ? " line " + std::to_string(click.line)
+                                        : click.line == -1 ? " toggled"
+                                                           : " clicked on its marked half") +
+                                       ", then SAVE:" + faults);
+            // Go on from the page's record.
+            working = after;
+            BuildSettingsGrid(grid, working, inputs);
+        }
+        ++sweptStarts;
+    }
+
     CConfigListCtrl& grid = dialog.m_grid;
     // The record as Start built it, before any edit: the page's device copy.
     DeviceSettings unedited;
@@ -651,6 +799,10 @@ protected:
     int checkedGreyedClicks = 0;
     GridBuildInputs signedInputs;
     std::string signature;
+    std::map<std::string, Carriage> carriages;
+    std::vector<std::string> unheldClicks;
+    int sweptClicks = 0;
+    int sweptStarts = 0;
 };
 
 std::string Report(const std::vector<std::string>& lines)
@@ -721,4 +873,41 @@ TEST_F(GridRowsReadBackTest, DefaultThenSaveShowsWhatTheHeadsetHoldsAndGreyedRow
     EXPECT_TRUE(greyedClicks.empty())
         << greyedClicks.size() << " of " << checkedGreyedClicks << " clicks on greyed rows change the page:\n"
         << Report(greyedClicks);
+}
+
+TEST_F(GridRowsReadBackTest, NoClickLeavesARowThatDiffersFromWhatTheHeadsetHoldsAfterSave)
+{
+    // Every layout the save tells apart, from a fresh record, from the page's
+    // defaults, from a record with every word and switch set, and from the
+    // defaults with every word the save leaves out set: after every click the
+    // program's record and the headset agree on every row.
+    std::set<int> layouts;
+    std::set<int> products;
+    for (const WalkedDevice& device : WalkEveryDevice())
+    {
+        if (!layouts.insert(device.saveLayout).second)
+            continue;
+        products.insert(device.inputs.productId);
+        const DeviceSettings fresh = FreshRecord(device.inputs);
+        DeviceSettings everything = fresh;
+        for (int field = 0; field < kFieldCount; ++field)
+            *FieldOf(everything, field) = field < SETTINGS_WORD_COUNT ? 0xFFFF : 1;
+        ClickEverythingAndSave(device.inputs, fresh, "fresh headset");
+        ClickEverythingAndSave(device.inputs, WithDefaults(fresh), "headset reset");
+        ClickEverythingAndSave(device.inputs, everything, "every word set");
+        const std::vector<int> notSent = GetSettingsWordsNotWritten(device.inputs.productId, fresh);
+        if (notSent.empty())
+            continue;
+        DeviceSettings withheld = WithDefaults(fresh);
+        for (int word : notSent)
+            withheld.m_settings[word] = 0xFFFF;
+        ClickEverythingAndSave(device.inputs, withheld, "words not sent set");
+    }
+    std::printf("%zu products, %zu layouts, %d starts, %d clicks\n", products.size(), layouts.size(),
+                sweptStarts, sweptClicks);
+    EXPECT_GT(products.size(), 200u);
+    EXPECT_GT(sweptClicks, 30000);
+    EXPECT_TRUE(unheldClicks.empty()) << unheldClicks.size() << " of " << sweptClicks << " clicks in "
+                                      << layouts.size() << " layouts leave rows the headset does not hold:\n"
+                                      << Report(unheldClicks);
 }

@@ -115,13 +115,32 @@ TEST_F(GridPickChain2Test, RowsOf3211FollowVariantAndLevel)
     }
 }
 
+TEST_F(GridPickChain2Test, APickNeverChangesAWordTheSaveDoesNotSend)
+{
+    // Before 1.1 the high-level 0x3211 is sent words 0 to 3; its speakers live
+    // in word 4, whose row is withheld. A pick that reaches the row anyway
+    // leaves the word as the record holds it.
+    Device(0x3211, 1, 0);
+    inputs.variantA = 4;
+    inputs.variantLevel = 8;
+    working.SetSpeakerTypeWord4Bits0To3(8);
+    Build();
+    ASSERT_EQ(Captions().at(2), "Speakers");
+    ASSERT_EQ(DisabledRows(), (std::vector<int>{1, 2}));
+    const int word4 = Word(4);
+    Pick(2, 1);
+    EXPECT_EQ(Word(4), word4);
+    EXPECT_EQ(refreshes, 1);
+}
+
 TEST_F(GridPickChain2Test, SpeakersReplaceTheEqualizerKeepingThePreset)
 {
     for (int product : {0x3211, 0x3216})
     {
         SCOPED_TRACE(testing::Message() << std::hex << product);
         working = DeviceSettings();
-        Device(product, 1, 0);
+        // 0x3211 is sent word 4, which holds the speakers, from 1.1 on
+        Device(product, 1, 1);
         inputs.variantA = 4;
         inputs.variantLevel = 8;
         working.SetSpeakerTypeWord4Bits0To3(0);

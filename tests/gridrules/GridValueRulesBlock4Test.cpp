@@ -17,7 +17,8 @@ protected:
 
 TEST_F(GridValueRulesBlock4Test, SwitchingOneIntercomOnSwitchesTheOthersOffAndRebuildsTheGrid)
 {
-    Device(0x3170, 1, 0);
+    // From 1.2 on the headset is sent word 3, which holds HD Voice.
+    Device(0x3170, 1, 2);
     working.m_settings[0] = 0x00010800; // HD Intercom on
     working.m_settings[3] = 0x00020400; // HD Voice on
     Build();
@@ -43,6 +44,37 @@ TEST_F(GridValueRulesBlock4Test, SwitchingOneIntercomOnSwitchesTheOthersOffAndRe
     EXPECT_EQ(Word(0), 0x00010000);
     EXPECT_EQ(rebuilds, 2);
     EXPECT_EQ(refreshes, 3);
+}
+
+TEST_F(GridValueRulesBlock4Test, BeforeFirmware12IntercomLeavesTheHdVoiceTheSaveDoesNotSend)
+{
+    for (int minor : {0, 1})
+    {
+        SCOPED_TRACE(minor);
+        rebuilds = refreshes = 0;
+        Device(0x3170, 1, minor);
+        working.m_settings[0] = 0x00010800; // HD Intercom on
+        working.m_settings[3] = 0x00021C00; // HD Voice on, an equalizer preset
+        Build();
+        ASSERT_TRUE(Disabled(6)) << "HD Voice is withheld";
+        ClickEnable(4); // Bluetooth Intercom Rirurivu on
+        EXPECT_EQ(Word(1), 0x0800);
+        EXPECT_EQ(Word(0), 0x00010000) << "HD Intercom off";
+        EXPECT_EQ(Word(3), 0x00021C00) << "word 3 is not sent to this firmware";
+        EXPECT_EQ(rebuilds, 1);
+        EXPECT_EQ(Value(5), "1");
+        EXPECT_EQ(Value(6), "0") << "the rebuilt grid shows HD Voice as the headset holds it";
+
+        ClickEnable(4); // the Enable half again: the rule runs once more
+        EXPECT_EQ(Word(3), 0x00021C00);
+        EXPECT_EQ(rebuilds, 2);
+        EXPECT_EQ(Value(6), "0");
+
+        ClickDisable(6); // the withheld row takes no click
+        EXPECT_EQ(Word(3), 0x00021C00);
+        EXPECT_EQ(Word(1), 0x0800);
+        EXPECT_EQ(refreshes, 2);
+    }
 }
 
 TEST_F(GridValueRulesBlock4Test, Model3215RirurivuRebuildsThenDisablesHdIntercomInTheNewGrid)

@@ -676,6 +676,33 @@ TEST(MainPageWriterTest, WholeWriteAdoptsTheRecordOnlyWhenTheDeviceTookIt)
     }
 }
 
+TEST(MainPageWriterTest, HdVoiceReachesADfuHeadsetOnlyWithTheFeatureWordOf40)
+{
+    // Before 4.0 the DFU-road headsets keep VOX in keys of their own and are
+    // not written the feature word, whose bit 13 carries HD Voice (word 22).
+    const struct
+    {
+        FirmwareVersion version;
+        BYTE versionCode;
+        bool sent;
+    } rows[] = {{{3, 0, 0, 0}, 30, false}, {{3, 9, 0, 0}, 39, false}, {{4, 0, 0, 0}, 40, true}};
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.versionCode);
+        SettingsWriterRig rig;
+        SimulatedChip& chip = rig.AddDfuDevice(0x4D10, row.version, {row.versionCode, 0});
+        DeviceSettings working = rig.m_device.m_deviceSettings;
+        working.m_settings[22] = 1;
+        EXPECT_EQ(GetSettingsWordsNotWritten(0x4D10, rig.m_device.m_deviceSettings),
+                  row.sent ? std::vector<int>{} : std::vector<int>{22});
+        EXPECT_TRUE(WriteMainPageSettings(rig.m_device, working));
+        EXPECT_EQ(chip.Writes().empty(), !row.sent);
+        if (row.sent)
+            EXPECT_EQ(SettingsWriterRig::KeyWrites(chip),
+                      (std::vector<std::pair<WORD, std::vector<BYTE>>>{{0x028E, {0x00, 0x20, 0x00, 0x00}}}));
+    }
+}
+
 TEST(MainPageWriterTest, WordsNotWrittenToOlderFirmwareAreThoseItsSaveLeavesOut)
 {
     struct Row
@@ -697,6 +724,10 @@ TEST(MainPageWriterTest, WordsNotWrittenToOlderFirmwareAreThoseItsSaveLeavesOut)
         {"0x3570 before 1.4.3: word 0 of three", 0x3570, {1, 4, 0, 2}, {1, 2}},
         {"0x3560 before 1.4.3: words 0 and 1 of three", 0x3560, {1, 4, 0, 2}, {2}},
         {"0x5510 before 2.0: no second camera block", 0x5510, {1, 5, 0, 0}, {12, 13}},
+        {"0x5510 before 1.1: HD Intercom not yet in the feature word", 0x5510, {1, 0, 0, 0}, {12, 13, 20}},
+        {"0x5520 before 1.1: HD Intercom not yet in the feature word", 0x5520, {1, 0, 0, 0}, {20}},
+        {"0x5610 before 1.1: HD Intercom not yet in the feature word", 0x5610, {1, 0, 0, 0}, {20}},
+        {"0x5610 from 1.1", 0x5610, {1, 1, 0, 0}, {}},
         {"0x5623 before 1.1: no key 20", 0x5623, {1, 0, 0, 0}, {14}},
         {"0x3142: the same words at every version", 0x3142, {1, 0, 0, 0}, {}},
     };
@@ -721,14 +752,15 @@ TEST(MainPageWriterTest, WordsNotWrittenToOlderFirmwareAreThoseItsSaveLeavesOut)
         device.m_productId = row.productId;
         device.m_firmwareVersion = row.version;
         EXPECT_EQ(GetSettingsWordsNotWritten(row.productId, device), row.notWritten);
-        // Whatever such a word holds, the save sends the same requests; at the
-        // newest firmware it is sent.
+        // Whatever such a word holds (cleared from the working record's
+        // non-zero value, which a feature bit also tells), the save sends the
+        // same requests; at the newest firmware it is sent.
         const DeviceSettings working = Working(row.productId, row.version);
         const std::vector<std::vector<BYTE>> requests = sent(row, working);
         for (int word : row.notWritten)
         {
             DeviceSettings changed = working;
-            changed.m_settings[word] ^= 0x00FF;
+            changed.m_settings[word] = 0;
             EXPECT_EQ(sent(row, changed), requests) << "word " << word;
             Row newest = row;
             newest.version = {9, 9, 0, 9};
