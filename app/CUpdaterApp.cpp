@@ -1,6 +1,8 @@
 #include "app/CUpdaterApp.h"
 
 #include "app/CUpdaterDlg.h"
+#include "platform/core/DeviceRuns.h"
+#include "platform/core/ProgramExitEnd.h"
 #include "res/ProgramResources.h"
 
 #include <memory>
@@ -29,5 +31,10 @@ BOOL CUpdaterApp::InitInstance()
     m_pMainWnd = dialog.get();
     dialog->DoModal();
     m_pMainWnd = nullptr;
+    // A run the window no longer follows (a worker that went on after its
+    // page gave up on it, a DFU engine still bound) ends before the window
+    // and everything it holds go.
+    if (DeviceRunsInProgress() > 0)
+        StopDeviceRunsAndWait();
     return FALSE;
 }

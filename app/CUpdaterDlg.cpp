@@ -2,7 +2,8 @@
 
 #include "flashing/WorkerFamilyProducts.h"
 #include "grid/CPopUpScrollList.h"
-#include "platform/core/WindowAnswering.h"
+#include "platform/core/DeviceRuns.h"
+#include "platform/core/ProgramExitEnd.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/ProgramEnd.h"
@@ -13,14 +14,14 @@
 #include "text/TextArrays.h"
 #include "text/TextFunctions.h"
 
-#include <algorithm>
-#include <chrono>
 #include <clocale>
-#include <thread>
 
 namespace
 {
 constexpr UINT_PTR kStartTimer = 1;
+// While the session ends: looks whether every device run has reached its safe point.
+constexpr UINT_PTR kRunsEndedTimer = 2;
+constexpr UINT kRunsEndedLookMs = 20;
 constexpr UINT kAboutMenuCommand = 16;
 } // namespace
 
@@ -75,6 +76,7 @@ CUpdaterDlg::CUpdaterDlg() : FirmwarePageHost(IDD_UPDATER_DIALOG)
 
 CUpdaterDlg::~CUpdaterDlg()
 {
+    SetProgramExitEnd(nullptr);
     DestroyWindow();
 }
 
@@ -135,6 +137,9 @@ BOOL CUpdaterDlg::OnInitDialog()
     m_settingSecondPage.Create(IDD_DEVICE_SETTING_SECOND, &m_pageArea);
     m_speedDialPage.Create(IDD_DEVICE_SETTING_SPEEDDIAL, &m_pageArea);
     LoadConfiguration();
+    // An exit the program does not choose (the display lost) still waits for
+    // the device runs and keeps the configuration.
+    SetProgramExitEnd([this] { WriteConfiguration(); });
     SetToolTipTexts();
     SetTimer(kStartTimer, 100);
     return TRUE;
@@ -224,31 +229,26 @@ void CUpdaterDlg::OnEndSession(BOOL ending)
     m_sessionEnding = TRUE;
     m_updatePage.EndFileDownload();
     m_restorePage.EndBackupDownload();
-    LetDfuStepsEnd();
-    WriteConfiguration();
-    EndModalDialogs();
-    EndDialog(IDOK);
+    StopDeviceRunsAtSafePoints();
+    if (DeviceRunsInProgress() == 0)
+        return EndSession();
+    // The window goes on answering; its timer looks for the runs' end.
+    ShowFinishing();
+    SetTimer(kRunsEndedTimer, kRunsEndedLookMs);
 }
 
-void CUpdaterDlg::LetDfuStepsEnd()
+void CUpdaterDlg::ShowFinishing()
 {
-    DFUEngine* engines[] = {&m_updatePage.m_engine, &m_updatePage.m_engine2};
-    auto ended = [&engines] {
-        return std::all_of(std::begin(engines), std::end(engines),
-                           [](DFUEngine* e) { return e->IsStopped(); });
-    };
-    for (DFUEngine* engine : engines)
-        engine->Stop();
-    if (ended())
-        return;
     for (int language = 0; language < UI_LANG_COUNT; ++language)
         SetStatusText(GetTextHeadsetFinishingUpdate(language), language);
     ShowStatusText(GetStatusText(), FALSE);
-    while (!ended())
-    {
-        KeepWindowAnswering();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+}
+
+void CUpdaterDlg::EndSession()
+{
+    WriteConfiguration();
+    EndModalDialogs();
+    EndDialog(IDOK);
 }
 
 void CUpdaterDlg::OnLButtonDown(UINT flags, CPoint point)
@@ -273,6 +273,20 @@ void CUpdaterDlg::OnTimer(UINT_PTR id)
         KillTimer(kStartTimer);
         SetBoldFonts();
         ShowWelcomePage();
+    }
+    if (id == kRunsEndedTimer)
+    {
+        if (DeviceRunsInProgress() > 0)
+        {
+            // A page's timer may have written its own text meanwhile.
+            if (m_statusTexts[0] != GetTextHeadsetFinishingUpdate(0))
+                ShowFinishing();
+        }
+        else
+        {
+            KillTimer(kRunsEndedTimer);
+            EndSession();
+        }
     }
     CDialog::OnTimer(id);
 }

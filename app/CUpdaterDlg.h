@@ -207,12 +207,11 @@ protected:
     void OnTimer(UINT_PTR id);
     void OnClose();
     // The session ends (a logout, or a signal that ends the program): a close
-    // that the busy rule does not refuse. It comes once the window's thread
-    // is free (a restart or a device wait of a page has ended), lets a DFU
-    // step end where the headset is safe (after the block being written, or
-    // after the reset of a manifesting chip) while the window answers and the
-    // status line says the headset is finishing, then keeps the
-    // configuration and ends the program.
+    // that the busy rule does not refuse. Every device run is asked to stop
+    // at its safe point (after the block being written and the device's own
+    // end of the step, after the reset of a manifesting chip); while any
+    // runs, the window answers, the status line says the headset is
+    // finishing and a timer looks for their end; then EndSession.
     void OnEndSession(BOOL ending);
 
     // Shows the page title and the status line in the program's message box.
@@ -260,9 +259,10 @@ private:
     // Shows the bitmap resource in the header, loading it only when it changes.
     void ShowDevicePicture(UINT id);
     void ResetState();
-    // Stops the update page's DFU engines and waits, the window answering,
-    // until their steps have ended.
-    void LetDfuStepsEnd();
+    // Keeps the configuration, ends the modal dialogs and the program.
+    void EndSession();
+    // The status line says, in every language, that the headset is finishing.
+    void ShowFinishing();
     // The pattern brush of a header control, made from the skin behind it at its first request.
     HBRUSH HeaderBrush(CDC* dc, CWnd* wnd);
     void DrawDetailsButton(const DRAWITEMSTRUCT& item, const CString& text);

@@ -13,7 +13,9 @@ BOOL ManagerUpdateDownload::StartDownload()
     SetDownloadTotal(0);
     SetDownloadDone(0);
     m_downloadResult = DOWNLOAD_RUNNING;
-    if (AfxBeginThread(ManagerUpdateDownloadThreadProc, this))
+    m_cancel = false;
+    // The program's end cancels the download rather than wait for it.
+    if (AfxBeginThread(ManagerUpdateDownloadThreadProc, this, [this] { m_cancel = true; }))
         return TRUE;
     m_downloadResult = -1;
     return FALSE;
@@ -22,7 +24,8 @@ BOOL ManagerUpdateDownload::StartDownload()
 void ManagerUpdateDownload::RunDownload()
 {
     // The installer lies in the firmware folder, not in the list's software folder.
-    int result = HttpDownload(GetFirmwareBaseUrl() + m_updateFileName, nullptr, m_updateFilePath, this);
+    int result = HttpDownload(GetFirmwareBaseUrl() + m_updateFileName, nullptr, m_updateFilePath, this,
+                              EMPTY_DOWNLOAD_IS_A_FILE, &m_cancel);
     if (result < 0)
         SetDownloadDone(result);
     // Last: once the result is out, the page may act on the file.

@@ -38,9 +38,12 @@ public:
     CString m_updateFilePath;
     // HttpDownload's result once the thread has ended, DOWNLOAD_RUNNING before.
     std::atomic<int> m_downloadResult{DOWNLOAD_RUNNING};
+    // Set by the program's end: the download breaks off.
+    std::atomic<bool> m_cancel{false};
 
     // Zeroes the progress pair and starts the download thread, which nobody
-    // joins: the object must outlive it. FALSE when no thread could be
+    // joins: the object must outlive it (the program's end cancels it and
+    // waits for it). FALSE when no thread could be
     // started; the download then counts as failed.
     BOOL StartDownload();
 

@@ -48,7 +48,8 @@ BOOL FileDownloadWorker::Start(const CString& url, const CString& filePath, HWND
     started->message = message;
     started->number = ++m_number;
     auto* handed = new std::shared_ptr<Run>(started);
-    if (!AfxBeginThread(&FileDownloadWorker::ThreadProc, handed))
+    // The program's end cancels the download as Stop does, without waiting.
+    if (!AfxBeginThread(&FileDownloadWorker::ThreadProc, handed, [started] { started->cancel = true; }))
     {
         delete handed;
         m_run.reset();

@@ -243,9 +243,10 @@ int Download(CInternetSession& session, const CString& url, char** memoryOut, co
 } // namespace
 
 int HttpDownload(const CString& url, char** memoryOut, const char* filePath, DownloadProgress* progress,
-                 EmptyDownload emptyBody)
+                 EmptyDownload emptyBody, const std::atomic<bool>* cancel)
 {
     CInternetSession session;
+    session.SetCancelFlag(cancel);
     return Download(session, url, memoryOut, filePath, progress, emptyBody);
 }
 

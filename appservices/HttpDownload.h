@@ -43,14 +43,16 @@ public:
 //
 // An empty body in file mode gives 0 and, as emptyBody says, either an empty
 // file at filePath or the earlier file left as it was (for a caller to whom
-// nothing received is a failed download).
+// nothing received is a failed download). A cancel flag (may be null) that
+// turns true ends the download soon after as a broken-off one (-1).
 enum EmptyDownload
 {
     EMPTY_DOWNLOAD_IS_A_FILE,
     EMPTY_DOWNLOAD_KEEPS_THE_FILE,
 };
 int HttpDownload(const CString& url, char** memoryOut, const char* filePath, DownloadProgress* progress,
-                 EmptyDownload emptyBody = EMPTY_DOWNLOAD_IS_A_FILE);
+                 EmptyDownload emptyBody = EMPTY_DOWNLOAD_IS_A_FILE,
+                 const std::atomic<bool>* cancel = nullptr);
 
 // The bounds of a server list download; 0 stands for no bound.
 struct ListDownloadLimits

@@ -3,6 +3,7 @@
 #include "platform/core/CCriticalSection.h"
 #include "platform/core/CSingleLock.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -54,6 +55,9 @@ struct ThreadableState
     bool stopRequested = false;
     bool keepRunning = true;
     DWORD exitCode = 0;
+    // The program's end asked the thread to stop; kept apart from the lock,
+    // which the end must not wait for.
+    std::atomic<bool> endAsked{false};
     // Threads that did not stop in time; joined when the object goes.
     std::vector<std::thread> givenUp;
 };
@@ -100,17 +104,20 @@ BOOL Threadable::Start()
     m_state->keepRunning = true;
     m_state->stopRequested = false;
     m_state->exitCode = THREAD_STILL_ACTIVE;
+    ListDeviceRun(this);
     try
     {
         m_state->thread = std::thread(
             [this, end]
             {
                 Run();
+                UnlistDeviceRun(this);
                 end->Mark();
             });
     }
     catch (const std::system_error&)
     {
+        UnlistDeviceRun(this);
         m_state->exitCode = 0;
         return FALSE;
     }
@@ -187,8 +194,13 @@ DWORD Threadable::GetExitCode()
     return m_state->exitCode;
 }
 
+void Threadable::RequestStopAtSafePoint()
+{
+    m_state->endAsked = true;
+}
+
 BOOL Threadable::KeepRunning()
 {
     CSingleLock lock(&m_state->lock, TRUE);
-    return m_state->keepRunning;
+    return m_state->keepRunning && !m_state->endAsked;
 }

@@ -4,9 +4,13 @@
 // running) but never killed, and is waited for when the object is destroyed.
 // A derived class whose Run uses its own members calls EndThread() first in its
 // destructor, so that those members outlive the thread.
+//
+// A started thread is listed with the program's device runs (DeviceRuns.h)
+// until it ends; the program's end asks it to stop as RequestStop does.
 #pragma once
 
 #include "device/NoCopy.h"
+#include "platform/core/DeviceRuns.h"
 #include "platform/core/WinTypes.h"
 
 struct ThreadableState;
@@ -15,7 +19,7 @@ constexpr DWORD THREAD_EXIT_GIVEN_UP = 0xDEAD2;
 constexpr DWORD THREAD_STILL_ACTIVE = 259;
 constexpr DWORD THREADABLE_DESTROY_WAIT_MS = 1000;
 
-class Threadable : private NoCopy
+class Threadable : private NoCopy, private DeviceRunStop
 {
 public:
     Threadable();
@@ -48,5 +52,7 @@ protected:
     void EndThread();
 
 private:
+    void RequestStopAtSafePoint() override;
+
     ThreadableState* m_state;
 };

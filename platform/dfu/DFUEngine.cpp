@@ -67,20 +67,30 @@ bool DFUEngine::IsDFUFileValid(const CStringX& path)
 DFUEngine::Result DFUEngine::CreateUSB(const CStringX& name)
 {
     Destroy();
-    Result result = CurrentDfuBackend().Bind(name, m_session);
-    if (m_session)
+    std::unique_ptr<DfuEngineSession> session;
+    Result result = CurrentDfuBackend().Bind(name, session);
+    if (!session)
+        return result;
+    session->SetCallback(m_callback);
+    session->SetThreadEndNotice([this] { UnlistDeviceRun(this); });
+    WaitForBoundEnginesAtExit();
     {
-        m_session->SetCallback(m_callback);
-        WaitForBoundEnginesAtExit();
         std::lock_guard<std::mutex> lock(g_boundMutex);
         g_bound.insert(this);
     }
+    {
+        std::lock_guard<std::mutex> lock(m_sessionMutex);
+        m_session = std::move(session);
+    }
+    // Outside the engine's lock: an ending program stops the engine at once.
+    ListDeviceRun(this);
     return result;
 }
 
 void DFUEngine::SetCallback(Callback* callback)
 {
     m_callback = callback;
+    std::lock_guard<std::mutex> lock(m_sessionMutex);
     if (m_session)
         m_session->SetCallback(callback);
 }
@@ -108,18 +118,33 @@ DFUEngine::Result DFUEngine::StartManifest()
 
 void DFUEngine::Stop()
 {
+    std::lock_guard<std::mutex> lock(m_sessionMutex);
     if (m_session)
         m_session->Stop();
 }
 
 bool DFUEngine::IsStopped() const
 {
+    std::lock_guard<std::mutex> lock(m_sessionMutex);
     return !m_session || m_session->IsStopped();
 }
 
 void DFUEngine::Destroy()
 {
-    std::lock_guard<std::mutex> lock(g_boundMutex);
-    g_bound.erase(this);
-    m_session.reset();
+    std::unique_ptr<DfuEngineSession> session;
+    {
+        std::lock_guard<std::mutex> boundLock(g_boundMutex);
+        g_bound.erase(this);
+        std::lock_guard<std::mutex> lock(m_sessionMutex);
+        session = std::move(m_session);
+    }
+    // The session's destructor stops its thread and joins it; only then is
+    // nothing of the engine working on the device.
+    session.reset();
+    UnlistDeviceRun(this);
+}
+
+void DFUEngine::RequestStopAtSafePoint()
+{
+    Stop();
 }

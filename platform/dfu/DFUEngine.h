@@ -24,15 +24,20 @@
 // result is reported.
 #pragma once
 
+#include "platform/core/DeviceRuns.h"
 #include "platform/core/WinTypes.h"
 #include "platform/dfu/CStringListX.h"
 #include "platform/dfu/CStringX.h"
 
 #include <memory>
+#include <mutex>
 
 class DfuEngineSession;
 
-class DFUEngine
+// While bound, the engine's thread works for it: the engine is listed with
+// the program's device runs (DeviceRuns.h) from CreateUSB until that thread
+// has ended, and the program's end stops it as Stop does.
+class DFUEngine : private DeviceRunStop
 {
 public:
     class Result
@@ -157,6 +162,11 @@ public:
     void Destroy();
 
 private:
+    void RequestStopAtSafePoint() override;
+
     Callback* m_callback = nullptr;
+    // Guards the pointer against a stop asked by the program's end from
+    // another thread; never held while a session is made or destroyed.
+    mutable std::mutex m_sessionMutex;
     std::unique_ptr<DfuEngineSession> m_session;
 };

@@ -5,6 +5,9 @@
 
 #include "platform/dfu/DFUEngine.h"
 
+#include <functional>
+#include <mutex>
+
 class DfuEngineSession
 {
 public:
@@ -21,4 +24,29 @@ public:
     // True once a stopped session's thread has ended: nothing of it works on
     // the device any more, and the destructor returns at once.
     virtual bool IsStopped() const = 0;
+
+    // What to do once the session's thread has left its work for good (after
+    // a stop), on that thread and with none of the session's locks held.
+    void SetThreadEndNotice(std::function<void()> notice)
+    {
+        std::lock_guard<std::mutex> lock(m_noticeMutex);
+        m_threadEndNotice = std::move(notice);
+    }
+
+protected:
+    // Called by the session's thread as its last act, once IsStopped is true.
+    void ThreadEnded()
+    {
+        std::function<void()> notice;
+        {
+            std::lock_guard<std::mutex> lock(m_noticeMutex);
+            notice.swap(m_threadEndNotice);
+        }
+        if (notice)
+            notice();
+    }
+
+private:
+    std::mutex m_noticeMutex;
+    std::function<void()> m_threadEndNotice;
 };

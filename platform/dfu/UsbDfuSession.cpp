@@ -220,7 +220,7 @@ void UsbDfuSession::Run()
             if (m_stop)
             {
                 m_ended = true;
-                return;
+                break;
             }
             job = std::move(m_jobs.front());
             m_jobs.pop_front();
@@ -234,6 +234,7 @@ void UsbDfuSession::Run()
             --m_backend.RunningSteps();
         }
     }
+    ThreadEnded();
 }
 
 void UsbDfuSession::Play(const Job& job)

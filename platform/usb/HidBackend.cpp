@@ -7,10 +7,12 @@
 
 namespace
 {
+// Never destroyed, like the handle table: a worker may still read through it
+// while static objects go at the process's end.
 HidBackend& RealBackend()
 {
-    static LinuxHidBackend backend;
-    return backend;
+    static auto* backend = new LinuxHidBackend();
+    return *backend;
 }
 
 std::atomic<HidBackend*> g_backend{nullptr};

@@ -47,10 +47,12 @@ private:
     std::map<uintptr_t, std::shared_ptr<HidConnection>> m_connections;
 };
 
+// Never destroyed: a worker may still close or use a handle while static
+// objects go at the process's end.
 HandleTable& Handles()
 {
-    static HandleTable table;
-    return table;
+    static auto* table = new HandleTable();
+    return *table;
 }
 
 thread_local HidOpenStatus t_lastOpenStatus = HID_OPEN_OK;

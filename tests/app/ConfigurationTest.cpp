@@ -2,6 +2,9 @@
 // the exact bytes written, round trips, LF-only and malformed files, and the
 // saves that are refused.
 #include "app/CUpdaterDlg.h"
+#include "platform/core/DeviceRuns.h"
+#include "platform/core/Thread.h"
+#include "platform/ui/MessageLoop.h"
 #include "platform/ui/ProgramEnd.h"
 #include "platform/usb/HidHandle.h"
 #include "res/ProgramResources.h"
@@ -10,15 +13,19 @@
 #include "tests/support/FullDisk.h"
 #include "tests/support/SimulatedHeadset.h"
 #include "tests/support/TempFolder.h"
+#include "text/StatusTexts.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <random>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace std::string_literals;
@@ -98,6 +105,8 @@ class ConfigurationTest : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite() { RegisterProgramResources(); }
+    // A session's end asks every later run to stop too; the next test starts clean.
+    void TearDown() override { ResetDeviceRunsForTest(); }
 
     // A main window that has run its start-up with the IMG folder as it is now.
     std::unique_ptr<CUpdaterDlg> OpenWindow()
@@ -503,4 +512,59 @@ TEST_F(ConfigurationTest, TheSessionsEndKeepsTheConfigurationWhateverTheWindowIs
         EXPECT_NE(folder->ReadFile(kFileName).find("keyManagerLanguage=Russian\r\n"), std::string::npos);
         EXPECT_FALSE(dlg->IsWindowVisible()) << "the window has ended";
     }
+}
+
+namespace
+{
+// A worker started as the flashing workers are, that goes on until released.
+std::atomic<bool> g_workerReleased{false};
+std::atomic<bool> g_workerStopAsked{false};
+
+UINT WorkerUntilReleased(LPVOID)
+{
+    while (!g_workerReleased)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return 0;
+}
+} // namespace
+
+// The session's end during a worker's run: the worker is asked to stop at its
+// safe point and waited for while the window stays up, answers and says that
+// the headset is finishing; only once the worker has ended is the
+// configuration kept and the window ended.
+TEST_F(ConfigurationTest, TheSessionsEndWaitsForARunningWorkerWithTheWindowAnswering)
+{
+    const std::string earlier = "keyManagerLanguage=Italian\r\n";
+    folder->WriteFile(kFileName, earlier);
+    auto dlg = OpenWindow();
+    dlg->ShowWindow(SW_SHOW);
+    dlg->m_uiLanguage = UI_LANG_RUSSIAN;
+    dlg->m_busy = TRUE;
+    g_workerReleased = false;
+    g_workerStopAsked = false;
+    ASSERT_NE(AfxBeginThread(WorkerUntilReleased, nullptr, [] { g_workerStopAsked = true; }), nullptr);
+    ASSERT_EQ(DeviceRunsInProgress(), 1);
+
+    dlg->SendMessage(WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+    EXPECT_TRUE(g_workerStopAsked) << "the worker is asked to stop at its safe point";
+    for (int look = 0; look < 5; ++look)
+    {
+        clock.Advance(100);
+        PumpMessages();
+        EXPECT_TRUE(dlg->IsWindowVisible()) << "the window waits for the worker";
+    }
+    EXPECT_EQ(folder->ReadFile(kFileName), earlier) << "nothing is kept before the worker has ended";
+    CString status;
+    dlg->m_statusText.GetWindowText(status);
+    EXPECT_EQ(status, GetTextHeadsetFinishingUpdate(UI_LANG_RUSSIAN));
+    EXPECT_EQ(DeviceRunsInProgress(), 1);
+
+    g_workerReleased = true;
+    for (int wait = 0; wait < 10000 && DeviceRunsInProgress() > 0; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(DeviceRunsInProgress(), 0);
+    clock.Advance(100);
+    PumpMessages();
+    EXPECT_FALSE(dlg->IsWindowVisible()) << "the window ends once the worker has";
+    EXPECT_NE(folder->ReadFile(kFileName).find("keyManagerLanguage=Russian\r\n"), std::string::npos);
 }

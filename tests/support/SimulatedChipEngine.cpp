@@ -74,13 +74,14 @@ void SimulatedChipEngine::Run()
             if (m_stop)
             {
                 m_ended = true;
-                return;
+                break;
             }
             step = m_steps.front();
             m_steps.pop_front();
         }
         m_chip->PlayStep(step, m_stop, [this](const SimulatedChip::Event& event) { Report(event); });
     }
+    ThreadEnded();
 }
 
 void SimulatedChipEngine::Report(const SimulatedChip::Event& event)
