@@ -33,7 +33,9 @@ public:
     SpawnSetup& operator=(const SpawnSetup&) = delete;
 
     // Output and errors to writeEnd, input from nothing, in a process group of
-    // its own so that a time-out can end whatever it started.
+    // its own so that a time-out can end whatever it started. It keeps the
+    // signals the program blocks (a logout's, a terminal's): they do not cut
+    // its device work short; a time-out ends it with SIGKILL.
     bool Prepare(int writeEnd)
     {
         return posix_spawn_file_actions_addopen(&m_actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0) == 0 &&
