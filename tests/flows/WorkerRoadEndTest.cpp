@@ -12,6 +12,7 @@
 #include "platform/core/ProgramFolder.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/MessageLoop.h"
+#include "platform/ui/ProgramEnd.h"
 #include "res/ResourceIds.h"
 #include "tests/flashing/FirmwarePackageBuilder.h"
 #include "tests/support/ExecArguments.h"
@@ -162,6 +163,8 @@ TEST(WorkerRoadEndChild, RunsTheProgramThroughAWorkerRoad)
     const char* dataFolder = std::getenv(CHILD_VARIABLE);
     if (!dataFolder)
         GTEST_SKIP() << "runs only as the child process of WorkerRoadEndTest";
+    // As main does, before the server's and the devices' threads start.
+    BlockProgramEndSignals();
     ScaledClock clock(CLOCK_FACTOR);
     LocalHttpServer server;
     server.Serve(std::string(SERVER_FOLDER) + "Firmware", "");
