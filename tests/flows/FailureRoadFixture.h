@@ -18,6 +18,7 @@
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
 #include "tests/flows/ChipPlayback.h"
+#include "tests/support/AwaitRecognition.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ModalHook.h"
@@ -110,10 +111,12 @@ public:
     }
     CUpdaterDlg& Main() { return *m_main; }
 
+    // Time passes; a recognition it starts has reported.
     void Tick(DWORD milliseconds)
     {
         m_clock.Advance(milliseconds);
         PumpMessages();
+        AwaitRecognition(Main());
     }
 
     // A button of the main window as its click sends it.
@@ -122,6 +125,7 @@ public:
         CWnd* button = Main().GetDlgItem(id);
         Main().SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(button->m_hWnd));
         PumpMessages();
+        AwaitRecognition(Main());
     }
     bool Enabled(int id) { return Main().GetDlgItem(id)->IsWindowEnabled() != FALSE; }
 

@@ -17,6 +17,7 @@
 #include "platform/ui/MessageLoop.h"
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
+#include "tests/support/AwaitRecognition.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ModalHook.h"
@@ -56,14 +57,22 @@ protected:
     // What a dialog that goes modal is ended with.
     virtual int AnswerTo(CDialog&) { return m_boxAnswer; }
 
-    void Tick(DWORD milliseconds) { PassTime(m_clock, milliseconds); }
-    // A button of the main window clicked.
+    // Time passes; a recognition it starts has reported.
+    void Tick(DWORD milliseconds)
+    {
+        PassTime(m_clock, milliseconds);
+        AwaitRuns();
+    }
+    // Waits, the window answering, until a recognition that a step started has reported.
+    virtual void AwaitRuns() { AwaitRecognition(Main()); }
+    // A button of the main window clicked; a recognition it starts has reported.
     void Click(int id) { ClickOn(Main(), id); }
-    static void ClickOn(CWnd& window, int id)
+    void ClickOn(CWnd& window, int id)
     {
         window.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
                            reinterpret_cast<LPARAM>(window.GetDlgItem(id)->m_hWnd));
         PumpMessages();
+        AwaitRuns();
     }
     CButton& SettingRadio(int id) { return static_cast<CButton&>(*Main().m_settingPage.GetDlgItem(id)); }
 

@@ -19,6 +19,7 @@
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
 #include "res/SettingPageIds.h"
+#include "tests/support/AwaitRecognition.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ModalHook.h"
@@ -101,10 +102,12 @@ protected:
         SetServerOrigin(CString());
     }
 
+    // Time passes; a recognition it starts has reported.
     void Tick(DWORD milliseconds)
     {
         m_clock.Advance(milliseconds);
         PumpMessages();
+        AwaitRecognition(m_main);
     }
     CWnd& MainItem(int id) { return *m_main.GetDlgItem(id); }
     // A click on a control of the main window, as the user makes it.
@@ -112,6 +115,7 @@ protected:
     {
         UiClick(MainItem(id));
         PumpMessages();
+        AwaitRecognition(m_main);
     }
     static std::string TextOf(CWnd& wnd)
     {
