@@ -126,6 +126,11 @@ public:
     void UpdateControls() override;
     void RunStarted() override;
     void RunEnded() override;
+    // A silent re-recognition that failed for want of the device or its
+    // interfaces is run again, announced, as if NEXT were pressed. After a
+    // restore whose archived settings the device did not take, the restore
+    // is reported as failed.
+    void RecognitionEnded(int result, BOOL announce) override;
     void UpdatePageButtons();
     void UpdateHeader();
     void SetToolTipTexts();
@@ -230,9 +235,9 @@ protected:
     void OnBnClickedSubPageSecond();
     void OnLbnSelchangeSubPageList();
 
-    // The recognition of page 2 (CDialogDeviceRecognition::RecognizeDevice);
-    // tests replace it to script its results.
-    virtual int RunRecognition(const DeviceSettings* recordToWrite, BOOL announce);
+    // Starts the recognition of page 2 (CDialogDeviceRecognition::RecognizeDevice),
+    // which reports through RecognitionEnded; tests replace it to script its results.
+    virtual void RunRecognition(const DeviceSettings* recordToWrite, BOOL announce);
 
 private:
     CDialog* PageObject(int page);

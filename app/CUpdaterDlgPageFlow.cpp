@@ -9,6 +9,7 @@
 #include "platform/ui/WindowImage.h"
 #include "res/ResourceIds.h"
 #include "text/SettingSubPageNames.h"
+#include "text/StatusTexts.h"
 #include "text/TextFunctions.h"
 
 namespace
@@ -121,9 +122,27 @@ void CUpdaterDlg::ForgetDevice()
     m_variantCode = -1;
 }
 
-int CUpdaterDlg::RunRecognition(const DeviceSettings* recordToWrite, BOOL announce)
+void CUpdaterDlg::RunRecognition(const DeviceSettings* recordToWrite, BOOL announce)
 {
-    return m_recognitionPage.RecognizeDevice(recordToWrite, announce);
+    m_recognitionPage.RecognizeDevice(recordToWrite, announce);
+}
+
+void CUpdaterDlg::RecognitionEnded(int result, BOOL announce)
+{
+    if (!announce && RetriesAnnounced(result))
+        PostMessage(WM_COMMAND, MAKEWPARAM(IDC_NEXT, BN_CLICKED),
+                    reinterpret_cast<LPARAM>(m_nextButton.m_hWnd));
+    const int page = m_recognitionPage.m_returnPage;
+    if (!m_recognitionPage.m_recordNotWritten ||
+        (page != PAGE_FIRMWARE_UPDATE && page != PAGE_FIRMWARE_RESTORE))
+        return;
+    // Firmware without the settings the device refused is no complete restore.
+    const int statusWord = m_device.m_deviceStatusWord;
+    for (int language = 0; language < UI_LANG_COUNT; ++language)
+        SetStatusText(CString::Formatted("%s. %s", GetTextPageFailed(page, statusWord, language),
+                                         GetTextArchivedSettingsNotWritten(language)),
+                      language);
+    ShowStatusText(GetStatusText(), TRUE);
 }
 
 void CUpdaterDlg::GoToPage(int page)
@@ -194,11 +213,8 @@ void CUpdaterDlg::ShowRecognitionPage(BOOL refreshStatus, const DeviceSettings* 
     if (refreshStatus)
         RefreshStatus();
     UpdateControls();
-    if (returnPage == 0)
-        return;
-    if (RetriesAnnounced(RunRecognition(recordToWrite, FALSE)))
-        PostMessage(WM_COMMAND, MAKEWPARAM(IDC_NEXT, BN_CLICKED),
-                    reinterpret_cast<LPARAM>(m_nextButton.m_hWnd));
+    if (returnPage != 0)
+        RunRecognition(recordToWrite, FALSE);
 }
 
 void CUpdaterDlg::ShowFirmwareUpdatePage(BOOL refreshStatus)

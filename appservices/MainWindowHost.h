@@ -71,6 +71,11 @@ public:
     virtual void RunStarted() = 0;
     virtual void RunEnded() = 0;
 
+    // A recognition run of the recognition page has reported and its outcome
+    // is shown: result is its RecognitionResult, announce the flag it was
+    // started with.
+    virtual void RecognitionEnded(int result, BOOL announce) = 0;
+
     // OK in a message box this window owns, after any hold and before the box
     // closes.
     virtual void MessageBoxConfirmed() = 0;

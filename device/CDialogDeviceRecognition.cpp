@@ -3,6 +3,7 @@
 #include "appservices/GetMainDlg.h"
 #include "appservices/MainWindowHost.h"
 #include "device/DeviceStateQueries.h"
+#include "device/RecognitionRun.h"
 #include "platform/ui/CDataExchange.h"
 #include "res/ResourceIds.h"
 #include "text/RecognitionPageTexts.h"
@@ -11,10 +12,22 @@
 BEGIN_MESSAGE_MAP(CDialogDeviceRecognition, CDialog)
     ON_WM_CTLCOLOR()
     ON_WM_SETCURSOR()
+    ON_MESSAGE(WM_APP_RECOGNITION_REPORT, &CDialogDeviceRecognition::OnRecognitionReport)
 END_MESSAGE_MAP()
 // clang-format on
 
 CDialogDeviceRecognition::CDialogDeviceRecognition() : CDialog(IDD_DEVICE_RECOGNITION) {}
+
+// A run whose end was never handled hands nothing back: the handles it holds are closed.
+CDialogDeviceRecognition::~CDialogDeviceRecognition()
+{
+    if (!m_run)
+        return;
+    m_run->Join();
+    m_run->Device().CloseHidHandles();
+    if (m_waitCursorShown)
+        EndWaitCursor();
+}
 
 void CDialogDeviceRecognition::DoDataExchange(CDataExchange* dx)
 {

@@ -11,13 +11,17 @@
 #include "platform/ui/CStatic.h"
 #include "platform/ui/CWebBrowser.h"
 
+#include <memory>
+
 class MainWindowHost;
 class DeviceSettings;
+class RecognitionRun;
 
 class CDialogDeviceRecognition : public CDialog
 {
 public:
     CDialogDeviceRecognition();
+    ~CDialogDeviceRecognition() override;
 
     // After a successful recognition: 3..7 that page, any other value page 3.
     int m_returnPage = 0;
@@ -29,10 +33,15 @@ public:
     void ResetPage(int mode);
     // Shows the instruction text in the current language; hides the other controls but the browser.
     void ResetView();
-    // One recognition run (a RecognitionResult): finds the device, writes the
-    // record when one is given, reads the device into the main window and
-    // shows the outcome. announce FALSE keeps results 4 to 8 off the screen.
-    int RecognizeDevice(const DeviceSettings* recordToWrite, BOOL announce);
+    // Starts one recognition run on a worker: the window turns busy, and the
+    // run finds the device, writes the record when one is given (a copy is
+    // taken) and reads the device. When it reports, the device goes back into
+    // the main window, the outcome is shown and the main window is told
+    // (RecognitionEnded). announce FALSE keeps results 4 to 8 off the screen.
+    // FALSE when no run was started: no main window, or a run still going on.
+    BOOL RecognizeDevice(const DeviceSettings* recordToWrite, BOOL announce);
+    // TRUE from RecognizeDevice until its run's report has been handled.
+    BOOL IsRecognizing() const;
     // The device's 8-bit variant code, or 0 when the device does not answer.
     int QueryVariantCode();
 
@@ -60,12 +69,15 @@ protected:
     BOOL OnInitDialog() override;
     HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor);
     BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message);
+    // The run's reports (a RecognitionReport and its value).
+    LRESULT OnRecognitionReport(WPARAM report, LPARAM value);
 
 private:
     // The main window's UI language; English while the page has no main window.
     int Language() const;
 
     // The outcome of a run (CDialogDeviceRecognitionRun.cpp).
+    void EndRun(MainWindowHost& main, RecognitionRun& run);
     void ShowRecognized(MainWindowHost& main, int result);
     void ShowReturnPage(MainWindowHost& main, int page);
     void ShowFailure(MainWindowHost& main, int result, BOOL announce);
@@ -79,6 +91,11 @@ private:
 
     int m_pageMode = 0;
     CFont m_boldFont;
+    // The run going on, until its end is reported; the announce flag it was started with.
+    std::unique_ptr<RecognitionRun> m_run;
+    BOOL m_announce = FALSE;
+    // The wait cursor the run asked for is shown.
+    BOOL m_waitCursorShown = FALSE;
 
     DECLARE_MESSAGE_MAP()
 };

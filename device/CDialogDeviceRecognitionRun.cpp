@@ -1,15 +1,12 @@
-// One recognition run of the DEVICE RECOGNITION page: the probe that chooses
-// the road, the road, and what the result shows (status line, page change or
-// message box).
+// One recognition run of the DEVICE RECOGNITION page: the page starts it on a
+// worker (RecognitionRun) and, when it reports, takes the device back and
+// shows what the result means (status line, page change or message box).
 #include "appservices/CDialogMessageBox.h"
 #include "appservices/GetMainDlg.h"
 #include "appservices/MainWindowHost.h"
 #include "device/CDialogDeviceRecognition.h"
-#include "device/DfuRecognition.h"
-#include "device/HidDeviceLookup.h"
-#include "device/HidRecognition.h"
-#include "device/HidTransport.h"
 #include "device/RecognitionResult.h"
+#include "device/RecognitionRun.h"
 #include "model/ProductTables.h"
 #include "platform/core/ShellOpen.h"
 #include "text/HelpTexts.h"
@@ -17,54 +14,12 @@
 #include "text/StatusTexts.h"
 #include "text/TextFunctions.h"
 
-#include <algorithm>
-#include <iterator>
-
 namespace
 {
 constexpr int kManagementModeStatus = 0x8000;
 // A return page above this is the page, plus this, that a setting page's leave
 // question was heading for when the user chose to save.
 constexpr int kLeavePromptPageOffset = 100;
-
-// clang-format off
-// Products whose vendor interface, left open from before the run, is asked
-// command 0x12: list A keeps it when answer byte 3 is non-zero, list B when it is 0.
-constexpr int kLeftoverListA[] = {0x4D16, 0x4D06, 0x4D76, 0x4D86};
-constexpr int kLeftoverListB[] = {
-    0x6510, 0x5590, 0x6042, 0x321B, 0x3085, 0x5553, 0x5552, 0x5630, 0x5632, 0x5600,
-    0x5601, 0x5441, 0x5451, 0x5442, 0x5443, 0x5444, 0x5445, 0x6900, 0x6910, 0x3350,
-    0x3360, 0x3370, 0x3410, 0x3380, 0x3701, 0x5595, 0x5598, 0x5596, 0x5591, 0x5597,
-    0x5592, 0x5593, 0x5594, 0x4023, 0x6322, 0x3052, 0x3072, 0x3082, 0x6038, 0x6039,
-    0x3340, 0x3420, 0x3430, 0x3341, 0x3342, 0x3343, 0x3400, 0x6500, 0x3150,
-};
-// clang-format on
-
-template <size_t N> bool Lists(const int (&list)[N], int productId)
-{
-    return std::find(std::begin(list), std::end(list), productId) != std::end(list);
-}
-
-// The product left in the main window from before the run: asks its open
-// interface command 0x12 and, when the answer does not fit the product's list,
-// forgets the product and its handles, so that the library road takes over.
-void CheckLeftoverProduct(MainWindowHost& main, BOOL& useLibrary)
-{
-    bool listA = Lists(kLeftoverListA, main.m_device.m_productId);
-    if (!listA && !Lists(kLeftoverListB, main.m_device.m_productId))
-        return;
-    HidCommandRequest request{};
-    request[0] = 1;
-    request[1] = 0x12;
-    HidCommandResponse answer{};
-    BOOL exchanged = HidExchange(main.m_device.m_hidHandle, request, answer);
-    bool answerFits = listA ? answer[3] != 0 : answer[3] == 0;
-    if (exchanged && answerFits)
-        return;
-    useLibrary = TRUE;
-    main.m_device.CloseHidHandles();
-    main.m_device.m_productId = 0;
-}
 
 // Builds the status text of every language, then shows the current one.
 template <class Builder> void SetStatusTexts(MainWindowHost& main, BOOL isError, Builder build)
@@ -88,40 +43,72 @@ template <class Reason> void SetFailureStatusTexts(MainWindowHost& main, const c
 }
 } // namespace
 
-int CDialogDeviceRecognition::RecognizeDevice(const DeviceSettings* recordToWrite, BOOL announce)
+BOOL CDialogDeviceRecognition::RecognizeDevice(const DeviceSettings* recordToWrite, BOOL announce)
 {
     MainWindowHost* main = GetMainDlg(this);
-    if (!main)
-        return RECOGNITION_NOTHING_FOUND;
+    if (!main || m_run)
+        return FALSE;
     main->ShowStatusText(main->SetBusyStatusTexts(), FALSE);
     main->RunStarted();
     main->UpdateControls();
     ResetView();
 
-    int result = RECOGNITION_NOTHING_FOUND;
-    BOOL useLibrary = TRUE;
-    if (FindSingleInterfaceDevice(main->m_device.m_hidHandle, main->m_device.m_hidHandle2,
-                                  main->m_device.m_productId))
-        useLibrary = FALSE;
-    CheckLeftoverProduct(*main, useLibrary);
+    // The run owns the device's handles until it hands the device back.
+    m_recordNotWritten = FALSE;
+    m_run.reset(new RecognitionRun(main->m_device, recordToWrite, m_returnPage != 0, GetSafeHwnd()));
+    m_announce = announce;
+    main->m_device.m_hidHandle = nullptr;
+    main->m_device.m_hidHandle2 = nullptr;
+    if (!m_run->Start())
+        EndRun(*main, *m_run);
+    return TRUE;
+}
 
-    BOOL written = FALSE;
-    if (useLibrary)
-        RecognizeOverDfu(main->m_device, recordToWrite, result, &written, m_returnPage != 0);
-    else
-        RecognizeOverHid(main->m_device, recordToWrite, result, &written, this);
+BOOL CDialogDeviceRecognition::IsRecognizing() const
+{
+    return m_run != nullptr;
+}
+
+LRESULT CDialogDeviceRecognition::OnRecognitionReport(WPARAM report, LPARAM value)
+{
+    switch (report)
+    {
+    case RECOGNITION_REPORT_WAIT_CURSOR:
+        if (value && !m_waitCursorShown)
+            BeginWaitCursor();
+        else if (!value && m_waitCursorShown)
+            EndWaitCursor();
+        m_waitCursorShown = value != 0;
+        return 0;
+    case RECOGNITION_REPORT_ENDED:
+        if (MainWindowHost* main = GetMainDlg(this); main && m_run)
+            EndRun(*main, *m_run);
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+// The device back into the main window, the window no longer busy, then the
+// outcome; last the main window hears the result.
+void CDialogDeviceRecognition::EndRun(MainWindowHost& main, RecognitionRun& run)
+{
+    run.Join();
+    std::unique_ptr<RecognitionRun> ended = std::move(m_run);
+    const int result = run.Result();
+    main.m_device = run.Device();
     const BOOL recognized =
         result == RECOGNITION_RECOGNIZED || result == RECOGNITION_RECOGNIZED_MANAGEMENT_MODE;
-    m_recordNotWritten = recordToWrite && (!written || !recognized);
-    main->RunEnded();
-    main->UpdateControls();
+    m_recordNotWritten = run.HasRecord() && (!run.RecordWritten() || !recognized);
+    main.RunEnded();
+    main.UpdateControls();
     ResetView();
 
     if (recognized)
-        ShowRecognized(*main, result);
+        ShowRecognized(main, result);
     else
-        ShowFailure(*main, result, announce);
-    return result;
+        ShowFailure(main, result, m_announce);
+    main.RecognitionEnded(result, m_announce);
 }
 
 void CDialogDeviceRecognition::ShowRecognized(MainWindowHost& main, int result)

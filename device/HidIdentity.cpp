@@ -5,7 +5,7 @@
 #include "device/HidCommandOutcome.h"
 #include "device/HidTransport.h"
 #include "platform/core/Clock.h"
-#include "platform/ui/CWnd.h"
+#include "platform/core/DeviceRuns.h"
 #include "platform/usb/HidHandle.h"
 
 #include <algorithm>
@@ -35,34 +35,37 @@ HidCommandRequest Request(BYTE command, BYTE key = 0)
     return request;
 }
 
-// The window's wait cursor for the guard's lifetime; nothing without a window.
+// The wait cursor for the guard's lifetime; nothing without a caller's function.
 class WaitCursorGuard
 {
 public:
-    explicit WaitCursorGuard(CWnd* window) : m_window(window)
+    explicit WaitCursorGuard(const std::function<void(BOOL)>& show) : m_show(show)
     {
-        if (m_window)
-            m_window->BeginWaitCursor();
+        if (m_show)
+            m_show(TRUE);
     }
     ~WaitCursorGuard()
     {
-        if (m_window)
-            m_window->EndWaitCursor();
+        if (m_show)
+            m_show(FALSE);
     }
     WaitCursorGuard(const WaitCursorGuard&) = delete;
     WaitCursorGuard& operator=(const WaitCursorGuard&) = delete;
 
 private:
-    CWnd* m_window;
+    const std::function<void(BOOL)>& m_show;
 };
 
 // Up to 20 attempts, the wait after every failed one; nullptr when none opened.
+// Once the program is ending, a companion that is not there is not waited for.
 HANDLE OpenCompanion(DWORD retryMs)
 {
     for (int attempt = 0; attempt < COMPANION_OPEN_ATTEMPTS; ++attempt)
     {
         if (HANDLE companion = OpenHidDevice(HID_COMPANION_PRODUCT_ID))
             return companion;
+        if (DeviceRunsStopping())
+            return nullptr;
         Sleep(retryMs);
     }
     return nullptr;
@@ -122,7 +125,7 @@ CString ReadCompanionAddress()
 } // namespace
 
 BOOL IdentifyOverHid(HANDLE& handle, ProductId productId, DeviceSettings& record, HidDeviceVariants& variants,
-                     CWnd* waitCursorWindow)
+                     const std::function<void(BOOL)>& showWaitCursor)
 {
     HidCommandResponse answer{};
     CString name = HID_DEFAULT_MODEL_NAME;
@@ -138,7 +141,7 @@ BOOL IdentifyOverHid(HANDLE& handle, ProductId productId, DeviceSettings& record
         return FALSE;
     }
 
-    WaitCursorGuard waitCursor(waitCursorWindow);
+    WaitCursorGuard waitCursor(showWaitCursor);
     BYTE version[VERSION_NUMBERS] = {1, 0, 0, 0, 0, 0, 0, 0};
     switch (HidExchangeOutcome(handle, Request(COMMAND_VERSION), answer))
     {

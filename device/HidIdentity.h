@@ -8,13 +8,14 @@
 // answering (no answer, a short answer, busy for ever, unplugged) ends the
 // stage with FALSE and leaves the record and the values as they were. The
 // companion is optional: when it cannot be found or does not answer, its
-// values take their defaults. Every wait goes through the platform clock.
+// values take their defaults; once the program is ending (DeviceRuns.h) it is
+// looked for only once. Every wait goes through the platform clock.
 #pragma once
 
 #include "model/DeviceSettings.h"
 #include "platform/core/WinTypes.h"
 
-class CWnd;
+#include <functional>
 
 constexpr WORD HID_COMPANION_PRODUCT_ID = 0x3120;
 // The model name of a device that does not tell its own.
@@ -34,10 +35,10 @@ struct HidDeviceVariants
 // firmware version, its extra numbers and device version 01; command 0x50, a
 // wait of 2 s and up to 20 opens of the companion 500 ms apart; the
 // companion's version into device version 02. FALSE when the device stopped
-// answering. waitCursorWindow (may be null) shows the wait cursor from the
-// version read until the companion is closed again.
+// answering. showWaitCursor (may be empty) is called with TRUE before the
+// version read and with FALSE once the companion is closed again.
 BOOL IdentifyOverHid(HANDLE& handle, ProductId productId, DeviceSettings& record, HidDeviceVariants& variants,
-                     CWnd* waitCursorWindow = nullptr);
+                     const std::function<void(BOOL)>& showWaitCursor = {});
 
 // The address (command 2) into the twelve-digit address and the bracket text,
 // then the companion's address (up to 20 opens 1 s apart) after " _ ". A

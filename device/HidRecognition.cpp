@@ -7,13 +7,13 @@
 #include "model/ProductTables.h"
 
 void RecognizeOverHid(ConnectedDevice& device, const DeviceSettings* settingsToWrite, int& result,
-                      BOOL* settingsWritten, CWnd* page)
+                      BOOL* settingsWritten, const std::function<void(BOOL)>& showWaitCursor)
 {
     if (settingsWritten)
         *settingsWritten = FALSE;
     DeviceSettings record = device.m_deviceSettings;
     HidDeviceVariants variants;
-    if (!IdentifyOverHid(device.m_hidHandle, device.m_productId, record, variants, page))
+    if (!IdentifyOverHid(device.m_hidHandle, device.m_productId, record, variants, showWaitCursor))
     {
         device.CloseHidHandles();
         result = RECOGNITION_NOTHING_FOUND;

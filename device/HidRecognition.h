@@ -7,7 +7,7 @@
 
 #include "model/ConnectedDevice.h"
 
-class CWnd;
+#include <functional>
 
 // On success: result 0, the device record, the variant values, the recognised
 // flag, the status word (the product id) and the setting sub-page list are
@@ -16,6 +16,7 @@ class CWnd;
 // fields changes, and the device's HID handles are closed and zeroed.
 // Busy flag and screen are the caller's. settingsWritten (may be null)
 // receives TRUE when settingsToWrite was written and the device took it.
-// page (may be null) shows the wait cursor while the identity is read.
+// showWaitCursor (may be empty) shows the wait cursor (TRUE) while the
+// identity is read and ends it (FALSE).
 void RecognizeOverHid(ConnectedDevice& device, const DeviceSettings* settingsToWrite, int& result,
-                      BOOL* settingsWritten = nullptr, CWnd* page = nullptr);
+                      BOOL* settingsWritten = nullptr, const std::function<void(BOOL)>& showWaitCursor = {});

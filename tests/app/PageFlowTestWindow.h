@@ -60,7 +60,8 @@ public:
     }
 
 protected:
-    int RunRecognition(const DeviceSettings* recordToWrite, BOOL announce) override
+    // The scripted run reports at once.
+    void RunRecognition(const DeviceSettings* recordToWrite, BOOL announce) override
     {
         int returnPage = m_recognitionPage.m_returnPage;
         runs.push_back({recordToWrite, announce, returnPage});
@@ -77,7 +78,7 @@ protected:
                      : returnPage == 0 ? PAGE_FIRMWARE_UPDATE
                                        : returnPage);
         }
-        return result;
+        RecognitionEnded(result, announce);
     }
 };
 

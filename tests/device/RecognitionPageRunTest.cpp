@@ -6,14 +6,19 @@
 #include "device/CDialogDeviceRecognition.h"
 #include "device/RecognitionResult.h"
 #include "model/ProductTables.h"
+#include "platform/core/DeviceRuns.h"
 #include "platform/core/RemovableDrives.h"
 #include "platform/core/ShellOpen.h"
 #include "platform/ui/MessageLoop.h"
+#include "platform/ui/WindowCore.h"
 #include "platform/usb/MakerUsbVendorId.h"
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
 #include "tests/device/HidRoadFixture.h"
+#include "tests/support/AwaitRunReport.h"
+#include "tests/support/CountingWnd.h"
 #include "tests/support/ModalHook.h"
+#include "tests/support/NoWindowThreadWaits.h"
 #include "tests/support/SimulatedChipBus.h"
 #include "tests/support/host/PageHostFake.h"
 #include "text/HelpTexts.h"
@@ -21,7 +26,10 @@
 #include "text/StatusTexts.h"
 #include "text/TextFunctions.h"
 
+#include <condition_variable>
+#include <functional>
 #include <map>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,6 +48,47 @@ struct ShownBox
     int width, height;
 };
 } // namespace
+
+// A fake clock whose pauses off the window's thread (the run's) are noted and
+// held until the test lets the run go on.
+class HeldRunClock : public FakeClock
+{
+public:
+    void SleepFor(DWORD milliseconds) override
+    {
+        if (!OnWindowThread())
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_pauses.push_back(milliseconds);
+            m_changed.notify_all();
+            m_changed.wait(lock, [this] { return !m_holding; });
+        }
+        FakeClock::SleepFor(milliseconds);
+    }
+    // Waits (real time, bounded) until the run has paused count times.
+    bool AwaitPauses(size_t count)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::seconds(30), [&] { return m_pauses.size() >= count; });
+    }
+    void Release()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_holding = false;
+        m_changed.notify_all();
+    }
+    std::vector<DWORD> Pauses()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_pauses;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<DWORD> m_pauses;
+    bool m_holding = true;
+};
 
 // The headset 0x3142 of the HID road fixture is plugged in; the tests that
 // want another road unplug it.
@@ -92,9 +141,10 @@ protected:
         m_main.m_pageChanges.clear();
     }
 
-    // Runs the recognition as NEXT on page 2 (or the main window after a job)
-    // does, answering every box with answer and recording it. The page changes
-    // the run asks for are in m_main.m_pageChanges.
+    // Starts the recognition as NEXT on page 2 (or the main window after a
+    // job) does and waits for its report, answering every box with answer
+    // and recording it. The page changes the run asks for are in
+    // m_main.m_pageChanges; the result is the one the main window was told.
     int Run(BOOL announce, const DeviceSettings* record = nullptr, int answer = IDOK)
     {
         ScopedModalHook hook(
@@ -108,9 +158,18 @@ protected:
                                    static_cast<int>(box->m_size.cy)});
                 dialog.EndDialog(answer);
             });
-        int result = m_page.RecognizeDevice(record, announce);
+        const size_t ended = m_main.m_recognitionResults.size();
+        EXPECT_TRUE(m_page.RecognizeDevice(record, announce));
+        EXPECT_TRUE(AwaitReport());
         EXPECT_FALSE(m_main.m_busy) << "the run always ends with the window no longer busy";
-        return result;
+        if (m_main.m_recognitionResults.size() != ended + 1)
+            return -1;
+        return m_main.m_recognitionResults.back();
+    }
+    // Pumps until the page has handled its run's end.
+    bool AwaitReport()
+    {
+        return AwaitRunReport([this] { return !m_page.IsRecognizing(); });
     }
 
     // A chip on the library's bus that the USB scan sees under scanId.
@@ -125,6 +184,9 @@ protected:
 
     std::string Status(int language) const { return m_main.m_statusTexts[language].str(); }
 
+    // The roads with and without the companion, on HID and over the library:
+    // the window's thread never waits on them.
+    NoWindowThreadWaits m_windowThreadWaitsNot;
     SimulatedChipBus m_bus;
     std::vector<CString> m_driveRoots;
     PageHostFake m_main;
@@ -172,21 +234,25 @@ TEST_F(RecognitionPageRunTest, HidHeadsetFromTheWelcomePageFillsTheMainWindowAnd
     // The busy text, the run's start and the controls first, the run's end and
     // the controls again, then the page change and the outcome in the status line.
     const CString shown = m_main.m_statusTexts[UI_LANG_ENGLISH];
-    EXPECT_EQ(m_main.m_calls, (std::vector<std::string>{
-                                  "ShowStatusText(0, On recognizing device.)", "RunStarted()",
-                                  "UpdateControls(busy 1)", "RunEnded()", "UpdateControls(busy 0)",
-                                  "ShowFirmwareUpdatePage(0)", "ShowStatusText(0, " + shown.str() + ")"}));
+    EXPECT_EQ(m_main.m_calls,
+              (std::vector<std::string>{"ShowStatusText(0, On recognizing device.)", "RunStarted()",
+                                        "UpdateControls(busy 1)", "RunEnded()", "UpdateControls(busy 0)",
+                                        "ShowFirmwareUpdatePage(0)", "ShowStatusText(0, " + shown.str() + ")",
+                                        "RecognitionEnded(0, 1)"}));
 }
 
 TEST_F(RecognitionPageRunTest, HidIdentityShowsTheWaitCursorUntilTheCompanionIsRead)
 {
-    // Notes at every pause whether the wait cursor is up.
+    // Notes at every pause of the run whether the wait cursor is up: the
+    // window's thread looks once it has handled what the run posted before
+    // the pause.
     struct CursorClock : FakeClock
     {
-        std::vector<std::pair<DWORD, bool>> pauses;
+        std::vector<std::pair<DWORD, bool>> pauses; // window's thread only
         void SleepFor(DWORD milliseconds) override
         {
-            pauses.emplace_back(milliseconds, CWnd::IsWaitCursorShown() != FALSE);
+            RunOnUiThread([this, milliseconds]
+                          { pauses.emplace_back(milliseconds, CWnd::IsWaitCursorShown() != FALSE); });
             FakeClock::SleepFor(milliseconds);
         }
     };
@@ -203,6 +269,97 @@ TEST_F(RecognitionPageRunTest, HidIdentityShowsTheWaitCursorUntilTheCompanionIsR
     }
     SetClock(&m_clock);
     EXPECT_FALSE(CWnd::IsWaitCursorShown());
+}
+
+// The run waits on a worker: while the companion is looked for, the window is
+// busy and answers (posted messages, timers), a second start is refused and
+// the window holds none of the device's handles; the waits are the companion's
+// settle and retries, with and without a companion that shows up.
+TEST_F(RecognitionPageRunTest, TheRunWaitsOnAWorkerWhileTheWindowAnswers)
+{
+    std::vector<DWORD> withoutCompanion(1, 2000);
+    withoutCompanion.insert(withoutCompanion.end(), 20, 500);
+    withoutCompanion.insert(withoutCompanion.end(), 20, 1000);
+    struct Case
+    {
+        const char* name;
+        bool companionShows;
+        std::vector<DWORD> pauses;
+        const char* addressTextEnd;
+    };
+    const Case cases[] = {
+        {"with the companion", true, {2000}, "_ 001A7D[ABCDEF]"},
+        {"without the companion", false, withoutCompanion, " _ "},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EnterRecognitionPage();
+        m_main.m_recognitionResults.clear();
+        m_companion->Faults().openFault = c.companionShows ? SIM_OPEN_OK : SIM_OPEN_FAILS;
+        HeldRunClock clock;
+        // However the case ends, the run ends before the clock goes.
+        struct RunEnd
+        {
+            std::function<void()> end;
+            ~RunEnd() { end(); }
+        } runEnd{[this, &clock]
+                 {
+                     clock.Release();
+                     AwaitReport();
+                 }};
+        CountingWnd other;
+        ASSERT_TRUE(other.CreateShown());
+
+        ASSERT_TRUE(m_page.RecognizeDevice(nullptr, TRUE));
+        ASSERT_TRUE(clock.AwaitPauses(1)) << "the settle after command 0x50";
+        EXPECT_TRUE(m_main.m_busy);
+        EXPECT_TRUE(m_page.IsRecognizing());
+        EXPECT_EQ(m_main.m_device.m_hidHandle, nullptr) << "the run holds the device's handles";
+        EXPECT_FALSE(m_page.RecognizeDevice(nullptr, TRUE)) << "one run at a time";
+        other.QueueWork(50);
+        clock.Advance(50);
+        PumpMessages();
+        EXPECT_EQ(other.posted, 1) << "posted messages reach their window during the run";
+        EXPECT_EQ(other.timers, 1) << "timers fire during the run";
+        EXPECT_TRUE(m_main.m_recognitionResults.empty());
+
+        clock.Release();
+        ASSERT_TRUE(AwaitReport());
+        EXPECT_EQ(m_main.m_recognitionResults, std::vector<int>{RECOGNITION_RECOGNIZED});
+        EXPECT_EQ(clock.Pauses(), c.pauses);
+        EXPECT_FALSE(m_main.m_busy);
+        EXPECT_NE(m_main.m_device.m_hidHandle, nullptr) << "handed back with the device";
+        const std::string address = m_main.m_device.m_deviceSettings.m_buildNumber.str();
+        const std::string end = c.addressTextEnd;
+        EXPECT_TRUE(address.size() >= end.size() &&
+                    address.compare(address.size() - end.size(), end.size(), end) == 0)
+            << address;
+    }
+    SetClock(&m_clock);
+}
+
+// The program's end asks every run to stop: the run is listed while it goes
+// on, and once asked it no longer waits for a companion that is not there, so
+// the end comes after the settle alone; the device is still read.
+TEST_F(RecognitionPageRunTest, TheProgramsEndCutsTheLookForAMissingCompanionShort)
+{
+    m_companion->Faults().openFault = SIM_OPEN_FAILS;
+    {
+        HeldRunClock clock;
+        ASSERT_TRUE(m_page.RecognizeDevice(nullptr, TRUE));
+        EXPECT_TRUE(clock.AwaitPauses(1));
+        EXPECT_EQ(DeviceRunsInProgress(), 1);
+        StopDeviceRunsAtSafePoints();
+        clock.Release();
+        EXPECT_TRUE(AwaitReport());
+        EXPECT_EQ(clock.Pauses(), std::vector<DWORD>{2000});
+    }
+    SetClock(&m_clock);
+    ResetDeviceRunsForTest();
+    EXPECT_EQ(DeviceRunsInProgress(), 0);
+    EXPECT_EQ(m_main.m_recognitionResults, std::vector<int>{RECOGNITION_RECOGNIZED});
+    EXPECT_EQ(m_main.m_device.m_deviceSettings.m_deviceVersion02.m_major, 1) << "the companion's default";
 }
 
 TEST_F(RecognitionPageRunTest, AfterARestoreTheRecordIsWrittenAndTheRestorePageReturns)
@@ -441,7 +598,9 @@ TEST_F(RecognitionPageRunTest, LeftoverProductThatAnswersIsKept)
 // The recognition as NEXT runs it: announced, with no record to write.
 TEST_F(RecognitionPageRunTest, NextOnThePageRunsTheRecognition)
 {
-    EXPECT_EQ(m_page.RecognizeDevice(nullptr, TRUE), RECOGNITION_RECOGNIZED);
+    ASSERT_TRUE(m_page.RecognizeDevice(nullptr, TRUE));
+    ASSERT_TRUE(AwaitReport());
+    EXPECT_EQ(m_main.m_recognitionResults, std::vector<int>{RECOGNITION_RECOGNIZED});
     EXPECT_TRUE(m_main.m_device.m_deviceRecognized);
     EXPECT_EQ(m_main.m_pageChanges, PageChanges{"ShowFirmwareUpdatePage(0)"});
     EXPECT_EQ(m_main.m_device.m_deviceSettings.m_productId, PRODUCT);

@@ -35,10 +35,10 @@ public:
     std::vector<Recognition> recognitions;
 
 protected:
-    int RunRecognition(const DeviceSettings* recordToWrite, BOOL) override
+    void RunRecognition(const DeviceSettings* recordToWrite, BOOL announce) override
     {
         recognitions.push_back({recordToWrite, m_recognitionPage.m_returnPage});
-        return 0;
+        RecognitionEnded(0, announce);
     }
 };
 

@@ -18,6 +18,7 @@
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
 #include "tests/flows/ChipPlayback.h"
+#include "tests/support/AwaitRecognition.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ModalHook.h"
@@ -112,12 +113,14 @@ public:
     }
     CUpdaterDlg& Main() { return *m_main; }
 
-    // Time passes, and the server lists the pages ask for meanwhile arrive.
+    // Time passes; the server lists the pages ask for meanwhile arrive, and a
+    // recognition it starts has reported.
     void Tick(DWORD milliseconds)
     {
         m_clock.Advance(milliseconds);
         PumpMessages();
         ASSERT_TRUE(SettleListDownloads());
+        AwaitRecognition(Main());
     }
 
     // A button of the main window as its click sends it.
@@ -128,6 +131,7 @@ public:
         PumpMessages();
         // A save the click started writes on its worker; the user waits for it.
         ASSERT_TRUE(SettleSettingsSaves());
+        AwaitRecognition(Main());
     }
     bool Enabled(int id) { return Main().GetDlgItem(id)->IsWindowEnabled() != FALSE; }
 

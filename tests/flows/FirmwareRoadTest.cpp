@@ -16,6 +16,7 @@
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
 #include "tests/flashing/FirmwarePackageBuilder.h"
+#include "tests/support/AwaitRecognition.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/FileDownloadWait.h"
 #include "tests/support/LocalHttpServer.h"
@@ -86,11 +87,11 @@ public:
     std::function<int(const DeviceSettings* recordToWrite)> standInRecognition;
 
 protected:
-    int RunRecognition(const DeviceSettings* recordToWrite, BOOL announce) override
+    void RunRecognition(const DeviceSettings* recordToWrite, BOOL announce) override
     {
         if (standInRecognition)
-            return standInRecognition(recordToWrite);
-        return CUpdaterDlg::RunRecognition(recordToWrite, announce);
+            return RecognitionEnded(standInRecognition(recordToWrite), announce);
+        CUpdaterDlg::RunRecognition(recordToWrite, announce);
     }
 };
 
@@ -123,12 +124,14 @@ protected:
         SetServerOrigin(CString());
     }
 
-    // Time passes, and the server lists the pages ask for meanwhile arrive.
+    // Time passes; the server lists the pages ask for meanwhile arrive, and a
+    // recognition it starts has reported.
     void Tick(DWORD milliseconds)
     {
         m_clock.Advance(milliseconds);
         PumpMessages();
         ASSERT_TRUE(SettleListDownloads());
+        AwaitRecognition(m_main);
     }
 
     // The voice-prompt headset with its module, which shows up on command 80
@@ -219,8 +222,10 @@ protected:
     {
         ASSERT_EQ(m_main.m_page, PAGE_WELCOME);
         UiClick(m_main.m_nextButton);
+        AwaitRecognition(m_main);
         ASSERT_EQ(m_main.m_page, PAGE_RECOGNITION);
         UiClick(m_main.m_nextButton);
+        AwaitRecognition(m_main);
     }
 
     // True while a worker transfers: its own pauses move the clock, and ticks

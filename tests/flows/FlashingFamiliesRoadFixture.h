@@ -18,6 +18,7 @@
 #include "platform/usb/MakerUsbVendorId.h"
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
+#include "tests/support/AwaitRecognition.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/FileDownloadWait.h"
 #include "tests/support/LocalHttpServer.h"
@@ -119,12 +120,12 @@ public:
     std::vector<int> m_recordedReturnPages;
 
 protected:
-    int RunRecognition(const DeviceSettings* recordToWrite, BOOL announce) override
+    void RunRecognition(const DeviceSettings* recordToWrite, BOOL announce) override
     {
         if (!m_recordRecognitions)
             return CUpdaterDlg::RunRecognition(recordToWrite, announce);
         m_recordedReturnPages.push_back(m_recognitionPage.m_returnPage);
-        return 0;
+        RecognitionEnded(0, announce);
     }
 };
 
@@ -164,11 +165,13 @@ protected:
     CDialogFirmwareUpdate& Page() { return m_main.m_updatePage; }
     UpdateJob& Job() { return m_main.m_updatePage.m_job; }
 
-    // Time passes, and the server lists the pages ask for meanwhile arrive.
+    // Time passes; the server lists the pages ask for meanwhile arrive, and a
+    // recognition it starts has reported.
     void Tick(DWORD milliseconds)
     {
         PassTime(m_clock, milliseconds);
         ASSERT_TRUE(SettleListDownloads());
+        AwaitRecognition(m_main);
     }
     static void Pause(int milliseconds)
     {

@@ -205,8 +205,10 @@ TEST_F(FlashingFamiliesRoadTest, VoicePromptHeadsetFromWelcomeToItsNewVersion)
     m_clock.HoldSleepOf(65000); // the settle after the main images
 
     UiClick(m_main.m_nextButton); // WELCOME: this build's target, then page 2
+    AwaitRecognition(m_main);
     ASSERT_EQ(m_main.m_page, PAGE_RECOGNITION);
     UiClick(m_main.m_nextButton); // the recognition
+    AwaitRecognition(m_main);
     ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
     ASSERT_EQ(m_main.m_device.m_productId, 0x3142);
     const CString versionBefore = UiText(m_main.m_deviceVersionText);
@@ -562,6 +564,7 @@ protected:
         m_main.m_device.m_productId = 0x3020;
         m_main.ShowRecognitionPage(TRUE, nullptr, 0);
         UiClick(m_main.m_nextButton);
+        AwaitRecognition(m_main);
         ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE) << StatusLine();
         TakeOfferAndStart();
     }
@@ -900,7 +903,9 @@ TEST_F(FlashingFamiliesRoadTest, VoicePromptHeadsetUpdatedTwiceInOneSession)
     ServeFirmware(0x3142, "v2.0", "vp3142.img", package);
 
     UiClick(m_main.m_nextButton);
+    AwaitRecognition(m_main);
     UiClick(m_main.m_nextButton);
+    AwaitRecognition(m_main);
     ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
     TakeOfferAndStart();
     ASSERT_TRUE(WaitForWorkerEnd());

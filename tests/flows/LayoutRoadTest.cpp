@@ -32,6 +32,7 @@
 #include "res/LanguageDialogRows.h"
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
+#include "tests/support/AwaitRecognition.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/MainWindowCaptions.h"
@@ -394,13 +395,16 @@ protected:
         CDialogDeviceSelection::SetUpdateCheckEnabled(FALSE);
     }
 
-    // Time passes, and the server lists the pages ask for meanwhile arrive.
+    // Time passes; the server lists the pages ask for meanwhile arrive, and a
+    // recognition it starts has reported.
     void Tick(DWORD milliseconds)
     {
         m_clock.Advance(milliseconds);
         PumpMessages();
         ASSERT_TRUE(SettleListDownloads());
+        AwaitRecognition(m_main);
     }
+    // A control's command as its click sends it; a recognition it starts has reported.
     void Click(CWnd& parent, int id)
     {
         parent.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
@@ -408,6 +412,7 @@ protected:
         PumpMessages();
         // A save the click started writes on its worker; the user waits for it.
         ASSERT_TRUE(SettleSettingsSaves());
+        AwaitRecognition(m_main);
     }
 
     // Checks the main window as it shows now, and saves its picture when asked to.
@@ -613,6 +618,7 @@ TEST_P(LayoutRoadTest, EveryPageAndDialogFitsItsTexts)
     CheckDialogs("About", [&] { UiClick(m_main.m_aboutButton); });
 
     UiClick(m_main.m_nextButton);
+    AwaitRecognition(m_main);
     ASSERT_EQ(m_main.m_page, PAGE_RECOGNITION);
     CheckView("DEVICE RECOGNITION");
 
@@ -620,6 +626,7 @@ TEST_P(LayoutRoadTest, EveryPageAndDialogFitsItsTexts)
     SimulatedHidDevice& headset = *m_headset.FindDevice(kHeadset);
     headset.Unplug();
     UiClick(m_main.m_nextButton);
+    AwaitRecognition(m_main);
     ASSERT_EQ(m_main.m_page, PAGE_RECOGNITION);
     ASSERT_FALSE(m_main.m_statusIsNormal);
     CheckView("DEVICE RECOGNITION nothing found");
@@ -630,6 +637,7 @@ TEST_P(LayoutRoadTest, EveryPageAndDialogFitsItsTexts)
                  [&]
                  {
                      UiClick(m_main.m_nextButton);
+                     AwaitRecognition(m_main);
                      ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
                      ASSERT_EQ(m_main.m_device.m_deviceSettings.m_productId, kHeadset);
                      Tick(500);
@@ -676,6 +684,7 @@ TEST_P(LayoutRoadTest, ManagerUpdateOfferFitsItsBox)
     std::string name = ServerVersionList::SOFTWARE_NAME;
     m_server.Serve("/veskbluetoothmanager/x64/Software", name + ":v2.0:Setup.exe\r\n" + name + ":0\r\n");
     UiClick(m_main.m_nextButton);
+    AwaitRecognition(m_main);
     ASSERT_EQ(m_main.m_page, PAGE_RECOGNITION);
     CheckDialogs("manager update offer",
                  [&]

@@ -17,6 +17,7 @@
 #include "platform/ui/MessageLoop.h"
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
+#include "tests/support/AwaitRecognition.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ModalHook.h"
@@ -59,14 +60,18 @@ protected:
     // What a dialog that goes modal is ended with.
     virtual int AnswerTo(CDialog&) { return m_boxAnswer; }
 
-    // Time passes, and the server lists the pages ask for meanwhile arrive.
+    // Time passes; the server lists the pages ask for meanwhile arrive, and a
+    // recognition it starts has reported.
     void Tick(DWORD milliseconds)
     {
         PassTime(m_clock, milliseconds);
         ASSERT_TRUE(SettleListDownloads());
+        AwaitRuns();
     }
-    // A button of the main window clicked.
-    // A save the click started writes on its worker; the user waits for it.
+    // Waits, the window answering, until a recognition that a step started has reported.
+    virtual void AwaitRuns() { AwaitRecognition(Main()); }
+    // A button of the main window clicked. A save the click started writes on
+    // its worker; the user waits for it and for the recognition that follows.
     void Click(int id)
     {
         ClickOn(Main(), id);
@@ -75,12 +80,14 @@ protected:
         SaveWaitStarts();
         EXPECT_TRUE(SettleSettingsSaves());
         SaveWaitEnds();
+        AwaitRuns();
     }
-    static void ClickOn(CWnd& window, int id)
+    void ClickOn(CWnd& window, int id)
     {
         window.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
                            reinterpret_cast<LPARAM>(window.GetDlgItem(id)->m_hWnd));
         PumpMessages();
+        AwaitRuns();
     }
     // While the test waits for a save: a fixture whose workers' sleeps wait
     // for the window to move the time lets them move it themselves.

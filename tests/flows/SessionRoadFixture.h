@@ -23,6 +23,7 @@
 #include "tests/flows/BusUsbScan.h"
 #include "tests/flows/ChipPlayback.h"
 #include "tests/flows/DfuRoadFixture.h"
+#include "tests/support/AwaitRecognition.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ModalHook.h"
@@ -113,21 +114,24 @@ protected:
         return chip;
     }
 
-    // Time passes, and the server lists the pages ask for meanwhile arrive.
+    // Time passes; the server lists the pages ask for meanwhile arrive, and a
+    // recognition it starts has reported.
     void Tick(DWORD milliseconds)
     {
         m_clock.Advance(milliseconds);
         PumpMessages();
         ASSERT_TRUE(SettleListDownloads());
+        AwaitRecognition(Main());
     }
-    // A control's command as its click sends it.
-    static void ClickOn(CWnd& window, int id)
+    // A control's command as its click sends it; a recognition it starts has reported.
+    void ClickOn(CWnd& window, int id)
     {
         window.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
                            reinterpret_cast<LPARAM>(window.GetDlgItem(id)->m_hWnd));
         PumpMessages();
         // A save the click started writes on its worker; the user waits for it.
         ASSERT_TRUE(SettleSettingsSaves());
+        AwaitRecognition(Main());
     }
     void Click(int id) { ClickOn(Main(), id); }
     // A right-click on the main window, the menu answered with the command (0: dismissed).

@@ -20,6 +20,7 @@
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
 #include "res/SettingPageIds.h"
+#include "tests/support/AwaitRecognition.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ModalHook.h"
@@ -105,12 +106,14 @@ protected:
         SetServerOrigin(CString());
     }
 
-    // Time passes, and the server lists the pages ask for meanwhile arrive.
+    // Time passes; the server lists the pages ask for meanwhile arrive, and a
+    // recognition it starts has reported.
     void Tick(DWORD milliseconds)
     {
         m_clock.Advance(milliseconds);
         PumpMessages();
         ASSERT_TRUE(SettleListDownloads());
+        AwaitRecognition(m_main);
     }
     CWnd& MainItem(int id) { return *m_main.GetDlgItem(id); }
     // A click on a control of the main window, as the user makes it.
@@ -120,20 +123,20 @@ protected:
         PumpMessages();
         // A save the click started writes on its worker; the user waits for it.
         ASSERT_TRUE(SettleSettingsSaves());
+        AwaitRecognition(m_main);
     }
-    // ACTION on a setting page: the click and the save's device writes keep
-    // off the window's thread; then the user waits for the save's end (the
-    // recognition that follows is the recognition's own road).
+    // ACTION on a setting page: the click, the save's device writes and the
+    // recognition that follows keep off the window's thread; the user waits
+    // for their ends.
     void PressSave()
     {
-        {
-            NoWindowThreadWaits guard;
-            m_main.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_ACTION, BN_CLICKED),
-                               reinterpret_cast<LPARAM>(MainItem(IDC_ACTION).m_hWnd));
-            ASSERT_TRUE(WaitForSettingsSavesToReport());
-        }
+        NoWindowThreadWaits guard;
+        m_main.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_ACTION, BN_CLICKED),
+                           reinterpret_cast<LPARAM>(MainItem(IDC_ACTION).m_hWnd));
+        ASSERT_TRUE(WaitForSettingsSavesToReport());
         PumpMessages();
         ASSERT_TRUE(SettleSettingsSaves());
+        AwaitRecognition(m_main);
     }
     static std::string TextOf(CWnd& wnd)
     {

@@ -12,6 +12,7 @@
 #include "tests/flows/BusUsbScan.h"
 #include "tests/flows/ChipPlayback.h"
 #include "tests/flows/MainWindowRoadFixture.h"
+#include "tests/support/AwaitRunReport.h"
 #include "tests/support/SimulatedUsbDfu.h"
 
 #include <atomic>
@@ -122,6 +123,20 @@ protected:
         chip.SetKey(0x02A4, {32, 0});
         chip.SetKey(0x00EF, {0xFEFF, 0xFE8F, 0xFF98, 0x8359});
         return chip;
+    }
+
+    // The recognition's worker waits on the device's time as the engine does:
+    // the time moves on while it waits.
+    void AwaitRuns() override
+    {
+        EXPECT_TRUE(AwaitRunReport(
+            [this]
+            {
+                if (m_engineClock.EngineWaits())
+                    m_clock.Advance(100);
+                return !m_main.m_recognitionPage.IsRecognizing();
+            }))
+            << "the recognition did not report";
     }
 
     // WELCOME's start button, then NEXT on the recognition page.

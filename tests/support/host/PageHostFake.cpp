@@ -123,6 +123,12 @@ void PageHostFake::RunEnded()
     Record("RunEnded()");
 }
 
+void PageHostFake::RecognitionEnded(int result, BOOL announce)
+{
+    m_recognitionResults.push_back(result);
+    Record("RecognitionEnded(" + std::to_string(result) + ", " + Flag(announce) + ")");
+}
+
 void PageHostFake::MessageBoxConfirmed()
 {
     Record("MessageBoxConfirmed()");

@@ -25,6 +25,8 @@ public:
     std::vector<std::string> m_calls;
     // The page changes alone, e.g. "ShowRecognitionPage(0, null, 103)".
     std::vector<std::string> m_pageChanges;
+    // The results of the recognition runs that have ended, in order.
+    std::vector<int> m_recognitionResults;
 
     void GoToPage(int page) override;
     void ShowRecognitionPage(BOOL refreshStatus, const DeviceSettings* recordToWrite,
@@ -39,6 +41,7 @@ public:
     void SettingChangesDiscarded(int pendingPage) override;
     void RunStarted() override;
     void RunEnded() override;
+    void RecognitionEnded(int result, BOOL announce) override;
     void MessageBoxConfirmed() override;
 
 protected:
