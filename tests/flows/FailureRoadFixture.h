@@ -18,6 +18,7 @@
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
 #include "tests/flows/ChipPlayback.h"
+#include "tests/flows/FlashingRunWait.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ModalHook.h"
@@ -122,6 +123,7 @@ public:
         CWnd* button = Main().GetDlgItem(id);
         Main().SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(button->m_hWnd));
         PumpMessages();
+        AwaitFlashingStart(Main());
     }
     bool Enabled(int id) { return Main().GetDlgItem(id)->IsWindowEnabled() != FALSE; }
 

@@ -17,6 +17,7 @@
 #include "platform/ui/MessageLoop.h"
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
+#include "tests/flows/FlashingRunWait.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ModalHook.h"
@@ -57,8 +58,15 @@ protected:
     virtual int AnswerTo(CDialog&) { return m_boxAnswer; }
 
     void Tick(DWORD milliseconds) { PassTime(m_clock, milliseconds); }
-    // A button of the main window clicked.
-    void Click(int id) { ClickOn(Main(), id); }
+    // A button of the main window clicked; a flashing run it starts gets going.
+    void Click(int id)
+    {
+        ClickOn(Main(), id);
+        AwaitFlashingStart(Main(), [this] { PassRunTime(); });
+    }
+    // Lets time pass for a flashing run's thread that waits for it; the fake
+    // clock's sleeps move the time themselves.
+    virtual void PassRunTime() {}
     static void ClickOn(CWnd& window, int id)
     {
         window.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),

@@ -23,6 +23,7 @@
 #include "tests/flows/BusUsbScan.h"
 #include "tests/flows/ChipPlayback.h"
 #include "tests/flows/DfuRoadFixture.h"
+#include "tests/flows/FlashingRunWait.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ModalHook.h"
@@ -123,7 +124,11 @@ protected:
                            reinterpret_cast<LPARAM>(window.GetDlgItem(id)->m_hWnd));
         PumpMessages();
     }
-    void Click(int id) { ClickOn(Main(), id); }
+    void Click(int id)
+    {
+        ClickOn(Main(), id);
+        AwaitFlashingStart(Main());
+    }
     // A right-click on the main window, the menu answered with the command (0: dismissed).
     void RightClick(UINT command)
     {
