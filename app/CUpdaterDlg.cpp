@@ -306,9 +306,9 @@ BOOL CUpdaterDlg::RecognitionRecordNotWritten() const
     return m_recognitionPage.m_recordNotWritten;
 }
 
-void CUpdaterDlg::FlashDownloadedBackup()
+void CUpdaterDlg::FlashDownloadedBackup(UpdateJob& job)
 {
-    m_updatePage.BeginFlashing();
+    m_updatePage.BeginFlashing(job);
     m_updatePage.SetTimer(UPDATE_TIMER_PROGRESS, 1000);
 }
 

@@ -173,7 +173,7 @@ public:
 
     // What the firmware pages reach of the pages and the frame.
     BOOL RecognitionRecordNotWritten() const override;
-    void FlashDownloadedBackup() override;
+    void FlashDownloadedBackup(UpdateJob& job) override;
     void UpdateRestorePageControls() override;
     const DeviceSettings& ArchivedSettingsToWriteBack(const DeviceSettings& deviceSettings) override;
     void ShowStatusLine() override;

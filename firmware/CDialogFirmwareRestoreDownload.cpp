@@ -128,7 +128,7 @@ void CDialogFirmwareRestore::ShowBackupDownloadResult(RestoreDownloadResult resu
         CString keyName;
         GetProductName(keyName, main.m_device.m_productId, TRUE);
         RemoveOtherBackups(keyName, m_job.m_packagePath);
-        main.FlashDownloadedBackup();
+        main.FlashDownloadedBackup(m_job);
         return;
     }
     auto reason =

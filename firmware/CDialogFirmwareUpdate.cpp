@@ -4,6 +4,7 @@
 #include "appservices/FileDialogFolder.h"
 #include "appservices/GetMainDlg.h"
 #include "firmware/FirmwarePageHost.h"
+#include "flashing/FlashingRun.h"
 #include "model/FirmwareVersion.h"
 #include "platform/ui/CFileDialog.h"
 #include "res/ResourceIds.h"
@@ -49,7 +50,7 @@ BEGIN_MESSAGE_MAP(CDialogFirmwareUpdate, CDialog)
     ON_BN_CLICKED(IDC_UPDATE_DOWNLOAD, &CDialogFirmwareUpdate::Download)
     ON_WM_TIMER()
     ON_MESSAGE(WM_APP_DFU_CALLBACK, &CDialogFirmwareUpdate::OnDfuCallback)
-    ON_MESSAGE(WM_APP_DEVICE_BACK_REQUEST, &CDialogFirmwareUpdate::OnDeviceBackRequest)
+    ON_MESSAGE(WM_APP_FLASHING_REPORT, &CDialogFirmwareUpdate::OnFlashingReport)
     ON_MESSAGE(WM_APP_FIRMWARE_DOWNLOAD_DONE, &CDialogFirmwareUpdate::OnChosenFileDownloaded)
     ON_MESSAGE(WM_APP_LIST_DOWNLOAD, &CDialogFirmwareUpdate::OnFirmwareListDownloaded)
 END_MESSAGE_MAP()
@@ -59,7 +60,9 @@ CDialogFirmwareUpdate::CDialogFirmwareUpdate() : CDialog(IDD_FIRMWARE_UPDATE) {}
 
 CDialogFirmwareUpdate::~CDialogFirmwareUpdate()
 {
-    // No report may arrive once the page is gone.
+    // No report may arrive once the page is gone; a flashing run still under
+    // way is waited for (the program's end lets every run reach its safe point first).
+    m_flashingRuns.clear();
     DestroyEngines();
 }
 
@@ -337,9 +340,9 @@ void CDialogFirmwareUpdate::StartRun(BOOL dfuAlone)
     m_firmwareFileEdit.GetWindowText(m_job.m_packagePath);
     NoteWhatIsSent();
     if (dfuAlone)
-        BeginDfuFlashing();
+        BeginDfuFlashing(CurrentJob());
     else
-        BeginFlashing();
+        BeginFlashing(CurrentJob());
     SetTimer(UPDATE_TIMER_PROGRESS, 1000);
 }
 

@@ -4,12 +4,15 @@
 // timers that load the list (201), follow the progress of every update and
 // restore (203), wait for the device to come back (205) and download the
 // chosen file (206), and the chip vendor's DFU procedure with its callback
-// queue. The restore page borrows BeginFlashing and the timers 203 and 205.
+// queue. Flashing itself is a run on its own thread (FlashingRun) that the
+// page starts with the job of the page that asks for it and whose reports it
+// shows. The restore page borrows BeginFlashing and the timers 203 and 205.
 #pragma once
 
 #include "appservices/FileDownloadWorker.h"
 #include "appservices/ListDownloadRun.h"
 #include "flashing/UpdateJob.h"
+#include "flashing/WorkerContext.h"
 #include "platform/core/CCriticalSection.h"
 #include "platform/dfu/DFUEngine.h"
 #include "platform/ui/CButton.h"
@@ -22,13 +25,14 @@
 #include <atomic>
 #include <deque>
 #include <functional>
+#include <memory>
+#include <vector>
 
 class FirmwarePageHost;
+class FlashingRun;
 
 // Announces one queued DFU callback to the update page (both parameters 0).
 constexpr UINT WM_APP_DFU_CALLBACK = WM_USER + 1;
-// A worker's request for timer 205; wParam: the number of its job.
-constexpr UINT WM_APP_DEVICE_BACK_REQUEST = WM_USER + 2;
 // The chosen firmware file's download has ended; wParam: its number.
 constexpr UINT WM_APP_FIRMWARE_DOWNLOAD_DONE = WM_USER + 3;
 
@@ -86,16 +90,24 @@ private:
 class CDialogFirmwareUpdate : public CDialog, public DFUEngine::Callback
 {
 public:
+    // The library's slot that delivered a DFU report.
+    enum DfuReportKind
+    {
+        DFU_REPORT_NOTICE,
+        DFU_REPORT_STATUS,
+        DFU_REPORT_RESULT,
+    };
+
     // One DFU report waiting for the user-interface thread.
     class CCallbackData
     {
     public:
-        CCallbackData(int kind, int value, const DFUEngine::Status& status)
+        CCallbackData(DfuReportKind kind, int value, const DFUEngine::Status& status)
             : m_kind(kind), m_value(value), m_status(status)
         {
         }
 
-        int m_kind;  // 0 notice, 1 status, 2 result: the slot that delivered it
+        DfuReportKind m_kind;
         int m_value; // the report's first argument, passed on unchanged
         DFUEngine::Status m_status;
     };
@@ -117,15 +129,15 @@ public:
     // The chip vendor's DFU road alone, after the user's OK in a waiting notice.
     void StartDfuUpdate();
 
-    // The one entry point of flashing, for an update (page 3) and a restore
-    // (page 4): checks, then a worker thread or the DFU road. The outcome is
-    // left in the current job.
-    void BeginFlashing();
-    // The DFU road alone on the current job.
-    void BeginDfuFlashing();
-    // Finds the DFU device (or the two of product 0x5310), binds the engines
-    // and starts the first step; a failure is left in the current job.
-    void StartDfuEngines();
+    // The one entry point of flashing, for an update (page 3, this page's job)
+    // and a restore (page 4, the restore page's job): the first texts, then a
+    // flashing run on its own thread. The outcome is left in the job.
+    void BeginFlashing(UpdateJob& job);
+    // The DFU road alone on the job.
+    void BeginDfuFlashing(UpdateJob& job);
+    // Binds the engines to the listed DFU device (or the two of product
+    // 0x5310) and starts the first step; a failure is left in the job.
+    void StartDfuEngines(UpdateJob& job, CStringListX names);
     // TRUE once the device is back in run mode after flashing.
     BOOL CheckDeviceReattached();
     // TRUE when the server's version is newer than the device's firmware.
@@ -135,12 +147,14 @@ public:
     // The job of the run shown now: this page's on page 3, the restore page's
     // otherwise (this page's while it was given none).
     UpdateJob& CurrentJob();
+    // The flashing run started last, while the page keeps it; null when none.
+    const FlashingRun* LatestFlashingRun() const
+    {
+        return m_flashingRuns.empty() ? nullptr : m_flashingRuns.back().get();
+    }
     // The restore page's job, which this page flashes and follows on page 4;
     // given once by the main window that owns both pages.
     void SetRestoreJob(UpdateJob& job) { m_restoreJob = &job; }
-    // What a worker of the current job calls, on its own thread, to have the
-    // page wait for the device (timer 205); it does nothing once that job has ended.
-    std::function<void()> DeviceBackRequester();
 
     // The page's texts in the main window's UI language.
     CString GetTextBrowse() const;
@@ -182,7 +196,7 @@ public:
     CButton m_downloadButton;                   // 1031
     CComboBox m_voicePromptLanguageCombo;       // 1032: the offered voice-prompt languages
     CStatic m_voicePromptLabel;                 // 1035
-    std::atomic<UINT_PTR> m_deviceBackTimer{0}; // timer 205's id once asked for; under m_deviceBackLock
+    std::atomic<UINT_PTR> m_deviceBackTimer{0}; // timer 205's id once armed
     int m_finishTicks = 0;                      // progress ticks held at 98 percent
     BOOL m_deviceBackAllowed = FALSE;           // DFU activity 18 was reported
     BOOL m_dfuStepRunning = FALSE;              // a DFU step was started and has not reported its result
@@ -229,6 +243,8 @@ protected:
     void Download();
     void OnTimer(UINT_PTR id);
     LRESULT OnDfuCallback(WPARAM wParam, LPARAM lParam);
+    // A flashing run's report (FlashingReport); lParam: the run's number of its job.
+    LRESULT OnFlashingReport(WPARAM report, LPARAM runNumber);
 
 private:
     using LanguageText = std::function<CString(int language)>;
@@ -296,20 +312,17 @@ private:
     void DownloadChosenFile();
     LRESULT OnChosenFileDownloaded(WPARAM number, LPARAM);
     void ShowChosenFileResult(int received);
-    // Timer 205 is armed and killed on the user-interface thread only; its
-    // flag says it is asked for. A worker sets the flag for its own job and
-    // posts WM_APP_DEVICE_BACK_REQUEST, which arms the timer only if the flag
-    // is still set for that job by then.
+    // Timer 205 is armed and killed on the user-interface thread only; a run
+    // asks for it by its report, which the page drops once the run's job has
+    // ended.
     void ArmDeviceBackTimer();
-    void RequestDeviceBackTimer(unsigned jobNumber);
-    LRESULT OnDeviceBackRequest(WPARAM jobNumber, LPARAM);
     void KillDeviceBackTimer();
-    // At the end of a job: later requests of its workers and its queued DFU
-    // reports are dropped, so that none of them acts on the next job.
+    // At the end of a job: its queued DFU reports are dropped, so that none
+    // of them acts on the next job.
     void ForgetEndedJob();
 
     // DFU procedure.
-    void QueueDfuCallback(int kind, int value, const DFUEngine::Status& status);
+    void QueueDfuCallback(DfuReportKind kind, int value, const DFUEngine::Status& status);
     void ContinueDfu(const DFUEngine::Status& status);
     void OnDfuActivity(UpdateJob& job, int activity);
     void OnDfuStepResult(UpdateJob& job, int value, const DFUEngine::Status& status);
@@ -318,17 +331,23 @@ private:
     void FailDfu(UpdateJob& job, const LanguageText& detail, const char* format, int count = 0);
     void DestroyEngines();
 
-    // Flashing start.
-    void PrepareWorkerContext();
-    void RestartIntoUpdateMode();
-    void RestartIntoDfuMode();
-    BOOL RefindRestartedDevice();
+    // Flashing start and the runs' reports.
+    WorkerContext MakeWorkerContext();
+    // road: a FlashingRun::Road.
+    void StartFlashingRunOf(UpdateJob& job, int road);
+    // TRUE for a report of the current job's run that the page has not ended.
+    BOOL IsReportOfCurrentRun(LPARAM runNumber);
+    // Joins the runs whose threads have ended.
+    void LetEndedRunsGo();
+    void EndRestartWaitCursor();
 
     CFont m_boldFont;
-    CCriticalSection m_deviceBackLock;
-    unsigned m_jobNumber = 0; // counts ended jobs; under m_deviceBackLock
     UpdateJob* m_restoreJob = nullptr;
     std::unique_ptr<ListDownloadRun> m_listDownload;
+    // The flashing runs not yet let go: the latest one, and any that goes on
+    // after the page ended its job.
+    std::vector<std::unique_ptr<FlashingRun>> m_flashingRuns;
+    BOOL m_restartWaitCursor = FALSE; // the wait cursor of a restart into DFU mode is shown
 
     DECLARE_MESSAGE_MAP()
 };

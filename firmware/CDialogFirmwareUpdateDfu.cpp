@@ -1,5 +1,7 @@
-// The chip vendor's DFU procedure. The library reports on its own thread; the
-// three callback overrides only queue a copy of the report and post
+// The chip vendor's DFU procedure. The flashing run lists the DFU devices on
+// its thread and reports them; the page binds its engines to them and starts
+// the first step. The library reports on its own thread; the three callback
+// overrides only queue a copy of the report under its kind and post
 // WM_APP_DFU_CALLBACK, and the user-interface thread handles one queued report
 // per message: it updates the job, shows or closes the press-and-hold
 // notices, starts the next step or arms the device-back timer.
@@ -23,7 +25,6 @@ constexpr int TWO_PART_PRODUCT = 0x5310;
 constexpr int RESULT_DFU_MODE_TIMEOUT = 28;
 constexpr int RESULT_NO_ANSWER = 7;
 constexpr int RUN_MODE_MAX_ID = 0x7FFF;
-constexpr int DEVICE_POLLS = 600;
 
 // clang-format off
 // Products for which the procedure never shows a press-and-hold notice.
@@ -107,23 +108,10 @@ void CDialogFirmwareUpdate::FailDfu(UpdateJob& job, const LanguageText& detail, 
     job.m_done = TRUE;
 }
 
-void CDialogFirmwareUpdate::StartDfuEngines()
+void CDialogFirmwareUpdate::StartDfuEngines(UpdateJob& job, CStringListX names)
 {
-    Sleep(3000);
-    UpdateJob& job = CurrentJob();
     const int productId = Main().m_device.m_productId;
     const bool restartFamily = IsRestartFamily(productId);
-
-    CStringListX names;
-    int found = DFUEngine::GetUSBDeviceNames(names);
-    for (int poll = 1; restartFamily && found != 1 && poll < DEVICE_POLLS; ++poll)
-    {
-        Sleep(1000);
-        found = DFUEngine::GetUSBDeviceNames(names);
-    }
-    if (!found)
-        return FailDfu(job, GetTextCannotGetDevice, restartFamily ? "%s. %s[8][0]" : "%s. %s[8][2]");
-
     int accepted = 0;
     for (CStringListX::Position position = names.GetHeadPosition(); position;)
     {
@@ -147,7 +135,7 @@ void CDialogFirmwareUpdate::StartDfuEngines()
 
 // ---- Reports from the library's thread ----
 
-void CDialogFirmwareUpdate::QueueDfuCallback(int kind, int value, const DFUEngine::Status& status)
+void CDialogFirmwareUpdate::QueueDfuCallback(DfuReportKind kind, int value, const DFUEngine::Status& status)
 {
     {
         CSingleLock lock(&m_queueLock, TRUE);
@@ -158,7 +146,7 @@ void CDialogFirmwareUpdate::QueueDfuCallback(int kind, int value, const DFUEngin
 
 void CDialogFirmwareUpdate::OnEngineNotice(int value, const DFUEngine::Status& status)
 {
-    QueueDfuCallback(0, value, status);
+    QueueDfuCallback(DFU_REPORT_NOTICE, value, status);
 }
 
 void CDialogFirmwareUpdate::OnEngineStatus(int value, const DFUEngine::Status& status)
@@ -166,12 +154,12 @@ void CDialogFirmwareUpdate::OnEngineStatus(int value, const DFUEngine::Status& s
     // A status report waits only when nothing else does: progress reports may be dropped.
     CSingleLock lock(&m_queueLock, TRUE);
     if (m_callbackQueue.empty())
-        QueueDfuCallback(1, value, status);
+        QueueDfuCallback(DFU_REPORT_STATUS, value, status);
 }
 
 void CDialogFirmwareUpdate::OnEngineResult(int value, const DFUEngine::Status& status)
 {
-    QueueDfuCallback(2, value, status);
+    QueueDfuCallback(DFU_REPORT_RESULT, value, status);
 }
 
 // ---- The user-interface thread's side ----
@@ -189,13 +177,13 @@ LRESULT CDialogFirmwareUpdate::OnDfuCallback(WPARAM, LPARAM)
     UpdateJob& job = CurrentJob();
     switch (data->m_kind)
     {
-    case 0:
+    case DFU_REPORT_NOTICE:
         OnEngineStatus(data->m_value, data->m_status);
         break;
-    case 1:
+    case DFU_REPORT_STATUS:
         OnDfuActivity(job, data->m_status.m_activity);
         break;
-    default:
+    case DFU_REPORT_RESULT:
         OnDfuStepResult(job, data->m_value, data->m_status);
         break;
     }

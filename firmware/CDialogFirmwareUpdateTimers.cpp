@@ -470,7 +470,6 @@ void CDialogFirmwareUpdate::EndWithoutDeviceBack(UpdateJob& job)
 
 void CDialogFirmwareUpdate::ArmDeviceBackTimer()
 {
-    CSingleLock lock(&m_deviceBackLock, TRUE);
     if (m_deviceBackTimer == 0)
     {
         m_deviceBackTimer = UPDATE_TIMER_DEVICE_BACK;
@@ -478,46 +477,18 @@ void CDialogFirmwareUpdate::ArmDeviceBackTimer()
     }
 }
 
-// On a worker's thread. The worker never arms the timer itself: a timer armed
-// from its thread would land later, after the page may have killed it or
-// ended the job.
-void CDialogFirmwareUpdate::RequestDeviceBackTimer(unsigned jobNumber)
-{
-    CSingleLock lock(&m_deviceBackLock, TRUE);
-    if (jobNumber != m_jobNumber || m_deviceBackTimer != 0)
-        return;
-    m_deviceBackTimer = UPDATE_TIMER_DEVICE_BACK;
-    PostMessage(WM_APP_DEVICE_BACK_REQUEST, jobNumber);
-}
-
-LRESULT CDialogFirmwareUpdate::OnDeviceBackRequest(WPARAM jobNumber, LPARAM)
-{
-    CSingleLock lock(&m_deviceBackLock, TRUE);
-    if (jobNumber == m_jobNumber && m_deviceBackTimer != 0)
-        SetTimer(UPDATE_TIMER_DEVICE_BACK, 500);
-    return 0;
-}
-
-std::function<void()> CDialogFirmwareUpdate::DeviceBackRequester()
-{
-    CSingleLock lock(&m_deviceBackLock, TRUE);
-    return [this, jobNumber = m_jobNumber] { RequestDeviceBackTimer(jobNumber); };
-}
-
 void CDialogFirmwareUpdate::KillDeviceBackTimer()
 {
-    CSingleLock lock(&m_deviceBackLock, TRUE);
-    if (m_deviceBackTimer.exchange(0) != 0)
+    if (m_deviceBackTimer != 0)
+    {
+        m_deviceBackTimer = 0;
         KillTimer(UPDATE_TIMER_DEVICE_BACK);
+    }
 }
 
 void CDialogFirmwareUpdate::ForgetEndedJob()
 {
-    {
-        CSingleLock lock(&m_deviceBackLock, TRUE);
-        ++m_jobNumber;
-        KillDeviceBackTimer();
-    }
+    KillDeviceBackTimer();
     // The engines are destroyed: no report of this job can come after these.
     CSingleLock lock(&m_queueLock, TRUE);
     m_callbackQueue.clear();

@@ -1,32 +1,30 @@
 // The main window as the firmware update and restore pages see it: besides
 // what every page reaches (MainWindowHost), what one firmware page needs the
 // other or the frame to do, the recognition's answer to an archived record,
-// and what a flashing worker reads of the window. CUpdaterDlg implements it
+// and what a flashing run reads of the window. CUpdaterDlg implements it
 // with its own pages and controls.
 #pragma once
 
 #include "appservices/MainWindowHost.h"
-#include "flashing/WorkerContext.h"
 
 #include <atomic>
+
+class UpdateJob;
 
 class FirmwarePageHost : public MainWindowHost
 {
 public:
     using MainWindowHost::MainWindowHost;
 
-    // What a flashing worker reads of this window and the update page; filled
-    // by CDialogFirmwareUpdate::BeginFlashing before each run.
-    WorkerContext m_workerContext;
     // Set by a flashing worker that waits for the user's OK; cleared by OK in a
     // message box of this window.
     std::atomic<BOOL> m_workerWaitsForOk{FALSE};
 
     // TRUE when the last recognition could not write the record it was given.
     virtual BOOL RecognitionRecordNotWritten() const = 0;
-    // The restore page's backup has arrived: the update page flashes it and
-    // follows the run's progress.
-    virtual void FlashDownloadedBackup() = 0;
+    // The restore page's backup has arrived: the update page flashes it with
+    // the restore page's job and follows the run's progress.
+    virtual void FlashDownloadedBackup(UpdateJob& job) = 0;
     // A run of the restore page has ended: the restore page lays out again.
     virtual void UpdateRestorePageControls() = 0;
     // What the recognition writes back after a restore: the archived settings,

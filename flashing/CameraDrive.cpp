@@ -141,7 +141,7 @@ CameraImageWrite WriteCameraImage(const CString& root, const CameraFileNames& na
 
 void ReportCameraFailure(const WorkerDetailText& detail, const char* tag)
 {
-    const WorkerContext& context = *g_workerContext;
+    const WorkerContext& context = RunContext();
     WorkerJobAccess job = WorkerJob();
     job->m_failed = 1;
     for (int language = 0; language < UI_LANG_COUNT; ++language)

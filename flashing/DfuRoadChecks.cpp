@@ -12,6 +12,7 @@
 #include "flashing/UpdateJob.h"
 #include "flashing/WorkerContext.h"
 #include "flashing/WorkerFrame.h"
+#include "flashing/WorkerJobAccess.h"
 #include "model/DeviceSettings.h"
 #include "model/ProductTables.h"
 #include "model/WizardPage.h"
@@ -229,7 +230,7 @@ class DfuRoad
 {
 public:
     DfuRoad(DfuRoadStart start, const std::function<void()>& startDfuEngines)
-        : m_job(*g_updateJob), m_context(*g_workerContext), m_tagged(start == DFU_ROAD_AFTER_DISPATCH),
+        : m_job(BoundJob()), m_context(RunContext()), m_tagged(start == DFU_ROAD_AFTER_DISPATCH),
           m_startDfuEngines(startDfuEngines)
     {
     }
@@ -247,8 +248,7 @@ public:
             return;
         SetProgressTexts(nullptr);
         m_job.m_failed = 0;
-        if (m_context.transferStarting)
-            m_context.transferStarting();
+        ReportToPage(FLASHING_REPORT_TRANSFER_STARTING);
         m_job.m_waitTicks = 0;
         m_job.m_progressTicks = 0;
         if (m_startDfuEngines)
@@ -550,8 +550,8 @@ BOOL ReadDfuFileVersion(const CString& path, FirmwareVersion& version)
 
 void StartFlashingRun()
 {
-    UpdateJob& job = *g_updateJob;
-    const WorkerContext& context = *g_workerContext;
+    UpdateJob& job = BoundJob();
+    const WorkerContext& context = RunContext();
     job.m_failed = 0;
     SetProgressTexts(context.page == PAGE_FIRMWARE_UPDATE ? GetTextCheckingFirmware
                                                           : GetTextCheckingBackupFirmware);
@@ -565,12 +565,4 @@ void StartFlashingRun()
 void RunDfuRoad(DfuRoadStart start, const std::function<void()>& startDfuEngines)
 {
     DfuRoad(start, startDfuEngines).Run();
-}
-
-void BeginDfuFlashing(UpdateJob& job, WorkerContext& context, const std::function<void()>& startDfuEngines)
-{
-    g_updateJob = &job;
-    g_workerContext = &context;
-    StartFlashingRun();
-    RunDfuRoad(DFU_ROAD_ALONE, startDfuEngines);
 }

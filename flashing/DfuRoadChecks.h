@@ -1,12 +1,12 @@
 // The checks of the chip vendor's DFU road and the end of every run, and the
 // road itself as far as the flashing engine takes it. All of them run on the
-// user-interface thread. The update page's members delegate to them:
+// user-interface thread, except the road, which runs on the flashing run's
+// thread. The update page's members delegate to them:
 //   CDialogFirmwareUpdate::CheckDfuFileTarget   -> CheckDfuFileTarget
 //   CDialogFirmwareUpdate::CheckDeviceReattached -> CheckDeviceReattached
 //   CDialogFirmwareUpdate::HasNewerFirmware     -> HasNewerFirmware
-//   CDialogFirmwareUpdate::BeginDfuFlashing     -> BeginDfuFlashing
-// BeginFlashing runs StartFlashingRun and, for the DFU road's products,
-// RunDfuRoad(DFU_ROAD_AFTER_DISPATCH, ...).
+// The page runs StartFlashingRun before it starts a run (FlashingRun), and
+// the run RunDfuRoad for the DFU road's products.
 #pragma once
 
 #include "platform/core/CString.h"
@@ -70,7 +70,7 @@ BOOL IsVersionNewer(int productId, const DeviceSettings& record, const FirmwareV
 // invalid file or digits that are no decimal version.
 BOOL ReadDfuFileVersion(const CString& path, FirmwareVersion& version);
 
-// The common start of every run, on g_updateJob for g_workerContext's page:
+// The common start of every run, on the bound run's job for its context's page:
 // failed 0, the "checking" texts, progress 0, done 0, no button notice, the
 // notice box closed, then failed 1 until the transfer starts.
 void StartFlashingRun();
@@ -81,12 +81,9 @@ enum DfuRoadStart
     DFU_ROAD_ALONE,          // BeginDfuFlashing: untagged failures, no archive
 };
 
-// The DFU road on g_updateJob with g_workerContext: the device on USB and in
+// The DFU road on the bound run's job and context: the device on USB and in
 // the persistent store held against the record, the 0x3020 package split,
-// the DFU file checked, the texts, then startDfuEngines (the update page's
-// StartDfuEngines) and JOB_DFU_PREPARING. A failure writes the texts (failed
+// the DFU file checked, the texts, then startDfuEngines (the run's wait for
+// the DFU devices) and JOB_DFU_PREPARING. A failure writes the texts (failed
 // 2 for a device that is not the recorded one) and ends the run.
 void RunDfuRoad(DfuRoadStart start, const std::function<void()>& startDfuEngines);
-
-// Sets g_updateJob and g_workerContext, then StartFlashingRun and RunDfuRoad(DFU_ROAD_ALONE).
-void BeginDfuFlashing(UpdateJob& job, WorkerContext& context, const std::function<void()>& startDfuEngines);

@@ -3,6 +3,7 @@
 #include "device/HidTransport.h"
 #include "flashing/WorkerContext.h"
 #include "flashing/WorkerFrame.h"
+#include "flashing/WorkerJobAccess.h"
 #include "platform/core/Clock.h"
 
 #include <algorithm>
@@ -76,7 +77,7 @@ HidCycleStep SendAndActivateImage(HANDLE& handle, const BYTE* data, DWORD length
 
 HidCycleStep RestartAndCheck(HANDLE& handle, int productId, DWORD restartWaitMs)
 {
-    g_workerContext->device->CloseHidHandles();
+    RunContext().device->CloseHidHandles();
     CloseWorkerHandle(handle);
     Sleep(restartWaitMs);
     handle = OpenDeviceWithAttempts(productId, HID_CYCLE_REOPEN_ATTEMPTS);
@@ -90,5 +91,5 @@ HidCycleStep RestartAndCheck(HANDLE& handle, int productId, DWORD restartWaitMs)
 HidCycleStep RunHidImageCycle(HANDLE& handle, const BYTE* data, DWORD length, BYTE target)
 {
     HidCycleStep step = SendAndActivateImage(handle, data, length, target);
-    return step == HID_CYCLE_DONE ? RestartAndCheck(handle, g_workerContext->device->m_productId) : step;
+    return step == HID_CYCLE_DONE ? RestartAndCheck(handle, RunContext().device->m_productId) : step;
 }

@@ -2,7 +2,7 @@
 // image goes over the command protocol (start, data, end), the device is told
 // to activate it, then it restarts: the worker closes the main window's
 // handles and its own, waits, opens the device again and sends it a check
-// command. Runs on the worker thread through g_workerContext.
+// command. Runs on the worker thread through RunContext.
 #pragma once
 
 #include "flashing/HidImageTransfer.h"

@@ -5,6 +5,7 @@
 #include "flashing/ReportImageTransfer.h"
 #include "flashing/WorkerContext.h"
 #include "flashing/WorkerFrame.h"
+#include "flashing/WorkerJobAccess.h"
 #include "platform/core/Clock.h"
 #include "text/TextFunctions.h"
 
@@ -75,7 +76,7 @@ LoaderStageFailure GetLoaderReportFailure(ReportTransferStep step)
 
 LoaderStageFailure EnterLoaderProduct(HANDLE& loader)
 {
-    HANDLE& device = g_workerContext->device->m_hidHandle;
+    HANDLE& device = RunContext().device->m_hidHandle;
     HidCommandResponse answer{};
     if (!Exchange(device, CMD_ENTER_LOADER, answer))
         return {"[01][qm]", TRUE};
@@ -106,9 +107,9 @@ LoaderStageFailure FlashLoaderImage(HANDLE& loader, const FirmwarePackage& packa
 LoaderStageFailure ReturnToRunProduct(HANDLE& loader, HANDLE& run)
 {
     CloseWorkerHandle(loader);
-    g_workerContext->device->CloseHidHandles();
+    RunContext().device->CloseHidHandles();
     Sleep(LOADER_STAGE_SWITCH_PAUSE_MS);
-    run = OpenDeviceWithAttempts(g_workerContext->device->m_productId, LOADER_STAGE_OPEN_ATTEMPTS);
+    run = OpenDeviceWithAttempts(RunContext().device->m_productId, LOADER_STAGE_OPEN_ATTEMPTS);
     if (!run)
         return {"[10][qb]", TRUE};
     return {};
@@ -122,7 +123,7 @@ LoaderStageFailure SendLoaderMainImage(HANDLE& run, const FirmwarePackage& packa
         return {startTag, FALSE};
     HidCycleStep step = SendAndActivateImage(run, data, image.length, 0, FALSE);
     if (step == HID_CYCLE_DONE)
-        step = RestartAndCheck(run, g_workerContext->device->m_productId, LOADER_MAIN_RESTART_WAIT_MS);
+        step = RestartAndCheck(run, RunContext().device->m_productId, LOADER_MAIN_RESTART_WAIT_MS);
     return CycleStepFailure(step, startTag);
 }
 

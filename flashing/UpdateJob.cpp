@@ -18,8 +18,6 @@ std::string LanguageKey(const CString& language)
 }
 } // namespace
 
-UpdateJob* g_updateJob = nullptr;
-
 void UpdateJob::Messages::Set(int language, const CString& text)
 {
     CSingleLock lock(&m_lock, TRUE);

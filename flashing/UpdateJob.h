@@ -126,6 +126,3 @@ private:
     // The first index of each language, by its lower-case spelling.
     std::unordered_map<std::string, int> m_revisionIndex;
 };
-
-// The job of the run in progress, set before its worker thread starts.
-extern UpdateJob* g_updateJob;

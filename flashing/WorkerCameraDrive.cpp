@@ -122,7 +122,7 @@ class CameraDriveRun
 {
 public:
     CameraDriveRun()
-        : m_context(*g_workerContext), m_first(m_context.device->m_hidHandle),
+        : m_context(RunContext()), m_first(m_context.device->m_hidHandle),
           m_second(m_context.device->m_hidHandle2)
     {
     }

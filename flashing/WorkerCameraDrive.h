@@ -16,6 +16,6 @@ constexpr DWORD CAMERA_DRIVE_SETTLE_MS = 65000;
 constexpr int CAMERA_DRIVE_FIRST_SCAN_PASSES = 70;
 constexpr int CAMERA_DRIVE_CONFIRM_PASSES = 200;
 
-// Thread routine; the argument (the update page) is not used: the worker
-// reaches the run through g_updateJob and g_workerContext.
-UINT CameraDriveUpdateThreadProc(LPVOID page);
+// Thread routine; the argument is the run's context, which the
+// worker also reaches, with the run's job, through RunContext and WorkerJob.
+UINT CameraDriveUpdateThreadProc(LPVOID context);

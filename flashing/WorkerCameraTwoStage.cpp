@@ -120,7 +120,7 @@ enum ModeRule
 class TwoStageRun
 {
 public:
-    TwoStageRun() : m_context(*g_workerContext), m_device(m_context.device->m_hidHandle) {}
+    TwoStageRun() : m_context(RunContext()), m_device(m_context.device->m_hidHandle) {}
     ~TwoStageRun()
     {
         CloseWorkerHandle(m_module);

@@ -28,6 +28,6 @@ constexpr DWORD CAMERA_TWO_STAGE_SETTLE_MS = 65000;
 // version above 2147 would not fit an int).
 long long PackageHeaderVersionValue(const BYTE* header);
 
-// Thread routine; the argument (the update page) is not used: the worker
-// reaches the run through g_updateJob and g_workerContext.
-UINT CameraTwoStageUpdateThreadProc(LPVOID page);
+// Thread routine; the argument is the run's context, which the
+// worker also reaches, with the run's job, through RunContext and WorkerJob.
+UINT CameraTwoStageUpdateThreadProc(LPVOID context);

@@ -1,16 +1,18 @@
-// What a flashing worker thread needs of the main window and the update page,
-// gathered in one place so that the worker does not depend on either window.
-// The main window keeps one WorkerContext for the life of the program, fills
-// it (and g_updateJob) right before BeginFlashing starts a worker, and points
-// g_workerContext at it; nothing in it changes while the worker runs, because
-// the main window stays busy for the whole run. The connected device is the
-// main window's own: the worker reopens and closes its HID handles and writes
-// its record in place, as the main window reads them after the run.
+// What a flashing run needs of the main window and the update page, gathered
+// in one place so that the run does not depend on either window. The update
+// page fills one for each run it starts and hands it to the run (FlashingRun),
+// which keeps its own copy and binds its thread to it; the worker reaches it
+// through RunContext. The connected device is the main window's own: the run
+// reopens and closes its HID handles and writes its record in place, as the
+// main window reads them after the run; the window does not touch it while the
+// run works (it stays busy).
 //
-// The hooks run on the worker thread: the update page must make them safe to
-// call from there (atomics, or a posted message that the page handles).
+// The run tells the page what happened through named reports: the run posts
+// each one to the page's window (WM_APP_FLASHING_REPORT) with the run's number
+// of its job, and the page acts on it on the user-interface thread.
 #pragma once
 
+#include "flashing/FlashingReport.h"
 #include "model/ConnectedDevice.h"
 #include "platform/core/CString.h"
 #include "platform/core/WinTypes.h"
@@ -34,14 +36,9 @@ struct WorkerContext
     ConnectedDevice* device = nullptr;             // m_device
     std::atomic<BOOL>* workerWaitsForOk = nullptr; // m_workerWaitsForOk: set by the worker, cleared by OK
 
-    // The update page. Each may be empty.
-    // Flashing starts: m_statusNoticeCount := 0, m_awaitingFirstStatus := 1.
-    std::function<void()> transferStarting;
-    // A run ended as failed: m_autoStartUpdate := 0.
-    std::function<void()> failureEnded;
-    // The device steps are done: arm timer 205 (500 ms) unless it is armed,
-    // keeping its id in m_timerId.
-    std::function<void()> armDeviceBackTimer;
+    // Where the run's reports go, with the run's number of its job; empty:
+    // nowhere. A run sets it to post them to the page.
+    std::function<void(FlashingReport report, unsigned runNumber)> report;
 
     // The serial-controller worker's extras; each may be null or empty.
     // The update page's own job, which takes the worker's percent also when
@@ -52,6 +49,3 @@ struct WorkerContext
     // Keeps the log of the external loader run as the update page's m_processLog.
     std::function<void(const CString& log)> processLogWritten;
 };
-
-// The context of the run in progress; set with g_updateJob before the worker starts.
-extern WorkerContext* g_workerContext;

@@ -5,6 +5,7 @@
 #include "flashing/HidImageCycle.h"
 #include "flashing/WorkerContext.h"
 #include "flashing/WorkerFrame.h"
+#include "flashing/WorkerJobAccess.h"
 #include "platform/core/Clock.h"
 #include "text/TextFunctions.h"
 
@@ -157,7 +158,7 @@ const DualFailure* FlashSecondProcessor(DualHandles& handles, const FirmwarePack
 // The main processor's image on the main window's handle, then its restart and check.
 BOOL FlashMainProcessor(DualHandles& handles, const FirmwarePackage& package, DualFailure& failure)
 {
-    const WorkerContext& context = *g_workerContext;
+    const WorkerContext& context = RunContext();
     HidCommandResponse answer{};
     Exchange(context.device->m_hidHandle, CMD_MAIN_HELLO, answer);
     FirmwarePackageImage image;
@@ -174,7 +175,7 @@ BOOL FlashMainProcessor(DualHandles& handles, const FirmwarePackage& package, Du
 
 BOOL FlashBothProcessors(DualHandles& handles, const FirmwarePackage& package, DualFailure& failure)
 {
-    const WorkerContext& context = *g_workerContext;
+    const WorkerContext& context = RunContext();
     const DualFailure* stepFailure = SwitchToSecondProcessor(context.device->m_hidHandle);
     if (!stepFailure)
         stepFailure =

@@ -16,9 +16,9 @@ constexpr int DUAL_REOPEN_ATTEMPTS = 100;
 // Image bytes per 65-byte data request.
 constexpr int DUAL_SHORT_BLOCK_MAX = 61;
 
-// Thread routine; the argument (the update page) is not used: the worker
-// reaches the run through g_updateJob and g_workerContext.
-UINT HidDualProcessorUpdateThreadProc(LPVOID page);
+// Thread routine; the argument is the run's context, which the
+// worker also reaches, with the run's job, through RunContext and WorkerJob.
+UINT HidDualProcessorUpdateThreadProc(LPVOID context);
 
 // The product id under which the second processor of productId shows up.
 int GetSecondProcessorProductId(int productId);

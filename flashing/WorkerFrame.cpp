@@ -63,7 +63,7 @@ BOOL ArchiveSettings(const WorkerContext& context)
 
 void ReportFlashFailure(const WorkerDetailText& detail, const char* tag, int number)
 {
-    const WorkerContext& context = *g_workerContext;
+    const WorkerContext& context = RunContext();
     CString tagText = tag ? CString::Formatted(tag, number) : CString();
     WorkerJobAccess job = WorkerJob();
     for (int language = 0; language < UI_LANG_COUNT; ++language)
@@ -75,7 +75,7 @@ void ReportFlashFailure(const WorkerDetailText& detail, const char* tag, int num
 
 void SetProgressTexts(const WorkerDetailText& detail)
 {
-    const WorkerContext& context = *g_workerContext;
+    const WorkerContext& context = RunContext();
     WorkerJobAccess job = WorkerJob();
     for (int language = 0; language < UI_LANG_COUNT; ++language)
     {
@@ -85,12 +85,19 @@ void SetProgressTexts(const WorkerDetailText& detail)
     }
 }
 
+void ReportToPage(FlashingReport report)
+{
+    const WorkerContext& context = RunContext();
+    if (context.report)
+        context.report(report, BoundRunNumber());
+}
+
 void EndWorkerFailed()
 {
     WorkerJobAccess job = WorkerJob();
     job->m_done = TRUE;
-    if (job.IsCurrent() && g_workerContext->failureEnded)
-        g_workerContext->failureEnded();
+    if (job.IsCurrent())
+        ReportToPage(FLASHING_REPORT_FAILURE_ENDED);
 }
 
 BOOL FailWorker(const WorkerDetailText& detail, const char* tag, int number, BOOL setFailed)
@@ -111,7 +118,7 @@ BOOL WorkerPreamble(FirmwarePackage& package, PackageReadState readState)
 
 BOOL WorkerPreamble(FirmwarePackage& package, const PackageRules& rules)
 {
-    const WorkerContext& context = *g_workerContext;
+    const WorkerContext& context = RunContext();
     if (rules.readState == STATE_BEFORE_OPENING)
         WorkerJob()->m_state = JOB_CHECKING_PACKAGE;
     const CString path = WorkerJob()->m_packagePath;
@@ -129,7 +136,7 @@ BOOL WorkerPreamble(FirmwarePackage& package, const PackageRules& rules)
 
 void ArchiveSettingsWithHandOff()
 {
-    const WorkerContext& context = *g_workerContext;
+    const WorkerContext& context = RunContext();
     if (context.page == PAGE_FIRMWARE_UPDATE)
     {
         SetProgressTexts(GetTextAboutToMakeBackupFirmware);
@@ -143,8 +150,8 @@ void StartTransfer()
 {
     WorkerJobAccess job = WorkerJob();
     job->m_failed = 0;
-    if (job.IsCurrent() && g_workerContext->transferStarting)
-        g_workerContext->transferStarting();
+    if (job.IsCurrent())
+        ReportToPage(FLASHING_REPORT_TRANSFER_STARTING);
     job->m_waitTicks = 0;
     job->m_progressTicks = 0;
 }
@@ -155,8 +162,8 @@ void FinishWorker(BOOL holdButtonNotice)
     job->m_state = JOB_WAITING_FOR_DEVICE;
     if (holdButtonNotice)
         job->m_waitingForButton = TRUE;
-    if (job.IsCurrent() && g_workerContext->armDeviceBackTimer)
-        g_workerContext->armDeviceBackTimer();
+    if (job.IsCurrent())
+        ReportToPage(FLASHING_REPORT_DEVICE_STEPS_DONE);
 }
 
 HANDLE OpenDeviceWithAttempts(int productId, int attempts)

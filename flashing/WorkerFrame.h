@@ -3,17 +3,17 @@
 // 13-language progress and failure texts, and the two ends of a worker (a
 // failure that sets the job's done flag, or a success that leaves the end to
 // the update page's device-back timer). Workers reach the run's job through
-// WorkerJob (g_updateJob as it was when StartWorkerThread started them, as
-// long as that run lasts) and the main window through g_workerContext; both
-// are set before the thread starts and stay set for the life of the program.
-// Once the page has ended the run, a worker's writes and the page hooks it
-// would call reach nothing of the next run.
+// WorkerJob (as long as that run lasts) and the main window through
+// RunContext; the run binds its thread to both before its first step. Once
+// the page has ended the run, a worker's writes and reports reach nothing of
+// the next run.
 //
 // A worker never declares success itself: FinishWorker leaves m_done at 0, and
 // the update page ends the run once it sees the device back.
 #pragma once
 
 #include "flashing/FirmwarePackage.h"
+#include "flashing/FlashingReport.h"
 #include "platform/core/CString.h"
 #include "platform/core/WinTypes.h"
 
@@ -29,6 +29,10 @@ void ReportFlashFailure(const WorkerDetailText& detail, const char* tag = "", in
 // For every UI language: the page's in-progress headline, a blank and the
 // detail, or the headline alone when detail is nullptr.
 void SetProgressTexts(const WorkerDetailText& detail);
+
+// Sends the page a report of the calling thread's run (the job's current run
+// only: callers check WorkerJobAccess::IsCurrent).
+void ReportToPage(FlashingReport report);
 
 // The failure end: m_done := 1 and the update page's auto-start cleared. The
 // caller releases the package and its handles.

@@ -2,39 +2,17 @@
 
 #include "flashing/UpdateJob.h"
 
-#include <memory>
-
 namespace
 {
-// The run a worker thread was started for; no job on other threads.
-struct WorkerRun
-{
-    UpdateJob* job = nullptr;
-    unsigned number = 0;
-};
-thread_local WorkerRun t_run;
-
 // Where the writes of a worker whose run has ended go.
 UpdateJob& ScratchJob()
 {
     thread_local UpdateJob scratch;
     return scratch;
 }
-
-struct WorkerStart
-{
-    AFX_THREADPROC proc;
-    LPVOID param;
-    WorkerRun run;
-};
-
-UINT BoundWorkerThreadProc(LPVOID start)
-{
-    std::unique_ptr<WorkerStart> owned(static_cast<WorkerStart*>(start));
-    t_run = owned->run;
-    return owned->proc(owned->param);
-}
 } // namespace
+
+thread_local WorkerRunBinding::Binding WorkerRunBinding::t_binding;
 
 WorkerJobAccess::WorkerJobAccess(UpdateJob& job, BOOL boundToRun, unsigned runNumber)
     : m_lock(&job.RunLock(), TRUE), m_current(!boundToRun || job.RunNumber() == runNumber),
@@ -42,25 +20,40 @@ WorkerJobAccess::WorkerJobAccess(UpdateJob& job, BOOL boundToRun, unsigned runNu
 {
 }
 
-WorkerJobAccess WorkerJob()
+WorkerRunBinding::WorkerRunBinding(UpdateJob& job, WorkerContext& context, unsigned runNumber)
+    : m_previous(t_binding)
 {
-    if (t_run.job)
-        return WorkerJobAccess(*t_run.job, TRUE, t_run.number);
-    return WorkerJobAccess(*g_updateJob, FALSE, 0);
+    t_binding = Binding{&job, &context, TRUE, runNumber};
 }
 
-BOOL StartWorkerThread(AFX_THREADPROC proc, LPVOID param)
+WorkerRunBinding::WorkerRunBinding(UpdateJob& job, WorkerContext& context) : m_previous(t_binding)
 {
-    auto start = std::make_unique<WorkerStart>();
-    start->proc = proc;
-    start->param = param;
-    start->run.job = g_updateJob;
-    {
-        CSingleLock lock(&g_updateJob->RunLock(), TRUE);
-        start->run.number = g_updateJob->RunNumber();
-    }
-    if (!AfxBeginThread(BoundWorkerThreadProc, start.get()))
-        return FALSE;
-    start.release();
-    return TRUE;
+    CSingleLock lock(&job.RunLock(), TRUE);
+    t_binding = Binding{&job, &context, FALSE, job.RunNumber()};
+}
+
+WorkerRunBinding::~WorkerRunBinding()
+{
+    t_binding = m_previous;
+}
+
+WorkerJobAccess WorkerJob()
+{
+    const WorkerRunBinding::Binding& binding = WorkerRunBinding::t_binding;
+    return WorkerJobAccess(*binding.job, binding.boundToRun, binding.number);
+}
+
+WorkerContext& RunContext()
+{
+    return *WorkerRunBinding::t_binding.context;
+}
+
+UpdateJob& BoundJob()
+{
+    return *WorkerRunBinding::t_binding.job;
+}
+
+unsigned BoundRunNumber()
+{
+    return WorkerRunBinding::t_binding.number;
 }

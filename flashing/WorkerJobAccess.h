@@ -1,8 +1,13 @@
-// A worker thread's way to the job of the run it was started for. The page
-// reuses its job object for the next run, so a worker that goes on after the
-// page has ended its run (a stall reported by the page, a wait that ran out)
-// must not write into the next run: once the job's run number has changed, the
-// access leads to a scratch job of the thread's own that nobody reads.
+// A worker thread's way to the job and the context of the run it works for.
+// The run binds its thread to both (WorkerRunBinding) before its first step;
+// the frame's functions and the workers reach them through WorkerJob and
+// RunContext, never through a global.
+//
+// The page reuses its job object for the next run, so a worker that goes on
+// after the page has ended its run (a stall reported by the page, a wait that
+// ran out) must not write into the next run: once the job's run number has
+// changed, the access leads to a scratch job of the thread's own that nobody
+// reads.
 //
 // The access holds the job's run lock while it lives, so a run cannot end
 // between the check and the write; keep it for one statement or a short block
@@ -10,9 +15,9 @@
 #pragma once
 
 #include "platform/core/CSingleLock.h"
-#include "platform/core/Thread.h"
 
 class UpdateJob;
+struct WorkerContext;
 
 class WorkerJobAccess
 {
@@ -32,11 +37,43 @@ private:
     UpdateJob* m_target;
 };
 
-// The job of the calling worker's run, or g_updateJob on a thread that
-// StartWorkerThread did not start (the user-interface thread, which ends runs
-// itself, is always current).
-WorkerJobAccess WorkerJob();
+// Binds the calling thread to a run for the life of the object; the former
+// binding comes back at its end.
+class WorkerRunBinding
+{
+public:
+    // A worker's binding: the run of job numbered runNumber, which ends when
+    // the page ends the job's run.
+    WorkerRunBinding(UpdateJob& job, WorkerContext& context, unsigned runNumber);
+    // The window's thread, which ends runs itself: always the job's current run.
+    WorkerRunBinding(UpdateJob& job, WorkerContext& context);
+    ~WorkerRunBinding();
+    WorkerRunBinding(const WorkerRunBinding&) = delete;
+    WorkerRunBinding& operator=(const WorkerRunBinding&) = delete;
 
-// Starts proc(param) on a worker thread bound to the run of g_updateJob as it
-// is now. FALSE when no thread could be started.
-BOOL StartWorkerThread(AFX_THREADPROC proc, LPVOID param);
+private:
+    struct Binding
+    {
+        UpdateJob* job = nullptr;
+        WorkerContext* context = nullptr;
+        BOOL boundToRun = FALSE;
+        unsigned number = 0;
+    };
+    friend WorkerJobAccess WorkerJob();
+    friend WorkerContext& RunContext();
+    friend UpdateJob& BoundJob();
+    friend unsigned BoundRunNumber();
+    static thread_local Binding t_binding;
+
+    Binding m_previous;
+};
+
+// The job of the calling thread's run. Only on a bound thread.
+WorkerJobAccess WorkerJob();
+// The context of the calling thread's run. Only on a bound thread.
+WorkerContext& RunContext();
+// The job of the calling thread's run itself, for the steps that run before
+// the page can end the run (the DFU road's checks). Only on a bound thread.
+UpdateJob& BoundJob();
+// The run number the calling thread's reports carry.
+unsigned BoundRunNumber();

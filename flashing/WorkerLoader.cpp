@@ -5,6 +5,7 @@
 #include "flashing/LoaderProductStage.h"
 #include "flashing/WorkerContext.h"
 #include "flashing/WorkerFrame.h"
+#include "flashing/WorkerJobAccess.h"
 #include "platform/core/Clock.h"
 
 namespace
@@ -102,10 +103,9 @@ UINT HidLoaderTwoImageUpdateThreadProc(LPVOID)
     if (runningVersion != 10 * second.version[0] + second.version[1])
     {
         CloseWorkerHandle(handles.run);
-        g_workerContext->device->CloseHidHandles();
+        RunContext().device->CloseHidHandles();
         Sleep(LOADER_STAGE_SWITCH_PAUSE_MS);
-        handles.run =
-            OpenDeviceWithAttempts(g_workerContext->device->m_productId, LOADER_STAGE_OPEN_ATTEMPTS);
+        handles.run = OpenDeviceWithAttempts(RunContext().device->m_productId, LOADER_STAGE_OPEN_ATTEMPTS);
         if (!handles.run)
         {
             FailLoaderStage({"[10][qb]", TRUE});

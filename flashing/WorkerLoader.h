@@ -8,7 +8,7 @@
 
 #include "platform/core/WinTypes.h"
 
-// Thread routines; the argument (the update page) is not used: the workers
-// reach the run through g_updateJob and g_workerContext.
-UINT HidLoaderTwoImageUpdateThreadProc(LPVOID page);
-UINT HidLoaderUpdateThreadProc(LPVOID page);
+// Thread routines; the argument is the run's context, which the
+// worker also reaches, with the run's job, through RunContext and WorkerJob.
+UINT HidLoaderTwoImageUpdateThreadProc(LPVOID context);
+UINT HidLoaderUpdateThreadProc(LPVOID context);

@@ -8,6 +8,7 @@
 #include "flashing/ReportImageTransfer.h"
 #include "flashing/WorkerContext.h"
 #include "flashing/WorkerFrame.h"
+#include "flashing/WorkerJobAccess.h"
 #include "platform/core/Clock.h"
 #include "text/TextFunctions.h"
 
@@ -77,7 +78,7 @@ BOOL FlashLoader(HANDLE& loader, const FirmwarePackage& package, const FirmwareP
 // The images before the loader's go to the device; activation when one of type 0 went.
 BOOL FlashDevice(const FirmwarePackage& package, LoaderWaitFailure& failure)
 {
-    HANDLE& device = g_workerContext->device->m_hidHandle;
+    HANDLE& device = RunContext().device->m_hidHandle;
     BOOL typeZeroSent = FALSE;
     for (int index = 0; index < package.GetImageCount() && index != LOADER_WAIT_LOADER_IMAGE; ++index)
     {
@@ -101,7 +102,7 @@ BOOL FlashDevice(const FirmwarePackage& package, LoaderWaitFailure& failure)
 // The settle, the device opened again and its voice-prompt language set.
 BOOL ReopenAndSetLanguage(HANDLE& reopened, LoaderWaitFailure& failure)
 {
-    const WorkerContext& context = *g_workerContext;
+    const WorkerContext& context = RunContext();
     Sleep(LOADER_WAIT_SETTLE_MS);
     reopened = OpenDeviceWithAttempts(context.device->m_productId, LOADER_WAIT_OPEN_ATTEMPTS);
     if (!reopened)

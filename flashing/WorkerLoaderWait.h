@@ -16,6 +16,6 @@ constexpr DWORD LOADER_WAIT_SETTLE_MS = 65000;
 // The index of the loader's image; the images before it go to the device.
 constexpr int LOADER_WAIT_LOADER_IMAGE = 2;
 
-// Thread routine; the argument (the update page) is not used: the worker
-// reaches the run through g_updateJob and g_workerContext.
-UINT HidLoaderWaitUpdateThreadProc(LPVOID page);
+// Thread routine; the argument is the run's context, which the
+// worker also reaches, with the run's job, through RunContext and WorkerJob.
+UINT HidLoaderWaitUpdateThreadProc(LPVOID context);

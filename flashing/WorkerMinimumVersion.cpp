@@ -33,7 +33,7 @@ int QueryHardwareValue()
     request[1] = CMD_READ_WORDS;
     request[2] = KEY_HARDWARE;
     HidCommandResponse answer{};
-    HANDLE& handle = g_workerContext->device->m_hidHandle;
+    HANDLE& handle = RunContext().device->m_hidHandle;
     if (!HidExchange(handle, request, answer) && !HidExchange(handle, request, answer))
         return 0;
     SwapResponseWords(answer);

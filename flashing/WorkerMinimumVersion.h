@@ -10,9 +10,9 @@
 #include "platform/core/CString.h"
 #include "platform/core/WinTypes.h"
 
-// Thread routine; the argument (the update page) is not used: the worker
-// reaches the run through g_updateJob and g_workerContext.
-UINT HidMinimumVersionUpdateThreadProc(LPVOID page);
+// Thread routine; the argument is the run's context, which the
+// worker also reaches, with the run's job, through RunContext and WorkerJob.
+UINT HidMinimumVersionUpdateThreadProc(LPVOID context);
 
 // The firmware version written in a package file name such as
 // "x-v1.7.5-fr.img": the name without its trailing '.', 'i', 'm' and 'g'

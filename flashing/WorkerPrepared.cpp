@@ -132,7 +132,7 @@ BOOL FlashFirstImage(HANDLE& handle, const FirmwarePackage& package, BOOL holdBu
     package.GetImage(0, PACKAGE_TABLE_B, image);
     HidCycleStep step = SendAndActivateImage(handle, package.GetImageData(image), image.length, 0);
     if (step == HID_CYCLE_DONE)
-        step = RestartAndCheck(handle, g_workerContext->device->m_productId, PREPARED_RESTART_WAIT_MS);
+        step = RestartAndCheck(handle, RunContext().device->m_productId, PREPARED_RESTART_WAIT_MS);
     if (step != HID_CYCLE_DONE)
     {
         failure = GetCycleFailure(step);
@@ -166,7 +166,7 @@ UINT HidPreparedUpdateThreadProc(LPVOID)
     FirmwarePackage package;
     if (!WorkerPreamble(package, rules))
         return 0;
-    const WorkerContext& context = *g_workerContext;
+    const WorkerContext& context = RunContext();
     BOOL holdButton = IsPreparedHoldButtonProduct(context.device->m_productId);
     if (holdButton && !PrepareDevice(context.device->m_hidHandle))
         return 0;

@@ -20,9 +20,9 @@ constexpr DWORD PREPARED_POLL_PAUSE_MS = 1000;
 constexpr int PREPARED_POLL_LIMIT = 600;
 constexpr int PREPARED_POLL_FAILURE_LIMIT = 30;
 
-// Thread routine; the argument (the update page) is not used: the worker
-// reaches the run through g_updateJob and g_workerContext.
-UINT HidPreparedUpdateThreadProc(LPVOID page);
+// Thread routine; the argument is the run's context, which the
+// worker also reaches, with the run's job, through RunContext and WorkerJob.
+UINT HidPreparedUpdateThreadProc(LPVOID context);
 
 // TRUE for the models that are polled under the press-and-hold notice.
 BOOL IsPreparedHoldButtonProduct(int productId);

@@ -32,7 +32,7 @@ BOOL SendImages(const FirmwarePackage& package, const WorkerContext& context, BO
 
 BOOL FlashPackage(const FirmwarePackage& package)
 {
-    const WorkerContext& context = *g_workerContext;
+    const WorkerContext& context = RunContext();
     BOOL firstInterfaceUsed = FALSE;
     if (!SendImages(package, context, firstInterfaceUsed))
         return FALSE;

@@ -10,6 +10,6 @@
 // The device's restart and settle time after the activation.
 constexpr DWORD READY_POLL_SETTLE_MS = 65000;
 
-// Thread routine; the argument (the update page) is not used: the worker
-// reaches the run through g_updateJob and g_workerContext.
-UINT HidReadyPollUpdateThreadProc(LPVOID page);
+// Thread routine; the argument is the run's context, which the
+// worker also reaches, with the run's job, through RunContext and WorkerJob.
+UINT HidReadyPollUpdateThreadProc(LPVOID context);

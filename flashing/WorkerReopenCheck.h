@@ -6,6 +6,6 @@
 
 #include "platform/core/WinTypes.h"
 
-// Thread routine; the argument (the update page) is not used: the worker
-// reaches the run through g_updateJob and g_workerContext.
-UINT HidReopenCheckUpdateThreadProc(LPVOID page);
+// Thread routine; the argument is the run's context, which the
+// worker also reaches, with the run's job, through RunContext and WorkerJob.
+UINT HidReopenCheckUpdateThreadProc(LPVOID context);

@@ -100,10 +100,9 @@ BOOL FlashImage(HANDLE& handle, const ReportFamilyRules& rules, const FirmwarePa
     ReportTransferStep step = SendImageOverReports(handle, rules.mode, package, image, rules.selector(image));
     if (step == REPORT_STEP_DONE)
     {
-        g_workerContext->device->CloseHidHandles();
+        RunContext().device->CloseHidHandles();
         CloseWorkerHandle(handle);
-        step = AwaitReportRestart(handle, rules.mode, g_workerContext->device->m_productId,
-                                  rules.reopenAttempts);
+        step = AwaitReportRestart(handle, rules.mode, RunContext().device->m_productId, rules.reopenAttempts);
     }
     if (step != REPORT_STEP_DONE)
         failure.report = &rules.steps[step];
@@ -133,10 +132,10 @@ UINT RunReportWorker(const ReportFamilyRules& rules)
         job->m_waitingForButton = FALSE;
         job->m_oneButtonPrompt = FALSE;
     }
-    g_workerContext->device->CloseHidHandles();
+    RunContext().device->CloseHidHandles();
     Sleep(REPORT_WORKER_FIRST_OPEN_PAUSE_MS);
     HANDLE handle =
-        OpenDeviceWithAttempts(g_workerContext->device->m_productId & 0xFFFF, REPORT_WORKER_OPEN_ATTEMPTS);
+        OpenDeviceWithAttempts(RunContext().device->m_productId & 0xFFFF, REPORT_WORKER_OPEN_ATTEMPTS);
     if (!handle)
     {
         FailWorker(GetTextCannotGetStatus, OPEN_FAILED_TAG, 0, TRUE);

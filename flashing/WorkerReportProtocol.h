@@ -15,7 +15,7 @@ constexpr int TABLE_REPORT_WORKER_REOPEN_ATTEMPTS = 100;
 constexpr int REPORT_WORKER_OPEN_ATTEMPTS = 100;
 constexpr DWORD REPORT_WORKER_FIRST_OPEN_PAUSE_MS = 1000;
 
-// Thread routines; the argument (the update page) is not used: the workers
-// reach the run through g_updateJob and g_workerContext.
-UINT HidReportUpdateThreadProc(LPVOID page);
-UINT HidTableReportUpdateThreadProc(LPVOID page);
+// Thread routines; the argument is the run's context, which the
+// worker also reaches, with the run's job, through RunContext and WorkerJob.
+UINT HidReportUpdateThreadProc(LPVOID context);
+UINT HidTableReportUpdateThreadProc(LPVOID context);

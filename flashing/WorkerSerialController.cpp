@@ -94,7 +94,7 @@ BOOL OpenPairWithPasses()
 // The job that takes the worker's percent, while the worker's run lasts.
 UpdateJob& PercentJob(const WorkerJobAccess& run)
 {
-    return run.IsCurrent() && g_workerContext->updatePageJob ? *g_workerContext->updatePageJob : *run;
+    return run.IsCurrent() && RunContext().updatePageJob ? *RunContext().updatePageJob : *run;
 }
 
 void SetLoaderFinished(BOOL finished)
@@ -103,7 +103,7 @@ void SetLoaderFinished(BOOL finished)
     run->m_loaderFinished = finished;
     if (!run.IsCurrent())
         return;
-    for (UpdateJob* job : {g_workerContext->updatePageJob, g_workerContext->restorePageJob})
+    for (UpdateJob* job : {RunContext().updatePageJob, RunContext().restorePageJob})
     {
         if (job)
             job->m_loaderFinished = finished;
@@ -184,7 +184,7 @@ BOOL SerialControllerRun::ReadPackage()
     if (!m_package.Read(path))
         return Fail(GetTextFirmwareCorrupted, "[5]", FALSE);
     WorkerJob()->m_state = JOB_CHECKING_PACKAGE;
-    if (m_package.GetModelCode() != g_workerContext->device->m_productId)
+    if (m_package.GetModelCode() != RunContext().device->m_productId)
         return Fail(GetTextFirmwareCorrupted, "[6]", FALSE);
     return CheckImages();
 }
@@ -376,8 +376,8 @@ BOOL SerialControllerRun::ActivateAndEnd()
     Sleep(HANDSHAKE_PAUSE_MS);
     WorkerJobAccess run = WorkerJob();
     PercentJob(run).m_progress = PERCENT_END;
-    if (run.IsCurrent() && g_workerContext->armDeviceBackTimer)
-        g_workerContext->armDeviceBackTimer();
+    if (run.IsCurrent())
+        ReportToPage(FLASHING_REPORT_DEVICE_STEPS_DONE);
     return TRUE;
 }
 
@@ -439,8 +439,8 @@ CString RunExternalProcess(const CString& program, const std::vector<CString>& a
     // Zero bytes would cut the log short.
     output.erase(std::remove(output.begin(), output.end(), '\0'), output.end());
     CString log = CString::Formatted("[%s]\r\n", result == CHILD_NOT_STARTED ? "FAIL" : "SUCCESS") + output;
-    if (g_workerContext && g_workerContext->processLogWritten)
-        g_workerContext->processLogWritten(log);
+    if (RunContext().processLogWritten)
+        RunContext().processLogWritten(log);
     return log;
 }
 

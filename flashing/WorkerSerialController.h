@@ -47,6 +47,6 @@ BOOL OpenHidInterfacePair(HANDLE& firstHandle, HANDLE& secondHandle, int count);
 CString RunExternalProcess(const CString& program, const std::vector<CString>& arguments, DWORD timeLimitMs,
                            ChildProcessResult& result);
 
-// Thread routine; the argument (the update page) is not used: the worker
-// reaches the run through g_updateJob and g_workerContext.
-UINT SerialControllerUpdateThreadProc(LPVOID page);
+// Thread routine; the argument is the run's context, which the
+// worker also reaches, with the run's job, through RunContext and WorkerJob.
+UINT SerialControllerUpdateThreadProc(LPVOID context);

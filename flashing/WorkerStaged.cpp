@@ -52,7 +52,7 @@ const IntermediatePackage* FindIntermediate(int productId)
 // The device runs firmware below the row's version and the package's first image is above it.
 BOOL NeedsIntermediate(const IntermediatePackage& row, const FirmwarePackage& package)
 {
-    const DeviceSettings& record = g_workerContext->device->m_deviceSettings;
+    const DeviceSettings& record = RunContext().device->m_deviceSettings;
     FirmwarePackageImage first;
     if (record.CompareFirmwareVersion(row.major, row.minor) >= 0 || package.GetImageCount() < 1 ||
         !package.GetImage(0, PACKAGE_TABLE_B, first))
@@ -92,7 +92,7 @@ BOOL DownloadIntermediate(const IntermediatePackage& row, FirmwarePackage& inter
         failure = {GetTextCannotConnectToServer, TRUE};
         return FALSE;
     }
-    if (!read || !intermediate.Verify(g_workerContext->device->m_productId, PACKAGE_TABLE_B) ||
+    if (!read || !intermediate.Verify(RunContext().device->m_productId, PACKAGE_TABLE_B) ||
         intermediate.GetImageCount() < FIRMWARE_PACKAGE_MIN_IMAGES)
     {
         failure = {GetTextFirmwareCorrupted, FALSE};
@@ -103,7 +103,7 @@ BOOL DownloadIntermediate(const IntermediatePackage& row, FirmwarePackage& inter
 
 BOOL FlashIntermediate(HANDLE& handle, const FirmwarePackage& package, StagedFailure& failure)
 {
-    const IntermediatePackage* row = FindIntermediate(g_workerContext->device->m_productId);
+    const IntermediatePackage* row = FindIntermediate(RunContext().device->m_productId);
     if (!row || !NeedsIntermediate(*row, package))
         return TRUE;
     FirmwarePackage intermediate;
@@ -122,9 +122,9 @@ UINT RunStagedHidWorker(BOOL intermediateStage)
         job->m_waitingForButton = FALSE;
         job->m_oneButtonPrompt = FALSE;
     }
-    g_workerContext->device->CloseHidHandles();
+    RunContext().device->CloseHidHandles();
     Sleep(STAGED_FIRST_OPEN_PAUSE_MS);
-    HANDLE handle = OpenDeviceWithAttempts(g_workerContext->device->m_productId, STAGED_OPEN_ATTEMPTS);
+    HANDLE handle = OpenDeviceWithAttempts(RunContext().device->m_productId, STAGED_OPEN_ATTEMPTS);
     if (!handle)
     {
         FailWorker(GetTextCannotGetStatus, "", 0, TRUE);

@@ -13,9 +13,9 @@ constexpr int STAGED_OPEN_ATTEMPTS = 100;
 // The pause before the chosen package's first image.
 constexpr DWORD STAGED_PACKAGE_PAUSE_MS = 3000;
 
-// Thread routine; the argument (the update page) is not used: the worker
-// reaches the run through g_updateJob and g_workerContext.
-UINT HidStagedUpdateThreadProc(LPVOID page);
+// Thread routine; the argument is the run's context, which the
+// worker also reaches, with the run's job, through RunContext and WorkerJob.
+UINT HidStagedUpdateThreadProc(LPVOID context);
 
 // The staged worker's body; without the intermediate stage (and its pause)
 // it is the reopen-and-check family's worker.

@@ -19,7 +19,7 @@ BOOL AcceptsAnyModelCode(const FirmwarePackage&, int)
 
 BOOL SendImages(const FirmwarePackage& package, FirmwarePackageTable table, BOOL& firstUsed, BOOL& secondUsed)
 {
-    const WorkerContext& context = *g_workerContext;
+    const WorkerContext& context = RunContext();
     for (int index = 0; index < package.GetImageCount(); ++index)
     {
         FirmwarePackageImage image;
@@ -35,7 +35,7 @@ BOOL SendImages(const FirmwarePackage& package, FirmwarePackageTable table, BOOL
 
 BOOL ActivateInterfaces(BOOL firstUsed, BOOL secondUsed)
 {
-    const WorkerContext& context = *g_workerContext;
+    const WorkerContext& context = RunContext();
     if (firstUsed && ActivateImages(context.device->m_hidHandle) != HID_STEP_DONE)
         return FALSE;
     return !secondUsed || ActivateImages(context.device->m_hidHandle2) == HID_STEP_DONE;

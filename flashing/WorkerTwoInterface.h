@@ -12,9 +12,9 @@
 
 constexpr DWORD TWO_INTERFACE_SETTLE_MS = 5000;
 
-// Thread routine; the argument (the update page) is not used: the worker
-// reaches the run through g_updateJob and g_workerContext.
-UINT HidTwoInterfaceUpdateThreadProc(LPVOID page);
+// Thread routine; the argument is the run's context, which the
+// worker also reaches, with the run's job, through RunContext and WorkerJob.
+UINT HidTwoInterfaceUpdateThreadProc(LPVOID context);
 
 // The transfer and the end of a verified package, images taken from table:
 // every image to its interface, the activations, then the settle and the

@@ -109,7 +109,7 @@ BOOL AcceptsModelCode(const FirmwarePackage& package, int productId)
 // A 0x3143 headset needs a first image of version 1.2 or newer.
 BOOL PassesVersionGate(const FirmwarePackage& package)
 {
-    if (g_workerContext->device->m_productId != GATED_PRODUCT)
+    if (RunContext().device->m_productId != GATED_PRODUCT)
         return TRUE;
     FirmwarePackageImage first;
     if (package.GetImageCount() < 1 || !package.GetImage(0, PACKAGE_TABLE_B, first))
@@ -171,7 +171,7 @@ BOOL FlashModule(HANDLE& device, HANDLE& module, const FirmwarePackage& package,
     if (!Exchange(module, HID_CMD_START))
         return Fail(MODULE_START, failure);
     FirmwarePackageImage image;
-    package.GetImage(GetVoicePromptModuleImage(g_workerContext->device->m_productId), PACKAGE_TABLE_B, image);
+    package.GetImage(GetVoicePromptModuleImage(RunContext().device->m_productId), PACKAGE_TABLE_B, image);
     ModuleImageStep sent = SendModuleImage(module, package.GetImageData(image), image.length, crcMode);
     if (sent != MODULE_STEP_DONE)
         return Fail(GetModuleImageFailure(sent), failure);
@@ -191,7 +191,7 @@ BOOL FlashModule(HANDLE& device, HANDLE& module, const FirmwarePackage& package,
 // The main images before the module's, then the activation when one of type 0 went.
 BOOL FlashMainImages(HANDLE& device, const FirmwarePackage& package, VoiceFailure& failure)
 {
-    int end = GetVoicePromptModuleImage(g_workerContext->device->m_productId);
+    int end = GetVoicePromptModuleImage(RunContext().device->m_productId);
     BOOL typeZeroSent = FALSE;
     for (int index = 0; index < package.GetImageCount() && index < end; ++index)
     {
@@ -209,7 +209,7 @@ BOOL FlashMainImages(HANDLE& device, const FirmwarePackage& package, VoiceFailur
 // The language code of the file name, then the manager's language where the model takes it.
 void SetLanguages(HANDLE& reopened)
 {
-    const WorkerContext& context = *g_workerContext;
+    const WorkerContext& context = RunContext();
     CString code = ReadPackageNameLanguageCode(WorkerJob()->m_packagePath);
     int language = RemapVoicePromptLanguageIndex(VoicePromptLanguageFromCode(code));
     if (!Exchange(reopened, CMD_LANGUAGE_CODE, static_cast<BYTE>(language)))
@@ -229,7 +229,7 @@ void SetLanguages(HANDLE& reopened)
 
 BOOL FlashHeadset(VoiceHandles& handles, const FirmwarePackage& package, VoiceFailure& failure)
 {
-    const WorkerContext& context = *g_workerContext;
+    const WorkerContext& context = RunContext();
     HANDLE& device = context.device->m_hidHandle;
     if (!FlashModule(device, handles.module, package, failure) || !FlashMainImages(device, package, failure))
         return FALSE;
@@ -267,7 +267,7 @@ UINT HidVoicePromptUpdateThreadProc(LPVOID)
     PackageRules rules;
     rules.acceptsModelCode = AcceptsModelCode;
     // The module's image must be there.
-    rules.minimumImages = GetVoicePromptModuleImage(g_workerContext->device->m_productId) + 1;
+    rules.minimumImages = GetVoicePromptModuleImage(RunContext().device->m_productId) + 1;
     FirmwarePackage package;
     if (!WorkerPreamble(package, rules))
         return 0;

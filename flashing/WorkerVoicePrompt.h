@@ -17,9 +17,9 @@ constexpr DWORD VOICE_ACTIVATE_PAUSE_MS = 1000; // before and after command 82
 constexpr DWORD VOICE_MODULE_RESTART_MS = 10000;
 constexpr DWORD VOICE_SETTLE_MS = 65000;
 
-// Thread routine; the argument (the update page) is not used: the worker
-// reaches the run through g_updateJob and g_workerContext.
-UINT HidVoicePromptUpdateThreadProc(LPVOID page);
+// Thread routine; the argument is the run's context, which the
+// worker also reaches, with the run's job, through RunContext and WorkerJob.
+UINT HidVoicePromptUpdateThreadProc(LPVOID context);
 
 // The index of the package entry that goes to the module (2, or 1 for the
 // models with a single main image).

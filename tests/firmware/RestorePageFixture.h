@@ -6,6 +6,7 @@
 #include "app/CUpdaterDlg.h"
 #include "appservices/ServerAccess.h"
 #include "flashing/DfuDeviceLoop.h"
+#include "flashing/FlashingRun.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/usb/MakerUsbVendorId.h"
 #include "res/FirmwareRestoreIds.h"
@@ -15,6 +16,7 @@
 #include "tests/support/FakeClock.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/SettleListDownloads.h"
+#include "tests/support/NoWindowThreadWaits.h"
 #include "tests/support/SimulatedChipBus.h"
 #include "tests/support/SimulatedHeadset.h"
 #include "tests/support/TempFolder.h"
@@ -100,10 +102,26 @@ protected:
             PumpMessages();
             int state = Job().m_state;
             if (!m_main.m_busy || Job().m_done || (state != JOB_STARTING && state != JOB_DOWNLOADING))
-                return;
+                return AwaitFlashingRun();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         FAIL() << "the download did not end";
+    }
+    // Lets the flashing run the arrived backup started go on until its thread
+    // has ended, handling its reports, with the window's thread never waiting
+    // on a device or the clock meanwhile.
+    void AwaitFlashingRun()
+    {
+        NoWindowThreadWaits guard;
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        for (const FlashingRun* run = m_main.m_updatePage.LatestFlashingRun(); run && run->IsRunning();
+             run = m_main.m_updatePage.LatestFlashingRun())
+        {
+            ASSERT_LT(std::chrono::steady_clock::now(), limit) << "the flashing run does not end";
+            PumpMessages();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        PumpMessages();
     }
 
     static CString TextOf(const CWnd& wnd)

@@ -5,12 +5,14 @@
 
 #include "app/CUpdaterDlg.h"
 #include "appservices/ServerAccess.h"
+#include "flashing/FlashingRun.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/MessageLoop.h"
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/NoWindowThreadWaits.h"
 #include "tests/support/PassTime.h"
 #include "tests/support/SettleListDownloads.h"
 #include "tests/support/SimulatedChipBus.h"
@@ -19,7 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 // The main window with its recognition recorded instead of run: it reports
@@ -99,6 +103,29 @@ protected:
         return text;
     }
     CString StatusLine() { return TextOf(m_main.m_statusText); }
+
+    // Lets the flashing run started last go on until its thread has ended,
+    // handling the reports it posts meanwhile and then the rest of them.
+    void AwaitFlashingRun()
+    {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        for (const FlashingRun* run = Page().LatestFlashingRun(); run && run->IsRunning();
+             run = Page().LatestFlashingRun())
+        {
+            ASSERT_LT(std::chrono::steady_clock::now(), limit) << "the flashing run does not end";
+            PumpMessages();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        PumpMessages();
+    }
+    // ACTION on page 3, then the run's start on its thread, with the window's
+    // thread never waiting on a device or the clock meanwhile.
+    void StartUpdateAndAwaitRun()
+    {
+        NoWindowThreadWaits guard;
+        Page().StartUpdate();
+        AwaitFlashingRun();
+    }
 
     FakeClock m_clock;
     TempProgramFolder m_programFolder;

@@ -3,6 +3,7 @@
 // worker family on its thread, and the progress timer's arithmetic.
 #include "device/HidTransport.h"
 #include "flashing/DfuDeviceLoop.h"
+#include "flashing/FlashingRun.h"
 #include "platform/core/CSingleLock.h"
 #include "platform/core/RemovableDrives.h"
 #include "platform/dfu/DfuFile.h"
@@ -97,7 +98,7 @@ TEST_F(UpdatePageFlashingTest, DfuRoadUpdateRunsThroughTheCallbackQueueToSuccess
             dialog.EndDialog(IDOK);
         });
 
-    Page().StartUpdate();
+    StartUpdateAndAwaitRun();
     EXPECT_TRUE(m_main.m_busy);
     EXPECT_EQ(Job().m_state, JOB_DFU_PREPARING);
     EXPECT_EQ(Page().m_dfuPhase, 1);
@@ -164,7 +165,7 @@ TEST_F(UpdatePageFlashingTest, FailingDfuStepsEndWithTheirFailureTexts)
         }
         PreparePage(0x4D10, WriteDfuFile("YORSKE#4D10"));
         ScopedModalHook boxes([](CDialog& dialog) { dialog.EndDialog(IDOK); });
-        Page().StartUpdate();
+        StartUpdateAndAwaitRun();
         if (chip)
             PlayChip(*chip);
         RunToEnd();
@@ -184,7 +185,7 @@ TEST_F(UpdatePageFlashingTest, FileForAnotherModelIsRefusedBeforeTheEnginesStart
 {
     SimulatedChip& chip = AddDfuDevice(0x4D10);
     PreparePage(0x4D10, WriteDfuFile("OTHER#1234"));
-    Page().StartUpdate();
+    StartUpdateAndAwaitRun();
     RunToEnd();
     EXPECT_EQ(StatusLine(),
               CString("Failed to update firmware. ") + GetTextFirmwareNotForModel(0x4D10, 0) + "[9][6]");
@@ -201,7 +202,7 @@ TEST_F(UpdatePageFlashingTest, TwoPartProductNeedsBothDevices)
     EnterAndLoad();
     Page().m_firmwareFileEdit.SetWindowText(WriteDfuFile("LIMBRA#5310"));
     ScopedModalHook boxes([](CDialog& dialog) { dialog.EndDialog(IDOK); });
-    Page().StartUpdate();
+    StartUpdateAndAwaitRun();
     RunToEnd();
     EXPECT_EQ(StatusLine(), "Failed to update firmware. USB not match(1)");
 }
@@ -344,12 +345,16 @@ TEST_F(UpdatePageFlashingTest, WorkerFamilyUpdateEndsWhenTheDeviceIsBack)
     Page().m_voicePromptLanguageCombo.AddString("French");
 
     Page().StartUpdate();
-    EXPECT_EQ(m_main.m_workerContext.voicePromptLanguageCount, 2);
-    EXPECT_EQ(m_main.m_workerContext.updatePageJob, &Page().m_job);
-    EXPECT_EQ(m_main.m_workerContext.restorePageJob, &m_main.m_restorePage.m_job);
+    const FlashingRun* run = Page().LatestFlashingRun();
+    ASSERT_NE(run, nullptr);
+    const WorkerContext& context = run->Context();
+    EXPECT_EQ(context.voicePromptLanguageCount, 2);
+    EXPECT_EQ(context.updatePageJob, &Page().m_job);
+    EXPECT_EQ(context.restorePageJob, &m_main.m_restorePage.m_job);
+    EXPECT_EQ(context.device, &m_main.m_device);
     // The serial loader's log is kept by the page.
-    ASSERT_TRUE(m_main.m_workerContext.processLogWritten);
-    m_main.m_workerContext.processLogWritten("[SUCCESS]\r\nflashed");
+    ASSERT_TRUE(context.processLogWritten);
+    context.processLogWritten("[SUCCESS]\r\nflashed");
     EXPECT_EQ(Page().m_processLog, "[SUCCESS]\r\nflashed");
     for (int i = 0; i < 400 && Job().m_state != JOB_WAITING_FOR_DEVICE && !Job().m_done; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -377,7 +382,7 @@ TEST_F(UpdatePageFlashingTest, ReportProtocolDeviceIsFoundAgainUnderItsOwnId)
     EnterAndLoad();
     Page().m_firmwareFileEdit.SetWindowText(m_folder.File("package.img"));
 
-    Page().StartUpdate();
+    StartUpdateAndAwaitRun();
     for (int i = 0; i < 400 && Job().m_state != JOB_WAITING_FOR_DEVICE && !Job().m_done; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     std::this_thread::sleep_for(std::chrono::milliseconds(20)); // the worker returns
@@ -428,7 +433,7 @@ TEST_F(UpdatePageFlashingTest, RestartIntoUpdateModeMustFindTheSameDeviceAgain)
         EnterAndLoad();
         m_main.m_device.m_hidHandle = OpenHidDevice(0x5410);
         Page().m_firmwareFileEdit.SetWindowText(m_folder.File("package.img"));
-        Page().StartUpdate();
+        StartUpdateAndAwaitRun();
         EXPECT_EQ(device.ReceivedCommands(14).size(), 1u);
         RunToEnd();
         EXPECT_EQ(StatusLine(), "Failed to update firmware. Not the recognized device");
@@ -460,10 +465,14 @@ TEST_F(UpdatePageFlashingTest, TwoPartProductFlashesOneDeviceAfterTheOther)
             dialog.EndDialog(IDOK);
         });
 
-    Page().StartUpdate();
+    StartUpdateAndAwaitRun();
     ASSERT_EQ(Page().m_dfuPhase, 1);
     Tick(1000);
-    EXPECT_EQ(m_main.m_progressPercent, 5 / 2); // the first device fills the first half
+    // The first device fills the first half: the preparing phase's 5 to 15
+    // percent, halved. (The progress timer may have ticked once more while
+    // the run's thread passed its pause.)
+    EXPECT_GE(m_main.m_progressPercent, 5 / 2);
+    EXPECT_LE(m_main.m_progressPercent, 15 / 2);
     PlayChip(first);
     EXPECT_EQ(Job().m_popup, nullptr); // this product has no press-and-hold notices
     Tick(500);                         // the first device is back: the second one starts

@@ -1,8 +1,9 @@
 // The end of a job and the start of the next one, back to back: nothing left
-// over from the ended job (a DFU report still queued, a worker that asks for
-// the device-back timer late, a worker that goes on writing into its job) may
-// act on the next job.
+// over from the ended job (a DFU report still queued, a run's report that asks
+// for the device-back timer late, a worker that goes on writing into its job)
+// may act on the next job.
 #include "flashing/FirmwarePackage.h"
+#include "flashing/FlashingReport.h"
 #include "flashing/WorkerContext.h"
 #include "flashing/WorkerFrame.h"
 #include "flashing/WorkerJobAccess.h"
@@ -54,6 +55,24 @@ protected:
         std::thread library([&] { callback.OnEngineNotice(0, restarting); });
         library.join();
     }
+    // The run of the job now under way reports that its device steps are
+    // done, from a thread of its own bound to that run, as a worker's end does.
+    std::thread ReportDeviceStepsDone()
+    {
+        const HWND page = Page().GetSafeHwnd();
+        m_reportContext.page = PAGE_FIRMWARE_UPDATE;
+        m_reportContext.device = &m_main.m_device;
+        m_reportContext.report = [page](FlashingReport report, unsigned runNumber)
+        { PostMessage(page, WM_APP_FLASHING_REPORT, report, runNumber); };
+        return std::thread(
+            [this, runNumber = Job().RunNumber()]
+            {
+                WorkerRunBinding bound(Job(), m_reportContext, runNumber);
+                WorkerJobAccess job = WorkerJob();
+                if (job.IsCurrent())
+                    ReportToPage(FLASHING_REPORT_DEVICE_STEPS_DONE);
+            });
+    }
     // Nothing of the ended job has touched the running one.
     void ExpectTheNewJobUntouched()
     {
@@ -65,6 +84,8 @@ protected:
         CSingleLock lock(&Page().m_queueLock, TRUE);
         EXPECT_TRUE(Page().m_callbackQueue.empty());
     }
+
+    WorkerContext m_reportContext;
 };
 
 // A worker thread of the run in progress, held until it is let go; then it
@@ -76,15 +97,6 @@ struct HeldWorker
     std::promise<void> done;
 };
 
-UINT RunHeldWorker(LPVOID param)
-{
-    HeldWorker& worker = *static_cast<HeldWorker*>(param);
-    worker.go.get_future().wait();
-    worker.step();
-    worker.done.set_value();
-    return 0;
-}
-
 // A worker that goes on after the page has ended its run: whatever it writes
 // must not reach the next job that runs on the same job object.
 class LateWorkerTest : public UpdatePageJobEndTest
@@ -93,22 +105,22 @@ protected:
     void SetUp() override
     {
         UpdatePageJobEndTest::SetUp();
-        m_savedJob = g_updateJob;
-        m_savedContext = g_workerContext;
-        WorkerContext& context = m_main.m_workerContext;
-        context.page = PAGE_FIRMWARE_UPDATE;
-        context.device = &m_main.m_device;
-        context.transferStarting = [this] { ++m_hookCalls; };
-        context.failureEnded = [this] { ++m_hookCalls; };
-        context.armDeviceBackTimer = [this] { ++m_hookCalls; };
-        g_updateJob = &Job();
-        g_workerContext = &context;
+        m_context.page = PAGE_FIRMWARE_UPDATE;
+        m_context.device = &m_main.m_device;
+        m_context.report = [this](FlashingReport, unsigned) { ++m_hookCalls; };
     }
-    void TearDown() override
+    // A worker thread bound to the run now under way, held until it is let
+    // go; then it does one step of a worker and says so.
+    std::thread StartHeldWorker(HeldWorker& worker)
     {
-        g_updateJob = m_savedJob;
-        g_workerContext = m_savedContext;
-        UpdatePageJobEndTest::TearDown();
+        return std::thread(
+            [this, &worker, runNumber = Job().RunNumber()]
+            {
+                WorkerRunBinding bound(Job(), m_context, runNumber);
+                worker.go.get_future().wait();
+                worker.step();
+                worker.done.set_value();
+            });
     }
     // A job under way with values that each worker step would change.
     void BeginMarkedJob()
@@ -129,14 +141,11 @@ protected:
         EXPECT_EQ(Job().m_waitTicks, 3);
         for (int language = 0; language < UI_LANG_COUNT; ++language)
             EXPECT_EQ(Job().m_messages.Get(language), "") << "language " << language;
-        EXPECT_EQ(m_hookCalls, 0) << "no hook of the page called";
+        EXPECT_EQ(m_hookCalls, 0) << "no report sent to the page";
     }
 
     std::atomic<int> m_hookCalls{0};
-
-private:
-    UpdateJob* m_savedJob = nullptr;
-    WorkerContext* m_savedContext = nullptr;
+    WorkerContext m_context;
 };
 } // namespace
 
@@ -146,7 +155,7 @@ TEST_F(UpdatePageJobEndTest, NothingOfAnEndedJobActsOnTheNextOne)
     {
         const char* name;
         bool queuedReport; // a DFU report of the ended job still waits in the queue
-        bool lateWorker;   // the ended job's worker asks for timer 205 after the end
+        bool lateWorker;   // the ended job's run asks for timer 205, its report handled after the end
     };
     const Row rows[] = {
         {"a queued DFU report", true, false},
@@ -157,7 +166,8 @@ TEST_F(UpdatePageJobEndTest, NothingOfAnEndedJobActsOnTheNextOne)
     {
         SCOPED_TRACE(row.name);
         BeginJob();
-        std::function<void()> requestDeviceBack = Page().DeviceBackRequester();
+        if (row.lateWorker)
+            ReportDeviceStepsDone().join();
         if (row.queuedReport)
             ReportRestartFromTheLibrary();
         EndJobAsFailed();
@@ -165,8 +175,6 @@ TEST_F(UpdatePageJobEndTest, NothingOfAnEndedJobActsOnTheNextOne)
         EXPECT_FALSE(m_main.m_busy);
 
         BeginJob();
-        if (row.lateWorker)
-            requestDeviceBack();
         PumpMessages();
         ExpectTheNewJobUntouched();
         Tick(1000); // a timer 205 armed for the ended job would now find the device back
@@ -185,8 +193,7 @@ TEST_F(UpdatePageJobEndTest, EndsRacingLateRequestsLeaveNoTimerBehind)
         SCOPED_TRACE(round);
         BeginJob();
         ReportRestartFromTheLibrary();
-        std::function<void()> requestDeviceBack = Page().DeviceBackRequester();
-        std::thread worker(requestDeviceBack);
+        std::thread worker = ReportDeviceStepsDone();
         EndJobAsFailed();
         worker.join();
         BeginJob();
@@ -217,7 +224,6 @@ TEST_F(LateWorkerTest, WritesNothingIntoTheNextJob)
              WorkerPreamble(package, STATE_BEFORE_OPENING);
          }},
     };
-    // Kept to the end of the test: a worker's thread may still be leaving after it said it was done.
     std::vector<std::unique_ptr<HeldWorker>> workers;
     for (const Row& row : rows)
     {
@@ -227,12 +233,13 @@ TEST_F(LateWorkerTest, WritesNothingIntoTheNextJob)
         HeldWorker& worker = *workers.back();
         worker.step = row.step;
         std::future<void> done = worker.done.get_future();
-        ASSERT_TRUE(StartWorkerThread(RunHeldWorker, &worker));
+        std::thread thread = StartHeldWorker(worker);
         EndJobAsFailed();
 
         BeginMarkedJob();
         worker.go.set_value();
         ASSERT_EQ(done.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+        thread.join();
         PumpMessages();
         ExpectTheMarkedJobUntouched();
         Tick(1000);

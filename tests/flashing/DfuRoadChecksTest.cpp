@@ -311,7 +311,8 @@ TEST_P(DfuRoadFaultTest, AloneFailsUntagged)
     SetRecord(0x4D10, 3, 1);
     m_job.m_packagePath = WriteDfuFile("YORSKE#4D10");
     row.setUp(this);
-    BeginDfuFlashing(m_job, m_context, [this] { ++m_engineStarts; });
+    StartFlashingRun();
+    RunDfuRoad(DFU_ROAD_ALONE, [this] { ++m_engineStarts; });
 
     ExpectFailure(row.detail, "", row.failed);
     EXPECT_EQ(m_engineStarts, 0);

@@ -50,7 +50,7 @@ public:
         WritePackage(product.productId,
                      {{0, 4, m_headsetImage}, {2, 5, m_secondImage}, m_cameraSpec, {0, 6, {9, 9}}});
     }
-    void Run() { CameraDriveUpdateThreadProc(nullptr); }
+    void Run() { CameraDriveUpdateThreadProc(&m_context); }
     std::vector<BYTE> ReceivedImageBytes() const
     {
         std::vector<BYTE> bytes;

@@ -77,7 +77,7 @@ public:
         else
             WritePackage(productId, {m_main0, m_main1, {0, 0, m_moduleA}, {0, 0, m_moduleB}});
     }
-    void Run() { CameraTwoStageUpdateThreadProc(nullptr); }
+    void Run() { CameraTwoStageUpdateThreadProc(&m_context); }
 
     SimulatedHidDevice* m_device = nullptr;
     SimulatedHidDevice* m_module = nullptr;

@@ -47,7 +47,7 @@ public:
     DWORD Run()
     {
         DWORD start = GetTickCount();
-        HidDualProcessorUpdateThreadProc(nullptr);
+        HidDualProcessorUpdateThreadProc(&m_context);
         return GetTickCount() - start;
     }
     // Entry 0 for the main processor, entry 1 for the second one.

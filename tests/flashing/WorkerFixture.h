@@ -1,11 +1,14 @@
 // The stage on which the firmware worker tests run a worker: a fake clock, the
 // simulated headset as the HID backend, a program folder with its IMG folder
 // (for the settings archive), the run's job and the worker context wired to
-// this fixture's stand-ins for the main window and the update page.
+// this fixture's stand-ins for the main window and the update page. The test's
+// thread is bound to the job and the context as a flashing run binds its own,
+// and the run's reports to the page are counted by kind.
 #pragma once
 
 #include "flashing/UpdateJob.h"
 #include "flashing/WorkerContext.h"
+#include "flashing/WorkerJobAccess.h"
 #include "model/ConnectedDevice.h"
 #include "model/WizardPage.h"
 #include "platform/usb/HidHandle.h"
@@ -20,6 +23,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 
 class WorkerFixture : public ::testing::Test
 {
@@ -31,17 +35,31 @@ public:
         m_context.page = PAGE_FIRMWARE_UPDATE;
         m_context.device = &m_connected;
         m_context.workerWaitsForOk = &m_workerWaitsForOk;
-        m_context.transferStarting = [this] { ++m_transferStarts; };
-        m_context.failureEnded = [this] { ++m_failureEnds; };
-        m_context.armDeviceBackTimer = [this] { ++m_timerArms; };
-        g_updateJob = &m_job;
-        g_workerContext = &m_context;
+        m_context.report = [this](FlashingReport report, unsigned runNumber)
+        {
+            EXPECT_EQ(runNumber, m_job.RunNumber()) << "a report carries its run's number";
+            switch (report)
+            {
+            case FLASHING_REPORT_TRANSFER_STARTING:
+                ++m_transferStarts;
+                break;
+            case FLASHING_REPORT_FAILURE_ENDED:
+                ++m_failureEnds;
+                break;
+            case FLASHING_REPORT_DEVICE_STEPS_DONE:
+                ++m_timerArms;
+                break;
+            default:
+                ADD_FAILURE() << "a worker sent report " << report;
+                break;
+            }
+        };
+        m_binding = std::make_unique<WorkerRunBinding>(m_job, m_context, m_job.RunNumber());
     }
     void TearDown() override
     {
+        m_binding.reset();
         m_connected.CloseHidHandles();
-        g_updateJob = nullptr;
-        g_workerContext = nullptr;
     }
 
     // Public so that the rows of a fault table may call them.
@@ -111,4 +129,5 @@ public:
     int m_transferStarts = 0;
     int m_failureEnds = 0;
     int m_timerArms = 0;
+    std::unique_ptr<WorkerRunBinding> m_binding;
 };

@@ -132,7 +132,12 @@ TEST_F(WorkerFrameTest, FailedArchiveWaitsForTheNoticeOkThenFlashes)
     WritePackage(PRODUCT, {{0, 0, PatternBytes(10), {}}});
 
     BOOL result = FALSE;
-    std::thread worker([&] { result = WorkerPreamble(m_package); });
+    std::thread worker(
+        [&]
+        {
+            WorkerRunBinding bound(m_job, m_context, m_job.RunNumber());
+            result = WorkerPreamble(m_package);
+        });
     ASSERT_TRUE(AwaitState(m_job, JOB_ARCHIVE_FAILED));
     EXPECT_TRUE(m_workerWaitsForOk);
     EXPECT_EQ(m_job.m_messages.Get(UI_LANG_ENGLISH), "On updating firmware. about to make backup firmware");

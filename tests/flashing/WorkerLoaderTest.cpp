@@ -67,9 +67,9 @@ public:
     void Run()
     {
         if (m_connected.m_productId == SINGLE_PRODUCT)
-            HidLoaderUpdateThreadProc(nullptr);
+            HidLoaderUpdateThreadProc(&m_context);
         else
-            HidLoaderTwoImageUpdateThreadProc(nullptr);
+            HidLoaderTwoImageUpdateThreadProc(&m_context);
     }
 
     SimulatedHidDevice* m_device = nullptr;

@@ -51,7 +51,7 @@ public:
     DWORD Run()
     {
         DWORD start = GetTickCount();
-        HidLoaderWaitUpdateThreadProc(nullptr);
+        HidLoaderWaitUpdateThreadProc(&m_context);
         return GetTickCount() - start;
     }
     // Entries 0 and 1 for the device, 2 for the loader, 3 sent nowhere.

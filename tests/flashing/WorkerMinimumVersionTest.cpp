@@ -109,7 +109,7 @@ TEST_F(WorkerMinimumVersionTest, OldFirmwareRefusedOnlyForTheDevicesThatNeedIt)
         Reset();
         Start(row.hardware);
         WriteNamedPackage(row.file, TwoImages(PRODUCT));
-        HidMinimumVersionUpdateThreadProc(nullptr);
+        HidMinimumVersionUpdateThreadProc(&m_context);
         if (row.refused)
         {
             for (int language = 0; language < UI_LANG_COUNT; ++language)
@@ -161,7 +161,7 @@ TEST_F(WorkerMinimumVersionTest, ModelCodeCountsOnlyBehindACleanHeaderName)
         if (row.dirty)
             bytes[20] = 'x';
         WriteNamedPackage("x-v1.8.img", bytes);
-        HidMinimumVersionUpdateThreadProc(nullptr);
+        HidMinimumVersionUpdateThreadProc(&m_context);
         if (row.accepted)
             ExpectSuccess();
         else
@@ -186,7 +186,7 @@ TEST_F(WorkerMinimumVersionTest, ImagesComeFromTheShortEntries)
         bytes[entry + 296] ^= 0x55;
     }
     WriteNamedPackage("x.img", bytes);
-    HidMinimumVersionUpdateThreadProc(nullptr);
+    HidMinimumVersionUpdateThreadProc(&m_context);
 
     ExpectSuccess();
     std::vector<std::vector<BYTE>> firstStarts = m_first->ReceivedCommands(HID_CMD_START);
@@ -203,6 +203,6 @@ TEST_F(WorkerMinimumVersionTest, TransferFailureIsUntagged)
     m_second->OnCommand(HID_CMD_DATA, [](SimulatedHidDevice&, const std::vector<BYTE>&, std::vector<BYTE>&)
                         { return BYTE{2}; });
     WriteNamedPackage("x-v2.0.img", TwoImages(PRODUCT));
-    HidMinimumVersionUpdateThreadProc(nullptr);
+    HidMinimumVersionUpdateThreadProc(&m_context);
     ExpectFailure(GetTextCannotGetStatus, "", 0);
 }

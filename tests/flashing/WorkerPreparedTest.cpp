@@ -48,7 +48,7 @@ public:
     DWORD Run()
     {
         DWORD start = GetTickCount();
-        HidPreparedUpdateThreadProc(nullptr);
+        HidPreparedUpdateThreadProc(&m_context);
         return GetTickCount() - start;
     }
     std::vector<BYTE> Commands() const

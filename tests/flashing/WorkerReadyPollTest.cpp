@@ -34,7 +34,7 @@ protected:
     DWORD Run()
     {
         DWORD start = GetTickCount();
-        HidReadyPollUpdateThreadProc(nullptr);
+        HidReadyPollUpdateThreadProc(&m_context);
         return GetTickCount() - start;
     }
     // The command bytes the interface received, in order.

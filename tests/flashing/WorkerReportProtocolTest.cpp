@@ -44,9 +44,9 @@ public:
     {
         DWORD start = GetTickCount();
         if (m_family == FIXED)
-            HidReportUpdateThreadProc(nullptr);
+            HidReportUpdateThreadProc(&m_context);
         else
-            HidTableReportUpdateThreadProc(nullptr);
+            HidTableReportUpdateThreadProc(&m_context);
         return GetTickCount() - start;
     }
     // The command byte of every output report received, in order.

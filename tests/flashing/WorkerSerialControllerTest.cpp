@@ -111,7 +111,7 @@ public:
         return !m_programFolder.Exists(SERIAL_BLUETOOTH_IMAGE_FILE) &&
                !m_programFolder.Exists(SERIAL_CONTROLLER_IMAGE_FILE);
     }
-    void Run() { SerialControllerUpdateThreadProc(nullptr); }
+    void Run() { SerialControllerUpdateThreadProc(&m_context); }
 
     TempFolder m_loaderFolder;
     std::unique_ptr<SimulatedStm32BootLoader> m_chip;

@@ -46,9 +46,9 @@ public:
     {
         DWORD start = GetTickCount();
         if (staged)
-            HidStagedUpdateThreadProc(nullptr);
+            HidStagedUpdateThreadProc(&m_context);
         else
-            HidReopenCheckUpdateThreadProc(nullptr);
+            HidReopenCheckUpdateThreadProc(&m_context);
         return GetTickCount() - start;
     }
     std::vector<BYTE> Commands() const

@@ -45,7 +45,7 @@ public:
     DWORD Run()
     {
         DWORD start = GetTickCount();
-        HidTwoInterfaceUpdateThreadProc(nullptr);
+        HidTwoInterfaceUpdateThreadProc(&m_context);
         return GetTickCount() - start;
     }
     // One small image per type, its target 0x10 + the type.

@@ -98,7 +98,7 @@ public:
     DWORD Run()
     {
         DWORD start = GetTickCount();
-        HidVoicePromptUpdateThreadProc(nullptr);
+        HidVoicePromptUpdateThreadProc(&m_context);
         return GetTickCount() - start;
     }
     // Entries 0 (type 0) and 1 (type 1) for the headset, 2 for the module, 3 sent nowhere.

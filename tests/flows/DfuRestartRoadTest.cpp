@@ -90,10 +90,10 @@ TEST_F(DfuRestartFaultTest, EachFaultEndsBeforeTheLibraryStarts)
         m_dfuMode->Unplug();
     }
 }
-// The window's thread waits as long as ever for the headset to restart and
-// to show up in DFU mode (the fake clock's guard sees it answer throughout):
-// 3 + 4 + 3 + 1 s after the restart command, 3 s before the library's first
-// look, and a second between its looks while it finds no chip.
+// The run's thread waits as long as ever for the headset to restart and to
+// show up in DFU mode, while the window's thread never waits: 3 + 4 + 3 + 1 s
+// after the restart command, 3 s before the library's first look, and a
+// second between its looks while it finds no chip.
 TEST_F(DfuRestartFaultTest, TheRestartWaitsKeepTheirLengths)
 {
     struct Row
@@ -118,12 +118,13 @@ TEST_F(DfuRestartFaultTest, TheRestartWaitsKeepTheirLengths)
         PlugHeadset(0x6020);
         ServeFirmware(0x6020, "v1.3", "restart.img", DfuFile::Compose(Identification(0x6020), "image"));
         EnterPageAsRecognized(0x6020, 1, 2);
-        const size_t before = m_clock.WindowWaits().size();
+        const size_t before = m_clock.WorkerWaits().size();
         TakeOfferAndStart();
+        const std::vector<DWORD> waits = m_clock.WorkerWaits();
         std::vector<DWORD> longWaits;
-        for (size_t i = before; i < m_clock.WindowWaits().size(); ++i)
-            if (m_clock.WindowWaits()[i] >= 1000)
-                longWaits.push_back(m_clock.WindowWaits()[i]);
+        for (size_t i = before; i < waits.size(); ++i)
+            if (waits[i] >= 1000)
+                longWaits.push_back(waits[i]);
         EXPECT_EQ(longWaits, row.waits);
         if (row.chipInLibrary)
             PlayUpdateAndComeBack();

@@ -107,7 +107,10 @@ protected:
         {
             PumpMessages();
             if (!m_main.m_busy || (job.m_state != JOB_STARTING && job.m_state != JOB_DOWNLOADING))
+            {
+                AwaitFlashingStart(m_main);
                 return;
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         FAIL() << "the backup download did not end";

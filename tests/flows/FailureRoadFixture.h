@@ -19,6 +19,7 @@
 #include "res/ResourceIds.h"
 #include "tests/flows/ChipPlayback.h"
 #include "tests/support/AwaitRecognition.h"
+#include "tests/flows/FlashingRunWait.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ModalHook.h"
@@ -132,6 +133,7 @@ public:
         // A save the click started writes on its worker; the user waits for it.
         ASSERT_TRUE(SettleSettingsSaves());
         AwaitRecognition(Main());
+        AwaitFlashingStart(Main());
     }
     bool Enabled(int id) { return Main().GetDlgItem(id)->IsWindowEnabled() != FALSE; }
 

@@ -19,10 +19,12 @@
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
 #include "tests/support/AwaitRecognition.h"
+#include "tests/flows/FlashingRunWait.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/FileDownloadWait.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ModalHook.h"
+#include "tests/support/NoWindowThreadWaits.h"
 #include "tests/support/PassTime.h"
 #include "tests/support/SettleListDownloads.h"
 #include "tests/support/SimulatedChipBus.h"
@@ -79,11 +81,18 @@ public:
         }
         m_changed.notify_all();
     }
+    // The sleeps of the threads other than the test's so far, in order.
+    std::vector<DWORD> WorkerWaits()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_workerWaits;
+    }
     void SleepFor(DWORD milliseconds) override
     {
         if (std::this_thread::get_id() != m_testThread)
         {
             std::unique_lock<std::mutex> lock(m_mutex);
+            m_workerWaits.push_back(milliseconds);
             auto hold = m_holds.find(milliseconds);
             const std::function<bool()>& condition = m_conditions[milliseconds];
             if (hold != m_holds.end() && hold->second == ARMED && (!condition || condition()))
@@ -109,6 +118,7 @@ private:
     std::condition_variable m_changed;
     std::map<DWORD, HoldState> m_holds;
     std::map<DWORD, std::function<bool()>> m_conditions;
+    std::vector<DWORD> m_workerWaits;
 };
 
 // The main window; for the families that this build's recognition does not
@@ -223,6 +233,7 @@ protected:
         Tick(500); // the download, then ACTION
         WaitForFileDownload(m_main.m_updatePage.m_job);
         PumpMessages();
+        AwaitFlashingStart(m_main);
         ASSERT_EQ(m_offers, offersBefore + 1);
         ASSERT_EQ(m_fileDialogs, dialogsBefore + 1);
         ASSERT_TRUE(m_main.m_busy) << "ACTION started the update";
@@ -245,15 +256,20 @@ protected:
         return percents;
     }
 
-    // Waits (in real time) until the worker has handed over to timer 205 or
-    // ended as failed.
+    // Waits (in real time, the window answering its run's reports and never
+    // waiting itself) until the worker has handed over to timer 205 or ended
+    // as failed, and its run has ended.
     bool WaitForWorkerEnd()
     {
+        NoWindowThreadWaits guard;
         for (int i = 0; i < 30000; ++i)
         {
-            if (Page().m_deviceBackTimer != 0 || Job().m_done || !m_main.m_busy)
+            PumpMessages();
+            const FlashingRun* run = Page().LatestFlashingRun();
+            if ((Page().m_deviceBackTimer != 0 || Job().m_done || !m_main.m_busy) &&
+                (!run || !run->IsRunning()))
             {
-                Pause(20); // the worker returns
+                PumpMessages();
                 return true;
             }
             Pause(1);

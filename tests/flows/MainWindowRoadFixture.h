@@ -18,6 +18,7 @@
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
 #include "tests/support/AwaitRecognition.h"
+#include "tests/flows/FlashingRunWait.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ModalHook.h"
@@ -70,11 +71,13 @@ protected:
     }
     // Waits, the window answering, until a recognition that a step started has reported.
     virtual void AwaitRuns() { AwaitRecognition(Main()); }
-    // A button of the main window clicked. A save the click started writes on
-    // its worker; the user waits for it and for the recognition that follows.
+    // A button of the main window clicked: a flashing run it starts gets going;
+    // a save it starts writes on its worker, and the user waits for it and for
+    // the recognition that follows.
     void Click(int id)
     {
         ClickOn(Main(), id);
+        AwaitFlashingStart(Main(), [this] { PassRunTime(); });
         if (SettingsSaveRun::InProgress() == 0)
             return;
         SaveWaitStarts();
@@ -82,6 +85,9 @@ protected:
         SaveWaitEnds();
         AwaitRuns();
     }
+    // Lets time pass for a flashing run's thread that waits for it; the fake
+    // clock's sleeps move the time themselves.
+    virtual void PassRunTime() {}
     void ClickOn(CWnd& window, int id)
     {
         window.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),

@@ -24,6 +24,7 @@
 #include "tests/flows/ChipPlayback.h"
 #include "tests/flows/DfuRoadFixture.h"
 #include "tests/support/AwaitRecognition.h"
+#include "tests/flows/FlashingRunWait.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ModalHook.h"
@@ -133,7 +134,11 @@ protected:
         ASSERT_TRUE(SettleSettingsSaves());
         AwaitRecognition(Main());
     }
-    void Click(int id) { ClickOn(Main(), id); }
+    void Click(int id)
+    {
+        ClickOn(Main(), id);
+        AwaitFlashingStart(Main());
+    }
     // A right-click on the main window, the menu answered with the command (0: dismissed).
     void RightClick(UINT command)
     {

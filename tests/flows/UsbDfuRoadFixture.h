@@ -147,6 +147,13 @@ protected:
         EXPECT_EQ(m_main.m_device.m_productId, TARGET);
         Click(IDC_NEXT);
     }
+    // The engine's clock moves only with the window's: a run's thread that
+    // sleeps waits for the test to tick.
+    void PassRunTime() override
+    {
+        if (m_engineClock.EngineWaits())
+            Tick(100);
+    }
     // Puts a DFU file of the identification into the update page's field.
     void ChooseFile(const std::string& identification, const std::string& image)
     {

@@ -1,0 +1,239 @@
+#include "flashing/FlashingRun.h"
+
+#include "device/HidDeviceLookup.h"
+#include "device/HidTransport.h"
+#include "flashing/FlashingFamily.h"
+#include "flashing/UpdateJob.h"
+#include "flashing/WorkerFrame.h"
+#include "flashing/WorkerJobAccess.h"
+#include "flashing/WorkerReadyPoll.h"
+#include "model/ConnectedDevice.h"
+#include "model/FirmwareVersion.h"
+#include "platform/core/CSingleLock.h"
+#include "platform/core/Clock.h"
+#include "platform/dfu/DFUEngine.h"
+#include "platform/ui/CWnd.h"
+#include "text/StatusTexts.h"
+#include "text/TextFunctions.h"
+
+namespace
+{
+constexpr BYTE REQUEST_REPORT_ID = 1;
+constexpr BYTE COMMAND_VERSION = 1;
+constexpr BYTE COMMAND_RESTART = 14;
+constexpr int DFU_MODE_STATUS = 0x8000;
+// The pause before the DFU devices are listed, and the polls of the products
+// that restarted into DFU mode until theirs shows.
+constexpr DWORD DFU_DEVICE_START_PAUSE_MS = 3000;
+constexpr DWORD DFU_DEVICE_POLL_MS = 1000;
+constexpr int DFU_DEVICE_POLLS = 600;
+// After command 14 into update mode, the device is looked for again.
+constexpr DWORD UPDATE_MODE_RESTART_MS = 3000;
+// After command 14 into DFU mode: three waits (10 s), then one more second.
+constexpr DWORD DFU_MODE_RESTART_WAITS_MS[] = {3000, 4000, 3000};
+constexpr DWORD DFU_MODE_SETTLE_MS = 1000;
+
+HidCommandRequest MakeRequest(BYTE command)
+{
+    HidCommandRequest request{};
+    request[0] = REQUEST_REPORT_ID;
+    request[1] = command;
+    return request;
+}
+
+// The id a device of the 0x6020 family shows once it has restarted into DFU mode.
+int DfuModeStatusWord(int statusWord)
+{
+    switch (statusWord)
+    {
+    case 0x6020:
+    case 0x6022:
+    case 0x6024:
+        return statusWord + 1;
+    default:
+        return statusWord;
+    }
+}
+
+// The products that restart into DFU mode before their road and poll for their device.
+bool IsRestartFamily(int productId)
+{
+    return GetFlashingFamily(productId) == FAMILY_DFU_AFTER_RESTART;
+}
+
+// A failure of the start: the texts, then the run's end.
+void FailStart(const WorkerDetailText& detail)
+{
+    ReportFlashFailure(detail);
+    EndWorkerFailed();
+}
+} // namespace
+
+FlashingRun::FlashingRun(UpdateJob& job, ConnectedDevice& device, const WorkerContext& context, HWND page,
+                         Road road)
+    : m_job(job), m_context(context), m_road(road)
+{
+    {
+        CSingleLock lock(&job.RunLock(), TRUE);
+        m_runNumber = job.RunNumber();
+    }
+    m_context.device = &device;
+    m_context.report = [page](FlashingReport report, unsigned runNumber) {
+        PostMessage(page, WM_APP_FLASHING_REPORT, static_cast<WPARAM>(report),
+                    static_cast<LPARAM>(runNumber));
+    };
+}
+
+FlashingRun::~FlashingRun()
+{
+    Join();
+}
+
+void FlashingRun::Run()
+{
+    WorkerRunBinding bound(m_job, m_context, m_runNumber);
+    if (m_road == ROAD_DFU_ALONE)
+    {
+        if (!EndsForStop())
+            RunDfuRoadOf(DFU_ROAD_ALONE);
+    }
+    else
+        RunRoadOfFamily();
+    // The page lets the run go; the end of a run whose job has moved on is
+    // reported too, so that its object does not stay behind.
+    if (m_context.report)
+        m_context.report(FLASHING_REPORT_RUN_ENDED, m_runNumber);
+}
+
+void FlashingRun::RunRoadOfFamily()
+{
+    if (EndsForStop())
+        return;
+    const FlashingFamily family = GetFlashingFamily(m_context.device->m_productId);
+    switch (family)
+    {
+    case FAMILY_READY_POLL_HID:
+        if (RestartIntoUpdateMode())
+            HidReadyPollUpdateThreadProc(&m_context);
+        return;
+    case FAMILY_DFU_AFTER_RESTART:
+        if (RestartIntoDfuMode() && !EndsForStop())
+            RunDfuRoadOf(DFU_ROAD_AFTER_DISPATCH);
+        return;
+    case FAMILY_DFU_ROAD:
+        RunDfuRoadOf(DFU_ROAD_AFTER_DISPATCH);
+        return;
+    default:
+        break;
+    }
+    if (AFX_THREADPROC worker = GetWorkerThreadProc(family))
+        worker(&m_context);
+    else
+        FailStart(GetTextCannotUpdateFirmware); // the family's worker is not part of this build
+}
+
+BOOL FlashingRun::EndsForStop()
+{
+    if (!StopRequested())
+        return FALSE;
+    FailStart(GetTextCannotUpdateFirmware);
+    return TRUE;
+}
+
+BOOL FlashingRun::RefindRestartedDevice()
+{
+    ConnectedDevice& device = *m_context.device;
+    // A product that restarts into DFU mode is asked in its run mode, as the
+    // recognition left it, under its own id.
+    BOOL found = FALSE;
+    if (IsRestartFamily(device.m_productId))
+    {
+        device.CloseHidHandles();
+        found = FindDeviceOfProduct(device.m_productId, device.m_hidHandle, device.m_hidHandle2);
+    }
+    else
+        found = FindSingleInterfaceDevice(device.m_hidHandle, device.m_hidHandle2, device.m_productId);
+    if (!found)
+        return FALSE;
+    HidCommandResponse answer{};
+    FirmwareVersion read = {1, 0, 0, 0};
+    if (HidExchange(device.m_hidHandle, MakeRequest(COMMAND_VERSION), answer))
+        read = {answer[3], answer[4], answer[5], answer[6]};
+    const FirmwareVersion& recorded = device.m_deviceSettings.m_firmwareVersion;
+    return CompareFirmwareVersions(recorded.m_major, recorded.m_minor, recorded.m_releaseType,
+                                   recorded.m_number, read.m_major, read.m_minor, read.m_releaseType,
+                                   read.m_number, FALSE) == 0;
+}
+
+BOOL FlashingRun::RestartIntoUpdateMode()
+{
+    ConnectedDevice& device = *m_context.device;
+    HidCommandResponse answer{};
+    HidExchange(device.m_hidHandle, MakeRequest(COMMAND_RESTART), answer);
+    device.ResetHidHandles();
+    Sleep(UPDATE_MODE_RESTART_MS);
+    if (RefindRestartedDevice())
+        return TRUE;
+    FailStart(GetTextNotTheRecognizedDevice);
+    return FALSE;
+}
+
+BOOL FlashingRun::RestartIntoDfuMode()
+{
+    ConnectedDevice& device = *m_context.device;
+    if (device.m_deviceStatusWord < DFU_MODE_STATUS)
+    {
+        if (!RefindRestartedDevice())
+        {
+            Report(FLASHING_REPORT_RESTART_ENDED);
+            FailStart(GetTextNotTheRecognizedDevice);
+            return FALSE;
+        }
+        HidCommandResponse answer{};
+        HidExchange(device.m_hidHandle, MakeRequest(COMMAND_RESTART), answer);
+        for (DWORD wait : DFU_MODE_RESTART_WAITS_MS)
+            Sleep(wait);
+        device.m_deviceStatusWord = DfuModeStatusWord(device.m_deviceStatusWord);
+    }
+    else
+        Sleep(DFU_MODE_SETTLE_MS);
+    Sleep(DFU_MODE_SETTLE_MS);
+    Report(FLASHING_REPORT_RESTART_ENDED);
+    return TRUE;
+}
+
+void FlashingRun::RunDfuRoadOf(DfuRoadStart start)
+{
+    m_dfuDevicesListed = FALSE;
+    RunDfuRoad(start, [this] { ListDfuDevices(); });
+    if (m_dfuDevicesListed)
+        Report(FLASHING_REPORT_DFU_DEVICES_LISTED);
+}
+
+void FlashingRun::ListDfuDevices()
+{
+    Sleep(DFU_DEVICE_START_PAUSE_MS);
+    const bool restartFamily = IsRestartFamily(m_context.device->m_productId);
+    int found = DFUEngine::GetUSBDeviceNames(m_dfuDeviceNames);
+    for (int poll = 1; restartFamily && found != 1 && poll < DFU_DEVICE_POLLS && !StopRequested(); ++poll)
+    {
+        Sleep(DFU_DEVICE_POLL_MS);
+        found = DFUEngine::GetUSBDeviceNames(m_dfuDeviceNames);
+    }
+    // A stop asked meanwhile ends the run here, before any engine touches the device.
+    if (found && !StopRequested())
+    {
+        m_dfuDevicesListed = TRUE;
+        return;
+    }
+    WorkerJob()->m_failed = 1;
+    ReportFlashFailure(GetTextCannotGetDevice, restartFamily ? "[8][0]" : "[8][2]");
+    WorkerJob()->m_done = TRUE;
+}
+
+void FlashingRun::Report(FlashingReport report)
+{
+    WorkerJobAccess job = WorkerJob();
+    if (job.IsCurrent())
+        ReportToPage(report);
+}

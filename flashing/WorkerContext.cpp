@@ -1,3 +1,0 @@
-#include "flashing/WorkerContext.h"
-
-WorkerContext* g_workerContext = nullptr;
