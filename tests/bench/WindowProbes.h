@@ -105,8 +105,8 @@ protected:
     {
         if (event->type() == QEvent::MouseButtonPress && watched == static_cast<QObject*>(windowHandle()))
             Arrived(m_clicks);
-        else if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Shift &&
-                 watched->isWindowType())
+        else if (event->type() == QEvent::KeyPress &&
+                 static_cast<QKeyEvent*>(event)->key() == Qt::Key_Shift && watched->isWindowType())
             Arrived(m_keys);
         return false;
     }

@@ -153,10 +153,11 @@ public:
         probes.Stop();
         const double paint = probes.LongestPaintGapMs();
         const double beat = probes.LongestBeatGapMs();
-        std::printf("%-46s %6.1f s | gaps: paint %5.1f ms, timer %5.1f ms %s | %s | %s | %s | load %s -> %s\n",
-                    road, seconds, paint, beat, std::max(paint, beat) <= kGoalMs ? "ok" : "OVER",
-                    Figures("clicks", probes.Clicks()).c_str(), Figures("keys", probes.Keys()).c_str(),
-                    Figures("closes", probes.Closes()).c_str(), m_load.c_str(), Load().c_str());
+        std::printf(
+            "%-46s %6.1f s | gaps: paint %5.1f ms, timer %5.1f ms %s | %s | %s | %s | load %s -> %s\n", road,
+            seconds, paint, beat, std::max(paint, beat) <= kGoalMs ? "ok" : "OVER",
+            Figures("clicks", probes.Clicks()).c_str(), Figures("keys", probes.Keys()).c_str(),
+            Figures("closes", probes.Closes()).c_str(), m_load.c_str(), Load().c_str());
         std::fflush(stdout);
         EXPECT_LE(paint, kGoalMs) << road;
         EXPECT_LE(beat, kGoalMs) << road;
@@ -312,8 +313,15 @@ protected:
         PlugHeadset(PRODUCT);
         if (libraryLateMs > 0)
             m_runMode->AfterCommand(
-                CMD_RESTART, [this, libraryLateMs]
-                { QTimer::singleShot(libraryLateMs, [this] { AttachDfuModeChip(PRODUCT); }); });
+                CMD_RESTART,
+                [this, libraryLateMs]
+                {
+                    // The restart command comes from the run's thread; the
+                    // headset's return is timed on the window's.
+                    RunOnUiThread(
+                        [this, libraryLateMs]
+                        { QTimer::singleShot(libraryLateMs, [this] { AttachDfuModeChip(PRODUCT); }); });
+                });
         ServeFirmware(PRODUCT, "v1.3", "restart.img", DfuFile::Compose(Identification(PRODUCT), "image"));
         EnterPageAsRecognized(PRODUCT, 1, 2);
         m_measure.Start(); // after the offer and the download
