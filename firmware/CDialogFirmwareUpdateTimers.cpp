@@ -601,10 +601,10 @@ CDialogFirmwareUpdate::ReadBack CDialogFirmwareUpdate::ReadBackFirmware(Firmware
     runs.m_firmwareVersion = running;
     const int productId = device.m_productId;
     const BOOL fourPart = productId == PRODUCT_FOUR_PART_VERSION;
-    const BOOL runsSent = CompareFirmwareVersions(running.m_major, running.m_minor, running.m_releaseType,
-                                                  running.m_number, m_sentVersion.m_major, m_sentVersion.m_minor,
-                                                  m_sentVersion.m_releaseType, m_sentVersion.m_number,
-                                                  fourPart) == 0;
+    const BOOL runsSent =
+        CompareFirmwareVersions(running.m_major, running.m_minor, running.m_releaseType, running.m_number,
+                                m_sentVersion.m_major, m_sentVersion.m_minor, m_sentVersion.m_releaseType,
+                                m_sentVersion.m_number, fourPart) == 0;
     // "Updated" exactly when the offer then no longer finds the device older.
     const BOOL changed = !SameVersion(running, m_versionBeforeRun);
     if (runsSent || (changed && !IsVersionNewer(productId, runs, m_sentVersion)))

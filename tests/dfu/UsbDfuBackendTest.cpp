@@ -553,9 +553,9 @@ struct DetachCase
 {
     const char* name;
     SimulatedUsbChip::Dfu dfu;
-    DWORD leftDetachingMs;      // an earlier run detached it: this much of its detach timeout is left (0: none)
-    int pauseAfter;             // DFU requests the chip answers before the host's own pause
-    DWORD hostPauseMs;          // the host's own time between that answer and its next request
+    DWORD leftDetachingMs; // an earlier run detached it: this much of its detach timeout is left (0: none)
+    int pauseAfter;        // DFU requests the chip answers before the host's own pause
+    DWORD hostPauseMs;     // the host's own time between that answer and its next request
     std::vector<BYTE> runResets; // the run-time states in which the chip got a USB reset, in order
 };
 

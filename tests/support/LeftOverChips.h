@@ -1,7 +1,8 @@
 // Chips an earlier run left in each DFU state, with the variants real chips
 // may show there: stalling while waiting for their reset, still writing past
 // the time they asked for, detached with a long detach timeout (also one that
-// says it detaches by itself but does not), slow to come back after a reset. The engine's and the main window's tests run the same rows.
+// says it detaches by itself but does not), slow to come back after a reset. The engine's and the main
+// window's tests run the same rows.
 #pragma once
 
 #include "platform/dfu/DfuControl.h"
