@@ -20,6 +20,7 @@
 #include "tests/flows/ChipPlayback.h"
 #include "tests/flows/FlashingRunWait.h"
 #include "tests/support/AwaitRecognition.h"
+#include "tests/support/AwaitRunReport.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ModalHook.h"
@@ -242,10 +243,13 @@ public:
     {
         UpdateJob& job =
             Main().m_page == PAGE_FIRMWARE_UPDATE ? Main().m_updatePage.m_job : Main().m_restorePage.m_job;
-        for (int i = 0; i < maxTicks && (Main().m_busy || job.m_state != JOB_IDLE); ++i)
+        const auto ended = [&] { return !Main().m_busy && job.m_state == JOB_IDLE; };
+        for (int i = 0; i < maxTicks && !ended(); ++i)
         {
             Tick(500);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            // The run's thread goes at its own pace: on a loaded machine it
+            // may need real time to post what the tick let it do.
+            AwaitRunReport(ended, 50);
         }
     }
 
