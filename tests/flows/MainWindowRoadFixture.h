@@ -79,7 +79,13 @@ protected:
         ClickOn(Main(), id);
         AwaitFlashingStart(Main(), [this] { PassRunTime(); });
         if (SettingsSaveRun::InProgress() == 0)
+        {
+            // A save that has already written may still have its report to
+            // come, and the recognition that report starts.
+            PumpMessages();
+            AwaitRuns();
             return;
+        }
         SaveWaitStarts();
         EXPECT_TRUE(SettleSettingsSaves());
         SaveWaitEnds();
@@ -100,8 +106,8 @@ protected:
     virtual void SaveWaitStarts() {}
     virtual void SaveWaitEnds() {}
     // ACTION on a setting page: the click and the save's device writes keep
-    // off the window's thread; then the user waits for the save's end (the
-    // recognition that follows is the recognition's own road).
+    // off the window's thread; then the user waits for the save's end and for
+    // the recognition that follows it.
     void ClickSave()
     {
         SaveWaitStarts();
@@ -114,6 +120,7 @@ protected:
         PumpMessages();
         EXPECT_TRUE(SettleSettingsSaves());
         SaveWaitEnds();
+        AwaitRuns();
     }
     CButton& SettingRadio(int id) { return static_cast<CButton&>(*Main().m_settingPage.GetDlgItem(id)); }
 
