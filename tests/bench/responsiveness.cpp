@@ -19,8 +19,10 @@
 // device" road stays away (default 20 s; 600 or more: it never comes and the
 // road runs its full 600 looks). Run it under Xvfb and a window manager:
 //
-//     xvfb-run -a -s "-screen 0 1280x1024x24" tests/app/run-in-x-session.sh openbox \
-//         env QT_QPA_PLATFORM=xcb build-bench/tests/bench/bench_responsiveness
+//     xvfb-run -a -s "-screen 0 1280x1024x24" tests/app/run-in-x-session.sh
+//         openbox env QT_QPA_PLATFORM=xcb build-bench/tests/bench/bench_responsiveness
+//
+// (one command line).
 #include "appservices/FileDownloadWorker.h"
 #include "appservices/HttpDownload.h"
 #include "appservices/ListDownloadRun.h"
