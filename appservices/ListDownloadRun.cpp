@@ -19,7 +19,7 @@ ListDownloadRun::ListDownloadRun(const CString& url, HWND reportTo)
 
 ListDownloadRun::~ListDownloadRun()
 {
-    RequestStopAtSafePoint();
+    RequestStop();
     Join();
     Uncount();
     std::free(m_body);
@@ -43,14 +43,8 @@ int ListDownloadRun::InProgress()
 
 void ListDownloadRun::Run()
 {
-    m_result = HttpDownloadList(m_url, &m_body, &m_cancel);
+    m_result = HttpDownloadList(m_url, &m_body, &StopFlag());
     // A page that is gone by now drops the report.
     PostMessage(m_reportTo, WM_APP_LIST_DOWNLOAD, LIST_DOWNLOAD_ENDED, m_number);
     Uncount();
-}
-
-void ListDownloadRun::RequestStopAtSafePoint()
-{
-    m_cancel = true;
-    RequestStop();
 }

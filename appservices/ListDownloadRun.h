@@ -44,13 +44,11 @@ protected:
     void Run() override;
 
 private:
-    void RequestStopAtSafePoint() override;
     void Uncount();
 
     const CString m_url;
     const HWND m_reportTo;
     const LPARAM m_number;
-    std::atomic<bool> m_cancel{false};
     std::atomic<bool> m_counted{true};
     int m_result = -1;
     char* m_body = nullptr;

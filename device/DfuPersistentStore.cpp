@@ -272,3 +272,17 @@ void WriteUsbIdentity(DFUTransportCOM& transport, int productWord)
     for (WORD key : KEY_USB_FLAGS)
         WriteWords(transport, key, {0x00FF, 0x0001, 0x0001});
 }
+
+bool IsLinkLost(const DFUEngine::Result& result)
+{
+    switch (result.GetCode())
+    {
+    case DFUEngine::Result::OK:
+    case DFUEngine::Result::KEY_UNREADABLE:
+    case DFUEngine::Result::REFUSED:
+    case DFUEngine::Result::BAD_ARGUMENT:
+        return false;
+    default:
+        return true;
+    }
+}

@@ -11,8 +11,13 @@
 #pragma once
 
 #include "model/DeviceSettings.h"
+#include "platform/dfu/DFUEngine.h"
 
 class DFUTransportCOM;
+
+// A key that the device lacks or refuses is a failed read; any other failure
+// means the device can no longer be reached.
+bool IsLinkLost(const DFUEngine::Result& result);
 
 // The record's settings that productId keeps in its store, chosen by the
 // record's own firmware version (not the device's); before firmware 4.0 also

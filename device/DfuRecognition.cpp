@@ -117,22 +117,6 @@ bool IsOneOf(int id, std::initializer_list<int> ids)
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
-// A key that the device lacks or refuses is a failed read; anything else
-// means the device can no longer be reached.
-bool IsLinkLost(const DFUEngine::Result& result)
-{
-    switch (result.GetCode())
-    {
-    case DFUEngine::Result::OK:
-    case DFUEngine::Result::KEY_UNREADABLE:
-    case DFUEngine::Result::REFUSED:
-    case DFUEngine::Result::BAD_ARGUMENT:
-        return false;
-    default:
-        return true;
-    }
-}
-
 // Exactly four hexadecimal digits at text[at]; -1 otherwise.
 int FourHexDigits(const CString& text, int at)
 {

@@ -1,5 +1,6 @@
 #include "flashing/DfuDeviceLoop.h"
 
+#include "device/DfuPersistentStore.h"
 #include "device/DfuRecognitionVersionCodes.h"
 #include "device/HidDeviceLookup.h"
 #include "model/DeviceSettings.h"
@@ -67,21 +68,6 @@ int ReadProductId(DFUTransportCOM& transport)
     if (!transport.BCCMDGetPS(DFU_KEY_PRODUCT_ID, bytes.data(), static_cast<UINT>(bytes.size()), nullptr))
         return UNREADABLE_PRODUCT_ID;
     return bytes[0] | bytes[1] << 8;
-}
-
-// A failed read that says the device is gone, not that the key is missing.
-bool IsLinkLost(const DFUEngine::Result& result)
-{
-    switch (result.GetCode())
-    {
-    case DFUEngine::Result::OK:
-    case DFUEngine::Result::KEY_UNREADABLE:
-    case DFUEngine::Result::REFUSED:
-    case DFUEngine::Result::BAD_ARGUMENT:
-        return false;
-    default:
-        return true;
-    }
 }
 
 // reading (when given) tells whether the version key held a version, was

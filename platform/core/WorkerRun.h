@@ -36,6 +36,8 @@ protected:
     virtual void Run() = 0;
     // True once a stop was asked, by the page or by the program's end.
     bool StopRequested() const;
+    // The same, for a blocking call that takes a cancel flag to watch.
+    const std::atomic<bool>& StopFlag() const { return m_stopRequested; }
 
 private:
     void RequestStopAtSafePoint() override;

@@ -1208,7 +1208,9 @@ TEST_P(SettingsRoadIntercomTest, IntercomOnLeavesHdVoiceAsTheHeadsetThenHoldsIt)
     for (int word : {0, 1, 3})
         EXPECT_EQ(StoredWord(word), static_cast<WORD>(kept.m_settings[word])) << "word " << word;
     if (!SentWord3())
+    {
         EXPECT_EQ(StoredWord(3), 0x1800 | HD_VOICE) << "word 3 is not written to this firmware";
+    }
 
     // A later visit with the headset's words read anew shows what the page showed.
     Press(IDC_PAGE_WELCOME);
