@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Runs check-layers.py on small made-up source trees, one breach each.
 
-Each tree has three layers, low < mid < high, one header per folder and one
-interface library per folder linking the one below. A case appends to a file
+Each tree has three layers, low < mid < high, one header per folder, one
+interface library per folder linking the one below, and a tests folder that
+joins the build only when it is configured with its tests. A case appends to a file
 or two and states whether the check passes and, if not, a text it must report.
   scripts/check-layers-test.py [--cmake CMAKE]
 """
@@ -18,13 +19,15 @@ SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "check-layers.
 BASE_TREE = {
     "CMakeLists.txt": "# Layers, lowest first:\n#   low\n#   mid\n#   high\n"
                       "cmake_minimum_required(VERSION 3.22)\nproject(LayersTest LANGUAGES NONE)\n"
-                      "foreach(dir low mid high)\n  add_subdirectory(${dir})\nendforeach()\n",
+                      "foreach(dir low mid high)\n  add_subdirectory(${dir})\nendforeach()\n"
+                      "if(DM_BUILD_TESTS)\n  add_subdirectory(tests)\nendif()\n",
     "low/CMakeLists.txt": "add_library(low INTERFACE)\n",
     "low/Low.h": "#pragma once\n#include <vector>\n",
     "mid/CMakeLists.txt": "add_library(mid INTERFACE)\ntarget_link_libraries(mid INTERFACE low)\n",
     "mid/Mid.h": "#pragma once\n#include \"low/Low.h\"\n",
     "high/CMakeLists.txt": "add_library(high INTERFACE)\ntarget_link_libraries(high INTERFACE mid)\n",
     "high/High.h": "#pragma once\n#include \"mid/Mid.h\"\n",
+    "tests/CMakeLists.txt": "add_library(test_helpers INTERFACE)\ntarget_link_libraries(test_helpers INTERFACE high)\n",
 }
 
 # (name, {file: text appended}, a finding it must report, or None when the check passes)
@@ -49,6 +52,27 @@ CASES = [
      "other/Other.h: folder other/ is not in the layer order of CMakeLists.txt"),
     ("a link group", {"mid/CMakeLists.txt": 'target_link_libraries(mid INTERFACE "$<LINK_GROUP:RESCAN,low>")\n'},
      "mid/CMakeLists.txt:3: LINK_GROUP: the libraries must form a graph without cycles"),
+    ("an upward link written among the tests", {"tests/CMakeLists.txt": "target_link_libraries(low INTERFACE high)\n"},
+     "tests/CMakeLists.txt:3: low (low/) links high of a layer above it (high/)"),
+    ("an upward link inside a generator expression",
+     {"low/CMakeLists.txt": "target_link_libraries(low INTERFACE $<$<BOOL:1>:high>)\n"},
+     "low/CMakeLists.txt:2: low links $<$<BOOL:1>:high>, which is not a target"),
+    ("a generator expression among the tests' links",
+     {"tests/CMakeLists.txt": 'target_link_libraries(test_helpers INTERFACE "$<$<BOOL:1>:mid>")\n'},
+     "tests/CMakeLists.txt:3: test_helpers links $<$<BOOL:1>:mid>, which is not a target"),
+    ("an upward link written as cmake writes a private one",
+     {"low/CMakeLists.txt": "target_link_libraries(low INTERFACE $<LINK_ONLY:mid>)\n"},
+     "low (low/) links mid of a layer above it (mid/)"),
+    ("a link by a bare name", {"low/CMakeLists.txt": "target_link_libraries(low INTERFACE high_library)\n"},
+     "low/CMakeLists.txt:2: low links high_library, which is not a target"),
+    ("a link to a file of the tree", {"low/CMakeLists.txt": "target_link_libraries(low INTERFACE ${PROJECT_SOURCE_DIR}/high/High.h)\n"},
+     "low/CMakeLists.txt: low links /"),
+    ("a link to an imported target",
+     {"low/CMakeLists.txt": "add_library(Package::library INTERFACE IMPORTED)\n"
+                            "target_link_libraries(low INTERFACE Package::library)\n"}, None),
+    # A library a package finder found outside the tree; cmake itself stands in for it.
+    ("a link to a library file outside the tree",
+     {"low/CMakeLists.txt": "target_link_libraries(low INTERFACE ${CMAKE_COMMAND})\n"}, None),
 ]
 
 

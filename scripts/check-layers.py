@@ -5,12 +5,16 @@ The layer order is the comment at the top of the root CMakeLists.txt, lowest
 layer first. The script resolves every #include as the compiler does ("..."
 beside the including file first, then "..." and <...> under the project root,
 where every library's include folder points), counts the includes between
-folders, configures the project with cmake to learn every link the build makes
-(dm_library's, and any target_link_libraries anywhere), and fails when
+folders, configures the project with its tests with cmake to learn every link
+the build makes (dm_library's, and any target_link_libraries anywhere, the
+tests' CMake files too), and fails when
   - a folder includes a folder of its own layer or of a layer above it (so
     no two folders include each other),
   - a target links a library of a folder of its own layer or of a layer above
     the target's folder,
+  - a target links anything but a target or a library file outside the tree
+    (a generator expression other than cmake's own $<LINK_ONLY:...>, a bare
+    name), since the layer of what it links cannot be known,
   - a folder holding sources is missing from the layer order,
   - a library does not link exactly the project libraries its files include,
   - the libraries link in a cycle, or
@@ -37,7 +41,8 @@ TARGET_NAMES = {"platform/serial/loader": "flash_loader_core"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*(["<])([^">]+)[">]')
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
 # Included after the project() call: once every folder is read, it writes each
-# target's folder and the libraries it links, one target a line.
+# target's folder and the libraries it links, one target a line, and each
+# imported target (a package's library) that a folder found.
 LINK_DUMP = r"""
 function(check_layers_write_links)
   set(lines "")
@@ -55,7 +60,11 @@ function(check_layers_write_links)
         get_property(linked TARGET ${target} PROPERTY LINK_LIBRARIES)
       endif()
       get_property(interface TARGET ${target} PROPERTY INTERFACE_LINK_LIBRARIES)
-      string(APPEND lines "${where}\t${target}\t${linked};${interface}\n")
+      string(APPEND lines "built\t${where}\t${target}\t${linked};${interface}\n")
+    endforeach()
+    get_property(imported DIRECTORY "${folder}" PROPERTY IMPORTED_TARGETS)
+    foreach(target ${imported})
+      string(APPEND lines "imported\t${where}\t${target}\t\n")
     endforeach()
   endwhile()
   file(WRITE "${CMAKE_BINARY_DIR}/check-layers-links.txt" "${lines}")
@@ -124,24 +133,47 @@ def target_of(folder):
 
 
 def configured_links(root, cmake):
-    """{target: (folder, set of linked names)} for every target the configured build defines."""
+    """({target: (folder, set of linked names)} for every target the configured build defines,
+    the set of imported targets).
+
+    The project is configured with its tests, so that a link written among the
+    tests' CMake files is seen too."""
     if cmake is None:
         sys.exit("check-layers: no cmake on PATH; name one with --cmake")
     with tempfile.TemporaryDirectory() as build:
         dump = os.path.join(build, "check-layers-links.cmake")
         with open(dump, "w", encoding="utf-8") as f:
             f.write(LINK_DUMP)
-        run = subprocess.run([cmake, "-S", root, "-B", build, f"-DCMAKE_PROJECT_INCLUDE={dump}"],
+        run = subprocess.run([cmake, "-S", root, "-B", build, "-DDM_BUILD_TESTS=ON",
+                              f"-DCMAKE_PROJECT_INCLUDE={dump}"],
                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
         if run.returncode != 0:
             sys.exit(f"check-layers: cmake could not configure {root}:\n{run.stderr}")
         with open(os.path.join(build, "check-layers-links.txt"), encoding="utf-8") as f:
             rows = [line.rstrip("\n").split("\t") for line in f if line.strip()]
     links = {}
-    for where, target, linked in rows:
+    imported = set()
+    for kind, where, target, linked in rows:
+        if kind == "imported":
+            imported.add(target)
+            continue
+        # cmake itself writes a static library's private links as $<LINK_ONLY:name>.
         names = {re.sub(r"^\$<LINK_ONLY:(.*)>$", r"\1", name) for name in linked.split(";") if name}
         links[target] = (where, names - {target})
-    return links
+    return links, imported
+
+
+def unresolved(name, links, imported, root):
+    """Whether a linked name is none of: a target of the build, an imported target, a library file outside the tree.
+
+    Anything else (a generator expression, a bare name, a file of the tree or
+    its build) may hide a link to a library of the project."""
+    if name in links or name in imported:
+        return False
+    if os.path.isabs(name) and os.path.isfile(name):
+        path = os.path.realpath(name)
+        return path.startswith(os.path.realpath(root) + os.sep)
+    return True
 
 
 def cmake_commands(root):
@@ -156,6 +188,7 @@ def cmake_commands(root):
 def link_line(root, target, name, folder):
     """Where the link of target to name is written: the command naming both, else the folder's CMakeLists.txt."""
     for path, number, words in cmake_commands(root):
+        words = [word.strip('"') for word in words]
         if words[:1] == [target] and name in words[1:]:
             return f"{path}:{number}"
     return f"{folder}/CMakeLists.txt"
@@ -227,12 +260,15 @@ def main():
                     problems.append(f"{path}:{number}: {here}/ includes {match.group(2)} of"
                                     f" {layer_word(rank, here, there)} ({there}/)")
 
-    links = configured_links(root, args.cmake)
+    links, imported = configured_links(root, args.cmake)
     folder_of_target = {target: folder_of(where, folders) for target, (where, _) in links.items()}
     folder_of_target.update(targets)
     edges = {}
-    for target, (_, linked) in sorted(links.items()):
+    for target, (where, linked) in sorted(links.items()):
         here = folder_of_target[target]
+        for name in sorted(name for name in linked if unresolved(name, links, imported, root)):
+            problems.append(f"{link_line(root, target, name, where or '.')}: {target} links {name}, which is not"
+                            " a target or a library file outside the tree, so its layer cannot be known")
         edges[target] = {name for name in linked if name in links}
         for name in sorted(edges[target]):
             there = folder_of_target[name]
