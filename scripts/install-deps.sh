@@ -4,12 +4,14 @@ set -euo pipefail
 # icewm, openbox, xdotool and x11-utils: the X session tests drive windows under two window managers.
 # curl and time: the download benchmark compares with the curl tool and measures both with time.
 # libxcb-xtest0-dev: the responsiveness benchmark sends its input through the X server.
+# clang-format: the test "format" checks every C++ file against .clang-format.
 # Glyph fonts: Chinese (fonts-wqy-microhei), and the Japanese (fonts-vlgothic)
 # and Korean (fonts-nanum) ones the UI prefers for those languages.
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libcurl4-openssl-dev libssl-dev libxcb-xtest0-dev
           libhidapi-dev libudev-dev libusb-1.0-0-dev libxcb1-dev libmd-dev libgtest-dev libgmock-dev libcpp-httplib-dev
           libbenchmark-dev fonts-liberation fonts-wqy-microhei fonts-vlgothic fonts-nanum qt6-translations-l10n
-          xdg-utils xvfb xauth icewm openbox xdotool x11-utils stm32flash desktop-file-utils locales curl time python3)
+          xdg-utils xvfb xauth icewm openbox xdotool x11-utils stm32flash desktop-file-utils locales curl time python3
+          clang-format)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
