@@ -10,6 +10,7 @@
 #include "platform/ui/MessageLoop.h"
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
+#include "tests/support/AwaitDeviceChecks.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/NoWindowThreadWaits.h"
@@ -76,6 +77,7 @@ protected:
     {
         PassTime(m_clock, milliseconds);
         ASSERT_TRUE(SettleListDownloads());
+        AwaitDeviceChecks(m_main.m_updatePage);
     }
 
     // A recognised device of productId with the firmware major.minor, then page 3 entered.

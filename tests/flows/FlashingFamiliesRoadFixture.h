@@ -19,6 +19,7 @@
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
 #include "tests/flows/FlashingRunWait.h"
+#include "tests/support/AwaitDeviceChecks.h"
 #include "tests/support/AwaitRecognition.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/FileDownloadWait.h"
@@ -181,6 +182,7 @@ protected:
     {
         PassTime(m_clock, milliseconds);
         ASSERT_TRUE(SettleListDownloads());
+        AwaitDeviceChecks(m_main.m_updatePage);
         AwaitRecognition(m_main);
     }
     static void Pause(int milliseconds)
