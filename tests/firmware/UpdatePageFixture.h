@@ -136,4 +136,8 @@ protected:
     SimulatedHeadset m_headset;
     SimulatedChipBus m_bus;
     UpdatePageMainWindow m_main;
+
+    // The window's thread never waits on a device or the clock on this road:
+    // the device checks after a run report from their workers.
+    NoWindowThreadWaits m_windowThreadWaitsNot;
 };

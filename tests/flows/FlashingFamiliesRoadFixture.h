@@ -40,6 +40,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -318,4 +319,11 @@ protected:
     std::vector<CString> m_boxes;
     // Boxes are answered by a click on their OK button, not just ended.
     bool m_clickOk = false;
+
+    // A road step that still waits on the window's thread elsewhere (a held
+    // message box OK, a minimum-version query) lets go of the guard.
+    void WindowThreadMayWait() { m_windowThreadWaitsNot.reset(); }
+    // The window's thread never waits on a device or the clock on this road:
+    // the device checks after a run report from their workers.
+    std::optional<NoWindowThreadWaits> m_windowThreadWaitsNot{std::in_place};
 };
