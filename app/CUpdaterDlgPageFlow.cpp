@@ -132,17 +132,8 @@ void CUpdaterDlg::RecognitionEnded(int result, BOOL announce)
     if (!announce && RetriesAnnounced(result))
         PostMessage(WM_COMMAND, MAKEWPARAM(IDC_NEXT, BN_CLICKED),
                     reinterpret_cast<LPARAM>(m_nextButton.m_hWnd));
-    const int page = m_recognitionPage.m_returnPage;
-    if (!m_recognitionPage.m_recordNotWritten ||
-        (page != PAGE_FIRMWARE_UPDATE && page != PAGE_FIRMWARE_RESTORE))
-        return;
-    // Firmware without the settings the device refused is no complete restore.
-    const int statusWord = m_device.m_deviceStatusWord;
-    for (int language = 0; language < UI_LANG_COUNT; ++language)
-        SetStatusText(CString::Formatted("%s. %s", GetTextPageFailed(page, statusWord, language),
-                                         GetTextArchivedSettingsNotWritten(language)),
-                      language);
-    ShowStatusText(GetStatusText(), TRUE);
+    // A firmware run is over once the recognition after it has reported.
+    m_updatePage.RecognitionReported(m_recognitionPage.m_recordNotWritten);
 }
 
 void CUpdaterDlg::GoToPage(int page)

@@ -53,6 +53,8 @@ BEGIN_MESSAGE_MAP(CDialogFirmwareUpdate, CDialog)
     ON_MESSAGE(WM_APP_FLASHING_REPORT, &CDialogFirmwareUpdate::OnFlashingReport)
     ON_MESSAGE(WM_APP_FIRMWARE_DOWNLOAD_DONE, &CDialogFirmwareUpdate::OnChosenFileDownloaded)
     ON_MESSAGE(WM_APP_LIST_DOWNLOAD, &CDialogFirmwareUpdate::OnFirmwareListDownloaded)
+    ON_MESSAGE(WM_APP_DFU_BUILD_READ, &CDialogFirmwareUpdate::OnDfuBuildRead)
+    ON_MESSAGE(WM_APP_DEVICE_BACK_RUN, &CDialogFirmwareUpdate::OnDeviceBackRun)
 END_MESSAGE_MAP()
 // clang-format on
 

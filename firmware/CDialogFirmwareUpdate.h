@@ -11,6 +11,8 @@
 
 #include "appservices/FileDownloadWorker.h"
 #include "appservices/ListDownloadRun.h"
+#include "flashing/DeviceBackRun.h"
+#include "flashing/DfuBuildReadRun.h"
 #include "flashing/UpdateJob.h"
 #include "flashing/WorkerContext.h"
 #include "platform/core/CCriticalSection.h"
@@ -138,8 +140,6 @@ public:
     // Binds the engines to the listed DFU device (or the two of product
     // 0x5310) and starts the first step; a failure is left in the job.
     void StartDfuEngines(UpdateJob& job, CStringListX names);
-    // TRUE once the device is back in run mode after flashing.
-    BOOL CheckDeviceReattached();
     // TRUE when the server's version is newer than the device's firmware.
     BOOL HasNewerFirmware();
     // Ends a stalled serial-controller run as failed ("[26]").
@@ -152,6 +152,13 @@ public:
     {
         return m_flashingRuns.empty() ? nullptr : m_flashingRuns.back().get();
     }
+    // The recognition that follows a successful run has reported (recordNotWritten:
+    // it could not write the archived settings it was given): the run's
+    // outcome goes to the status line now.
+    void RecognitionReported(BOOL recordNotWritten);
+    // TRUE while a check of the device (DeviceBackRun) or the build's read for
+    // the list (DfuBuildReadRun) runs or has not yet been taken in.
+    BOOL DeviceChecksUnderWay() const { return m_deviceCheck || m_buildRead; }
     // The restore page's job, which this page flashes and follows on page 4;
     // given once by the main window that owns both pages.
     void SetRestoreJob(UpdateJob& job) { m_restoreJob = &job; }
@@ -272,10 +279,14 @@ private:
     void MessageBoxModal(const CString& text, int iconKind, SIZE size);
 
     // Timers. Timer 201 asks for the "Firmware" list on a worker; its report
-    // (WM_APP_LIST_DOWNLOAD) fills the version and the language list.
+    // (WM_APP_LIST_DOWNLOAD) fills the version and the language list, for
+    // product 0x5060 once the DFU device's build is read (WM_APP_DFU_BUILD_READ).
     void LoadFirmwareList();
     LRESULT OnFirmwareListDownloaded(WPARAM code, LPARAM number);
-    CString ListKeyName();
+    LRESULT OnDfuBuildRead(WPARAM code, LPARAM number);
+    // buildDigits: the DFU device's build, null when unread or not asked for.
+    void ShowFirmwareList(const ListDownloadRun& list, const CString* buildDigits);
+    CString ListKeyName(const CString* buildDigits);
     void FollowProgress();
     void EndJob(UpdateJob& job);
     void StepProgress(UpdateJob& job);
@@ -283,11 +294,31 @@ private:
     void StepWaitingForDevice(UpdateJob& job);
     // The wait at 98 percent is over without the device seen back: a success,
     // except for the camera whose firmware was to go onto its card then.
+    // On the DFU road with a version to hold the device against, the device
+    // is read back first, on a worker.
     void EndWithoutDeviceBack(UpdateJob& job);
+    void FinishWithoutDeviceBack(UpdateJob& job);
     // On the DFU road the hold at 98 percent lasts while the engine's last step
     // runs, up to that step's bound; past it the run has failed.
     BOOL HoldsForDfuEngine(UpdateJob& job);
+    // Each tick starts one check on a worker (DeviceBackRun); its report goes on.
     void WaitForDeviceBack();
+    // Product 0x5310 with its first device updated.
+    BOOL FirstOfTwo() const;
+    enum DeviceCheck
+    {
+        DEVICE_CHECK_BACK,      // timer 205: device back, then the camera copy or the read-back
+        DEVICE_CHECK_READ_BACK, // timer 203 at the end of the wait: the read-back alone
+        DEVICE_CHECK_HELD_KEY,  // after a failed run: the held version key given back
+    };
+    // Starts the check for job; FALSE while an earlier one still runs.
+    BOOL StartDeviceCheck(UpdateJob& job, DeviceCheck kind, const DeviceBackRun::Steps& steps);
+    LRESULT OnDeviceBackRun(WPARAM code, LPARAM number);
+    void DeviceBackChecked(UpdateJob& job, const DeviceBackRun& run);
+    // The held key's check asked at a failed end, once no other check runs.
+    void StartPendingHeldKey();
+    // TRUE when the end of the run reads the device back (ReadBackFirmware).
+    BOOL ReadsBack() const;
     // The version the offer compares the device's with (see m_carriedVersion).
     FirmwareVersion OfferedVersion() const;
     // Notes at the start of a run what it sends and what the device runs.
@@ -298,16 +329,17 @@ private:
         READ_BACK_NOT_UPDATED, // it runs the version given
         READ_BACK_NOT_YET,     // it cannot be read yet: still settling after its restart
     };
-    // After a DFU run: reads what the device runs. An empty version key that
-    // the road cleared gets what it held back: old and new image read alike
-    // then, so the run is no update on that reading.
-    ReadBack ReadBackFirmware(FirmwareVersion& running);
+    // After a DFU run: what the device runs, as the check's run read it (null:
+    // not read). An empty version key that the road cleared got what it held
+    // back: old and new image read alike then, so the run is no update on
+    // that reading.
+    ReadBack ReadBackFirmware(const DeviceBackRun* readBack, FirmwareVersion& running);
     // The run is over with the device back: a success, except on the DFU
     // road when the device does not run what was sent (ReadBackFirmware).
     // FALSE while the device cannot be read yet, mayWait is given and the
     // settling time is not over: the caller asks again later. Otherwise the
     // job is done, updated or failed by what was read.
-    BOOL EndRun(UpdateJob& job, BOOL mayWait);
+    BOOL EndRun(UpdateJob& job, BOOL mayWait, const DeviceBackRun* readBack);
     // Timer 206 starts the worker's download; its end arrives as WM_APP_FIRMWARE_DOWNLOAD_DONE.
     void DownloadChosenFile();
     LRESULT OnChosenFileDownloaded(WPARAM number, LPARAM);
@@ -344,6 +376,24 @@ private:
     CFont m_boldFont;
     UpdateJob* m_restoreJob = nullptr;
     std::unique_ptr<ListDownloadRun> m_listDownload;
+    // A list of product 0x5060 waits for the build's read.
+    std::unique_ptr<ListDownloadRun> m_listAwaitingBuild;
+    std::unique_ptr<DfuBuildReadRun> m_buildRead;
+    // The device check under way, for which job and run, and of which kind.
+    std::unique_ptr<DeviceBackRun> m_deviceCheck;
+    DeviceCheck m_deviceCheckKind = DEVICE_CHECK_BACK;
+    UpdateJob* m_deviceCheckJob = nullptr;
+    unsigned m_deviceCheckRunNumber = 0;
+    BOOL m_heldKeyPending = FALSE;
+    // The successful run whose outcome waits for the recognition's report.
+    struct RunOutcome
+    {
+        UpdateJob* job = nullptr;
+        unsigned runNumber = 0; // the job's once the run ended
+        int page = 0;
+        int statusWord = 0;
+        BOOL withRecord = FALSE; // the recognition writes archived settings back
+    } m_outcome;
     // The flashing runs not yet let go: the latest one, and any that goes on
     // after the page ended its job.
     std::vector<std::unique_ptr<FlashingRun>> m_flashingRuns;

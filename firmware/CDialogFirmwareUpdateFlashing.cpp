@@ -147,12 +147,6 @@ void CDialogFirmwareUpdate::EndRestartWaitCursor()
     EndWaitCursor();
 }
 
-BOOL CDialogFirmwareUpdate::CheckDeviceReattached()
-{
-    FirmwarePageHost& main = Main();
-    return ::CheckDeviceReattached(main.m_device, m_dfuPhase);
-}
-
 BOOL CDialogFirmwareUpdate::HasNewerFirmware()
 {
     FirmwarePageHost& main = Main();

@@ -11,6 +11,8 @@
 #include "firmware/FirmwarePageHost.h"
 #include "firmware/FirmwareVersionList.h"
 #include "flashing/CameraDriveCopy.h"
+#include "flashing/DeviceBackRun.h"
+#include "flashing/DfuBuildReadRun.h"
 #include "flashing/DfuDeviceLoop.h"
 #include "flashing/DfuRoadChecks.h"
 #include "flashing/FlashingFamily.h"
@@ -28,6 +30,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 int g_tickSkip = 0;
 
@@ -122,18 +125,15 @@ void CDialogFirmwareUpdate::OnTimer(UINT_PTR id)
 
 // ---- Timer 201: the server's "Firmware" list ----
 
-CString CDialogFirmwareUpdate::ListKeyName()
+CString CDialogFirmwareUpdate::ListKeyName(const CString* buildDigits)
 {
     int productId = Main().m_device.m_productId;
     if (productId != CONVERTIBLE_PRODUCT)
         return KeyName(productId);
     // Two builds of this product share its id; the DFU device's build tells them apart.
-    CString digits;
-    BOOL read = FALSE;
-    WithFirstDfuDevice([&](DFUTransportCOM& transport) { read = ReadDfuBuildDigits(transport, digits); });
-    if (!read)
+    if (!buildDigits)
         return CString();
-    return KeyName(MatchesBuildRange(productId, digits) ? CONVERTED_PRODUCT : CONVERTIBLE_PRODUCT);
+    return KeyName(MatchesBuildRange(productId, *buildDigits) ? CONVERTED_PRODUCT : CONVERTIBLE_PRODUCT);
 }
 
 void CDialogFirmwareUpdate::LoadFirmwareList()
@@ -151,16 +151,43 @@ LRESULT CDialogFirmwareUpdate::OnFirmwareListDownloaded(WPARAM code, LPARAM numb
         return 0;
     std::unique_ptr<ListDownloadRun> ended = std::move(m_listDownload);
     ended->Join();
+    if (Main().m_device.m_productId != CONVERTIBLE_PRODUCT)
+    {
+        ShowFirmwareList(*ended, nullptr);
+        return 0;
+    }
+    // The list's entry and the offer depend on the DFU device's build, read
+    // on a worker; the list waits for it.
+    m_listAwaitingBuild = std::move(ended);
+    m_buildRead = std::make_unique<DfuBuildReadRun>(GetSafeHwnd());
+    if (!m_buildRead->Start())
+        PostMessage(WM_APP_DFU_BUILD_READ, DFU_BUILD_READ_ENDED, m_buildRead->Number());
+    return 0;
+}
+
+LRESULT CDialogFirmwareUpdate::OnDfuBuildRead(WPARAM code, LPARAM number)
+{
+    if (!m_buildRead || !m_buildRead->IsReportOf(code, number) || !m_listAwaitingBuild)
+        return 0;
+    std::unique_ptr<DfuBuildReadRun> read = std::move(m_buildRead);
+    read->Join();
+    std::unique_ptr<ListDownloadRun> list = std::move(m_listAwaitingBuild);
+    ShowFirmwareList(*list, read->Digits());
+    return 0;
+}
+
+void CDialogFirmwareUpdate::ShowFirmwareList(const ListDownloadRun& list, const CString* buildDigits)
+{
     FirmwarePageHost& main = Main();
-    const int received = ended->Result();
-    const char* body = ended->Body();
+    const int received = list.Result();
+    const char* body = list.Body();
     if (received < 1)
         m_job.m_serverVersion = FirmwareVersion();
     else
     {
-        int selected =
-            ReadFirmwareList(body, ListKeyName(), main.m_device.m_productId == PRODUCT_FOUR_PART_VERSION,
-                             main.m_firmwareLanguage, m_job);
+        int selected = ReadFirmwareList(body, ListKeyName(buildDigits),
+                                        main.m_device.m_productId == PRODUCT_FOUR_PART_VERSION,
+                                        main.m_firmwareLanguage, m_job);
         for (int i = 0; i < m_job.m_revisionCount; ++i)
             m_voicePromptLanguageCombo.AddString(
                 TranslateLanguageName(m_job.m_revisionLanguages[i], main.m_uiLanguage));
@@ -179,7 +206,8 @@ LRESULT CDialogFirmwareUpdate::OnFirmwareListDownloaded(WPARAM code, LPARAM numb
 
     if (g_offerNewerFirmware)
     {
-        m_offerAccepted = HasNewerFirmware();
+        m_offerAccepted = ::HasNewerFirmwareOfBuild(main.m_device.m_productId, main.m_device.m_deviceSettings,
+                                                    OfferedVersion(), buildDigits);
         if (m_offerAccepted)
         {
             CDialogNewUpdateFound offer(&main, m_job.m_serverVersion, m_voicePromptLanguageCombo);
@@ -196,7 +224,6 @@ LRESULT CDialogFirmwareUpdate::OnFirmwareListDownloaded(WPARAM code, LPARAM numb
     m_job.m_state = JOB_IDLE;
     main.RunEnded();
     UpdateBothControls();
-    return 0;
 }
 
 // ---- Timer 203: progress ----
@@ -269,25 +296,24 @@ void CDialogFirmwareUpdate::EndJob(UpdateJob& job)
         const DeviceSettings* archived =
             page == PAGE_FIRMWARE_UPDATE ? nullptr
                                          : &main.ArchivedSettingsToWriteBack(main.m_device.m_deviceSettings);
+        // The outcome goes to the status line once the recognition has
+        // reported (RecognitionReported): the run is over only then. What the
+        // run wrote last is no longer news.
+        job.m_messages.Clear();
+        m_outcome = {&job, job.RunNumber(), page, statusWord, archived != nullptr};
         main.ShowRecognitionPage(FALSE, archived, page);
-        // After the recognition, whose return to the page starts a new job
-        // there, so that the outcome is what the status line shows. Firmware
-        // without the settings the device refused is no complete restore.
-        const BOOL settingsRefused = archived && main.RecognitionRecordNotWritten();
-        for (int i = 0; i < UI_LANG_COUNT; ++i)
-            job.m_messages.Set(i, settingsRefused
-                                      ? CString::Formatted("%s. %s", GetTextPageFailed(page, statusWord, i),
-                                                           GetTextArchivedSettingsNotWritten(i))
-                                      : GetTextPageSucceeded(page, statusWord, i));
-        if (settingsRefused)
-            job.m_failed = 1;
+        // No recognition started (the window went to another page): the
+        // outcome is shown at once.
+        if (!main.m_busy)
+            RecognitionReported(FALSE);
     }
     else
     {
         // A failed run leaves the device running its earlier image: the
         // version key the road cleared gets back what it held, or, when the
         // device is not in run mode now, at its next recognition.
-        RestoreHeldVersionKey(main.m_device);
+        m_heldKeyPending = TRUE;
+        StartPendingHeldKey();
     }
     if (job.m_failed == 2)
     {
@@ -450,10 +476,24 @@ BOOL CDialogFirmwareUpdate::HoldsForDfuEngine(UpdateJob& job)
 
 void CDialogFirmwareUpdate::EndWithoutDeviceBack(UpdateJob& job)
 {
+    if (Main().m_device.m_productId == DRIVE_COPY_PRODUCT)
+        return FinishWithoutDeviceBack(job);
+    if (!ReadsBack())
+    {
+        EndRun(job, TRUE, nullptr);
+        return FinishWithoutDeviceBack(job);
+    }
+    // A device still settling after its restart is asked again at the next
+    // tick; a tick while the read still runs asks nothing.
+    DeviceBackRun::Steps steps;
+    steps.heldKey = TRUE;
+    steps.readVersion = TRUE;
+    StartDeviceCheck(job, DEVICE_CHECK_READ_BACK, steps);
+}
+
+void CDialogFirmwareUpdate::FinishWithoutDeviceBack(UpdateJob& job)
+{
     FirmwarePageHost& main = Main();
-    // A device still settling after its restart is asked again at the next tick.
-    if (main.m_device.m_productId != DRIVE_COPY_PRODUCT && !EndRun(job, TRUE))
-        return;
     KillDeviceBackTimer();
     m_deviceBackAllowed = FALSE;
     CloseNotice(job);
@@ -494,6 +534,11 @@ void CDialogFirmwareUpdate::ForgetEndedJob()
     m_callbackQueue.clear();
 }
 
+BOOL CDialogFirmwareUpdate::FirstOfTwo() const
+{
+    return Main().m_device.m_productId == TWO_PART_PRODUCT && m_dfuPhase != 2;
+}
+
 void CDialogFirmwareUpdate::WaitForDeviceBack()
 {
     UpdateJob& job = CurrentJob();
@@ -508,21 +553,87 @@ void CDialogFirmwareUpdate::WaitForDeviceBack()
     }
     // On the DFU road the device is back once the engine's last step says so:
     // a device seen in run mode before may still be on its way.
-    if (m_dfuStepRunning || !CheckDeviceReattached())
+    if (m_dfuStepRunning)
+        return;
+    // The check, and what follows it once the device is back, on a worker.
+    DeviceBackRun::Steps steps;
+    steps.reattach = TRUE;
+    steps.dfuPhase = m_dfuPhase;
+    steps.page = Main().m_page;
+    if (!FirstOfTwo())
+    {
+        // The camera firmware that does not reach the camera's drive fails the run.
+        steps.cameraCopy = Main().m_device.m_productId == DRIVE_COPY_PRODUCT;
+        steps.heldKey = ReadsBack();
+        steps.readVersion = steps.heldKey;
+    }
+    StartDeviceCheck(job, DEVICE_CHECK_BACK, steps);
+}
+
+BOOL CDialogFirmwareUpdate::StartDeviceCheck(UpdateJob& job, DeviceCheck kind,
+                                             const DeviceBackRun::Steps& steps)
+{
+    // One check at a time: a tick that comes while one still runs starts none.
+    if (m_deviceCheck)
+        return FALSE;
+    ConnectedDevice& device = Main().m_device;
+    m_deviceCheck = std::make_unique<DeviceBackRun>(device, steps, GetSafeHwnd());
+    if (steps.reattach)
+    {
+        // The run owns the handles until it hands the device back.
+        device.m_hidHandle = nullptr;
+        device.m_hidHandle2 = nullptr;
+    }
+    if (steps.readVersion && m_readBackSince == 0)
+        m_readBackSince = std::max<DWORD>(GetTickCount(), 1);
+    m_deviceCheckKind = kind;
+    m_deviceCheckJob = &job;
+    m_deviceCheckRunNumber = job.RunNumber();
+    // Without a thread the check reports as one that found nothing.
+    if (!m_deviceCheck->Start())
+        PostMessage(WM_APP_DEVICE_BACK_RUN, DEVICE_BACK_RUN_ENDED, m_deviceCheck->Number());
+    return TRUE;
+}
+
+LRESULT CDialogFirmwareUpdate::OnDeviceBackRun(WPARAM code, LPARAM number)
+{
+    if (!m_deviceCheck || !m_deviceCheck->IsReportOf(code, number))
+        return 0;
+    std::unique_ptr<DeviceBackRun> ended = std::move(m_deviceCheck);
+    ended->Join();
+    UpdateJob& job = *m_deviceCheckJob;
+    // A check of a run the page has ended since changes nothing: its device
+    // goes on to a recognition or stays as the end left it.
+    const BOOL current =
+        &job == &CurrentJob() && job.RunNumber() == m_deviceCheckRunNumber && job.m_state != JOB_IDLE;
+    if (current || m_deviceCheckKind == DEVICE_CHECK_HELD_KEY)
+        ended->HandDeviceBack(Main().m_device);
+    if (current && m_deviceCheckKind == DEVICE_CHECK_BACK)
+        DeviceBackChecked(job, *ended);
+    else if (current && m_deviceCheckKind == DEVICE_CHECK_READ_BACK && EndRun(job, TRUE, ended.get()))
+        FinishWithoutDeviceBack(job);
+    StartPendingHeldKey();
+    return 0;
+}
+
+void CDialogFirmwareUpdate::DeviceBackChecked(UpdateJob& job, const DeviceBackRun& run)
+{
+    if (!run.Reattached())
         return;
     FirmwarePageHost& main = Main();
-    const BOOL firstOfTwo = main.m_device.m_productId == TWO_PART_PRODUCT && m_dfuPhase != 2;
-    // The camera firmware that does not reach the camera's drive fails the run.
+    const BOOL firstOfTwo = FirstOfTwo();
     if (!firstOfTwo && main.m_device.m_productId == DRIVE_COPY_PRODUCT)
     {
         KillDeviceBackTimer();
         m_deviceBackAllowed = FALSE;
         CloseNotice(job);
-        if (MoveSplitFirmwareToCameraDrive(job, main.m_page, main.m_device.m_deviceStatusWord))
-            EndRun(job, FALSE);
+        if (run.CameraCopied())
+            EndRun(job, FALSE, &run);
+        else
+            run.TakeCameraFailure(job);
         job.m_done = TRUE;
     }
-    else if (firstOfTwo || EndRun(job, TRUE))
+    else if (firstOfTwo || EndRun(job, TRUE, &run))
     {
         KillDeviceBackTimer();
         m_deviceBackAllowed = FALSE;
@@ -534,11 +645,48 @@ void CDialogFirmwareUpdate::WaitForDeviceBack()
     main.UpdateControls();
 }
 
-BOOL CDialogFirmwareUpdate::EndRun(UpdateJob& job, BOOL mayWait)
+void CDialogFirmwareUpdate::StartPendingHeldKey()
+{
+    if (!m_heldKeyPending)
+        return;
+    // Nothing held: nothing to give back, no device to reach.
+    if (!Main().m_device.m_versionKeyHeld)
+    {
+        m_heldKeyPending = FALSE;
+        return;
+    }
+    DeviceBackRun::Steps steps;
+    steps.heldKey = TRUE;
+    if (StartDeviceCheck(CurrentJob(), DEVICE_CHECK_HELD_KEY, steps))
+        m_heldKeyPending = FALSE;
+}
+
+void CDialogFirmwareUpdate::RecognitionReported(BOOL recordNotWritten)
+{
+    const RunOutcome outcome = std::exchange(m_outcome, RunOutcome{});
+    if (!outcome.job || outcome.job->RunNumber() != outcome.runNumber)
+        return;
+    // Firmware without the settings the device refused is no complete restore.
+    const BOOL settingsRefused = outcome.withRecord && recordNotWritten;
+    SetStatusTexts(
+        [&](int language)
+        {
+            return settingsRefused
+                       ? CString::Formatted("%s. %s",
+                                            GetTextPageFailed(outcome.page, outcome.statusWord, language),
+                                            GetTextArchivedSettingsNotWritten(language))
+                       : GetTextPageSucceeded(outcome.page, outcome.statusWord, language);
+        });
+    if (settingsRefused)
+        outcome.job->m_failed = 1;
+    ShowStatus(settingsRefused);
+}
+
+BOOL CDialogFirmwareUpdate::EndRun(UpdateJob& job, BOOL mayWait, const DeviceBackRun* readBack)
 {
     FirmwarePageHost& main = Main();
     FirmwareVersion running;
-    const ReadBack outcome = ReadBackFirmware(running);
+    const ReadBack outcome = ReadBackFirmware(readBack, running);
     if (outcome == READ_BACK_NOT_YET && mayWait && GetTickCount() - m_readBackSince < DEVICE_SETTLING_MS)
         return FALSE;
     job.m_done = TRUE;
@@ -573,6 +721,13 @@ BOOL CDialogFirmwareUpdate::EndRun(UpdateJob& job, BOOL mayWait)
     return TRUE;
 }
 
+BOOL CDialogFirmwareUpdate::ReadsBack() const
+{
+    const ConnectedDevice& device = Main().m_device;
+    return m_dfuPhase != 0 && Main().m_page == PAGE_FIRMWARE_UPDATE &&
+           GetFlashingFamily(device.m_productId) != FAMILY_DFU_AFTER_RESTART && m_sentVersionKnown;
+}
+
 // The engine knows only that the device came back in run mode: one whose
 // manifestation failed inside, or one pulled out and plugged in again, does
 // that too. When the run sent a version it knows (the file's own, or the
@@ -581,7 +736,8 @@ BOOL CDialogFirmwareUpdate::EndRun(UpdateJob& job, BOOL mayWait)
 // version rests on the engine's steps. A product that restarted into DFU
 // mode comes back on its vendor interface, out of the library's reach, and
 // is not read back.
-CDialogFirmwareUpdate::ReadBack CDialogFirmwareUpdate::ReadBackFirmware(FirmwareVersion& running)
+CDialogFirmwareUpdate::ReadBack CDialogFirmwareUpdate::ReadBackFirmware(const DeviceBackRun* readBack,
+                                                                        FirmwareVersion& running)
 {
     ConnectedDevice& device = Main().m_device;
     if (m_dfuPhase == 0 || Main().m_page != PAGE_FIRMWARE_UPDATE ||
@@ -593,10 +749,9 @@ CDialogFirmwareUpdate::ReadBack CDialogFirmwareUpdate::ReadBackFirmware(Firmware
         device.m_versionKeyHeld = FALSE;
         return READ_BACK_UPDATED;
     }
-    if (m_readBackSince == 0)
-        m_readBackSince = std::max<DWORD>(GetTickCount(), 1);
-    if (!RestoreHeldVersionKey(device) || ReadRunningDfuVersion(running) == DFU_VERSION_NOT_REACHABLE)
+    if (!readBack || !readBack->KeyRestored() || readBack->Reading() == DFU_VERSION_NOT_REACHABLE)
         return READ_BACK_NOT_YET;
+    running = readBack->Running();
     DeviceSettings runs = device.m_deviceSettings;
     runs.m_firmwareVersion = running;
     const int productId = device.m_productId;

@@ -501,15 +501,22 @@ BOOL IsVersionNewer(int productId, const DeviceSettings& record, const FirmwareV
 
 BOOL HasNewerFirmware(int productId, const DeviceSettings& record, const FirmwareVersion& server)
 {
+    if (productId != CONVERTIBLE_PRODUCT)
+        return IsVersionNewer(productId, record, server);
+    CString digits;
+    BOOL read = FALSE;
+    WithFirstDfuDevice([&](DFUTransportCOM& transport) { read = ReadDfuBuildDigits(transport, digits); });
+    return HasNewerFirmwareOfBuild(productId, record, server, read ? &digits : nullptr);
+}
+
+BOOL HasNewerFirmwareOfBuild(int productId, const DeviceSettings& record, const FirmwareVersion& server,
+                             const CString* buildDigits)
+{
     if (productId == CONVERTIBLE_PRODUCT)
     {
-        CString digits;
-        BOOL read = FALSE;
-        if (!WithFirstDfuDevice([&](DFUTransportCOM& transport)
-                                { read = ReadDfuBuildDigits(transport, digits); }) ||
-            !read)
+        if (!buildDigits)
             return FALSE;
-        if (MatchesBuildRange(productId, digits))
+        if (MatchesBuildRange(productId, *buildDigits))
             return TRUE;
     }
     return IsVersionNewer(productId, record, server);

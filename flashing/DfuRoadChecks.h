@@ -1,7 +1,7 @@
 // The checks of the chip vendor's DFU road and the end of every run, and the
 // road itself as far as the flashing engine takes it. All of them run on the
-// user-interface thread, except the road, which runs on the flashing run's
-// thread. The update page's members delegate to them:
+// thread that calls them: the road on the flashing run's, the checks after a
+// run on the page's device-back runs (DeviceBackRun). The update page's members delegate to them:
 //   CDialogFirmwareUpdate::CheckDfuFileTarget   -> CheckDfuFileTarget
 //   CDialogFirmwareUpdate::CheckDeviceReattached -> CheckDeviceReattached
 //   CDialogFirmwareUpdate::HasNewerFirmware     -> HasNewerFirmware
@@ -53,6 +53,10 @@ BOOL FindDeviceOfProduct(int& productId, HANDLE& hidHandle, const HANDLE& hidHan
 
 // TRUE when the server's version is newer than the recorded device firmware.
 BOOL HasNewerFirmware(int productId, const DeviceSettings& record, const FirmwareVersion& server);
+// The same with the first DFU device's build already read (ReadDfuBuildDigits;
+// null when it could not be read), which only product 0x5060 asks for.
+BOOL HasNewerFirmwareOfBuild(int productId, const DeviceSettings& record, const FirmwareVersion& server,
+                             const CString* buildDigits);
 // The version key that the road cleared for the new firmware, after a run:
 // the device's own version, once its key holds one, ends the holding; an
 // empty key gets the held bytes back. FALSE while the device cannot be

@@ -12,6 +12,7 @@
 #include "res/FirmwareRestoreIds.h"
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
+#include "tests/support/AwaitDeviceChecks.h"
 #include "tests/support/CompleteSettingsArchive.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/LocalHttpServer.h"
@@ -55,6 +56,7 @@ protected:
         m_clock.Advance(milliseconds);
         PumpMessages();
         ASSERT_TRUE(SettleListDownloads());
+        AwaitDeviceChecks(m_main.m_updatePage);
     }
 
     // A recognised device of productId with the firmware major.minor.

@@ -10,6 +10,7 @@
 #include "platform/ui/MessageLoop.h"
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
+#include "tests/support/AwaitDeviceChecks.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/NoWindowThreadWaits.h"
@@ -76,6 +77,7 @@ protected:
     {
         PassTime(m_clock, milliseconds);
         ASSERT_TRUE(SettleListDownloads());
+        AwaitDeviceChecks(m_main.m_updatePage);
     }
 
     // A recognised device of productId with the firmware major.minor, then page 3 entered.
@@ -134,4 +136,8 @@ protected:
     SimulatedHeadset m_headset;
     SimulatedChipBus m_bus;
     UpdatePageMainWindow m_main;
+
+    // The window's thread never waits on a device or the clock on this road:
+    // the device checks after a run report from their workers.
+    NoWindowThreadWaits m_windowThreadWaitsNot;
 };

@@ -12,6 +12,7 @@
 #include "tests/flows/BusUsbScan.h"
 #include "tests/flows/ChipPlayback.h"
 #include "tests/flows/MainWindowRoadFixture.h"
+#include "tests/support/NoWindowThreadWaits.h"
 #include "tests/support/SimulatedChipBus.h"
 
 #include <chrono>
@@ -122,4 +123,8 @@ protected:
     // The new-firmware notice is answered with Cancel while this is set.
     bool m_declineOffer = true;
     CUpdaterDlg m_main;
+
+    // The window's thread never waits on a device or the clock on this road:
+    // the device checks after a run report from their workers.
+    NoWindowThreadWaits m_windowThreadWaitsNot;
 };

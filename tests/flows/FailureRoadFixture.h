@@ -19,6 +19,7 @@
 #include "res/ResourceIds.h"
 #include "tests/flows/ChipPlayback.h"
 #include "tests/flows/FlashingRunWait.h"
+#include "tests/support/AwaitDeviceChecks.h"
 #include "tests/support/AwaitRecognition.h"
 #include "tests/support/AwaitRunReport.h"
 #include "tests/support/FakeClock.h"
@@ -122,6 +123,7 @@ public:
         m_clock.Advance(milliseconds);
         PumpMessages();
         ASSERT_TRUE(SettleListDownloads());
+        AwaitDeviceChecks(Main().m_updatePage);
         AwaitRecognition(Main());
     }
 

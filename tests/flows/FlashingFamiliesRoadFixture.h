@@ -19,6 +19,7 @@
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
 #include "tests/flows/FlashingRunWait.h"
+#include "tests/support/AwaitDeviceChecks.h"
 #include "tests/support/AwaitRecognition.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/FileDownloadWait.h"
@@ -39,6 +40,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -181,6 +183,7 @@ protected:
     {
         PassTime(m_clock, milliseconds);
         ASSERT_TRUE(SettleListDownloads());
+        AwaitDeviceChecks(m_main.m_updatePage);
         AwaitRecognition(m_main);
     }
     static void Pause(int milliseconds)
@@ -316,4 +319,11 @@ protected:
     std::vector<CString> m_boxes;
     // Boxes are answered by a click on their OK button, not just ended.
     bool m_clickOk = false;
+
+    // A road step that still waits on the window's thread elsewhere (a held
+    // message box OK, a minimum-version query) lets go of the guard.
+    void WindowThreadMayWait() { m_windowThreadWaitsNot.reset(); }
+    // The window's thread never waits on a device or the clock on this road:
+    // the device checks after a run report from their workers.
+    std::optional<NoWindowThreadWaits> m_windowThreadWaitsNot{std::in_place};
 };

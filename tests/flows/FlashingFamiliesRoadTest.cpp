@@ -597,9 +597,14 @@ TEST_F(CameraOnDfuRoadTest, CameraFirmwareReachesTheCardAfterTheBluetoothUpdate)
     PlayChip(chip); // reconfigure, download, manifest
     EXPECT_EQ(Job().m_state, JOB_WAITING_FOR_DEVICE);
     chip.SetKey(DFU_KEY_VERSION, {0x0909, 0x0909}); // the installed firmware's version, 9.9 9 9
-    // The cable instructions' OK is held for ten seconds before the camera is recognised again.
-    m_clickOk = true;
+    // The camera back and its firmware on the card, the window never waiting.
     const DWORD beforeEnd = GetTickCount();
+    for (int tick = 0; tick < 60 && !Job().m_done; ++tick)
+        Tick(500);
+    ASSERT_TRUE(Job().m_done);
+    // The cable instructions' OK is held for ten seconds before the camera is recognised again.
+    WindowThreadMayWait();
+    m_clickOk = true;
     RunToEnd();
 
     EXPECT_EQ(chip.InstalledFirmware(), identification);
@@ -631,6 +636,7 @@ TEST_F(CameraOnDfuRoadTest, CameraFirmwareReplacesTheEarlierOneOnTheCard)
     PlayChip(chip);
     ASSERT_EQ(Job().m_state, JOB_WAITING_FOR_DEVICE);
     chip.SetKey(DFU_KEY_VERSION, {0x0909, 0x0909});
+    WindowThreadMayWait(); // the cable instructions' OK is held
     struct Sync
     {
         std::string path;
@@ -1048,6 +1054,7 @@ TEST_P(CameraCopyFaultTest, FailsAndKeepsTheFirmwareForAnotherTry)
     PlayChip(chip);
     ASSERT_EQ(Job().m_state, JOB_WAITING_FOR_DEVICE);
     chip.SetKey(DFU_KEY_VERSION, {0x0909, 0x0909});
+    WindowThreadMayWait(); // the cable instructions' OK is held
     row.arrange(m_card);
     const std::function<void(const CString&)> observer = [&](const CString& path)
     {

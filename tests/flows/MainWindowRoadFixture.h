@@ -18,6 +18,7 @@
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
 #include "tests/flows/FlashingRunWait.h"
+#include "tests/support/AwaitDeviceChecks.h"
 #include "tests/support/AwaitRecognition.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/LocalHttpServer.h"
@@ -67,6 +68,7 @@ protected:
     {
         PassTime(m_clock, milliseconds);
         ASSERT_TRUE(SettleListDownloads());
+        AwaitDeviceChecks(Main().m_updatePage);
         AwaitRuns();
     }
     // Waits, the window answering, until a recognition that a step started has reported.

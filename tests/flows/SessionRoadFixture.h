@@ -24,6 +24,7 @@
 #include "tests/flows/ChipPlayback.h"
 #include "tests/flows/DfuRoadFixture.h"
 #include "tests/flows/FlashingRunWait.h"
+#include "tests/support/AwaitDeviceChecks.h"
 #include "tests/support/AwaitRecognition.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/LocalHttpServer.h"
@@ -122,6 +123,7 @@ protected:
         m_clock.Advance(milliseconds);
         PumpMessages();
         ASSERT_TRUE(SettleListDownloads());
+        AwaitDeviceChecks(Main().m_updatePage);
         AwaitRecognition(Main());
     }
     // A control's command as its click sends it; a recognition it starts has reported.

@@ -13,6 +13,7 @@
 #include "tests/flows/ChipPlayback.h"
 #include "tests/flows/MainWindowRoadFixture.h"
 #include "tests/support/AwaitRunReport.h"
+#include "tests/support/NoWindowThreadWaits.h"
 #include "tests/support/SimulatedUsbDfu.h"
 
 #include <atomic>
@@ -214,4 +215,8 @@ protected:
     // it again makes a new one in its place.
     std::optional<CUpdaterDlg> m_window{std::in_place};
     CUpdaterDlg& m_main = *m_window;
+
+    // The window's thread never waits on a device or the clock on this road:
+    // the device checks after a run report from their workers.
+    NoWindowThreadWaits m_windowThreadWaitsNot;
 };

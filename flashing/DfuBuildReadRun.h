@@ -1,0 +1,38 @@
+// The build of the first DFU device on the bus (ReadDfuBuildDigits), read on
+// a thread of its own: two builds of one product share its id, and the update
+// page tells them apart by it once the server's list has arrived. The page is
+// told with WM_APP_DFU_BUILD_READ; any moment is a safe point (a read only).
+#pragma once
+
+#include "platform/core/CString.h"
+#include "platform/core/WorkerRun.h"
+#include "platform/ui/WinUser.h"
+
+// The run's report: wParam DFU_BUILD_READ_ENDED, lParam the run's Number().
+constexpr UINT WM_APP_DFU_BUILD_READ = WM_USER + 0x1121;
+
+enum DfuBuildReadReport : WPARAM
+{
+    DFU_BUILD_READ_ENDED = 1,
+};
+
+class DfuBuildReadRun : public WorkerRun
+{
+public:
+    explicit DfuBuildReadRun(HWND reportTo);
+    ~DfuBuildReadRun() override;
+
+    LPARAM Number() const { return m_number; }
+    BOOL IsReportOf(WPARAM code, LPARAM number) const;
+    // After the report: the six digits, or null when no device answered.
+    const CString* Digits() const { return m_read ? &m_digits : nullptr; }
+
+protected:
+    void Run() override;
+
+private:
+    const HWND m_reportTo;
+    const LPARAM m_number;
+    BOOL m_read = FALSE;
+    CString m_digits;
+};
