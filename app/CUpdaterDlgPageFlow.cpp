@@ -139,8 +139,8 @@ void CUpdaterDlg::RecognitionEnded(int result, BOOL announce)
     // Firmware without the settings the device refused is no complete restore.
     const int statusWord = m_device.m_deviceStatusWord;
     for (int language = 0; language < UI_LANG_COUNT; ++language)
-        SetStatusText(CString::Formatted("%s. %s", GetTextPageFailed(page, statusWord, language),
-                                         GetTextArchivedSettingsNotWritten(language)),
+        SetStatusText(JoinFailureAndReason(GetTextPageFailed(page, statusWord, language),
+                                           GetTextArchivedSettingsNotWritten(language), language),
                       language);
     ShowStatusText(GetStatusText(), TRUE);
 }
