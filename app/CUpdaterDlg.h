@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/CDialogDeviceSelection.h"
+#include "app/CLanguageFlag.h"
 #include "app/CMyStatic.h"
 #include "device/CDialogDeviceRecognition.h"
 #include "firmware/CDialogFirmwareRestore.h"
@@ -49,7 +50,7 @@ public:
     // Controls, in template order
     CStatic m_backgroundPicture;
     CButton m_aboutButton;
-    CStatic m_languageFlag;
+    CLanguageFlag m_languageFlag;
     CButton m_closeButton;
     CStatic m_deviceNameText;
     CStatic m_deviceVersionText;
@@ -89,6 +90,10 @@ public:
     int SaveConfiguration();
     // Closes the HID handles and keeps the configuration, busy or not.
     void WriteConfiguration();
+    // Writes the configuration file, the devices untouched: at the end, and
+    // as soon as the user makes a choice it keeps, so that no end the user
+    // did not ask for (a lost display, a killed process) loses the choice.
+    void KeepConfiguration();
     // The state reset, the progress bar's range, then the configuration.
     void LoadConfiguration();
 
@@ -193,6 +198,8 @@ public:
 
     // The context menu and its last two commands (CUpdaterDlgContextMenu.cpp);
     // each is ignored while busy or while the sub-page list is open.
+    // A point of (-1, -1) is the keyboard's request (the Menu key, Shift+F10):
+    // the menu opens at the focused control.
     void OnContextMenu(CWnd* wnd, CPoint point);
     // Saves the diagnostic report where the user chooses.
     void OnDiagnosticLog();
@@ -241,6 +248,8 @@ protected:
 
 private:
     CDialog* PageObject(int page);
+    // Where a menu asked for from the keyboard opens, in screen coordinates.
+    CPoint KeyboardMenuPoint() const;
     // Asks whether to save the setting page being left for target; TRUE when
     // it asked, and the setting page finishes the navigation.
     BOOL AskToLeaveSettingPage(int target);

@@ -196,6 +196,11 @@ int CUpdaterDlg::SaveConfiguration()
 void CUpdaterDlg::WriteConfiguration()
 {
     m_device.CloseHidHandles();
+    KeepConfiguration();
+}
+
+void CUpdaterDlg::KeepConfiguration()
+{
     CString path = ConfigurationFilePath();
     if (path.IsEmpty())
         return;

@@ -7,6 +7,13 @@
 #include "res/ResourceIds.h"
 #include "text/TextFunctions.h"
 
+namespace
+{
+// A menu asked for from the keyboard opens this far inside the focused
+// control, where the eye already is.
+constexpr int kKeyboardMenuInset = 4;
+} // namespace
+
 void CUpdaterDlg::OnContextMenu(CWnd*, CPoint point)
 {
     if (m_busy || m_subPageListOpen)
@@ -29,8 +36,24 @@ void CUpdaterDlg::OnContextMenu(CWnd*, CPoint point)
     };
     for (const auto& item : items)
         popup->ModifyMenu(item.id, MF_BYCOMMAND | MF_STRING, item.id, item.text);
+    if (point.x == -1 && point.y == -1)
+        point = KeyboardMenuPoint();
     popup->TrackPopupMenu(TPM_RIGHTBUTTON, point.x, point.y, this);
     menu.DestroyMenu();
+}
+
+CPoint CUpdaterDlg::KeyboardMenuPoint() const
+{
+    CWnd* focus = CWnd::GetFocus();
+    const CWnd* within = focus;
+    while (within && within != this)
+        within = within->GetParent();
+    CRect area;
+    if (within)
+        focus->GetWindowRect(&area);
+    else
+        GetWindowRect(&area);
+    return CPoint(area.left + kKeyboardMenuInset, area.top + kKeyboardMenuInset);
 }
 
 void CUpdaterDlg::OnDiagnosticLog()
@@ -53,6 +76,7 @@ void CUpdaterDlg::OnDiagnosticLog()
     // A file that cannot be created is not reported; the folder is remembered all the same.
     WriteDiagnosticReport(path, state, m_device.m_deviceSettings);
     m_currentPath = GetFolderOfPath(path);
+    KeepConfiguration();
 }
 
 void CUpdaterDlg::OnCloseMenu()

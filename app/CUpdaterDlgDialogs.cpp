@@ -31,4 +31,5 @@ void CUpdaterDlg::OnManagerLanguage()
         return;
     ApplyLanguageChoice(dialog);
     SetToolTipTexts();
+    KeepConfiguration();
 }

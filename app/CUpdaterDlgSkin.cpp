@@ -313,8 +313,24 @@ void CUpdaterDlg::DrawCapsuleButton(const DRAWITEMSTRUCT& item, const CString& t
     }
     dc.SelectObject(oldPen);
     dc.SelectObject(oldBrush);
-    DrawLabel(dc, GetButtonCaptionRect(static_cast<int>(item.CtlID), CRect(item.rcItem)), text, textColor,
-              fill, CapsuleAlignment(static_cast<int>(item.CtlID)));
+    // A caption drawn smaller than the bold font stands on the line a bold
+    // caption would, so that the row of capsules reads as one line.
+    CRect caption = GetButtonCaptionRect(static_cast<int>(item.CtlID), CRect(item.rcItem));
+    TEXTMETRIC own{};
+    dc.GetTextMetrics(&own);
+    TEXTMETRIC bold = own;
+    if (m_boldFont.m_hObject)
+    {
+        CFont* ownFont = dc.SelectObject(&m_boldFont);
+        dc.GetTextMetrics(&bold);
+        dc.SelectObject(ownFont);
+    }
+    const int baseline = caption.top + (caption.Height() - bold.tmHeight + 1) / 2 + bold.tmAscent;
+    caption.top = baseline - own.tmAscent;
+    caption.bottom = caption.top + own.tmHeight;
+    dc.SetTextColor(textColor);
+    dc.SetBkColor(fill);
+    dc.DrawText(text, &caption, CapsuleAlignment(static_cast<int>(item.CtlID)) | DT_SINGLELINE);
 }
 
 void CUpdaterDlg::DrawSubPageTab(const DRAWITEMSTRUCT& item, const CString& text)

@@ -14,8 +14,8 @@ constexpr DWORD kShown = WS_VISIBLE;
 // background picture comes first so that every later control lies above it.
 const DialogControl kMainWindowControls[] = {
     {IDC_BACKGROUND_PICTURE, WC_STATIC,      "",    kShown | SS_BITMAP,                                0, 0,   0,   417, 243, IDB_TEMPLATE_BACKGROUND},
+    {IDC_LANGUAGE_FLAG,      WC_BUTTON,      "",    kShown | kOwnerDrawn,                              0, 364, 4,   13,  9,   0},
     {IDC_ABOUT,              WC_BUTTON,      "?",   kShown | kOwnerDrawn,                              0, 382, 1,   14,  13,  0},
-    {IDC_LANGUAGE_FLAG,      WC_STATIC,      "",    kShown | SS_BITMAP | SS_NOTIFY,                    0, 365, 5,   9,   6,   203},
     {IDOK,                   WC_BUTTON,      "X",   kShown | kOwnerDrawn,                              0, 400, 1,   14,  13,  0},
     {IDC_DEVICE_NAME,        WC_STATIC,      "",    kShown | SS_RIGHT,                                 0, 123, 20,  249, 8,   0},
     {IDC_DEVICE_VERSION,     WC_STATIC,      "",    kShown | SS_RIGHT,                                 0, 12,  28,  360, 8,   0},

@@ -10,8 +10,6 @@ int GetSettingsWriteReturnPage(int pendingPage, int currentPage)
 
 CString FormatSettingsWriteFailure(int page, int statusWord, int language)
 {
-    CString text;
-    text.Format("%s. %s", GetTextPageFailed(page, statusWord, language),
-                GetTextNotTheRecognizedDevice(language));
-    return text;
+    return JoinFailureAndReason(GetTextPageFailed(page, statusWord, language),
+                                GetTextNotTheRecognizedDevice(language), language);
 }

@@ -33,12 +33,12 @@ CString SelectOperationText(const LanguageTexts (&rows)[4], int page, int langua
 LanguageTexts g_formatProceed = {
     /* en */ "Press %s to proceed.",
     /* fr */ "Appuyez sur [%s] pour continuer.",
-    /* de */ "Drücken Sie [%s], um fortzufahren.",
+    /* de */ "Klicken Sie auf [%s], um fortzufahren.",
     /* it */ "Premere [%s] per procedere.",
     /* ja */ "「%s」を押して続行してください。",
     /* ko */ "계속하려면 [%s] 버튼을 누르십시오.",
     /* es */ "Pulse [%s] para continuar.",
-    /* nl */ "Druk op [%s] om door te gaan.",
+    /* nl */ "Klik op [%s] om door te gaan.",
     /* ru */ "Нажмите [%s], чтобы продолжить.",
     /* zh */ "请按[%s]继续。",
     /* fi */ "Jatka painamalla [%s].",
@@ -249,6 +249,13 @@ CString GetTextPageSucceeded(int page, int /*statusWord*/, int language)
     if (page == 1)
         return SelectText(deviceSelected, language);
     return SelectOperationText(rows, page, language);
+}
+
+CString JoinFailureAndReason(const CString& failure, const CString& reason, int language)
+{
+    const int shown = SelectTextLanguage(language);
+    const CString stop = shown == UI_LANG_JAPANESE || shown == UI_LANG_CHINESE ? "\xE3\x80\x82" : ". ";
+    return failure + stop + reason;
 }
 
 CString GetTextPageFailed(int page, int /*statusWord*/, int language)

@@ -28,6 +28,11 @@ CString GetTextPageSucceeded(int page, int statusWord, int language);
 // The failure text of the page's operation; empty outside 2..7.
 CString GetTextPageFailed(int page, int statusWord, int language);
 
+// The failure text and its reason as one status line: the two sentences
+// joined by the language's full stop ("。" in Japanese and Chinese, ". " in
+// the others).
+CString JoinFailureAndReason(const CString& failure, const CString& reason, int language);
+
 // The notice that the firmware package's version is too old for one headset model.
 CString GetTextFirmwareVersionNotSupported(int language);
 

@@ -522,6 +522,18 @@ CSize CDC::GetTextExtent(const CString& text) const
     return CSize(metrics.horizontalAdvance(ToQString(text)), metrics.height());
 }
 
+BOOL CDC::GetTextMetrics(TEXTMETRIC* metrics) const
+{
+    if (!metrics)
+        return FALSE;
+    DcState* state = DcFromHandle(m_hDC);
+    QFontMetrics measures(FontFromHandle(state ? state->font : nullptr));
+    metrics->tmHeight = measures.height();
+    metrics->tmAscent = measures.ascent();
+    metrics->tmDescent = measures.descent();
+    return TRUE;
+}
+
 BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int sourceX, int sourceY, DWORD)
 {
     return StretchBlt(x, y, width, height, source, sourceX, sourceY, width, height, SRCCOPY);

@@ -72,6 +72,8 @@ public:
     int DrawText(const CString& text, LPRECT rect, UINT format);
     BOOL TextOut(int x, int y, const CString& text);
     CSize GetTextExtent(const CString& text) const;
+    // The measures of the selected font.
+    BOOL GetTextMetrics(TEXTMETRIC* metrics) const;
 
     BOOL BitBlt(int x, int y, int width, int height, CDC* source, int sourceX, int sourceY, DWORD rop);
     BOOL StretchBlt(int x, int y, int width, int height, CDC* source, int sourceX, int sourceY,

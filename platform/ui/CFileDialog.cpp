@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -58,6 +59,44 @@ QString FilterExtension(const QString& entry)
     static const QRegularExpression single(QStringLiteral("\\(\\*\\.([^ *?.;()]+)\\)$"));
     return single.match(entry.trimmed()).captured(1);
 }
+
+// A save dialog that gives every name typed into it the extension it saves
+// under, unless the name already ends with it: "report v1.2" and ".hidden"
+// get it too, "a.log" not twice. A name of a folder is left to open it.
+class ExtensionSaveDialog : public QFileDialog
+{
+public:
+    ExtensionSaveDialog(QWidget* parent, const QString& title, const QString& defaultExt)
+        : QFileDialog(parent, title), m_defaultExt(defaultExt)
+    {
+    }
+
+    void accept() override
+    {
+        auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (acceptMode() == AcceptSave && edit)
+            edit->setText(WithExtension(edit->text()));
+        QFileDialog::accept();
+    }
+
+private:
+    QString WithExtension(const QString& typed) const
+    {
+        const QString extension =
+            m_defaultExt.isEmpty() ? FilterExtension(selectedNameFilter()) : m_defaultExt;
+        const QString name = typed.trimmed();
+        if (extension.isEmpty() || name.isEmpty() || name.endsWith(QLatin1Char('/')))
+            return typed;
+        if (QFileInfo(directory(), name).isDir())
+            return typed;
+        const QString suffix = QLatin1Char('.') + extension;
+        if (name.endsWith(suffix, Qt::CaseInsensitive))
+            return typed;
+        return name + suffix;
+    }
+
+    QString m_defaultExt;
+};
 
 // The shown dialog as a test reaches it.
 class ShownDialog : public FileDialogView
@@ -150,7 +189,8 @@ INT_PTR CFileDialog::DoModal()
     WindowState* parent = m_parent ? FindWindowState(m_parent->m_hWnd) : nullptr;
     QString title = QString::fromUtf8(m_ofn.lpstrTitle ? m_ofn.lpstrTitle : "");
     // Qt's own dialog, not the desktop's, so that it speaks the program's language.
-    QFileDialog dialog(parent ? parent->peer : nullptr, title);
+    ExtensionSaveDialog dialog(parent ? parent->peer : nullptr, title,
+                               QString::fromUtf8(m_defaultExt.GetString()));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     bool folderRead = false;
     if (auto* model = dialog.findChild<QFileSystemModel*>())
@@ -160,16 +200,6 @@ INT_PTR CFileDialog::DoModal()
     dialog.setAcceptMode(m_open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(m_open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setNameFilter(QtFilter(m_filter));
-    if (!m_open)
-    {
-        // A name typed without an extension gets the default one, or else the
-        // chosen filter's, before the dialog asks about replacing a file.
-        const QString defaultExt = QString::fromUtf8(m_defaultExt.GetString());
-        auto suffixFor = [&dialog, defaultExt](const QString& entry)
-        { dialog.setDefaultSuffix(defaultExt.isEmpty() ? FilterExtension(entry) : defaultExt); };
-        suffixFor(dialog.selectedNameFilter());
-        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, suffixFor);
-    }
     if (m_ofn.lpstrInitialDir && *m_ofn.lpstrInitialDir)
         dialog.setDirectory(QString::fromUtf8(m_ofn.lpstrInitialDir));
     if (!m_defaultName.IsEmpty())

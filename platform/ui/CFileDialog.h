@@ -1,8 +1,9 @@
 // The file dialog for opening or saving one file. The filter has the form
 // "Name (*.ext)|*.ext|...||"; a name without its patterns, "Name(*.ext)|",
-// filters by the patterns in its parentheses. A save dialog adds to a name
-// typed without an extension the default extension, or without one the
-// extension that the chosen filter names, as the desktop's save dialogs do.
+// filters by the patterns in its parentheses. A save dialog adds to every
+// name that does not already end with it the default extension, or without
+// one the extension that the chosen filter names, before it asks about
+// replacing a file; "report v1.2" becomes "report v1.2.log".
 // A test answers it through the file dialog hook, or reaches the dialog as
 // shown through the shown hook.
 #pragma once

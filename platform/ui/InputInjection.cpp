@@ -66,6 +66,10 @@ Qt::Key QtKey(UINT vk)
         return Qt::Key_Down;
     case VK_F4:
         return Qt::Key_F4;
+    case VK_F10:
+        return Qt::Key_F10;
+    case VK_APPS:
+        return Qt::Key_Menu;
     case VK_PRIOR:
         return Qt::Key_PageUp;
     case VK_NEXT:

@@ -38,6 +38,15 @@ struct LOGFONT
 };
 typedef LOGFONT* LPLOGFONT;
 
+// A font's line measures in pixels: the line's height, and the parts of it
+// above and below the baseline.
+struct TEXTMETRIC
+{
+    LONG tmHeight = 0;
+    LONG tmAscent = 0;
+    LONG tmDescent = 0;
+};
+
 struct BITMAP
 {
     LONG bmType = 0;

@@ -14,6 +14,7 @@
 #include "platform/ui/CWnd.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/DeviceContext.h"
+#include "platform/ui/Input.h"
 
 #include <QWidget>
 
@@ -428,11 +429,19 @@ LRESULT DefaultProcedure(WindowState& state, UINT message, WPARAM wParam, LPARAM
         if (wParam == HTCAPTION)
             ArmWindowMove(state);
         return 0;
+    case WM_KEYDOWN:
+        // The Menu key and Shift+F10 ask for the context menu where the focus
+        // is: at no point of the screen (-1, -1), the window places it.
+        if (wParam == VK_APPS || (wParam == VK_F10 && GetKeyState(VK_SHIFT) < 0))
+        {
+            SendMessage(state.hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(state.hwnd), MAKELPARAM(-1, -1));
+            return 0;
+        }
+        return DefaultInput(state, message, wParam, lParam);
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
     case WM_LBUTTONDBLCLK:
     case WM_MOUSEMOVE:
-    case WM_KEYDOWN:
     case WM_KEYUP:
     case WM_SETFOCUS:
     case WM_KILLFOCUS:

@@ -100,6 +100,8 @@ UINT VirtualKey(const QKeyEvent* event)
         return VK_SHIFT;
     case Qt::Key_Control:
         return VK_CONTROL;
+    case Qt::Key_Menu:
+        return VK_APPS;
     default:
         return 0;
     }
@@ -275,6 +277,10 @@ bool TranslateEvent(QWidget* widget, HWND hwnd, QEvent* event, std::function<boo
     case QEvent::ContextMenu:
     {
         auto* menu = static_cast<QContextMenuEvent*>(event);
+        // The Menu key's own press asks for the menu (see the default window
+        // procedure); the window system's copy of it would ask twice.
+        if (menu->reason() == QContextMenuEvent::Keyboard)
+            return true;
         QPoint global = menu->globalPos();
         return Dispatch(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd),
                         MAKELPARAM(global.x(), global.y()), base);

@@ -7,11 +7,13 @@
 #include "appservices/CDialogMessageBox.h"
 #include "platform/ui/ControlTextFit.h"
 #include "platform/ui/MessageLoop.h"
+#include "platform/ui/WindowImage.h"
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/MainWindowCaptions.h"
 #include "tests/support/ModalHook.h"
+#include "tests/support/UiDriver.h"
 #include "text/TextFunctions.h"
 
 #include <gtest/gtest.h>
@@ -156,3 +158,71 @@ TEST_P(CaptionFitTest, OnlyACaptionTooLongForTheBoldFontIsDrawnSmaller)
 INSTANTIATE_TEST_SUITE_P(AllLanguages, CaptionFitTest, ::testing::Range(0, static_cast<int>(UI_LANG_COUNT)),
                          [](const ::testing::TestParamInfo<int>& info)
                          { return "Language" + std::to_string(info.param); });
+
+namespace
+{
+// The top and bottom rows of the caption's ink (dark pixels) in the window's
+// client coordinates; {-1, -1} for none.
+std::pair<int, int> InkRows(CWnd& window, CWnd& control)
+{
+    CBitmap picture;
+    if (!GrabWindow(&control, picture))
+        return {-1, -1};
+    CRect place;
+    control.GetWindowRect(&place);
+    window.ScreenToClient(&place);
+    BITMAP size{};
+    picture.GetBitmap(&size);
+    int top = -1, bottom = -1;
+    for (int y = 0; y < size.bmHeight; ++y)
+        for (int x = 0; x < size.bmWidth; ++x)
+        {
+            const COLORREF pixel = GetBitmapPixel(picture, x, y);
+            if (GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) < 3 * 96)
+            {
+                top = top < 0 ? y : top;
+                bottom = y;
+            }
+        }
+    return top < 0 ? std::make_pair(-1, -1) : std::make_pair(place.top + top, place.top + bottom);
+}
+} // namespace
+
+// A caption drawn in one of the smaller bold fonts stands on the line of its
+// neighbour's caption in the bold font: BACK and NEXT of page 2, a caption
+// without descenders in each, every smaller font the window draws with.
+TEST(CaptionBaselineTest, ASmallerCaptionStandsOnItsNeighboursLine)
+{
+    RegisterProgramResources();
+    FakeClock clock;
+    CUpdaterDlg main;
+    ASSERT_TRUE(main.Create(IDD_UPDATER_DIALOG));
+    main.ShowWindow(SW_SHOW);
+    clock.Advance(100);
+    PumpMessages();
+    UiClick(main.m_nextButton);
+    PumpMessages();
+    ASSERT_TRUE(main.m_backButton.IsWindowVisible() && main.m_nextButton.IsWindowVisible());
+    main.SetFocus(); // no focus ring among the ink
+
+    LOGFONT bold{};
+    ASSERT_TRUE(main.m_backButton.GetFont() && main.m_backButton.GetFont()->GetLogFont(&bold));
+    main.m_backButton.SetWindowText("HEH");
+    const auto boldRows = InkRows(main, main.m_backButton);
+    ASSERT_GE(boldRows.first, 0);
+    for (int steps = 0; steps <= 3; ++steps)
+    {
+        SCOPED_TRACE(steps);
+        LOGFONT smaller = bold;
+        smaller.lfHeight += steps; // the window's steps: one to three pixels smaller
+        CFont font;
+        ASSERT_TRUE(font.CreateFontIndirect(&smaller));
+        main.m_nextButton.SetFont(&font, TRUE);
+        main.m_nextButton.SetWindowText("HEH");
+        const auto rows = InkRows(main, main.m_nextButton);
+        EXPECT_EQ(rows.second, boldRows.second) << "the baseline";
+        if (steps == 3)
+            EXPECT_GT(rows.first, boldRows.first) << "the smallest caption is lower at its top";
+        main.m_nextButton.SetFont(main.m_backButton.GetFont(), FALSE);
+    }
+}

@@ -7,12 +7,16 @@
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/ProgramEnd.h"
 #include "platform/usb/HidHandle.h"
+#include "res/LanguageDialogRows.h"
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/FullDisk.h"
+#include "tests/support/ModalHook.h"
 #include "tests/support/SimulatedHeadset.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/UiDriver.h"
+#include "text/LanguageNames.h"
 #include "text/StatusTexts.h"
 
 #include <gtest/gtest.h>
@@ -567,4 +571,39 @@ TEST_F(ConfigurationTest, TheSessionsEndWaitsForARunningWorkerWithTheWindowAnswe
     PumpMessages();
     EXPECT_FALSE(dlg->IsWindowVisible()) << "the window ends once the worker has";
     EXPECT_NE(folder->ReadFile(kFileName).find("keyManagerLanguage=Russian\r\n"), std::string::npos);
+}
+
+// A language picked with OK is on disk at once, before any close: an end the
+// user did not ask for (a lost display, a killed process) cannot take it.
+// Cancel writes nothing.
+TEST_F(ConfigurationTest, ALanguagePickedIsKeptAtOnce)
+{
+    auto dlg = OpenWindow();
+    dlg->ShowWindow(SW_SHOW);
+    ASSERT_FALSE(folder->Exists(kFileName));
+    for (const LanguageDialogRow& row : g_languageDialogRows)
+        for (int answer : {IDCANCEL, IDOK})
+        {
+            SCOPED_TRACE(std::to_string(row.language) + (answer == IDOK ? " OK" : " Cancel"));
+            const int before = dlg->m_uiLanguage;
+            const std::string kept = folder->Exists(kFileName) ? folder->ReadFile(kFileName) : std::string();
+            ScopedModalHook hook(
+                [&](CDialog& shown)
+                {
+                    UiClick(*shown.GetDlgItem(row.radioId));
+                    UiClick(*shown.GetDlgItem(answer));
+                });
+            dlg->OnManagerLanguage();
+            ASSERT_EQ(hook.Count(), 1);
+            if (answer == IDCANCEL)
+            {
+                EXPECT_EQ(dlg->m_uiLanguage, before);
+                EXPECT_EQ(folder->Exists(kFileName) ? folder->ReadFile(kFileName) : std::string(), kept);
+                continue;
+            }
+            EXPECT_EQ(dlg->m_uiLanguage, row.language);
+            EXPECT_NE(folder->ReadFile(kFileName).find(std::string("keyManagerLanguage=") +
+                                                       GetEnglishLanguageName(row.language).str() + "\r\n"),
+                      std::string::npos);
+        }
 }

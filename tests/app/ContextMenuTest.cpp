@@ -5,6 +5,7 @@
 #include "app/CDialogLanguageManager.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CMenu.h"
+#include "platform/ui/InputInjection.h"
 #include "tests/app/PageFlowTestWindow.h"
 #include "tests/support/SimulatedHeadset.h"
 #include "tests/support/TempFolder.h"
@@ -173,6 +174,102 @@ TEST_F(ContextMenuTest, TheReportTypedWithoutItsExtensionIsSavedWithIt)
     SetFileDialogShownHook(nullptr);
     EXPECT_EQ(elsewhere.FileNames(), std::vector<std::string>{"mylog.kolvulog"});
     EXPECT_EQ(elsewhere.ReadFile("mylog.kolvulog").rfind("[Manager Information]\r\n", 0), 0u);
+}
+
+// Whatever the user types into the save dialog, the file saved ends with the
+// log's extension exactly once: names with dots, a leading dot, or the
+// extension already there.
+TEST_F(ContextMenuTest, EveryNameTypedIsSavedEndingWithTheExtensionOnce)
+{
+    const struct
+    {
+        const char* typed;
+        const char* saved;
+    } rows[] = {
+        {"report", "report.kolvulog"},
+        {"report v1.2", "report v1.2.kolvulog"},
+        {"my.report", "my.report.kolvulog"},
+        {".hidden", ".hidden.kolvulog"},
+        {"a.kolvulog", "a.kolvulog"},
+        {"Bericht 13.12.2026", "Bericht 13.12.2026.kolvulog"},
+        {"b.kolvulog.txt", "b.kolvulog.txt.kolvulog"},
+    };
+    SetFileDialogHook(nullptr);
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.typed);
+        TempFolder folder;
+        SetFileDialogShownHook(
+            [&](FileDialogView& shown)
+            {
+                shown.TypeFileName(folder.File(row.typed));
+                shown.PressKey(VK_RETURN);
+                shown.Reject();
+            });
+        RightClick(ID_MENU_DIAGNOSTIC_LOG);
+        SetFileDialogShownHook(nullptr);
+        EXPECT_EQ(folder.FileNames(), std::vector<std::string>{row.saved});
+        EXPECT_EQ(folder.ReadFile(row.saved).rfind("[Manager Information]\r\n", 0), 0u);
+    }
+}
+
+// The name of a folder opens the folder; nothing is saved under its name.
+TEST_F(ContextMenuTest, AFolderNameTypedOpensTheFolder)
+{
+    SetFileDialogHook(nullptr);
+    elsewhere.WriteFile("logs/keep.txt", "");
+    std::vector<CString> listed;
+    SetFileDialogShownHook(
+        [&](FileDialogView& shown)
+        {
+            shown.TypeFileName(elsewhere.File("logs"));
+            shown.PressKey(VK_RETURN);
+            EXPECT_TRUE(shown.IsOpen());
+            listed = shown.ListedFiles();
+            shown.Reject();
+        });
+    RightClick(ID_MENU_DIAGNOSTIC_LOG);
+    SetFileDialogShownHook(nullptr);
+    EXPECT_EQ(elsewhere.FileNames(), std::vector<std::string>{"logs"});
+    EXPECT_EQ(elsewhere.FileNames("logs"), std::vector<std::string>{"keep.txt"});
+}
+
+// The Menu key and Shift+F10 open the menu the right button opens, at the
+// focused control; its entries lead where they lead from a click. F10 alone
+// opens nothing.
+TEST_F(ContextMenuTest, TheMenuKeyAndShiftF10OpenTheMenuAtTheFocusedControl)
+{
+    std::vector<std::string> opened;
+    ScopedModalHook dialogs{[&](CDialog& box)
+                            {
+                                if (dynamic_cast<CAboutDlg*>(&box))
+                                    opened.push_back("about");
+                                else if (dynamic_cast<CDialogLanguageManager*>(&box))
+                                    opened.push_back("language");
+                                box.EndDialog(IDCANCEL);
+                            }};
+    savePath = elsewhere.File("keys.kolvulog");
+    CRect next;
+    dialog.m_nextButton.GetWindowRect(&next);
+    for (bool shiftF10 : {false, true})
+        for (UINT command : {ID_MENU_ABOUT, ID_MENU_MANAGER_LANGUAGE, ID_MENU_DIAGNOSTIC_LOG})
+        {
+            SCOPED_TRACE(std::to_string(shiftF10) + " " + std::to_string(command));
+            choice = command;
+            shownAt = POINT{-1, -1};
+            dialog.m_nextButton.SetFocus();
+            InjectKey(&dialog, shiftF10 ? VK_F10 : VK_APPS, shiftF10);
+            PumpMessages();
+            EXPECT_TRUE(next.PtInRect(shownAt)) << shownAt.x << "," << shownAt.y;
+        }
+    EXPECT_EQ(menusShown, 6);
+    EXPECT_EQ(opened, (std::vector<std::string>{"about", "language", "about", "language"}));
+    EXPECT_TRUE(elsewhere.Exists("keys.kolvulog"));
+
+    choice = 0;
+    InjectKey(&dialog, VK_F10, false);
+    PumpMessages();
+    EXPECT_EQ(menusShown, 6);
 }
 
 TEST_F(ContextMenuTest, NothingWhileBusyOrWhileTheSubPageListIsOpen)

@@ -145,14 +145,14 @@ TEST_F(KeyboardFocusTest, PagesOneAndTwoStopOnlyAtControlsThatShowTheFocus)
 {
     ASSERT_EQ(main.m_page, PAGE_WELCOME);
     ASSERT_EQ(CWnd::GetFocus(), &main.m_nextButton) << "the WELCOME page hands the focus to NEXT";
-    ExpectCycle(WalkTabCycle(main), {IDC_NEXT, IDC_ABOUT, IDOK, IDC_PAGE_WELCOME});
+    ExpectCycle(WalkTabCycle(main), {IDC_NEXT, IDC_LANGUAGE_FLAG, IDC_ABOUT, IDOK, IDC_PAGE_WELCOME});
 
     UiClick(main.m_nextButton);
     PumpMessages();
     ASSERT_EQ(main.m_page, PAGE_RECOGNITION);
     main.m_nextButton.SetFocus();
-    ExpectCycle(WalkTabCycle(main),
-                {IDC_NEXT, IDC_ABOUT, IDOK, IDC_PAGE_WELCOME, IDC_PAGE_RECOGNITION, IDC_BACK});
+    ExpectCycle(WalkTabCycle(main), {IDC_NEXT, IDC_LANGUAGE_FLAG, IDC_ABOUT, IDOK, IDC_PAGE_WELCOME,
+                                     IDC_PAGE_RECOGNITION, IDC_BACK});
 }
 
 TEST_F(KeyboardFocusTest, TheAboutBoxOpensWithTheFocusOnItsMarkedOk)
@@ -171,14 +171,15 @@ TEST_F(KeyboardFocusTest, TheAboutBoxOpensWithTheFocusOnItsMarkedOk)
     ExpectCycle(stops, {IDOK});
 }
 
-// The focus rings of "?" and "X": every pixel the focus changes lies inside
-// the button, and none on the window's top edge (its frame line and the
-// orange band) that the buttons reach into.
+// The focus marks of the flag, "?" and "X": every pixel the focus changes
+// lies inside the control, and none on the window's top edge (its frame line
+// and the orange band) that the buttons reach into.
 TEST_F(KeyboardFocusTest, TheMarksOfTheTopEdgeButtonsStayInsideThemBelowTheEdgeBand)
 {
     CRect window;
     main.GetWindowRect(&window);
-    for (CButton* button : {&main.m_aboutButton, &main.m_closeButton})
+    for (CButton* button :
+         {static_cast<CButton*>(&main.m_languageFlag), &main.m_aboutButton, &main.m_closeButton})
     {
         SCOPED_TRACE(button->GetDlgCtrlID());
         CRect area; // in the window's picture
@@ -190,7 +191,8 @@ TEST_F(KeyboardFocusTest, TheMarksOfTheTopEdgeButtonsStayInsideThemBelowTheEdgeB
         button->SetFocus();
         ASSERT_TRUE(GrabWindow(&main, withFocus));
         const int edge = EdgeBandRows(without, area);
-        ASSERT_GT(edge, area.top) << "the button reaches into the window's edge";
+        if (button != &main.m_languageFlag)
+            ASSERT_GT(edge, area.top) << "the button reaches into the window's edge";
         int mark = 0, outside = 0, onEdge = 0;
         BITMAP size{};
         without.GetBitmap(&size);
@@ -251,4 +253,30 @@ TEST_F(KeyboardFocusTest, TabEntersTheMessageBoxAtOkAndWalksItsButtons)
     box.Setup("Save?", 0, "NO", "YES", &size);
     box.DoModal();
     ExpectCycle(stops, {IDOK, IDCANCEL});
+}
+// From NEXT, where the WELCOME page puts the focus, Tab reaches the flag;
+// Return and Space there open the language dialog as a click does, and the
+// language picked with the keyboard alone is taken.
+TEST_F(KeyboardFocusTest, ReturnOrSpaceOnTheFlagOpensTheLanguageDialog)
+{
+    for (UINT key : {VK_RETURN, VK_SPACE})
+    {
+        SCOPED_TRACE(key);
+        main.m_uiLanguage = UI_LANG_ENGLISH;
+        ScopedModalHook hook(
+            [&](CDialog& shown)
+            {
+                ASSERT_NE(dynamic_cast<CDialogLanguageManager*>(&shown), nullptr);
+                EXPECT_EQ(CWnd::GetFocus(), shown.GetDlgItem(RadioIdOf(UI_LANG_ENGLISH)));
+                UiPressKey(shown, VK_DOWN); // the next row's radio button
+                UiPressKey(shown, VK_TAB);  // OK
+                UiPressKey(shown, key);
+            });
+        main.m_nextButton.SetFocus();
+        UiPressKey(main, VK_TAB);
+        ASSERT_EQ(CWnd::GetFocus(), &main.m_languageFlag);
+        UiPressKey(main, key);
+        EXPECT_EQ(hook.Count(), 1);
+        EXPECT_NE(main.m_uiLanguage, UI_LANG_ENGLISH) << "the row below English, picked by the keyboard";
+    }
 }

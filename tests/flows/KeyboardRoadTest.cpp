@@ -132,11 +132,15 @@ TEST_F(KeyboardRoadTest, TheReportDialogListsOnlyReportsSpeaksGermanAndItsKeysEn
                   escaped.buttons.end())
             << caption;
     EXPECT_TRUE(Running());
+    EXPECT_FALSE(ConfigurationSaved()) << "Esc keeps nothing new";
 
     FileDialogVisit saved = SaveReport("report.kolvulog", VK_RETURN);
     EXPECT_FALSE(saved.openAfterKeys) << "Return saves";
     EXPECT_TRUE(reports.Exists("report.kolvulog"));
     EXPECT_EQ(m_main.m_page, PAGE_WELCOME);
     EXPECT_TRUE(Running()) << "the Return that saved reaches no other window";
-    EXPECT_FALSE(ConfigurationSaved());
+    // The folder the user chose is kept at once, as a close would keep it.
+    ASSERT_TRUE(ConfigurationSaved());
+    EXPECT_NE(m_programFolder.ReadFile(kConfigurationFile).find("keyCurrentPath=" + reports.Path().str()),
+              std::string::npos);
 }

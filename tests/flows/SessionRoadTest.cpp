@@ -212,7 +212,10 @@ TEST_F(SessionRoadTest, LanguageTargetVoicePromptLanguageAndFolderCarryOverToThe
     Click(IDC_ACTION);
     ASSERT_TRUE(Main().m_busy);
 
-    // While the flash runs: no menu, no language dialog, no close.
+    // The language picked is on disk already; while the flash runs: no menu,
+    // no language dialog, no close, and nothing new kept.
+    const std::string keptBefore = Configuration();
+    EXPECT_NE(keptBefore.find("keyManagerLanguage=German\r\n"), std::string::npos) << keptBefore;
     RightClick(ID_MENU_ABOUT);
     EXPECT_EQ(m_menusShown, 0);
     const size_t boxesBefore = m_boxes.size();
@@ -222,7 +225,7 @@ TEST_F(SessionRoadTest, LanguageTargetVoicePromptLanguageAndFolderCarryOverToThe
     PumpMessages();
     EXPECT_EQ(m_boxes.size(), boxesBefore);
     EXPECT_TRUE(Main().IsWindowVisible());
-    EXPECT_FALSE(std::filesystem::exists(ImgFile("TarvoVelmixDeviceManager.kolvuconf").str()));
+    EXPECT_EQ(Configuration(), keptBefore);
 
     PlayChip(chip);
     EXPECT_EQ(chip.InstalledFirmware(), "YORSKE#4D10");

@@ -294,3 +294,20 @@ TEST(StatusTextsTest, BackupFileFailedMessage)
 }
 
 } // namespace
+
+// A failure and its reason read as two sentences of the language: Japanese
+// and Chinese end the first with "。" and go straight on, the others with a
+// full stop and a space; a language outside the range is English.
+TEST(StatusTextsTest, AFailureAndItsReasonJoinWithTheLanguagesFullStop)
+{
+    for (int language = -1; language <= UI_LANG_COUNT; ++language)
+    {
+        SCOPED_TRACE(language);
+        const CString failed = GetTextPageFailed(3, 0, language);
+        const CString reason = GetTextNotTheRecognizedDevice(language);
+        const CString joined = JoinFailureAndReason(failed, reason, language);
+        const bool fullWidth = language == UI_LANG_JAPANESE || language == UI_LANG_CHINESE;
+        EXPECT_EQ(joined, failed + (fullWidth ? "\xE3\x80\x82" : ". ") + reason);
+        EXPECT_EQ(joined.Find(". "), fullWidth ? -1 : failed.GetLength());
+    }
+}

@@ -308,7 +308,7 @@ TEST(TextFunctionsTest, PressButtonHintsKeepTheCaptionInSquareBrackets)
         else
             EXPECT_GT(at, 0);
     }
-    EXPECT_EQ(GetTextPressUpdateButton(UI_LANG_GERMAN), "Drücken Sie die Schaltfläche [UPDATE]");
+    EXPECT_EQ(GetTextPressUpdateButton(UI_LANG_GERMAN), "Klicken Sie auf die Schaltfläche [UPDATE]");
 }
 
 TEST(TextFunctionsTest, FirmwareNotForModelNamesTheProduct)

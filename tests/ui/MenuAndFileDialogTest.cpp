@@ -177,9 +177,10 @@ TEST(FileDialogTest, ReturnAcceptsTheTypedNameAndEscCancelsOnlyTheFileDialog)
     owner.DestroyWindow();
 }
 
-// A name typed without an extension is saved with the chosen filter's, or
-// with the default extension where one is given; a name with an extension
-// and a filter of several patterns leave the name as typed.
+// A name that does not end with it is saved with the chosen filter's
+// extension, or with the default extension where one is given, whatever dots
+// it holds; a name ending with it, and a filter of several patterns, leave
+// the name as typed.
 TEST(FileDialogTest, SavingAddsTheExtensionToANameTypedWithoutOne)
 {
     struct Case
@@ -192,7 +193,8 @@ TEST(FileDialogTest, SavingAddsTheExtensionToANameTypedWithoutOne)
     const Case cases[] = {
         {nullptr, "Diagnostic Log Files(*.kolvulog)|", "mylog", "mylog.kolvulog"},
         {nullptr, "Diagnostic Log Files(*.kolvulog)|", "mylog.kolvulog", "mylog.kolvulog"},
-        {nullptr, "Diagnostic Log Files(*.kolvulog)|", "mylog.txt", "mylog.txt"},
+        {nullptr, "Diagnostic Log Files(*.kolvulog)|", "mylog.txt", "mylog.txt.kolvulog"},
+        {nullptr, "Diagnostic Log Files(*.kolvulog)|", "MYLOG.KOLVULOG", "MYLOG.KOLVULOG"},
         {nullptr, "Logs (*.log)|*.log|All (*.*)|*.*||", "mylog", "mylog.log"},
         {nullptr, "Logs|*.log;*.txt||", "mylog", "mylog"},
         {"cfg", "Logs|*.log;*.txt||", "mylog", "mylog.cfg"},
