@@ -207,7 +207,7 @@ void SetUpVoicePrompt(ChildRoad& road)
     road.recognised = true;
     road.productId = 0x3142;
     road.settleMs = 65000;
-    road.cue = [&headset](CUpdaterDlg&) { return CommandRecord(headset).blocks >= 10; };
+    road.cue = [&headset](CUpdaterDlg&) { return CommandRecord(headset).blocks >= 5; };
     road.midway = [&headset] { return CommandRecord(headset).activations == 0; };
     SlowAnswersFrom(headset, CMD_START, 1000);
     road.record = [&headset, &module, mainImage = Joined(mainA, mainB), moduleImage]
@@ -274,7 +274,7 @@ void SetUpReadyPoll(ChildRoad& road)
     road.package = BuildPackage(0x3143, {{0, 1, image, {}}});
     road.productId = 0x5410;
     road.settleMs = 65000;
-    road.cue = [&headset](CUpdaterDlg&) { return CommandRecord(headset).blocks >= 10; };
+    road.cue = [&headset](CUpdaterDlg&) { return CommandRecord(headset).blocks >= 5; };
     road.midway = [&headset] { return CommandRecord(headset).activations == 0; };
     SlowAnswersFrom(headset, CMD_START, 1000);
     road.record = [&headset, image]
@@ -364,7 +364,7 @@ void SetUpSerialLoader(ChildRoad& road)
     road.adapters = {{"/sys/devices/usb1/1-4", road.controller->PortNode()}};
     SetFtdiAdaptersForTesting(&road.adapters);
     SetFlashLoaderSettings(PTY_FLASH_LOADER_PATH, 0);
-    const std::vector<BYTE> controllerImage = PatternBytes(4096, 6), bluetooth = PatternBytes(1019 * 6, 3);
+    const std::vector<BYTE> controllerImage = PatternBytes(4096, 6), bluetooth = PatternBytes(1019 * 12, 3);
     const std::string hex = IntelHex(controllerImage);
     road.package = BuildPackage(0x5345, {{0, 3, bluetooth, {}},
                                          {1, 0, std::vector<BYTE>(hex.begin(), hex.end()), {}},
@@ -381,6 +381,8 @@ void SetUpSerialLoader(ChildRoad& road)
         return std::count(commands.begin(), commands.end(), STM32_WRITE_MEMORY) >= 8;
     };
     road.midway = [&first] { return CommandRecord(first).blocks == 0; };
+    SlowAnswersFrom(first, CMD_START, 1000);
+    SlowAnswersFrom(second, CMD_START, 1000);
     road.record = [&first, &second, &controller, controllerImage, bluetooth]
     {
         const std::vector<uint8_t> flash = controller.Flash();
