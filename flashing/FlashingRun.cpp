@@ -78,6 +78,7 @@ FlashingRun::FlashingRun(UpdateJob& job, ConnectedDevice& device, const WorkerCo
         m_runNumber = job.RunNumber();
     }
     m_context.device = &device;
+    m_context.stopRequested = &StopFlag();
     m_context.report = [page](FlashingReport report, unsigned runNumber) {
         PostMessage(page, WM_APP_FLASHING_REPORT, static_cast<WPARAM>(report),
                     static_cast<LPARAM>(runNumber));

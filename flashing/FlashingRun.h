@@ -7,10 +7,12 @@
 // binds its thread to the job and the context, so the workers reach them
 // without a global.
 //
-// A stop request (the program ends) is honoured only before the device work
-// starts and in the wait for the DFU devices: the run then ends as failed with
-// the device untouched. Once a transfer has started the run goes on to the end
-// of its device steps.
+// A stop request (the program ends) is honoured only at safe points: before
+// the device work starts and in the wait for the DFU devices (the run then
+// ends as failed with the device untouched), and in a family's worker at its
+// own safe points (WorkerFrame.h: before the transfer, and after the image's
+// last write and the device's own end of the step). Inside a transfer the run
+// goes on to the end of its device steps.
 #pragma once
 
 #include "flashing/DfuRoadChecks.h"

@@ -375,7 +375,9 @@ void CameraDriveRun::Run()
         return;
     if (SetsVoicePrompt(m_context.device->m_productId))
         SetVoicePromptLanguage(m_first, VoicePromptLanguageFromNameExtended(m_context.firmwareLanguage));
-    if (!Activate())
+    // The card is released and the headset's images activated: a safe point
+    // before the settle.
+    if (!Activate() || StopsAtSafePoint())
         return;
     Sleep(CAMERA_DRIVE_SETTLE_MS);
     BOOL readyPoll = UsesReadyPoll(m_context.device->m_productId);

@@ -182,6 +182,8 @@ BOOL TwoStageRun::Preamble()
         return FailCorrupted();
     WorkerJob()->m_state = JOB_PACKAGE_VERIFIED;
     ArchiveSettingsWithHandOff();
+    if (StopsAtSafePoint())
+        return FALSE;
     StartTransfer();
     WorkerJob()->m_state = JOB_FLASHING;
     return TRUE;
@@ -375,6 +377,12 @@ BOOL TwoStageRun::MainImages()
 
 BOOL TwoStageRun::SettleAndEnd()
 {
+    // The images are in and activated: a safe point before the settle.
+    if (WorkerStopRequested())
+    {
+        CloseWorkerHandle(m_module);
+        return EndWorkerAtStop();
+    }
     Sleep(CAMERA_TWO_STAGE_SETTLE_MS);
     m_reopened = OpenDeviceWithAttempts(m_context.device->m_productId, OPEN_ATTEMPTS);
     if (!m_reopened)

@@ -35,6 +35,9 @@ struct WorkerContext
     // into the page texts, its record into the settings archive.
     ConnectedDevice* device = nullptr;             // m_device
     std::atomic<BOOL>* workerWaitsForOk = nullptr; // m_workerWaitsForOk: set by the worker, cleared by OK
+    // The run's stop flag (the program ends); null: never asked. The worker
+    // reads it only at its safe points (WorkerFrame.h, StopsAtSafePoint).
+    const std::atomic<bool>* stopRequested = nullptr;
 
     // Where the run's reports go, with the run's number of its job; empty:
     // nowhere. A run sets it to post them to the page.

@@ -34,8 +34,11 @@ void AwaitArchiveNoticeOk(const WorkerContext& context)
         if (!waits)
             return;
     }
-    Sleep(ARCHIVE_NOTICE_FIRST_WAIT_MS);
-    while (*context.workerWaitsForOk)
+    // Nothing is transferred yet: a stop ends the wait at the next look.
+    for (DWORD waited = 0; waited < ARCHIVE_NOTICE_FIRST_WAIT_MS && !WorkerStopRequested();
+         waited += ARCHIVE_NOTICE_POLL_MS)
+        Sleep(ARCHIVE_NOTICE_POLL_MS);
+    while (*context.workerWaitsForOk && !WorkerStopRequested())
         Sleep(ARCHIVE_NOTICE_POLL_MS);
 }
 
@@ -129,6 +132,8 @@ BOOL WorkerPreamble(FirmwarePackage& package, const PackageRules& rules)
         return FailWorker(GetTextFirmwareCorrupted);
     WorkerJob()->m_state = JOB_PACKAGE_VERIFIED;
     ArchiveSettingsWithHandOff();
+    if (StopsAtSafePoint())
+        return FALSE;
     StartTransfer();
     WorkerJob()->m_state = JOB_FLASHING;
     return TRUE;
@@ -154,6 +159,25 @@ void StartTransfer()
         ReportToPage(FLASHING_REPORT_TRANSFER_STARTING);
     job->m_waitTicks = 0;
     job->m_progressTicks = 0;
+}
+
+BOOL WorkerStopRequested()
+{
+    const std::atomic<bool>* stop = RunContext().stopRequested;
+    return stop && *stop;
+}
+
+BOOL EndWorkerAtStop()
+{
+    return FailWorker(GetTextCannotUpdateFirmware);
+}
+
+BOOL StopsAtSafePoint()
+{
+    if (!WorkerStopRequested())
+        return FALSE;
+    EndWorkerAtStop();
+    return TRUE;
 }
 
 void FinishWorker(BOOL holdButtonNotice)

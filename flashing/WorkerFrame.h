@@ -52,13 +52,14 @@ enum PackageReadState
 // context's product id; archives the settings on the update page, waiting for
 // the user's OK when that fails; then texts with the headline alone,
 // m_failed := 0, the tick counters 0 and JOB_FLASHING. TRUE with the package
-// in memory; FALSE after the failure end ("Firmware corrupted", untagged).
+// in memory; FALSE after the failure end ("Firmware corrupted", untagged, or
+// the end at a stop asked before the transfer).
 BOOL WorkerPreamble(FirmwarePackage& package, PackageReadState readState = STATE_AFTER_READING);
 
 // The preamble's steps after the package checks, for workers that check the
 // package themselves: on the update page the "about to make backup firmware"
-// texts and the settings archive, waiting for the user's OK when it fails;
-// then the headline alone as the texts.
+// texts and the settings archive, waiting for the user's OK when it fails
+// (the wait gives way to a stop); then the headline alone as the texts.
 void ArchiveSettingsWithHandOff();
 // The flashing start: m_failed := 0, the update page told, the tick counters
 // 0. The job's state is left to the caller.
@@ -78,6 +79,19 @@ struct PackageRules
 };
 // WorkerPreamble with the family's rules.
 BOOL WorkerPreamble(FirmwarePackage& package, const PackageRules& rules);
+
+// A stop asked of the run (the program ends) is honoured only at a worker's
+// safe points: before the transfer starts (the preamble's end: nothing on the
+// device touched yet), and after the image's last write and the device's own
+// end of the step (before a settle or a wait for the device). Never inside a
+// transfer or a device step that must finish.
+BOOL WorkerStopRequested();
+// The end of a road cut short at a safe point: "Cannot update firmware" as
+// the failure texts and the failure end. Returns FALSE.
+BOOL EndWorkerAtStop();
+// At a safe point: TRUE after EndWorkerAtStop when a stop was asked, FALSE
+// (nothing done) otherwise.
+BOOL StopsAtSafePoint();
 
 // The successful end: JOB_WAITING_FOR_DEVICE (with the press-and-hold notice
 // when holdButtonNotice) and the update page's device-back timer armed.

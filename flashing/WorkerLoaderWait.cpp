@@ -128,13 +128,19 @@ UINT HidLoaderWaitUpdateThreadProc(LPVOID)
     package.GetImage(LOADER_WAIT_LOADER_IMAGE, PACKAGE_TABLE_B, loaderImage);
     LoaderWaitFailure failure{};
     BOOL flashed;
+    BOOL stopped;
     {
         // Both handles are closed before the page can see the end.
         LoaderWaitHandles handles;
-        flashed = FlashLoader(handles.loader, package, loaderImage, failure) &&
-                  FlashDevice(package, failure) && ReopenAndSetLanguage(handles.reopened, failure);
+        flashed = FlashLoader(handles.loader, package, loaderImage, failure) && FlashDevice(package, failure);
+        // The images are in and activated: a safe point before the settle.
+        stopped = flashed && WorkerStopRequested();
+        if (flashed && !stopped)
+            flashed = ReopenAndSetLanguage(handles.reopened, failure);
     }
-    if (flashed)
+    if (stopped)
+        EndWorkerAtStop();
+    else if (flashed)
         FinishWorker(FALSE);
     else
         FailWorker(GetTextCannotGetStatus, failure.tag, loaderImage.type, failure.setFailed);

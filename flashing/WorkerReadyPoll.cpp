@@ -48,6 +48,9 @@ BOOL FlashPackage(const FirmwarePackage& package)
             return FailStep(step, TRUE);
         WorkerJob()->m_waitingForButton = FALSE;
     }
+    // The device is ready with its images activated: a safe point before the settle.
+    if (WorkerStopRequested())
+        return EndWorkerAtStop();
     Sleep(READY_POLL_SETTLE_MS);
     return TRUE;
 }

@@ -366,6 +366,13 @@ BOOL SerialControllerRun::ActivateAndEnd()
         return Fail(GetTextCannotGetStatus, "[33]", FALSE);
     if (!SendCommand(1, HID_CMD_ACTIVATE))
         return Fail(GetTextCannotGetStatus, "[34]", FALSE);
+    // The controller is flashed and both interfaces activated: a safe point
+    // before the wait for the pair.
+    if (WorkerStopRequested())
+    {
+        CloseInterfacePair();
+        return EndWorkerAtStop();
+    }
     Sleep(AFTER_ACTIVATION_PAUSE_MS);
     CloseInterfacePair();
     if (!OpenPairWithPasses())
@@ -387,6 +394,8 @@ void SerialControllerRun::Run()
         return;
     WorkerJob()->m_state = JOB_PACKAGE_VERIFIED;
     ArchiveSettingsWithHandOff();
+    if (StopsAtSafePoint())
+        return;
     StartTransfer();
     if (!WriteImageFiles())
         return;

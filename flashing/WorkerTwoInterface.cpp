@@ -51,6 +51,9 @@ void RunTwoInterfaceTransfer(const FirmwarePackage& package, FirmwarePackageTabl
         FailWorker(GetTextCannotGetStatus);
         return;
     }
+    // Both interfaces activated: a safe point before the settle.
+    if (StopsAtSafePoint())
+        return;
     WorkerJob()->m_state = JOB_WAITING_FOR_DEVICE;
     Sleep(TWO_INTERFACE_SETTLE_MS);
     FinishWorker(FALSE);

@@ -229,10 +229,14 @@ void SetLanguages(HANDLE& reopened)
 
 BOOL FlashHeadset(VoiceHandles& handles, const FirmwarePackage& package, VoiceFailure& failure)
 {
+    HANDLE& device = RunContext().device->m_hidHandle;
+    return FlashModule(device, handles.module, package, failure) && FlashMainImages(device, package, failure);
+}
+
+// The settle, the headset opened again and its languages set.
+BOOL SettleAndSetLanguages(VoiceHandles& handles, VoiceFailure& failure)
+{
     const WorkerContext& context = RunContext();
-    HANDLE& device = context.device->m_hidHandle;
-    if (!FlashModule(device, handles.module, package, failure) || !FlashMainImages(device, package, failure))
-        return FALSE;
     Sleep(VOICE_SETTLE_MS);
     handles.reopened = OpenDeviceWithAttempts(context.device->m_productId, VOICE_OPEN_ATTEMPTS);
     if (!handles.reopened)
@@ -278,12 +282,19 @@ UINT HidVoicePromptUpdateThreadProc(LPVOID)
     }
     VoiceFailure failure{};
     BOOL flashed;
+    BOOL stopped;
     {
         // Both handles are closed before the page can see the end.
         VoiceHandles handles;
         flashed = FlashHeadset(handles, package, failure);
+        // The images are in and activated: a safe point before the settle.
+        stopped = flashed && WorkerStopRequested();
+        if (flashed && !stopped)
+            flashed = SettleAndSetLanguages(handles, failure);
     }
-    if (flashed)
+    if (stopped)
+        EndWorkerAtStop();
+    else if (flashed)
         FinishWorker(FALSE);
     else
         FailWorker(GetTextCannotGetStatus, failure.tag, 0, failure.setFailed);

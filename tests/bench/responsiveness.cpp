@@ -26,7 +26,10 @@
 #include "appservices/FileDownloadWorker.h"
 #include "appservices/HttpDownload.h"
 #include "appservices/ListDownloadRun.h"
+#include "flashing/WorkerSerialController.h"
 #include "platform/dfu/DfuFile.h"
+#include "platform/serial/FtdiDevice.h"
+#include "platform/usb/HidHandle.h"
 #include "platform/ui/CWnd.h"
 #include "platform/ui/InputInjection.h"
 #include "platform/ui/MessageLoop.h"
@@ -39,6 +42,8 @@
 #include "tests/flows/DfuRoadFixture.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/SilentTcpServer.h"
+#include "tests/support/SimulatedCamera.h"
+#include "tests/support/SimulatedStm32BootLoader.h"
 #include "tests/support/SingleInterfaceHeadset.h"
 #include "tests/support/TempFolder.h"
 
@@ -401,6 +406,96 @@ TEST_F(VoicePromptRoad, HidImageUpdateInTheChosenVoicePromptLanguage)
     m_measure.End("HID image update, French voice prompts (0x3142)");
     EXPECT_EQ(StatusLine(), "Firmware updated successfully");
     EXPECT_EQ(m_main.m_device.m_deviceSettings.m_firmwareVersion.m_major, 2);
+}
+
+// The worker families entered on the update page as a recognition of another
+// build leaves it: the package chosen, the family's worker on the simulated
+// devices, the device back.
+class WorkerFamilyRoad : public FlashingFamiliesRoadFixture
+{
+protected:
+    void SetUp() override
+    {
+        FlashingFamiliesRoadFixture::SetUp();
+        PumpMessagesUntil([this] { return m_main.m_page == PAGE_WELCOME; }, 5000);
+    }
+    // From the start of the update with package to its end, measured.
+    void RunRoad(const char* road, WORD productId, BYTE major, BYTE minor, const std::string& package)
+    {
+        m_server.Serve(std::string(SERVER_FOLDER) + "Firmware", "");
+        m_downloads.WriteFile("package.img", package);
+        EnterPageAsRecognized(productId, major, minor);
+        if (m_secondInterface)
+            m_main.m_device.m_hidHandle2 = OpenHidDevice(m_secondInterface);
+        PumpMessagesUntil([this] { return !m_main.m_busy && Job().m_state == JOB_IDLE; }, 60000);
+        Page().m_firmwareFileEdit.SetWindowText(m_downloads.File("package.img"));
+        m_measure.Start();
+        Page().StartUpdate();
+        PumpMessagesUntil([this] { return m_main.m_busy; }, 60000);
+        PumpMessagesUntil([this] { return !m_main.m_busy && Job().m_state == JOB_IDLE; }, 600000);
+        m_measure.End(road);
+        std::printf("%46s status: %s\n", "", StatusLine().str().c_str());
+    }
+    SimulatedHidDevice& AddDevice(WORD productId)
+    {
+        SimulatedDeviceSetup setup;
+        setup.productId = productId;
+        return m_headset.AddDevice(setup);
+    }
+
+    RealClockInUse m_realClock;
+    RoadMeasure m_measure;
+    WORD m_secondInterface = 0;
+};
+
+// The serial-controller headset 0x5345 and its second interface: the
+// controller's image through the converter and the flash loader into the
+// controller chip (a simulated boot loader on a pseudo-terminal), then the
+// Bluetooth image to both interfaces, their activation and the pair back.
+TEST_F(WorkerFamilyRoad, SerialLoader)
+{
+    AddDevice(0x5345);
+    SimulatedHidDevice& second = AddDevice(0x5346);
+    second.OnCommand(50, // the loader's interface
+                     [](SimulatedHidDevice&, const std::vector<BYTE>&, std::vector<BYTE>& answer)
+                     {
+                         answer[3] = 1;
+                         return BYTE{0};
+                     });
+    SimulatedStm32BootLoader controller;
+    const std::vector<FtdiAdapter> adapters = {{"/sys/devices/usb1/1-4", controller.PortNode()}};
+    SetFtdiAdaptersForTesting(&adapters);
+    SetFlashLoaderSettings(PTY_FLASH_LOADER_PATH, 0);
+    const std::string hex = ":100000000102030405060708090A0B0C0D0E0F1068\r\n:00000001FF\r\n";
+    m_secondInterface = 0x5346;
+    RunRoad("serial loader (0x5345)", 0x5345, 1, 0,
+            BuildPackage(0x5345, {{0, 3, PatternBytes(2100, 3), {}},
+                                  {1, 0, std::vector<BYTE>(hex.begin(), hex.end()), {}},
+                                  {0, 9, PatternBytes(40, 5), {}}}));
+    SetFtdiAdaptersForTesting(nullptr);
+    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+    for (HANDLE& handle : g_serialControllerHidHandles)
+    {
+        if (handle)
+            CloseHandle(handle);
+        handle = nullptr;
+    }
+}
+
+// The camera headset 0x5510: the camera's image through its card, presented to
+// the computer as a removable drive, then the headset's images, the ready
+// poll, the activation, the settle and the headset back.
+TEST_F(WorkerFamilyRoad, CameraDrive)
+{
+    SimulatedHidDevice& headset = AddDevice(0x5510);
+    SimulatedCamera camera(headset, "ZANTO.VER", "FWCARCAM.bin", "1.0");
+    camera.SetInstallVersion("2.5");
+    RunRoad("camera drive (0x5510)", 0x5510, 1, 0,
+            BuildPackage(0x5510, {{0, 1, PatternBytes(1100, 1), {}},
+                                  {2, 2, PatternBytes(200, 2), {}},
+                                  {5, 0, PatternBytes(3000, 3), {2, 5}}}));
+    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+    EXPECT_EQ(camera.Card().ReadFile("ZANTO.VER"), "2.5");
 }
 
 // The family that restarts into its update mode and is polled until ready

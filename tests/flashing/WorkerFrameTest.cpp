@@ -4,6 +4,7 @@
 #include "tests/flashing/WorkerFixture.h"
 #include "text/TextFunctions.h"
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -149,6 +150,34 @@ TEST_F(WorkerFrameTest, FailedArchiveWaitsForTheNoticeOkThenFlashes)
     EXPECT_EQ(m_job.m_state, JOB_FLASHING);
     EXPECT_EQ(m_job.m_failed, 0);
     EXPECT_EQ(m_job.m_messages.Get(UI_LANG_ENGLISH), "On updating firmware.");
+}
+
+// The program ends while the worker waits for the archive notice's OK:
+// the wait gives way, and the road ends before its transfer, unanswered.
+TEST_F(WorkerFrameTest, StopWhileWaitingForTheNoticeOkEndsBeforeTheTransfer)
+{
+    TempProgramFolder noImgFolder(false);
+    WritePackage(PRODUCT, {{0, 0, PatternBytes(10), {}}});
+    std::atomic<bool> stop{false};
+    m_context.stopRequested = &stop;
+
+    BOOL result = TRUE;
+    std::thread worker(
+        [&]
+        {
+            WorkerRunBinding bound(m_job, m_context, m_job.RunNumber());
+            result = WorkerPreamble(m_package);
+        });
+    ASSERT_TRUE(AwaitState(m_job, JOB_ARCHIVE_FAILED));
+    stop = true;
+    worker.join();
+
+    EXPECT_FALSE(result);
+    EXPECT_TRUE(m_workerWaitsForOk) << "the notice was never answered";
+    EXPECT_EQ(m_transferStarts, 0);
+    EXPECT_EQ(m_failureEnds, 1);
+    EXPECT_TRUE(m_job.m_done);
+    ExpectFailureTexts(GetTextCannotUpdateFirmware, "");
 }
 
 TEST_F(WorkerFrameTest, FailureTextsCarryTheTagAndItsNumberInEveryLanguage)

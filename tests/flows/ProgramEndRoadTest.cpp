@@ -17,8 +17,7 @@
 #include "platform/ui/WindowCore.h"
 #include "res/ResourceIds.h"
 #include "tests/flows/BusUsbScan.h"
-#include "tests/flows/RowName.h"
-#include "tests/support/ExecArguments.h"
+#include "tests/flows/ChildProgram.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ScaledClock.h"
 #include "tests/support/SimulatedUsbDfu.h"
@@ -30,21 +29,11 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
-#include <fcntl.h>
-#include <map>
-#include <optional>
-#include <poll.h>
-#include <spawn.h>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace
 {
@@ -62,13 +51,6 @@ const char SERVER_FOLDER[] = "/veskbluetoothmanager/";
 SimulatedUsbChip* g_chip = nullptr;
 ScaledClock* g_clock = nullptr;
 HWND g_mainWindow = nullptr; // the window's thread alone
-
-// One write a line, so that the lines of several threads do not mix.
-void Say(const std::string& line)
-{
-    const std::string text = line + "\n";
-    [[maybe_unused]] ssize_t written = write(STDOUT_FILENO, text.data(), text.size());
-}
 
 // Registered before the program starts, so it runs after the DFU library's
 // own wait at exit, however the process ends: the program's return, or an
@@ -89,18 +71,7 @@ extern "C" void SayChipRecord()
     std::ostringstream line;
     line << "END dfuResets=" << dfuResets << " manifestedMs=" << (resetAt - g_chip->ManifestationStart())
          << " realMsSinceReset=" << sinceReset;
-    Say(line.str());
-}
-
-void Click(CWnd& window, int id)
-{
-    window.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
-                       reinterpret_cast<LPARAM>(window.GetDlgItem(id)->m_hWnd));
-}
-
-bool Await(const std::function<bool()>& condition)
-{
-    return PumpMessagesUntil(condition, 120000);
+    ChildSay(line.str());
 }
 
 // The user's road: WELCOME's start, NEXT once the headset is recognised, the
@@ -108,16 +79,16 @@ bool Await(const std::function<bool()>& condition)
 // The parent's data folder holds the file.
 bool DriveToManifestation(CUpdaterDlg& main, const CString& file)
 {
-    if (!Await([&] { return main.m_page == PAGE_WELCOME; }))
+    if (!ChildAwait([&] { return main.m_page == PAGE_WELCOME; }))
         return false;
-    Click(main.m_selectionPage, IDC_WELCOME_START);
-    if (!Await(
+    ChildClick(main.m_selectionPage, IDC_WELCOME_START);
+    if (!ChildAwait(
             [&] {
                 return main.m_page == PAGE_RECOGNITION && main.m_device.m_productId == TARGET && !main.m_busy;
             }))
         return false;
-    Click(main, IDC_NEXT);
-    if (!Await([&] { return main.m_page == PAGE_FIRMWARE_UPDATE && !main.m_busy; }))
+    ChildClick(main, IDC_NEXT);
+    if (!ChildAwait([&] { return main.m_page == PAGE_FIRMWARE_UPDATE && !main.m_busy; }))
         return false;
     SetFileDialogHook(
         [file](CFileDialog&, CString& path)
@@ -125,10 +96,10 @@ bool DriveToManifestation(CUpdaterDlg& main, const CString& file)
             path = file;
             return TRUE;
         });
-    Click(main.m_updatePage, IDC_UPDATE_BROWSE);
+    ChildClick(main.m_updatePage, IDC_UPDATE_BROWSE);
     SetFileDialogHook(nullptr);
-    Click(main, IDC_ACTION);
-    return Await([] { return g_chip->ManifestationStart() != 0; });
+    ChildClick(main, IDC_ACTION);
+    return ChildAwait([] { return g_chip->ManifestationStart() != 0; });
 }
 
 // Asks the window's thread for the status line every 50 ms and says what it
@@ -158,7 +129,7 @@ void ProbeTheWindow()
         const auto waited =
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - asked);
         if (!read->empty())
-            Say("PROBE waitMs=" + std::to_string(waited.count()) + *read);
+            ChildSay("PROBE waitMs=" + std::to_string(waited.count()) + *read);
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
 }
@@ -199,10 +170,10 @@ TEST(ProgramEndChild, RunsTheProgramThroughAManifestation)
             g_mainWindow = main->m_hWnd;
             if (!DriveToManifestation(*main, file))
             {
-                Say("ROAD FAILED");
+                ChildSay("ROAD FAILED");
                 std::_Exit(3);
             }
-            Say("MANIFESTING");
+            ChildSay("MANIFESTING");
             std::thread(ProbeTheWindow).detach();
         });
     std::exit(AfxWinMain(g_app));
@@ -210,182 +181,11 @@ TEST(ProgramEndChild, RunsTheProgramThroughAManifestation)
 
 // ---- The parent: starts the child, ends it, reads what it said ----
 
-struct ProgramEnd
+ChildOutcome RunChild(const ProgramEnd& row)
 {
-    const char* name;
-    std::vector<int> signals; // sent at once, in this order
-    bool displayLost;         // the X server the child runs on is ended instead
-    int exitCode;
-};
-
-// The lines of a child process, the real time of each.
-struct Said
-{
-    std::string line;
-    std::chrono::steady_clock::time_point at;
-};
-
-struct Outcome
-{
-    std::vector<Said> lines;
-    std::chrono::steady_clock::time_point endAsked;
-    int waitStatus = -1;
-    bool configurationKept = false;
-};
-
-// A line-by-line reader of a pipe with an overall deadline.
-class LineReader
-{
-public:
-    explicit LineReader(int fd) : m_fd(fd) {}
-    // The next line; false at the end of the pipe or at the deadline.
-    bool Next(std::string& line, std::chrono::steady_clock::time_point deadline)
-    {
-        for (;;)
-        {
-            const size_t end = m_buffer.find('\n');
-            if (end != std::string::npos)
-            {
-                line = m_buffer.substr(0, end);
-                m_buffer.erase(0, end + 1);
-                return true;
-            }
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                deadline - std::chrono::steady_clock::now());
-            if (left.count() <= 0)
-                return false;
-            pollfd ready{m_fd, POLLIN, 0};
-            if (poll(&ready, 1, static_cast<int>(left.count())) <= 0)
-                continue;
-            char bytes[4096];
-            const ssize_t got = read(m_fd, bytes, sizeof bytes);
-            if (got <= 0)
-                return false;
-            m_buffer.append(bytes, static_cast<size_t>(got));
-        }
-    }
-
-private:
-    int m_fd;
-    std::string m_buffer;
-};
-
-std::vector<std::string> Environment(const std::map<std::string, std::string>& changes)
-{
-    std::vector<std::string> variables;
-    for (char** variable = environ; *variable; ++variable)
-    {
-        const std::string text = *variable;
-        if (!changes.count(text.substr(0, text.find('='))))
-            variables.push_back(text);
-    }
-    for (const auto& [name, value] : changes)
-        variables.push_back(name + "=" + value);
-    return variables;
-}
-
-// Starts the program with its standard output (or, with outputFd, that
-// descriptor) on a pipe; the pid, or -1.
-pid_t Spawn(std::vector<std::string> arguments, std::vector<std::string> environment, int& readFd,
-            int outputFd = STDOUT_FILENO)
-{
-    int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0)
-        return -1;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, ends[1], outputFd);
-    std::vector<char*> argv = ExecPointers(arguments);
-    std::vector<char*> envp = ExecPointers(environment);
-    pid_t pid = -1;
-    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
-        pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    close(ends[1]);
-    readFd = ends[0];
-    return pid;
-}
-
-// An X server of its own on a free display, for a child to lose.
-class XServer
-{
-public:
-    XServer()
-    {
-        int fd = -1;
-        m_pid = Spawn({"Xvfb", "-displayfd", "3", "-nolisten", "tcp", "-screen", "0", "1024x768x24"},
-                      Environment({}), fd, 3);
-        LineReader reader(fd);
-        std::string number;
-        if (m_pid > 0 && reader.Next(number, std::chrono::steady_clock::now() + std::chrono::seconds(30)))
-            m_display = ":" + number;
-        close(fd);
-    }
-    ~XServer() { End(); }
-    const std::string& Display() const { return m_display; }
-    void End()
-    {
-        if (m_pid <= 0)
-            return;
-        kill(m_pid, SIGTERM);
-        waitpid(m_pid, nullptr, 0);
-        m_pid = -1;
-    }
-
-private:
-    pid_t m_pid = -1;
-    std::string m_display;
-};
-
-// Runs one child through the road to its end; what it said and how it ended.
-Outcome RunChild(const ProgramEnd& row)
-{
-    Outcome outcome;
     TempFolder data;
-    std::map<std::string, std::string> changes = {
-        {CHILD_VARIABLE, data.Path().str()},
-        // The child ends by exit with the road's objects alive on its stack.
-        {"LSAN_OPTIONS", "detect_leaks=0"},
-        {"QT_QPA_PLATFORM", "offscreen"},
-    };
     data.WriteFile("update.dfu", DfuFile::Compose("YORSKE#4D10", std::string(2000, 'n') + "new firmware"));
-    std::optional<XServer> display;
-    if (row.displayLost)
-    {
-        display.emplace();
-        if (display->Display().empty())
-            return outcome;
-        changes["QT_QPA_PLATFORM"] = "xcb";
-        changes["DISPLAY"] = display->Display();
-    }
-    int fd = -1;
-    const pid_t pid =
-        Spawn({"/proc/self/exe", std::string("--gtest_filter=") + CHILD_TEST}, Environment(changes), fd);
-    if (pid <= 0)
-        return outcome;
-    LineReader reader(fd);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
-    std::string line;
-    bool asked = false;
-    while (reader.Next(line, deadline))
-    {
-        outcome.lines.push_back({line, std::chrono::steady_clock::now()});
-        if (line != "MANIFESTING" || asked)
-            continue;
-        asked = true;
-        outcome.endAsked = std::chrono::steady_clock::now();
-        for (int number : row.signals)
-            kill(pid, number);
-        if (display)
-            display->End();
-    }
-    if (std::chrono::steady_clock::now() >= deadline)
-        kill(pid, SIGKILL);
-    waitpid(pid, &outcome.waitStatus, 0);
-    close(fd);
-    outcome.configurationKept =
-        data.Exists((std::string(PROGRAM_FOLDER_NAME) + "/IMG/TarvoVelmixDeviceManager.kolvuconf").c_str());
-    return outcome;
+    return RunChildProgram(row, CHILD_TEST, CHILD_VARIABLE, data, {}, "MANIFESTING");
 }
 
 // A field "name=value" of a line; -1 when absent.
@@ -406,22 +206,20 @@ const ProgramEnd kEnds[] = {
 // clang-format on
 
 // What one child said and how it ended, against the row.
-void CheckOutcome(const ProgramEnd& row, const Outcome& outcome)
+void CheckOutcome(const ProgramEnd& row, const ChildOutcome& outcome)
 {
-    std::string end;
-    std::vector<Said> probes;
-    bool manifesting = false;
-    for (const Said& said : outcome.lines)
+    const std::string end = outcome.LastLine("END ");
+    std::vector<ChildLine> probes;
+    for (const ChildLine& said : outcome.lines)
     {
-        manifesting = manifesting || said.line == "MANIFESTING";
-        if (said.line.rfind("END ", 0) == 0)
-            end = said.line;
-        if (manifesting && said.line.rfind("PROBE ", 0) == 0 && said.at > outcome.endAsked)
+        if (outcome.cued && said.line.rfind("PROBE ", 0) == 0 && said.at > outcome.endAsked)
             probes.push_back(said);
     }
-    ASSERT_TRUE(manifesting) << "the child never reached the manifestation";
+    ASSERT_TRUE(outcome.cued) << "the child never reached the manifestation";
     ASSERT_TRUE(WIFEXITED(outcome.waitStatus))
         << "ended by signal " << (WIFSIGNALED(outcome.waitStatus) ? WTERMSIG(outcome.waitStatus) : 0);
+    ASSERT_NE(WEXITSTATUS(outcome.waitStatus), SANITIZER_EXIT_CODE)
+        << "a sanitizer's report on the child's standard error";
     EXPECT_EQ(WEXITSTATUS(outcome.waitStatus), row.exitCode);
     ASSERT_FALSE(end.empty()) << "the process ended without its record";
     std::printf("[ %s ] %s, %zu probes after the end was asked\n", row.name, end.c_str(), probes.size());
@@ -436,7 +234,7 @@ void CheckOutcome(const ProgramEnd& row, const Outcome& outcome)
     // probe unanswered for the rest of the chip's time (seconds here).
     ASSERT_GE(probes.size(), 10u) << "the window stopped answering";
     long longestWait = 0;
-    for (const Said& probe : probes)
+    for (const ChildLine& probe : probes)
     {
         longestWait = std::max(longestWait, Field(probe.line, "waitMs"));
         EXPECT_NE(probe.line.find(" visible=1 "), std::string::npos) << probe.line;
@@ -452,7 +250,7 @@ void CheckOutcome(const ProgramEnd& row, const Outcome& outcome)
 // process, all at once.
 TEST(ProgramEndRoadTest, EndsOnlyAfterTheChipsResetAndRightAfterIt)
 {
-    std::vector<Outcome> outcomes(std::size(kEnds));
+    std::vector<ChildOutcome> outcomes(std::size(kEnds));
     std::vector<std::thread> runs;
     for (size_t i = 0; i < std::size(kEnds); ++i)
         runs.emplace_back([&outcomes, i] { outcomes[i] = RunChild(kEnds[i]); });

@@ -1,85 +1,83 @@
-// The program made to end while a flashing worker sends an image to the
-// headset: the signals of a logout or a terminal, and the loss of the
-// display, reach a real child process that runs the program (AfxWinMain and
-// the main window's own loop) over the simulated headset, on a clock twenty
-// times faster than real time. The end waits for the worker to have written
-// the image's last block and the device's own end of the step; a signal ends
-// the process with 0, the configuration is kept, and the headset's image is
-// whole.
+// The program made to end while a flashing worker updates the headset: the
+// signals of a logout or a terminal, and the loss of the display, reach a
+// real child process that runs the program (AfxWinMain and the main window's
+// own loop) over the simulated devices, on a clock twenty times faster than
+// real time. One table per worker road: the end comes amid the road's step
+// (the transfer, or the camera's card presented) and waits for the worker to
+// have written the image's last block and the device's own end of the step,
+// after which the road stops without its settle; or it comes while the worker
+// waits for the archive notice's OK, before the transfer, and the headset
+// stays untouched. A signal ends the process with 0; the configuration is kept.
 #include "app/CUpdaterApp.h"
 #include "app/CUpdaterDlg.h"
 #include "appservices/ServerAccess.h"
+#include "device/HidTransport.h"
+#include "flashing/FlashLoaderCommandLine.h"
+#include "flashing/ReportImageTransfer.h"
+#include "flashing/SettingsArchive.h"
+#include "platform/core/DeviceRuns.h"
 #include "platform/core/ProgramFolder.h"
+#include "platform/serial/FtdiDevice.h"
 #include "platform/ui/CFileDialog.h"
-#include "platform/ui/MessageLoop.h"
 #include "platform/ui/ProgramEnd.h"
 #include "res/ResourceIds.h"
 #include "tests/flashing/FirmwarePackageBuilder.h"
-#include "tests/support/ExecArguments.h"
+#include "tests/flows/ChildProgram.h"
+#include "tests/flows/RowName.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ScaledClock.h"
+#include "tests/support/SimulatedCamera.h"
 #include "tests/support/SimulatedHeadset.h"
+#include "tests/support/SimulatedStm32BootLoader.h"
 #include "tests/support/SingleInterfaceHeadset.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <csignal>
+#include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
-#include <map>
-#include <optional>
-#include <poll.h>
-#include <spawn.h>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace
 {
 constexpr DWORD CLOCK_FACTOR = 20;
-constexpr BYTE CMD_DATA = 6;
-constexpr BYTE CMD_LAST_DATA = 14;
 constexpr BYTE CMD_START = 5;
+constexpr BYTE CMD_DATA = 6;
 constexpr BYTE CMD_END = 7;
-// The end is asked once the headset has taken this many data blocks of the main image.
-constexpr size_t BLOCKS_BEFORE_THE_END = 10;
+constexpr BYTE CMD_ACTIVATE = 8;
+constexpr BYTE CMD_LAST_DATA = 14;
+constexpr BYTE CMD_FIND_LOADER = 50;
+constexpr BYTE STM32_WRITE_MEMORY = 0x31;
 const char CHILD_VARIABLE[] = "DM_WORKER_ROAD_END_CHILD";
 const char ROAD_VARIABLE[] = "DM_WORKER_ROAD";
 const char CHILD_TEST[] = "WorkerRoadEndChild.RunsTheProgramThroughAWorkerRoad";
 const char SERVER_FOLDER[] = "/veskbluetoothmanager/";
+const char PACKAGE_FILE[] = "road.img";
 
-// ---- The child: the program, driven into the worker's transfer ----
+// ---- The child: the program, driven into the worker's road ----
 
-SimulatedHidDevice* g_headset = nullptr;
-SimulatedHidDevice* g_module = nullptr;
-std::vector<BYTE> g_mainImage; // what the headset's main image must be at the end
-std::vector<BYTE> g_moduleImage;
-
-void Say(const std::string& line)
-{
-    const std::string text = line + "\n";
-    [[maybe_unused]] ssize_t written = write(STDOUT_FILENO, text.data(), text.size());
-}
-
-// The bytes of every data request the device took, in order (length at bytes
-// 2-3, data from 4), and how many starts and ends of an image it took.
+// What a device took of an image: the bytes of its data requests in order,
+// and its starts and ends of an image (and activations).
 struct ImageRecord
 {
     std::vector<BYTE> bytes;
     int starts = 0;
     int ends = 0;
+    int activations = 0;
     size_t blocks = 0;
 };
 
-ImageRecord Record(const SimulatedHidDevice& device)
+// Over the command protocol: writes, the length at bytes 2-3, data from 4.
+ImageRecord CommandRecord(const SimulatedHidDevice& device)
 {
     ImageRecord record;
     for (const SimulatedTransfer& transfer : device.Received())
@@ -89,12 +87,33 @@ ImageRecord Record(const SimulatedHidDevice& device)
             continue;
         record.starts += request[1] == CMD_START;
         record.ends += request[1] == CMD_END;
+        record.activations += request[1] == CMD_ACTIVATE;
         if (request[1] != CMD_DATA && request[1] != CMD_LAST_DATA)
             continue;
         ++record.blocks;
         const size_t length = static_cast<size_t>(request[2]) << 8 | request[3];
         record.bytes.insert(record.bytes.end(), request.begin() + 4,
                             request.begin() + 4 + static_cast<long>(length));
+    }
+    return record;
+}
+
+// Over the report protocol: output reports, the command at byte 2, the length
+// at 3, data from 4; the finish ends the image.
+ImageRecord ReportRecord(const SimulatedHidDevice& device)
+{
+    ImageRecord record;
+    for (const SimulatedTransfer& transfer : device.Received())
+    {
+        const std::vector<BYTE>& report = transfer.bytes;
+        if (transfer.kind != SimulatedTransfer::OUTPUT_REPORT || report.size() < 4)
+            continue;
+        record.starts += report[2] == REPORT_CMD_START;
+        record.ends += report[2] == REPORT_CMD_FINISH;
+        if (report[2] != REPORT_CMD_DATA)
+            continue;
+        ++record.blocks;
+        record.bytes.insert(record.bytes.end(), report.begin() + 4, report.begin() + 4 + report[3]);
     }
     return record;
 }
@@ -106,276 +125,424 @@ const char* ImageState(const ImageRecord& record, const std::vector<BYTE>& whole
     return record.bytes == whole && record.ends >= 1 ? "whole" : "cut";
 }
 
+std::vector<BYTE> Joined(const std::vector<BYTE>& first, const std::vector<BYTE>& second)
+{
+    std::vector<BYTE> joined = first;
+    joined.insert(joined.end(), second.begin(), second.end());
+    return joined;
+}
+
+// From the device's first take of command on, each answer takes
+// milliseconds of the device's time: a transfer long enough to end amid it.
+void SlowAnswersFrom(SimulatedHidDevice& device, BYTE command, DWORD milliseconds)
+{
+    device.AfterCommand(command, [&device, milliseconds] { device.Faults().answerDelayMs = milliseconds; });
+}
+
+// The devices of the road the child runs, and what it reads of them.
+struct ChildRoad
+{
+    SimulatedHeadset headsets;
+    std::unique_ptr<SimulatedCamera> camera;
+    std::unique_ptr<SimulatedStm32BootLoader> controller;
+    std::vector<FtdiAdapter> adapters;
+    // The package the user chooses.
+    std::string package;
+    // This build's recognition identifies the headset; otherwise it is
+    // entered on the update page as a recognition of another build leaves it.
+    bool recognised = false;
+    WORD productId = 0;
+    WORD secondInterfaceId = 0; // opened too when not 0
+    // The headset in its state at the start of the road (the version the
+    // entry as recognised records).
+    BYTE major = 1;
+    BYTE minor = 2;
+    // The moment the end is to be asked, watched from a thread of its own
+    // (the devices' records and the flags it reads may be read from any thread).
+    std::function<bool(CUpdaterDlg& main)> cue;
+    // True while the step the end is to come amid goes on (the transfer, the
+    // card presented, the wait for the OK); read once the runs are asked to stop.
+    std::function<bool()> midway;
+    // The fields of the line said at the process's end: "image=" with
+    // untouched, whole or cut, and what else the road's devices took.
+    std::function<std::string()> record;
+    // The wait that follows the road's safe point (its settle); 0: none.
+    DWORD settleMs = 0;
+};
+
+ChildRoad* g_road = nullptr;
+std::atomic<int> g_settles{0};
+
+// The child's fast clock, counting the road's settles.
+class SettleCountingClock : public ScaledClock
+{
+public:
+    SettleCountingClock() : ScaledClock(CLOCK_FACTOR) {}
+    void SleepFor(DWORD milliseconds) override
+    {
+        if (g_road && g_road->settleMs && milliseconds == g_road->settleMs)
+            ++g_settles;
+        ScaledClock::SleepFor(milliseconds);
+    }
+};
+
 // Registered before the program starts, so it runs last, however the process
 // ends: the program's return, or an exit inside the window system's code.
-extern "C" void SayHeadsetRecord()
+extern "C" void SayRoadRecord()
 {
-    const ImageRecord headset = Record(*g_headset);
-    const ImageRecord module = Record(*g_module);
-    std::ostringstream line;
-    line << "END headset=" << ImageState(headset, g_mainImage)
-         << " module=" << ImageState(module, g_moduleImage) << " blocks=" << headset.blocks;
-    Say(line.str());
+    ChildSay("END " + g_road->record() + " settles=" + std::to_string(g_settles));
 }
 
-void Click(CWnd& window, int id)
+// The voice-prompt headset 0x3142 and its module: the module image, then the
+// main images, their activation and the settle.
+void SetUpVoicePrompt(ChildRoad& road)
 {
-    window.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
-                       reinterpret_cast<LPARAM>(window.GetDlgItem(id)->m_hWnd));
+    SimulatedHidDevice& headset =
+        road.headsets.AddDevice(SingleInterfaceHeadsetSetup({1, 2, 0, 5, 9, 1, 0, 0}));
+    SimulatedHidDevice& module = AddCompanion(road.headsets, headset);
+    // Small images: the road stays short, its blocks many enough to end amid them.
+    const std::vector<BYTE> mainA = PatternBytes(1019 * 40, 1), mainB = PatternBytes(300, 2),
+                            moduleImage = PatternBytes(130, 3);
+    road.package = BuildPackage(0x3142, {{0, 1, mainA, {}}, {1, 2, mainB, {}}, {0, 0, moduleImage, {}}});
+    road.recognised = true;
+    road.productId = 0x3142;
+    road.settleMs = 65000;
+    road.cue = [&headset](CUpdaterDlg&) { return CommandRecord(headset).blocks >= 5; };
+    road.midway = [&headset] { return CommandRecord(headset).activations == 0; };
+    SlowAnswersFrom(headset, CMD_START, 1000);
+    road.record = [&headset, &module, mainImage = Joined(mainA, mainB), moduleImage]
+    {
+        const ImageRecord record = CommandRecord(headset);
+        std::ostringstream line;
+        line << "image=" << ImageState(record, mainImage)
+             << " module=" << ImageState(CommandRecord(module), moduleImage) << " blocks=" << record.blocks
+             << " activations=" << record.activations;
+        return line.str();
+    };
 }
 
-bool Await(const std::function<bool()>& condition)
+// The same headset, whose settings archive cannot be written: the worker
+// waits for the notice's OK when the end comes.
+void SetUpBeforeTheTransfer(ChildRoad& road)
 {
-    return PumpMessagesUntil(condition, 120000);
+    SetUpVoicePrompt(road);
+    CString archive;
+    if (GetSettingsArchivePath(road.productId, archive))
+        std::filesystem::create_directories((archive + ".part").str());
+    road.cue = [](CUpdaterDlg& main) { return main.m_workerWaitsForOk.load(); };
 }
 
-// WELCOME's NEXT, the recognition, the package chosen on the update page,
-// ACTION; true once the worker has sent the first blocks of the main image.
-bool DriveIntoTheTransfer(CUpdaterDlg& main, const CString& file)
+// The report-protocol headset 0x6A01: one image in 58-byte reports, the
+// verify, the finish, the restart and the check.
+void SetUpReportProtocol(ChildRoad& road)
 {
-    if (!Await([&] { return main.m_page == PAGE_WELCOME; }))
+    SimulatedDeviceSetup setup;
+    setup.productId = 0x6A01;
+    setup.version = {1, 2, 0, 0, 0};
+    SimulatedHidDevice& headset = road.headsets.AddDevice(setup);
+    const std::vector<BYTE> image = PatternBytes(58 * 300, 4);
+    road.package = BuildPackage(0x6A01, {{1, 0, image, {2, 0, 0, 0, 0}}});
+    road.productId = 0x6A01;
+    road.cue = [&headset](CUpdaterDlg&) { return ReportRecord(headset).blocks >= 30; };
+    road.midway = [&headset] { return ReportRecord(headset).ends == 0; };
+    SlowAnswersFrom(headset, REPORT_CMD_START, 200);
+    road.record = [&headset, image]
+    {
+        const ImageRecord record = ReportRecord(headset);
+        return std::string("image=") + ImageState(record, image) +
+               " reports=" + std::to_string(record.blocks);
+    };
+}
+
+// The ready-poll headset 0x5410: the restart into its update mode (found
+// again as 0x3143), the image, the ready poll, the activation and the settle.
+void SetUpReadyPoll(ChildRoad& road)
+{
+    SimulatedDeviceSetup setup;
+    setup.productId = 0x5410;
+    setup.version = {1, 2, 0, 0};
+    SimulatedHidDevice& headset = road.headsets.AddDevice(setup);
+    // Restarted, it comes back under its update id, which the package names.
+    headset.AfterCommand(14,
+                         [&headset]
+                         {
+                             headset.Unplug();
+                             headset.SetProductId(0x3143);
+                             headset.Plug();
+                         });
+    const std::vector<BYTE> image = PatternBytes(1019 * 30, 5);
+    road.package = BuildPackage(0x3143, {{0, 1, image, {}}});
+    road.productId = 0x5410;
+    road.settleMs = 65000;
+    road.cue = [&headset](CUpdaterDlg&) { return CommandRecord(headset).blocks >= 5; };
+    road.midway = [&headset] { return CommandRecord(headset).activations == 0; };
+    SlowAnswersFrom(headset, CMD_START, 1000);
+    road.record = [&headset, image]
+    {
+        const ImageRecord record = CommandRecord(headset);
+        return std::string("image=") + ImageState(record, image) +
+               " blocks=" + std::to_string(record.blocks) +
+               " activations=" + std::to_string(record.activations);
+    };
+}
+
+// The camera headset 0x5510: the camera's image through its card, presented
+// to the computer meanwhile, then the headset's images, the ready poll, the
+// activation and the settle. The end comes once the card is presented.
+void SetUpCameraDrive(ChildRoad& road)
+{
+    SimulatedDeviceSetup setup;
+    setup.productId = 0x5510;
+    SimulatedHidDevice& headset = road.headsets.AddDevice(setup);
+    road.camera = std::make_unique<SimulatedCamera>(headset, "ZANTO.VER", "FWCARCAM.bin", "1.0");
+    road.camera->SetInstallVersion("2.5");
+    const std::vector<BYTE> mainA = PatternBytes(1019 * 20, 1), mainB = PatternBytes(200, 2),
+                            cameraImage = PatternBytes(3000, 3);
+    road.package = BuildPackage(0x5510, {{0, 1, mainA, {}}, {2, 2, mainB, {}}, {5, 0, cameraImage, {2, 5}}});
+    road.productId = 0x5510;
+    road.settleMs = 65000;
+    road.major = 1;
+    road.minor = 0;
+    SimulatedCamera& camera = *road.camera;
+    road.cue = [&camera](CUpdaterDlg&) { return camera.Presented(); };
+    road.midway = [&camera] { return camera.Presented(); };
+    road.record = [&headset, &camera, mainImage = Joined(mainA, mainB), cameraImage]
+    {
+        const ImageRecord record = CommandRecord(headset);
+        const bool installed = camera.Installed() ==
+                               std::vector<std::string>{std::string(cameraImage.begin(), cameraImage.end())};
+        return std::string("image=") + ImageState(record, mainImage) +
+               " camera=" + (installed ? "installed" : "none") +
+               " card=" + (camera.Presented() ? "presented" : "back") +
+               " blocks=" + std::to_string(record.blocks);
+    };
+}
+
+// Intel hex records of the bytes from address 0, 16 a record, and the end record.
+std::string IntelHex(const std::vector<BYTE>& bytes)
+{
+    std::string hex;
+    char text[64];
+    for (size_t at = 0; at < bytes.size(); at += 16)
+    {
+        const size_t count = std::min<size_t>(16, bytes.size() - at);
+        unsigned sum = static_cast<unsigned>(count + (at >> 8) + (at & 0xFF));
+        std::snprintf(text, sizeof text, ":%02X%04X00", static_cast<unsigned>(count),
+                      static_cast<unsigned>(at));
+        hex += text;
+        for (size_t i = 0; i < count; ++i)
+        {
+            std::snprintf(text, sizeof text, "%02X", bytes[at + i]);
+            hex += text;
+            sum += bytes[at + i];
+        }
+        std::snprintf(text, sizeof text, "%02X\r\n", (0x100 - (sum & 0xFF)) & 0xFF);
+        hex += text;
+    }
+    return hex + ":00000001FF\r\n";
+}
+
+// The serial-controller headset 0x5345 and its second interface 0x5346: the
+// controller's image through the converter and the flash loader into the
+// controller chip, then the Bluetooth image to both interfaces and their
+// activation. The end comes amid the loader's flash writes.
+void SetUpSerialLoader(ChildRoad& road)
+{
+    SimulatedDeviceSetup setup;
+    setup.productId = 0x5345;
+    SimulatedHidDevice& first = road.headsets.AddDevice(setup);
+    setup.productId = 0x5346;
+    SimulatedHidDevice& second = road.headsets.AddDevice(setup);
+    // The second interface serves the loader.
+    second.OnCommand(CMD_FIND_LOADER,
+                     [](SimulatedHidDevice&, const std::vector<BYTE>&, std::vector<BYTE>& answer)
+                     {
+                         answer[3] = 1;
+                         return BYTE{0};
+                     });
+    road.controller = std::make_unique<SimulatedStm32BootLoader>();
+    road.adapters = {{"/sys/devices/usb1/1-4", road.controller->PortNode()}};
+    SetFtdiAdaptersForTesting(&road.adapters);
+    SetFlashLoaderSettings(PTY_FLASH_LOADER_PATH, 0);
+    const std::vector<BYTE> controllerImage = PatternBytes(4096, 6), bluetooth = PatternBytes(1019 * 12, 3);
+    const std::string hex = IntelHex(controllerImage);
+    road.package = BuildPackage(0x5345, {{0, 3, bluetooth, {}},
+                                         {1, 0, std::vector<BYTE>(hex.begin(), hex.end()), {}},
+                                         {0, 9, PatternBytes(40, 5), {}}});
+    road.productId = 0x5345;
+    road.settleMs = 10000; // the wait for the pair after the activation
+    road.secondInterfaceId = 0x5346;
+    road.major = 1;
+    road.minor = 0;
+    SimulatedStm32BootLoader& controller = *road.controller;
+    road.cue = [&controller](CUpdaterDlg&)
+    {
+        const std::vector<uint8_t> commands = controller.Commands();
+        return std::count(commands.begin(), commands.end(), STM32_WRITE_MEMORY) >= 8;
+    };
+    road.midway = [&first] { return CommandRecord(first).blocks == 0; };
+    SlowAnswersFrom(first, CMD_START, 1000);
+    SlowAnswersFrom(second, CMD_START, 1000);
+    road.record = [&first, &second, &controller, controllerImage, bluetooth]
+    {
+        const std::vector<uint8_t> flash = controller.Flash();
+        const bool flashed = std::equal(controllerImage.begin(), controllerImage.end(), flash.begin());
+        const ImageRecord one = CommandRecord(first), two = CommandRecord(second);
+        const char* firstState = ImageState(one, bluetooth);
+        const char* secondState = ImageState(two, bluetooth);
+        const bool whole = flashed && std::string(firstState) == "whole" &&
+                           std::string(secondState) == "whole" && one.activations >= 1 &&
+                           two.activations >= 1;
+        return std::string("image=") + (whole ? "whole" : "cut") +
+               " controller=" + (flashed ? "whole" : "cut") + " first=" + firstState +
+               " second=" + secondState;
+    };
+}
+
+struct WorkerRoad
+{
+    const char* name;
+    void (*setUp)(ChildRoad& road);
+    // The headset's image at the end: "whole", or "untouched" where the end
+    // comes before the transfer.
+    const char* image;
+};
+
+// clang-format off
+const WorkerRoad kRoads[] = {
+    {"VoicePrompt3142",        SetUpVoicePrompt,       "whole"},
+    {"ReportProtocol6A01",     SetUpReportProtocol,    "whole"},
+    {"ReadyPoll5410",          SetUpReadyPoll,         "whole"},
+    {"SerialLoader5345",       SetUpSerialLoader,      "whole"},
+    {"CameraDrive5510",        SetUpCameraDrive,       "whole"},
+    {"BeforeTheTransfer3142",  SetUpBeforeTheTransfer, "untouched"},
+};
+// clang-format on
+
+const WorkerRoad* FindRoad(const std::string& name)
+{
+    for (const WorkerRoad& road : kRoads)
+    {
+        if (name == road.name)
+            return &road;
+    }
+    return nullptr;
+}
+
+// The update page with the headset on it: WELCOME's start and the
+// recognition, or the entry as recognised.
+bool ReachTheUpdatePage(CUpdaterDlg& main, const ChildRoad& road)
+{
+    if (!ChildAwait([&] { return main.m_page == PAGE_WELCOME; }))
         return false;
-    Click(main.m_selectionPage, IDC_WELCOME_START);
-    Say("STEP welcome");
-    if (!Await([&] { return main.m_page == PAGE_RECOGNITION && !main.m_busy; }))
+    if (road.recognised)
+    {
+        ChildClick(main.m_selectionPage, IDC_WELCOME_START);
+        if (!ChildAwait([&] { return main.m_page == PAGE_RECOGNITION && !main.m_busy; }))
+            return false;
+        ChildClick(main, IDC_NEXT);
+    }
+    else
+    {
+        ConnectedDevice& device = main.m_device;
+        device.m_productId = road.productId;
+        device.m_deviceRecognized = TRUE;
+        device.m_deviceStatusWord = road.productId;
+        device.m_deviceSettings.m_productId = road.productId;
+        device.m_deviceSettings.m_firmwareVersion = {road.major, road.minor, 0, 0};
+        device.m_hidHandle = OpenHidDevice(road.productId);
+        if (road.secondInterfaceId)
+            device.m_hidHandle2 = OpenHidDevice(road.secondInterfaceId);
+        main.ShowFirmwareUpdatePage(TRUE);
+    }
+    return ChildAwait([&] { return main.m_page == PAGE_FIRMWARE_UPDATE && !main.m_busy; });
+}
+
+// The package chosen on the update page, ACTION; true once the run has started.
+bool DriveIntoTheRoad(CUpdaterDlg& main, ChildRoad& road, const CString& file)
+{
+    if (!ReachTheUpdatePage(main, road))
         return false;
-    Say("STEP recognition page");
-    Click(main, IDC_NEXT);
-    Say("STEP recognition");
-    if (!Await([&] { return main.m_page == PAGE_FIRMWARE_UPDATE && !main.m_busy; }))
-        return false;
-    Say("STEP update page");
+    ChildSay("STEP update page");
     SetFileDialogHook(
         [file](CFileDialog&, CString& path)
         {
             path = file;
             return TRUE;
         });
-    Click(main.m_updatePage, IDC_UPDATE_BROWSE);
+    ChildClick(main.m_updatePage, IDC_UPDATE_BROWSE);
     SetFileDialogHook(nullptr);
-    Click(main, IDC_ACTION);
-    Say("STEP action");
-    return Await([] { return Record(*g_headset).blocks >= BLOCKS_BEFORE_THE_END; });
+    ChildClick(main, IDC_ACTION);
+    ChildSay("STEP action");
+    return main.m_busy;
 }
 
 TEST(WorkerRoadEndChild, RunsTheProgramThroughAWorkerRoad)
 {
     const char* dataFolder = std::getenv(CHILD_VARIABLE);
-    if (!dataFolder)
+    const char* roadName = std::getenv(ROAD_VARIABLE);
+    if (!dataFolder || !roadName)
         GTEST_SKIP() << "runs only as the child process of WorkerRoadEndTest";
+    const WorkerRoad* row = FindRoad(roadName);
+    ASSERT_NE(row, nullptr) << roadName;
     // As main does, before the server's and the devices' threads start.
     BlockProgramEndSignals();
-    ScaledClock clock(CLOCK_FACTOR);
+    SettleCountingClock clock;
     LocalHttpServer server;
     server.Serve(std::string(SERVER_FOLDER) + "Firmware", "");
     server.Serve(std::string(SERVER_FOLDER) + "Software", "");
     SetServerOrigin(server.Origin());
-    SimulatedHeadset headsets;
-    SimulatedHidDevice& headset = headsets.AddDevice(SingleInterfaceHeadsetSetup({1, 2, 0, 5, 9, 1, 0, 0}));
-    SimulatedHidDevice& module = AddCompanion(headsets, headset);
-    g_headset = &headset;
-    g_module = &module;
-    // Small images: the worker's road stays short, its blocks many enough to end amid them.
-    g_mainImage = PatternBytes(1019 * 40, 1);
-    const std::vector<BYTE> second = PatternBytes(300, 2);
-    g_mainImage.insert(g_mainImage.end(), second.begin(), second.end());
-    g_moduleImage = PatternBytes(130, 3);
-    const CString file = AppendPath(dataFolder, "vp3142-fr.img");
-    std::atexit(SayHeadsetRecord);
-
     setenv("XDG_DATA_HOME", dataFolder, 1);
     PrepareProgramFolder();
+    ChildRoad road;
+    row->setUp(road);
+    g_road = &road;
+    const CString file = AppendPath(dataFolder, PACKAGE_FILE);
+    std::ofstream(file.str(), std::ios::binary) << road.package;
+    std::atexit(SayRoadRecord);
+
     SetModalHook(
         [&](CDialog& dialog)
         {
             auto* main = dynamic_cast<CUpdaterDlg*>(&dialog);
             if (!main)
                 return dialog.EndDialog(IDOK);
-            if (!DriveIntoTheTransfer(*main, file))
+            if (!DriveIntoTheRoad(*main, road, file))
             {
                 CString status;
                 main->m_statusText.GetWindowText(status);
-                Say("ROAD FAILED busy=" + std::to_string(main->m_busy) +
-                    " page=" + std::to_string(main->m_page) +
-                    " blocks=" + std::to_string(Record(*g_headset).blocks) + " status=" + status.str());
+                ChildSay("ROAD FAILED busy=" + std::to_string(main->m_busy) +
+                         " page=" + std::to_string(main->m_page) + " state=" +
+                         std::to_string(main->m_updatePage.m_job.m_state) + " status=" + status.str() +
+                         " job=" + main->m_updatePage.m_job.m_messages.Get(0).str());
                 std::_Exit(3);
             }
-            Say("TRANSFERRING");
+            // Said as soon as it holds, whatever the window's thread does meanwhile.
+            std::thread(
+                [main, &road]
+                {
+                    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+                    while (!road.cue(*main))
+                    {
+                        if (std::chrono::steady_clock::now() > deadline)
+                        {
+                            ChildSay("ROAD FAILED: no cue");
+                            std::_Exit(3);
+                        }
+                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    }
+                    ChildSay("CUE");
+                    // Where the road is when the program's end asks the runs to stop.
+                    while (!DeviceRunsStopping())
+                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    ChildSay(std::string("STOPPING midway=") + (road.midway() ? "1" : "0"));
+                })
+                .detach();
         });
     std::exit(AfxWinMain(g_app));
 }
 
 // ---- The parent: starts the child, ends it, reads what it said ----
-
-struct ProgramEnd
-{
-    const char* name;
-    std::vector<int> signals; // sent at once, in this order
-    bool displayLost;         // the X server the child runs on is ended instead
-    int exitCode;
-};
-
-struct Outcome
-{
-    std::vector<std::string> lines;
-    std::chrono::steady_clock::time_point endAsked;
-    std::chrono::steady_clock::time_point ended;
-    int waitStatus = -1;
-    bool configurationKept = false;
-};
-
-class LineReader
-{
-public:
-    explicit LineReader(int fd) : m_fd(fd) {}
-    bool Next(std::string& line, std::chrono::steady_clock::time_point deadline)
-    {
-        for (;;)
-        {
-            const size_t end = m_buffer.find('\n');
-            if (end != std::string::npos)
-            {
-                line = m_buffer.substr(0, end);
-                m_buffer.erase(0, end + 1);
-                return true;
-            }
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                deadline - std::chrono::steady_clock::now());
-            if (left.count() <= 0)
-                return false;
-            pollfd ready{m_fd, POLLIN, 0};
-            if (poll(&ready, 1, static_cast<int>(left.count())) <= 0)
-                continue;
-            char bytes[4096];
-            const ssize_t got = read(m_fd, bytes, sizeof bytes);
-            if (got <= 0)
-                return false;
-            m_buffer.append(bytes, static_cast<size_t>(got));
-        }
-    }
-
-private:
-    int m_fd;
-    std::string m_buffer;
-};
-
-std::vector<std::string> Environment(const std::map<std::string, std::string>& changes)
-{
-    std::vector<std::string> variables;
-    for (char** variable = environ; *variable; ++variable)
-    {
-        const std::string text = *variable;
-        if (!changes.count(text.substr(0, text.find('='))))
-            variables.push_back(text);
-    }
-    for (const auto& [name, value] : changes)
-        variables.push_back(name + "=" + value);
-    return variables;
-}
-
-pid_t Spawn(std::vector<std::string> arguments, std::vector<std::string> environment, int& readFd,
-            int outputFd = STDOUT_FILENO)
-{
-    int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0)
-        return -1;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, ends[1], outputFd);
-    std::vector<char*> argv = ExecPointers(arguments);
-    std::vector<char*> envp = ExecPointers(environment);
-    pid_t pid = -1;
-    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
-        pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    close(ends[1]);
-    readFd = ends[0];
-    return pid;
-}
-
-// An X server of its own on a free display, for a child to lose.
-class XServer
-{
-public:
-    XServer()
-    {
-        int fd = -1;
-        m_pid = Spawn({"Xvfb", "-displayfd", "3", "-nolisten", "tcp", "-screen", "0", "1024x768x24"},
-                      Environment({}), fd, 3);
-        LineReader reader(fd);
-        std::string number;
-        if (m_pid > 0 && reader.Next(number, std::chrono::steady_clock::now() + std::chrono::seconds(30)))
-            m_display = ":" + number;
-        close(fd);
-    }
-    ~XServer() { End(); }
-    const std::string& Display() const { return m_display; }
-    void End()
-    {
-        if (m_pid <= 0)
-            return;
-        kill(m_pid, SIGTERM);
-        waitpid(m_pid, nullptr, 0);
-        m_pid = -1;
-    }
-
-private:
-    pid_t m_pid = -1;
-    std::string m_display;
-};
-
-Outcome RunChild(const ProgramEnd& row)
-{
-    Outcome outcome;
-    TempFolder data;
-    std::map<std::string, std::string> changes = {
-        {CHILD_VARIABLE, data.Path().str()},
-        {"LSAN_OPTIONS", "detect_leaks=0"},
-        {"QT_QPA_PLATFORM", "offscreen"},
-    };
-    const std::vector<BYTE> mainImage = PatternBytes(1019 * 40, 1);
-    data.WriteFile("vp3142-fr.img", BuildPackage(0x3142, {{0, 1, mainImage, {}},
-                                                          {1, 2, PatternBytes(300, 2), {}},
-                                                          {0, 0, PatternBytes(130, 3), {}}}));
-    std::optional<XServer> display;
-    if (row.displayLost)
-    {
-        display.emplace();
-        if (display->Display().empty())
-            return outcome;
-        changes["QT_QPA_PLATFORM"] = "xcb";
-        changes["DISPLAY"] = display->Display();
-    }
-    int fd = -1;
-    const pid_t pid =
-        Spawn({"/proc/self/exe", std::string("--gtest_filter=") + CHILD_TEST}, Environment(changes), fd);
-    if (pid <= 0)
-        return outcome;
-    LineReader reader(fd);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
-    std::string line;
-    bool asked = false;
-    while (reader.Next(line, deadline))
-    {
-        outcome.lines.push_back(line);
-        if (line != "TRANSFERRING" || asked)
-            continue;
-        asked = true;
-        outcome.endAsked = std::chrono::steady_clock::now();
-        for (int number : row.signals)
-            kill(pid, number);
-        if (display)
-            display->End();
-    }
-    if (std::chrono::steady_clock::now() >= deadline)
-        kill(pid, SIGKILL);
-    waitpid(pid, &outcome.waitStatus, 0);
-    outcome.ended = std::chrono::steady_clock::now();
-    close(fd);
-    outcome.configurationKept =
-        data.Exists((std::string(PROGRAM_FOLDER_NAME) + "/IMG/TarvoVelmixDeviceManager.kolvuconf").c_str());
-    return outcome;
-}
 
 std::string FieldText(const std::string& line, const std::string& name)
 {
@@ -392,50 +559,58 @@ const ProgramEnd kEnds[] = {
     {"Sigterm",                 {SIGTERM},         false, 0},
     {"Sigint",                  {SIGINT},          false, 0},
     {"DisplayLost",             {},                true,  1},
-
 };
 // clang-format on
 
-void CheckOutcome(const ProgramEnd& row, const Outcome& outcome)
+void CheckOutcome(const WorkerRoad& road, const ProgramEnd& row, const ChildOutcome& outcome)
 {
-    std::string end;
-    bool transferring = false;
-    for (const std::string& line : outcome.lines)
-    {
-        transferring = transferring || line == "TRANSFERRING";
-        if (line.rfind("END ", 0) == 0)
-            end = line;
-    }
-    std::string said;
-    for (const std::string& line : outcome.lines)
-        said += line + "\n";
-    ASSERT_TRUE(transferring) << "the child never reached the transfer:\n" << said;
+    ASSERT_TRUE(outcome.cued) << "the child never reached the road's cue:\n" << outcome.AllLines();
     ASSERT_TRUE(WIFEXITED(outcome.waitStatus))
-        << "ended by signal " << (WIFSIGNALED(outcome.waitStatus) ? WTERMSIG(outcome.waitStatus) : 0);
-    EXPECT_EQ(WEXITSTATUS(outcome.waitStatus), row.exitCode);
-    ASSERT_FALSE(end.empty()) << "the process ended without its record";
-    const auto took =
-        std::chrono::duration_cast<std::chrono::milliseconds>(outcome.ended - outcome.endAsked).count();
-    std::printf("[ %s ] %s, ended %lld ms after the end was asked\n", row.name, end.c_str(),
-                static_cast<long long>(took));
-    EXPECT_EQ(FieldText(end, "headset"), "whole") << "the main image was cut: " << end;
+        << "ended by signal " << (WIFSIGNALED(outcome.waitStatus) ? WTERMSIG(outcome.waitStatus) : 0) << "\n"
+        << outcome.AllLines();
+    ASSERT_NE(WEXITSTATUS(outcome.waitStatus), SANITIZER_EXIT_CODE)
+        << "a sanitizer's report on the child's standard error:\n"
+        << outcome.AllLines();
+    EXPECT_EQ(WEXITSTATUS(outcome.waitStatus), row.exitCode) << outcome.AllLines();
+    const std::string end = outcome.LastLine("END ");
+    ASSERT_FALSE(end.empty()) << "the process ended without its record:\n" << outcome.AllLines();
+    std::printf("[ %s / %s ] %s, ended %lld ms after the end was asked\n", road.name, row.name, end.c_str(),
+                outcome.EndMilliseconds());
+    EXPECT_EQ(FieldText(end, "image"), road.image) << end;
+    // The runs were asked to stop amid the road's step, and the road stopped
+    // at its safe point after it: the settle that follows was not waited out.
+    EXPECT_EQ(FieldText(outcome.LastLine("STOPPING "), "midway"), "1") << outcome.AllLines();
+    EXPECT_EQ(FieldText(end, "settles"), "0") << outcome.AllLines();
     EXPECT_TRUE(outcome.configurationKept);
 }
 
-// The HID image road of 0x3142: every way the program is made to end amid
-// the main image's blocks, each in its own process, all at once.
-TEST(WorkerRoadEndTest, HidImageRoadEndsOnlyWithTheImageWhole)
+class WorkerRoadEndTest : public ::testing::TestWithParam<WorkerRoad>
 {
-    std::vector<Outcome> outcomes(std::size(kEnds));
+};
+
+// Every way the program is made to end during the road, each in its own
+// process, all at once.
+TEST_P(WorkerRoadEndTest, EndsOnlyAtTheRoadsSafePoint)
+{
+    const WorkerRoad& road = GetParam();
+    std::vector<ChildOutcome> outcomes(std::size(kEnds));
     std::vector<std::thread> runs;
     for (size_t i = 0; i < std::size(kEnds); ++i)
-        runs.emplace_back([&outcomes, i] { outcomes[i] = RunChild(kEnds[i]); });
+        runs.emplace_back(
+            [&outcomes, &road, i]
+            {
+                TempFolder data;
+                outcomes[i] = RunChildProgram(kEnds[i], CHILD_TEST, CHILD_VARIABLE, data,
+                                              {{ROAD_VARIABLE, road.name}}, "CUE");
+            });
     for (std::thread& run : runs)
         run.join();
     for (size_t i = 0; i < std::size(kEnds); ++i)
     {
         SCOPED_TRACE(kEnds[i].name);
-        CheckOutcome(kEnds[i], outcomes[i]);
+        CheckOutcome(road, kEnds[i], outcomes[i]);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Roads, WorkerRoadEndTest, ::testing::ValuesIn(kRoads), RowName());
 } // namespace
