@@ -1,7 +1,6 @@
 #include "device/HidTransport.h"
 
 #include "platform/core/Clock.h"
-#include "platform/core/WindowAnswering.h"
 #include "platform/usb/HidHandle.h"
 #include "platform/usb/MakerUsbVendorId.h"
 
@@ -35,19 +34,12 @@ template <size_t N> BOOL WriteWhole(HANDLE handle, const std::array<BYTE, N>& re
 }
 
 // Reads one answer. A read that times out, fails or comes short leaves the
-// status unread, so the answer counts as failed. On the window's thread the
-// read waits in short slices between which the windows answer.
+// status unread, so the answer counts as failed.
 template <size_t N> void ReadAnswer(HANDLE handle, std::array<BYTE, N>& answer)
 {
     answer[HID_STATUS_BYTE] = HID_STATUS_UNREAD;
     std::array<BYTE, N> incoming{};
-    const DWORD slice = OnWindowThread() ? WINDOW_ANSWER_INTERVAL_MS : HID_ANSWER_TIMEOUT_MS;
-    int count = 0;
-    for (DWORD waited = 0; count == 0 && waited < HID_ANSWER_TIMEOUT_MS; waited += slice)
-    {
-        count = HidRead(handle, incoming.data(), N, slice);
-        KeepWindowAnsweringWhenDue();
-    }
+    const int count = HidRead(handle, incoming.data(), N, HID_ANSWER_TIMEOUT_MS);
     if (count <= 0)
         return;
     std::copy_n(incoming.begin(), std::min<size_t>(count, N), answer.begin());
@@ -261,7 +253,6 @@ int HidReportRequest(HANDLE& handle, HidOutputReport& report, HidReportAnswer& a
     {
         if (GetTickCount() - start >= timeLimit)
             return -1;
-        KeepWindowAnsweringWhenDue();
         PollResult result = PollInputReport(handle, answer, expected, collected);
         if (result == POLL_PENDING)
         {

@@ -5,16 +5,14 @@
 // HidSendOutputReport, HidCollectInputReports and HidReportRequest return 0 for
 // success and -1 for failure; HidTableRequest returns TRUE or FALSE. None shows
 // anything, closes the caller's handle or keeps state; all block the calling
-// thread, which may be any thread.
+// thread, which may be any thread but the window's.
 //
 // No exchange waits without limit: one read waits at most HID_ANSWER_TIMEOUT_MS
 // for the device, and a device that keeps answering "busy" ends the exchange as
 // failed after HID_BUSY_REREAD_LIMIT re-reads or HID_BUSY_TIME_LIMIT_MS, whichever
 // comes first. A report request restarts on a busy answer at most
 // HID_REPORT_BUSY_RESTART_LIMIT times, and polls no more once its own timeout
-// plus HID_BUSY_TIME_LIMIT_MS have passed. While the device keeps a wait on
-// the window's thread, the windows answer at least every
-// WINDOW_ANSWER_INTERVAL_MS (KeepWindowAnswering).
+// plus HID_BUSY_TIME_LIMIT_MS have passed.
 #pragma once
 
 #include "device/HidRecords.h"

@@ -1,6 +1,6 @@
 #include "platform/core/BlockingWaits.h"
 
-#include "platform/core/WindowAnswering.h"
+#include "platform/core/WindowThread.h"
 
 #include <atomic>
 

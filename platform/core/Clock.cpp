@@ -1,9 +1,7 @@
 #include "platform/core/Clock.h"
 
 #include "platform/core/BlockingWaits.h"
-#include "platform/core/WindowAnswering.h"
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -39,27 +37,10 @@ void SetClock(Clock* clock)
     g_clock.store(clock ? clock : &g_realClock);
 }
 
-void Clock::SleepAnswering(DWORD milliseconds)
-{
-    const DWORD start = TickCount();
-    DWORD slept = 0;
-    do
-    {
-        const DWORD slice = std::min(WINDOW_ANSWER_INTERVAL_MS, milliseconds - slept);
-        SleepFor(slice);
-        KeepWindowAnsweringWhenDue();
-        slept = IsFake() ? slept + slice : std::max(slept + slice, TickCount() - start);
-    } while (slept < milliseconds);
-}
-
 void Sleep(DWORD milliseconds)
 {
     NoteBlockingWait("Sleep");
-    Clock& clock = CurrentClock();
-    if (OnWindowThread())
-        clock.SleepAnswering(milliseconds);
-    else
-        clock.SleepFor(milliseconds);
+    CurrentClock().SleepFor(milliseconds);
 }
 
 DWORD GetTickCount()

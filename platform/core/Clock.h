@@ -12,11 +12,6 @@ public:
     virtual DWORD TickCount() = 0;
     // A wait of the calling thread, which handles nothing meanwhile.
     virtual void SleepFor(DWORD milliseconds) = 0;
-    // A wait of the window's thread: the windows answer when due after every
-    // slice of at most WINDOW_ANSWER_INTERVAL_MS (WindowAnswering.h), and the
-    // wait lasts the time asked (on the real clock until that much time has
-    // passed, however long the answers took).
-    virtual void SleepAnswering(DWORD milliseconds);
     // True for a clock whose time moves only when told to.
     virtual bool IsFake() const { return false; }
 };
@@ -26,7 +21,7 @@ Clock& CurrentClock();
 // Installs a clock (nullptr restores the real one). The caller keeps ownership.
 void SetClock(Clock* clock);
 
-// On the window's thread the windows go on answering during the wait
-// (WindowAnswering.h); elsewhere the thread just waits.
+// The calling thread just waits. The window's thread must not: its Sleep is
+// noted as a blocking wait (BlockingWaits.h), which a test's guard reports.
 void Sleep(DWORD milliseconds);
 DWORD GetTickCount();

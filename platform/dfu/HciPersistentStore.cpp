@@ -2,7 +2,6 @@
 
 #include "platform/core/BlockingWaits.h"
 #include "platform/core/Clock.h"
-#include "platform/core/WindowAnswering.h"
 #include "platform/dfu/LittleEndianWords.h"
 
 #include <algorithm>
@@ -192,10 +191,6 @@ Result HciPersistentStore::SendCommand(std::vector<BYTE> command)
 Result HciPersistentStore::AwaitAnswer(WORD sequence, WORD variable, WORD key, std::vector<BYTE>& answer)
 {
     const DWORD start = GetTickCount();
-    // On the window's thread the reads are short and the windows answer
-    // between them; the empty reads allowed still cover the same time.
-    const unsigned readTimeout = OnWindowThread() ? WINDOW_ANSWER_INTERVAL_MS : READ_TIMEOUT_MS;
-    const int emptyReadsAllowed = READS_BEFORE_GIVING_UP * static_cast<int>(READ_TIMEOUT_MS / readTimeout);
     int timeouts = 0;
     int events = 0;
     while (events < EVENTS_BEFORE_GIVING_UP)
@@ -210,13 +205,12 @@ Result HciPersistentStore::AwaitAnswer(WORD sequence, WORD variable, WORD key, s
                 return Result();
             continue;
         }
-        if (GetTickCount() - start >= ANSWER_WAIT_MS || timeouts >= emptyReadsAllowed)
+        if (GetTickCount() - start >= ANSWER_WAIT_MS || timeouts >= READS_BEFORE_GIVING_UP)
             break;
         BYTE buffer[EVENT_BUFFER_SIZE];
         int transferred = 0;
         UsbStatus status =
-            m_handle->InterruptRead(m_endpoint, buffer, sizeof buffer, transferred, readTimeout);
-        KeepWindowAnsweringWhenDue();
+            m_handle->InterruptRead(m_endpoint, buffer, sizeof buffer, transferred, READ_TIMEOUT_MS);
         m_received.insert(m_received.end(), buffer, buffer + std::clamp(transferred, 0, EVENT_BUFFER_SIZE));
         if (status != USB_OK && status != USB_TIMEOUT)
             return TransferFailure(status);

@@ -2,7 +2,7 @@
 #include "platform/ui/MessageLoop.h"
 
 #include "platform/core/Clock.h"
-#include "platform/core/WindowAnswering.h"
+#include "platform/core/WindowThread.h"
 #include "platform/ui/CWnd.h"
 #include "platform/ui/WindowCore.h"
 
@@ -33,10 +33,6 @@ private:
 };
 
 std::atomic<int> g_pendingPosted{0};
-// While the user-interface thread waits for a device and only lets the
-// windows repaint, posted messages are held back (user-interface thread only).
-int g_holdDepth = 0;
-std::vector<MSG> g_heldMessages;
 
 class Dispatcher : public QObject
 {
@@ -45,11 +41,6 @@ protected:
     {
         if (event->type() != kPostedMessage)
             return QObject::event(event);
-        if (g_holdDepth > 0)
-        {
-            g_heldMessages.push_back(static_cast<PostedMessageEvent*>(event)->Message());
-            return true;
-        }
         --g_pendingPosted;
         DeliverQueuedMessage(static_cast<PostedMessageEvent*>(event)->Message());
         return true;
@@ -111,30 +102,7 @@ void RescheduleWake()
     else
         g_wake->stop();
 }
-
-// The window answering hook: handles what the windows need (painting, the
-// window system's events) but no user input, no posted message and no timer,
-// so that nothing of the program runs inside the wait. Held messages go back
-// to the front of the queue in their order.
-void AnswerWhileWaiting()
-{
-    Dispatcher* dispatcher = g_dispatcher.load();
-    if (!dispatcher || !OnUiThread() || g_holdDepth > 0)
-        return;
-    ++g_holdDepth;
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    --g_holdDepth;
-    std::vector<MSG> held;
-    held.swap(g_heldMessages);
-    for (const MSG& msg : held)
-        QCoreApplication::postEvent(dispatcher, new PostedMessageEvent(msg), Qt::HighEventPriority);
-}
 } // namespace
-
-bool MessagesHeld()
-{
-    return g_holdDepth > 0;
-}
 
 void EnsureUiApplication()
 {
@@ -152,7 +120,7 @@ void EnsureUiApplication()
     g_wake->setSingleShot(true);
     g_wake->setTimerType(Qt::PreciseTimer);
     QObject::connect(g_wake, &QTimer::timeout, [] { FireDueTimers(); });
-    SetWindowAnsweringHook(&AnswerWhileWaiting);
+    SetWindowThread(std::this_thread::get_id());
 }
 
 void InitUiApplication()
@@ -240,14 +208,6 @@ bool FireDueTimers()
 {
     if (!OnUiThread())
         return false;
-    // No timer runs inside a wait; the wake is set again all the same, so the
-    // timers fire in whatever loop runs after it, a menu's or a file dialog's
-    // included, which do not look for due timers themselves.
-    if (g_holdDepth > 0)
-    {
-        RescheduleWake();
-        return false;
-    }
     DWORD now = GetTickCount();
     std::vector<Timer> due;
     for (const Timer& timer : Timers())
@@ -289,7 +249,6 @@ void RunModalLoop(HWND hwnd, const std::function<bool()>& ended)
             break;
         bool more = fired || AnyTimerDue() || g_pendingPosted > 0;
         QCoreApplication::processEvents(more ? QEventLoop::AllEvents : QEventLoop::WaitForMoreEvents);
-        NoteWindowAnswered();
     }
     PopModal(hwnd);
 }
@@ -300,7 +259,6 @@ void PumpMessages()
     for (int round = 0; round < 10000; ++round)
     {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-        NoteWindowAnswered();
         bool fired = FireDueTimers();
         if (round > 0 && !fired && g_pendingPosted == 0)
             break;
@@ -323,7 +281,6 @@ bool PumpMessagesUntil(const std::function<bool()>& condition, DWORD timeLimitMs
         if (elapsed.elapsed() >= timeLimitMs)
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-        NoteWindowAnswered();
         QThread::msleep(2);
         FireDueTimers();
         CollectDestroyedWidgets();

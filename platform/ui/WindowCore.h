@@ -108,9 +108,6 @@ LRESULT DispatchToWindow(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 void DeliverQueuedMessage(const MSG& msg);
 // Runs the PreTranslateMessage walk; true when a window swallowed the message.
 bool PreTranslateWalk(MSG& msg);
-// True while a long wait lets only the windows repaint: the program's
-// messages are held until the wait is over.
-bool MessagesHeld();
 
 // The widget's default behaviour for the event being dispatched (wrapped Qt controls).
 LRESULT CallQtDefault(WindowState& state);

@@ -263,13 +263,6 @@ bool TranslateEvent(QWidget* widget, HWND hwnd, QEvent* event, std::function<boo
     case QEvent::Close:
     {
         event->ignore();
-        // A close asked for during a long wait comes once the wait is over,
-        // as the user's other input does: no page logic runs inside the wait.
-        if (MessagesHeld())
-        {
-            PostMessage(hwnd, WM_CLOSE, 0, 0);
-            return true;
-        }
         std::function<bool()> none = [] { return true; };
         Dispatch(hwnd, WM_CLOSE, 0, 0, none);
         return true;

@@ -3,6 +3,7 @@
 #include "appservices/HttpDownload.h"
 #include "appservices/ServerAccess.h"
 
+#include "tests/support/WindowThreadWaitsAllowed.h"
 #include "text/TextFunctions.h"
 
 #include "tests/support/LocalHttpServer.h"
@@ -41,6 +42,8 @@ protected:
         return check;
     }
 
+    // The test's thread stands in for the page's worker that downloads the list.
+    WindowThreadWaitsAllowed m_downloadWaits;
     LocalHttpServer m_server;
 };
 } // namespace

@@ -4,6 +4,7 @@
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/OrdinaryUser.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WindowThreadWaitsAllowed.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,9 @@ public:
 class HttpDownloadTest : public testing::Test
 {
 protected:
+    // Unit tests of the download functions: they call them straight from the
+    // test's thread, which stands in for the worker of a list download run.
+    WindowThreadWaitsAllowed m_downloadWaits;
     LocalHttpServer m_server;
     TempFolder m_folder;
 };

@@ -3,6 +3,7 @@
 #include "appservices/ServerAccess.h"
 
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/WindowThreadWaitsAllowed.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +125,9 @@ TEST(ServerVersionListTest, OnlyPlainFileNamesServeAsLocalNames)
 
 TEST(ServerVersionListTest, TheSoftwareListIsInTheSoftwareFolder)
 {
+    // The list is downloaded straight from the test's thread, which stands in
+    // for the worker of a list download run.
+    WindowThreadWaitsAllowed downloadWaits;
     LocalHttpServer server;
     SetServerOrigin(server.Origin());
     CString body = CString::Formatted("%s : v1.3 : Setup.exe\r\n%s : 7\r\n", ServerVersionList::SOFTWARE_NAME,

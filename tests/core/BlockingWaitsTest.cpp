@@ -1,6 +1,6 @@
 #include "platform/core/BlockingWaits.h"
 #include "platform/core/Clock.h"
-#include "platform/core/WindowAnswering.h"
+#include "platform/core/WindowThread.h"
 
 #include <gtest/gtest.h>
 
@@ -16,20 +16,20 @@ void Note(const char* what)
 {
     g_noted.push_back(what);
 }
-
-void NoAnswering() {}
 } // namespace
 
 TEST(BlockingWaitsTest, OnlyTheWindowThreadsWaitsReachTheHook)
 {
     g_noted.clear();
-    WindowAnsweringHook previousAnswering = SetWindowAnsweringHook(&NoAnswering);
+    const std::thread::id previousWindow = SetWindowThread(std::this_thread::get_id());
     BlockingWaitHook previous = SetBlockingWaitHook(&Note);
     std::thread worker([] { Sleep(1); });
     worker.join();
     EXPECT_TRUE(g_noted.empty());
     Sleep(1);
+    SetWindowThread(std::thread::id());
+    Sleep(1);
     SetBlockingWaitHook(previous);
-    SetWindowAnsweringHook(previousAnswering);
-    EXPECT_EQ(g_noted, std::vector<std::string>{"Sleep"});
+    SetWindowThread(previousWindow);
+    EXPECT_EQ(g_noted, std::vector<std::string>{"Sleep"}) << "without a window's thread no wait is one";
 }

@@ -7,6 +7,7 @@
 #include "platform/usb/HidHandle.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/SimulatedHeadset.h"
+#include "tests/support/WindowThreadWaitsAllowed.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,9 @@ protected:
         return HidExchange(handle, request, answer);
     }
 
+    // The handles' version queries are the device layer's, called straight
+    // from the test's thread as a run's worker would.
+    WindowThreadWaitsAllowed m_deviceLayerWaits;
     FakeClock m_clock;
     SimulatedHeadset m_headset;
 };

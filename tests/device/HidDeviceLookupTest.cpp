@@ -97,6 +97,9 @@ protected:
         }
     }
 
+    // Unit tests of the device layer: they call it straight from the test's
+    // thread, which stands in for the worker of a run.
+    WindowThreadWaitsAllowed m_deviceLayerWaits;
     FakeClock m_clock;
     SimulatedHeadset m_headset;
     HANDLE m_first = nullptr;

@@ -1,7 +1,5 @@
 #include "tests/device/HidTestFixture.h"
 
-#include "platform/core/WindowAnswering.h"
-
 namespace
 {
 HidOutputReport Report(BYTE command, BYTE parameter = 0)
@@ -181,32 +179,6 @@ TEST_F(HidTest, ASlowBusyDeviceEndsAReportRequestWithinItsTimeBound)
     EXPECT_EQ(HidReportRequest(m_handle, report, answer, timeoutMs), -1);
     EXPECT_LE(GetTickCount() - start, timeoutMs + HID_BUSY_TIME_LIMIT_MS + 5);
     EXPECT_GE(GetTickCount() - start, timeoutMs + HID_BUSY_TIME_LIMIT_MS);
-}
-
-// Waits for a busy device on the window's thread let the windows answer every
-// WINDOW_ANSWER_INTERVAL_MS; a quick exchange does not.
-TEST_F(HidTest, LongWaitsForABusyDeviceKeepTheWindowAnswering)
-{
-    static int calls = 0;
-    WindowAnsweringHook previous = SetWindowAnsweringHook([] { ++calls; });
-    NoteWindowAnswered();
-    calls = 0;
-    m_device->Setup().version = {4, 2, 1, 3, 7};
-    HidOutputReport report = Report(1);
-    HidReportAnswer answer = Expecting(7);
-    EXPECT_EQ(HidReportRequest(m_handle, report, answer, 500), 0);
-    EXPECT_EQ(calls, 0) << "a quick answer";
-
-    m_device->Faults().busyForever = true;
-    m_device->SplitReportAnswers({}, 1999);
-    answer = Expecting(7);
-    DWORD start = GetTickCount();
-    EXPECT_EQ(HidReportRequest(m_handle, report, answer, 10000), -1);
-    const DWORD waited = GetTickCount() - start;
-    SetWindowAnsweringHook(previous);
-    // 130 s of waiting, one answer every 10 ms.
-    EXPECT_GE(calls, static_cast<int>(waited / WINDOW_ANSWER_INTERVAL_MS) - 1);
-    EXPECT_LE(calls, static_cast<int>(waited / WINDOW_ANSWER_INTERVAL_MS) + 1);
 }
 
 TEST_F(HidTest, TableRequestSendsNothingForAnUnknownCommand)

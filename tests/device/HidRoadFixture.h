@@ -9,6 +9,7 @@
 #include "tests/support/FakeClock.h"
 #include "tests/support/SimulatedHeadset.h"
 #include "tests/support/SingleInterfaceHeadset.h"
+#include "tests/support/WindowThreadWaitsAllowed.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,10 @@ protected:
             });
     }
 
+    // Unit tests of the device layer's roads call them straight from the
+    // test's thread, which stands in for the worker of a run; a page test built
+    // on this fixture guards its window's thread itself (NoWindowThreadWaits).
+    WindowThreadWaitsAllowed m_deviceLayerWaits;
     FakeClock m_clock;
     SimulatedHeadset m_headset;
     SimulatedHidDevice* m_device = nullptr;

@@ -6,6 +6,7 @@
 #include "platform/usb/HidHandle.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/SimulatedHeadset.h"
+#include "tests/support/WindowThreadWaitsAllowed.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,9 @@ protected:
         return request;
     }
 
+    // Unit tests of the device layer: they call it straight from the test's
+    // thread, which stands in for the worker of a run.
+    WindowThreadWaitsAllowed m_deviceLayerWaits;
     FakeClock m_clock;
     SimulatedHeadset m_headset;
     SimulatedHidDevice* m_device = nullptr;

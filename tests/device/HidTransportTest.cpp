@@ -1,6 +1,9 @@
 #include "tests/device/HidTestFixture.h"
 
-#include "platform/core/WindowAnswering.h"
+#include "platform/core/WindowThread.h"
+#include "tests/support/NoWindowThreadWaits.h"
+
+#include <gtest/gtest-spi.h>
 
 #include <atomic>
 #include <cstring>
@@ -137,28 +140,42 @@ TEST_F(HidTest, EveryFaultEndsTheExchangeAsFailed)
     }
 }
 
-// Off the window's thread the read is one wait; on it, short reads between
-// which the windows answer add up to the same time.
 TEST_F(HidTest, NoAnswerGivesUpAfterOneReadTimeOut)
 {
-    static int calls = 0;
-    const WindowAnsweringHook count = [] { ++calls; };
     m_device->Faults().noAnswer = true;
-    for (bool onWindowThread : {false, true})
+    DWORD start = GetTickCount();
+    HidCommandResponse answer{};
+    EXPECT_FALSE(HidExchange(m_handle, Request({1, 1}), answer));
+    EXPECT_EQ(GetTickCount() - start, HID_ANSWER_TIMEOUT_MS);
+}
+
+// An exchange is a blocking wait: on the window's thread the tests' guard
+// reports it (its write and its read); on a worker it is not reported.
+TEST_F(HidTest, AnExchangeOnTheWindowsThreadIsAFaultTheGuardReports)
+{
+    NoWindowThreadWaits guard;
+    const std::thread::id previous = SetWindowThread(std::this_thread::get_id());
+    testing::TestPartResultArray failures;
     {
-        SCOPED_TRACE(onWindowThread ? "on the window's thread" : "off the window's thread");
-        WindowAnsweringHook previous = SetWindowAnsweringHook(onWindowThread ? count : nullptr);
-        calls = 0;
-        DWORD start = GetTickCount();
+        testing::ScopedFakeTestPartResultReporter reporter(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
         HidCommandResponse answer{};
-        EXPECT_FALSE(HidExchange(m_handle, Request({1, 1}), answer));
-        EXPECT_EQ(GetTickCount() - start, HID_ANSWER_TIMEOUT_MS);
-        SetWindowAnsweringHook(previous);
-        const int expected =
-            onWindowThread ? static_cast<int>(HID_ANSWER_TIMEOUT_MS / WINDOW_ANSWER_INTERVAL_MS) : 0;
-        EXPECT_GE(calls, expected - 1);
-        EXPECT_LE(calls, expected);
+        EXPECT_TRUE(HidExchange(m_handle, Request({1, 1}), answer));
     }
+    std::string reported;
+    for (int i = 0; i < failures.size(); ++i)
+        reported += failures.GetTestPartResult(i).message() + std::string("\n");
+    EXPECT_NE(reported.find("the window's thread waited: HID write"), std::string::npos) << reported;
+    EXPECT_NE(reported.find("the window's thread waited: HID read"), std::string::npos) << reported;
+
+    std::thread(
+        [&]
+        {
+            HidCommandResponse answer{};
+            EXPECT_TRUE(HidExchange(m_handle, Request({1, 1}), answer));
+        })
+        .join();
+    SetWindowThread(previous);
 }
 
 TEST_F(HidTest, EndlessBusyAnswersStopAtTheRereadLimit)

@@ -9,6 +9,7 @@
 #include "platform/core/DeviceRuns.h"
 #include "platform/core/RemovableDrives.h"
 #include "platform/core/ShellOpen.h"
+#include "platform/core/WindowThread.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/WindowCore.h"
 #include "platform/usb/MakerUsbVendorId.h"

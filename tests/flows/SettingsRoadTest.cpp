@@ -40,6 +40,7 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -998,7 +999,10 @@ protected:
         record.m_productId = c.productId;
         record.m_firmwareVersion = c.version;
         record.m_deviceVersion01 = c.version;
-        ASSERT_TRUE(ReadSettingsOverHid(m_main.m_device.m_hidHandle, record));
+        // As the recognition does it: on a worker, not on the window's thread.
+        BOOL read = FALSE;
+        std::thread([&] { read = ReadSettingsOverHid(m_main.m_device.m_hidHandle, record); }).join();
+        ASSERT_TRUE(read);
         m_main.m_device.m_deviceSettings = record;
         GetSettingSubPages(c.productId, c.version.m_major, c.version.m_minor, &m_main.m_device.m_subPageCount,
                            m_main.m_device.m_subPageKinds, &m_main.m_device.m_subPageIndex, 0);
@@ -1144,7 +1148,10 @@ protected:
         record.m_productId = HEADSET_3170;
         record.m_firmwareVersion = c.version;
         record.m_deviceVersion01 = c.version;
-        ASSERT_TRUE(ReadSettingsOverHid(m_main.m_device.m_hidHandle, record));
+        // As the recognition does it: on a worker, not on the window's thread.
+        BOOL read = FALSE;
+        std::thread([&] { read = ReadSettingsOverHid(m_main.m_device.m_hidHandle, record); }).join();
+        ASSERT_TRUE(read);
         m_main.m_device.m_deviceSettings = record;
         GetSettingSubPages(HEADSET_3170, c.version.m_major, c.version.m_minor,
                            &m_main.m_device.m_subPageCount, m_main.m_device.m_subPageKinds,

@@ -13,6 +13,7 @@
 #include "tests/support/FakeClock.h"
 #include "tests/support/SimulatedChipBus.h"
 #include "tests/support/SimulatedHeadset.h"
+#include "tests/support/WindowThreadWaitsAllowed.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,10 @@ public:
         return writes;
     }
 
+    // The writers' own tests call them straight from the test's thread, which
+    // stands in for the save's worker; a page test that holds a rig guards its
+    // window's thread itself (NoWindowThreadWaits).
+    WindowThreadWaitsAllowed m_writerWaits;
     FakeClock m_clock;
     SimulatedHeadset m_headset;
     SimulatedChipBus m_bus;

@@ -1,7 +1,7 @@
 // A page's window timer goes on firing while a pop-up menu or a file dialog
-// runs its own loop, also when a wait of the window's thread came first (the
-// timers' wake was due during the wait). The page opens them as the program
-// does: from its handler of a worker's report, after a wait.
+// runs its own loop, also when the timers' wake came due while the window's
+// thread was busy before it. The page opens them as the program does: from its
+// handler of a worker's report, after a long stretch of its own work.
 #include "platform/core/Clock.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CMenu.h"
@@ -9,6 +9,7 @@
 #include "platform/ui/ProgramEnd.h"
 #include "platform/ui/WindowCore.h"
 #include "tests/support/ModalHook.h"
+#include "tests/support/WindowThreadWaitsAllowed.h"
 #include "tests/ui/TestDialogs.h"
 
 #include <gtest/gtest.h>
@@ -60,8 +61,12 @@ protected:
 
     LRESULT OnRunReport(WPARAM, LPARAM)
     {
-        // A wait of the window's thread with the timer due during it.
-        Sleep(300);
+        // The handler's long work, with the timer due during it. A Sleep stands
+        // in for it; the window's thread waits here on purpose.
+        {
+            WindowThreadWaitsAllowed handlerWork;
+            Sleep(300);
+        }
         loopOpen = true;
         opened = std::chrono::steady_clock::now();
         openLoop(*GetParent());
