@@ -359,6 +359,15 @@ bool IsForeignWindow(const QWidget* widget)
     return widget->isWindow() && widget->windowType() != Qt::Popup;
 }
 
+// A dialog of Qt's own that one of our windows (or another of Qt's dialogs)
+// owns, such as the file dialog and the question it asks before replacing a
+// file: like our dialogs it is listed with its owner, not on its own.
+bool IsForeignDialog(QWidget& widget)
+{
+    return widget.isWindow() && widget.windowType() == Qt::Dialog && widget.parentWidget() &&
+           !dynamic_cast<PeerMark*>(&widget);
+}
+
 // The nearest widget of ours at or above a widget (inner widgets of Qt controls
 // belong to their control, a combo box's pop-up list too).
 PeerMark* OwningPeer(QWidget* widget)
@@ -397,6 +406,8 @@ protected:
         auto* widget = qobject_cast<QWidget*>(object);
         if (!widget)
             return false;
+        if (event->type() == QEvent::Show && IsForeignDialog(*widget))
+            KeepOffTaskbar(*widget);
         if (auto* input = dynamic_cast<QInputEvent*>(event))
             NoteHeld(input);
         MSG msg;

@@ -4,10 +4,13 @@
 // driven with xdotool and read back with xprop and xwininfo, as the user's
 // desktop sees the windows.
 #include "app/CUpdaterDlg.h"
+#include "platform/ui/CFileDialog.h"
 #include "platform/ui/MessageLoop.h"
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
+#include "tests/app/PageFlowTestWindow.h"
 #include "tests/support/ModalHook.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/UiDriver.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +79,42 @@ void FindWindows(std::string& owner, std::string& dialog)
         (Contains(Property(id, "WM_TRANSIENT_FOR"), "window id") ? dialog : owner) = id;
 }
 
+// Whether the condition holds within the time limit, measured in real time:
+// a look through xprop and xwininfo takes time of its own.
+template <class Condition> bool WaitFor(Condition condition, int limitMs)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+    while (std::chrono::steady_clock::now() < end)
+    {
+        if (condition())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return condition();
+}
+
+// The managed window transient for the owner, once the window manager lists
+// it; empty if none comes within the time.
+std::string AwaitTransientOf(const std::string& owner)
+{
+    std::string found;
+    WaitFor(
+        [&]
+        {
+            for (const std::string& id : RootWindowList("_NET_CLIENT_LIST"))
+                if (Contains(Property(id, "WM_TRANSIENT_FOR"), ("# " + owner).c_str()))
+                    found = id;
+            return !found.empty();
+        },
+        5000);
+    return found;
+}
+
+bool Viewable(const std::string& window)
+{
+    return Contains(Output("xwininfo -id " + window), "IsViewable");
+}
+
 // Viewable, in the normal state, and stacked above the owner.
 bool BackOnTop(const std::string& dialog, const std::string& owner)
 {
@@ -86,17 +125,6 @@ bool BackOnTop(const std::string& dialog, const std::string& owner)
     auto dialogAt = std::find(stacking.begin(), stacking.end(), dialog);
     auto ownerAt = std::find(stacking.begin(), stacking.end(), owner);
     return dialogAt != stacking.end() && ownerAt != stacking.end() && dialogAt > ownerAt;
-}
-
-template <class Condition> bool WaitFor(Condition condition, int limitMs)
-{
-    for (int waited = 0; waited < limitMs; waited += 50)
-    {
-        if (condition())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return condition();
 }
 
 // The window's top-left corner on the screen as the X server places it.
@@ -213,5 +241,88 @@ TEST_F(DesktopSessionTest, ATapLeavesTheWindowInPlaceAndADragOfTenPixelsMovesItB
     PumpMessagesUntil([&] { return ScreenOrigin(window) != start; }, 3000);
     PumpMessagesUntil([] { return false; }, 300);
     EXPECT_EQ(ScreenOrigin(window), std::make_pair(start.first + 10, start.second));
+    main.DestroyWindow();
+}
+
+// The diagnostic report's save dialog and the question it asks before
+// replacing a file belong to the main window as the program's own dialogs
+// do: neither is listed in the taskbar, each stays above the window it came
+// from. Whichever of the three windows is minimised, the main window never
+// shows without them, and once it is activated again, as its taskbar entry
+// or a window list does, both are back on top. Answered, they leave a main
+// window that answers "?" and NEXT.
+TEST_F(DesktopSessionTest, TheSaveDialogAndItsQuestionStayWithTheMainWindow)
+{
+    TempFolder folder;
+    folder.WriteFile("report.kolvulog", "kept");
+    ScriptedUpdaterDlg main;
+    ASSERT_TRUE(main.Create(IDD_UPDATER_DIALOG));
+    main.ShowWindow(SW_SHOW);
+    PumpMessagesUntil([&] { return main.m_page == PAGE_WELCOME; }, 3000);
+    ASSERT_EQ(main.m_page, PAGE_WELCOME);
+    main.m_currentPath = folder.Path() + "/";
+    std::string owner, none;
+    FindWindows(owner, none);
+    ASSERT_FALSE(owner.empty());
+
+    std::string dialog, question, dialogState, questionState;
+    std::vector<std::string> leftBlocked, notBackOnTop;
+    std::thread user;
+    SetFileDialogShownHook(
+        [&](FileDialogView& shown)
+        {
+            shown.TypeFileName(folder.File("report.kolvulog"));
+            user = std::thread(
+                [&]
+                {
+                    dialog = AwaitTransientOf(owner);
+                    if (dialog.empty())
+                        return;
+                    Xdotool("windowactivate --sync " + dialog + " key Return");
+                    question = AwaitTransientOf(dialog);
+                    if (question.empty())
+                        return Xdotool("windowactivate --sync " + dialog + " key Escape"), void();
+                    dialogState = Property(dialog, "_NET_WM_STATE");
+                    questionState = Property(question, "_NET_WM_STATE");
+                    for (const auto& [what, window] :
+                         {std::make_pair("the question", question), std::make_pair("the save dialog", dialog),
+                          std::make_pair("the main window", owner)})
+                    {
+                        Xdotool("windowminimize " + window);
+                        if (WaitFor([&]
+                                    { return Viewable(owner) && !(Viewable(dialog) && Viewable(question)); },
+                                    1000))
+                            leftBlocked.push_back(what);
+                        Xdotool("windowactivate " + owner);
+                        if (!WaitFor([&] { return BackOnTop(dialog, owner) && BackOnTop(question, dialog); },
+                                     5000))
+                            notBackOnTop.push_back(what);
+                    }
+                    Xdotool("windowactivate --sync " + question + " key Escape");
+                    WaitFor([&] { return !Viewable(question); }, 5000);
+                    Xdotool("windowactivate --sync " + dialog + " key Escape");
+                });
+        });
+    main.SendMessage(WM_COMMAND, MAKEWPARAM(ID_MENU_DIAGNOSTIC_LOG, 0), 0);
+    user.join();
+    SetFileDialogShownHook(nullptr);
+    ASSERT_FALSE(dialog.empty()) << "the save dialog is transient for the main window";
+    ASSERT_FALSE(question.empty()) << "the question is transient for the save dialog";
+    EXPECT_TRUE(Contains(dialogState, "_NET_WM_STATE_SKIP_TASKBAR")) << dialogState;
+    EXPECT_TRUE(Contains(questionState, "_NET_WM_STATE_SKIP_TASKBAR")) << questionState;
+    EXPECT_EQ(leftBlocked, std::vector<std::string>{})
+        << "minimised, the main window shows without its dialogs";
+    EXPECT_EQ(notBackOnTop, std::vector<std::string>{})
+        << "minimised, the dialogs are not back above the main window";
+    EXPECT_EQ(folder.ReadFile("report.kolvulog"), "kept") << "answered No, the file is kept";
+
+    ScopedModalHook about([](CDialog& shown) { shown.EndDialog(IDOK); });
+    CRect button;
+    main.m_aboutButton.GetWindowRect(&button);
+    Xdotool(At(button.CenterPoint()) + " click 1");
+    EXPECT_TRUE(PumpMessagesUntil([&] { return about.Count() == 1; }, 3000)) << "\"?\" answers";
+    main.m_nextButton.GetWindowRect(&button);
+    Xdotool(At(button.CenterPoint()) + " click 1");
+    EXPECT_TRUE(PumpMessagesUntil([&] { return main.m_page == PAGE_RECOGNITION; }, 3000)) << "NEXT answers";
     main.DestroyWindow();
 }
