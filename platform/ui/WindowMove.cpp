@@ -3,21 +3,52 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QStyleHints>
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace
 {
+// The band at a window's top that a caption would take: the part a drag
+// keeps on the screen's work area, so that the window can always be taken
+// again and its buttons there reached.
+constexpr int TOP_BAND_HEIGHT = 40;
+
+// The allowed range for one coordinate of the band: wholly inside the work
+// area where it fits, covering it where it is larger.
+int KeepWithin(int at, int length, int areaStart, int areaLength)
+{
+    const int last = areaStart + areaLength - length;
+    return std::clamp(at, std::min(areaStart, last), std::max(areaStart, last));
+}
+
+// Where a window asked to go to wanted shows its top band on the work area
+// of the screen the pointer is on.
+QPoint KeptOnWorkArea(const QWidget& window, const QPoint& wanted, const QPoint& pointer)
+{
+    QScreen* screen = QGuiApplication::screenAt(pointer);
+    if (!screen)
+        screen = window.screen();
+    if (!screen)
+        return wanted;
+    const QRect area = screen->availableGeometry();
+    const int band = std::min(TOP_BAND_HEIGHT, window.height());
+    return QPoint(KeepWithin(wanted.x(), window.width(), area.x(), area.width()),
+                  KeepWithin(wanted.y(), band, area.y(), area.height()));
+}
+
 // Watches the application's mouse input while a move is armed.
 class PointerMove : public QObject
 {
 public:
-    void Arm(QWidget& window, const QPoint& pressedAt)
+    void Arm(QWidget& window, const QPoint& pressedAt, const QPoint& windowAt)
     {
         m_window = &window;
         m_pressedAt = pressedAt;
-        m_windowAt = window.pos();
+        m_windowAt = windowAt;
         m_moving = false;
         qGuiApp->installEventFilter(this);
     }
@@ -47,7 +78,7 @@ protected:
             Disarm();
             return false;
         }
-        m_window->move(m_windowAt + moved);
+        m_window->move(KeptOnWorkArea(*m_window, m_windowAt + moved, mouse->globalPosition().toPoint()));
         return false;
     }
 
@@ -65,8 +96,8 @@ private:
 };
 } // namespace
 
-void ArmWindowMove(QWidget& window, const QPoint& pressedAt)
+void ArmWindowMove(QWidget& window, const QPoint& pressedAt, const QPoint& windowAt)
 {
     static auto* move = new PointerMove();
-    move->Arm(window, pressedAt);
+    move->Arm(window, pressedAt, windowAt);
 }

@@ -37,6 +37,7 @@ HCURSOR g_cursor = nullptr;
 std::vector<QPointer<QWidget>> g_retired;
 HWND g_focusLost = nullptr;
 const QMouseEvent* g_mouseEvent = nullptr; // the mouse event being handed to a window
+const QWidget* g_mouseWidget = nullptr;    // the widget that event came to
 
 struct EventScope
 {
@@ -200,8 +201,10 @@ bool TranslateMouse(QWidget* widget, HWND hwnd, QMouseEvent* event, std::functio
     if (state)
         RequestCursor(*state, widget, message);
     const QMouseEvent* outer = std::exchange(g_mouseEvent, event);
+    const QWidget* outerWidget = std::exchange(g_mouseWidget, widget);
     Dispatch(hwnd, message, MouseKeyFlags(event->buttons(), event->modifiers()), position, base);
     g_mouseEvent = outer;
+    g_mouseWidget = outerWidget;
     event->accept();
     return true;
 }
@@ -779,9 +782,15 @@ HWND FocusedWindow()
 
 void ArmWindowMove(WindowState& state)
 {
-    // The press being handled gives the point a drag is measured from.
-    QPoint pressedAt = g_mouseEvent ? g_mouseEvent->globalPosition().toPoint() : QCursor::pos();
-    ArmWindowMove(*state.peer->window(), pressedAt);
+    QWidget& window = *state.peer->window();
+    if (!g_mouseEvent || !g_mouseWidget)
+        return ArmWindowMove(window, QCursor::pos(), window.pos());
+    // The press being handled gives the point a drag is measured from, and
+    // where the window is: the window manager may have placed it elsewhere
+    // than the program last asked, without telling.
+    const QPoint pressedAt = g_mouseEvent->globalPosition().toPoint();
+    const QPoint widgetAt = pressedAt - g_mouseEvent->position().toPoint();
+    ArmWindowMove(window, pressedAt, widgetAt - g_mouseWidget->mapTo(&window, QPoint(0, 0)));
 }
 
 QImage GrabClientPixels(HWND hwnd)
