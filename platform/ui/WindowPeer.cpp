@@ -319,6 +319,8 @@ protected:
             if (this->windowFlags() & Qt::FramelessWindowHint)
                 OfferMoveAndCloseOnly(*this);
         }
+        if (event->type() == QEvent::WindowStateChange)
+            DeclineSizeStates(*this);
         return TranslateEvent(this, Handle(), event, [this, event] { return Base::event(event); });
     }
 };

@@ -12,12 +12,14 @@
 #include "tests/support/ModalHook.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/UiDriver.h"
+#include "tests/support/WindowStateRequest.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -112,7 +114,7 @@ std::string AwaitTransientOf(const std::string& owner)
 
 bool Viewable(const std::string& window)
 {
-    return Contains(Output("xwininfo -id " + window), "IsViewable");
+    return Contains(Output("xwininfo -id " + window + " 2>/dev/null"), "IsViewable");
 }
 
 // Viewable, in the normal state, and stacked above the owner.
@@ -137,6 +139,22 @@ std::pair<int, int> ScreenOrigin(const std::string& window)
         return at == std::string::npos ? -1 : std::stoi(text.substr(at + std::string(label).size()));
     };
     return std::make_pair(value("Absolute upper-left X:"), value("Absolute upper-left Y:"));
+}
+
+// The window's place and size on the screen, "x,y wxh".
+std::string Geometry(const std::string& window)
+{
+    const std::pair<int, int> at = ScreenOrigin(window);
+    std::string text = Output("xwininfo -id " + window);
+    auto value = [&](const char* label)
+    {
+        size_t found = text.find(label);
+        return found == std::string::npos
+                   ? std::string("?")
+                   : std::to_string(std::stoi(text.substr(found + std::strlen(label))));
+    };
+    return std::to_string(at.first) + "," + std::to_string(at.second) + " " + value("Width:") + "x" +
+           value("Height:");
 }
 
 std::string Xdotool(const std::string& arguments)
@@ -324,5 +342,131 @@ TEST_F(DesktopSessionTest, TheSaveDialogAndItsQuestionStayWithTheMainWindow)
     main.m_nextButton.GetWindowRect(&button);
     Xdotool(At(button.CenterPoint()) + " click 1");
     EXPECT_TRUE(PumpMessagesUntil([&] { return main.m_page == PAGE_RECOGNITION; }, 3000)) << "NEXT answers";
+    main.DestroyWindow();
+}
+
+// A window of fixed size asked to go full screen or maximised, as the window
+// manager's key or menu or a pager asks, stays where it was at its size and
+// holds neither state: the main window and the About box over it alike.
+TEST_F(DesktopSessionTest, FixedSizeWindowsDeclineFullScreenAndMaximised)
+{
+    CUpdaterDlg main;
+    ASSERT_TRUE(main.Create(IDD_UPDATER_DIALOG));
+    main.ShowWindow(SW_SHOW);
+    PumpMessagesUntil([] { return false; }, 500);
+
+    struct Request
+    {
+        const char* what;
+        const char* first;
+        const char* second;
+    };
+    const Request requests[] = {
+        {"full screen", "_NET_WM_STATE_FULLSCREEN", ""},
+        {"maximised", "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"},
+    };
+    std::string owner, dialog;
+    std::vector<std::string> changed;
+    std::thread user;
+    ScopedModalHook hook(
+        [&](CDialog& shown)
+        {
+            HWND shownWindow = shown.m_hWnd;
+            user = std::thread(
+                [&, shownWindow]
+                {
+                    WaitFor([&] { return FindWindows(owner, dialog), !dialog.empty(); }, 5000);
+                    for (const auto& [name, window] :
+                         {std::make_pair("the main window", owner), std::make_pair("the About box", dialog)})
+                        for (const Request& request : requests)
+                        {
+                            const std::string before = Geometry(window);
+                            RequestWindowState(window, request.first, request.second);
+                            // The window manager's answer, then the window's.
+                            std::this_thread::sleep_for(std::chrono::milliseconds(600));
+                            auto kept = [&]
+                            {
+                                std::string state = Property(window, "_NET_WM_STATE");
+                                return Geometry(window) == before && !Contains(state, "FULLSCREEN") &&
+                                       !Contains(state, "MAXIMIZED");
+                            };
+                            if (!WaitFor(kept, 3000))
+                                changed.push_back(std::string(name) + " " + request.what + ": " + before +
+                                                  " became " + Geometry(window) + " " +
+                                                  Property(window, "_NET_WM_STATE"));
+                        }
+                    ::PostMessage(shownWindow, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+                });
+        });
+    UiClick(main.m_aboutButton);
+    user.join();
+    ASSERT_FALSE(dialog.empty()) << "the window manager lists the About box";
+    EXPECT_EQ(changed, std::vector<std::string>{});
+    main.DestroyWindow();
+}
+
+// Dragged up, left, and past every edge of the screen, the window keeps its
+// top band, with "?" and X, on the work area: the drag still moves it, and a
+// click on "?" afterwards reaches the button.
+TEST_F(DesktopSessionTest, ADragPastAnyEdgeKeepsTheTopBandOnTheWorkArea)
+{
+    CUpdaterDlg main;
+    ASSERT_TRUE(main.Create(IDD_UPDATER_DIALOG));
+    main.ShowWindow(SW_SHOW);
+    PumpMessagesUntil([] { return false; }, 500);
+    std::string window, none;
+    FindWindows(window, none);
+    ASSERT_FALSE(window.empty());
+    // The work area of the first desktop: "_NET_WORKAREA(CARDINAL) = x, y, width, height, ...".
+    int left = -1, top = -1, areaWidth = 0, areaHeight = 0;
+    const std::string area = Output("xprop -root _NET_WORKAREA");
+    ASSERT_EQ(std::sscanf(area.c_str() + area.find('=') + 1, "%d, %d, %d, %d", &left, &top, &areaWidth,
+                          &areaHeight),
+              4)
+        << area;
+    const int right = left + areaWidth, bottom = top + areaHeight;
+    CRect band;
+    main.GetWindowRect(&band);
+    const int width = band.Width();
+    const int bandHeight = 40;
+
+    const struct
+    {
+        const char* what;
+        int dx, dy;
+    } drags[] = {{"down", 0, 2000},
+                 {"up", 0, -2000},
+                 {"right", 2000, 0},
+                 {"left", -2000, 0},
+                 {"down and right", 2000, 2000},
+                 {"up and left", -2000, -2000}};
+    for (const auto& drag : drags)
+    {
+        SCOPED_TRACE(drag.what);
+        const std::pair<int, int> start = ScreenOrigin(window);
+        // A free point of the band, clear of the screen's edges.
+        CPoint from(start.first + 60, start.second + 30);
+        if (from.x >= right - 2)
+            from.x = start.first + 2;
+        // The pointer stops at the screen's edge, as the user's does.
+        auto onScreen = [](int x, int y) { return CPoint(std::max(x, 0), std::max(y, 0)); };
+        Xdotool(At(from) + " mousedown 1" + At(onScreen(from.x + drag.dx / 2, from.y + drag.dy / 2)) +
+                At(onScreen(from.x + drag.dx, from.y + drag.dy)));
+        PumpMessagesUntil([&] { return ScreenOrigin(window) != start; }, 2000);
+        Xdotool("mouseup 1");
+        PumpMessagesUntil([] { return false; }, 300);
+        const std::pair<int, int> at = ScreenOrigin(window);
+        EXPECT_NE(at, start) << "the drag moved the window";
+        EXPECT_GE(at.first, left);
+        EXPECT_LE(at.first + width, right);
+        EXPECT_GE(at.second, top);
+        EXPECT_LE(at.second + bandHeight, bottom);
+    }
+
+    ScopedModalHook hook([](CDialog& shown) { shown.EndDialog(IDOK); });
+    CRect about;
+    main.m_aboutButton.GetWindowRect(&about);
+    Xdotool(At(about.CenterPoint()) + " click 1");
+    EXPECT_TRUE(PumpMessagesUntil([&] { return hook.Count() == 1; }, 3000)) << "\"?\" is reachable";
     main.DestroyWindow();
 }
