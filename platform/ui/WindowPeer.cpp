@@ -319,8 +319,6 @@ protected:
             if (this->windowFlags() & Qt::FramelessWindowHint)
                 OfferMoveAndCloseOnly(*this);
         }
-        if (event->type() == QEvent::WindowStateChange)
-            DeclineSizeStates(*this);
         return TranslateEvent(this, Handle(), event, [this, event] { return Base::event(event); });
     }
 };
@@ -402,7 +400,9 @@ HWND MouseTarget(QWidget* widget)
     return nullptr;
 }
 
-// Offers input to PreTranslateMessage before any widget sees it.
+// Offers input to PreTranslateMessage before any widget sees it. Every
+// window, Qt's dialogs among them, goes by the window manager's rules here
+// too: a dialog listed with its owner, a fixed size kept.
 class InputFilter : public QObject
 {
 protected:
@@ -413,6 +413,8 @@ protected:
             return false;
         if (event->type() == QEvent::Show && IsForeignDialog(*widget))
             KeepOffTaskbar(*widget);
+        if (event->type() == QEvent::WindowStateChange)
+            DeclineSizeStates(*widget);
         if (auto* input = dynamic_cast<QInputEvent*>(event))
             NoteHeld(input);
         MSG msg;

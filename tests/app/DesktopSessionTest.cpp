@@ -267,8 +267,9 @@ TEST_F(DesktopSessionTest, ATapLeavesTheWindowInPlaceAndADragOfTenPixelsMovesItB
 // do: neither is listed in the taskbar, each stays above the window it came
 // from. Whichever of the three windows is minimised, the main window never
 // shows without them, and once it is activated again, as its taskbar entry
-// or a window list does, both are back on top. Answered, they leave a main
-// window that answers "?" and NEXT.
+// or a window list does, both are back on top. The question, of fixed
+// size, declines full screen. Answered, they leave a main window that
+// answers "?" and NEXT.
 TEST_F(DesktopSessionTest, TheSaveDialogAndItsQuestionStayWithTheMainWindow)
 {
     TempFolder folder;
@@ -285,6 +286,7 @@ TEST_F(DesktopSessionTest, TheSaveDialogAndItsQuestionStayWithTheMainWindow)
 
     std::string dialog, question, dialogState, questionState;
     std::vector<std::string> leftBlocked, notBackOnTop;
+    bool questionKept = false;
     std::thread user;
     SetFileDialogShownHook(
         [&](FileDialogView& shown)
@@ -316,6 +318,16 @@ TEST_F(DesktopSessionTest, TheSaveDialogAndItsQuestionStayWithTheMainWindow)
                                      5000))
                             notBackOnTop.push_back(what);
                     }
+                    // The question is of fixed size too: it stays so asked to go full screen.
+                    const std::string questionAt = Geometry(question);
+                    RequestWindowState(question, "_NET_WM_STATE_FULLSCREEN");
+                    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+                    questionKept = WaitFor(
+                        [&] {
+                            return Geometry(question) == questionAt &&
+                                   !Contains(Property(question, "_NET_WM_STATE"), "FULLSCREEN");
+                        },
+                        3000);
                     Xdotool("windowactivate --sync " + question + " key Escape");
                     WaitFor([&] { return !Viewable(question); }, 5000);
                     Xdotool("windowactivate --sync " + dialog + " key Escape");
@@ -332,6 +344,7 @@ TEST_F(DesktopSessionTest, TheSaveDialogAndItsQuestionStayWithTheMainWindow)
         << "minimised, the main window shows without its dialogs";
     EXPECT_EQ(notBackOnTop, std::vector<std::string>{})
         << "minimised, the dialogs are not back above the main window";
+    EXPECT_TRUE(questionKept) << "the question kept its size and place, with no full-screen state";
     EXPECT_EQ(folder.ReadFile("report.kolvulog"), "kept") << "answered No, the file is kept";
 
     ScopedModalHook about([](CDialog& shown) { shown.EndDialog(IDOK); });
