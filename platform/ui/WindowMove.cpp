@@ -25,16 +25,30 @@ int KeepWithin(int at, int length, int areaStart, int areaLength)
     return std::clamp(at, std::min(areaStart, last), std::max(areaStart, last));
 }
 
-// Where a window asked to go to wanted shows its top band on the work area
-// of the screen the pointer is on.
-QPoint KeptOnWorkArea(const QWidget& window, const QPoint& wanted, const QPoint& pointer)
+// The work area of the screen the pointer is on; empty if there is none.
+QRect WorkArea(const QWidget& window, const QPoint& pointer)
 {
     QScreen* screen = QGuiApplication::screenAt(pointer);
     if (!screen)
         screen = window.screen();
-    if (!screen)
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// Whether the window manager is to move the window: where the program cannot
+// place its windows (a Wayland compositor), and for a window larger than the
+// work area, which some window managers keep where they put it, whatever the
+// program asks, while the user moves it through them freely.
+bool MovedByWindowManager(const QWidget& window, const QRect& area)
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ||
+           (area.isValid() && (window.width() > area.width() || window.height() > area.height()));
+}
+
+// Where a window asked to go to wanted shows its top band on the work area.
+QPoint KeptOnWorkArea(const QWidget& window, const QPoint& wanted, const QRect& area)
+{
+    if (!area.isValid())
         return wanted;
-    const QRect area = screen->availableGeometry();
     const int band = std::min(TOP_BAND_HEIGHT, window.height());
     return QPoint(KeepWithin(wanted.x(), window.width(), area.x(), area.width()),
                   KeepWithin(wanted.y(), band, area.y(), area.height()));
@@ -70,15 +84,14 @@ protected:
         if (!m_moving && moved.manhattanLength() < QGuiApplication::styleHints()->startDragDistance())
             return false;
         m_moving = true;
-        // Where the program cannot place its windows, the compositor moves it.
-        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        const QRect area = WorkArea(*m_window, mouse->globalPosition().toPoint());
+        QWindow* handle = m_window->windowHandle();
+        if (MovedByWindowManager(*m_window, area) && handle && handle->startSystemMove())
         {
-            if (QWindow* handle = m_window->windowHandle())
-                handle->startSystemMove();
             Disarm();
             return false;
         }
-        m_window->move(KeptOnWorkArea(*m_window, m_windowAt + moved, mouse->globalPosition().toPoint()));
+        m_window->move(KeptOnWorkArea(*m_window, m_windowAt + moved, area));
         return false;
     }
 

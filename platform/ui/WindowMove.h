@@ -6,7 +6,9 @@
 // pointer free. The window goes where the pointer takes it as far as its
 // top band stays on the work area of the screen the pointer is on: across
 // the whole area where the window is as wide as that or narrower, covering
-// it where it is wider.
+// it where it is wider. A window larger than the work area, and any window
+// under a Wayland compositor, is handed to the window manager's own move
+// once the drag starts.
 #pragma once
 
 class QPoint;

@@ -17,8 +17,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <sstream>
 #include <string>
@@ -420,7 +422,9 @@ TEST_F(DesktopSessionTest, FixedSizeWindowsDeclineFullScreenAndMaximised)
 
 // Dragged up, left, and past every edge of the screen, the window keeps its
 // top band, with "?" and X, on the work area: the drag still moves it, and a
-// click on "?" afterwards reaches the button.
+// click on "?" afterwards reaches the button. A window larger than the work
+// area (the main window at scale 2) is moved by the window manager: it moves
+// all the same, its top stays on the work area and the window on the screen.
 TEST_F(DesktopSessionTest, ADragPastAnyEdgeKeepsTheTopBandOnTheWorkArea)
 {
     CUpdaterDlg main;
@@ -438,10 +442,14 @@ TEST_F(DesktopSessionTest, ADragPastAnyEdgeKeepsTheTopBandOnTheWorkArea)
               4)
         << area;
     const int right = left + areaWidth, bottom = top + areaHeight;
-    CRect band;
-    main.GetWindowRect(&band);
-    const int width = band.Width();
-    const int bandHeight = 40;
+    // In the X server's pixels, which the scale multiplies.
+    int width = 0, height = 0;
+    const std::string size = Geometry(window);
+    ASSERT_EQ(std::sscanf(size.c_str() + size.find(' '), "%dx%d", &width, &height), 2) << size;
+    const char* scaleSetting = std::getenv("QT_SCALE_FACTOR");
+    const int scale = scaleSetting ? std::max(std::atoi(scaleSetting), 1) : 1;
+    const int bandHeight = 40 * scale;
+    const bool fits = width <= areaWidth && height <= areaHeight;
 
     const struct
     {
@@ -458,23 +466,45 @@ TEST_F(DesktopSessionTest, ADragPastAnyEdgeKeepsTheTopBandOnTheWorkArea)
         SCOPED_TRACE(drag.what);
         const std::pair<int, int> start = ScreenOrigin(window);
         // A free point of the band, clear of the screen's edges.
-        CPoint from(start.first + 60, start.second + 30);
+        CPoint from(std::max(start.first, 0) + 60, start.second + 30);
         if (from.x >= right - 2)
-            from.x = start.first + 2;
-        // The pointer stops at the screen's edge, as the user's does.
-        auto onScreen = [](int x, int y) { return CPoint(std::max(x, 0), std::max(y, 0)); };
-        Xdotool(At(from) + " mousedown 1" + At(onScreen(from.x + drag.dx / 2, from.y + drag.dy / 2)) +
-                At(onScreen(from.x + drag.dx, from.y + drag.dy)));
-        PumpMessagesUntil([&] { return ScreenOrigin(window) != start; }, 2000);
-        Xdotool("mouseup 1");
+            from.x = right - 40;
+        // The pointer moves in steps and stops at the screen's edge, as the user's does.
+        std::string steps = At(from) + " mousedown 1";
+        for (int step = 1; step <= 8; ++step)
+            steps += At(CPoint(std::max(from.x + drag.dx * step / 8, 0),
+                               std::max(from.y + drag.dy * step / 8, 0))) +
+                     " sleep 0.03";
+        // The window answers while the pointer moves: the window manager's
+        // move, where it takes over, follows the pointer from then on.
+        std::atomic<bool> released = false;
+        std::thread user(
+            [&]
+            {
+                Xdotool(steps + " sleep 0.2 mouseup 1");
+                released = true;
+            });
+        PumpMessagesUntil([&] { return released.load(); }, 10000);
+        user.join();
         PumpMessagesUntil([] { return false; }, 300);
         const std::pair<int, int> at = ScreenOrigin(window);
         EXPECT_NE(at, start) << "the drag moved the window";
-        EXPECT_GE(at.first, left);
-        EXPECT_LE(at.first + width, right);
         EXPECT_GE(at.second, top);
-        EXPECT_LE(at.second + bandHeight, bottom);
+        if (fits)
+        {
+            EXPECT_GE(at.first, left);
+            EXPECT_LE(at.first + width, right);
+            EXPECT_LE(at.second + bandHeight, bottom);
+        }
+        else
+        {
+            EXPECT_LT(at.second, bottom);
+            EXPECT_LT(at.first, right);
+            EXPECT_GT(at.first + width, left);
+        }
     }
+    if (!fits)
+        return main.DestroyWindow(), void();
 
     ScopedModalHook hook([](CDialog& shown) { shown.EndDialog(IDOK); });
     CRect about;
