@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -188,8 +189,11 @@ INT_PTR CFileDialog::DoModal()
     EnsureUiApplication();
     WindowState* parent = m_parent ? FindWindowState(m_parent->m_hWnd) : nullptr;
     QString title = QString::fromUtf8(m_ofn.lpstrTitle ? m_ofn.lpstrTitle : "");
-    // Qt's own dialog, not the desktop's, so that it speaks the program's language.
-    ExtensionSaveDialog dialog(parent ? parent->peer : nullptr, title,
+    // Qt's own dialog, not the desktop's, so that it speaks the program's
+    // language. It belongs to its owner, or else to the active window: a
+    // window of its own would be listed in the taskbar apart from the window
+    // it blocks.
+    ExtensionSaveDialog dialog(parent ? parent->peer : QApplication::activeWindow(), title,
                                QString::fromUtf8(m_defaultExt.GetString()));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     bool folderRead = false;

@@ -128,3 +128,12 @@ bool ListedInTaskbar(QWidget& window)
     return !StateHolds(connection, static_cast<xcb_window_t>(window.winId()), Atom(connection, STATE_NAME),
                        Atom(connection, SKIP_TASKBAR_NAME));
 }
+
+void DeclineSizeStates(QWidget& window)
+{
+    const Qt::WindowStates sizeStates = Qt::WindowFullScreen | Qt::WindowMaximized;
+    if (!window.isWindow() || window.minimumSize() != window.maximumSize() ||
+        !(window.windowState() & sizeStates))
+        return;
+    window.setWindowState(window.windowState() & ~sizeStates);
+}

@@ -26,3 +26,9 @@ void KeepOffTaskbar(QWidget& dialog);
 // window's state read back from the server, elsewhere as the layer lists a
 // window (every window but a dialog).
 bool ListedInTaskbar(QWidget& window);
+
+// A window of fixed size keeps its size and place: asked by the window
+// manager (its key or menu, or another program through it) to go full
+// screen or maximised, it declines the state. Called as the window's state
+// changes; for any other window or state nothing is done.
+void DeclineSizeStates(QWidget& window);

@@ -37,6 +37,7 @@ HCURSOR g_cursor = nullptr;
 std::vector<QPointer<QWidget>> g_retired;
 HWND g_focusLost = nullptr;
 const QMouseEvent* g_mouseEvent = nullptr; // the mouse event being handed to a window
+const QWidget* g_mouseWidget = nullptr;    // the widget that event came to
 
 struct EventScope
 {
@@ -202,8 +203,10 @@ bool TranslateMouse(QWidget* widget, HWND hwnd, QMouseEvent* event, std::functio
     if (state)
         RequestCursor(*state, widget, message);
     const QMouseEvent* outer = std::exchange(g_mouseEvent, event);
+    const QWidget* outerWidget = std::exchange(g_mouseWidget, widget);
     Dispatch(hwnd, message, MouseKeyFlags(event->buttons(), event->modifiers()), position, base);
     g_mouseEvent = outer;
+    g_mouseWidget = outerWidget;
     event->accept();
     return true;
 }
@@ -358,6 +361,15 @@ bool IsForeignWindow(const QWidget* widget)
     return widget->isWindow() && widget->windowType() != Qt::Popup;
 }
 
+// A dialog of Qt's own that one of our windows (or another of Qt's dialogs)
+// owns, such as the file dialog and the question it asks before replacing a
+// file: like our dialogs it is listed with its owner, not on its own.
+bool IsForeignDialog(QWidget& widget)
+{
+    return widget.isWindow() && widget.windowType() == Qt::Dialog && widget.parentWidget() &&
+           !dynamic_cast<PeerMark*>(&widget);
+}
+
 // The nearest widget of ours at or above a widget (inner widgets of Qt controls
 // belong to their control, a combo box's pop-up list too).
 PeerMark* OwningPeer(QWidget* widget)
@@ -387,7 +399,9 @@ HWND MouseTarget(QWidget* widget)
     return nullptr;
 }
 
-// Offers input to PreTranslateMessage before any widget sees it.
+// Offers input to PreTranslateMessage before any widget sees it. Every
+// window, Qt's dialogs among them, goes by the window manager's rules here
+// too: a dialog listed with its owner, a fixed size kept.
 class InputFilter : public QObject
 {
 protected:
@@ -396,6 +410,10 @@ protected:
         auto* widget = qobject_cast<QWidget*>(object);
         if (!widget)
             return false;
+        if (event->type() == QEvent::Show && IsForeignDialog(*widget))
+            KeepOffTaskbar(*widget);
+        if (event->type() == QEvent::WindowStateChange)
+            DeclineSizeStates(*widget);
         if (auto* input = dynamic_cast<QInputEvent*>(event))
             NoteHeld(input);
         MSG msg;
@@ -767,9 +785,15 @@ HWND FocusedWindow()
 
 void ArmWindowMove(WindowState& state)
 {
-    // The press being handled gives the point a drag is measured from.
-    QPoint pressedAt = g_mouseEvent ? g_mouseEvent->globalPosition().toPoint() : QCursor::pos();
-    ArmWindowMove(*state.peer->window(), pressedAt);
+    QWidget& window = *state.peer->window();
+    if (!g_mouseEvent || !g_mouseWidget)
+        return ArmWindowMove(window, QCursor::pos(), window.pos());
+    // The press being handled gives the point a drag is measured from, and
+    // where the window is: the window manager may have placed it elsewhere
+    // than the program last asked, without telling.
+    const QPoint pressedAt = g_mouseEvent->globalPosition().toPoint();
+    const QPoint widgetAt = pressedAt - g_mouseEvent->position().toPoint();
+    ArmWindowMove(window, pressedAt, widgetAt - g_mouseWidget->mapTo(&window, QPoint(0, 0)));
 }
 
 QImage GrabClientPixels(HWND hwnd)
