@@ -43,7 +43,6 @@ public:
     // TRUE from RecognizeDevice until its run's report has been handled.
     BOOL IsRecognizing() const;
     // The device's 8-bit variant code, or 0 when the device does not answer.
-    int QueryVariantCode();
 
     // The page's texts in the main window's UI language.
     CString GetTextPressNextStep(int step) const;
