@@ -291,7 +291,6 @@ private:
     std::unique_ptr<CBitmap> m_frozenPageArea; // the page's picture while the sub-page list is open
     CBitmap m_devicePictureBitmap;             // the header's device picture
     UINT m_devicePictureId = 0;                // its resource id, 0 while none is loaded
-    int m_variantCode = -1;                    // the recognised device's variant code, -1 not yet asked
     BOOL m_sessionEnding = FALSE;              // WM_ENDSESSION came; the program ends
 
     DECLARE_MESSAGE_MAP()

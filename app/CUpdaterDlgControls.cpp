@@ -14,6 +14,7 @@
 #include "text/TextArrays.h"
 #include "text/TextFunctions.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
@@ -206,17 +207,12 @@ BOOL CUpdaterDlg::IsTargetProductId(int id) const
     return IsTargetProduct(m_device.m_productId, id);
 }
 
-// The variant code does not change while the device stays connected: it is
-// asked once per recognised device, not on every refresh.
+// The variant code came with the recognised device (asked on the recognition's
+// worker, once per recognised device); a code never asked reads as a failed query.
 int CUpdaterDlg::GetDevicePictureId()
 {
     return GetProductPictureId(m_device.m_deviceSettings.m_productId,
-                               [this]
-                               {
-                                   if (m_variantCode < 0)
-                                       m_variantCode = m_recognitionPage.QueryVariantCode();
-                                   return m_variantCode;
-                               });
+                               [this] { return std::max(m_device.m_variantCode, 0); });
 }
 
 void CUpdaterDlg::ShowDevicePicture(UINT id)
@@ -242,8 +238,6 @@ void CUpdaterDlg::UpdateHeader()
     if (!m_device.m_deviceRecognized || m_device.m_deviceStatusWord >= kManagementModeStatus)
     {
         bool management = m_device.m_deviceRecognized;
-        if (!management)
-            m_variantCode = -1; // the next recognised device is asked again
         ShowDevicePicture(IDB_NO_DEVICE);
         m_deviceNameText.SetWindowText(management ? g_textHeaderFirmware[m_uiLanguage]
                                                   : g_textHeaderNoDevice[m_uiLanguage]);

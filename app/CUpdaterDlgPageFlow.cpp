@@ -119,7 +119,7 @@ void CUpdaterDlg::ForgetDevice()
     ResetSubPages();
     m_device.m_deviceStatusWord = 0;
     m_device.m_deviceSettings.ApplyModelDefaults(0, 0, 0);
-    m_variantCode = -1;
+    m_device.m_variantCode = -1;
 }
 
 void CUpdaterDlg::RunRecognition(const DeviceSettings* recordToWrite, BOOL announce)

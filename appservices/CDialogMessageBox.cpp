@@ -1,24 +1,20 @@
 #include "appservices/CDialogMessageBox.h"
 
 #include "appservices/MainWindowHost.h"
-#include "platform/core/Clock.h"
 #include "platform/ui/Cursor.h"
-#include "platform/ui/MessageLoop.h"
 #include "res/ResourceIds.h"
-
-#include <algorithm>
 
 namespace
 {
 constexpr int kHoldProduct = 0x3020;
-constexpr DWORD kHoldMilliseconds = 10000;
-// The hold yields the processor this long between passes over the messages.
-constexpr DWORD kPumpSliceMilliseconds = 5;
+constexpr UINT kHoldMilliseconds = 10000;
+constexpr UINT_PTR kHoldTimer = 1;
 } // namespace
 
 BEGIN_MESSAGE_MAP(CDialogMessageBox, CDialog)
 ON_WM_CTLCOLOR()
 ON_WM_SETCURSOR()
+ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 CDialogMessageBox::CDialogMessageBox(CWnd* parent) : CDialog(IDD_MESSAGE_BOX, parent) {}
@@ -136,10 +132,25 @@ void CDialogMessageBox::HoldBeforeConfirm(MainWindowHost& owner)
     m_okButton.EnableWindow(FALSE);
     owner.RunStarted();
     m_holding = true;
-    PumpMessagesFor(kHoldMilliseconds);
+    SetTimer(kHoldTimer, kHoldMilliseconds);
+}
+
+void CDialogMessageBox::EndHold()
+{
+    KillTimer(kHoldTimer);
     m_holding = false;
-    owner.RunEnded();
+    MainWindowHost* owner = Owner();
+    if (owner)
+        owner->RunEnded();
     m_okButton.EnableWindow(TRUE);
+    Confirm(owner);
+}
+
+void CDialogMessageBox::Confirm(MainWindowHost* owner)
+{
+    if (owner)
+        owner->MessageBoxConfirmed();
+    EndDialog(IDOK);
 }
 
 void CDialogMessageBox::OnOK()
@@ -149,10 +160,17 @@ void CDialogMessageBox::OnOK()
         return;
     MainWindowHost* owner = Owner();
     if (owner && owner->m_device.m_productId == kHoldProduct && owner->m_holdNextConfirm == 1)
+    {
         HoldBeforeConfirm(*owner);
-    if (owner)
-        owner->MessageBoxConfirmed();
-    EndDialog(IDOK);
+        return;
+    }
+    Confirm(owner);
+}
+
+void CDialogMessageBox::OnTimer(UINT_PTR id)
+{
+    if (id == kHoldTimer && m_holding)
+        EndHold();
 }
 
 void CDialogMessageBox::OnCancel()
@@ -178,17 +196,4 @@ BOOL CDialogMessageBox::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message)
         return CDialog::OnSetCursor(wnd, hitTest, message);
     SetCursor(LoadStandardCursor(IDC_WAIT));
     return TRUE;
-}
-
-void CDialogMessageBox::PumpMessagesFor(DWORD milliseconds)
-{
-    const DWORD start = GetTickCount();
-    for (;;)
-    {
-        PumpMessages();
-        DWORD elapsed = GetTickCount() - start;
-        if (elapsed >= milliseconds)
-            return;
-        Sleep(std::min(kPumpSliceMilliseconds, milliseconds - elapsed));
-    }
 }

@@ -29,10 +29,6 @@ public:
     CDialogMessageBox* SetupEx(LPCTSTR text, int iconKind, LPCTSTR thirdCaption, LPCTSTR cancelCaption,
                                LPCTSTR okCaption, const SIZE* size, BOOL ownerIsGrandparent);
 
-    // Dispatches the thread's window messages until the time has passed on the
-    // tick count (the difference taken unsigned, so a wrap does not matter).
-    static void PumpMessagesFor(DWORD milliseconds);
-
     CString m_text;
     int m_iconKind = 0; // 0 information (bitmap 186 on white), else alert (bitmap 184 on orange)
     BOOL m_hasOkButton = FALSE;
@@ -58,14 +54,19 @@ protected:
 
     HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor);
     BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message);
+    void OnTimer(UINT_PTR id);
 
 private:
     // The main window this box reads and writes, or null when it has none.
     MainWindowHost* Owner() const;
     void SetUpButton(CButton& button, BOOL hasCaption, const CString& caption);
     void LayOut();
-    // Holds OK for 10 s while messages keep being dispatched.
+    // Holds OK for 10 s on the box's timer, the box and the window answering
+    // meanwhile; the timer then confirms (EndHold).
     void HoldBeforeConfirm(MainWindowHost& owner);
+    void EndHold();
+    // OK's effect: the owner hears of it, then the box ends.
+    void Confirm(MainWindowHost* owner);
 
     CFont m_boldFont;
     CBitmap m_pictureBitmap;

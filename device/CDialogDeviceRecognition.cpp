@@ -2,7 +2,6 @@
 
 #include "appservices/GetMainDlg.h"
 #include "appservices/MainWindowHost.h"
-#include "device/DeviceStateQueries.h"
 #include "device/RecognitionRun.h"
 #include "platform/ui/CDataExchange.h"
 #include "res/ResourceIds.h"
@@ -81,12 +80,6 @@ void CDialogDeviceRecognition::ResetView()
     m_oemProductsButton.EnableWindow(FALSE);
     m_edit.ShowWindow(SW_HIDE);
     m_richEdit.ShowWindow(SW_HIDE);
-}
-
-int CDialogDeviceRecognition::QueryVariantCode()
-{
-    MainWindowHost* main = GetMainDlg(this);
-    return main ? ::QueryVariantCode(main->m_device.m_hidHandle) : 0;
 }
 
 CString CDialogDeviceRecognition::GetTextPressNextStep(int step) const

@@ -42,8 +42,6 @@ public:
     BOOL RecognizeDevice(const DeviceSettings* recordToWrite, BOOL announce);
     // TRUE from RecognizeDevice until its run's report has been handled.
     BOOL IsRecognizing() const;
-    // The device's 8-bit variant code, or 0 when the device does not answer.
-    int QueryVariantCode();
 
     // The page's texts in the main window's UI language.
     CString GetTextPressNextStep(int step) const;

@@ -1,6 +1,8 @@
 #include "device/DeviceStateQueries.h"
 
 #include "device/HidTransport.h"
+#include "model/ConnectedDevice.h"
+#include "model/ProductTables.h"
 
 #include <cctype>
 
@@ -30,6 +32,9 @@ constexpr const char* RANGE_LAST = "333584";
 constexpr int ADDRESS_DIGITS = 6;
 constexpr BYTE COMMAND_WORD_READ = 3;
 constexpr BYTE KEY_VARIANT_CODE = 5;
+// Status words from here on are a device in firmware-management mode, whose
+// header shows no product picture.
+constexpr int MANAGEMENT_MODE_STATUS = 0x8000;
 
 long ReadAddress(const char* text)
 {
@@ -64,6 +69,17 @@ int QueryVariantCode(HANDLE& handle)
         return 0;
     SwapResponseWords(answer);
     return answer[5];
+}
+
+void UpdateVariantCode(ConnectedDevice& device, BOOL recognizedBefore)
+{
+    const bool pictureNeedsCode = device.m_deviceRecognized &&
+                                  device.m_deviceStatusWord < MANAGEMENT_MODE_STATUS &&
+                                  PictureDependsOnVariantCode(device.m_deviceSettings.m_productId);
+    if (!pictureNeedsCode)
+        device.m_variantCode = -1;
+    else if (!recognizedBefore || device.m_variantCode < 0)
+        device.m_variantCode = QueryVariantCode(device.m_hidHandle);
 }
 
 BOOL IsAddressAboveThreshold(int productId, const CString& addressText)

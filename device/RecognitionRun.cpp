@@ -1,5 +1,6 @@
 #include "device/RecognitionRun.h"
 
+#include "device/DeviceStateQueries.h"
 #include "device/DfuRecognition.h"
 #include "device/HidDeviceLookup.h"
 #include "device/HidRecognition.h"
@@ -55,7 +56,8 @@ void CheckLeftoverProduct(ConnectedDevice& device, BOOL& useLibrary)
 RecognitionRun::RecognitionRun(const ConnectedDevice& device, const DeviceSettings* recordToWrite,
                                BOOL afterRun, HWND reportTo)
     : m_device(device), m_recordToWrite(recordToWrite ? new DeviceSettings(*recordToWrite) : nullptr),
-      m_afterRun(afterRun), m_reportTo(reportTo), m_result(RECOGNITION_NOTHING_FOUND)
+      m_afterRun(afterRun), m_recognizedBefore(device.m_deviceRecognized), m_reportTo(reportTo),
+      m_result(RECOGNITION_NOTHING_FOUND)
 {
 }
 
@@ -80,6 +82,8 @@ void RecognitionRun::Run()
             m_device, m_recordToWrite.get(), result, &written,
             [this](BOOL shown)
             { PostMessage(m_reportTo, WM_APP_RECOGNITION_REPORT, RECOGNITION_REPORT_WAIT_CURSOR, shown); });
+    // The header's picture asks nothing of the device: its variant code comes with the device.
+    UpdateVariantCode(m_device, m_recognizedBefore);
     m_result = result;
     m_recordWritten = written;
     PostMessage(m_reportTo, WM_APP_RECOGNITION_REPORT, RECOGNITION_REPORT_ENDED, 0);

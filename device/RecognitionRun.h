@@ -3,7 +3,8 @@
 // waits (the companion's settle and retries, the persistent-store reads). It
 // works on its own copy of the connected device and hands it back with the
 // result in its final report, so the window reads and writes nothing of the
-// device while the run goes on.
+// device while the run goes on. The device comes back with its variant code
+// where the header's picture needs it.
 #pragma once
 
 #include "model/ConnectedDevice.h"
@@ -49,6 +50,7 @@ private:
     ConnectedDevice m_device;
     std::unique_ptr<DeviceSettings> m_recordToWrite;
     BOOL m_afterRun;
+    BOOL m_recognizedBefore; // the device was recognised when the run was made
     HWND m_reportTo;
     int m_result;
     BOOL m_recordWritten = FALSE;

@@ -22,6 +22,10 @@ public:
     int m_deviceVariantB = 0;
     int m_deviceVariantLevel = 0;
     int m_deviceMode = 0;
+    // The hardware variant code the recognition asked (products whose picture
+    // depends on it), -1 when not asked; a device stays the same while it
+    // stays recognised, so the code is asked once per recognised device.
+    int m_variantCode = -1;
     int m_subPageCount = 0;
     int m_subPageKinds[MAX_SETTING_SUBPAGES] = {0, 0, 0};
     int m_subPageIndex = 0;

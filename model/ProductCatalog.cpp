@@ -405,3 +405,8 @@ int GetProductPictureId(ProductId productId, const std::function<int()>& queryVa
         return GetVariantPictureId(queryVariantCode ? queryVariantCode() : 0, row->pictureId);
     return row->pictureId;
 }
+
+BOOL PictureDependsOnVariantCode(ProductId productId)
+{
+    return productId == kVariantPictureProduct && FindProduct(productId) != nullptr;
+}

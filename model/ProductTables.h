@@ -24,6 +24,8 @@ CString& GetProductName(CString& out, ProductId productId, BOOL keyName);
 // queryVariantCode is called (once) and its answer picks the picture; a
 // failed query should answer 0.
 int GetProductPictureId(ProductId productId, const std::function<int()>& queryVariantCode);
+// TRUE for the product whose picture the variant code picks.
+BOOL PictureDependsOnVariantCode(ProductId productId);
 
 // Fills the sub-page list (count 0..3, kinds, current index 0) that the
 // product offers with the given firmware major.minor and the device's

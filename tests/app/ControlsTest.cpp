@@ -5,6 +5,7 @@
 #include "device/HidTransport.h"
 #include "model/ProductTables.h"
 #include "tests/app/PageFlowTestWindow.h"
+#include "tests/support/NoWindowThreadWaits.h"
 #include "tests/support/SimulatedHeadset.h"
 #include "tests/support/UiDriver.h"
 #include "text/SettingSubPageNames.h"
@@ -449,40 +450,38 @@ TEST_F(ControlsTest, DetailsBoxShowsThePageTitleAndTheStatus)
     EXPECT_EQ(boxText, CString("[FIRMWARE UPDATE]\nCannot open the file||OK"));
 }
 
-// The variant code that picks the picture of product 0x4210 does not change
-// while the device stays connected: one query per recognised device.
-TEST_F(ControlsTest, VariantCodeIsAskedOncePerRecognisedDevice)
+// The variant code that picks the picture of product 0x4210 comes with the
+// recognised device (the recognition's worker asks it): drawing the header
+// reads it and asks the device nothing, on however many refreshes; a code
+// never asked shows as a failed query's 0.
+TEST_F(ControlsTest, HeaderPictureReadsTheVariantCodeTheRecognisedDeviceCameWith)
 {
     SimulatedHeadset headset;
     SimulatedDeviceSetup setup;
     setup.productId = 0x4210;
     SimulatedHidDevice& device = headset.AddDevice(setup);
-    device.OnCommand(3,
-                     [](SimulatedHidDevice&, const std::vector<BYTE>&, std::vector<BYTE>& answer)
-                     {
-                         answer[4] = 1;
-                         answer[5] = 0x00;
-                         answer[6] = 5;
-                         return BYTE{0};
-                     });
-    for (int connection = 1; connection <= 2; ++connection)
+    NoWindowThreadWaits windowThreadWaitsNot;
+    for (int code : {5, 16, 11, -1})
     {
-        SCOPED_TRACE(connection);
-        // As the recognition leaves it: the interface open, then the device recognised.
+        SCOPED_TRACE(code);
+        // As the recognition hands the device back: the interface open, the device recognised.
         dialog.m_device.m_productId = 0x4210;
         dialog.GoToPage(PAGE_RECOGNITION);
         dialog.m_device.m_hidHandle = OpenHidDevice(0x4210);
         ASSERT_NE(dialog.m_device.m_hidHandle, nullptr);
         dialog.m_device.m_deviceRecognized = TRUE;
         dialog.m_device.m_deviceSettings.m_productId = 0x4210;
+        dialog.m_device.m_variantCode = code;
         dialog.ShowFirmwareUpdatePage(TRUE);
         for (int refresh = 0; refresh < 4; ++refresh)
             dialog.UpdateControls();
-        EXPECT_EQ(device.ReceivedCommands(3).size(), static_cast<size_t>(connection));
-        EXPECT_EQ(dialog.GetDevicePictureId(), GetProductPictureId(0x4210, [] { return 5; }));
+        const int picture = GetProductPictureId(0x4210, [code] { return code < 0 ? 0 : code; });
+        EXPECT_EQ(dialog.GetDevicePictureId(), picture);
         dialog.GoToPage(PAGE_WELCOME); // forgets the device and closes its handle
         EXPECT_EQ(dialog.m_device.m_hidHandle, nullptr);
+        EXPECT_EQ(dialog.m_device.m_variantCode, -1);
     }
+    EXPECT_TRUE(device.ReceivedCommands(3).empty());
 }
 
 TEST_F(ControlsTest, LanguageChangeOnPage3ReloadsTheFirmwareListOnlyWhenItFollowsTheLanguage)

@@ -1,6 +1,6 @@
 // The program's message box: layout in pixels, Enter and Esc by caption,
-// colours by icon kind, the 10-second hold of one product, the worker
-// hand-over, modeless use and the wrap-safe message pump.
+// colours by icon kind, the 10-second hold of one product (on the box's timer,
+// also across a tick-count wrap), the worker hand-over and modeless use.
 #include "app/CUpdaterDlg.h"
 #include "appservices/CDialogMessageBox.h"
 #include "flashing/WorkerFamilyProducts.h"
@@ -13,6 +13,7 @@
 #include "res/ResourceIds.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/ModalHook.h"
+#include "tests/support/NoWindowThreadWaits.h"
 #include "tests/support/TimerProbe.h"
 #include "tests/support/UiDriver.h"
 
@@ -49,6 +50,20 @@ protected:
 BEGIN_MESSAGE_MAP(TestBox, CDialogMessageBox)
 ON_MESSAGE(kEndIfOpen, &TestBox::OnEndIfOpen)
 END_MESSAGE_MAP()
+
+// Lets the fake clock run in 10 ms steps, the windows answering after each,
+// until the box's hold has ended (OK enabled again) or 20 s have passed; the
+// time that passed.
+DWORD PassTimeUntilHoldEnds(FakeClock& clock, CDialogMessageBox& box)
+{
+    const DWORD start = GetTickCount();
+    while (!box.m_okButton.IsWindowEnabled() && GetTickCount() - start < 20000)
+    {
+        clock.Advance(10);
+        PumpMessages();
+    }
+    return GetTickCount() - start;
+}
 
 CRect RectIn(CWnd& parent, CWnd& control)
 {
@@ -203,6 +218,7 @@ TEST_F(MessageBoxTest, IconKindChoosesPictureAndBackground)
 
 TEST_F(MessageBoxTest, HoldKeepsOkDisabledAndBusyForTenSecondsThenCloses)
 {
+    NoWindowThreadWaits noWaits; // the hold never sleeps on the window's thread
     main.m_device.m_productId = 0x3020;
     main.m_holdNextConfirm = TRUE;
     main.m_workerWaitsForOk = TRUE;
@@ -242,10 +258,14 @@ TEST_F(MessageBoxTest, HoldKeepsOkDisabledAndBusyForTenSecondsThenCloses)
                              shownBox = &box;
                              pressed = GetTickCount();
                              probe.SetTimer(1, 1000);
+                             // The click returns at once: the hold is the box's timer.
                              UiClick(box.m_okButton);
+                             EXPECT_EQ(GetTickCount(), pressed);
+                             EXPECT_FALSE(box.m_okButton.IsWindowEnabled());
+                             DWORD held = PassTimeUntilHoldEnds(clock, box);
                              probe.KillTimer(1);
-                             EXPECT_GE(GetTickCount() - pressed, 10000u);
-                             EXPECT_LT(GetTickCount() - pressed, 10100u);
+                             EXPECT_GE(held, 10000u);
+                             EXPECT_LT(held, 10100u);
                          });
     EXPECT_EQ(result, IDOK);
     ASSERT_GE(looks.size(), 9u) << "messages keep being dispatched during the hold";
@@ -415,16 +435,34 @@ TEST(MessageBoxOwnerTest, WithoutAParentTheRunningMainWindowIsTheOwner)
     EXPECT_EQ(background, RGB(255, 142, 0)) << "the owner's alert brush";
 }
 
-TEST(MessageBoxPumpTest, PumpsForTheWholePeriodAcrossATickCountWrap)
+// The hold's timer counts on the tick count, whose wrap does not shorten or
+// stretch it.
+TEST(MessageBoxHoldTest, HoldsForTheWholePeriodAcrossATickCountWrap)
 {
-    InitUiApplication();
+    RegisterProgramResources();
     for (DWORD start : {1000u, 0xFFFFF000u})
     {
         SCOPED_TRACE(start);
         FakeClock clock(start);
-        CDialogMessageBox::PumpMessagesFor(10000);
-        DWORD elapsed = GetTickCount() - start;
-        EXPECT_GE(elapsed, 10000u);
-        EXPECT_LT(elapsed, 10050u);
+        NoWindowThreadWaits noWaits;
+        CUpdaterDlg main;
+        ASSERT_TRUE(main.Create(IDD_UPDATER_DIALOG));
+        main.m_device.m_productId = 0x3020;
+        main.m_holdNextConfirm = TRUE;
+        DWORD held = 0;
+        ScopedModalHook hook(
+            [&](CDialog& shown)
+            {
+                auto& box = static_cast<CDialogMessageBox&>(shown);
+                UiClick(box.m_okButton);
+                held = PassTimeUntilHoldEnds(clock, box);
+            });
+        CDialogMessageBox box(&main);
+        CSize size(400, 150);
+        box.Setup("Hold", 1, "Cancel", "OK", &size);
+        EXPECT_EQ(box.DoModal(), IDOK);
+        EXPECT_GE(held, 10000u);
+        EXPECT_LT(held, 10050u);
+        EXPECT_FALSE(main.m_busy);
     }
 }

@@ -1,4 +1,5 @@
 #include "device/DeviceStateQueries.h"
+#include "model/ConnectedDevice.h"
 #include "tests/device/HidTestFixture.h"
 
 TEST_F(HidTest, VariantCodeIsAskedOnceMoreAfterAFailure)
@@ -26,6 +27,58 @@ TEST_F(HidTest, VariantCodeOfAGoneDeviceIsZero)
 {
     m_device->Unplug();
     EXPECT_EQ(QueryVariantCode(m_handle), 0);
+}
+
+// What a recognition hands back: the code of a device recognised in run mode
+// whose picture depends on it, asked over its open interface unless the
+// device, still recognised, already holds one; -1 for every other device.
+TEST_F(HidTest, VariantCodeIsAskedOncePerRecognisedDevice)
+{
+    struct Row
+    {
+        const char* what;
+        BOOL recognizedBefore;
+        BOOL recognized;
+        int statusWord;
+        int product;
+        int codeBefore;
+        int code;
+        size_t asked;
+    };
+    const Row rows[] = {
+        {"newly recognised", FALSE, TRUE, 0x4210, 0x4210, -1, 5, 1},
+        {"newly recognised, a code left from before", FALSE, TRUE, 0x4210, 0x4210, 16, 5, 1},
+        {"still recognised, its code known", TRUE, TRUE, 0x4210, 0x4210, 16, 16, 0},
+        {"still recognised, never asked", TRUE, TRUE, 0x4210, 0x4210, -1, 5, 1},
+        {"a product with one picture", FALSE, TRUE, 0x4D10, 0x4D10, -1, -1, 0},
+        {"firmware-management mode", FALSE, TRUE, 0xC210, 0x4210, -1, -1, 0},
+        {"no longer recognised", TRUE, FALSE, 0x4210, 0x4210, 16, -1, 0},
+        {"still recognised, now another product", TRUE, TRUE, 0x4D10, 0x4D10, 16, -1, 0},
+    };
+    m_device->OnCommand(3,
+                        [](SimulatedHidDevice&, const std::vector<BYTE>&, std::vector<BYTE>& answer)
+                        {
+                            answer[4] = 1;
+                            answer[5] = 0x00;
+                            answer[6] = 5;
+                            return BYTE{0};
+                        });
+    size_t askedBefore = 0;
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        ConnectedDevice device;
+        device.m_hidHandle = m_handle;
+        device.m_deviceRecognized = row.recognized;
+        device.m_deviceStatusWord = row.statusWord;
+        device.m_deviceSettings.m_productId = row.product;
+        device.m_variantCode = row.codeBefore;
+        UpdateVariantCode(device, row.recognizedBefore);
+        EXPECT_EQ(device.m_variantCode, row.code);
+        const size_t asked = m_device->ReceivedCommands(3).size();
+        EXPECT_EQ(asked - askedBefore, row.asked);
+        askedBefore = asked;
+    }
 }
 
 TEST(DeviceStateQueries, FixedAnswers)

@@ -292,7 +292,14 @@ protected:
                     m_boxes.push_back(box->m_text);
                     if (m_clickOk)
                     {
-                        UiClick(*dialog.GetDlgItem(IDOK));
+                        {
+                            // OK returns at once, also when the box holds it.
+                            NoWindowThreadWaits guard;
+                            UiClick(*dialog.GetDlgItem(IDOK));
+                        }
+                        // A held OK keeps its button disabled until the box's timer ends the hold.
+                        for (int i = 0; i < 200 && !dialog.GetDlgItem(IDOK)->IsWindowEnabled(); ++i)
+                            PassTime(m_clock, 100);
                         return;
                     }
                 }
