@@ -31,14 +31,16 @@ template <class Builder> void SetStatusTexts(MainWindowHost& main, BOOL isError,
 
 // The failure text of the page (the recognition page, also once the WELCOME
 // page has replaced it), then the reason, joined by the format.
-template <class Reason> void SetFailureStatusTexts(MainWindowHost& main, const char* format, Reason reason)
+template <class Reason> void SetFailureStatusTexts(MainWindowHost& main, const char* tag, Reason reason)
 {
     int page = PAGE_RECOGNITION;
     int statusWord = main.m_device.m_deviceStatusWord;
     SetStatusTexts(main, TRUE,
-                   [&](int language) {
-                       return CString::Formatted(format, GetTextPageFailed(page, statusWord, language),
-                                                 reason(language));
+                   [&](int language)
+                   {
+                       return JoinFailureAndReason(GetTextPageFailed(page, statusWord, language),
+                                                   reason(language), language) +
+                              tag;
                    });
 }
 } // namespace
@@ -167,9 +169,9 @@ void CDialogDeviceRecognition::ShowFailure(MainWindowHost& main, int result, BOO
     switch (result)
     {
     case RECOGNITION_NOTHING_FOUND:
-        return SetFailureStatusTexts(main, "%s. %s", GetTextCannotOpenUsb);
+        return SetFailureStatusTexts(main, "", GetTextCannotOpenUsb);
     case RECOGNITION_NO_CAMERA_DRIVE:
-        return SetFailureStatusTexts(main, "%s. %s", GetTextCheckYourSdCard);
+        return SetFailureStatusTexts(main, "", GetTextCheckYourSdCard);
     case RECOGNITION_ACTIVATED:
         if (announce)
             ShowActivated(main);
@@ -184,7 +186,7 @@ void CDialogDeviceRecognition::ShowFailure(MainWindowHost& main, int result, BOO
     case RECOGNITION_ODD_INTERFACES:
         AskToMailSupport(main, GetTextUsbInterfaceProblem());
         main.GoToPage(PAGE_WELCOME);
-        return SetFailureStatusTexts(main, "%s. %s", GetTextOddUsbInterfaces);
+        return SetFailureStatusTexts(main, "", GetTextOddUsbInterfaces);
     default:
         return ShowOtherDevice(main);
     }
@@ -195,8 +197,9 @@ void CDialogDeviceRecognition::ShowActivated(MainWindowHost& main)
     SetStatusTexts(main, FALSE,
                    [](int language)
                    {
-                       return CString::Formatted("%s. %s", GetTextDeviceActivated(language),
-                                                 GetTextReadyForPage(PAGE_RECOGNITION, 1, language));
+                       return JoinFailureAndReason(GetTextDeviceActivated(language),
+                                                   GetTextReadyForPage(PAGE_RECOGNITION, 1, language),
+                                                   language);
                    });
     ResetPage(1);
     CString text = CString::Formatted(GetTextActivatedRecognizeAgain(), GetTextReconnectInstructions());
@@ -208,7 +211,7 @@ void CDialogDeviceRecognition::ShowCountMismatch(MainWindowHost& main, int resul
     BOOL obtained = result == RECOGNITION_FEWER_OBTAINED || result == RECOGNITION_MORE_OBTAINED;
     AskToMailSupport(main, GetTextUsbInterfaceCountMismatch(obtained, result));
     main.GoToPage(PAGE_WELCOME);
-    SetFailureStatusTexts(main, obtained ? "%s. %s" : "%s. %s [2]",
+    SetFailureStatusTexts(main, obtained ? "" : " [2]",
                           [result](int language)
                           { return GetTextUsbInterfacesLessOrMore(result, language); });
 }

@@ -135,7 +135,7 @@ void CDialogFirmwareRestore::ShowBackupDownloadResult(RestoreDownloadResult resu
         result == RESTORE_DOWNLOAD_FILE_NOT_CREATED ? GetTextCannotOpenFile : GetTextCannotConnectToServer;
     for (int language = 0; language < UI_LANG_COUNT; ++language)
         main.m_statusTexts[language] =
-            CString::Formatted("%s. %s", GetTextFailedToDownloadLatestFirmware(language), reason(language));
+            JoinFailureAndReason(GetTextFailedToDownloadLatestFirmware(language), reason(language), language);
     main.m_statusIsNormal = FALSE;
     main.ShowStatusLine();
     main.RunEnded();

@@ -24,15 +24,15 @@ void SetStatusTexts(FirmwarePageHost& main, const LanguageText& text)
         main.m_statusTexts[language] = text(language);
 }
 
-// "%s. %s": the page's failure text and the reason.
+// The page's failure text and the reason.
 void SetFailureTexts(FirmwarePageHost& main, CString (*reason)(int language))
 {
     const int page = main.m_page;
     const int statusWord = main.m_device.m_deviceStatusWord;
     SetStatusTexts(main,
                    [&](int language) {
-                       return CString::Formatted("%s. %s", GetTextPageFailed(page, statusWord, language),
-                                                 reason(language));
+                       return JoinFailureAndReason(GetTextPageFailed(page, statusWord, language),
+                                                   reason(language), language);
                    });
 }
 } // namespace

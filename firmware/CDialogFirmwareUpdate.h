@@ -360,7 +360,7 @@ private:
     void OnDfuStepResult(UpdateJob& job, int value, const DFUEngine::Status& status);
     // Starts the second engine (product 0x5310, or a retried step 3).
     void StartSecondEngine(UpdateJob& job);
-    void FailDfu(UpdateJob& job, const LanguageText& detail, const char* format, int count = 0);
+    void FailDfu(UpdateJob& job, const LanguageText& detail, const char* tag = "", int count = 0);
     void DestroyEngines();
 
     // Flashing start and the runs' reports.

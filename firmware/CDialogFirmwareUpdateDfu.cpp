@@ -96,13 +96,14 @@ void CDialogFirmwareUpdate::DestroyEngines()
     }
 }
 
-void CDialogFirmwareUpdate::FailDfu(UpdateJob& job, const LanguageText& detail, const char* format, int count)
+void CDialogFirmwareUpdate::FailDfu(UpdateJob& job, const LanguageText& detail, const char* tag, int count)
 {
     const FirmwarePageHost& main = Main();
     for (int language = 0; language < UI_LANG_COUNT; ++language)
     {
         CString failed = GetTextPageFailed(main.m_page, main.m_device.m_deviceStatusWord, language);
-        job.m_messages.Set(language, CString::Formatted(format, failed, detail(language), count));
+        job.m_messages.Set(language, JoinFailureAndReason(failed, detail(language), language) +
+                                         CString::Formatted(tag, count));
     }
     job.m_failed = 1;
     job.m_done = TRUE;
@@ -125,10 +126,10 @@ void CDialogFirmwareUpdate::StartDfuEngines(UpdateJob& job, CStringListX names)
         ++accepted;
     }
     if (accepted != (productId == TWO_PART_PRODUCT ? 2 : 1))
-        return FailDfu(job, GetTextUsbNotMatch, "%s. %s(%d)", accepted);
+        return FailDfu(job, GetTextUsbNotMatch, "(%d)", accepted);
 
     if (!m_engine.StartReconfigure(false, true, job.m_packagePath))
-        return FailDfu(job, GetTextCannotGetDevice, restartFamily ? "%s. %s[8][1]" : "%s. %s[8][3]");
+        return FailDfu(job, GetTextCannotGetDevice, restartFamily ? "[8][1]" : "[8][3]");
     m_dfuStepRunning = TRUE;
     m_dfuPhase = 1;
 }
@@ -245,7 +246,7 @@ void CDialogFirmwareUpdate::OnDfuActivity(UpdateJob& job, int activity)
 void CDialogFirmwareUpdate::StartSecondEngine(UpdateJob& job)
 {
     if (!m_engine2.StartReconfigure(false, true, job.m_packagePath))
-        return FailDfu(job, GetTextCannotGetDevice, "%s. %s");
+        return FailDfu(job, GetTextCannotGetDevice);
     m_dfuStepRunning = TRUE;
     m_dfuPhase = 2;
     job.m_failed = 0;
@@ -270,11 +271,10 @@ void CDialogFirmwareUpdate::OnDfuStepResult(UpdateJob& job, int value, const DFU
                                                                  : GetTextDeviceStoppedAnswering;
         const FirmwarePageHost& main = Main();
         for (int language = 0; language < UI_LANG_COUNT; ++language)
-            job.m_messages.Set(
-                language,
-                CString::Formatted("%s. %s",
+            job.m_messages.Set(language,
+                               JoinFailureAndReason(
                                    GetTextPageFailed(main.m_page, main.m_device.m_deviceStatusWord, language),
-                                   detail(language)));
+                                   detail(language), language));
         job.m_failed = 1;
         // The step is taken again only on a second device: with none bound
         // there is nothing to retry on.
@@ -291,7 +291,7 @@ void CDialogFirmwareUpdate::OnDfuStepResult(UpdateJob& job, int value, const DFU
     OnEngineStatus(value, status);
     // Any other failed step ends the run: nothing would report it later.
     if (!retried && !job.m_done)
-        FailDfu(job, GetTextCannotUpdateFirmware, "%s. %s");
+        FailDfu(job, GetTextCannotUpdateFirmware);
 }
 
 void CDialogFirmwareUpdate::ContinueDfu(const DFUEngine::Status& status)
@@ -319,6 +319,6 @@ void CDialogFirmwareUpdate::ContinueDfu(const DFUEngine::Status& status)
         return;
     }
     if (!started)
-        return FailDfu(job, GetTextCannotUpdateFirmware, "%s. %s");
+        return FailDfu(job, GetTextCannotUpdateFirmware);
     m_dfuStepRunning = TRUE;
 }

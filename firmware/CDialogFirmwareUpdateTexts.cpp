@@ -125,7 +125,7 @@ LanguageTexts g_textFirmwareToUpdate = {
 LanguageTexts g_textPressUpdate = {
     /* en */ "Press [UPDATE] to proceed with the firmware update.",
     /* fr */ "Appuyez sur [METTRE À JOUR] pour lancer la mise à jour du micrologiciel.",
-    /* de */ "Drücken Sie [UPDATE], um das Firmware-Update zu starten.",
+    /* de */ "Drücken Sie [AKTUALISIEREN], um das Firmware-Update zu starten.",
     /* it */ "Premere [AGGIORNA] per procedere con l'aggiornamento del firmware.",
     /* ja */ "[アップデート]を押して、ファームウェアの更新を開始してください。",
     /* ko */ "펌웨어 업데이트를 진행하려면 [업데이트]를 누르십시오.",
@@ -141,7 +141,7 @@ LanguageTexts g_textPressUpdate = {
 LanguageTexts g_textLanguageSteps = {
     /* en */ "1. To change the language of the voice prompt, click on the drop down\n    menu to select your desired voice prompt language.\n2. Press [DOWNLOAD] to download the firmware for your desired voice\n    prompt language to your computer.\n3. Press [UPDATE] to proceed with the firmware update.",
     /* fr */ "1. Pour changer la langue des messages vocaux, cliquez sur le menu\n    déroulant et choisissez la langue souhaitée.\n2. Appuyez sur [TÉLÉCHARGER] pour télécharger sur votre ordinateur le\n    micrologiciel de la langue choisie.\n3. Appuyez sur [METTRE À JOUR] pour lancer la mise à jour du\n    micrologiciel.",
-    /* de */ "1. Um die Sprache der Sprachansagen zu ändern, wählen Sie im\n    Auswahlmenü die gewünschte Sprache.\n2. Drücken Sie [HERUNTERLADEN], um die Firmware für die gewünschte\n    Sprache auf Ihren Computer herunterzuladen.\n3. Drücken Sie [UPDATE], um das Firmware-Update zu starten.",
+    /* de */ "1. Um die Sprache der Sprachansagen zu ändern, wählen Sie im\n    Auswahlmenü die gewünschte Sprache.\n2. Drücken Sie [HERUNTERLADEN], um die Firmware für die gewünschte\n    Sprache auf Ihren Computer herunterzuladen.\n3. Drücken Sie [AKTUALISIEREN], um das Firmware-Update zu starten.",
     /* it */ "1. Per cambiare la lingua dei messaggi vocali, fare clic sul menu\n    a discesa e selezionare la lingua desiderata.\n2. Premere [DOWNLOAD] per scaricare sul computer il firmware della\n    lingua desiderata.\n3. Premere [AGGIORNA] per procedere con l'aggiornamento del firmware.",
     /* ja */ "1. 音声ガイダンスの言語を変更するには、ドロップダウンメニューで\n    希望の言語を選択してください。\n2. [ダウンロード]を押して、選択した言語のファームウェアを\n    コンピュータにダウンロードしてください。\n3. [アップデート]を押して、ファームウェアの更新を開始してください。",
     /* ko */ "1. 음성 안내 언어를 변경하려면 드롭다운 메뉴를 클릭하여\n    원하는 음성 안내 언어를 선택하십시오.\n2. [다운로드]를 눌러 원하는 음성 안내 언어의 펌웨어를\n    컴퓨터에 다운로드하십시오.\n3. 펌웨어 업데이트를 진행하려면 [업데이트]를 누르십시오.",

@@ -470,7 +470,7 @@ BOOL CDialogFirmwareUpdate::HoldsForDfuEngine(UpdateJob& job)
     // The engine reports its end within its bound: one that has not by then
     // has left the device in an unknown state, which is no success.
     if (GetTickCount() - m_dfuRestartAt > DFUEngine::LONGEST_MANIFEST_STEP_MS)
-        FailDfu(job, GetTextCannotUpdateFirmware, "%s. %s");
+        FailDfu(job, GetTextCannotUpdateFirmware);
     return TRUE;
 }
 
@@ -672,9 +672,8 @@ void CDialogFirmwareUpdate::RecognitionReported(BOOL recordNotWritten)
         [&](int language)
         {
             return settingsRefused
-                       ? CString::Formatted("%s. %s",
-                                            GetTextPageFailed(outcome.page, outcome.statusWord, language),
-                                            GetTextArchivedSettingsNotWritten(language))
+                       ? JoinFailureAndReason(GetTextPageFailed(outcome.page, outcome.statusWord, language),
+                                              GetTextArchivedSettingsNotWritten(language), language)
                        : GetTextPageSucceeded(outcome.page, outcome.statusWord, language);
         });
     if (settingsRefused)
@@ -698,7 +697,7 @@ BOOL CDialogFirmwareUpdate::EndRun(UpdateJob& job, BOOL mayWait, const DeviceBac
     }
     if (outcome == READ_BACK_NOT_YET)
     {
-        FailDfu(job, GetTextCannotUpdateFirmware, "%s. %s");
+        FailDfu(job, GetTextCannotUpdateFirmware);
         return TRUE;
     }
     // The header and the setting pages follow the firmware the device runs.
@@ -708,16 +707,15 @@ BOOL CDialogFirmwareUpdate::EndRun(UpdateJob& job, BOOL mayWait, const DeviceBac
     GetSettingSubPages(device.m_productId, running.m_major, running.m_minor, &device.m_subPageCount,
                        device.m_subPageKinds, &device.m_subPageIndex, device.m_deviceVariantA);
     const CString shown = VersionText(running);
-    FailDfu(
-        job,
-        [unchanged, shown](int language)
-        {
-            return CString::Formatted(
-                "%s. %s", GetTextCannotUpdateFirmware(language),
-                unchanged ? GetTextStillRunsEarlierFirmware(language)
-                          : CString::Formatted(GetTextNowRunsFirmware(language).GetString(), shown));
-        },
-        "%s. %s");
+    FailDfu(job,
+            [unchanged, shown](int language)
+            {
+                return JoinFailureAndReason(
+                    GetTextCannotUpdateFirmware(language),
+                    unchanged ? GetTextStillRunsEarlierFirmware(language)
+                              : CString::Formatted(GetTextNowRunsFirmware(language).GetString(), shown),
+                    language);
+            });
     return TRUE;
 }
 
@@ -845,9 +843,10 @@ void CDialogFirmwareUpdate::ShowChosenFileResult(int received)
         // -2: the file could not be written; -1 or an empty answer: the server failed.
         auto reason = received == -2 ? GetTextCannotOpenFile : GetTextCannotConnectToServer;
         SetStatusTexts(
-            [&](int language) {
-                return CString::Formatted("%s. %s", GetTextFailedToDownloadLatestFirmware(language),
-                                          reason(language));
+            [&](int language)
+            {
+                return JoinFailureAndReason(GetTextFailedToDownloadLatestFirmware(language), reason(language),
+                                            language);
             });
         // An accepted offer is not flashed with a file that did not arrive.
         m_offerAccepted = FALSE;

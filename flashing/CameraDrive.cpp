@@ -147,9 +147,10 @@ void ReportCameraFailure(const WorkerDetailText& detail, const char* tag)
     for (int language = 0; language < UI_LANG_COUNT; ++language)
     {
         CString headline = GetTextPageFailed(context.page, context.device->m_deviceStatusWord, language);
-        CString text = tag ? CString::Formatted("%s. %s %s. %s.", headline, detail(language), CString(tag),
-                                                GetTextTryAgain(language))
-                           : CString::Formatted("%s. %s", headline, detail(language));
+        CString text = JoinFailureAndReason(headline, detail(language), language);
+        if (tag)
+            text = EndSentence(JoinFailureAndReason(text + " " + tag, GetTextTryAgain(language), language),
+                               language);
         job->m_messages.Set(language, text);
     }
 }

@@ -64,9 +64,8 @@ BOOL RenameOnDrive(const CString& copy, const CString& target, const CString& ro
 BOOL Fail(UpdateJob& job, int page, int statusWord, DetailText detail)
 {
     for (int language = 0; language < UI_LANG_COUNT; ++language)
-        job.m_messages.Set(
-            language,
-            CString::Formatted("%s. %s", GetTextPageFailed(page, statusWord, language), detail(language)));
+        job.m_messages.Set(language, JoinFailureAndReason(GetTextPageFailed(page, statusWord, language),
+                                                          detail(language), language));
     job.m_failed = 1;
     return FALSE;
 }

@@ -72,7 +72,7 @@ void ReportFlashFailure(const WorkerDetailText& detail, const char* tag, int num
     for (int language = 0; language < UI_LANG_COUNT; ++language)
     {
         CString headline = GetTextPageFailed(context.page, context.device->m_deviceStatusWord, language);
-        job->m_messages.Set(language, CString::Formatted("%s. %s", headline, detail(language)) + tagText);
+        job->m_messages.Set(language, JoinFailureAndReason(headline, detail(language), language) + tagText);
     }
 }
 

@@ -251,11 +251,23 @@ CString GetTextPageSucceeded(int page, int /*statusWord*/, int language)
     return SelectOperationText(rows, page, language);
 }
 
-CString JoinFailureAndReason(const CString& failure, const CString& reason, int language)
+namespace
+{
+bool EndsWithWideStop(int language)
 {
     const int shown = SelectTextLanguage(language);
-    const CString stop = shown == UI_LANG_JAPANESE || shown == UI_LANG_CHINESE ? "\xE3\x80\x82" : ". ";
-    return failure + stop + reason;
+    return shown == UI_LANG_JAPANESE || shown == UI_LANG_CHINESE;
+}
+} // namespace
+
+CString JoinFailureAndReason(const CString& failure, const CString& reason, int language)
+{
+    return failure + (EndsWithWideStop(language) ? "\xE3\x80\x82" : ". ") + reason;
+}
+
+CString EndSentence(const CString& sentence, int language)
+{
+    return sentence + (EndsWithWideStop(language) ? "\xE3\x80\x82" : ".");
 }
 
 CString GetTextPageFailed(int page, int /*statusWord*/, int language)

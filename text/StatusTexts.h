@@ -32,6 +32,8 @@ CString GetTextPageFailed(int page, int statusWord, int language);
 // joined by the language's full stop ("。" in Japanese and Chinese, ". " in
 // the others).
 CString JoinFailureAndReason(const CString& failure, const CString& reason, int language);
+// The sentence ended with the language's full stop ("。" or ".").
+CString EndSentence(const CString& sentence, int language);
 
 // The notice that the firmware package's version is too old for one headset model.
 CString GetTextFirmwareVersionNotSupported(int language);

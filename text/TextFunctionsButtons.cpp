@@ -149,7 +149,7 @@ CString GetTextUpdate(int language)
     static constexpr LanguageTexts texts = {
         /* en */ "UPDATE",
         /* fr */ "METTRE À JOUR",
-        /* de */ "UPDATE",
+        /* de */ "AKTUALISIEREN",
         /* it */ "AGGIORNA",
         /* ja */ "アップデート",
         /* ko */ "업데이트",

@@ -222,7 +222,9 @@ TEST(CaptionBaselineTest, ASmallerCaptionStandsOnItsNeighboursLine)
         const auto rows = InkRows(main, main.m_nextButton);
         EXPECT_EQ(rows.second, boldRows.second) << "the baseline";
         if (steps == 3)
+        {
             EXPECT_GT(rows.first, boldRows.first) << "the smallest caption is lower at its top";
+        }
         main.m_nextButton.SetFont(main.m_backButton.GetFont(), FALSE);
     }
 }

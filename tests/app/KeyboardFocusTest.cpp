@@ -192,7 +192,9 @@ TEST_F(KeyboardFocusTest, TheMarksOfTheTopEdgeButtonsStayInsideThemBelowTheEdgeB
         ASSERT_TRUE(GrabWindow(&main, withFocus));
         const int edge = EdgeBandRows(without, area);
         if (button != &main.m_languageFlag)
+        {
             ASSERT_GT(edge, area.top) << "the button reaches into the window's edge";
+        }
         int mark = 0, outside = 0, onEdge = 0;
         BITMAP size{};
         without.GetBitmap(&size);

@@ -206,8 +206,8 @@ TEST_F(RecognitionPageRunTest, NothingConnectedStaysOnThePageWithCannotOpenUsb)
     EXPECT_EQ(Status(UI_LANG_ENGLISH), "Failed to recognize device. Cannot open USB");
     for (int language = 0; language < UI_LANG_COUNT; ++language)
         EXPECT_EQ(m_main.m_statusTexts[language],
-                  CString::Formatted("%s. %s", GetTextPageFailed(PAGE_RECOGNITION, 0, language),
-                                     GetTextCannotOpenUsb(language)))
+                  JoinFailureAndReason(GetTextPageFailed(PAGE_RECOGNITION, 0, language),
+                                       GetTextCannotOpenUsb(language), language))
             << language;
     EXPECT_FALSE(m_main.m_statusIsNormal);
 }

@@ -4,6 +4,7 @@
 #include "flashing/HidImageTransfer.h"
 #include "tests/flashing/WorkerFixture.h"
 #include "tests/support/SimulatedCamera.h"
+#include "text/StatusTexts.h"
 #include "text/TextFunctions.h"
 
 #include <filesystem>
@@ -234,9 +235,12 @@ TEST_P(WorkerCameraDriveFailureTest, EndsWithItsTextAndTag)
     for (int language = 0; language < UI_LANG_COUNT; ++language)
     {
         SCOPED_TRACE(language);
-        CString expected = GetTextPageFailed(m_context.page, 0, language) + ". " + row.detail(language);
+        CString expected = JoinFailureAndReason(GetTextPageFailed(m_context.page, 0, language),
+                                                row.detail(language), language);
         if (row.tryAgain)
-            expected += CString(" ") + row.tag + ". " + GetTextTryAgain(language) + ".";
+            expected = EndSentence(
+                JoinFailureAndReason(expected + " " + row.tag, GetTextTryAgain(language), language),
+                language);
         else
             expected += row.tag;
         EXPECT_EQ(m_job.m_messages.Get(language), expected);

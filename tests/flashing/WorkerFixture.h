@@ -86,14 +86,16 @@ public:
         return m_headset.AddDevice(setup);
     }
 
-    // The failure texts in every language: headline, ". ", detail and tag.
+    // The failure texts in every language: headline and detail as two
+    // sentences, then the tag.
     void ExpectFailureTexts(const std::function<CString(int)>& detail, const CString& tag)
     {
         for (int language = 0; language < UI_LANG_COUNT; ++language)
         {
             SCOPED_TRACE(language);
             CString headline = GetTextPageFailed(m_context.page, 0, language);
-            EXPECT_EQ(m_job.m_messages.Get(language), headline + ". " + detail(language) + tag);
+            EXPECT_EQ(m_job.m_messages.Get(language),
+                      JoinFailureAndReason(headline, detail(language), language) + tag);
         }
     }
     // A failure end: texts, done, failed flag as given, auto-start cleared, no device-back timer.

@@ -51,9 +51,6 @@ TEST_P(EmptyPackageRoadTest, IsCorruptedBeforeTheTransferStarts)
 {
     const EmptyPackageRow& row = GetParam();
     SCOPED_TRACE(row.family);
-    // The minimum-version family asks the device on the window's thread before its run.
-    if (std::string(row.family) == "minimum version")
-        WindowThreadMayWait();
     SimulatedDeviceSetup setup;
     setup.productId = row.productId;
     SimulatedHidDevice& device = m_headset.AddDevice(setup);

@@ -40,7 +40,6 @@
 #include <functional>
 #include <map>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -327,10 +326,7 @@ protected:
     // Boxes are answered by a click on their OK button, not just ended.
     bool m_clickOk = false;
 
-    // A road step that still waits on the window's thread elsewhere (a held
-    // message box OK, a minimum-version query) lets go of the guard.
-    void WindowThreadMayWait() { m_windowThreadWaitsNot.reset(); }
     // The window's thread never waits on a device or the clock on this road:
     // the device checks after a run report from their workers.
-    std::optional<NoWindowThreadWaits> m_windowThreadWaitsNot{std::in_place};
+    NoWindowThreadWaits m_windowThreadWaitsNot;
 };

@@ -602,8 +602,6 @@ TEST_F(CameraOnDfuRoadTest, CameraFirmwareReachesTheCardAfterTheBluetoothUpdate)
     for (int tick = 0; tick < 60 && !Job().m_done; ++tick)
         Tick(500);
     ASSERT_TRUE(Job().m_done);
-    // The cable instructions' OK is held for ten seconds before the camera is recognised again.
-    WindowThreadMayWait();
     m_clickOk = true;
     RunToEnd();
 
@@ -636,7 +634,6 @@ TEST_F(CameraOnDfuRoadTest, CameraFirmwareReplacesTheEarlierOneOnTheCard)
     PlayChip(chip);
     ASSERT_EQ(Job().m_state, JOB_WAITING_FOR_DEVICE);
     chip.SetKey(DFU_KEY_VERSION, {0x0909, 0x0909});
-    WindowThreadMayWait(); // the cable instructions' OK is held
     struct Sync
     {
         std::string path;
@@ -875,8 +872,9 @@ TEST_F(CameraOnDfuRoadTest, CameraNotBackEndsAfterTheWaitAtNinetyEight)
 
     for (int language = 0; language < UI_LANG_COUNT; ++language)
         EXPECT_EQ(m_main.m_statusTexts[language],
-                  GetTextPageFailed(PAGE_FIRMWARE_UPDATE, m_main.m_device.m_deviceStatusWord, language) +
-                      ". " + GetTextCheckYourSdCard(language))
+                  JoinFailureAndReason(
+                      GetTextPageFailed(PAGE_FIRMWARE_UPDATE, m_main.m_device.m_deviceStatusWord, language),
+                      GetTextCheckYourSdCard(language), language))
             << "language " << language;
     EXPECT_EQ(StatusLine(), "Failed to update firmware. Check your SD Card.");
     EXPECT_FALSE(m_main.m_statusIsNormal);
@@ -1054,7 +1052,6 @@ TEST_P(CameraCopyFaultTest, FailsAndKeepsTheFirmwareForAnotherTry)
     PlayChip(chip);
     ASSERT_EQ(Job().m_state, JOB_WAITING_FOR_DEVICE);
     chip.SetKey(DFU_KEY_VERSION, {0x0909, 0x0909});
-    WindowThreadMayWait(); // the cable instructions' OK is held
     row.arrange(m_card);
     const std::function<void(const CString&)> observer = [&](const CString& path)
     {
@@ -1066,8 +1063,9 @@ TEST_P(CameraCopyFaultTest, FailsAndKeepsTheFirmwareForAnotherTry)
 
     for (int language = 0; language < UI_LANG_COUNT; ++language)
         EXPECT_EQ(m_main.m_statusTexts[language],
-                  GetTextPageFailed(PAGE_FIRMWARE_UPDATE, m_main.m_device.m_deviceStatusWord, language) +
-                      ". " + row.detail(language))
+                  JoinFailureAndReason(
+                      GetTextPageFailed(PAGE_FIRMWARE_UPDATE, m_main.m_device.m_deviceStatusWord, language),
+                      row.detail(language), language))
             << "language " << language;
     EXPECT_FALSE(m_main.m_statusIsNormal);
     EXPECT_FALSE(m_main.m_busy);

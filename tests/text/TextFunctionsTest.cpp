@@ -49,7 +49,7 @@ const FixedRow kFixedTexts[] = {
     ROW(GetTextBack, "BACK", NONE),
     ROW(GetTextNext, "NEXT", NONE),
     ROW(GetTextNewDevice, "NEW DEVICE", NONE),
-    ROW(GetTextUpdate, "UPDATE", DE),
+    ROW(GetTextUpdate, "UPDATE", NONE),
     ROW(GetTextRestore, "RESTORE", NONE),
     ROW(GetTextSendEmail, "SEND Email", NONE),
     ROW(GetTextManagerSoftwareLanguage, "Manager Software Language", NONE),
@@ -308,7 +308,7 @@ TEST(TextFunctionsTest, PressButtonHintsKeepTheCaptionInSquareBrackets)
         else
             EXPECT_GT(at, 0);
     }
-    EXPECT_EQ(GetTextPressUpdateButton(UI_LANG_GERMAN), "Klicken Sie auf die Schaltfläche [UPDATE]");
+    EXPECT_EQ(GetTextPressUpdateButton(UI_LANG_GERMAN), "Klicken Sie auf die Schaltfläche [AKTUALISIEREN]");
 }
 
 TEST(TextFunctionsTest, FirmwareNotForModelNamesTheProduct)
