@@ -77,6 +77,10 @@ CUpdaterDlg::CUpdaterDlg() : FirmwarePageHost(IDD_UPDATER_DIALOG)
 CUpdaterDlg::~CUpdaterDlg()
 {
     SetProgramExitEnd(nullptr);
+    // A flashing run writes the job of the page that started it (the restore
+    // page's goes before the update page's own), the connected device and
+    // the OK flag, and reports to the pages: it ends before any of them goes.
+    m_updatePage.EndFlashingRuns();
     DestroyWindow();
 }
 

@@ -63,8 +63,9 @@ CDialogFirmwareUpdate::CDialogFirmwareUpdate() : CDialog(IDD_FIRMWARE_UPDATE) {}
 CDialogFirmwareUpdate::~CDialogFirmwareUpdate()
 {
     // No report may arrive once the page is gone; a flashing run still under
-    // way is waited for (the program's end lets every run reach its safe point first).
-    m_flashingRuns.clear();
+    // way is stopped at its safe point and waited for (the program's end lets
+    // every run reach its safe point first).
+    EndFlashingRuns();
     DestroyEngines();
 }
 

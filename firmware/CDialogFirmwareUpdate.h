@@ -147,6 +147,11 @@ public:
     // The job of the run shown now: this page's on page 3, the restore page's
     // otherwise (this page's while it was given none).
     UpdateJob& CurrentJob();
+    // Asks every flashing run of the page to stop at its next safe point and
+    // waits until each has ended. The owner of a job a run writes (this page,
+    // and the main window for the restore page's job) calls it before the
+    // job, the connected device or the page goes.
+    void EndFlashingRuns();
     // The flashing run started last, while the page keeps it; null when none.
     const FlashingRun* LatestFlashingRun() const
     {

@@ -139,6 +139,17 @@ void CDialogFirmwareUpdate::LetEndedRunsGo()
                          m_flashingRuns.end());
 }
 
+void CDialogFirmwareUpdate::EndFlashingRuns()
+{
+    // All are asked first, so that their ways to their safe points overlap;
+    // a worker waiting for the user's OK gives way to the stop.
+    for (const std::unique_ptr<FlashingRun>& run : m_flashingRuns)
+        run->RequestStop();
+    for (const std::unique_ptr<FlashingRun>& run : m_flashingRuns)
+        run->Join();
+    m_flashingRuns.clear();
+}
+
 void CDialogFirmwareUpdate::EndRestartWaitCursor()
 {
     if (!m_restartWaitCursor)
