@@ -10,6 +10,7 @@
 
 #include "platform/ui/CWnd.h"
 #include "platform/ui/XServerInput.h"
+#include "tests/bench/StallSampler.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -22,7 +23,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -50,6 +53,8 @@ public:
                          [this]
                          {
                              Note(m_lastBeat, m_longestBeatGap);
+                             if (m_sampler)
+                                 m_sampler->Beat();
                              update();
                          });
         qApp->installEventFilter(this);
@@ -74,6 +79,7 @@ public:
         for (Kind* kind : {&m_clicks, &m_keys, &m_closes})
             *kind = Kind();
         m_heartbeat.start(1);
+        m_sampler = std::make_unique<StallSampler>();
         m_stop = false;
         m_sender = std::thread([this] { SendInput(); });
     }
@@ -82,12 +88,19 @@ public:
     {
         if (!m_sender.joinable())
             return;
-        m_stop = true;
+        {
+            // The sender waits on this, not in a plain sleep, so the join
+            // does not hold the window's thread for the rest of its 200 ms.
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+        }
+        m_stopped.notify_all();
         m_sender.join();
         const auto until = Clock::now() + std::chrono::seconds(5);
         while (Pending() && Clock::now() < until)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         m_heartbeat.stop();
+        m_sampler.reset();
     }
     // The close probe tells that a close reached it.
     void CloseArrived() { Arrived(m_closes); }
@@ -148,8 +161,10 @@ private:
     }
     void SendInput()
     {
+        std::unique_lock<std::mutex> lock(m_mutex);
         while (!m_stop)
         {
+            lock.unlock();
             Sent(m_clicks);
             m_input.Click(m_clickAt);
             Sent(m_keys);
@@ -159,17 +174,20 @@ private:
                 Sent(m_closes);
                 m_input.AskWindowManagerToClose(m_closeAt);
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            lock.lock();
+            m_stopped.wait_for(lock, std::chrono::milliseconds(200), [this] { return m_stop.load(); });
         }
     }
 
     XServerInput m_input;
     XServerTarget m_clickAt, m_closeAt;
     QTimer m_heartbeat;
+    std::unique_ptr<StallSampler> m_sampler;
     Clock::time_point m_lastBeat, m_lastPaint;
     Clock::duration m_longestBeatGap{}, m_longestPaintGap{};
     std::mutex m_mutex;
     Kind m_clicks, m_keys, m_closes;
     std::atomic<bool> m_stop{false};
+    std::condition_variable m_stopped;
     std::thread m_sender;
 };

@@ -17,7 +17,9 @@
 // many were lost or came twice; and the machine's load. The goal: 100 ms at
 // most for each. BENCH_LATE_DFU_S sets how long the headset of the "no DFU
 // device" road stays away (default 20 s; 600 or more: it never comes and the
-// road runs its full 600 looks). Run it under Xvfb and a window manager:
+// road runs its full 600 looks). BENCH_STALL_TRACE=<ms> prints the window's
+// thread's stack whenever it goes that long without a heartbeat, to find
+// where a gap comes from. Run it under Xvfb and a window manager:
 //
 //     xvfb-run -a -s "-screen 0 1280x1024x24" tests/app/run-in-x-session.sh
 //         openbox env QT_QPA_PLATFORM=xcb build-bench/tests/bench/bench_responsiveness
