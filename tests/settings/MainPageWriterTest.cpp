@@ -698,8 +698,10 @@ TEST(MainPageWriterTest, HdVoiceReachesADfuHeadsetOnlyWithTheFeatureWordOf40)
         EXPECT_TRUE(WriteMainPageSettings(rig.m_device, working));
         EXPECT_EQ(chip.Writes().empty(), !row.sent);
         if (row.sent)
+        {
             EXPECT_EQ(SettingsWriterRig::KeyWrites(chip),
                       (std::vector<std::pair<WORD, std::vector<BYTE>>>{{0x028E, {0x00, 0x20, 0x00, 0x00}}}));
+        }
     }
 }
 
