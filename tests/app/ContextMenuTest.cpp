@@ -72,6 +72,15 @@ protected:
     std::vector<std::string> items;
     CString savePath;
     CString dialogFolder, dialogName, dialogFilter;
+    // A modal dialog the menu opened is noted by kind and cancelled.
+    static void NoteAndCancel(CDialog& box, std::vector<std::string>& opened)
+    {
+        if (dynamic_cast<CAboutDlg*>(&box))
+            opened.push_back("about");
+        else if (dynamic_cast<CDialogLanguageManager*>(&box))
+            opened.push_back("language");
+        box.EndDialog(IDCANCEL);
+    }
 };
 } // namespace
 
@@ -97,14 +106,7 @@ TEST_F(ContextMenuTest, TheMenuShowsItsCommandsInTheUiLanguage)
 TEST_F(ContextMenuTest, AboutAndLanguageOpenTheirDialogs)
 {
     std::vector<std::string> opened;
-    ScopedModalHook dialogs{[&](CDialog& box)
-                            {
-                                if (dynamic_cast<CAboutDlg*>(&box))
-                                    opened.push_back("about");
-                                else if (dynamic_cast<CDialogLanguageManager*>(&box))
-                                    opened.push_back("language");
-                                box.EndDialog(IDCANCEL);
-                            }};
+    ScopedModalHook dialogs{[&](CDialog& box) { NoteAndCancel(box, opened); }};
     RightClick(ID_MENU_ABOUT);
     RightClick(ID_MENU_MANAGER_LANGUAGE);
     EXPECT_EQ(opened, (std::vector<std::string>{"about", "language"}));
@@ -240,14 +242,7 @@ TEST_F(ContextMenuTest, AFolderNameTypedOpensTheFolder)
 TEST_F(ContextMenuTest, TheMenuKeyAndShiftF10OpenTheMenuAtTheFocusedControl)
 {
     std::vector<std::string> opened;
-    ScopedModalHook dialogs{[&](CDialog& box)
-                            {
-                                if (dynamic_cast<CAboutDlg*>(&box))
-                                    opened.push_back("about");
-                                else if (dynamic_cast<CDialogLanguageManager*>(&box))
-                                    opened.push_back("language");
-                                box.EndDialog(IDCANCEL);
-                            }};
+    ScopedModalHook dialogs{[&](CDialog& box) { NoteAndCancel(box, opened); }};
     savePath = elsewhere.File("keys.kolvulog");
     CRect next;
     dialog.m_nextButton.GetWindowRect(&next);

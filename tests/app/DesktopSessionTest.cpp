@@ -185,6 +185,16 @@ protected:
         if (!WindowManagerRuns())
             GTEST_SKIP() << "needs an X server with a window manager";
     }
+    // The main window made and shown, with half a second for the window
+    // manager to map it; false when it could not be made.
+    static bool ShowMainWindow(CUpdaterDlg& main)
+    {
+        if (!main.Create(IDD_UPDATER_DIALOG))
+            return false;
+        main.ShowWindow(SW_SHOW);
+        PumpMessagesUntil([] { return false; }, 500);
+        return true;
+    }
 };
 } // namespace
 
@@ -197,9 +207,7 @@ protected:
 TEST_F(DesktopSessionTest, NoDialogIsLostWhileItsOwnerShows)
 {
     CUpdaterDlg main;
-    ASSERT_TRUE(main.Create(IDD_UPDATER_DIALOG));
-    main.ShowWindow(SW_SHOW);
-    PumpMessagesUntil([] { return false; }, 500);
+    ASSERT_TRUE(ShowMainWindow(main));
 
     std::string owner, dialog, dialogState, afterMinimise;
     bool ownerLeftBlocked = false, backOnTop = false;
@@ -241,9 +249,7 @@ TEST_F(DesktopSessionTest, NoDialogIsLostWhileItsOwnerShows)
 TEST_F(DesktopSessionTest, ATapLeavesTheWindowInPlaceAndADragOfTenPixelsMovesItByTen)
 {
     CUpdaterDlg main;
-    ASSERT_TRUE(main.Create(IDD_UPDATER_DIALOG));
-    main.ShowWindow(SW_SHOW);
-    PumpMessagesUntil([] { return false; }, 500);
+    ASSERT_TRUE(ShowMainWindow(main));
     std::string window, none;
     FindWindows(window, none);
     ASSERT_FALSE(window.empty());
@@ -375,9 +381,7 @@ TEST_F(DesktopSessionTest, TheSaveDialogAndItsQuestionStayWithTheMainWindow)
 TEST_F(DesktopSessionTest, FixedSizeWindowsDeclineFullScreenAndMaximised)
 {
     CUpdaterDlg main;
-    ASSERT_TRUE(main.Create(IDD_UPDATER_DIALOG));
-    main.ShowWindow(SW_SHOW);
-    PumpMessagesUntil([] { return false; }, 500);
+    ASSERT_TRUE(ShowMainWindow(main));
 
     struct Request
     {
@@ -437,9 +441,7 @@ TEST_F(DesktopSessionTest, FixedSizeWindowsDeclineFullScreenAndMaximised)
 TEST_F(DesktopSessionTest, ADragPastAnyEdgeKeepsTheTopBandOnTheWorkArea)
 {
     CUpdaterDlg main;
-    ASSERT_TRUE(main.Create(IDD_UPDATER_DIALOG));
-    main.ShowWindow(SW_SHOW);
-    PumpMessagesUntil([] { return false; }, 500);
+    ASSERT_TRUE(ShowMainWindow(main));
     std::string window, none;
     FindWindows(window, none);
     ASSERT_FALSE(window.empty());

@@ -9,6 +9,7 @@
 #include "res/LanguageDialogRows.h"
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/ModalHook.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/UiDriver.h"
@@ -19,17 +20,11 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
-#include <poll.h>
-#include <spawn.h>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace
 {
@@ -43,62 +38,6 @@ int JapaneseRadioId()
         if (row.language == UI_LANG_JAPANESE)
             return row.radioId;
     return 0;
-}
-
-// Runs the command with its standard output on a pipe (or, with outputFd, that
-// descriptor) and the settings added to this process's environment; the pid,
-// or -1.
-pid_t Start(const std::vector<std::string>& arguments, const std::vector<std::string>& settings, int& readFd,
-            int outputFd = STDOUT_FILENO)
-{
-    std::vector<std::string> environment(settings);
-    for (char** variable = environ; *variable; ++variable)
-        environment.emplace_back(*variable); // the first of a name wins
-    auto pointers = [](std::vector<std::string>& texts)
-    {
-        std::vector<char*> list;
-        for (std::string& text : texts)
-            list.push_back(text.data());
-        list.push_back(nullptr);
-        return list;
-    };
-    std::vector<std::string> argumentCopy(arguments);
-    std::vector<char*> argv = pointers(argumentCopy);
-    std::vector<char*> envp = pointers(environment);
-    int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0)
-        return -1;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, ends[1], outputFd);
-    pid_t pid = -1;
-    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
-        pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    close(ends[1]);
-    readFd = ends[0];
-    return pid;
-}
-
-// The next line of the pipe within the time; false at its end or the time's.
-bool ReadLine(int fd, std::string& line, std::chrono::seconds within)
-{
-    line.clear();
-    const auto deadline = std::chrono::steady_clock::now() + within;
-    for (;;)
-    {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        pollfd wait{fd, POLLIN, 0};
-        if (left.count() <= 0 || poll(&wait, 1, static_cast<int>(left.count())) <= 0)
-            return false;
-        char ch;
-        if (read(fd, &ch, 1) != 1)
-            return false;
-        if (ch == '\n')
-            return true;
-        line += ch;
-    }
 }
 
 // Waits for the process to end within the time; its wait status, or -1.
@@ -151,28 +90,26 @@ TEST(LostDisplayTest, ALanguagePickedIsOnDiskAfterTheXServerIsKilled)
     TempFolder program;
     std::filesystem::create_directories((program.Path() + "/IMG").str());
 
-    int displayFd = -1;
-    const pid_t server = Start({"Xvfb", "-displayfd", "3", "-nolisten", "tcp", "-screen", "0", "1024x768x24"},
-                               {}, displayFd, 3);
-    ASSERT_GT(server, 0);
-    std::string display;
-    ASSERT_TRUE(ReadLine(displayFd, display, std::chrono::seconds(30))) << "Xvfb started";
-    close(displayFd);
+    ChildXServer server;
+    ASSERT_FALSE(server.Display().empty()) << "Xvfb started";
 
     int childFd = -1;
-    const pid_t child = Start({"/proc/self/exe", "--gtest_filter=LostDisplayChild.*"},
-                              {std::string(kChildVariable) + "=" + program.Path().str(),
-                               "DISPLAY=:" + display, "QT_QPA_PLATFORM=xcb", "LSAN_OPTIONS=detect_leaks=0"},
-                              childFd);
+    const pid_t child = SpawnChild({"/proc/self/exe", "--gtest_filter=LostDisplayChild.*"},
+                                   ChildEnvironment({{kChildVariable, program.Path().str()},
+                                                     {"DISPLAY", server.Display()},
+                                                     {"QT_QPA_PLATFORM", "xcb"},
+                                                     {"LSAN_OPTIONS", "detect_leaks=0"}}),
+                                   childFd);
     ASSERT_GT(child, 0);
+    ChildLineReader reader(childFd);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     std::string line;
     bool picked = false;
-    while (!picked && ReadLine(childFd, line, std::chrono::seconds(60)))
+    while (!picked && reader.Next(line, deadline))
         picked = line.rfind("PICKED ", 0) == 0;
     EXPECT_EQ(line, "PICKED " + std::to_string(UI_LANG_JAPANESE));
 
-    kill(server, SIGKILL);
-    waitpid(server, nullptr, 0);
+    server.End(SIGKILL);
     const int status = WaitEnd(child, std::chrono::seconds(60));
     close(childFd);
     ASSERT_TRUE(picked);

@@ -90,15 +90,7 @@ bool DriveToManifestation(CUpdaterDlg& main, const CString& file)
     ChildClick(main, IDC_NEXT);
     if (!ChildAwait([&] { return main.m_page == PAGE_FIRMWARE_UPDATE && !main.m_busy; }))
         return false;
-    SetFileDialogHook(
-        [file](CFileDialog&, CString& path)
-        {
-            path = file;
-            return TRUE;
-        });
-    ChildClick(main.m_updatePage, IDC_UPDATE_BROWSE);
-    SetFileDialogHook(nullptr);
-    ChildClick(main, IDC_ACTION);
+    ChildBrowseAndAct(main, file);
     return ChildAwait([] { return g_chip->ManifestationStart() != 0; });
 }
 

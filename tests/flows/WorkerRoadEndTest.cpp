@@ -464,15 +464,7 @@ bool DriveIntoTheRoad(CUpdaterDlg& main, ChildRoad& road, const CString& file)
     if (!ReachTheUpdatePage(main, road))
         return false;
     ChildSay("STEP update page");
-    SetFileDialogHook(
-        [file](CFileDialog&, CString& path)
-        {
-            path = file;
-            return TRUE;
-        });
-    ChildClick(main.m_updatePage, IDC_UPDATE_BROWSE);
-    SetFileDialogHook(nullptr);
-    ChildClick(main, IDC_ACTION);
+    ChildBrowseAndAct(main, file);
     ChildSay("STEP action");
     return main.m_busy;
 }
