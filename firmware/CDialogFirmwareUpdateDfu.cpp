@@ -9,6 +9,7 @@
 
 #include "device/HidDeviceLookup.h"
 #include "firmware/FirmwarePageHost.h"
+#include "flashing/FlashingFamily.h"
 #include "platform/core/CSingleLock.h"
 #include "platform/core/Clock.h"
 #include "platform/dfu/DFUTransportUSB.h"
@@ -27,27 +28,23 @@ constexpr int RESULT_NO_ANSWER = 7;
 constexpr int RUN_MODE_MAX_ID = 0x7FFF;
 
 // clang-format off
-// Products for which the procedure never shows a press-and-hold notice.
+// Products for which the procedure never shows a press-and-hold notice,
+// besides those that restart into DFU mode on a command.
 const int g_noNoticeProducts[] = {
-    0x5310, 0x3010, 0x4120, 0x6000, 0x6420, 0x6470, 0x6460, 0x6480, 0x6490, 0x6440, 0x6450, 0x6430,
-    0x6020, 0x6022, 0x6024, 0x3020,
+    0x5310, 0x3010, 0x4120, 0x6000, 0x6420, 0x6470, 0x6460, 0x6480, 0x6490, 0x6440, 0x6450, 0x6430, 0x3020,
 };
 // clang-format on
 
 bool HasNoNotice(int productId)
 {
+    if (RestartsIntoDfuMode(productId))
+        return true;
     for (int id : g_noNoticeProducts)
     {
         if (id == productId)
             return true;
     }
     return false;
-}
-
-// The products that restart into DFU mode before their road and poll for their device.
-bool IsRestartFamily(int productId)
-{
-    return productId == 0x6020 || productId == 0x6022 || productId == 0x6024;
 }
 
 // The four hexadecimal digits after key in text, searched from start; -1 when absent.
@@ -112,7 +109,7 @@ void CDialogFirmwareUpdate::FailDfu(UpdateJob& job, const LanguageText& detail, 
 void CDialogFirmwareUpdate::StartDfuEngines(UpdateJob& job, CStringListX names)
 {
     const int productId = Main().m_device.m_productId;
-    const bool restartFamily = IsRestartFamily(productId);
+    const bool restartFamily = RestartsIntoDfuMode(productId);
     int accepted = 0;
     for (CStringListX::Position position = names.GetHeadPosition(); position;)
     {

@@ -6,7 +6,6 @@
 #include "flashing/UpdateJob.h"
 #include "flashing/WorkerFrame.h"
 #include "flashing/WorkerJobAccess.h"
-#include "flashing/WorkerReadyPoll.h"
 #include "model/ConnectedDevice.h"
 #include "model/FirmwareVersion.h"
 #include "platform/core/CSingleLock.h"
@@ -41,24 +40,10 @@ HidCommandRequest MakeRequest(BYTE command)
     return request;
 }
 
-// The id a device of the 0x6020 family shows once it has restarted into DFU mode.
+// The id a device shows once it has restarted into DFU mode: its own id + 1.
 int DfuModeStatusWord(int statusWord)
 {
-    switch (statusWord)
-    {
-    case 0x6020:
-    case 0x6022:
-    case 0x6024:
-        return statusWord + 1;
-    default:
-        return statusWord;
-    }
-}
-
-// The products that restart into DFU mode before their road and poll for their device.
-bool IsRestartFamily(int productId)
-{
-    return GetFlashingFamily(productId) == FAMILY_DFU_AFTER_RESTART;
+    return RestartsIntoDfuMode(statusWord) ? statusWord + 1 : statusWord;
 }
 
 // A failure of the start: the texts, then the run's end.
@@ -110,27 +95,24 @@ void FlashingRun::RunRoadOfFamily()
 {
     if (EndsForStop())
         return;
-    const FlashingFamily family = GetFlashingFamily(m_context.device->m_productId);
-    switch (family)
+    const FlashingFamilyRow& family = GetFlashingFamilyRow(m_context.device->m_productId);
+    switch (family.restart)
     {
-    case FAMILY_READY_POLL_HID:
-        if (RestartIntoUpdateMode())
-            HidReadyPollUpdateThreadProc(&m_context);
-        return;
-    case FAMILY_DFU_AFTER_RESTART:
-        if (RestartIntoDfuMode() && !EndsForStop())
-            RunDfuRoadOf(DFU_ROAD_AFTER_DISPATCH);
-        return;
-    case FAMILY_DFU_ROAD:
-        RunDfuRoadOf(DFU_ROAD_AFTER_DISPATCH);
-        return;
-    default:
+    case RESTART_INTO_UPDATE_MODE:
+        if (!RestartIntoUpdateMode())
+            return;
+        break;
+    case RESTART_INTO_DFU_MODE:
+        if (!RestartIntoDfuMode() || EndsForStop())
+            return;
+        break;
+    case RESTART_NONE:
         break;
     }
-    if (AFX_THREADPROC worker = GetWorkerThreadProc(family))
-        worker(&m_context);
+    if (family.worker)
+        family.worker(&m_context);
     else
-        FailStart(GetTextCannotUpdateFirmware); // the family's worker is not part of this build
+        RunDfuRoadOf(DFU_ROAD_AFTER_DISPATCH);
 }
 
 BOOL FlashingRun::EndsForStop()
@@ -147,7 +129,7 @@ BOOL FlashingRun::RefindRestartedDevice()
     // A product that restarts into DFU mode is asked in its run mode, as the
     // recognition left it, under its own id.
     BOOL found = FALSE;
-    if (IsRestartFamily(device.m_productId))
+    if (RestartsIntoDfuMode(device.m_productId))
     {
         device.CloseHidHandles();
         found = FindDeviceOfProduct(device.m_productId, device.m_hidHandle, device.m_hidHandle2);
@@ -214,7 +196,7 @@ void FlashingRun::RunDfuRoadOf(DfuRoadStart start)
 void FlashingRun::ListDfuDevices()
 {
     Sleep(DFU_DEVICE_START_PAUSE_MS);
-    const bool restartFamily = IsRestartFamily(m_context.device->m_productId);
+    const bool restartFamily = RestartsIntoDfuMode(m_context.device->m_productId);
     int found = DFUEngine::GetUSBDeviceNames(m_dfuDeviceNames);
     for (int poll = 1; restartFamily && found != 1 && poll < DFU_DEVICE_POLLS && !StopRequested(); ++poll)
     {

@@ -1,5 +1,6 @@
 #include "flashing/UpdateProgressPhases.h"
 
+#include "flashing/FlashingFamily.h"
 #include "model/ProductRange.h"
 
 namespace
@@ -22,18 +23,11 @@ const ProductRange g_classB[] = {
 const ProductRange g_classC[] = {{0x3010, 0x3010}, {0x3020, 0x3020}};
 const ProductRange g_classD[] = {{0x5210, 0x5210}};
 const ProductRange g_classE[] = {{0x5310, 0x5310}};
-const ProductRange g_classF[] = {{0x6020, 0x6020}, {0x6022, 0x6022}, {0x6024, 0x6024}};
 const ProductRange g_classG[] = {{0xD340, 0xD340}};
 const ProductRange g_classH[] = {{0x5345, 0x5346}};
 const ProductRange g_classI[] = {
     {0x2030, 0x2030}, {0x4210, 0x4210}, {0x4310, 0x4310}, {0x4330, 0x4330}, {0x4350, 0x4350},
     {0x4410, 0x4410}, {0x4430, 0x4430}, {0x4510, 0x4510}, {0x4530, 0x4530}, {0x4610, 0x4610},
-};
-const ProductRange g_classJ[] = {
-    {0x5410, 0x5410}, {0x5412, 0x5412}, {0x5414, 0x5414}, {0x5416, 0x5416}, {0x5418, 0x5418},
-    {0x5420, 0x5420}, {0x6010, 0x6010}, {0x6012, 0x6012}, {0x6014, 0x6014}, {0x6016, 0x6016},
-    {0x6018, 0x6018}, {0x6026, 0x6026}, {0x6028, 0x6028}, {0x6030, 0x6030}, {0x6032, 0x6032},
-    {0x6034, 0x6034}, {0x6036, 0x6036},
 };
 const ProductRange g_classK[] = {
     {0x3500, 0x3500}, {0x3540, 0x3540}, {0x3550, 0x3550}, {0x3560, 0x3560}, {0x3570, 0x3570},
@@ -77,31 +71,38 @@ const ProductRange g_classQ[] = {
 
 // Class A: this build's target family and every product no other class names.
 const UpdateProgressPhases g_classA = {20, 420, 20, 5, ARCHIVE_FAILED_STOP, FLASHING_DEFAULT_90, WAITING_DEFAULT_98};
-
-const PhaseClass g_classes[] = {
-    {{20, 360, 20, 5, ARCHIVE_FAILED_STOP,   FLASHING_DEFAULT_90,        WAITING_DEFAULT_98}, g_classB},
-    {{15, 273, 20, 5, ARCHIVE_FAILED_STOP,   FLASHING_DEFAULT_90,        WAITING_DEFAULT_98}, g_classC},
-    {{15, 80,  15, 5, ARCHIVE_FAILED_STOP,   FLASHING_DEFAULT_90,        WAITING_DEFAULT_98}, g_classD},
-    {{20, 90,  20, 5, ARCHIVE_FAILED_STOP,   FLASHING_DEFAULT_90,        WAITING_DEFAULT_98}, g_classE},
-    {{5,  400, 10, 5, ARCHIVE_FAILED_STOP,   FLASHING_DEFAULT_90,        WAITING_DEFAULT_98}, g_classF},
-    {{20, 420, 20, 5, ARCHIVE_FAILED_NOTICE, FLASHING_DEFAULT_90,        WAITING_DEFAULT_98}, g_classG},
-    {{20, 420, 20, 5, ARCHIVE_FAILED_NOTICE, FLASHING_STALL,             WAITING_DEFAULT_98}, g_classH},
-    {{5,  245, 40, 2, ARCHIVE_FAILED_NOTICE, FLASHING_TICKS_77,          WAITING_RISE_98},    g_classI},
-    {{5,  250, 10, 5, ARCHIVE_FAILED_NOTICE, FLASHING_TICKS_77,          WAITING_DEFAULT_98}, g_classJ},
-    {{5,  240, 10, 5, ARCHIVE_FAILED_NOTICE, FLASHING_TICKS_77,          WAITING_DEFAULT_98}, g_classK},
-    {{5,  240, 10, 5, ARCHIVE_FAILED_NOTICE, FLASHING_BUTTON,            WAITING_BUTTON_98},  g_classL},
-    {{5,  220, 10, 5, ARCHIVE_FAILED_NOTICE, FLASHING_BUTTON,            WAITING_BUTTON_98},  g_classM},
-    {{5,  300, 10, 5, ARCHIVE_FAILED_NOTICE, FLASHING_BUTTON,            WAITING_BUTTON_98},  g_classN},
-    {{5,  210, 10, 5, ARCHIVE_FAILED_NOTICE, FLASHING_BUTTON,            WAITING_BUTTON_98},  g_classO},
-    {{5,  700, 65, 5, ARCHIVE_FAILED_NOTICE, FLASHING_BUTTON_ONE_OR_TWO, WAITING_BUTTON_98},  g_classP},
-    {{5,  700, 65, 5, ARCHIVE_FAILED_NOTICE, FLASHING_TICKS_97,          WAITING_BUTTON_98},  g_classQ},
-};
 // clang-format on
+
+// Classes F and J are the two restart families of the flashing family table.
+std::span<const PhaseClass> PhaseClasses()
+{
+    // clang-format off
+    static const PhaseClass classes[] = {
+        {{20, 360, 20, 5, ARCHIVE_FAILED_STOP,   FLASHING_DEFAULT_90,        WAITING_DEFAULT_98}, g_classB},
+        {{15, 273, 20, 5, ARCHIVE_FAILED_STOP,   FLASHING_DEFAULT_90,        WAITING_DEFAULT_98}, g_classC},
+        {{15, 80,  15, 5, ARCHIVE_FAILED_STOP,   FLASHING_DEFAULT_90,        WAITING_DEFAULT_98}, g_classD},
+        {{20, 90,  20, 5, ARCHIVE_FAILED_STOP,   FLASHING_DEFAULT_90,        WAITING_DEFAULT_98}, g_classE},
+        {{5,  400, 10, 5, ARCHIVE_FAILED_STOP,   FLASHING_DEFAULT_90,        WAITING_DEFAULT_98}, GetFlashingFamilyProducts(FAMILY_DFU_AFTER_RESTART)},
+        {{20, 420, 20, 5, ARCHIVE_FAILED_NOTICE, FLASHING_DEFAULT_90,        WAITING_DEFAULT_98}, g_classG},
+        {{20, 420, 20, 5, ARCHIVE_FAILED_NOTICE, FLASHING_STALL,             WAITING_DEFAULT_98}, g_classH},
+        {{5,  245, 40, 2, ARCHIVE_FAILED_NOTICE, FLASHING_TICKS_77,          WAITING_RISE_98},    g_classI},
+        {{5,  250, 10, 5, ARCHIVE_FAILED_NOTICE, FLASHING_TICKS_77,          WAITING_DEFAULT_98}, GetFlashingFamilyProducts(FAMILY_READY_POLL_HID)},
+        {{5,  240, 10, 5, ARCHIVE_FAILED_NOTICE, FLASHING_TICKS_77,          WAITING_DEFAULT_98}, g_classK},
+        {{5,  240, 10, 5, ARCHIVE_FAILED_NOTICE, FLASHING_BUTTON,            WAITING_BUTTON_98},  g_classL},
+        {{5,  220, 10, 5, ARCHIVE_FAILED_NOTICE, FLASHING_BUTTON,            WAITING_BUTTON_98},  g_classM},
+        {{5,  300, 10, 5, ARCHIVE_FAILED_NOTICE, FLASHING_BUTTON,            WAITING_BUTTON_98},  g_classN},
+        {{5,  210, 10, 5, ARCHIVE_FAILED_NOTICE, FLASHING_BUTTON,            WAITING_BUTTON_98},  g_classO},
+        {{5,  700, 65, 5, ARCHIVE_FAILED_NOTICE, FLASHING_BUTTON_ONE_OR_TWO, WAITING_BUTTON_98},  g_classP},
+        {{5,  700, 65, 5, ARCHIVE_FAILED_NOTICE, FLASHING_TICKS_97,          WAITING_BUTTON_98},  g_classQ},
+    };
+    // clang-format on
+    return classes;
+}
 } // namespace
 
 const UpdateProgressPhases& GetUpdateProgressPhases(int productId)
 {
-    for (const PhaseClass& phaseClass : g_classes)
+    for (const PhaseClass& phaseClass : PhaseClasses())
     {
         if (InProductRanges(phaseClass.ids, productId))
             return phaseClass.phases;

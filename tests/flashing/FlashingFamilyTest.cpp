@@ -1,12 +1,18 @@
 #include "flashing/FlashingFamily.h"
+#include "flashing/UpdateProgressPhases.h"
+#include "flashing/WorkerFamilyProducts.h"
 #include "flashing/WorkerReadyPoll.h"
 #include "flashing/WorkerReopenCheck.h"
 #include "flashing/WorkerReportProtocol.h"
 #include "flashing/WorkerStaged.h"
 
+#include "tests/support/ProductRangeChecks.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
+#include <vector>
 
 TEST(FlashingFamilyTest, EachFamilyHoldsItsNumberOfProducts)
 {
@@ -53,4 +59,84 @@ TEST(FlashingFamilyTest, FirstFamilyNamingTheIdWins)
     EXPECT_EQ(GetWorkerThreadProc(FAMILY_STAGED_HID), &HidStagedUpdateThreadProc);
     EXPECT_EQ(GetWorkerThreadProc(FAMILY_REOPEN_CHECK_HID), &HidReopenCheckUpdateThreadProc);
     EXPECT_EQ(GetWorkerThreadProc(FAMILY_DFU_ROAD), nullptr);
+}
+
+TEST(FlashingFamilyTest, TableNamesEveryIdOnceAndEveryFamilyOnce)
+{
+    const std::span<const FlashingFamilyRow> rows = GetFlashingFamilyRows();
+    std::vector<std::span<const ProductRange>> products;
+    std::set<FlashingFamily> families;
+    for (const FlashingFamilyRow& row : rows)
+    {
+        SCOPED_TRACE(row.family);
+        products.push_back(row.products);
+        families.insert(row.family);
+        EXPECT_TRUE(EmptyProductRanges(row.products).empty());
+        EXPECT_TRUE(EmptyProductRanges(row.okStartsDfu).empty());
+        for (ProductId id : ProductIdsListed({row.okStartsDfu}))
+            EXPECT_TRUE(InProductRanges(row.products, id)) << std::hex << id;
+    }
+    // The first row that names an id wins: an id in two rows would never reach the second.
+    EXPECT_EQ(ProductIdsListedTwice(products), std::vector<ProductId>());
+    EXPECT_EQ(families.size(), rows.size());
+    EXPECT_EQ(rows.back().family, FAMILY_DFU_ROAD);
+    EXPECT_TRUE(rows.back().products.empty());
+    EXPECT_EQ(ProductIdsListed(products).size(), 237u);
+}
+
+TEST(FlashingFamilyTest, RestartColumnHoldsTheTwoRestartFamilies)
+{
+    std::vector<int> intoDfuMode;
+    std::vector<int> intoUpdateMode;
+    for (int id = -1; id <= 0x10000; ++id)
+    {
+        if (RestartsIntoDfuMode(id))
+            intoDfuMode.push_back(id);
+        if (GetFlashingFamilyRow(id).restart == RESTART_INTO_UPDATE_MODE)
+            intoUpdateMode.push_back(id);
+    }
+    EXPECT_EQ(intoDfuMode, (std::vector<int>{0x6020, 0x6022, 0x6024}));
+    EXPECT_EQ(intoUpdateMode.size(), 17u);
+    EXPECT_EQ(GetFlashingFamily(0x6024), FAMILY_DFU_AFTER_RESTART);
+    EXPECT_EQ(GetFlashingFamilyRow(0x6024).worker, nullptr);
+    EXPECT_EQ(GetFlashingFamilyRow(0x5410).worker, &HidReadyPollUpdateThreadProc);
+    EXPECT_FALSE(RestartsIntoDfuMode(0x6021)); // the id it shows once restarted
+
+    // The progress timer gives each restart family its own phases.
+    for (int id : intoDfuMode)
+    {
+        SCOPED_TRACE(id);
+        const UpdateProgressPhases& phases = GetUpdateProgressPhases(id);
+        EXPECT_EQ(phases.preparing, 5);
+        EXPECT_EQ(phases.transfer, 400);
+        EXPECT_EQ(phases.restart, 10);
+        EXPECT_EQ(phases.archiveFailed, ARCHIVE_FAILED_STOP);
+    }
+    for (int id : intoUpdateMode)
+    {
+        SCOPED_TRACE(id);
+        const UpdateProgressPhases& phases = GetUpdateProgressPhases(id);
+        EXPECT_EQ(phases.transfer, 250);
+        EXPECT_EQ(phases.flashing, FLASHING_TICKS_77);
+        EXPECT_EQ(phases.archiveFailed, ARCHIVE_FAILED_NOTICE);
+    }
+}
+
+TEST(FlashingFamilyTest, OkReleasesTheWorkerForEveryFamilyProductButTwo)
+{
+    int workerProducts = 0;
+    for (int id = -1; id <= 0x10000; ++id)
+    {
+        if (!IsWorkerFamilyProduct(id))
+            continue;
+        ++workerProducts;
+        EXPECT_NE(GetFlashingFamily(id), FAMILY_DFU_ROAD) << std::hex << id;
+    }
+    EXPECT_EQ(workerProducts, 235);
+    EXPECT_TRUE(IsWorkerFamilyProduct(0x6020)); // restarts into DFU mode, but its OK only releases
+    EXPECT_TRUE(IsWorkerFamilyProduct(0x6828));
+    EXPECT_FALSE(IsWorkerFamilyProduct(0x6829));
+    EXPECT_FALSE(IsWorkerFamilyProduct(0x6830));
+    EXPECT_TRUE(IsWorkerFamilyProduct(0x6831));
+    EXPECT_FALSE(IsWorkerFamilyProduct(0x4D10));
 }
