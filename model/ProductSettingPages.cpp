@@ -1,6 +1,8 @@
-#include "settings/SettingPageProducts.h"
-
+// Which products have the settings grid and which the FM presets page; most
+// have both, so three disjoint lists hold them: both pages, the grid alone,
+// the FM presets page alone.
 #include "model/ProductRange.h"
+#include "model/ProductTables.h"
 
 namespace
 {
@@ -48,12 +50,27 @@ const ProductRange kFmOnlyProducts[] = {
 // clang-format on
 } // namespace
 
-BOOL IsSettingGridProduct(int productId)
+std::span<const ProductRange> GetGridAndFmProducts()
+{
+    return kGridAndFmProducts;
+}
+
+std::span<const ProductRange> GetGridOnlyProducts()
+{
+    return kGridOnlyProducts;
+}
+
+std::span<const ProductRange> GetFmOnlyProducts()
+{
+    return kFmOnlyProducts;
+}
+
+BOOL IsSettingGridProduct(ProductId productId)
 {
     return InProductRanges(kGridAndFmProducts, productId) || InProductRanges(kGridOnlyProducts, productId);
 }
 
-BOOL IsFmPresetProduct(int productId)
+BOOL IsFmPresetProduct(ProductId productId)
 {
     return InProductRanges(kGridAndFmProducts, productId) || InProductRanges(kFmOnlyProducts, productId);
 }

@@ -6,11 +6,13 @@
 #pragma once
 
 #include "model/ProductId.h"
+#include "model/ProductRange.h"
 #include "model/SettingSubPageKind.h"
 #include "platform/core/CString.h"
 #include "platform/core/WinTypes.h"
 
 #include <functional>
+#include <span>
 
 // The header picture of an id the tables do not know.
 constexpr int DEFAULT_PRODUCT_PICTURE_ID = 186;
@@ -40,3 +42,14 @@ void ClearSettingSubPages(int* count, int kinds[MAX_SETTING_SUBPAGES], int* curr
 // or a regional twin that the target's family accepts. One-way: a twin as
 // target accepts only itself.
 BOOL IsTargetProduct(ProductId target, ProductId recognized);
+
+// The products whose settings the DEVICE SETTING page's grid shows in place of
+// the classic rows.
+BOOL IsSettingGridProduct(ProductId productId);
+// The products whose FM presets the FM page edits.
+BOOL IsFmPresetProduct(ProductId productId);
+// The three disjoint lists behind the two: the products with both pages, with
+// the grid alone and with the FM presets page alone.
+std::span<const ProductRange> GetGridAndFmProducts();
+std::span<const ProductRange> GetGridOnlyProducts();
+std::span<const ProductRange> GetFmOnlyProducts();

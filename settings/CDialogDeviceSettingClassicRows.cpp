@@ -2,12 +2,12 @@
 // texts and visibility (UpdateControls, ShowClassicControls).
 #include "appservices/GetMainDlg.h"
 #include "appservices/MainWindowHost.h"
+#include "model/ProductTables.h"
 #include "model/RadioRules.h"
 #include "res/SettingPageIds.h"
 #include "settings/CDialogDeviceSetting.h"
 #include "settings/ClassicSettingRows.h"
 #include "settings/MoveControlToRow.h"
-#include "settings/SettingPageProducts.h"
 #include "settings/SettingPageTexts.h"
 #include "text/TextArrays.h"
 #include "text/TextFunctions.h"
