@@ -14,9 +14,9 @@ namespace
 constexpr UINT kHelpSignBitmap = 188;
 } // namespace
 
-void BuildSettingsGrid(CConfigListCtrl& grid, const DeviceSettings& working, const GridBuildInputs& inputs)
+bool BuildSettingsGrid(CConfigListCtrl& grid, const DeviceSettings& working, const GridBuildInputs& inputs)
 {
-    SettingsGridBuilder(grid, working, inputs).Build();
+    return SettingsGridBuilder(grid, working, inputs).Build();
 }
 
 SettingsGridBuilder::SettingsGridBuilder(CConfigListCtrl& grid, const DeviceSettings& working,
@@ -26,30 +26,22 @@ SettingsGridBuilder::SettingsGridBuilder(CConfigListCtrl& grid, const DeviceSett
 {
 }
 
-void SettingsGridBuilder::Build()
+bool SettingsGridBuilder::Build()
 {
     if (m_grid.GetItemCount() > 0)
         m_grid.DeleteAllItems();
-    PlaceProductRows();
+    const bool named = PlaceProductRows();
     for (int row : GetWithheldGridRows(m_inputs))
         Withhold(row);
+    return named;
 }
 
-void SettingsGridBuilder::PlaceProductRows()
+bool SettingsGridBuilder::PlaceProductRows()
 {
     // No product id is named by two groups, so the first group that names the
     // product is the only one that places rows.
-    if (BuildProduct4210())
-        return;
-    if (BuildChainSection2())
-        return;
-    if (BuildChainSection3())
-        return;
-    if (BuildChainSection4())
-        return;
-    if (BuildChainSection5())
-        return;
-    BuildChainSection6();
+    return BuildProduct4210() || BuildChainSection2() || BuildChainSection3() || BuildChainSection4() ||
+           BuildChainSection5() || BuildChainSection6();
 }
 
 bool SettingsGridBuilder::IsProduct(std::initializer_list<int> ids) const

@@ -19,19 +19,21 @@ class CString;
 class DeviceSettings;
 class TextArray;
 
-// Empties the grid and places the rows of the product's row set.
-void BuildSettingsGrid(CConfigListCtrl& grid, const DeviceSettings& working, const GridBuildInputs& inputs);
+// Empties the grid and places the rows of the product's row set; false when
+// no group of the chain names the product (the grid then stays empty).
+bool BuildSettingsGrid(CConfigListCtrl& grid, const DeviceSettings& working, const GridBuildInputs& inputs);
 
 class SettingsGridBuilder
 {
 public:
     SettingsGridBuilder(CConfigListCtrl& grid, const DeviceSettings& working, const GridBuildInputs& inputs);
 
-    void Build();
+    // False when no group names the product.
+    bool Build();
 
 private:
-    // The rows of the first group that names the product.
-    void PlaceProductRows();
+    // The rows of the first group that names the product; false when none does.
+    bool PlaceProductRows();
     // Product groups, in the order the chain tests them; each returns true when
     // it names the product (and has then placed its rows, if it has any).
     bool BuildProduct4210();
