@@ -32,18 +32,9 @@ constexpr UINT EDR_MASK_BYTES = 8;
 const BYTE kEdrEnabledMask[EDR_MASK_BYTES] = {0xFF, 0xFE, 0x8F, 0xFE, 0x98, 0xFF, 0x59, 0x83};
 const BYTE kEdrDisabledMask[EDR_MASK_BYTES] = {0xFF, 0xFE, 0x8F, 0xF8, 0x18, 0x1E, 0x59, 0x83};
 
-// Writes the words from a cleared buffer; lengthBytes may exceed the words given.
-// True when the device took them.
 bool WriteWords(DFUTransportCOM& transport, WORD key, const WORD* words, int count, UINT lengthBytes)
 {
-    BYTE buffer[WRITE_BUFFER_BYTES] = {};
-    int stored = std::min<int>(count, WRITE_BUFFER_BYTES / 2);
-    for (int i = 0; i < stored; ++i)
-    {
-        buffer[2 * i] = static_cast<BYTE>(words[i]);
-        buffer[2 * i + 1] = static_cast<BYTE>(words[i] >> 8);
-    }
-    return static_cast<bool>(transport.BCCMDSetPS(key, buffer, std::min(lengthBytes, WRITE_BUFFER_BYTES)));
+    return DfuPersistentStore(transport).WriteWords(key, words, count, lengthBytes);
 }
 
 bool WriteWords(DFUTransportCOM& transport, WORD key, std::initializer_list<WORD> words)
@@ -54,7 +45,7 @@ bool WriteWords(DFUTransportCOM& transport, WORD key, std::initializer_list<WORD
 
 bool WriteWord(DFUTransportCOM& transport, WORD key, int value)
 {
-    return WriteWords(transport, key, {static_cast<WORD>(value)});
+    return DfuPersistentStore(transport).WriteWord(key, value);
 }
 
 bool WriteFeatureBits(DFUTransportCOM& transport, const DeviceSettings& record)
@@ -166,6 +157,40 @@ void WriteWordIfGiven(DFUTransportCOM& transport, WORD key, int value)
         WriteWord(transport, key, value);
 }
 } // namespace
+
+BOOL DfuPersistentStore::WriteWords(WORD key, const WORD* words, int count, UINT lengthBytes)
+{
+    BYTE buffer[WRITE_BUFFER_BYTES] = {};
+    int stored = std::min<int>(count, WRITE_BUFFER_BYTES / 2);
+    for (int i = 0; i < stored; ++i)
+    {
+        buffer[2 * i] = static_cast<BYTE>(words[i]);
+        buffer[2 * i + 1] = static_cast<BYTE>(words[i] >> 8);
+    }
+    return m_transport.BCCMDSetPS(key, buffer, std::min(lengthBytes, WRITE_BUFFER_BYTES)) ? TRUE : FALSE;
+}
+
+BOOL DfuPersistentStore::WriteWord(WORD key, int value)
+{
+    WORD word = static_cast<WORD>(value);
+    return WriteWords(key, &word, 1, sizeof word);
+}
+
+BOOL DfuPersistentStore::WriteBytes(WORD key, const BYTE* bytes, UINT length)
+{
+    return m_transport.BCCMDSetPS(key, bytes, length) ? TRUE : FALSE;
+}
+
+DfuDeviceCheck WriteMatchingDfuDevices(const DeviceSettings& record, int deviceLimit,
+                                       const std::function<void(DfuPersistentStore& store)>& write)
+{
+    return CheckDfuDevices(record, deviceLimit,
+                           [&](DFUTransportCOM& transport)
+                           {
+                               DfuPersistentStore store(transport);
+                               write(store);
+                           });
+}
 
 BOOL WriteBackSettingsOverDfu(DFUTransportCOM& transport, ProductId productId, const DeviceSettings& record)
 {

@@ -1,8 +1,14 @@
-// Persistent-store writes that the recognition over the chip vendor's DFU
-// library makes on the transport of the device it recognises: the write-back
-// of a handed settings record, the radio configuration and power table of
-// some units, the clearing of the version key, the reset of a bad FM block
-// and the USB identity of a device that enumerates as 0x0001.
+// The persistent store of a device reached over the chip vendor's DFU
+// library, as the settings writers and the recognition write it.
+//
+// DfuPersistentStore is the one way the settings writers reach the store:
+// whole keys of words or bytes, on each device that WriteMatchingDfuDevices
+// finds to be the recorded one.
+//
+// The recognition's own writes on the transport of the device it recognises:
+// the write-back of a handed settings record, the radio configuration and
+// power table of some units, the clearing of the version key, the reset of a
+// bad FM block and the USB identity of a device that enumerates as 0x0001.
 //
 // Each value goes from a cleared 512-byte buffer as 16-bit words, low byte
 // first; values taken from the record are their low 16 bits. Only the
@@ -10,10 +16,36 @@
 // recognition reads afterwards show what the device holds.
 #pragma once
 
+#include "device/DfuDeviceLoop.h"
 #include "model/DeviceSettings.h"
 #include "platform/dfu/DFUEngine.h"
 
+#include <functional>
+
 class DFUTransportCOM;
+
+// The store of one connected device. Every write is TRUE when the device took it.
+class DfuPersistentStore
+{
+public:
+    explicit DfuPersistentStore(DFUTransportCOM& transport) : m_transport(transport) {}
+
+    // The words (low byte first) from the start of a cleared buffer of
+    // lengthBytes bytes, at most 512; lengthBytes may exceed the words given.
+    BOOL WriteWords(WORD key, const WORD* words, int count, UINT lengthBytes);
+    // The low 16 bits of value as a key of one word.
+    BOOL WriteWord(WORD key, int value);
+    // The bytes as they stand.
+    BOOL WriteBytes(WORD key, const BYTE* bytes, UINT length);
+
+private:
+    DFUTransportCOM& m_transport;
+};
+
+// CheckDfuDevices (device/DfuDeviceLoop.h) with the store of each device that
+// matches the record handed to write.
+DfuDeviceCheck WriteMatchingDfuDevices(const DeviceSettings& record, int deviceLimit,
+                                       const std::function<void(DfuPersistentStore& store)>& write);
 
 // A key that the device lacks or refuses is a failed read; any other failure
 // means the device can no longer be reached.

@@ -173,19 +173,15 @@ CString LowAddress(const BYTE* address)
     return CString::Formatted("%02X%02X%02X", address[0], address[3], address[2]);
 }
 
-// One pass over the library's devices. Works on copies of the connected
-// device's fields and hands them back at the end, unless a device was lost on
-// the way.
+// One pass over the library's devices. Works on one copy of the connected
+// device and hands it back whole at the end, unless a device was lost on the
+// way: a lost pass leaves no half-read record behind.
 class DfuRecognitionPass
 {
 public:
     DfuRecognitionPass(ConnectedDevice& device, const DeviceSettings* settingsToWrite, int result)
-        : m_connectedDevice(device), m_settingsToWrite(settingsToWrite), m_result(result),
-          m_productId(device.m_productId), m_recognized(device.m_deviceRecognized),
-          m_statusWord(device.m_deviceStatusWord), m_subPageCount(device.m_subPageCount),
-          m_subPageIndex(device.m_subPageIndex), m_record(device.m_deviceSettings)
+        : m_connectedDevice(device), m_settingsToWrite(settingsToWrite), m_result(result)
     {
-        std::copy_n(device.m_subPageKinds, MAX_SETTING_SUBPAGES, m_subPageKinds);
     }
 
     int Run();
@@ -226,7 +222,6 @@ private:
     void CompareWithFirstOfPair();
     void Store();
     void CheckCounts();
-    void Commit();
 
     bool ReadKey(WORD key, BYTE* buffer, UINT length);
     bool ReadWord(WORD key, int& value);
@@ -248,14 +243,9 @@ private:
     bool m_writeBackRefused = false;
     DFUTransportCOM m_transport;
 
-    // Copies of the connected device's fields.
-    int m_productId;
-    BOOL m_recognized;
-    int m_statusWord;
-    int m_subPageCount;
-    int m_subPageKinds[MAX_SETTING_SUBPAGES] = {};
-    int m_subPageIndex;
-    DeviceSettings m_record;
+    // The connected device as this pass finds it, taken once its HID handles
+    // are closed.
+    ConnectedDevice m_found;
 
     int m_scanIds[SCAN_CAPACITY] = {};
     int m_scanCount = 0;
@@ -278,14 +268,19 @@ private:
 int DfuRecognitionPass::Run()
 {
     m_connectedDevice.CloseHidHandles();
+    m_found = m_connectedDevice;
     DFUTransportUSB::init();
     ListDevices();
     DFUTransportUSB::deinit();
     if (m_linkLost)
+    {
+        // A held version key that went back to the chip stays given back.
+        m_connectedDevice.m_versionKeyHeld = m_found.m_versionKeyHeld;
         return RECOGNITION_NOTHING_FOUND;
+    }
     if (m_result == RECOGNITION_RECOGNIZED || m_result == RECOGNITION_RECOGNIZED_MANAGEMENT_MODE)
         CheckCounts();
-    Commit();
+    m_connectedDevice = m_found;
     return m_result;
 }
 
@@ -296,7 +291,7 @@ void DfuRecognitionPass::ListDevices()
     m_scanCount = ScanUsbDevices(m_scanIds, SCAN_CAPACITY);
     if (m_scanCount == 0)
         return;
-    m_productId = 0;
+    m_found.m_productId = 0;
     for (CStringListX::Position position = names.GetHeadPosition(); static_cast<CStringX*>(position);)
     {
         if (!Examine(names.GetNext(position)))
@@ -313,9 +308,10 @@ bool DfuRecognitionPass::Examine(const CStringX& name)
         !IsScanAcceptedProductId(pathProductId))
         return true;
     ++m_accepted;
-    if (m_productId == 0)
-        m_productId = pathProductId >= FIRMWARE_MODE_BIT ? pathProductId - FIRMWARE_MODE_BIT : pathProductId;
-    if (m_accepted > (m_productId == PRODUCT_PAIR ? 2 : 1))
+    if (m_found.m_productId == 0)
+        m_found.m_productId =
+            pathProductId >= FIRMWARE_MODE_BIT ? pathProductId - FIRMWARE_MODE_BIT : pathProductId;
+    if (m_accepted > (m_found.m_productId == PRODUCT_PAIR ? 2 : 1))
     {
         m_result = RECOGNITION_MORE_FOUND;
         return false;
@@ -329,7 +325,7 @@ bool DfuRecognitionPass::Examine(const CStringX& name)
     else if (!ExamineNotConnected())
         return false;
     // The second half of a pair whose first half is in firmware-management mode is not stored.
-    if (m_productId == PRODUCT_PAIR && m_accepted == 2 && m_scanIds[0] == PRODUCT_PAIR_MANAGEMENT)
+    if (m_found.m_productId == PRODUCT_PAIR && m_accepted == 2 && m_scanIds[0] == PRODUCT_PAIR_MANAGEMENT)
         return true;
     Store();
     return true;
@@ -344,12 +340,12 @@ bool DfuRecognitionPass::ExamineConnected()
     if (m_settingsToWrite && !m_linkLost)
     {
         ++m_writeBacks;
-        m_writeBackRefused |= !WriteBackSettingsOverDfu(m_transport, m_productId, *m_settingsToWrite);
+        m_writeBackRefused |= !WriteBackSettingsOverDfu(m_transport, m_found.m_productId, *m_settingsToWrite);
     }
     ReadSettings();
     if (m_linkLost)
         return false;
-    if (!IsTargetProduct(m_productId, m_device.productWord))
+    if (!IsTargetProduct(m_found.m_productId, m_device.productWord))
     {
         m_result = RECOGNITION_OTHER_DEVICE;
         return false;
@@ -361,7 +357,7 @@ bool DfuRecognitionPass::ExamineConnected()
         m_result = RECOGNITION_ACTIVATED;
         return false;
     }
-    if (m_productId == PRODUCT_PAIR && m_accepted == 2)
+    if (m_found.m_productId == PRODUCT_PAIR && m_accepted == 2)
         CompareWithFirstOfPair();
     return true;
 }
@@ -371,26 +367,26 @@ bool DfuRecognitionPass::ExamineNotConnected()
 {
     ++m_notConnected;
     int scanId = ScanIdOfDevice();
-    if (scanId != ID_NOT_CONNECTABLE && !IsTargetProduct(m_productId, scanId - FIRMWARE_MODE_BIT))
+    if (scanId != ID_NOT_CONNECTABLE && !IsTargetProduct(m_found.m_productId, scanId - FIRMWARE_MODE_BIT))
     {
         if ((m_scanIds[0] == PRODUCT_PAIR_MANAGEMENT) == (m_scanIds[1] == PRODUCT_PAIR_MANAGEMENT))
         {
             m_result = RECOGNITION_OTHER_DEVICE;
             return false;
         }
-        m_recognized = TRUE;
-        m_device.productWord = m_productId;
-        m_statusWord = m_productId;
+        m_found.m_deviceRecognized = TRUE;
+        m_device.productWord = m_found.m_productId;
+        m_found.m_deviceStatusWord = m_found.m_productId;
         m_result = RECOGNITION_RECOGNIZED_MANAGEMENT_MODE;
         return true;
     }
-    m_recognized = TRUE;
+    m_found.m_deviceRecognized = TRUE;
     int runId = scanId - FIRMWARE_MODE_BIT;
     m_device.productWord = IsOneOf(runId, {0x4D35, 0x4D55, 0x4D45, 0x4D65, 0x5050, 0x4D30, 0x4D40, 0x5060,
                                            0x5061, 0x5070, 0x5080})
                                ? runId
-                               : m_productId;
-    m_statusWord = scanId;
+                               : m_found.m_productId;
+    m_found.m_deviceStatusWord = scanId;
     m_result = RECOGNITION_RECOGNIZED_MANAGEMENT_MODE;
     return true;
 }
@@ -407,8 +403,8 @@ bool DfuRecognitionPass::ReadIdentity()
     }
     if (m_linkLost)
         return false;
-    if (m_productId == ID_UNCONFIGURED || m_productId == ID_NOT_CONNECTABLE)
-        m_productId = m_device.productWord;
+    if (m_found.m_productId == ID_UNCONFIGURED || m_found.m_productId == ID_NOT_CONNECTABLE)
+        m_found.m_productId = m_device.productWord;
     if (m_device.productWord == PRODUCT_CAMERA && !CameraDriveFound())
     {
         m_result = RECOGNITION_NO_CAMERA_DRIVE;
@@ -429,8 +425,8 @@ void DfuRecognitionPass::ReadAddress()
     }
     m_addressText.Format("%02X%02X%02X[%02X%02X%02X]", address[7], address[6], address[4], address[0],
                          address[3], address[2]);
-    if (IsAddressAboveThreshold(m_productId, LowAddress(address)))
-        WriteRadioConfiguration(m_transport, m_productId);
+    if (IsAddressAboveThreshold(m_found.m_productId, LowAddress(address)))
+        WriteRadioConfiguration(m_transport, m_found.m_productId);
 }
 
 void DfuRecognitionPass::ReadName()
@@ -495,7 +491,7 @@ void DfuRecognitionPass::ReadVersion()
 // firmware: the key gets back what it held, which is then the reading.
 bool DfuRecognitionPass::WriteBackHeldVersion(BYTE (&version)[VERSION_BYTES])
 {
-    ConnectedDevice& device = m_connectedDevice;
+    ConnectedDevice& device = m_found;
     if (!device.m_versionKeyHeld || m_linkLost || device.m_heldVersionKeyOwner != m_addressText ||
         !WriteVersionKey(m_transport, device.m_heldVersionKey))
         return false;
@@ -704,7 +700,7 @@ void DfuRecognitionPass::ReadPowerTableAddress()
         return;
     m_addressText.Format("%02X%02X%02X[%02X%02X%02X]", address[7], address[6], address[4], address[0],
                          address[3], address[2]);
-    if (!IsAddressAboveThreshold(m_productId, LowAddress(address)))
+    if (!IsAddressAboveThreshold(m_found.m_productId, LowAddress(address)))
         WritePowerTable(m_transport);
 }
 
@@ -712,24 +708,26 @@ void DfuRecognitionPass::ReadPowerTableAddress()
 // whose halves differ is reported in firmware-management mode.
 void DfuRecognitionPass::CompareWithFirstOfPair()
 {
-    m_addressText = m_record.m_buildNumber + " _ " + m_addressText;
+    const DeviceSettings& first = m_found.m_deviceSettings;
+    m_addressText = first.m_buildNumber + " _ " + m_addressText;
     int& scanId = ScanIdOfDevice();
-    bool differs = m_name != m_record.m_modelName || m_record.CompareFirmwareVersion(m_major, m_minor) != 0 ||
-                   m_record.m_firmwareVersion.m_releaseType != m_device.releaseType ||
-                   m_record.m_firmwareVersion.m_number != m_device.number || m_statusWord != scanId;
+    bool differs = m_name != first.m_modelName || first.CompareFirmwareVersion(m_major, m_minor) != 0 ||
+                   first.m_firmwareVersion.m_releaseType != m_device.releaseType ||
+                   first.m_firmwareVersion.m_number != m_device.number ||
+                   m_found.m_deviceStatusWord != scanId;
     if (!differs)
         return;
     m_pairMismatch = true;
-    m_recognized = TRUE;
-    m_device.productWord = m_productId;
+    m_found.m_deviceRecognized = TRUE;
+    m_device.productWord = m_found.m_productId;
     scanId += FIRMWARE_MODE_BIT;
-    m_statusWord = scanId;
+    m_found.m_deviceStatusWord = scanId;
     m_result = RECOGNITION_RECOGNIZED_MANAGEMENT_MODE;
 }
 
 void DfuRecognitionPass::Store()
 {
-    DeviceSettings& record = m_record;
+    DeviceSettings& record = m_found.m_deviceSettings;
     record.m_managerVersionMajor = 1;
     record.m_managerVersionMinor = 2;
     record.m_productId = m_device.productWord;
@@ -763,16 +761,16 @@ void DfuRecognitionPass::Store()
     for (int i = 0; i < SPEED_DIAL_COUNT; ++i)
         record.m_speedDialNumbers[i] = m_speedDialNumbers[i];
 
-    m_recognized = TRUE;
-    m_statusWord = ScanIdOfDevice();
-    GetSettingSubPages(record.m_productId, m_major, m_minor, &m_subPageCount, m_subPageKinds, &m_subPageIndex,
-                       m_connectedDevice.m_deviceVariantA);
+    m_found.m_deviceRecognized = TRUE;
+    m_found.m_deviceStatusWord = ScanIdOfDevice();
+    GetSettingSubPages(record.m_productId, m_major, m_minor, &m_found.m_subPageCount, m_found.m_subPageKinds,
+                       &m_found.m_subPageIndex, m_found.m_deviceVariantA);
 }
 
 // The USB scan against the devices listed and connected.
 void DfuRecognitionPass::CheckCounts()
 {
-    int expected = m_productId == PRODUCT_PAIR ? 2 : 1;
+    int expected = m_found.m_productId == PRODUCT_PAIR ? 2 : 1;
     int runMode = 0;
     for (int i = 0; i < expected; ++i)
     {
@@ -790,17 +788,6 @@ void DfuRecognitionPass::CheckCounts()
         m_result = RECOGNITION_FEWER_FOUND;
     else if (!m_pairMismatch && (runMode != m_connected || managementMode != m_notConnected))
         m_result = RECOGNITION_ODD_INTERFACES;
-}
-
-void DfuRecognitionPass::Commit()
-{
-    m_connectedDevice.m_productId = m_productId;
-    m_connectedDevice.m_deviceRecognized = m_recognized;
-    m_connectedDevice.m_deviceStatusWord = m_statusWord;
-    m_connectedDevice.m_subPageCount = m_subPageCount;
-    std::copy_n(m_subPageKinds, MAX_SETTING_SUBPAGES, m_connectedDevice.m_subPageKinds);
-    m_connectedDevice.m_subPageIndex = m_subPageIndex;
-    m_connectedDevice.m_deviceSettings = m_record;
 }
 
 // Reads into a buffer cleared first; a failed read leaves it cleared. Once a

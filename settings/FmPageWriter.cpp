@@ -1,5 +1,6 @@
 #include "settings/FmPageWriter.h"
 
+#include "device/DfuPersistentStore.h"
 #include "device/HidTransport.h"
 #include "settings/SettingsWriteRequests.h"
 
@@ -133,13 +134,13 @@ BOOL WriteFmPageSettings(ConnectedDevice& device, const DeviceSettings& working)
                ExchangeFmRecord(device.m_hidHandle, KEY_FM_BLOCK, working, FM_RECORD_TAG_OLD, TRUE, TRUE);
     BOOL fmBlock = Contains(g_dfuFmBlockIds, id);
     return WriteSettingsOverDfu(device,
-                                [&](DFUTransportCOM& transport)
+                                [&](DfuPersistentStore& store)
                                 {
                                     if (!fmBlock)
                                         return TRUE;
                                     WORD record[FM_RECORD_WORDS];
                                     BuildFmRecord(record, working, FM_RECORD_TAG, FALSE);
-                                    return WriteSettingsKey(transport, DFU_KEY_FM_BLOCK, record,
-                                                            FM_RECORD_WORDS, 2 * FM_RECORD_WORDS);
+                                    return store.WriteWords(DFU_KEY_FM_BLOCK, record, FM_RECORD_WORDS,
+                                                            2 * FM_RECORD_WORDS);
                                 });
 }

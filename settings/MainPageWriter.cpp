@@ -1,8 +1,8 @@
 #include "settings/MainPageWriter.h"
 
+#include "device/DfuPersistentStore.h"
 #include "device/HidTransport.h"
 #include "gridrows/WithheldSettings.h"
-#include "platform/dfu/DFUTransportCOM.h"
 #include "settings/ClassicSettingRows.h"
 #include "settings/SettingsWriteRequests.h"
 
@@ -385,14 +385,8 @@ BOOL WriteReport(ConnectedDevice& device, const DeviceSettings& working, BOOL ac
                         : SendTableSettingsReport(device.m_hidHandle, report);
 }
 
-BOOL WriteDfuWord(DFUTransportCOM& transport, WORD key, int value)
-{
-    WORD word = static_cast<WORD>(value);
-    return WriteSettingsKey(transport, key, &word, 1, 2);
-}
-
 // The keys of one DFU device: only what differs from the device record.
-BOOL WriteDfuPayload(DFUTransportCOM& transport, const ConnectedDevice& connected,
+BOOL WriteDfuPayload(DfuPersistentStore& store, const ConnectedDevice& connected,
                      const DeviceSettings& working)
 {
     const DeviceSettings& device = connected.m_deviceSettings;
@@ -403,7 +397,7 @@ BOOL WriteDfuPayload(DFUTransportCOM& transport, const ConnectedDevice& connecte
         BOOL edrOn = IsEdrRecordReversed(connected.m_productId, device) ? working.m_edrOff != 0
                                                                         : working.m_edrOff == 0;
         const BYTE* mask = edrOn ? g_edrOnMask : g_edrOffMask;
-        taken = transport.BCCMDSetPS(DFU_KEY_EDR_MASK, mask, sizeof g_edrOnMask) ? TRUE : FALSE;
+        taken = store.WriteBytes(DFU_KEY_EDR_MASK, mask, sizeof g_edrOnMask);
     }
     int id = connected.m_productId;
     BOOL voxKeys = Contains(g_dfuVoxKeyIds, id) && IsOlderThan(connected.m_deviceSettings, 4, 0);
@@ -411,22 +405,21 @@ BOOL WriteDfuPayload(DFUTransportCOM& transport, const ConnectedDevice& connecte
     if (voxKeys)
     {
         if (working.m_voxIntercom != device.m_voxIntercom)
-            taken &= WriteDfuWord(transport, DFU_KEY_VOX_INTERCOM, working.m_voxIntercom);
+            taken &= store.WriteWord(DFU_KEY_VOX_INTERCOM, working.m_voxIntercom);
         if (working.m_voxPhone != device.m_voxPhone)
-            taken &= WriteDfuWord(transport, DFU_KEY_VOX_PHONE, working.m_voxPhone);
+            taken &= store.WriteWord(DFU_KEY_VOX_PHONE, working.m_voxPhone);
     }
     if (featureWord && working.GetFeatureBitsWord() != device.GetFeatureBitsWord())
     {
         WORD words[2] = {working.GetFeatureBitsWord(), 0};
-        taken &= WriteSettingsKey(transport, DFU_KEY_FEATURE_WORD, words, 2, 4);
+        taken &= store.WriteWords(DFU_KEY_FEATURE_WORD, words, 2, 4);
     }
     if (id == DFU_RADIO_GAIN_PRODUCT)
     {
         if (working.m_radioTransmitGain != device.m_radioTransmitGain)
-            taken &= WriteDfuWord(transport, DFU_KEY_RADIO_TRANSMIT_GAIN, working.m_radioTransmitGain);
+            taken &= store.WriteWord(DFU_KEY_RADIO_TRANSMIT_GAIN, working.m_radioTransmitGain);
         if (working.m_audioChannelTimeout != device.m_audioChannelTimeout)
-            taken &=
-                WriteDfuWord(transport, DFU_KEY_AUDIO_CHANNEL_TIMEOUT, working.m_audioChannelTimeout * 1000);
+            taken &= store.WriteWord(DFU_KEY_AUDIO_CHANNEL_TIMEOUT, working.m_audioChannelTimeout * 1000);
     }
     return taken;
 }
@@ -460,6 +453,6 @@ BOOL WriteMainPageSettings(ConnectedDevice& device, const DeviceSettings& workin
         return WriteReport(device, working, FALSE);
     if (Contains(g_nothingToWriteIds, id))
         return TRUE;
-    return WriteSettingsOverDfu(device, [&](DFUTransportCOM& transport)
-                                { return WriteDfuPayload(transport, device, working); });
+    return WriteSettingsOverDfu(device, [&](DfuPersistentStore& store)
+                                { return WriteDfuPayload(store, device, working); });
 }

@@ -1,9 +1,8 @@
 #include "settings/SettingsWriteRequests.h"
 
+#include "device/DfuPersistentStore.h"
 #include "device/HidDeviceLookup.h"
 #include "device/HidTransport.h"
-#include "flashing/DfuDeviceLoop.h"
-#include "platform/dfu/DFUTransportCOM.h"
 
 #include <algorithm>
 #include <vector>
@@ -15,7 +14,6 @@ constexpr int TWO_DEVICE_PRODUCT = 0x5310;
 constexpr BYTE REPORT_WRITE_ANSWER_BYTES = 2;
 constexpr int FIRST_WORD_BYTE = 4;
 constexpr int MAX_REQUEST_WORDS = (HID_COMMAND_REQUEST_SIZE - FIRST_WORD_BYTE) / 2;
-constexpr UINT MAX_KEY_BYTES = 512;
 
 // The device's answer to the version query; FALSE when it does not answer.
 BOOL ReadInterfaceVersion(HANDLE& handle, FirmwareVersion& version)
@@ -145,33 +143,20 @@ BOOL SendTableSettingsReport(HANDLE& handle, HidOutputReport& report)
 }
 
 BOOL WriteSettingsOverDfu(const ConnectedDevice& device,
-                          const std::function<BOOL(DFUTransportCOM& transport)>& payload)
+                          const std::function<BOOL(DfuPersistentStore& store)>& payload)
 {
     if (!ScanShowsRecognisedDevice(device.m_productId, device.m_deviceStatusWord))
         return FALSE;
     int limit = device.m_productId == TWO_DEVICE_PRODUCT ? 2 : 1;
     int reached = 0;
     BOOL allTaken = TRUE;
-    DfuDeviceCheck check = CheckDfuDevices(device.m_deviceSettings, limit,
-                                           [&](DFUTransportCOM& transport)
-                                           {
-                                               ++reached;
-                                               if (!payload(transport))
-                                                   allTaken = FALSE;
-                                           });
+    DfuDeviceCheck check = WriteMatchingDfuDevices(device.m_deviceSettings, limit,
+                                                   [&](DfuPersistentStore& store)
+                                                   {
+                                                       ++reached;
+                                                       if (!payload(store))
+                                                           allTaken = FALSE;
+                                                   });
     // A loop that reached no device wrote nothing the user asked for.
     return check == DFU_DEVICES_MATCH && reached > 0 && allTaken;
-}
-
-BOOL WriteSettingsKey(DFUTransportCOM& transport, WORD key, const WORD* words, int count, UINT lengthBytes)
-{
-    BYTE buffer[MAX_KEY_BYTES] = {};
-    lengthBytes = std::min(lengthBytes, MAX_KEY_BYTES);
-    int stored = std::min(count, static_cast<int>(lengthBytes / 2));
-    for (int i = 0; i < stored; ++i)
-    {
-        buffer[2 * i] = static_cast<BYTE>(words[i]);
-        buffer[2 * i + 1] = static_cast<BYTE>(words[i] >> 8);
-    }
-    return transport.BCCMDSetPS(key, buffer, lengthBytes) ? TRUE : FALSE;
 }

@@ -13,7 +13,7 @@
 #include <functional>
 #include <initializer_list>
 
-class DFUTransportCOM;
+class DfuPersistentStore;
 
 // Commands and the report command of the writers.
 constexpr BYTE SETTINGS_COMMAND_VERSION = 1;
@@ -65,10 +65,8 @@ BOOL SendTableSettingsReport(HANDLE& handle, HidOutputReport& report);
 
 // The DFU road: the USB scan must show the recognised device (two of them for
 // 0x5310), then every DFU device of the family up to the limit is held
-// against the device record and handed to payload. TRUE when at least one
-// device passed the checks and payload returned TRUE for every one.
+// against the device record and its persistent store handed to payload.
+// TRUE when at least one device passed the checks and payload returned TRUE
+// for every one.
 BOOL WriteSettingsOverDfu(const ConnectedDevice& device,
-                          const std::function<BOOL(DFUTransportCOM& transport)>& payload);
-// Writes words (low byte first) from the start of a zero-filled buffer of
-// lengthBytes bytes; TRUE when the device took them.
-BOOL WriteSettingsKey(DFUTransportCOM& transport, WORD key, const WORD* words, int count, UINT lengthBytes);
+                          const std::function<BOOL(DfuPersistentStore& store)>& payload);

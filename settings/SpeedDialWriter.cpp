@@ -1,5 +1,6 @@
 #include "settings/SpeedDialWriter.h"
 
+#include "device/DfuPersistentStore.h"
 #include "model/SpeedDialNumber.h"
 #include "settings/SettingsWriteRequests.h"
 
@@ -99,14 +100,14 @@ BOOL SendNumberReports(HANDLE& handle, const DeviceSettings& working, BOOL ackno
     return TRUE;
 }
 
-BOOL WriteNumbersOverDfu(DFUTransportCOM& transport, const DeviceSettings& working)
+BOOL WriteNumbersOverDfu(DfuPersistentStore& store, const DeviceSettings& working)
 {
     for (int slot = 0; slot < SPEED_DIAL_COUNT; ++slot)
     {
         WORD units[SPEED_DIAL_UNITS];
         EncodeSpeedDialNumber(units, working.m_speedDialNumbers[slot]);
-        if (!WriteSettingsKey(transport, static_cast<WORD>(DFU_KEY_FIRST_NUMBER + slot), units,
-                              SPEED_DIAL_UNITS, 2 * SPEED_DIAL_UNITS))
+        if (!store.WriteWords(static_cast<WORD>(DFU_KEY_FIRST_NUMBER + slot), units, SPEED_DIAL_UNITS,
+                              2 * SPEED_DIAL_UNITS))
             return FALSE;
     }
     return TRUE;
@@ -137,6 +138,6 @@ BOOL WriteSpeedDialSettings(ConnectedDevice& device, const DeviceSettings& worki
             return FALSE;
         return ExchangeNumbers(device.m_hidHandle, KEY_FIRST_NUMBER_STATE_CHECKED, working, TRUE);
     }
-    return WriteSettingsOverDfu(device, [&](DFUTransportCOM& transport)
-                                { return WriteNumbersOverDfu(transport, working); });
+    return WriteSettingsOverDfu(device, [&](DfuPersistentStore& store)
+                                { return WriteNumbersOverDfu(store, working); });
 }

@@ -258,3 +258,25 @@ TEST_F(DfuPersistentStoreTest, RefusedWritesDoNotStopTheSequence)
     EXPECT_EQ(WrittenKeys().size(), 6u);
     EXPECT_FALSE(m_chip.HasKey(0x02BE));
 }
+
+// The settings writers' way into the store: words low byte first, padded with
+// zeros to the key's length; a refused write reads FALSE.
+TEST_F(DfuPersistentStoreTest, StoreWritesWholeKeys)
+{
+    DfuPersistentStore store(m_transport);
+    const WORD words[] = {0x1234, 0xABCD, 0x5555};
+    EXPECT_TRUE(store.WriteWords(0x028E, words, 2, 8));
+    EXPECT_TRUE(store.WriteWord(0x02AA, 0x12345));
+    const BYTE mask[] = {0xFF, 0xFE, 0x8F};
+    EXPECT_TRUE(store.WriteBytes(0x00EF, mask, sizeof mask));
+    std::vector<SimulatedChip::KeyWrite> writes = m_chip.Writes();
+    ASSERT_EQ(writes.size(), 3u);
+    EXPECT_EQ(writes[0].bytes, (std::vector<BYTE>{0x34, 0x12, 0xCD, 0xAB, 0, 0, 0, 0}));
+    EXPECT_EQ(writes[1].bytes, (std::vector<BYTE>{0x45, 0x23}));
+    EXPECT_EQ(writes[2].bytes, (std::vector<BYTE>{0xFF, 0xFE, 0x8F}));
+
+    m_chip.RefuseWrites(true);
+    EXPECT_FALSE(store.WriteWord(0x02AA, 1));
+    EXPECT_FALSE(store.WriteWords(0x028E, words, 3, 6));
+    EXPECT_FALSE(store.WriteBytes(0x00EF, mask, sizeof mask));
+}

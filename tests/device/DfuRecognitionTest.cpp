@@ -50,6 +50,57 @@ std::vector<WORD> Numbers(const char* text)
         units.push_back(static_cast<BYTE>(*c));
     return units;
 }
+
+// A device an earlier pass recognised, with a value of its own in every field
+// a pass sets.
+ConnectedDevice RecognisedEarlier()
+{
+    ConnectedDevice device;
+    device.m_productId = 0x6000;
+    device.m_deviceRecognized = TRUE;
+    device.m_deviceStatusWord = 0x1234;
+    device.m_subPageCount = 2;
+    device.m_subPageKinds[0] = 7;
+    device.m_subPageKinds[1] = 8;
+    device.m_subPageKinds[2] = 9;
+    device.m_subPageIndex = 1;
+    DeviceSettings& record = device.m_deviceSettings;
+    record.m_productId = 0x6000;
+    record.m_modelName = "before";
+    record.m_buildNumber = "000000[000000]";
+    record.m_firmwareVersion = {9, 8, 7, 6};
+    record.m_voxIntercom = 1;
+    record.m_settings[5] = 1234;
+    record.m_settings[42] = 42;
+    record.m_speedDialNumbers[0] = "999";
+    return device;
+}
+
+// Every field a recognition pass sets.
+void ExpectSameRecognition(const ConnectedDevice& actual, const ConnectedDevice& expected)
+{
+    EXPECT_EQ(actual.m_productId, expected.m_productId);
+    EXPECT_EQ(actual.m_deviceRecognized, expected.m_deviceRecognized);
+    EXPECT_EQ(actual.m_deviceStatusWord, expected.m_deviceStatusWord);
+    EXPECT_EQ(actual.m_subPageCount, expected.m_subPageCount);
+    EXPECT_EQ(std::vector<int>(std::begin(actual.m_subPageKinds), std::end(actual.m_subPageKinds)),
+              std::vector<int>(std::begin(expected.m_subPageKinds), std::end(expected.m_subPageKinds)));
+    EXPECT_EQ(actual.m_subPageIndex, expected.m_subPageIndex);
+    const DeviceSettings& a = actual.m_deviceSettings;
+    const DeviceSettings& e = expected.m_deviceSettings;
+    EXPECT_EQ(a.m_productId, e.m_productId);
+    EXPECT_EQ(a.m_modelName, e.m_modelName);
+    EXPECT_EQ(a.m_buildNumber, e.m_buildNumber);
+    EXPECT_EQ(a.CompareFirmwareVersionFull(e.m_firmwareVersion.m_major, e.m_firmwareVersion.m_minor,
+                                           e.m_firmwareVersion.m_releaseType, e.m_firmwareVersion.m_number),
+              0);
+    EXPECT_EQ((std::vector<int>{a.m_voxPhone, a.m_voxIntercom, a.m_plc, a.m_micBoost}),
+              (std::vector<int>{e.m_voxPhone, e.m_voxIntercom, e.m_plc, e.m_micBoost}));
+    EXPECT_EQ(std::vector<int>(std::begin(a.m_settings), std::end(a.m_settings)),
+              std::vector<int>(std::begin(e.m_settings), std::end(e.m_settings)));
+    for (int i = 0; i < SPEED_DIAL_COUNT; ++i)
+        EXPECT_EQ(a.m_speedDialNumbers[i], e.m_speedDialNumbers[i]);
+}
 } // namespace
 
 class DfuRecognitionTest : public ::testing::Test
@@ -119,6 +170,8 @@ TEST_F(DfuRecognitionTest, RunModeDeviceFillsTheRecord)
     m_device.m_deviceSettings.m_bluetoothAddress = "0123456789AB";
     m_device.m_deviceSettings.m_hardwareVersionText = "   |   H/W v1.0";
     m_device.m_deviceVariantA = 3;
+    m_device.m_subPageKinds[2] = 9;
+    m_device.m_subPageIndex = 5;
 
     EXPECT_EQ(Recognize(), RECOGNITION_RECOGNIZED);
     EXPECT_EQ(m_device.m_productId, 0x4D10);
@@ -149,7 +202,9 @@ TEST_F(DfuRecognitionTest, RunModeDeviceFillsTheRecord)
     int count = 0, kinds[MAX_SETTING_SUBPAGES] = {}, index = 0;
     GetSettingSubPages(0x4D10, 4, 3, &count, kinds, &index, 3);
     EXPECT_EQ(m_device.m_subPageCount, count);
-    EXPECT_EQ(m_device.m_subPageKinds[0], kinds[0]);
+    EXPECT_EQ(std::vector<int>(std::begin(m_device.m_subPageKinds), std::end(m_device.m_subPageKinds)),
+              std::vector<int>(std::begin(kinds), std::end(kinds)));
+    EXPECT_EQ(m_device.m_subPageIndex, index);
     // Nothing is written to a unit below its address threshold without a record.
     EXPECT_TRUE(chip.Writes().empty());
     EXPECT_EQ(m_bus.DeinitCalls(), 1);
@@ -534,22 +589,63 @@ TEST_F(DfuRecognitionTest, DeviceLostDuringThePassChangesNothing)
         chip.SetKey(0x02A4, VersionKey(43));
         chip.SetKey(0x028E, {0x7F});
         chip.LeaveBusAfterReads(row.readsBefore);
-        ConnectedDevice device;
-        device.m_productId = 0x4D10;
-        device.m_deviceStatusWord = 0x1234;
-        device.m_deviceSettings.m_modelName = "before";
-        device.m_deviceSettings.m_settings[42] = 42;
+        ConnectedDevice device = RecognisedEarlier();
         int result = RECOGNITION_NOTHING_FOUND;
         RecognizeOverDfu(device, nullptr, result);
         EXPECT_EQ(result, RECOGNITION_NOTHING_FOUND);
-        EXPECT_EQ(device.m_productId, 0x4D10);
-        EXPECT_FALSE(device.m_deviceRecognized);
-        EXPECT_EQ(device.m_deviceStatusWord, 0x1234);
-        EXPECT_EQ(device.m_deviceSettings.m_modelName, "before");
-        EXPECT_EQ(device.m_deviceSettings.m_settings[42], 42);
+        ExpectSameRecognition(device, RecognisedEarlier());
         EXPECT_EQ(chip.Reads().size(), static_cast<size_t>(row.readsBefore + 1));
         EXPECT_EQ(bus.DeinitCalls(), 1);
     }
+}
+
+// The first half of a pair is read and stored whole before the second half
+// leaves the bus (at its product key, name or version): none of it reaches
+// the device.
+TEST_F(DfuRecognitionTest, PairWhoseSecondHalfIsLostChangesNothing)
+{
+    for (int readsBefore : {0, 2, 3})
+    {
+        SCOPED_TRACE(readsBefore);
+        SimulatedHeadset headset;
+        SimulatedChipBus bus;
+        std::vector<SimulatedChip*> halves;
+        for (int i = 0; i < 2; ++i)
+        {
+            headset.AddUsbDevice(FormatUsbHardwareId(MAKER_USB_VENDOR_ID, 0x5310, 0x100));
+            SimulatedChip& chip = bus.Attach(MAKER_USB_VENDOR_ID, 0x5310);
+            chip.SetKey(0x02A3, {0x5310});
+            chip.SetKeyBytes(0x0108, "pair");
+            chip.SetKey(0x02A4, VersionKey(10));
+            halves.push_back(&chip);
+        }
+        halves[1]->LeaveBusAfterReads(readsBefore);
+        ConnectedDevice device = RecognisedEarlier();
+        int result = RECOGNITION_NOTHING_FOUND;
+        RecognizeOverDfu(device, nullptr, result);
+        EXPECT_EQ(result, RECOGNITION_NOTHING_FOUND);
+        EXPECT_FALSE(halves[0]->Reads().empty());
+        ExpectSameRecognition(device, RecognisedEarlier());
+    }
+}
+
+// A version key an update cleared gets the held bytes back; when the device
+// is lost right after, the record stays as it was but the key is no longer held.
+TEST_F(DfuRecognitionTest, HeldVersionKeyGivenBackBeforeTheDeviceIsLost)
+{
+    SimulatedChip& chip = AttachDevice(0x4D10, 0);
+    chip.LeaveBusAfterReads(4);
+    ConnectedDevice device = RecognisedEarlier();
+    device.m_versionKeyHeld = TRUE;
+    const BYTE held[4] = {43, 0, 7, 1};
+    std::copy_n(held, 4, device.m_heldVersionKey);
+    device.m_heldVersionKeyOwner = "001A7D[123456]";
+    int result = RECOGNITION_NOTHING_FOUND;
+    RecognizeOverDfu(device, nullptr, result);
+    EXPECT_EQ(result, RECOGNITION_NOTHING_FOUND);
+    EXPECT_EQ(chip.Key(0x02A4), VersionKey(43, 1, 7));
+    EXPECT_FALSE(device.m_versionKeyHeld);
+    ExpectSameRecognition(device, RecognisedEarlier());
 }
 
 TEST_F(DfuRecognitionTest, GarbledPathIsSkipped)

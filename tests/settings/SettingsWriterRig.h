@@ -4,7 +4,7 @@
 // recognised device's handles and record.
 #pragma once
 
-#include "flashing/DfuDeviceLoop.h"
+#include "device/DfuDeviceLoop.h"
 #include "model/ConnectedDevice.h"
 #include "model/DeviceSettings.h"
 #include "platform/usb/HidHandle.h"

@@ -1,4 +1,4 @@
-#include "flashing/DfuDeviceLoop.h"
+#include "device/DfuDeviceLoop.h"
 #include "model/DeviceSettings.h"
 #include "platform/dfu/DFUTransportCOM.h"
 #include "platform/usb/MakerUsbVendorId.h"
