@@ -9,10 +9,9 @@ MainWindowHost* GetMainDlg(const CWnd* page)
     return dynamic_cast<MainWindowHost*>(area ? area->GetParent() : nullptr);
 }
 
-BOOL SetPageBusyCursor(const CWnd* page)
+BOOL SetPageBusyCursor(const MainWindowHost& main)
 {
-    MainWindowHost* main = GetMainDlg(page);
-    if (!main || !main->m_busy)
+    if (!main.IsBusy())
         return FALSE;
     SetCursor(LoadStandardCursor(IDC_WAIT));
     return TRUE;

@@ -1,5 +1,6 @@
-// How a page reaches the main window: pages are children of the main window's
-// page area, so the main window is the parent of the page's parent.
+// How a window below the main window reaches it when it was not given it:
+// pages are children of the main window's page area, so the main window is
+// the parent of the page's parent. Pages are given their host when made.
 #pragma once
 
 #include "platform/ui/CWnd.h"
@@ -10,4 +11,4 @@ class MainWindowHost;
 MainWindowHost* GetMainDlg(const CWnd* page);
 // The pages' shared WM_SETCURSOR rule: while the main window is busy the
 // cursor is the wait cursor and the message counts as handled (TRUE).
-BOOL SetPageBusyCursor(const CWnd* page);
+BOOL SetPageBusyCursor(const MainWindowHost& main);

@@ -114,7 +114,8 @@ public:
         DFUEngine::Status m_status;
     };
 
-    CDialogFirmwareUpdate();
+    // host: the main window the page is shown in, for the page's life.
+    explicit CDialogFirmwareUpdate(FirmwarePageHost& host);
     ~CDialogFirmwareUpdate() override;
 
     // Called by the main window each time it shows page 3: forgets the last
@@ -259,6 +260,7 @@ protected:
     LRESULT OnFlashingReport(WPARAM report, LPARAM runNumber);
 
 private:
+    FirmwarePageHost& m_host;
     using LanguageText = std::function<CString(int language)>;
 
     FirmwarePageHost& Main() const;

@@ -12,7 +12,7 @@ protected:
     INT_PTR RunNotice(const std::function<void(CDialogNewUpdateFound&)>& answer)
     {
         ScopedModalHook hook([&](CDialog& dialog) { answer(dynamic_cast<CDialogNewUpdateFound&>(dialog)); });
-        CDialogNewUpdateFound notice(&m_main, Job().m_serverVersion, Page().m_voicePromptLanguageCombo);
+        CDialogNewUpdateFound notice(m_main, Job().m_serverVersion, Page().m_voicePromptLanguageCombo);
         return notice.DoModal();
     }
     void AddLanguages(int count, int selected)
