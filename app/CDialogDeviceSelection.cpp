@@ -20,7 +20,6 @@ constexpr int kTargetProduct = 0x4D10;
 constexpr int kTargetTwin = 0x4010;
 constexpr int kModelCaptionHeight = 20;
 
-
 // clang-format off
 // The model buttons in template order and the product family each stands for.
 const int kModelButtonIds[WELCOME_MODEL_BUTTON_COUNT] = {
@@ -57,7 +56,10 @@ BEGIN_MESSAGE_MAP(CDialogDeviceSelection, CDialog)
 END_MESSAGE_MAP()
 // clang-format on
 
-CDialogDeviceSelection::CDialogDeviceSelection(CUpdaterDlg& main) : CDialog(IDD_DEVICE_SELECTION), m_main(main) {}
+CDialogDeviceSelection::CDialogDeviceSelection(CUpdaterDlg& main)
+    : CDialog(IDD_DEVICE_SELECTION), m_main(main)
+{
+}
 
 CDialogDeviceSelection::~CDialogDeviceSelection() = default;
 

@@ -59,8 +59,9 @@ END_MESSAGE_MAP()
 // clang-format on
 
 CUpdaterDlg::CUpdaterDlg()
-    : FirmwarePageHost(IDD_UPDATER_DIALOG), m_selectionPage(*this), m_recognitionPage(*this), m_updatePage(*this),
-      m_restorePage(*this), m_settingPage(*this), m_settingSecondPage(*this), m_speedDialPage(*this)
+    : FirmwarePageHost(IDD_UPDATER_DIALOG), m_selectionPage(*this), m_recognitionPage(*this),
+      m_updatePage(*this), m_restorePage(*this), m_settingPage(*this), m_settingSecondPage(*this),
+      m_speedDialPage(*this)
 {
     m_updatePage.SetRestoreJob(m_restorePage.m_job);
     for (int i = 0; i < 51; ++i)

@@ -15,7 +15,10 @@ BEGIN_MESSAGE_MAP(CDialogDeviceRecognition, CDialog)
 END_MESSAGE_MAP()
 // clang-format on
 
-CDialogDeviceRecognition::CDialogDeviceRecognition(MainWindowHost& host) : CDialog(IDD_DEVICE_RECOGNITION), m_host(host) {}
+CDialogDeviceRecognition::CDialogDeviceRecognition(MainWindowHost& host)
+    : CDialog(IDD_DEVICE_RECOGNITION), m_host(host)
+{
+}
 
 // A run whose end was never handled hands nothing back: the handles it holds are closed.
 CDialogDeviceRecognition::~CDialogDeviceRecognition()

@@ -119,7 +119,10 @@ BEGIN_MESSAGE_MAP(CDialogFirmwareRestore, CDialog)
 END_MESSAGE_MAP()
 // clang-format on
 
-CDialogFirmwareRestore::CDialogFirmwareRestore(FirmwarePageHost& host) : CDialog(IDD_FIRMWARE_RESTORE), m_host(host) {}
+CDialogFirmwareRestore::CDialogFirmwareRestore(FirmwarePageHost& host)
+    : CDialog(IDD_FIRMWARE_RESTORE), m_host(host)
+{
+}
 
 FirmwarePageHost& CDialogFirmwareRestore::Main() const
 {

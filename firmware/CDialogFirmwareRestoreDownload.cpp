@@ -134,7 +134,9 @@ void CDialogFirmwareRestore::ShowBackupDownloadResult(RestoreDownloadResult resu
     auto reason =
         result == RESTORE_DOWNLOAD_FILE_NOT_CREATED ? GetTextCannotOpenFile : GetTextCannotConnectToServer;
     for (int language = 0; language < UI_LANG_COUNT; ++language)
-        main.SetStatusText(JoinFailureAndReason(GetTextFailedToDownloadLatestFirmware(language), reason(language), language), language);
+        main.SetStatusText(
+            JoinFailureAndReason(GetTextFailedToDownloadLatestFirmware(language), reason(language), language),
+            language);
     main.StatusJudged(FALSE);
     main.ShowStatusLine();
     main.RunEnded();

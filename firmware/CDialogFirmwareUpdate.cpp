@@ -58,7 +58,10 @@ BEGIN_MESSAGE_MAP(CDialogFirmwareUpdate, CDialog)
 END_MESSAGE_MAP()
 // clang-format on
 
-CDialogFirmwareUpdate::CDialogFirmwareUpdate(FirmwarePageHost& host) : CDialog(IDD_FIRMWARE_UPDATE), m_host(host) {}
+CDialogFirmwareUpdate::CDialogFirmwareUpdate(FirmwarePageHost& host)
+    : CDialog(IDD_FIRMWARE_UPDATE), m_host(host)
+{
+}
 
 CDialogFirmwareUpdate::~CDialogFirmwareUpdate()
 {

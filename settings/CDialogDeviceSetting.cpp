@@ -37,7 +37,9 @@ namespace
 const char* const kOverlayLevels[] = {" 1", " 2", " 3", " 4", " 5", " 6", " 7", " 8", " 9", "10"};
 } // namespace
 
-CDialogDeviceSetting::CDialogDeviceSetting(MainWindowHost& host) : CDialog(IDD_DEVICE_SETTING), m_host(host) {}
+CDialogDeviceSetting::CDialogDeviceSetting(MainWindowHost& host) : CDialog(IDD_DEVICE_SETTING), m_host(host)
+{
+}
 
 void CDialogDeviceSetting::DoDataExchange(CDataExchange* dx)
 {
@@ -189,8 +191,8 @@ int CDialogDeviceSetting::IsModified() const
 void CDialogDeviceSetting::WriteSettings()
 {
     WriteSettingsFromPage(
-        m_host, *this, m_save, IDC_SETTING_CANCEL, [this] { UpdateControls(); }, m_workingSettings, m_pendingPage,
-        WriteMainPageSettings);
+        m_host, *this, m_save, IDC_SETTING_CANCEL, [this] { UpdateControls(); }, m_workingSettings,
+        m_pendingPage, WriteMainPageSettings);
 }
 
 LRESULT CDialogDeviceSetting::OnSettingsSaveReport(WPARAM report, LPARAM)

@@ -77,7 +77,10 @@ int ReadTypedFrequency(const CString& typed, int* tenKilohertz)
 }
 } // namespace
 
-CDialogDeviceSettingSecond::CDialogDeviceSettingSecond(MainWindowHost& host) : CDialog(IDD_DEVICE_SETTING_SECOND), m_host(host) {}
+CDialogDeviceSettingSecond::CDialogDeviceSettingSecond(MainWindowHost& host)
+    : CDialog(IDD_DEVICE_SETTING_SECOND), m_host(host)
+{
+}
 
 void CDialogDeviceSettingSecond::DoDataExchange(CDataExchange* dx)
 {

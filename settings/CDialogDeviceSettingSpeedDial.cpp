@@ -30,7 +30,10 @@ namespace
 const char kNumberCharacters[] = "0123456789#*+";
 } // namespace
 
-CDialogDeviceSettingSpeedDial::CDialogDeviceSettingSpeedDial(MainWindowHost& host) : CDialog(IDD_DEVICE_SETTING_SPEEDDIAL), m_host(host) {}
+CDialogDeviceSettingSpeedDial::CDialogDeviceSettingSpeedDial(MainWindowHost& host)
+    : CDialog(IDD_DEVICE_SETTING_SPEEDDIAL), m_host(host)
+{
+}
 
 void CDialogDeviceSettingSpeedDial::DoDataExchange(CDataExchange* dx)
 {
@@ -93,8 +96,8 @@ int CDialogDeviceSettingSpeedDial::IsModified() const
 void CDialogDeviceSettingSpeedDial::WriteSettings()
 {
     WriteSettingsFromPage(
-        m_host, *this, m_save, IDC_SPEED_DIAL_CANCEL, [this] { UpdateControls(); }, m_workingSettings, m_pendingPage,
-        WriteSpeedDialSettings);
+        m_host, *this, m_save, IDC_SPEED_DIAL_CANCEL, [this] { UpdateControls(); }, m_workingSettings,
+        m_pendingPage, WriteSpeedDialSettings);
 }
 
 LRESULT CDialogDeviceSettingSpeedDial::OnSettingsSaveReport(WPARAM report, LPARAM)

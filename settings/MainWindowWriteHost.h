@@ -49,8 +49,9 @@ private:
 
 // Starts the page's save with the main window that holds the page; its run
 // reports to the page. FALSE when its earlier save still runs.
-BOOL WriteSettingsFromPage(MainWindowHost& main, CWnd& page, SettingsSave& save, UINT cancelId, std::function<void()> updatePage,
-                           const DeviceSettings& working, int pendingPage, SettingsWriter writer);
+BOOL WriteSettingsFromPage(MainWindowHost& main, CWnd& page, SettingsSave& save, UINT cancelId,
+                           std::function<void()> updatePage, const DeviceSettings& working, int pendingPage,
+                           SettingsWriter writer);
 // The page's save run has reported: the success or the failure path on the
 // main window's connected device. TRUE when the device took the record.
 BOOL FinishSettingsSaveFromPage(MainWindowHost& main, SettingsSave& save, WPARAM report);

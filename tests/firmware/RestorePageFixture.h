@@ -21,6 +21,7 @@
 #include "tests/support/SimulatedChipBus.h"
 #include "tests/support/SimulatedHeadset.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/host/HostDeviceEdit.h"
 
 #include <gtest/gtest.h>
 
@@ -62,11 +63,11 @@ protected:
     // A recognised device of productId with the firmware major.minor.
     void SetDevice(int productId, int major, int minor)
     {
-        m_main.m_device.m_productId = productId;
-        m_main.m_device.m_deviceRecognized = TRUE;
-        m_main.m_device.m_deviceStatusWord = productId;
-        m_main.m_device.m_deviceSettings.m_productId = productId;
-        m_main.m_device.m_deviceSettings.m_firmwareVersion = {major, minor, 0, 0};
+        DeviceEdit(m_main)->m_productId = productId;
+        DeviceEdit(m_main)->m_deviceRecognized = TRUE;
+        DeviceEdit(m_main)->m_deviceStatusWord = productId;
+        DeviceEdit(m_main)->m_deviceSettings.m_productId = productId;
+        DeviceEdit(m_main)->m_deviceSettings.m_firmwareVersion = {major, minor, 0, 0};
     }
     // A device of the chip vendor's DFU road in run mode at firmware 4.3, on USB and as a chip.
     SimulatedChip& AttachChip(WORD productId)
@@ -103,7 +104,7 @@ protected:
         {
             PumpMessages();
             int state = Job().m_state;
-            if (!m_main.m_busy || Job().m_done || (state != JOB_STARTING && state != JOB_DOWNLOADING))
+            if (!m_main.IsBusy() || Job().m_done || (state != JOB_STARTING && state != JOB_DOWNLOADING))
                 return AwaitFlashingRun();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }

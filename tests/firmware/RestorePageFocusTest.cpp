@@ -31,8 +31,8 @@ TEST_F(RestorePageFocusTest, TheFocusedSettingsListKeepsTheFocusThroughARefresh)
     for (UINT key : {VK_SPACE, VK_RETURN})
         UiPressKey(m_main, key);
     EXPECT_EQ(dialogs.Count(), 0) << "no button opened a dialog";
-    EXPECT_FALSE(m_main.m_busy) << "no restore started";
-    EXPECT_EQ(m_main.m_page, PAGE_FIRMWARE_RESTORE);
+    EXPECT_FALSE(m_main.IsBusy()) << "no restore started";
+    EXPECT_EQ(m_main.Page(), PAGE_FIRMWARE_RESTORE);
     EXPECT_TRUE(m_main.IsWindowVisible());
 }
 } // namespace

@@ -19,6 +19,7 @@
 #include "tests/support/SimulatedChipBus.h"
 #include "tests/support/SimulatedHeadset.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/host/HostDeviceEdit.h"
 
 #include <gtest/gtest.h>
 
@@ -83,11 +84,11 @@ protected:
     // A recognised device of productId with the firmware major.minor, then page 3 entered.
     void SetDevice(int productId, int major, int minor, int statusWord = -1)
     {
-        m_main.m_device.m_productId = productId;
-        m_main.m_device.m_deviceRecognized = TRUE;
-        m_main.m_device.m_deviceStatusWord = statusWord < 0 ? productId : statusWord;
-        m_main.m_device.m_deviceSettings.m_productId = productId;
-        m_main.m_device.m_deviceSettings.m_firmwareVersion = {major, minor, 0, 0};
+        DeviceEdit(m_main)->m_productId = productId;
+        DeviceEdit(m_main)->m_deviceRecognized = TRUE;
+        DeviceEdit(m_main)->m_deviceStatusWord = statusWord < 0 ? productId : statusWord;
+        DeviceEdit(m_main)->m_deviceSettings.m_productId = productId;
+        DeviceEdit(m_main)->m_deviceSettings.m_firmwareVersion = {major, minor, 0, 0};
     }
     // The main window shows page 3, which enters the page.
     void EnterPage() { m_main.ShowFirmwareUpdatePage(TRUE); }
