@@ -128,8 +128,6 @@ void CDialogFirmwareRestore::ShowBackupDownloadResult(RestoreDownloadResult resu
         CString keyName;
         GetProductName(keyName, main.Device().m_productId, TRUE);
         RemoveOtherBackups(keyName, m_job.m_packagePath);
-        // The download's hold ends; the flashing run holds the window next.
-        main.RunEnded();
         main.FlashDownloadedBackup(m_job);
         return;
     }
