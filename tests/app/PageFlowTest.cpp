@@ -95,7 +95,7 @@ TEST_F(PageFlowTest, NavigationCommandsReachTheirPages)
     for (const FlowRow& row : kFlowRows)
     {
         SCOPED_TRACE(row.what);
-        dialog.RunEnded();
+        dialog.EndEveryRun();
         DeviceEdit(dialog)->m_productId = row.productId;
         dialog.GoToPage(PAGE_RECOGNITION); // forgets any device; page 1 without a product
         if (row.page >= PAGE_FIRMWARE_UPDATE)
@@ -108,10 +108,11 @@ TEST_F(PageFlowTest, NavigationCommandsReachTheirPages)
         DeviceEdit(dialog)->m_deviceRecognized = row.recognised;
         DeviceEdit(dialog)->m_deviceStatusWord = row.statusWord;
         ASSERT_EQ(ShownPage(), row.page);
+        dialog.EndEveryRun();
         if (row.busy)
             dialog.RunStarted();
         dialog.Click(row.command);
-        dialog.RunEnded();
+        dialog.EndEveryRun();
         EXPECT_EQ(ShownPage(), row.expected);
     }
     EXPECT_EQ(dialog.Device().m_productId, 0x4D10) << "NEXT on WELCOME selected this build's target";

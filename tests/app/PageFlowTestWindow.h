@@ -42,6 +42,14 @@ public:
         SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(id)->m_hWnd));
     }
 
+    // Every run holding the window ends, as when the pages' lists have
+    // loaded: the window is idle.
+    void EndEveryRun()
+    {
+        while (IsBusy())
+            RunEnded();
+    }
+
     // The window on page 3, idle, with a recognised device of the product and firmware.
     void EnterRecognised(int productId, int major, int minor)
     {
@@ -55,7 +63,7 @@ public:
         ShowFirmwareUpdatePage(TRUE);
         // The page loads its server list on a timer, busy meanwhile; the tests go on without it.
         m_updatePage.KillTimer(UPDATE_TIMER_LIST);
-        RunEnded();
+        EndEveryRun();
         UpdateControls();
     }
 

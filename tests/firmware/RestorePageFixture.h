@@ -93,8 +93,7 @@ protected:
     // Shows page 4 and lets timer 202 read the archive and the list.
     void EnterAndLoad(BOOL refreshStatus = TRUE)
     {
-        m_main.GoToPage(PAGE_FIRMWARE_RESTORE);
-        Page().EnterPage(refreshStatus);
+        m_main.ShowFirmwareRestorePage(refreshStatus);
         Tick(500);
     }
     // Waits (really) until the download thread's message has been handled.

@@ -36,7 +36,6 @@ TEST_F(RestorePageTest, TheBackupsOfTheArchivedVersionAreListedAndOffered)
     m_main.FirmwareLanguageChosen("french");
     m_main.ApplyToFirmwareLanguageChosen(FALSE);
     m_main.GoToPage(PAGE_FIRMWARE_RESTORE);
-    Page().EnterPage(TRUE);
     EXPECT_TRUE(m_main.IsBusy());
     EXPECT_FALSE(Shown(IDC_RESTORE_VERSION_LABEL)) << "nothing of the archive before it is read";
     Tick(500);
