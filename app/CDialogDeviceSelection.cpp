@@ -87,17 +87,15 @@ void CDialogDeviceSelection::SetUpdateCheckEnabled(BOOL enabled)
 
 void CDialogDeviceSelection::OnShowPage()
 {
-    CUpdaterDlg* main = &m_main;
-    if (!main)
-        return;
-    main->ProgressCleared();
-    m_highlightedModel = main->Device().m_productId ? main->Device().m_productId : kTargetProduct;
+    CUpdaterDlg& main = m_main;
+    main.ProgressCleared();
+    m_highlightedModel = main.Device().m_productId ? main.Device().m_productId : kTargetProduct;
     RefreshPage();
-    main->m_nextButton.SetFocus();
+    main.m_nextButton.SetFocus();
     if (m_softwareListLoaded || !g_updateCheckEnabled)
         return;
-    HoldBusy(*main);
-    main->UpdateControls();
+    HoldBusy(main);
+    main.UpdateControls();
     RefreshPage();
     SetTimer(WELCOME_TIMER_UPDATE_CHECK, 100);
 }
@@ -107,8 +105,8 @@ void CDialogDeviceSelection::RefreshPage()
     SetRedraw(FALSE);
     if (m_highlightedModel == kTargetTwin)
         m_highlightedModel = kTargetProduct;
-    CUpdaterDlg* main = &m_main;
-    BOOL downloading = main && main->IsBusy() && main->ProgressPercent() >= 0;
+    CUpdaterDlg& main = m_main;
+    BOOL downloading = main.IsBusy() && main.ProgressPercent() >= 0;
     m_startButton.ShowWindow(downloading ? SW_HIDE : SW_SHOW);
     for (CButton& button : m_modelButtons)
         button.ShowWindow(SW_HIDE);
@@ -118,12 +116,10 @@ void CDialogDeviceSelection::RefreshPage()
 
 void CDialogDeviceSelection::OnBnClickedStart()
 {
-    CUpdaterDlg* main = &m_main;
-    if (!main)
-        return;
-    main->ProductChosen(kTargetProduct);
-    main->ShowRecognitionPage(TRUE, nullptr, 0);
-    main->m_nextButton.SetFocus();
+    CUpdaterDlg& main = m_main;
+    main.ProductChosen(kTargetProduct);
+    main.ShowRecognitionPage(TRUE, nullptr, 0);
+    main.m_nextButton.SetFocus();
 }
 
 void CDialogDeviceSelection::OnModelButton(UINT id)
@@ -137,33 +133,28 @@ void CDialogDeviceSelection::OnModelButton(UINT id)
 
 CString CDialogDeviceSelection::GetTextDownloadingUpdateFile() const
 {
-    CUpdaterDlg* main = &m_main;
-    return ::GetTextDownloadingUpdateFile(main ? main->UiLanguage() : UI_LANG_ENGLISH);
+    return ::GetTextDownloadingUpdateFile(m_main.UiLanguage());
 }
 
 CString CDialogDeviceSelection::GetTextManagerUpdateFilter() const
 {
-    CUpdaterDlg* main = &m_main;
-    return ::GetTextManagerUpdateFilter(main ? main->UiLanguage() : UI_LANG_ENGLISH);
+    return ::GetTextManagerUpdateFilter(m_main.UiLanguage());
 }
 
 CString CDialogDeviceSelection::GetTextNewerManagerAvailable(int major, int minor, int build) const
 {
-    CUpdaterDlg* main = &m_main;
-    return ::GetTextNewerManagerAvailable(major, minor, build, main ? main->UiLanguage() : UI_LANG_ENGLISH);
+    return ::GetTextNewerManagerAvailable(major, minor, build, m_main.UiLanguage());
 }
 
 void CDialogDeviceSelection::OnTimer(UINT_PTR id)
 {
-    CUpdaterDlg* main = &m_main;
     if (id == WELCOME_TIMER_UPDATE_CHECK)
     {
         KillTimer(id);
-        if (main)
-            CheckForUpdate();
+        CheckForUpdate();
     }
-    else if (id == WELCOME_TIMER_DOWNLOAD && main)
-        ShowDownloadProgress(*main);
+    else if (id == WELCOME_TIMER_DOWNLOAD)
+        ShowDownloadProgress(m_main);
     else
         CDialog::OnTimer(id);
 }
@@ -183,9 +174,7 @@ LRESULT CDialogDeviceSelection::OnSoftwareListDownloaded(WPARAM code, LPARAM num
         return 0;
     std::unique_ptr<ListDownloadRun> ended = std::move(m_listDownload);
     ended->Join();
-    CUpdaterDlg* main = &m_main;
-    if (main)
-        EndListCheck(*main, ended->Result(), ended->Body());
+    EndListCheck(m_main, ended->Result(), ended->Body());
     return 0;
 }
 
@@ -294,12 +283,12 @@ void CDialogDeviceSelection::FinishDownload(CUpdaterDlg& main, ManagerDownloadSt
 
 HBRUSH CDialogDeviceSelection::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
 {
-    CUpdaterDlg* main = &m_main;
+    CUpdaterDlg& main = m_main;
     BOOL ownBackground = wnd == this || ModelButtonIndex(wnd ? wnd->GetDlgCtrlID() : 0) >= 0;
-    if (!main || !ownBackground)
+    if (!ownBackground)
         return CDialog::OnCtlColor(dc, wnd, ctlColor);
     dc->SetBkMode(TRANSPARENT);
-    return main->BackgroundBrush();
+    return main.BackgroundBrush();
 }
 
 void CDialogDeviceSelection::OnDrawItem(int id, LPDRAWITEMSTRUCT drawItem)

@@ -124,15 +124,15 @@ CString CDialogDeviceRecognition::GetTextOtherDeviceRecognized() const
 
 HBRUSH CDialogDeviceRecognition::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
 {
-    MainWindowHost* main = &m_host;
+    MainWindowHost& main = m_host;
     int id = wnd ? wnd->GetDlgCtrlID() : 0;
     bool pageColoured = ctlColor == CTLCOLOR_DLG || id == IDC_RECOGNITION_INSTRUCTIONS ||
                         id == IDC_RECOGNITION_NOTICE || id == IDC_RECOGNITION_EDIT ||
                         id == IDC_RECOGNITION_RICH_TEXT;
-    if (!main || !pageColoured)
+    if (!pageColoured)
         return CDialog::OnCtlColor(dc, wnd, ctlColor);
     dc->SetBkMode(TRANSPARENT);
-    return main->BackgroundBrush();
+    return main.BackgroundBrush();
 }
 
 BOOL CDialogDeviceRecognition::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message)

@@ -46,21 +46,21 @@ template <class Reason> void SetFailureStatusTexts(MainWindowHost& main, const c
 
 BOOL CDialogDeviceRecognition::RecognizeDevice(const DeviceSettings* recordToWrite, BOOL announce)
 {
-    MainWindowHost* main = &m_host;
-    if (!main || m_run)
+    MainWindowHost& main = m_host;
+    if (m_run)
         return FALSE;
-    main->ShowStatusText(main->SetBusyStatusTexts(), FALSE);
-    main->RunStarted();
-    main->UpdateControls();
+    main.ShowStatusText(main.SetBusyStatusTexts(), FALSE);
+    main.RunStarted();
+    main.UpdateControls();
     ResetView();
 
     // The run owns the device's handles until it hands the device back.
     m_recordNotWritten = FALSE;
-    m_run.reset(new RecognitionRun(main->Device(), recordToWrite, m_returnPage != 0, GetSafeHwnd()));
+    m_run.reset(new RecognitionRun(main.Device(), recordToWrite, m_returnPage != 0, GetSafeHwnd()));
     m_announce = announce;
-    main->DeviceHandlesTaken();
+    main.DeviceHandlesTaken();
     if (!m_run->Start())
-        EndRun(*main, *m_run);
+        EndRun(main, *m_run);
     return TRUE;
 }
 
@@ -81,8 +81,8 @@ LRESULT CDialogDeviceRecognition::OnRecognitionReport(WPARAM report, LPARAM valu
         m_waitCursorShown = value != 0;
         return 0;
     case RECOGNITION_REPORT_ENDED:
-        if (MainWindowHost* main = &m_host; main && m_run)
-            EndRun(*main, *m_run);
+        if (m_run)
+            EndRun(m_host, *m_run);
         return 0;
     default:
         return 0;

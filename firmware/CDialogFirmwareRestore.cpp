@@ -191,8 +191,8 @@ void CDialogFirmwareRestore::SetListColumnWidths()
 
 CString& CDialogFirmwareRestore::GetTitleText(CString& out) const
 {
-    const FirmwarePageHost* main = &m_host;
-    out = g_restoreTitles[SelectTextLanguage(main ? main->UiLanguage() : UI_LANG_ENGLISH)];
+    const FirmwarePageHost& main = m_host;
+    out = g_restoreTitles[SelectTextLanguage(main.UiLanguage())];
     return out;
 }
 
@@ -363,16 +363,14 @@ void CDialogFirmwareRestore::HideUnwrittenRows()
 
 HBRUSH CDialogFirmwareRestore::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
 {
-    HBRUSH brush = CDialog::OnCtlColor(dc, wnd, ctlColor);
-    FirmwarePageHost* main = &m_host;
-    if (!main)
-        return brush;
+    CDialog::OnCtlColor(dc, wnd, ctlColor);
+    FirmwarePageHost& main = m_host;
     dc->SetBkMode(TRANSPARENT);
     if (wnd && wnd->GetDlgCtrlID() == IDC_RESTORE_TITLE)
         dc->SetTextColor(kTitleColour);
-    if (main->SubPageListOpen())
-        main->FocusSubPageList();
-    return main->BackgroundBrush();
+    if (main.SubPageListOpen())
+        main.FocusSubPageList();
+    return main.BackgroundBrush();
 }
 
 BOOL CDialogFirmwareRestore::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message)

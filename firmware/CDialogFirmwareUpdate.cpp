@@ -394,14 +394,12 @@ void CDialogFirmwareUpdate::MessageBoxModal(const CString& text, int iconKind, S
 
 HBRUSH CDialogFirmwareUpdate::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
 {
-    FirmwarePageHost* main = &m_host;
-    HBRUSH brush = CDialog::OnCtlColor(dc, wnd, ctlColor);
-    if (!main)
-        return brush;
+    FirmwarePageHost& main = m_host;
+    CDialog::OnCtlColor(dc, wnd, ctlColor);
     dc->SetBkMode(TRANSPARENT);
     if (wnd == &m_versionLabel)
         dc->SetTextColor(RGB(0, 0, 0));
-    return main->BackgroundBrush();
+    return main.BackgroundBrush();
 }
 
 BOOL CDialogFirmwareUpdate::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message)

@@ -89,8 +89,7 @@ void CDialogDeviceSetting::InstallGridRules()
     auto refresh = [this]
     {
         UpdateControls();
-        if (MainWindowHost* main = &m_host)
-            main->UpdateControls();
+        m_host.UpdateControls();
     };
     InstallGridClickRules(m_settingsGrid, m_workingSettings,
                           [this, refresh]
@@ -115,13 +114,12 @@ LRESULT CDialogDeviceSetting::OnCellListOpen(WPARAM open, LPARAM)
 
 HBRUSH CDialogDeviceSetting::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
 {
-    HBRUSH brush = CDialog::OnCtlColor(dc, wnd, ctlColor);
+    CDialog::OnCtlColor(dc, wnd, ctlColor);
     dc->SetBkMode(TRANSPARENT);
     int id = wnd ? wnd->GetDlgCtrlID() : 0;
     if (id == static_cast<int>(IDC_SETTING_ONBOARD_NOTE) || id == static_cast<int>(IDC_SETTING_RESTART_NOTE))
         dc->SetTextColor(RGB(0, 0, 0));
-    MainWindowHost* main = &m_host;
-    return main ? static_cast<HBRUSH>(main->BackgroundBrush()) : brush;
+    return m_host.BackgroundBrush();
 }
 
 BOOL CDialogDeviceSetting::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message)
@@ -154,8 +152,8 @@ void CDialogDeviceSetting::SetBoldFonts()
 
     // The Japanese note is one pixel taller than the other bold texts.
     std::unique_ptr<CFont> noteFont;
-    MainWindowHost* main = &m_host;
-    if (main && main->UiLanguage() == UI_LANG_JAPANESE)
+    MainWindowHost& main = m_host;
+    if (main.UiLanguage() == UI_LANG_JAPANESE)
     {
         logFont.lfHeight = logFont.lfHeight - 1;
         noteFont = std::make_unique<CFont>();
@@ -170,8 +168,8 @@ void CDialogDeviceSetting::SetBoldFonts()
 
 void CDialogDeviceSetting::SetGridColumnWidths()
 {
-    MainWindowHost* main = &m_host;
-    BOOL wideValues = main && main->Device().m_productId == 0x5510 && main->UiLanguage() == UI_LANG_RUSSIAN;
+    MainWindowHost& main = m_host;
+    BOOL wideValues = main.Device().m_productId == 0x5510 && main.UiLanguage() == UI_LANG_RUSSIAN;
     m_settingsGrid.SetColumnWidth(0, 30);
     m_settingsGrid.SetColumnWidth(1, wideValues ? 280 : 310);
     m_settingsGrid.SetColumnWidth(2, wideValues ? 200 : 170);
@@ -184,8 +182,8 @@ int CDialogDeviceSetting::HasPendingChanges() const
 
 int CDialogDeviceSetting::IsModified() const
 {
-    MainWindowHost* main = &m_host;
-    return main && main->Device().m_deviceSettings.DiffersFrom(m_workingSettings, FALSE) ? 1 : 0;
+    MainWindowHost& main = m_host;
+    return main.Device().m_deviceSettings.DiffersFrom(m_workingSettings, FALSE) ? 1 : 0;
 }
 
 void CDialogDeviceSetting::WriteSettings()
@@ -203,13 +201,11 @@ LRESULT CDialogDeviceSetting::OnSettingsSaveReport(WPARAM report, LPARAM)
 void CDialogDeviceSetting::EnterPage()
 {
     m_pendingPage = 0;
-    MainWindowHost* main = &m_host;
-    if (!main)
-        return;
-    m_workingSettings.CopyFrom(main->Device().m_deviceSettings, TRUE);
-    MakePageDefaults(m_defaultSettings, m_workingSettings, main->Device().m_deviceSettings,
-                     main->Device().m_productId);
-    main->SettingSubPageShown(PAGE_DEVICE_SETTING);
+    MainWindowHost& main = m_host;
+    m_workingSettings.CopyFrom(main.Device().m_deviceSettings, TRUE);
+    MakePageDefaults(m_defaultSettings, m_workingSettings, main.Device().m_deviceSettings,
+                     main.Device().m_productId);
+    main.SettingSubPageShown(PAGE_DEVICE_SETTING);
     ShowSettings();
     UpdateControls();
     m_settingsGrid.SetFocus();
@@ -217,8 +213,7 @@ void CDialogDeviceSetting::EnterPage()
 
 MainWindowHost* CDialogDeviceSetting::IdleMainDlg() const
 {
-    MainWindowHost* main = &m_host;
-    if (!main || main->IsBusy() || main->SubPageListOpen())
+    if (m_host.IsBusy() || m_host.SubPageListOpen())
         return nullptr;
-    return main;
+    return &m_host;
 }

@@ -5,12 +5,10 @@
 
 void CDialogDeviceSetting::BuildSettingsGrid()
 {
-    if (&m_host)
-        ::BuildSettingsGrid(m_settingsGrid, m_workingSettings, GridInputs());
+    ::BuildSettingsGrid(m_settingsGrid, m_workingSettings, GridInputs());
 }
 
 GridBuildInputs CDialogDeviceSetting::GridInputs() const
 {
-    const MainWindowHost* main = &m_host;
-    return GridBuildInputsOf(main->Device(), main->UiLanguage());
+    return GridBuildInputsOf(m_host.Device(), m_host.UiLanguage());
 }

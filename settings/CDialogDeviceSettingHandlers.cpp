@@ -279,6 +279,5 @@ void CDialogDeviceSetting::OnAudioChannelTimeoutChanged()
     DWORD position = m_timeoutSpin.GetPos();
     if (HIWORD(position) == 0)
         m_workingSettings.m_audioChannelTimeout = static_cast<short>(LOWORD(position));
-    if (MainWindowHost* main = &m_host)
-        main->UpdateControls();
+    m_host.UpdateControls();
 }

@@ -83,12 +83,10 @@ int CDialogDeviceSettingSpeedDial::HasPendingChanges() const
 
 int CDialogDeviceSettingSpeedDial::IsModified() const
 {
-    MainWindowHost* main = &m_host;
-    if (!main)
-        return 0;
+    MainWindowHost& main = m_host;
     for (int slot = 0; slot < SPEED_DIAL_COUNT; ++slot)
         if (m_workingSettings.m_speedDialNumbers[slot] !=
-            main->Device().m_deviceSettings.m_speedDialNumbers[slot])
+            main.Device().m_deviceSettings.m_speedDialNumbers[slot])
             return 1;
     return 0;
 }
@@ -108,12 +106,10 @@ LRESULT CDialogDeviceSettingSpeedDial::OnSettingsSaveReport(WPARAM report, LPARA
 void CDialogDeviceSettingSpeedDial::EnterPage()
 {
     m_pendingPage = 0;
-    MainWindowHost* main = &m_host;
-    if (!main)
-        return;
-    m_workingSettings.CopyFrom(main->Device().m_deviceSettings, TRUE);
+    MainWindowHost& main = m_host;
+    m_workingSettings.CopyFrom(main.Device().m_deviceSettings, TRUE);
     CopySettingsWithSpeedDialDefaults(m_defaultSettings, m_workingSettings);
-    main->SettingSubPageShown(PAGE_SPEED_DIAL);
+    main.SettingSubPageShown(PAGE_SPEED_DIAL);
     ShowSettings();
     UpdateControls();
 }
@@ -126,10 +122,8 @@ void CDialogDeviceSettingSpeedDial::ShowSettings()
 
 void CDialogDeviceSettingSpeedDial::UpdateControls()
 {
-    MainWindowHost* main = &m_host;
-    if (!main)
-        return;
-    int language = main->UiLanguage() >= 0 && main->UiLanguage() < UI_LANG_COUNT ? main->UiLanguage() : 0;
+    MainWindowHost& main = m_host;
+    int language = main.UiLanguage() >= 0 && main.UiLanguage() < UI_LANG_COUNT ? main.UiLanguage() : 0;
     SetRedraw(FALSE);
     m_defaultButton.SetWindowText(GetTextDefault(language));
     m_cancelButton.SetWindowText(GetTextCancel(language));
@@ -138,12 +132,12 @@ void CDialogDeviceSettingSpeedDial::UpdateControls()
         CString label;
         label.Format("%s %d", g_textSpeedDialCaption[language], slot + 1);
         m_labels[slot].SetWindowText(label);
-        m_numberEdits[slot].EnableWindow(!main->IsBusy() && !main->SubPageListOpen());
+        m_numberEdits[slot].EnableWindow(!main.IsBusy() && !main.SubPageListOpen());
     }
     // Product 0x3136 from firmware 1.2 keeps its numbers only while Smartphone
     // Connection is on.
-    BOOL inactive = main->Device().m_productId == 0x3136 &&
-                    main->Device().m_deviceSettings.CompareFirmwareVersion(1, 2) >= 0 &&
+    BOOL inactive = main.Device().m_productId == 0x3136 &&
+                    main.Device().m_deviceSettings.CompareFirmwareVersion(1, 2) >= 0 &&
                     (m_workingSettings.GetFmRadioSmartphoneWord() & 0x200) == 0;
     for (int slot = 0; slot < SPEED_DIAL_COUNT; ++slot)
     {
@@ -195,37 +189,33 @@ void CDialogDeviceSettingSpeedDial::OnNumberEditChanged(UINT id)
         UpdateControls();
         edit.SetSel(start, end);
     }
-    if (MainWindowHost* main = &m_host)
-        main->UpdateControls();
+    m_host.UpdateControls();
     edit.Invalidate(TRUE);
 }
 
 void CDialogDeviceSettingSpeedDial::OnDefaultButton()
 {
-    MainWindowHost* main = &m_host;
-    if (!main || main->IsBusy() || main->SubPageListOpen())
+    MainWindowHost& main = m_host;
+    if (main.IsBusy() || main.SubPageListOpen())
         return;
     m_workingSettings.CopyFrom(m_defaultSettings, FALSE);
-    main->UpdateControls();
+    main.UpdateControls();
     ShowSettings();
     UpdateControls();
 }
 
 void CDialogDeviceSettingSpeedDial::OnCancelButton()
 {
-    MainWindowHost* main = &m_host;
-    if (!main)
-        return;
-    m_workingSettings.CopyFrom(main->Device().m_deviceSettings, FALSE);
-    main->UpdateControls();
+    MainWindowHost& main = m_host;
+    m_workingSettings.CopyFrom(main.Device().m_deviceSettings, FALSE);
+    main.UpdateControls();
     ShowSettings();
     UpdateControls();
 }
 
 void CDialogDeviceSettingSpeedDial::DiscardChangesAndLeave()
 {
-    if (MainWindowHost* main = &m_host)
-        DiscardChangesAndLeave(*main, m_workingSettings, m_pendingPage);
+    DiscardChangesAndLeave(m_host, m_workingSettings, m_pendingPage);
 }
 
 void CDialogDeviceSettingSpeedDial::DiscardChangesAndLeave(MainWindowHost& main,
