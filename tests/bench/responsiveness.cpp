@@ -506,11 +506,6 @@ TEST_F(WorkerFamilyRoad, CameraDrive)
 class ReadyPollRoad : public UpdatePageFixture
 {
 protected:
-    void SetUp() override
-    {
-        UpdatePageFixture::SetUp();
-        PumpMessagesUntil([this] { return m_main.m_page == PAGE_WELCOME; }, 5000);
-    }
     RealClockInUse m_realClock;
     RoadMeasure m_measure;
 };
@@ -524,14 +519,14 @@ TEST_F(ReadyPollRoad, RestartIntoUpdateMode)
     device.AfterCommand(14, [&] { device.Unplug(); });
     SetDevice(0x5410, 1, 2);
     EnterAndLoad();
-    m_main.m_device.m_hidHandle = OpenHidDevice(0x5410);
+    m_main.TestDevice().m_hidHandle = OpenHidDevice(0x5410);
     Page().m_firmwareFileEdit.SetWindowText(m_folder.File("package.img"));
     m_measure.Start();
     Page().StartUpdate();
     PumpMessagesUntil([this] { return !m_main.m_busy; }, 60000);
     m_measure.End("ready-poll restart (0x5410)");
     EXPECT_EQ(StatusLine(), "Failed to update firmware. Not the recognized device");
-    m_main.m_device.CloseHidHandles();
+    m_main.TestDevice().CloseHidHandles();
 }
 } // namespace
 

@@ -219,7 +219,7 @@ protected:
         SCOPED_TRACE(testing::Message() << std::hex << "product 0x" << productId << std::dec << " v" << major
                                         << "." << minor << " variant " << variantA);
         SetDevice(productId, major, minor);
-        m_main.m_device.m_deviceVariantA = variantA;
+        m_main.TestDevice().m_deviceVariantA = variantA;
         DeviceSettings archived = ArchivedValues(productId, major, minor);
         ASSERT_EQ(WriteSettingsArchive(productId, archived), 1);
         // The four-part product lists its versions as release type, number, major and minor.

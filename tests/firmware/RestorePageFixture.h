@@ -1,9 +1,8 @@
-// The FIRMWARE RESTORE page inside a real main window, off screen, on a fake
+// The FIRMWARE RESTORE page in a stand-in of the main window, off screen, on a fake
 // clock: the settings archive in a temporary program folder, the server a
 // local HTTP server, the device side the simulated headset and chip bus.
 #pragma once
 
-#include "app/CUpdaterDlg.h"
 #include "appservices/ServerAccess.h"
 #include "flashing/DfuDeviceLoop.h"
 #include "flashing/FlashingRun.h"
@@ -21,6 +20,7 @@
 #include "tests/support/SimulatedChipBus.h"
 #include "tests/support/SimulatedHeadset.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/host/FirmwarePageHostFake.h"
 
 #include <gtest/gtest.h>
 
@@ -41,9 +41,8 @@ protected:
     void SetUp() override
     {
         SetServerOrigin(m_server.Origin());
-        ASSERT_TRUE(m_main.Create(IDD_UPDATER_DIALOG));
+        ASSERT_TRUE(m_main.Create());
         m_main.ShowWindow(SW_SHOW);
-        Tick(100); // timer 1 enters the WELCOME page
     }
     void TearDown() override { SetServerOrigin(CString()); }
 
@@ -62,11 +61,12 @@ protected:
     // A recognised device of productId with the firmware major.minor.
     void SetDevice(int productId, int major, int minor)
     {
-        m_main.m_device.m_productId = productId;
-        m_main.m_device.m_deviceRecognized = TRUE;
-        m_main.m_device.m_deviceStatusWord = productId;
-        m_main.m_device.m_deviceSettings.m_productId = productId;
-        m_main.m_device.m_deviceSettings.m_firmwareVersion = {major, minor, 0, 0};
+        ConnectedDevice& device = m_main.TestDevice();
+        device.m_productId = productId;
+        device.m_deviceRecognized = TRUE;
+        device.m_deviceStatusWord = productId;
+        device.m_deviceSettings.m_productId = productId;
+        device.m_deviceSettings.m_firmwareVersion = {major, minor, 0, 0};
     }
     // A device of the chip vendor's DFU road in run mode at firmware 4.3, on USB and as a chip.
     SimulatedChip& AttachChip(WORD productId)
@@ -140,5 +140,5 @@ protected:
     LocalHttpServer m_server;
     SimulatedHeadset m_headset;
     SimulatedChipBus m_bus;
-    CUpdaterDlg m_main;
+    FirmwarePageHostFake m_main;
 };

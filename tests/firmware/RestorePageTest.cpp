@@ -33,8 +33,7 @@ TEST_F(RestorePageTest, TheBackupsOfTheArchivedVersionAreListedAndOffered)
     // The "Revisions" list arrives on a worker: the window's thread waits for none of it.
     NoWindowThreadWaits noWaits;
     PrepareYorske();
-    m_main.m_firmwareLanguage = "french";
-    m_main.m_applyToFirmwareLanguage = FALSE;
+    m_main.SetFirmwareLanguage("french", FALSE);
     m_main.GoToPage(PAGE_FIRMWARE_RESTORE);
     Page().EnterPage(TRUE);
     EXPECT_TRUE(m_main.m_busy);
@@ -84,9 +83,8 @@ TEST_F(RestorePageTest, TheUiLanguageWinsWhenItIsAppliedToTheFirmware)
     // The "Revisions" list arrives on a worker: the window's thread waits for none of it.
     NoWindowThreadWaits noWaits;
     PrepareYorske();
-    m_main.m_firmwareLanguage = "French";
-    m_main.m_uiLanguage = UI_LANG_GERMAN;
-    m_main.m_applyToFirmwareLanguage = TRUE;
+    m_main.SetFirmwareLanguage("French", TRUE);
+    m_main.SetUiLanguage(UI_LANG_GERMAN);
     EnterAndLoad(FALSE);
     EXPECT_EQ(Page().m_revisionCombo.GetCurSel(), 2);
     EXPECT_EQ(Job().m_serverFile, "YORSKE_v4.2_de.img");
@@ -196,7 +194,7 @@ TEST_F(RestorePageTest, TheArchivedSettingsListIsShownInTheUiLanguage)
     for (int language : {UI_LANG_ENGLISH, UI_LANG_GERMAN})
     {
         SCOPED_TRACE(language);
-        m_main.m_uiLanguage = language;
+        m_main.SetUiLanguage(language);
         EnterAndLoad();
         ASSERT_TRUE(Job().m_backupAvailable);
         EXPECT_TRUE(Shown(IDC_RESTORE_SETTINGS_LIST));
@@ -220,7 +218,7 @@ TEST_F(RestorePageTest, TheSummaryFollowsTheUiLanguage)
     CString englishRow = RowLabel(0);
     CString englishDate = TextOf(Page().m_dateLabel);
     EXPECT_FALSE(englishRow.IsEmpty());
-    m_main.m_uiLanguage = UI_LANG_JAPANESE;
+    m_main.SetUiLanguage(UI_LANG_JAPANESE);
     Page().UpdateControls();
     EXPECT_EQ(TextOf(Page().m_titleStatic), "バックアップファームウェア情報");
     EXPECT_NE(RowLabel(0), englishRow);

@@ -56,7 +56,7 @@ TEST_F(UpdatePageFilesTest, BrowseTakesTheChosenImageAndItsFolder)
     EXPECT_TRUE(m_main.m_statusIsNormal);
 
     // While busy Browse does nothing.
-    m_main.m_busy = TRUE;
+    m_main.RunStarted();
     Page().SendMessage(WM_COMMAND, MAKEWPARAM(IDC_UPDATE_BROWSE, BN_CLICKED));
     EXPECT_EQ(m_dialogs, 1);
 }
@@ -152,7 +152,7 @@ TEST_F(UpdatePageFilesTest, AcceptedOfferDownloadsTheChosenLanguage)
 {
     m_server.Serve(FIRMWARE_LIST, "YORSKE:v3.5:English:en.img\nYORSKE:v3.5:French:fr.img\n");
     m_server.Serve("/veskbluetoothmanager/fr.img", "french firmware");
-    m_main.m_applyToFirmwareLanguage = FALSE;
+    m_main.SetFirmwareLanguage("English", FALSE);
     SetDevice(0x4D10, 3, 4);
     CString target = m_folder.File("fr.img");
     AnswerFileDialogs(target);

@@ -120,9 +120,9 @@ TEST_F(UpdatePageFlashingTest, DfuRoadUpdateRunsThroughTheCallbackQueueToSuccess
     EXPECT_EQ(advice, Page().GetTextPairingAdvice());
     EXPECT_FALSE(Page().m_engineCreated);
     // The device is recognised again, with no settings to write after an update.
-    ASSERT_EQ(m_main.recognitions.size(), 1u);
-    EXPECT_EQ(m_main.recognitions[0].recordToWrite, nullptr);
-    EXPECT_EQ(m_main.recognitions[0].returnPage, PAGE_FIRMWARE_UPDATE);
+    ASSERT_EQ(m_main.m_recognitions.size(), 1u);
+    EXPECT_EQ(m_main.m_recognitions[0].recordToWrite, nullptr);
+    EXPECT_EQ(m_main.m_recognitions[0].returnPage, PAGE_FIRMWARE_UPDATE);
 }
 
 TEST_F(UpdatePageFlashingTest, FailingDfuStepsEndWithTheirFailureTexts)
@@ -243,7 +243,7 @@ TEST_F(UpdatePageFlashingTest, ProgressOfTheTargetFamilysPhases)
 {
     SetDevice(0x4D10, 3, 2);
     EnterAndLoad();
-    m_main.m_busy = TRUE;
+    m_main.RunStarted();
     Page().SetTimer(UPDATE_TIMER_PROGRESS, 1000);
     Page().m_progressAllowed = TRUE;
     Job().m_progress = 0;
@@ -293,7 +293,7 @@ TEST_F(UpdatePageFlashingTest, TheHoldAt98LastsWhileTheDfuEngineRunsUpToItsBound
 {
     SetDevice(0x4D10, 3, 2);
     EnterAndLoad();
-    m_main.m_busy = TRUE;
+    m_main.RunStarted();
     Page().SetTimer(UPDATE_TIMER_PROGRESS, 1000);
     Job().m_progress = 90;
     Page().m_dfuStepRunning = TRUE; // the manifest step was started
@@ -364,7 +364,7 @@ TEST_F(UpdatePageFlashingTest, WorkerFamilyUpdateEndsWhenTheDeviceIsBack)
     EXPECT_EQ(StatusLine(), "Firmware updated successfully");
     EXPECT_TRUE(m_main.m_statusIsNormal);
     EXPECT_EQ(Page().m_deviceBackTimer, 0u);
-    EXPECT_EQ(m_main.recognitions.size(), 1u);
+    EXPECT_EQ(m_main.m_recognitions.size(), 1u);
     EXPECT_EQ(m_main.m_device.m_productId, 0x6A01) << "the flashed device is the one found again";
 }
 
@@ -392,7 +392,7 @@ TEST_F(UpdatePageFlashingTest, ReportProtocolDeviceIsFoundAgainUnderItsOwnId)
     EXPECT_FALSE(m_main.m_busy) << "the run must not wait for a device of another model";
     EXPECT_EQ(StatusLine(), "Firmware updated successfully");
     EXPECT_EQ(m_main.m_device.m_productId, 0x6A02);
-    EXPECT_EQ(m_main.recognitions.size(), 1u);
+    EXPECT_EQ(m_main.m_recognitions.size(), 1u);
 }
 } // namespace
 
@@ -431,7 +431,7 @@ TEST_F(UpdatePageFlashingTest, RestartIntoUpdateModeMustFindTheSameDeviceAgain)
                             });
         SetDevice(0x5410, 1, 2);
         EnterAndLoad();
-        m_main.m_device.m_hidHandle = OpenHidDevice(0x5410);
+        m_main.TestDevice().m_hidHandle = OpenHidDevice(0x5410);
         Page().m_firmwareFileEdit.SetWindowText(m_folder.File("package.img"));
         StartUpdateAndAwaitRun();
         EXPECT_EQ(device.ReceivedCommands(14).size(), 1u);
@@ -439,7 +439,7 @@ TEST_F(UpdatePageFlashingTest, RestartIntoUpdateModeMustFindTheSameDeviceAgain)
         EXPECT_EQ(StatusLine(), "Failed to update firmware. Not the recognized device");
         EXPECT_FALSE(m_main.m_statusIsNormal);
         EXPECT_FALSE(m_main.m_busy);
-        m_main.m_device.CloseHidHandles();
+        m_main.TestDevice().CloseHidHandles();
     }
 }
 } // namespace
@@ -503,7 +503,7 @@ TEST_F(UpdatePageFlashingTest, CameraModelsFirmwareGoesToTheDriveWithItsMarker)
     m_programFolder.WriteFile("IMG/__tolva_dfu_bluetooth__.img", "bluetooth image");
     SetDevice(0x3020, 1, 0);
     EnterAndLoad();
-    m_main.m_busy = TRUE;
+    m_main.RunStarted();
     Page().SetTimer(UPDATE_TIMER_PROGRESS, 1000);
     Job().m_state = JOB_WAITING_FOR_DEVICE;
     Job().m_progress = 90;

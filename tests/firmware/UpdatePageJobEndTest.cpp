@@ -37,7 +37,7 @@ protected:
         Job().m_done = FALSE;
         Job().m_failed = 0;
         Job().m_progress = 40;
-        m_main.m_busy = TRUE;
+        m_main.RunStarted();
     }
     // The job fails and the progress timer ends it, without handling any posted message first.
     void EndJobAsFailed()

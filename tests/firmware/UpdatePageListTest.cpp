@@ -144,7 +144,7 @@ TEST_F(UpdatePageListTest, AHugeOrEndlessListIsGivenUpAndThePageAnswers)
 TEST_F(UpdatePageListTest, CannotConnectTextFollowsTheUiLanguage)
 {
     m_server.Serve(FIRMWARE_LIST, "", 404);
-    m_main.m_uiLanguage = UI_LANG_GERMAN;
+    m_main.SetUiLanguage(UI_LANG_GERMAN);
     SetDevice(0x4D10, 3, 3);
     EnterAndLoad();
     EXPECT_EQ(TextOf(Page().m_versionLabel), GetTextCannotConnectToServer(UI_LANG_GERMAN));
@@ -160,8 +160,7 @@ TEST_F(UpdatePageListTest, LanguageLinesFillTheChoiceAndTheOfferCopiesIt)
                                   "YORSKE:v3.4:German:de.img\n"
                                   "OTHER:v1.0:English:other.img\n"
                                   "YORSKE:v3.4:Italian:it.img\n");
-    m_main.m_applyToFirmwareLanguage = FALSE;
-    m_main.m_firmwareLanguage = "german";
+    m_main.SetFirmwareLanguage("german", FALSE);
     SetDevice(0x4D10, 3, 3);
 
     CString offered[3];
@@ -208,9 +207,8 @@ TEST_F(UpdatePageListTest, TheUiLanguageWinsWhenAppliedToTheFirmwareLanguage)
     m_server.Serve(FIRMWARE_LIST, "YORSKE:v3.4:English:en.img\n"
                                   "YORSKE:v3.4:French:fr.img\n"
                                   "YORSKE:v3.4:German:de.img\n");
-    m_main.m_uiLanguage = UI_LANG_FRENCH;
-    m_main.m_applyToFirmwareLanguage = TRUE;
-    m_main.m_firmwareLanguage = "German";
+    m_main.SetUiLanguage(UI_LANG_FRENCH);
+    m_main.SetFirmwareLanguage("German", TRUE);
     SetDevice(0x4D10, 3, 4);
     EnterAndLoad();
     EXPECT_EQ(Page().m_voicePromptLanguageCombo.GetCurSel(), 1);

@@ -45,8 +45,8 @@ TEST_F(UpdatePageNewFirmwareNoticeTest, VersionsAsEachProductWritesThem)
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.fresh);
-        m_main.m_device.m_productId = row.productId;
-        m_main.m_device.m_deviceSettings.m_firmwareVersion = row.device;
+        m_main.TestDevice().m_productId = row.productId;
+        m_main.TestDevice().m_deviceSettings.m_firmwareVersion = row.device;
         Job().m_serverVersion = row.server;
         CString current, fresh;
         RunNotice(
@@ -63,7 +63,7 @@ TEST_F(UpdatePageNewFirmwareNoticeTest, VersionsAsEachProductWritesThem)
 
 TEST_F(UpdatePageNewFirmwareNoticeTest, YesHandsTheLanguageChoiceBackAndNoDoesNot)
 {
-    m_main.m_device.m_productId = 0x4D10;
+    m_main.TestDevice().m_productId = 0x4D10;
     AddLanguages(3, 1);
     EXPECT_EQ(RunNotice(
                   [](CDialogNewUpdateFound& notice)
@@ -88,7 +88,7 @@ TEST_F(UpdatePageNewFirmwareNoticeTest, YesHandsTheLanguageChoiceBackAndNoDoesNo
 
 TEST_F(UpdatePageNewFirmwareNoticeTest, OneLanguageOffersNoChoice)
 {
-    m_main.m_device.m_productId = 0x4D10;
+    m_main.TestDevice().m_productId = 0x4D10;
     AddLanguages(1, 0);
     RunNotice(
         [](CDialogNewUpdateFound& notice)
@@ -117,7 +117,7 @@ TEST_F(UpdatePageNewFirmwareNoticeTest, TextsByUiLanguageWithEnglishOutsideTheRa
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.language);
-        m_main.m_uiLanguage = row.language;
+        m_main.SetUiLanguage(row.language);
         RunNotice(
             [&](CDialogNewUpdateFound& notice)
             {
@@ -129,6 +129,6 @@ TEST_F(UpdatePageNewFirmwareNoticeTest, TextsByUiLanguageWithEnglishOutsideTheRa
                 notice.EndDialog(IDCANCEL);
             });
     }
-    m_main.m_uiLanguage = UI_LANG_ENGLISH;
+    m_main.SetUiLanguage(UI_LANG_ENGLISH);
 }
 } // namespace
