@@ -9,9 +9,9 @@ namespace
 {
 constexpr UINT IDD_FIRMWARE_PAGE_HOST_FAKE = 9102;
 
-// clang-format off
 // The main window's frame size, and its page area, ACTION button and status
 // line where the main window has them.
+// clang-format off
 const DialogControl kFirmwarePageHostControls[] = {
     {IDC_PAGE_AREA,   WC_STATIC, "", WS_VISIBLE | WS_BORDER, 0, 97,  49,  317, 155, 0},
     {IDC_ACTION,      WC_BUTTON, "", WS_VISIBLE,             0, 210, 189, 86,  14,  0},
@@ -20,11 +20,6 @@ const DialogControl kFirmwarePageHostControls[] = {
 const DialogTemplate kFirmwarePageHost = {IDD_FIRMWARE_PAGE_HOST_FAKE, WS_POPUP | WS_BORDER, 0, 0, 0, 416, 242,
                                           "", "Arial", 10, kFirmwarePageHostControls, 3};
 // clang-format on
-
-std::string Flag(BOOL value)
-{
-    return value ? "1" : "0";
-}
 } // namespace
 
 // clang-format off
@@ -80,28 +75,25 @@ BOOL FirmwarePageHostFake::OnInitDialog()
     return TRUE;
 }
 
-void FirmwarePageHostFake::Record(const std::string& call)
-{
-    m_calls.push_back(call);
-}
-
 void FirmwarePageHostFake::GoToPage(int page)
 {
     if (page == PAGE_FIRMWARE_UPDATE || page == PAGE_FIRMWARE_RESTORE)
         return ShowFirmwarePage(page, TRUE);
-    Record("GoToPage(" + std::to_string(page) + ")");
     if (page >= PAGE_WELCOME && page <= PAGE_SPEED_DIAL)
-        m_page = page;
+        ShowOtherPage(page);
 }
 
-void FirmwarePageHostFake::ShowRecognitionPage(BOOL refreshStatus, const DeviceSettings* recordToWrite,
-                                               int returnPage)
+void FirmwarePageHostFake::ShowOtherPage(int page)
 {
-    Record("ShowRecognitionPage(" + Flag(refreshStatus) + ", " + (recordToWrite ? "record" : "null") + ", " +
-           std::to_string(returnPage) + ")");
-    m_page = PAGE_RECOGNITION;
+    m_page = page;
     m_updatePage.ShowWindow(SW_HIDE);
     m_restorePage.ShowWindow(SW_HIDE);
+}
+
+void FirmwarePageHostFake::ShowRecognitionPage(BOOL, const DeviceSettings* recordToWrite, int returnPage)
+{
+    ShowOtherPage(PAGE_RECOGNITION);
+    // The main window recognises at once when a page is to follow.
     if (returnPage != 0)
         m_recognitions.push_back({recordToWrite, returnPage});
 }
@@ -146,24 +138,24 @@ void FirmwarePageHostFake::RefreshStatus()
     ShowStatusText(GetStatusText(), FALSE);
 }
 
-void FirmwarePageHostFake::ShowDeviceSettingPage(BOOL refreshStatus)
+void FirmwarePageHostFake::ShowDeviceSettingPage(BOOL)
 {
-    Record("ShowDeviceSettingPage(" + Flag(refreshStatus) + ")");
+    ShowOtherPage(PAGE_DEVICE_SETTING);
 }
 
-void FirmwarePageHostFake::ShowDeviceSettingSecondPage(BOOL refreshStatus)
+void FirmwarePageHostFake::ShowDeviceSettingSecondPage(BOOL)
 {
-    Record("ShowDeviceSettingSecondPage(" + Flag(refreshStatus) + ")");
+    ShowOtherPage(PAGE_DEVICE_SETTING_SECOND);
 }
 
-void FirmwarePageHostFake::ShowSpeedDialPage(BOOL refreshStatus)
+void FirmwarePageHostFake::ShowSpeedDialPage(BOOL)
 {
-    Record("ShowSpeedDialPage(" + Flag(refreshStatus) + ")");
+    ShowOtherPage(PAGE_SPEED_DIAL);
 }
 
 void FirmwarePageHostFake::SettingChangesDiscarded(int pendingPage)
 {
-    Record("SettingChangesDiscarded(" + std::to_string(pendingPage) + ")");
+    GoToPage(pendingPage > 100 ? pendingPage - 100 : pendingPage);
 }
 
 void FirmwarePageHostFake::ShowStatusText(CString text, BOOL isError)
@@ -188,9 +180,9 @@ void FirmwarePageHostFake::RunEnded()
     m_busy = FALSE;
 }
 
-void FirmwarePageHostFake::RecognitionEnded(int result, BOOL announce)
+void FirmwarePageHostFake::RecognitionEnded(int, BOOL)
 {
-    Record("RecognitionEnded(" + std::to_string(result) + ", " + Flag(announce) + ")");
+    // No recognition runs here: the recognition page is not hosted.
 }
 
 void FirmwarePageHostFake::MessageBoxConfirmed()
@@ -238,7 +230,7 @@ void FirmwarePageHostFake::PostActionClick()
 
 void FirmwarePageHostFake::FocusSubPageList()
 {
-    Record("FocusSubPageList()");
+    // The window has no sub-page list.
 }
 
 void FirmwarePageHostFake::OnBnClickedAction()

@@ -4,9 +4,9 @@
 // the main window does. It does what the pages rely on of their host: it
 // shows and enters page 3 or 4, keeps the busy state of the runs, shows the
 // status line, hands the restore page's backup to the update page's flashing
-// start, presses ACTION for the page. Every other page change is recorded,
-// not made; a recognition asked for is recorded and none runs, so the update
-// page shows a run's outcome at once.
+// start, presses ACTION for the page. Any other page is only noted as the
+// current one (both firmware pages hidden); a recognition asked for is
+// recorded and none runs, so the update page shows a run's outcome at once.
 #pragma once
 
 #include "firmware/CDialogFirmwareRestore.h"
@@ -15,7 +15,6 @@
 #include "platform/ui/CButton.h"
 #include "platform/ui/CStatic.h"
 
-#include <string>
 #include <vector>
 
 class FirmwarePageHostFake : public FirmwarePageHost
@@ -42,7 +41,7 @@ public:
     CDialogFirmwareUpdate m_updatePage;
     CDialogFirmwareRestore m_restorePage;
 
-    // A recognition the pages asked for.
+    // The recognitions the pages asked for, each with the page to follow it.
     struct Recognition
     {
         const DeviceSettings* recordToWrite;
@@ -51,9 +50,6 @@ public:
     std::vector<Recognition> m_recognitions;
     // The answer RecognitionRecordNotWritten gives.
     BOOL m_recordNotWritten = FALSE;
-    // Every call that is recorded, not made, in order, with its arguments,
-    // e.g. "GoToPage(1)".
-    std::vector<std::string> m_calls;
 
     void GoToPage(int page) override;
     void ShowRecognitionPage(BOOL refreshStatus, const DeviceSettings* recordToWrite,
@@ -88,7 +84,8 @@ protected:
     void OnBnClickedAction();
 
 private:
-    void Record(const std::string& call);
+    // Notes page (1..7, not 3 or 4) as the current one, the firmware pages hidden.
+    void ShowOtherPage(int page);
     // Shows page 3 or 4 alone in the page area and enters it, as the main
     // window does for a recognised device.
     void ShowFirmwarePage(int page, BOOL refreshStatus);
