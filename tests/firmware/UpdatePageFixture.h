@@ -68,7 +68,7 @@ protected:
         device.m_deviceSettings.m_productId = productId;
         device.m_deviceSettings.m_firmwareVersion = {major, minor, 0, 0};
     }
-    // The main window shows page 3, which enters the page.
+    // The host shows page 3, as the main window does, which enters the page.
     void EnterPage() { m_main.ShowFirmwareUpdatePage(TRUE); }
     // Enters page 3 and lets timer 201 load the list.
     void EnterAndLoad()
