@@ -508,11 +508,6 @@ TEST_F(WorkerFamilyRoad, CameraDrive)
 class ReadyPollRoad : public UpdatePageFixture
 {
 protected:
-    void SetUp() override
-    {
-        UpdatePageFixture::SetUp();
-        PumpMessagesUntil([this] { return m_main.Page() == PAGE_WELCOME; }, 5000);
-    }
     RealClockInUse m_realClock;
     RoadMeasure m_measure;
 };

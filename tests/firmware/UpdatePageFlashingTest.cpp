@@ -121,9 +121,9 @@ TEST_F(UpdatePageFlashingTest, DfuRoadUpdateRunsThroughTheCallbackQueueToSuccess
     EXPECT_EQ(advice, Page().GetTextPairingAdvice());
     EXPECT_FALSE(Page().m_engineCreated);
     // The device is recognised again, with no settings to write after an update.
-    ASSERT_EQ(m_main.recognitions.size(), 1u);
-    EXPECT_EQ(m_main.recognitions[0].recordToWrite, nullptr);
-    EXPECT_EQ(m_main.recognitions[0].returnPage, PAGE_FIRMWARE_UPDATE);
+    ASSERT_EQ(m_main.m_recognitions.size(), 1u);
+    EXPECT_EQ(m_main.m_recognitions[0].recordToWrite, nullptr);
+    EXPECT_EQ(m_main.m_recognitions[0].returnPage, PAGE_FIRMWARE_UPDATE);
 }
 
 TEST_F(UpdatePageFlashingTest, FailingDfuStepsEndWithTheirFailureTexts)
@@ -365,7 +365,7 @@ TEST_F(UpdatePageFlashingTest, WorkerFamilyUpdateEndsWhenTheDeviceIsBack)
     EXPECT_EQ(StatusLine(), "Firmware updated successfully");
     EXPECT_TRUE(m_main.StatusIsNormal());
     EXPECT_EQ(Page().m_deviceBackTimer, 0u);
-    EXPECT_EQ(m_main.recognitions.size(), 1u);
+    EXPECT_EQ(m_main.m_recognitions.size(), 1u);
     EXPECT_EQ(m_main.Device().m_productId, 0x6A01) << "the flashed device is the one found again";
 }
 
@@ -393,7 +393,7 @@ TEST_F(UpdatePageFlashingTest, ReportProtocolDeviceIsFoundAgainUnderItsOwnId)
     EXPECT_FALSE(m_main.IsBusy()) << "the run must not wait for a device of another model";
     EXPECT_EQ(StatusLine(), "Firmware updated successfully");
     EXPECT_EQ(m_main.Device().m_productId, 0x6A02);
-    EXPECT_EQ(m_main.recognitions.size(), 1u);
+    EXPECT_EQ(m_main.m_recognitions.size(), 1u);
 }
 } // namespace
 

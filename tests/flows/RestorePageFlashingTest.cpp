@@ -3,7 +3,7 @@
 // the update page's progress timer.
 #include "platform/core/CSingleLock.h"
 #include "platform/dfu/DfuFile.h"
-#include "tests/firmware/RestorePageFixture.h"
+#include "tests/flows/RestorePageFixture.h"
 #include "tests/support/ModalHook.h"
 #include "text/StatusTexts.h"
 

@@ -2,7 +2,7 @@
 // list that had the keyboard focus keeps it, and the keys typed after the
 // refresh press none of the main window's buttons.
 #include "model/ProductTables.h"
-#include "tests/firmware/RestorePageFixture.h"
+#include "tests/flows/RestorePageFixture.h"
 #include "tests/support/ModalHook.h"
 #include "tests/support/UiDriver.h"
 
