@@ -55,8 +55,10 @@ public:
     // A run has taken over the device's HID interfaces: the window no longer
     // holds them.
     void DeviceHandlesTaken();
-    // The device a run works on in place: the run reopens and closes its
-    // handles and writes its record while it holds the window busy.
+    // The device a run works on in place while it holds the window busy: a
+    // flashing run's worker reopens and closes its handles and writes its
+    // record, a device check hands back the handles it found, a settings
+    // save writes the record it wrote before the window goes on with it.
     ConnectedDevice& DeviceForRun() { return m_device; }
     // A setting page (5, 6 or 7) is shown: it becomes the current sub-page.
     void SettingSubPageShown(int page);

@@ -577,7 +577,7 @@ BOOL CDialogFirmwareUpdate::StartDeviceCheck(UpdateJob& job, DeviceCheck kind,
     if (m_deviceCheck)
         return FALSE;
     FirmwarePageHost& main = Main();
-    m_deviceCheck = std::make_unique<DeviceBackRun>(main.DeviceForRun(), steps, GetSafeHwnd());
+    m_deviceCheck = std::make_unique<DeviceBackRun>(main.Device(), steps, GetSafeHwnd());
     // The run owns the handles until it hands the device back.
     if (steps.reattach)
         main.DeviceHandlesTaken();

@@ -76,7 +76,7 @@ BOOL WriteSettingsFromPage(MainWindowHost& main, CWnd& page, SettingsSave& save,
                            SettingsWriter writer)
 {
     return save.Start(std::make_unique<MainWindowWriteHost>(main, page, cancelId, std::move(updatePage)),
-                      main.DeviceForRun(), working, pendingPage, main.Page(), writer, page.GetSafeHwnd());
+                      main.Device(), working, pendingPage, main.Page(), writer, page.GetSafeHwnd());
 }
 
 BOOL FinishSettingsSaveFromPage(MainWindowHost& main, SettingsSave& save, WPARAM report)
