@@ -235,6 +235,7 @@ void CDialogFirmwareRestore::EnterPage(BOOL refreshStatus)
     m_job.m_backupAvailable = TRUE;
     m_revisionCombo.ResetContent();
     main.RunStarted();
+    m_listHoldsWindow = TRUE;
     main.UpdateControls();
     SetRedraw(FALSE);
     UpdateControls();

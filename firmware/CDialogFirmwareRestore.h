@@ -91,6 +91,9 @@ public:
     int m_subPageIndex = 0;
     BOOL m_archiveRead = FALSE;   // the archive reader has run
     BOOL m_refreshStatus = FALSE; // argument of the last EnterPage
+    // Entering the page holds the window until its list is shown; a list
+    // loaded again for a new UI language holds nothing.
+    BOOL m_listHoldsWindow = FALSE;
     UpdateJob m_job;
     // The backup's download, on a worker thread; destroying the page stops it.
     FileDownloadWorker m_backupDownload;

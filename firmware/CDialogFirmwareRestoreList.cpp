@@ -11,6 +11,7 @@
 #include "text/TextFunctions.h"
 
 #include <functional>
+#include <utility>
 
 namespace
 {
@@ -95,7 +96,8 @@ void CDialogFirmwareRestore::ShowBackupList()
 
     main.StatusJudged(m_job.m_backupAvailable);
     main.ShowStatusLine();
-    main.RunEnded();
+    if (std::exchange(m_listHoldsWindow, FALSE))
+        main.RunEnded();
     main.UpdateControls();
     UpdateControls();
     SetRedraw(TRUE);

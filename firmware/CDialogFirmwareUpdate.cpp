@@ -135,6 +135,7 @@ void CDialogFirmwareUpdate::EnterPage()
     m_firmwareFileEdit.SetWindowText("");
     m_voicePromptLanguageCombo.ResetContent();
     main.RunStarted();
+    m_listHoldsWindow = TRUE;
     UpdateBothControls();
     SetTimer(UPDATE_TIMER_LIST, 500);
 }

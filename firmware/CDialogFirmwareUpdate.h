@@ -191,6 +191,9 @@ public:
     DFUEngine m_engine2; // the second device of product 0x5310
     BOOL m_engine2Created = FALSE;
     UpdateJob m_job;
+    // Entering the page holds the window until its list is shown; a list
+    // loaded again for a new UI language holds nothing.
+    BOOL m_listHoldsWindow = FALSE;
     // The log of the last external loader run; written by the worker under m_processLogLock.
     CString m_processLog;
     CCriticalSection m_processLogLock;

@@ -222,7 +222,8 @@ void CDialogFirmwareUpdate::ShowFirmwareList(const ListDownloadRun& list, const 
         g_offerNewerFirmware = 1;
 
     m_job.m_state = JOB_IDLE;
-    main.RunEnded();
+    if (std::exchange(m_listHoldsWindow, FALSE))
+        main.RunEnded();
     UpdateBothControls();
 }
 

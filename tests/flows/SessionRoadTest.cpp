@@ -290,6 +290,23 @@ TEST_F(SessionRoadTest, LanguageTargetVoicePromptLanguageAndFolderCarryOverToThe
     EXPECT_EQ(UiText(Main().m_actionButton), GetTextRestore(UI_LANG_SPANISH));
 }
 
+TEST_F(SessionRoadTest, TheListLoadedAgainForANewLanguageLeavesAnotherRunHoldingTheWindow)
+{
+    Attach("YORSKE", 3, 2);
+    StartProgram();
+    Tick(100);
+    StartAndRecognise();
+    PickLanguage(UI_LANG_GERMAN);
+    ASSERT_FALSE(Main().IsBusy()) << "the list loaded again holds nothing";
+    // A run (a download, a flashing) takes the window while the list comes again.
+    Main().RunStarted();
+    Tick(10); // timer 201 again
+    EXPECT_EQ(OfferedLanguages(), LanguagesIn(UI_LANG_GERMAN));
+    EXPECT_TRUE(Main().IsBusy()) << "the list's end releases no hold it did not take";
+    Main().RunEnded();
+    EXPECT_FALSE(Main().IsBusy());
+}
+
 TEST_F(SessionRoadTest, WithoutAnImgFolderNothingIsCreatedAndNothingFails)
 {
     std::filesystem::remove_all(m_programFolder.ImgFolder().str());
