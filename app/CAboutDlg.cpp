@@ -38,7 +38,7 @@ BOOL CAboutDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     CUpdaterDlg* owner = Owner();
-    const int language = owner ? owner->m_uiLanguage : UI_LANG_ENGLISH;
+    const int language = owner ? owner->UiLanguage() : UI_LANG_ENGLISH;
     m_titleText.SetWindowText(CString::Formatted("%s %s %d.%d%s", GetTextProductTitle(language),
                                                  GetTextVersion(language), kVersionMajor, kVersionMinor, ""));
     m_secondLineText.SetWindowText(GetTextCopyright(language));
@@ -66,5 +66,5 @@ HBRUSH CAboutDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
     if (!owner)
         return CDialog::OnCtlColor(dc, wnd, ctlColor);
     dc->SetBkMode(TRANSPARENT);
-    return owner->m_backgroundBrush;
+    return owner->BackgroundBrush();
 }

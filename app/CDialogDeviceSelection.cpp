@@ -20,12 +20,6 @@ constexpr int kTargetProduct = 0x4D10;
 constexpr int kTargetTwin = 0x4010;
 constexpr int kModelCaptionHeight = 20;
 
-// The welcome page sits beside the main window and drives its buttons too.
-CUpdaterDlg* MainWindowOf(const CWnd* page)
-{
-    return dynamic_cast<CUpdaterDlg*>(GetMainDlg(page));
-}
-
 // clang-format off
 // The model buttons in template order and the product family each stands for.
 const int kModelButtonIds[WELCOME_MODEL_BUTTON_COUNT] = {
@@ -62,7 +56,10 @@ BEGIN_MESSAGE_MAP(CDialogDeviceSelection, CDialog)
 END_MESSAGE_MAP()
 // clang-format on
 
-CDialogDeviceSelection::CDialogDeviceSelection() : CDialog(IDD_DEVICE_SELECTION) {}
+CDialogDeviceSelection::CDialogDeviceSelection(CUpdaterDlg& main)
+    : CDialog(IDD_DEVICE_SELECTION), m_main(main)
+{
+}
 
 CDialogDeviceSelection::~CDialogDeviceSelection() = default;
 
@@ -90,17 +87,15 @@ void CDialogDeviceSelection::SetUpdateCheckEnabled(BOOL enabled)
 
 void CDialogDeviceSelection::OnShowPage()
 {
-    CUpdaterDlg* main = MainWindowOf(this);
-    if (!main)
-        return;
-    main->m_progressPercent = -1;
-    m_highlightedModel = main->m_device.m_productId ? main->m_device.m_productId : kTargetProduct;
+    CUpdaterDlg& main = m_main;
+    main.ProgressCleared();
+    m_highlightedModel = main.Device().m_productId ? main.Device().m_productId : kTargetProduct;
     RefreshPage();
-    main->m_nextButton.SetFocus();
+    main.m_nextButton.SetFocus();
     if (m_softwareListLoaded || !g_updateCheckEnabled)
         return;
-    main->m_busy = TRUE;
-    main->UpdateControls();
+    HoldBusy(main);
+    main.UpdateControls();
     RefreshPage();
     SetTimer(WELCOME_TIMER_UPDATE_CHECK, 100);
 }
@@ -110,8 +105,8 @@ void CDialogDeviceSelection::RefreshPage()
     SetRedraw(FALSE);
     if (m_highlightedModel == kTargetTwin)
         m_highlightedModel = kTargetProduct;
-    CUpdaterDlg* main = MainWindowOf(this);
-    BOOL downloading = main && main->m_busy && main->m_progressPercent >= 0;
+    CUpdaterDlg& main = m_main;
+    BOOL downloading = main.IsBusy() && main.ProgressPercent() >= 0;
     m_startButton.ShowWindow(downloading ? SW_HIDE : SW_SHOW);
     for (CButton& button : m_modelButtons)
         button.ShowWindow(SW_HIDE);
@@ -121,12 +116,10 @@ void CDialogDeviceSelection::RefreshPage()
 
 void CDialogDeviceSelection::OnBnClickedStart()
 {
-    CUpdaterDlg* main = MainWindowOf(this);
-    if (!main)
-        return;
-    main->m_device.m_productId = kTargetProduct;
-    main->ShowRecognitionPage(TRUE, nullptr, 0);
-    main->m_nextButton.SetFocus();
+    CUpdaterDlg& main = m_main;
+    main.ProductChosen(kTargetProduct);
+    main.ShowRecognitionPage(TRUE, nullptr, 0);
+    main.m_nextButton.SetFocus();
 }
 
 void CDialogDeviceSelection::OnModelButton(UINT id)
@@ -140,33 +133,28 @@ void CDialogDeviceSelection::OnModelButton(UINT id)
 
 CString CDialogDeviceSelection::GetTextDownloadingUpdateFile() const
 {
-    CUpdaterDlg* main = MainWindowOf(this);
-    return ::GetTextDownloadingUpdateFile(main ? main->m_uiLanguage : UI_LANG_ENGLISH);
+    return ::GetTextDownloadingUpdateFile(m_main.UiLanguage());
 }
 
 CString CDialogDeviceSelection::GetTextManagerUpdateFilter() const
 {
-    CUpdaterDlg* main = MainWindowOf(this);
-    return ::GetTextManagerUpdateFilter(main ? main->m_uiLanguage : UI_LANG_ENGLISH);
+    return ::GetTextManagerUpdateFilter(m_main.UiLanguage());
 }
 
 CString CDialogDeviceSelection::GetTextNewerManagerAvailable(int major, int minor, int build) const
 {
-    CUpdaterDlg* main = MainWindowOf(this);
-    return ::GetTextNewerManagerAvailable(major, minor, build, main ? main->m_uiLanguage : UI_LANG_ENGLISH);
+    return ::GetTextNewerManagerAvailable(major, minor, build, m_main.UiLanguage());
 }
 
 void CDialogDeviceSelection::OnTimer(UINT_PTR id)
 {
-    CUpdaterDlg* main = MainWindowOf(this);
     if (id == WELCOME_TIMER_UPDATE_CHECK)
     {
         KillTimer(id);
-        if (main)
-            CheckForUpdate();
+        CheckForUpdate();
     }
-    else if (id == WELCOME_TIMER_DOWNLOAD && main)
-        ShowDownloadProgress(*main);
+    else if (id == WELCOME_TIMER_DOWNLOAD)
+        ShowDownloadProgress(m_main);
     else
         CDialog::OnTimer(id);
 }
@@ -186,9 +174,7 @@ LRESULT CDialogDeviceSelection::OnSoftwareListDownloaded(WPARAM code, LPARAM num
         return 0;
     std::unique_ptr<ListDownloadRun> ended = std::move(m_listDownload);
     ended->Join();
-    CUpdaterDlg* main = MainWindowOf(this);
-    if (main)
-        EndListCheck(*main, ended->Result(), ended->Body());
+    EndListCheck(m_main, ended->Result(), ended->Body());
     return 0;
 }
 
@@ -208,10 +194,10 @@ void CDialogDeviceSelection::EndListCheck(CUpdaterDlg& main, int listResult, con
 BOOL CDialogDeviceSelection::OfferUpdate(CUpdaterDlg& main, const SoftwareRelease& release)
 {
     CString text = GetTextNewerManagerAvailable(release.major, release.minor, release.build);
-    CString yes = GetTextYes(main.m_uiLanguage);
-    CString no = GetTextNo(main.m_uiLanguage);
+    CString yes = GetTextYes(main.UiLanguage());
+    CString no = GetTextNo(main.UiLanguage());
     SIZE size{530, 230};
-    main.m_busy = FALSE;
+    ReleaseBusy(main);
     CDialogMessageBox box(&main);
     return box.Setup(text, 0, no, yes, &size)->DoModal() == IDOK;
 }
@@ -221,19 +207,19 @@ BOOL CDialogDeviceSelection::ChooseUpdateFilePath(CUpdaterDlg& main)
     CFileDialog dialog(FALSE, nullptr, m_updateFileName,
                        OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_CREATEPROMPT | OFN_LONGNAMES,
                        GetTextManagerUpdateFilter(), &main);
-    CString folder = GetFileDialogFolder(main.m_currentPath);
+    CString folder = GetFileDialogFolder(main.CurrentPath());
     dialog.m_ofn.lpstrInitialDir = folder;
     if (dialog.DoModal() != IDOK)
         return FALSE;
     m_updateFilePath = dialog.GetPathName();
-    main.m_currentPath = GetFolderOfPath(m_updateFilePath);
+    main.FolderUsed(GetFolderOfPath(m_updateFilePath));
     return TRUE;
 }
 
 void CDialogDeviceSelection::BeginDownload(CUpdaterDlg& main)
 {
-    main.m_busy = TRUE;
-    main.m_progressPercent = 0;
+    HoldBusy(main);
+    main.ProgressMade(0);
     CString downloading = GetTextDownloadingUpdateFile();
     for (int language = 0; language < UI_LANG_COUNT; ++language)
         main.SetStatusText(downloading, language);
@@ -247,7 +233,7 @@ void CDialogDeviceSelection::BeginDownload(CUpdaterDlg& main)
 
 void CDialogDeviceSelection::EndCheck(CUpdaterDlg& main)
 {
-    main.m_busy = FALSE;
+    ReleaseBusy(main);
     main.UpdateControls();
     RefreshPage();
 }
@@ -255,11 +241,25 @@ void CDialogDeviceSelection::EndCheck(CUpdaterDlg& main)
 void CDialogDeviceSelection::ShowDownloadProgress(CUpdaterDlg& main)
 {
     ManagerDownloadProgress progress = CheckDownload();
-    main.m_progressPercent = progress.percent;
+    main.ProgressMade(progress.percent);
     main.UpdateControls();
     RefreshPage();
     if (progress.state != MANAGER_DOWNLOAD_RUNNING)
         FinishDownload(main, progress.state);
+}
+
+void CDialogDeviceSelection::HoldBusy(CUpdaterDlg& main)
+{
+    if (!m_holdsBusy)
+        main.RunStarted();
+    m_holdsBusy = TRUE;
+}
+
+void CDialogDeviceSelection::ReleaseBusy(CUpdaterDlg& main)
+{
+    if (m_holdsBusy)
+        main.RunEnded();
+    m_holdsBusy = FALSE;
 }
 
 void CDialogDeviceSelection::FinishDownload(CUpdaterDlg& main, ManagerDownloadState state)
@@ -272,8 +272,8 @@ void CDialogDeviceSelection::FinishDownload(CUpdaterDlg& main, ManagerDownloadSt
     BOOL succeeded = state == MANAGER_DOWNLOAD_SUCCEEDED;
     if (succeeded)
         OpenUpdateFolder();
-    main.m_busy = FALSE;
-    main.m_progressPercent = -1;
+    ReleaseBusy(main);
+    main.ProgressCleared();
     main.UpdateControls();
     RefreshPage();
     if (succeeded)
@@ -283,12 +283,12 @@ void CDialogDeviceSelection::FinishDownload(CUpdaterDlg& main, ManagerDownloadSt
 
 HBRUSH CDialogDeviceSelection::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
 {
-    CUpdaterDlg* main = MainWindowOf(this);
+    CUpdaterDlg& main = m_main;
     BOOL ownBackground = wnd == this || ModelButtonIndex(wnd ? wnd->GetDlgCtrlID() : 0) >= 0;
-    if (!main || !ownBackground)
+    if (!ownBackground)
         return CDialog::OnCtlColor(dc, wnd, ctlColor);
     dc->SetBkMode(TRANSPARENT);
-    return main->m_backgroundBrush;
+    return main.BackgroundBrush();
 }
 
 void CDialogDeviceSelection::OnDrawItem(int id, LPDRAWITEMSTRUCT drawItem)
@@ -333,5 +333,5 @@ void CDialogDeviceSelection::DrawModelButton(const DRAWITEMSTRUCT& item)
 
 BOOL CDialogDeviceSelection::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message)
 {
-    return SetPageBusyCursor(this) || CDialog::OnSetCursor(wnd, hitTest, message);
+    return SetPageBusyCursor(m_main) || CDialog::OnSetCursor(wnd, hitTest, message);
 }

@@ -23,7 +23,8 @@ constexpr int WELCOME_MODEL_BUTTON_COUNT = 18;
 class CDialogDeviceSelection : public CDialog, public ManagerUpdateDownload
 {
 public:
-    CDialogDeviceSelection();
+    // main: the main window the page is shown in and whose buttons it drives.
+    explicit CDialogDeviceSelection(CUpdaterDlg& main);
     ~CDialogDeviceSelection() override;
 
     // Whether entering page 1 checks the server for a newer manager: on in
@@ -76,7 +77,13 @@ private:
     void FinishDownload(CUpdaterDlg& main, ManagerDownloadState state);
     void DrawModelButton(const DRAWITEMSTRUCT& item);
 
+    // The update check and the download hold the main window busy, once.
+    void HoldBusy(CUpdaterDlg& main);
+    void ReleaseBusy(CUpdaterDlg& main);
+
+    CUpdaterDlg& m_main;
     std::unique_ptr<ListDownloadRun> m_listDownload;
+    BOOL m_holdsBusy = FALSE;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -58,7 +58,10 @@ BEGIN_MESSAGE_MAP(CUpdaterDlg, CDialog)
 END_MESSAGE_MAP()
 // clang-format on
 
-CUpdaterDlg::CUpdaterDlg() : FirmwarePageHost(IDD_UPDATER_DIALOG)
+CUpdaterDlg::CUpdaterDlg()
+    : FirmwarePageHost(IDD_UPDATER_DIALOG), m_selectionPage(*this), m_recognitionPage(*this),
+      m_updatePage(*this), m_restorePage(*this), m_settingPage(*this), m_settingSecondPage(*this),
+      m_speedDialPage(*this)
 {
     m_updatePage.SetRestoreJob(m_restorePage.m_job);
     for (int i = 0; i < 51; ++i)
@@ -66,11 +69,9 @@ CUpdaterDlg::CUpdaterDlg() : FirmwarePageHost(IDD_UPDATER_DIALOG)
     for (int i = 0; i < UI_LANG_COUNT; ++i)
         m_languageBitmaps[i].LoadBitmap(g_languageFlagIds[i]);
     m_skinBackground.LoadBitmap(IDB_BACKGROUND);
-    m_backgroundBrush.CreateSolidBrush(RGB(255, 255, 255));
     m_pageButtonBrush.CreateSolidBrush(RGB(255, 255, 255));
     m_accentBrush.CreateSolidBrush(RGB(243, 122, 31));
     m_statusBrush.CreateSolidBrush(RGB(255, 255, 255));
-    m_alertBrush.CreateSolidBrush(RGB(255, 142, 0));
     m_hIcon = LoadIcon(IDR_MAINFRAME);
 }
 
@@ -128,7 +129,7 @@ BOOL CUpdaterDlg::OnInitDialog()
             systemMenu->AppendMenu(MF_STRING, kAboutMenuCommand, about);
         }
     }
-    SetWindowText(GetTextProductTitle(m_uiLanguage));
+    SetWindowText(GetTextProductTitle(UiLanguage()));
     SetIcon(m_hIcon, TRUE);
     SetIcon(m_hIcon, FALSE);
     std::setlocale(LC_ALL, "");
@@ -151,23 +152,10 @@ BOOL CUpdaterDlg::OnInitDialog()
 
 void CUpdaterDlg::ResetState()
 {
-    m_page = PAGE_NONE;
-    m_device.m_deviceRecognized = FALSE;
+    ResetHostState();
     ResetSubPages();
-    m_device.m_productId = 0;
-    m_holdNextConfirm = FALSE;
-    m_workerWaitsForOk = FALSE;
+    WorkerOkGiven();
     m_managerVersionText = "v0.0";
-    m_uiLanguage = UI_LANG_ENGLISH;
-    m_applyToFirmwareLanguage = TRUE;
-    m_firmwareLanguage = "English";
-    for (CString& text : m_statusTexts)
-        text.Empty();
-    m_currentPath.Empty();
-    m_device.m_deviceStatusWord = 0;
-    m_busy = FALSE;
-    m_statusIsNormal = TRUE;
-    m_progressPercent = -1;
 }
 
 namespace
@@ -186,7 +174,7 @@ bool IsCellPopupWindow(HWND hwnd)
 BOOL CUpdaterDlg::PreTranslateMessage(MSG* msg)
 {
     m_toolTip.RelayEvent(msg);
-    if (m_subPageListOpen && msg->message == WM_LBUTTONDOWN && msg->hwnd != m_subPageButtonSecond.m_hWnd &&
+    if (SubPageListOpen() && msg->message == WM_LBUTTONDOWN && msg->hwnd != m_subPageButtonSecond.m_hWnd &&
         msg->hwnd != m_subPageList.m_hWnd)
     {
         // The click closes the list and reaches nothing else.
@@ -264,7 +252,7 @@ void CUpdaterDlg::OnLButtonDown(UINT flags, CPoint point)
 
 BOOL CUpdaterDlg::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message)
 {
-    if (!m_busy)
+    if (!IsBusy())
         return CDialog::OnSetCursor(wnd, hitTest, message);
     SetCursor(LoadStandardCursor(IDC_WAIT));
     return TRUE;
@@ -283,7 +271,7 @@ void CUpdaterDlg::OnTimer(UINT_PTR id)
         if (DeviceRunsInProgress() > 0)
         {
             // A page's timer may have written its own text meanwhile.
-            if (m_statusTexts[0] != GetTextHeadsetFinishingUpdate(0))
+            if (GetStatusText(0) != GetTextHeadsetFinishingUpdate(0))
                 ShowFinishing();
         }
         else
@@ -297,11 +285,11 @@ void CUpdaterDlg::OnTimer(UINT_PTR id)
 
 void CUpdaterDlg::MessageBoxConfirmed()
 {
-    if (m_workerWaitsForOk != 1)
+    if (WorkerWaitsForOk() != 1)
         return;
     // The worker thread polling the flag continues.
-    m_workerWaitsForOk = FALSE;
-    if (!IsWorkerFamilyProduct(m_device.m_productId))
+    WorkerOkGiven();
+    if (!IsWorkerFamilyProduct(Device().m_productId))
         m_updatePage.StartDfuUpdate();
 }
 
@@ -328,7 +316,7 @@ const DeviceSettings& CUpdaterDlg::ArchivedSettingsToWriteBack(const DeviceSetti
 
 void CUpdaterDlg::ShowStatusLine()
 {
-    m_statusText.SetWindowText(m_statusTexts[SelectTextLanguage(m_uiLanguage)]);
+    m_statusText.SetWindowText(GetStatusText(SelectTextLanguage(UiLanguage())));
     m_statusText.Invalidate();
 }
 

@@ -129,8 +129,6 @@ public:
 
     // The frame around the page.
     void UpdateControls() override;
-    void RunStarted() override;
-    void RunEnded() override;
     // A silent re-recognition that failed for want of the device or its
     // interfaces is run again, announced, as if NEXT were pressed. After a
     // restore whose archived settings the device did not take, the restore

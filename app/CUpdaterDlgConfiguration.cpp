@@ -120,15 +120,15 @@ void ApplySetting(CUpdaterDlg& dlg, const CString& key, const CString& value)
     if (key == "keyManagerVersion")
         dlg.m_managerVersionText = value;
     else if (key == "keyManagerLanguage")
-        dlg.m_uiLanguage = UiLanguageFromName(value);
+        dlg.UiLanguageChosen(UiLanguageFromName(value));
     else if (key == "keyApplyToFirmwareLanguage")
-        dlg.m_applyToFirmwareLanguage = _wtoi(value) != 0;
+        dlg.ApplyToFirmwareLanguageChosen(_wtoi(value) != 0);
     else if (key == "keyDeviceTarget")
-        dlg.m_device.m_productId = _wtoi(value);
+        dlg.ProductChosen(_wtoi(value));
     else if (key == "keyFirmwareLanguage")
-        dlg.m_firmwareLanguage = value;
+        dlg.FirmwareLanguageChosen(value);
     else if (key == "keyCurrentPath")
-        dlg.m_currentPath = value;
+        dlg.FolderUsed(value);
 }
 
 void ApplyConfigurationText(CUpdaterDlg& dlg, const CString& text)
@@ -156,13 +156,13 @@ CString ConfigurationText(const CUpdaterDlg& dlg)
 {
     CString text;
     text.AppendFormat("%s=v%d.%d%s\n", "keyManagerVersion", MANAGER_VERSION_MAJOR, MANAGER_VERSION_MINOR, "");
-    text.AppendFormat("%s=%s\n", "keyManagerLanguage", GetEnglishLanguageName(dlg.m_uiLanguage));
-    text.AppendFormat("%s=%d\n", "keyApplyToFirmwareLanguage", dlg.m_applyToFirmwareLanguage ? 1 : 0);
-    text.AppendFormat("%s=%d\n", "keyDeviceTarget", dlg.m_device.m_productId);
-    if (!dlg.m_firmwareLanguage.IsEmpty() && FitsOnOneLine(dlg.m_firmwareLanguage))
-        text.AppendFormat("%s=%s\n", "keyFirmwareLanguage", dlg.m_firmwareLanguage);
-    if (!dlg.m_currentPath.IsEmpty() && FitsOnOneLine(dlg.m_currentPath))
-        text.AppendFormat("%s=%s\n", "keyCurrentPath", dlg.m_currentPath);
+    text.AppendFormat("%s=%s\n", "keyManagerLanguage", GetEnglishLanguageName(dlg.UiLanguage()));
+    text.AppendFormat("%s=%d\n", "keyApplyToFirmwareLanguage", dlg.AppliesToFirmwareLanguage() ? 1 : 0);
+    text.AppendFormat("%s=%d\n", "keyDeviceTarget", dlg.Device().m_productId);
+    if (!dlg.FirmwareLanguage().IsEmpty() && FitsOnOneLine(dlg.FirmwareLanguage()))
+        text.AppendFormat("%s=%s\n", "keyFirmwareLanguage", dlg.FirmwareLanguage());
+    if (!dlg.CurrentPath().IsEmpty() && FitsOnOneLine(dlg.CurrentPath()))
+        text.AppendFormat("%s=%s\n", "keyCurrentPath", dlg.CurrentPath());
     return text;
 }
 } // namespace
@@ -170,7 +170,7 @@ CString ConfigurationText(const CUpdaterDlg& dlg)
 void CUpdaterDlg::LoadConfiguration()
 {
     ResetState();
-    m_device.ResetHidHandles();
+    WindowDevice().ResetHidHandles();
     m_progressBar.ShowWindow(SW_HIDE);
     m_progressBar.SetRange(0, 100);
     m_progressBar.SetStep(1);
@@ -182,12 +182,12 @@ void CUpdaterDlg::LoadConfiguration()
     std::string bytes;
     if (!path.IsEmpty() && ReadWholeFile(path, bytes))
         ApplyConfigurationText(*this, DecodeText(bytes));
-    ApplyUiLanguageLocale(m_uiLanguage);
+    ApplyUiLanguageLocale(UiLanguage());
 }
 
 int CUpdaterDlg::SaveConfiguration()
 {
-    if (m_busy || m_subPageListOpen)
+    if (IsBusy() || SubPageListOpen())
         return 0;
     WriteConfiguration();
     return 1;
@@ -195,7 +195,7 @@ int CUpdaterDlg::SaveConfiguration()
 
 void CUpdaterDlg::WriteConfiguration()
 {
-    m_device.CloseHidHandles();
+    WindowDevice().CloseHidHandles();
     KeepConfiguration();
 }
 

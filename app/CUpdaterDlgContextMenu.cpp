@@ -16,7 +16,7 @@ constexpr int kKeyboardMenuInset = 4;
 
 void CUpdaterDlg::OnContextMenu(CWnd*, CPoint point)
 {
-    if (m_busy || m_subPageListOpen)
+    if (IsBusy() || SubPageListOpen())
         return;
     CMenu menu;
     if (!menu.LoadMenu(IDR_CONTEXT_MENU))
@@ -30,7 +30,7 @@ void CUpdaterDlg::OnContextMenu(CWnd*, CPoint point)
         CString text;
     } items[] = {
         {ID_MENU_ABOUT, GetTextAboutMenu()},
-        {ID_MENU_MANAGER_LANGUAGE, GetTextManagerSoftwareLanguage(m_uiLanguage)},
+        {ID_MENU_MANAGER_LANGUAGE, GetTextManagerSoftwareLanguage(UiLanguage())},
         {ID_MENU_DIAGNOSTIC_LOG, GetTextDiagnosticLog()},
         {ID_MENU_CLOSE, GetTextClose()},
     };
@@ -58,30 +58,30 @@ CPoint CUpdaterDlg::KeyboardMenuPoint() const
 
 void CUpdaterDlg::OnDiagnosticLog()
 {
-    if (m_busy || m_subPageListOpen)
+    if (IsBusy() || SubPageListOpen())
         return;
     CFileDialog dialog(FALSE, nullptr, GetDiagnosticLogFileName(),
                        OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_CREATEPROMPT | OFN_LONGNAMES,
                        DIAGNOSTIC_LOG_FILTER, this);
-    CString folder = GetFileDialogFolder(m_currentPath);
+    CString folder = GetFileDialogFolder(CurrentPath());
     dialog.m_ofn.lpstrInitialDir = folder;
     if (dialog.DoModal() != IDOK)
         return;
     CString path = dialog.GetPathName();
     DiagnosticManagerState state;
     m_statusText.GetWindowText(state.statusText);
-    state.deviceRecognized = m_device.m_deviceRecognized;
-    state.productId = m_device.m_productId;
-    state.deviceStatusWord = m_device.m_deviceStatusWord;
+    state.deviceRecognized = Device().m_deviceRecognized;
+    state.productId = Device().m_productId;
+    state.deviceStatusWord = Device().m_deviceStatusWord;
     // A file that cannot be created is not reported; the folder is remembered all the same.
-    WriteDiagnosticReport(path, state, m_device.m_deviceSettings);
-    m_currentPath = GetFolderOfPath(path);
+    WriteDiagnosticReport(path, state, Device().m_deviceSettings);
+    FolderUsed(GetFolderOfPath(path));
     KeepConfiguration();
 }
 
 void CUpdaterDlg::OnCloseMenu()
 {
-    if (m_busy || m_subPageListOpen)
+    if (IsBusy() || SubPageListOpen())
         return;
     PostMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(m_closeButton.m_hWnd));
 }

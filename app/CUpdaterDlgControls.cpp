@@ -103,7 +103,7 @@ void ShowAndEnable(CWnd& wnd, BOOL show, BOOL enable)
 
 void CUpdaterDlg::ShowStatusText(CString text, BOOL isError)
 {
-    m_statusIsNormal = !isError;
+    StatusJudged(!isError);
     // Emptying the box repaints it in the colour of the new state.
     m_statusBox.SetWindowText("");
     m_statusBox.Invalidate();
@@ -114,7 +114,7 @@ void CUpdaterDlg::ShowStatusText(CString text, BOOL isError)
 CString CUpdaterDlg::SetReadyStatusTexts()
 {
     for (int language = 0; language < UI_LANG_COUNT; ++language)
-        SetStatusText(GetTextReadyForPage(m_page, m_device.m_deviceStatusWord, language), language);
+        SetStatusText(GetTextReadyForPage(Page(), Device().m_deviceStatusWord, language), language);
     return GetStatusText();
 }
 
@@ -135,84 +135,84 @@ void CUpdaterDlg::RedisplayStatusText()
 
 CString CUpdaterDlg::GetNextCaption() const
 {
-    return CString::Formatted("%s        >  ", GetTextNext(m_uiLanguage));
+    return CString::Formatted("%s        >  ", GetTextNext(UiLanguage()));
 }
 
 CString CUpdaterDlg::GetBackCaption() const
 {
-    return CString::Formatted("  <       %s", GetTextBack(m_uiLanguage));
+    return CString::Formatted("  <       %s", GetTextBack(UiLanguage()));
 }
 
 CString CUpdaterDlg::GetNewDeviceCaption() const
 {
-    return CString::Formatted("%s  >  ", GetTextNewDevice(m_uiLanguage));
+    return CString::Formatted("%s  >  ", GetTextNewDevice(UiLanguage()));
 }
 
 CString CUpdaterDlg::GetUpdateLinkCaption() const
 {
-    return CString::Formatted("  <  %s", GetTextPageTitle(PAGE_FIRMWARE_UPDATE, m_uiLanguage));
+    return CString::Formatted("  <  %s", GetTextPageTitle(PAGE_FIRMWARE_UPDATE, UiLanguage()));
 }
 
 CString CUpdaterDlg::GetRestoreLinkCaption() const
 {
-    return CString::Formatted("%s  >  ", GetTextPageTitle(PAGE_FIRMWARE_RESTORE, m_uiLanguage));
+    return CString::Formatted("%s  >  ", GetTextPageTitle(PAGE_FIRMWARE_RESTORE, UiLanguage()));
 }
 
 CString CUpdaterDlg::GetUpdateActionCaption() const
 {
-    return GetTextUpdate(m_uiLanguage);
+    return GetTextUpdate(UiLanguage());
 }
 
 CString CUpdaterDlg::GetRestoreActionCaption() const
 {
-    return GetTextRestore(m_uiLanguage);
+    return GetTextRestore(UiLanguage());
 }
 
 // The main window's own texts
 
 CString CUpdaterDlg::GetTextSave() const
 {
-    return ::GetTextSave(m_uiLanguage);
+    return ::GetTextSave(UiLanguage());
 }
 
 CString CUpdaterDlg::GetTextSaveChangesQuestion() const
 {
-    return ::GetTextSaveChangesQuestion(m_uiLanguage);
+    return ::GetTextSaveChangesQuestion(UiLanguage());
 }
 
 CString CUpdaterDlg::GetTextAboutMenu() const
 {
-    return ::GetTextAboutMenu(m_uiLanguage);
+    return ::GetTextAboutMenu(UiLanguage());
 }
 
 CString CUpdaterDlg::GetTextOnlineHelp() const
 {
-    return ::GetTextOnlineHelp(m_uiLanguage);
+    return ::GetTextOnlineHelp(UiLanguage());
 }
 
 CString CUpdaterDlg::GetTextDiagnosticLog() const
 {
-    return ::GetTextDiagnosticLog(m_uiLanguage);
+    return ::GetTextDiagnosticLog(UiLanguage());
 }
 
 CString CUpdaterDlg::GetTextClose() const
 {
-    return ::GetTextClose(m_uiLanguage);
+    return ::GetTextClose(UiLanguage());
 }
 
 // Products
 
 BOOL CUpdaterDlg::IsTargetProductId(int id) const
 {
-    return IsTargetProduct(m_device.m_productId, id);
+    return IsTargetProduct(Device().m_productId, id);
 }
 
 // The variant code came with the recognised device (asked on the recognition's
 // worker, once per recognised device); a code never asked reads as a failed query.
 int CUpdaterDlg::GetDevicePictureId()
 {
-    return GetProductPictureId(m_device.m_deviceSettings.m_productId,
-                               [this] { return std::max(m_device.m_variantCode, 0); });
+    return GetProductPictureId(Device().m_deviceSettings.m_productId,
+                               [this] { return std::max(Device().m_variantCode, 0); });
 }
 
 void CUpdaterDlg::ShowDevicePicture(UINT id)
@@ -235,28 +235,28 @@ void CUpdaterDlg::ShowDevicePicture(UINT id)
 
 void CUpdaterDlg::UpdateHeader()
 {
-    if (!m_device.m_deviceRecognized || m_device.m_deviceStatusWord >= kManagementModeStatus)
+    if (!Device().m_deviceRecognized || Device().m_deviceStatusWord >= kManagementModeStatus)
     {
-        bool management = m_device.m_deviceRecognized;
+        bool management = Device().m_deviceRecognized;
         ShowDevicePicture(IDB_NO_DEVICE);
-        m_deviceNameText.SetWindowText(management ? g_textHeaderFirmware[m_uiLanguage]
-                                                  : g_textHeaderNoDevice[m_uiLanguage]);
-        m_deviceVersionText.SetWindowText(management ? g_textHeaderManagement[m_uiLanguage]
-                                                     : g_textHeaderRecognized[m_uiLanguage]);
+        m_deviceNameText.SetWindowText(management ? g_textHeaderFirmware[UiLanguage()]
+                                                  : g_textHeaderNoDevice[UiLanguage()]);
+        m_deviceVersionText.SetWindowText(management ? g_textHeaderManagement[UiLanguage()]
+                                                     : g_textHeaderRecognized[UiLanguage()]);
         return;
     }
     ShowDevicePicture(static_cast<UINT>(GetDevicePictureId()));
-    int productId = m_device.m_deviceSettings.m_productId;
+    int productId = Device().m_deviceSettings.m_productId;
     HeaderList list = HeaderListOf(productId);
-    FirmwareVersion shown = list == HeaderList::None ? m_device.m_deviceSettings.m_firmwareVersion
-                                                     : m_device.m_deviceSettings.m_deviceVersion01;
+    FirmwareVersion shown = list == HeaderList::None ? Device().m_deviceSettings.m_firmwareVersion
+                                                     : Device().m_deviceSettings.m_deviceVersion01;
     if (list == HeaderList::ThreePart)
         shown.m_releaseType = RELEASE_TYPE_MAINTENANCE;
     m_deviceNameText.SetWindowText(productId == kQuarvelleProduct
                                        ? CString("Quarvelle")
-                                       : HeaderModelName(m_device.m_deviceSettings.m_modelName));
+                                       : HeaderModelName(Device().m_deviceSettings.m_modelName));
     CString version = FormatHeaderVersion(productId, shown, list == HeaderList::ThreePart);
-    const FirmwareVersion& unit2 = m_device.m_deviceSettings.m_deviceVersion02;
+    const FirmwareVersion& unit2 = Device().m_deviceSettings.m_deviceVersion02;
     if (list == HeaderList::TwoUnit &&
         CompareFirmwareVersions(shown.m_major, shown.m_minor, shown.m_releaseType, shown.m_number,
                                 unit2.m_major, unit2.m_minor, unit2.m_releaseType, unit2.m_number,
@@ -273,7 +273,7 @@ void CUpdaterDlg::UpdateHeader()
 void CUpdaterDlg::UpdatePageButtons()
 {
     for (int i = 0; i < 5; ++i)
-        m_pageButtons[i].SetWindowText(GetTextPageTitle(i + 1, m_uiLanguage));
+        m_pageButtons[i].SetWindowText(GetTextPageTitle(i + 1, UiLanguage()));
     // The left column shows four buttons: DEVICE SETTING takes the place of FIRMWARE RESTORE.
     CRect restore;
     m_pageButtons[3].GetWindowRect(&restore);
@@ -285,28 +285,28 @@ void CUpdaterDlg::UpdatePageButtons()
 
 BOOL CUpdaterDlg::NextOpensSettingPage() const
 {
-    return m_device.m_deviceStatusWord < kManagementModeStatus && SettingRoadPage() != PAGE_NONE;
+    return Device().m_deviceStatusWord < kManagementModeStatus && SettingRoadPage() != PAGE_NONE;
 }
 
 void CUpdaterDlg::UpdateSubPageCaptions()
 {
-    bool restore = m_page == PAGE_FIRMWARE_RESTORE;
+    bool restore = Page() == PAGE_FIRMWARE_RESTORE;
     if (!restore && !CurrentSettingPage())
         return;
-    const int count = restore ? m_restorePage.m_subPageCount : m_device.m_subPageCount;
-    const int* kinds = restore ? m_restorePage.m_subPageKinds : m_device.m_subPageKinds;
-    const int index = restore ? m_restorePage.m_subPageIndex : m_device.m_subPageIndex;
+    const int count = restore ? m_restorePage.m_subPageCount : Device().m_subPageCount;
+    const int* kinds = restore ? m_restorePage.m_subPageKinds : Device().m_subPageKinds;
+    const int index = restore ? m_restorePage.m_subPageIndex : Device().m_subPageIndex;
     CString name;
     if (count == 2)
     {
-        m_subPageButtonFirst.SetWindowText(GetSettingSubPageName(name, kinds[0], m_uiLanguage));
-        m_subPageButtonSecond.SetWindowText(GetSettingSubPageName(name, kinds[1], m_uiLanguage));
+        m_subPageButtonFirst.SetWindowText(GetSettingSubPageName(name, kinds[0], UiLanguage()));
+        m_subPageButtonSecond.SetWindowText(GetSettingSubPageName(name, kinds[1], UiLanguage()));
     }
     else if (count >= 3)
     {
         int shown = index >= 0 && index < MAX_SETTING_SUBPAGES ? kinds[index] : 0;
-        m_subPageButtonFirst.SetWindowText(GetSettingSubPageName(name, shown, m_uiLanguage));
-        m_subPageButtonSecond.SetWindowText(g_textMoreCaption[m_uiLanguage]);
+        m_subPageButtonFirst.SetWindowText(GetSettingSubPageName(name, shown, UiLanguage()));
+        m_subPageButtonSecond.SetWindowText(g_textMoreCaption[UiLanguage()]);
     }
 }
 
@@ -322,14 +322,14 @@ void CUpdaterDlg::ShowSubPageTabs(int count, int index)
     {
         ShowAndEnable(m_subPageButtonFirst, TRUE, FALSE);
         ShowAndEnable(m_subPageButtonSecond, TRUE, TRUE);
-        if (m_subPageListOpen)
+        if (SubPageListOpen())
             ShowAndEnable(m_subPageList, TRUE, TRUE);
     }
 }
 
 void CUpdaterDlg::UpdateControlsForPage()
 {
-    switch (m_page)
+    switch (Page())
     {
     case PAGE_WELCOME:
         for (int i = 1; i < 5; ++i)
@@ -340,7 +340,7 @@ void CUpdaterDlg::UpdateControlsForPage()
         return;
     case PAGE_RECOGNITION:
         for (int i = 2; i < 5; ++i)
-            m_pageButtons[i].EnableWindow(m_device.m_deviceRecognized);
+            m_pageButtons[i].EnableWindow(Device().m_deviceRecognized);
         for (CWnd* wnd : {&m_actionButton, &m_updatePageLink, &m_restorePageLink})
             ShowAndEnable(*wnd, FALSE, FALSE);
         return;
@@ -355,11 +355,11 @@ void CUpdaterDlg::UpdateControlsForPage()
         FitCaptionFont(m_actionButton);
         ShowAndEnable(m_updatePageLink, FALSE, FALSE);
         ShowAndEnable(m_restorePageLink, FALSE, FALSE);
-        int modified = m_page == PAGE_DEVICE_SETTING          ? m_settingPage.IsModified()
-                       : m_page == PAGE_DEVICE_SETTING_SECOND ? m_settingSecondPage.IsModified()
+        int modified = Page() == PAGE_DEVICE_SETTING          ? m_settingPage.IsModified()
+                       : Page() == PAGE_DEVICE_SETTING_SECOND ? m_settingSecondPage.IsModified()
                                                               : m_speedDialPage.IsModified();
         m_actionButton.EnableWindow(modified != 0);
-        ShowSubPageTabs(m_device.m_subPageCount, m_device.m_subPageIndex);
+        ShowSubPageTabs(Device().m_subPageCount, Device().m_subPageIndex);
         return;
     }
     default:
@@ -372,7 +372,7 @@ void CUpdaterDlg::UpdateControlsForFirmwarePage()
     CButton& settingButton = m_pageButtons[4];
     if (!NextOpensSettingPage())
         settingButton.EnableWindow(FALSE);
-    if (m_page == PAGE_FIRMWARE_UPDATE)
+    if (Page() == PAGE_FIRMWARE_UPDATE)
     {
         m_actionButton.SetWindowText(GetUpdateActionCaption());
         FitCaptionFont(m_actionButton);
@@ -393,23 +393,13 @@ void CUpdaterDlg::UpdateControlsForFirmwarePage()
             ShowSubPageTabs(m_restorePage.m_subPageCount, m_restorePage.m_subPageIndex);
     }
     // Products whose settings this manager does not edit.
-    if (IsOneOf(m_device.m_productId, {0x6A02, 0x6831, 0x6839, 0x6840, 0x6816, 0x6A04, 0x6A01}))
+    if (IsOneOf(Device().m_productId, {0x6A02, 0x6831, 0x6839, 0x6840, 0x6816, 0x6A04, 0x6A01}))
         settingButton.EnableWindow(FALSE);
-}
-
-void CUpdaterDlg::RunStarted()
-{
-    m_busy = TRUE;
-}
-
-void CUpdaterDlg::RunEnded()
-{
-    m_busy = FALSE;
 }
 
 void CUpdaterDlg::UpdateControls()
 {
-    m_languageFlag.SetBitmap(m_languageBitmaps[m_uiLanguage]);
+    m_languageFlag.SetBitmap(m_languageBitmaps[UiLanguage()]);
     UpdatePageButtons();
     UpdateHeader();
     m_backButton.SetWindowText(GetBackCaption());
@@ -421,18 +411,18 @@ void CUpdaterDlg::UpdateControls()
         ShowAndEnable(*wnd, FALSE, FALSE);
 
     bool newDevice =
-        m_page >= PAGE_DEVICE_SETTING ||
-        ((m_page == PAGE_FIRMWARE_UPDATE || m_page == PAGE_FIRMWARE_RESTORE) && !NextOpensSettingPage());
+        Page() >= PAGE_DEVICE_SETTING ||
+        ((Page() == PAGE_FIRMWARE_UPDATE || Page() == PAGE_FIRMWARE_RESTORE) && !NextOpensSettingPage());
     m_nextButton.SetWindowText(newDevice ? GetNewDeviceCaption() : GetNextCaption());
     FitCaptionFont(m_nextButton);
-    if (m_page == PAGE_WELCOME || m_page == PAGE_RECOGNITION)
+    if (Page() == PAGE_WELCOME || Page() == PAGE_RECOGNITION)
         m_nextButton.ShowWindow(SW_SHOW);
     static const int pageButtonOfPage[] = {-1, 0, 1, 2, 3, 4, 4, 4};
-    int pressed = m_page >= PAGE_NONE && m_page <= PAGE_SPEED_DIAL ? pageButtonOfPage[m_page] : -1;
+    int pressed = Page() >= PAGE_NONE && Page() <= PAGE_SPEED_DIAL ? pageButtonOfPage[Page()] : -1;
     for (int i = 0; i < 5; ++i)
         m_pageButtons[i].SetState(i == pressed);
 
-    if (m_busy)
+    if (IsBusy())
     {
         for (CWnd* wnd : {static_cast<CWnd*>(&m_aboutButton), static_cast<CWnd*>(&m_closeButton),
                           static_cast<CWnd*>(&m_detailsButton), static_cast<CWnd*>(&m_backButton),
@@ -461,12 +451,12 @@ void CUpdaterDlg::UpdateControls()
         UpdateControlsForPage();
     }
 
-    if (m_progressPercent >= 0)
+    if (ProgressPercent() >= 0)
     {
-        m_progressBar.SetPos(m_progressPercent);
+        m_progressBar.SetPos(ProgressPercent());
         m_progressBar.ShowWindow(SW_SHOW);
         m_percentSign.ShowWindow(SW_SHOW);
-        m_percentValue.SetWindowText(CString::Formatted("%d", m_progressPercent));
+        m_percentValue.SetWindowText(CString::Formatted("%d", ProgressPercent()));
         m_percentValue.ShowWindow(SW_SHOW);
         m_updatePage.m_voicePromptNote.ShowWindow(SW_HIDE);
     }
@@ -474,11 +464,11 @@ void CUpdaterDlg::UpdateControls()
 
 void CUpdaterDlg::OnBnClickedDetails()
 {
-    CString text = CString::Formatted("[%s]\n%s", GetTextPageTitle(m_page, m_uiLanguage), GetStatusText());
-    CString ok = GetTextOk(m_uiLanguage);
+    CString text = CString::Formatted("[%s]\n%s", GetTextPageTitle(Page(), UiLanguage()), GetStatusText());
+    CString ok = GetTextOk(UiLanguage());
     SIZE size = {510, 160};
     CDialogMessageBox details(this);
-    details.Setup(text, m_statusIsNormal ? 0 : 1, nullptr, ok, &size);
+    details.Setup(text, StatusIsNormal() ? 0 : 1, nullptr, ok, &size);
     details.DoModal();
 }
 
@@ -533,12 +523,12 @@ void CUpdaterDlg::SetBoldFonts()
     // The longer French and German page titles get the smaller font, and so
     // does any other title too long for its button in the bold one.
     std::vector<int> smaller;
-    if (m_uiLanguage == UI_LANG_FRENCH)
+    if (UiLanguage() == UI_LANG_FRENCH)
         smaller = {IDC_PAGE_RECOGNITION, IDC_PAGE_RESTORE};
-    else if (m_uiLanguage == UI_LANG_GERMAN)
+    else if (UiLanguage() == UI_LANG_GERMAN)
         smaller = {IDC_PAGE_SETTING};
     for (int i = 0; i < 5; ++i)
-        if (!CaptionFits(m_pageButtons[i], GetTextPageTitle(i + 1, m_uiLanguage), m_boldFont))
+        if (!CaptionFits(m_pageButtons[i], GetTextPageTitle(i + 1, UiLanguage()), m_boldFont))
             smaller.push_back(IDC_PAGE_WELCOME + i);
     for (int id : smaller)
         if (CWnd* control = GetDlgItem(id))
@@ -579,29 +569,29 @@ BOOL CUpdaterDlg::CaptionFits(CWnd& button, const CString& caption, CFont& font)
 
 void CUpdaterDlg::SetToolTipTexts()
 {
-    m_toolTip.AddTool(&m_languageFlag, GetTextManagerSoftwareLanguage(m_uiLanguage));
+    m_toolTip.AddTool(&m_languageFlag, GetTextManagerSoftwareLanguage(UiLanguage()));
     m_toolTip.AddTool(&m_closeButton, GetTextClose());
     m_toolTip.AddTool(&m_aboutButton, GetTextAboutMenu());
 }
 
 void CUpdaterDlg::ApplyLanguageChoice(const CDialogLanguageManager& dialog)
 {
-    if (dialog.m_language == m_uiLanguage && dialog.m_applyToFirmwareLanguage == m_applyToFirmwareLanguage)
+    if (dialog.m_language == UiLanguage() && dialog.m_applyToFirmwareLanguage == AppliesToFirmwareLanguage())
         return;
-    m_uiLanguage = dialog.m_language;
-    m_applyToFirmwareLanguage = dialog.m_applyToFirmwareLanguage;
-    ApplyUiLanguageLocale(m_uiLanguage);
+    UiLanguageChosen(dialog.m_language);
+    ApplyToFirmwareLanguageChosen(dialog.m_applyToFirmwareLanguage);
+    ApplyUiLanguageLocale(UiLanguage());
     SetBoldFonts();
     UpdateControls();
     RedisplayStatusText();
-    switch (m_page)
+    switch (Page())
     {
     case PAGE_WELCOME:
         return m_selectionPage.RefreshPage();
     case PAGE_RECOGNITION:
         return m_recognitionPage.ResetView();
     case PAGE_FIRMWARE_UPDATE:
-        if (m_updatePage.m_voicePromptLanguageCombo.GetCount() <= 0 || !m_applyToFirmwareLanguage)
+        if (m_updatePage.m_voicePromptLanguageCombo.GetCount() <= 0 || !AppliesToFirmwareLanguage())
             return m_updatePage.UpdateControls();
         // The firmware list is loaded again for the new language, offering nothing.
         g_offerNewerFirmware = 0;
@@ -610,7 +600,7 @@ void CUpdaterDlg::ApplyLanguageChoice(const CDialogLanguageManager& dialog)
         m_updatePage.SetTimer(UPDATE_TIMER_LIST, 10);
         return;
     case PAGE_FIRMWARE_RESTORE:
-        if (m_restorePage.m_revisionCombo.GetCount() <= 0 || !m_applyToFirmwareLanguage)
+        if (m_restorePage.m_revisionCombo.GetCount() <= 0 || !AppliesToFirmwareLanguage())
             return m_restorePage.UpdateControls();
         m_restorePage.m_job.Reset(UPDATE_JOB_KIND_RESTORE);
         m_restorePage.m_job.m_backupAvailable = TRUE;

@@ -6,7 +6,7 @@
 
 void CUpdaterDlg::OnBnClickedAbout()
 {
-    if (m_busy || m_subPageListOpen)
+    if (IsBusy() || SubPageListOpen())
         return;
     CAboutDlg about(this);
     about.DoModal();
@@ -14,7 +14,7 @@ void CUpdaterDlg::OnBnClickedAbout()
 
 void CUpdaterDlg::OnAboutMenu()
 {
-    if (m_busy || m_subPageListOpen)
+    if (IsBusy() || SubPageListOpen())
         return;
     PostMessage(WM_COMMAND, MAKEWPARAM(IDC_ABOUT, BN_CLICKED),
                 reinterpret_cast<LPARAM>(m_aboutButton.m_hWnd));
@@ -22,11 +22,11 @@ void CUpdaterDlg::OnAboutMenu()
 
 void CUpdaterDlg::OnManagerLanguage()
 {
-    if (m_busy || m_subPageListOpen)
+    if (IsBusy() || SubPageListOpen())
         return;
     CDialogLanguageManager dialog;
-    dialog.m_language = m_uiLanguage;
-    dialog.m_applyToFirmwareLanguage = m_applyToFirmwareLanguage;
+    dialog.m_language = UiLanguage();
+    dialog.m_applyToFirmwareLanguage = AppliesToFirmwareLanguage();
     if (dialog.DoModal() != IDOK)
         return;
     ApplyLanguageChoice(dialog);

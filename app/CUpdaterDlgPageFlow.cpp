@@ -60,8 +60,8 @@ template <class Page> BOOL AskToLeave(CUpdaterDlg& main, Page& page, int target)
     page.m_pendingPage = target;
     if (page.HasPendingChanges() != 1)
         return FALSE;
-    CString no = GetTextNo(main.m_uiLanguage);
-    CString yes = GetTextYes(main.m_uiLanguage);
+    CString no = GetTextNo(main.UiLanguage());
+    CString yes = GetTextYes(main.UiLanguage());
     SIZE size = {400, 130};
     CDialogMessageBox question(&main);
     question.Setup(main.GetTextSaveChangesQuestion(), 0, no, yes, &size);
@@ -99,7 +99,7 @@ CDialog* CUpdaterDlg::PageObject(int page)
 
 CDialog* CUpdaterDlg::CurrentSettingPage() const
 {
-    switch (m_page)
+    switch (Page())
     {
     case PAGE_DEVICE_SETTING:
         return const_cast<CDialogDeviceSetting*>(&m_settingPage);
@@ -114,12 +114,12 @@ CDialog* CUpdaterDlg::CurrentSettingPage() const
 
 void CUpdaterDlg::ForgetDevice()
 {
-    m_device.m_deviceRecognized = FALSE;
-    m_device.ResetHidHandles();
+    WindowDevice().m_deviceRecognized = FALSE;
+    WindowDevice().ResetHidHandles();
     ResetSubPages();
-    m_device.m_deviceStatusWord = 0;
-    m_device.m_deviceSettings.ApplyModelDefaults(0, 0, 0);
-    m_device.m_variantCode = -1;
+    WindowDevice().m_deviceStatusWord = 0;
+    WindowDevice().m_deviceSettings.ApplyModelDefaults(0, 0, 0);
+    WindowDevice().m_variantCode = -1;
 }
 
 void CUpdaterDlg::RunRecognition(const DeviceSettings* recordToWrite, BOOL announce)
@@ -163,9 +163,9 @@ void CUpdaterDlg::GoToPage(int page)
 // setting page that is not shown is stale and never offered for saving.
 BOOL CUpdaterDlg::AskToLeaveSettingPage(int target)
 {
-    if (m_page == target)
+    if (Page() == target)
         return FALSE;
-    switch (m_page)
+    switch (Page())
     {
     case PAGE_DEVICE_SETTING:
         return AskToLeave(*this, m_settingPage, target);
@@ -182,7 +182,7 @@ void CUpdaterDlg::ShowWelcomePage()
 {
     if (AskToLeaveSettingPage(PAGE_WELCOME))
         return;
-    m_page = PAGE_WELCOME;
+    PageShown(PAGE_WELCOME);
     ForgetDevice();
     ShowCurrentPage();
     m_selectionPage.OnShowPage();
@@ -194,9 +194,9 @@ void CUpdaterDlg::ShowRecognitionPage(BOOL refreshStatus, const DeviceSettings* 
 {
     if (AskToLeaveSettingPage(PAGE_RECOGNITION))
         return;
-    m_page = PAGE_RECOGNITION;
+    PageShown(PAGE_RECOGNITION);
     ForgetDevice();
-    if (m_device.m_productId == 0)
+    if (Device().m_productId == 0)
         return ShowWelcomePage();
     ShowCurrentPage();
     m_recognitionPage.m_returnPage = returnPage;
@@ -212,10 +212,10 @@ void CUpdaterDlg::ShowFirmwareUpdatePage(BOOL refreshStatus)
 {
     if (AskToLeaveSettingPage(PAGE_FIRMWARE_UPDATE))
         return;
-    m_page = PAGE_FIRMWARE_UPDATE;
-    if (m_device.m_productId == 0)
+    PageShown(PAGE_FIRMWARE_UPDATE);
+    if (Device().m_productId == 0)
         return ShowWelcomePage();
-    if (!m_device.m_deviceRecognized)
+    if (!Device().m_deviceRecognized)
         return ShowRecognitionPage(TRUE, nullptr, 0);
     ShowCurrentPage();
     m_updatePage.EnterPage();
@@ -228,10 +228,10 @@ void CUpdaterDlg::ShowFirmwareRestorePage(BOOL refreshStatus)
 {
     if (AskToLeaveSettingPage(PAGE_FIRMWARE_RESTORE))
         return;
-    m_page = PAGE_FIRMWARE_RESTORE;
-    if (m_device.m_productId == 0)
+    PageShown(PAGE_FIRMWARE_RESTORE);
+    if (Device().m_productId == 0)
         return ShowWelcomePage();
-    if (!m_device.m_deviceRecognized)
+    if (!Device().m_deviceRecognized)
         return ShowRecognitionPage(TRUE, nullptr, 0);
     ShowCurrentPage();
     m_restorePage.EnterPage(refreshStatus);
@@ -258,7 +258,7 @@ void CUpdaterDlg::ShowSpeedDialPage(BOOL refreshStatus)
 void CUpdaterDlg::SettingChangesDiscarded(int pendingPage)
 {
     // The pending page as the current one keeps the page switch from asking again.
-    m_page = pendingPage;
+    PageShown(pendingPage);
     GoToPage(pendingPage > 100 ? pendingPage - 100 : pendingPage);
 }
 
@@ -266,16 +266,16 @@ void CUpdaterDlg::ShowSettingPage(int page, BOOL refreshStatus)
 {
     if (AskToLeaveSettingPage(page))
         return;
-    m_page = page;
+    PageShown(page);
     if (page == PAGE_DEVICE_SETTING)
         m_settingPage.m_pendingPage = 0;
     else if (page == PAGE_DEVICE_SETTING_SECOND)
         m_settingSecondPage.m_pendingPage = 0;
     else
         m_speedDialPage.m_pendingPage = 0;
-    if (m_device.m_productId == 0)
+    if (Device().m_productId == 0)
         return ShowWelcomePage();
-    if (!m_device.m_deviceRecognized)
+    if (!Device().m_deviceRecognized)
         return ShowRecognitionPage(TRUE, nullptr, 0);
     ShowCurrentPage();
     if (page == PAGE_DEVICE_SETTING)
@@ -294,7 +294,7 @@ void CUpdaterDlg::ShowCurrentPage()
     for (int page = PAGE_WELCOME; page <= PAGE_SPEED_DIAL; ++page)
         PageObject(page)->ShowWindow(SW_HIDE);
     m_pageArea.SetBitmap(m_skinBitmaps[kPageAreaBitmap]);
-    if (CDialog* shown = PageObject(m_page))
+    if (CDialog* shown = PageObject(Page()))
     {
         shown->EnableWindow(TRUE);
         shown->ShowWindow(SW_SHOW);
@@ -323,7 +323,7 @@ void CUpdaterDlg::FreezePageArea()
         source.SelectObject(old);
     }
     CBitmap pagePixels;
-    CDialog* page = PageObject(m_page);
+    CDialog* page = PageObject(Page());
     if (page && GrabWindow(page, pagePixels))
     {
         CDC source;
@@ -341,15 +341,16 @@ void CUpdaterDlg::FreezePageArea()
 
 void CUpdaterDlg::ResetSubPages()
 {
-    ClearSettingSubPages(&m_device.m_subPageCount, m_device.m_subPageKinds, &m_device.m_subPageIndex);
-    m_subPageListOpen = FALSE;
+    ConnectedDevice& device = WindowDevice();
+    ClearSettingSubPages(&device.m_subPageCount, device.m_subPageKinds, &device.m_subPageIndex);
+    SubPageListClosed();
 }
 
 int CUpdaterDlg::SettingRoadPage() const
 {
     auto olderThan = [this](int major, int minor)
-    { return m_device.m_deviceSettings.CompareFirmwareVersion(major, minor) < 0; };
-    switch (m_device.m_productId)
+    { return Device().m_deviceSettings.CompareFirmwareVersion(major, minor) < 0; };
+    switch (Device().m_productId)
     {
     // Without setting pages
     case 0x5310:
@@ -392,12 +393,12 @@ int CUpdaterDlg::SettingRoadPage() const
 
 void CUpdaterDlg::OnBnClickedNext()
 {
-    if (m_busy || m_subPageListOpen)
+    if (IsBusy() || SubPageListOpen())
         return;
-    switch (m_page)
+    switch (Page())
     {
     case PAGE_WELCOME:
-        m_device.m_productId = kTargetProduct;
+        ProductChosen(kTargetProduct);
         return ShowRecognitionPage(TRUE, nullptr, 0);
     case PAGE_RECOGNITION:
         RunRecognition(nullptr, TRUE);
@@ -405,7 +406,7 @@ void CUpdaterDlg::OnBnClickedNext()
     case PAGE_FIRMWARE_UPDATE:
     case PAGE_FIRMWARE_RESTORE:
     {
-        int road = m_device.m_deviceStatusWord >= kManagementModeStatus ? PAGE_NONE : SettingRoadPage();
+        int road = Device().m_deviceStatusWord >= kManagementModeStatus ? PAGE_NONE : SettingRoadPage();
         if (road == PAGE_NONE)
             return ShowWelcomePage();
         return GoToPage(road);
@@ -421,9 +422,9 @@ void CUpdaterDlg::OnBnClickedNext()
 
 void CUpdaterDlg::OnBnClickedBack()
 {
-    if (m_busy || m_subPageListOpen)
+    if (IsBusy() || SubPageListOpen())
         return;
-    switch (m_page)
+    switch (Page())
     {
     case PAGE_RECOGNITION:
         return ShowWelcomePage();
@@ -441,28 +442,28 @@ void CUpdaterDlg::OnBnClickedBack()
 
 void CUpdaterDlg::OnBnClickedPageWelcome()
 {
-    if (m_busy || m_subPageListOpen)
+    if (IsBusy() || SubPageListOpen())
         return;
     ShowWelcomePage();
 }
 
 void CUpdaterDlg::OnBnClickedPageRecognition()
 {
-    if (m_busy || m_subPageListOpen)
+    if (IsBusy() || SubPageListOpen())
         return;
     ShowRecognitionPage(TRUE, nullptr, 0);
 }
 
 void CUpdaterDlg::OnBnClickedPageUpdate()
 {
-    if (m_busy || m_subPageListOpen)
+    if (IsBusy() || SubPageListOpen())
         return;
     ShowFirmwareUpdatePage(TRUE);
 }
 
 void CUpdaterDlg::OnBnClickedPageRestore()
 {
-    if (m_busy || m_subPageListOpen)
+    if (IsBusy() || SubPageListOpen())
         return;
     ShowFirmwareRestorePage(TRUE);
 }
@@ -470,22 +471,22 @@ void CUpdaterDlg::OnBnClickedPageRestore()
 // The setting road without the firmware-management test.
 void CUpdaterDlg::OnBnClickedPageSetting()
 {
-    if (m_busy || m_subPageListOpen)
+    if (IsBusy() || SubPageListOpen())
         return;
     int road = SettingRoadPage();
     if (road == PAGE_NONE)
         return;
     GoToPage(road);
-    if (m_device.m_subPageCount > 1)
+    if (Device().m_subPageCount > 1)
         m_subPageButtonSecond.SetFocus();
     m_settingPage.m_settingsGrid.SetFocus();
 }
 
 void CUpdaterDlg::OnBnClickedAction()
 {
-    if (m_busy || m_subPageListOpen)
+    if (IsBusy() || SubPageListOpen())
         return;
-    switch (m_page)
+    switch (Page())
     {
     case PAGE_FIRMWARE_UPDATE:
         return m_updatePage.StartUpdate();
@@ -517,9 +518,9 @@ void CUpdaterDlg::ShowSubPageKind(int kind, BOOL fromList)
 
 void CUpdaterDlg::OnBnClickedSubPageFirst()
 {
-    if (m_busy)
+    if (IsBusy())
         return;
-    if (m_page == PAGE_FIRMWARE_RESTORE)
+    if (Page() == PAGE_FIRMWARE_RESTORE)
     {
         if (m_restorePage.m_subPageCount != 2 || m_restorePage.m_subPageIndex != 1)
             return;
@@ -529,17 +530,17 @@ void CUpdaterDlg::OnBnClickedSubPageFirst()
         m_restorePage.UpdateControls();
         return;
     }
-    if (!CurrentSettingPage() || m_device.m_subPageCount != 2 || m_device.m_subPageIndex != 1)
+    if (!CurrentSettingPage() || Device().m_subPageCount != 2 || Device().m_subPageIndex != 1)
         return;
-    m_device.m_subPageIndex = 0;
-    ShowSubPageKind(m_device.m_subPageKinds[0], FALSE);
+    WindowDevice().m_subPageIndex = 0;
+    ShowSubPageKind(Device().m_subPageKinds[0], FALSE);
 }
 
 void CUpdaterDlg::OnBnClickedSubPageSecond()
 {
-    if (m_busy)
+    if (IsBusy())
         return;
-    if (m_page == PAGE_FIRMWARE_RESTORE)
+    if (Page() == PAGE_FIRMWARE_RESTORE)
     {
         if (m_restorePage.m_subPageCount == 2)
         {
@@ -549,33 +550,33 @@ void CUpdaterDlg::OnBnClickedSubPageSecond()
             m_restorePage.UpdateControls();
         }
         else if (m_restorePage.m_subPageCount >= 3)
-            m_subPageListOpen ? CloseSubPageList() : OpenSubPageList();
+            SubPageListOpen() ? CloseSubPageList() : OpenSubPageList();
         return;
     }
     if (!CurrentSettingPage())
         return;
-    if (m_device.m_subPageCount == 2)
+    if (Device().m_subPageCount == 2)
     {
-        m_device.m_subPageIndex = 1;
-        ShowSubPageKind(m_device.m_subPageKinds[1], FALSE);
+        WindowDevice().m_subPageIndex = 1;
+        ShowSubPageKind(Device().m_subPageKinds[1], FALSE);
     }
-    else if (m_device.m_subPageCount >= 3)
-        m_subPageListOpen ? CloseSubPageList() : OpenSubPageList();
+    else if (Device().m_subPageCount >= 3)
+        SubPageListOpen() ? CloseSubPageList() : OpenSubPageList();
 }
 
 void CUpdaterDlg::OpenSubPageList()
 {
-    bool restore = m_page == PAGE_FIRMWARE_RESTORE;
-    const int count = restore ? m_restorePage.m_subPageCount : m_device.m_subPageCount;
-    const int* kinds = restore ? m_restorePage.m_subPageKinds : m_device.m_subPageKinds;
-    m_subPageListOpen = TRUE;
+    bool restore = Page() == PAGE_FIRMWARE_RESTORE;
+    const int count = restore ? m_restorePage.m_subPageCount : Device().m_subPageCount;
+    const int* kinds = restore ? m_restorePage.m_subPageKinds : Device().m_subPageKinds;
+    SubPageListOpened();
     FreezePageArea();
     m_subPageList.ResetContent();
     CString name;
     for (int i = 0; i < count && i < MAX_SETTING_SUBPAGES; ++i)
-        m_subPageList.AddString(GetSettingSubPageName(name, kinds[i], m_uiLanguage));
-    m_subPageList.SetCurSel(restore ? m_restorePage.m_subPageIndex : m_device.m_subPageIndex);
-    CDialog* page = PageObject(m_page);
+        m_subPageList.AddString(GetSettingSubPageName(name, kinds[i], UiLanguage()));
+    m_subPageList.SetCurSel(restore ? m_restorePage.m_subPageIndex : Device().m_subPageIndex);
+    CDialog* page = PageObject(Page());
     page->EnableWindow(FALSE);
     page->ShowWindow(SW_HIDE);
     UpdateControls();
@@ -583,9 +584,9 @@ void CUpdaterDlg::OpenSubPageList()
 
 void CUpdaterDlg::CloseSubPageList()
 {
-    m_subPageListOpen = FALSE;
+    SubPageListClosed();
     m_pageArea.SetBitmap(m_skinBitmaps[kPageAreaBitmap]);
-    if (CDialog* page = PageObject(m_page))
+    if (CDialog* page = PageObject(Page()))
     {
         page->EnableWindow(TRUE);
         page->ShowWindow(SW_SHOW);
@@ -595,11 +596,11 @@ void CUpdaterDlg::CloseSubPageList()
 
 void CUpdaterDlg::OnLbnSelchangeSubPageList()
 {
-    if (m_busy)
+    if (IsBusy())
         return;
     int chosen = m_subPageList.GetCurSel();
-    m_subPageListOpen = FALSE;
-    if (m_page == PAGE_FIRMWARE_RESTORE)
+    SubPageListClosed();
+    if (Page() == PAGE_FIRMWARE_RESTORE)
     {
         if (chosen < 0 || chosen >= m_restorePage.m_subPageCount || chosen == m_restorePage.m_subPageIndex)
             return CloseSubPageList();
@@ -613,8 +614,8 @@ void CUpdaterDlg::OnLbnSelchangeSubPageList()
     }
     if (!CurrentSettingPage())
         return UpdateControls();
-    if (chosen < 0 || chosen >= m_device.m_subPageCount || chosen == m_device.m_subPageIndex)
+    if (chosen < 0 || chosen >= Device().m_subPageCount || chosen == Device().m_subPageIndex)
         return CloseSubPageList();
-    m_device.m_subPageIndex = chosen;
-    ShowSubPageKind(m_device.m_subPageKinds[chosen], TRUE);
+    WindowDevice().m_subPageIndex = chosen;
+    ShowSubPageKind(Device().m_subPageKinds[chosen], TRUE);
 }

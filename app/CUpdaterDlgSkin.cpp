@@ -114,7 +114,7 @@ HBRUSH CUpdaterDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
     if (wnd == this)
     {
         dc->SetBkMode(TRANSPARENT);
-        return m_backgroundBrush;
+        return BackgroundBrush();
     }
     switch (wnd ? wnd->GetDlgCtrlID() : 0)
     {
@@ -132,7 +132,7 @@ HBRUSH CUpdaterDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
     case IDC_DETAILS:
     case IDC_PAGE_AREA:
         dc->SetBkMode(TRANSPARENT);
-        return m_backgroundBrush;
+        return BackgroundBrush();
     case IDC_PAGE_WELCOME:
     case IDC_PAGE_RECOGNITION:
     case IDC_PAGE_UPDATE:
@@ -149,7 +149,7 @@ HBRUSH CUpdaterDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
     case IDC_STATUS_TEXT:
         dc->SetBkMode(TRANSPARENT);
         dc->SetTextColor(kBlack);
-        return m_statusIsNormal ? m_statusBrush : m_alertBrush;
+        return StatusIsNormal() ? m_statusBrush : AlertBrush();
     case IDC_BACKGROUND_PICTURE:
         dc->SetBkMode(TRANSPARENT);
         return reinterpret_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));

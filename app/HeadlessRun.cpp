@@ -24,9 +24,9 @@ ModalHook SaveMainWindowPictureHook(const CString& path)
         auto* main = dynamic_cast<CUpdaterDlg*>(&dialog);
         if (!main)
             return;
-        PumpMessagesUntil([main] { return main->m_page != PAGE_NONE; }, 5000);
+        PumpMessagesUntil([main] { return main->Page() != PAGE_NONE; }, 5000);
         // The first page may start the manager's update check: show the page once it is idle.
-        PumpMessagesUntil([main] { return !main->m_busy; }, 30000);
+        PumpMessagesUntil([main] { return !main->IsBusy(); }, 30000);
         PumpMessages();
         CBitmap picture;
         if (GrabWindow(main, picture) && SaveBitmapAsPng(picture, path))

@@ -128,7 +128,7 @@ void CDialogMessageBox::LayOut()
 
 void CDialogMessageBox::HoldBeforeConfirm(MainWindowHost& owner)
 {
-    owner.m_holdNextConfirm = FALSE;
+    owner.NextConfirmHoldDone();
     m_okButton.EnableWindow(FALSE);
     owner.RunStarted();
     m_holding = true;
@@ -159,7 +159,7 @@ void CDialogMessageBox::OnOK()
     if (!m_hasOkButton || m_holding)
         return;
     MainWindowHost* owner = Owner();
-    if (owner && owner->m_device.m_productId == kHoldProduct && owner->m_holdNextConfirm == 1)
+    if (owner && owner->Device().m_productId == kHoldProduct && owner->HoldsNextConfirm() == 1)
     {
         HoldBeforeConfirm(*owner);
         return;
@@ -186,13 +186,13 @@ HBRUSH CDialogMessageBox::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
     if (!owner)
         return CDialog::OnCtlColor(dc, wnd, ctlColor);
     dc->SetBkMode(TRANSPARENT);
-    return m_iconKind ? owner->m_alertBrush : owner->m_backgroundBrush;
+    return m_iconKind ? owner->AlertBrush() : owner->BackgroundBrush();
 }
 
 BOOL CDialogMessageBox::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message)
 {
     MainWindowHost* owner = Owner();
-    if (!owner || !owner->m_busy)
+    if (!owner || !owner->IsBusy())
         return CDialog::OnSetCursor(wnd, hitTest, message);
     SetCursor(LoadStandardCursor(IDC_WAIT));
     return TRUE;

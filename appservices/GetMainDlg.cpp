@@ -3,16 +3,9 @@
 #include "appservices/MainWindowHost.h"
 #include "platform/ui/Cursor.h"
 
-MainWindowHost* GetMainDlg(const CWnd* page)
+BOOL SetPageBusyCursor(const MainWindowHost& main)
 {
-    CWnd* area = page ? page->GetParent() : nullptr;
-    return dynamic_cast<MainWindowHost*>(area ? area->GetParent() : nullptr);
-}
-
-BOOL SetPageBusyCursor(const CWnd* page)
-{
-    MainWindowHost* main = GetMainDlg(page);
-    if (!main || !main->m_busy)
+    if (!main.IsBusy())
         return FALSE;
     SetCursor(LoadStandardCursor(IDC_WAIT));
     return TRUE;

@@ -1,13 +1,10 @@
-// How a page reaches the main window: pages are children of the main window's
-// page area, so the main window is the parent of the page's parent.
+// What every page shares of the main window it was given when made.
 #pragma once
 
-#include "platform/ui/CWnd.h"
+#include "platform/core/WinTypes.h"
 
 class MainWindowHost;
 
-// Null when the page does not sit in the main window's page area.
-MainWindowHost* GetMainDlg(const CWnd* page);
 // The pages' shared WM_SETCURSOR rule: while the main window is busy the
 // cursor is the wait cursor and the message counts as handled (TRUE).
-BOOL SetPageBusyCursor(const CWnd* page);
+BOOL SetPageBusyCursor(const MainWindowHost& main);

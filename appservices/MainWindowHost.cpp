@@ -1,6 +1,46 @@
 #include "appservices/MainWindowHost.h"
 
+#include "model/ProductTables.h"
 #include "text/StatusTexts.h"
+
+void MainWindowHost::PageShown(int page)
+{
+    m_page = page;
+    ProgressCleared();
+}
+
+void MainWindowHost::DeviceRecognized(const ConnectedDevice& device)
+{
+    m_device = device;
+}
+
+void MainWindowHost::ProductChosen(int productId)
+{
+    m_device.m_productId = productId;
+}
+
+void MainWindowHost::DeviceHandlesTaken()
+{
+    m_device.m_hidHandle = nullptr;
+    m_device.m_hidHandle2 = nullptr;
+}
+
+void MainWindowHost::SettingSubPageShown(int page)
+{
+    m_device.m_subPageIndex = m_device.FindSubPageIndex(page);
+}
+
+void MainWindowHost::FirmwareReadBack(const FirmwareVersion& running)
+{
+    m_device.m_deviceSettings.m_firmwareVersion = running;
+    GetSettingSubPages(m_device.m_productId, running.m_major, running.m_minor, &m_device.m_subPageCount,
+                       m_device.m_subPageKinds, &m_device.m_subPageIndex, m_device.m_deviceVariantA);
+}
+
+void MainWindowHost::VersionKeyReleased()
+{
+    m_device.m_versionKeyHeld = FALSE;
+}
 
 void MainWindowHost::SetStatusText(CString text, int language)
 {
@@ -10,7 +50,12 @@ void MainWindowHost::SetStatusText(CString text, int language)
 
 CString MainWindowHost::GetStatusText() const
 {
-    return m_statusTexts[m_uiLanguage];
+    return GetStatusText(m_uiLanguage);
+}
+
+CString MainWindowHost::GetStatusText(int language) const
+{
+    return language >= 0 && language < UI_LANG_COUNT ? m_statusTexts[language] : CString();
 }
 
 CString MainWindowHost::SetBusyStatusTexts()
@@ -18,4 +63,33 @@ CString MainWindowHost::SetBusyStatusTexts()
     for (int language = 0; language < UI_LANG_COUNT; ++language)
         SetStatusText(GetTextPageInProgress(m_page, m_device.m_deviceStatusWord, language), language);
     return GetStatusText();
+}
+
+void MainWindowHost::RunStarted()
+{
+    ++m_busyHolders;
+}
+
+void MainWindowHost::RunEnded()
+{
+    if (m_busyHolders > 0)
+        --m_busyHolders;
+}
+
+void MainWindowHost::ResetHostState()
+{
+    m_page = PAGE_NONE;
+    m_device.m_deviceRecognized = FALSE;
+    m_device.m_productId = 0;
+    m_device.m_deviceStatusWord = 0;
+    m_holdNextConfirm = FALSE;
+    m_uiLanguage = UI_LANG_ENGLISH;
+    m_applyToFirmwareLanguage = TRUE;
+    m_firmwareLanguage = "English";
+    for (CString& text : m_statusTexts)
+        text.Empty();
+    m_currentPath.Empty();
+    m_busyHolders = 0;
+    m_statusIsNormal = TRUE;
+    m_progressPercent = -1;
 }

@@ -15,7 +15,10 @@ BEGIN_MESSAGE_MAP(CDialogDeviceRecognition, CDialog)
 END_MESSAGE_MAP()
 // clang-format on
 
-CDialogDeviceRecognition::CDialogDeviceRecognition() : CDialog(IDD_DEVICE_RECOGNITION) {}
+CDialogDeviceRecognition::CDialogDeviceRecognition(MainWindowHost& host)
+    : CDialog(IDD_DEVICE_RECOGNITION), m_host(host)
+{
+}
 
 // A run whose end was never handled hands nothing back: the handles it holds are closed.
 CDialogDeviceRecognition::~CDialogDeviceRecognition()
@@ -58,15 +61,12 @@ BOOL CDialogDeviceRecognition::OnInitDialog()
 
 int CDialogDeviceRecognition::Language() const
 {
-    MainWindowHost* main = GetMainDlg(this);
-    return main ? main->m_uiLanguage : UI_LANG_ENGLISH;
+    return m_host.UiLanguage();
 }
 
 void CDialogDeviceRecognition::ResetPage(int mode)
 {
     m_pageMode = mode;
-    if (MainWindowHost* main = GetMainDlg(this))
-        main->m_progressPercent = -1;
     ResetView();
 }
 
@@ -124,18 +124,18 @@ CString CDialogDeviceRecognition::GetTextOtherDeviceRecognized() const
 
 HBRUSH CDialogDeviceRecognition::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
 {
-    MainWindowHost* main = GetMainDlg(this);
+    MainWindowHost& main = m_host;
     int id = wnd ? wnd->GetDlgCtrlID() : 0;
     bool pageColoured = ctlColor == CTLCOLOR_DLG || id == IDC_RECOGNITION_INSTRUCTIONS ||
                         id == IDC_RECOGNITION_NOTICE || id == IDC_RECOGNITION_EDIT ||
                         id == IDC_RECOGNITION_RICH_TEXT;
-    if (!main || !pageColoured)
+    if (!pageColoured)
         return CDialog::OnCtlColor(dc, wnd, ctlColor);
     dc->SetBkMode(TRANSPARENT);
-    return main->m_backgroundBrush;
+    return main.BackgroundBrush();
 }
 
 BOOL CDialogDeviceRecognition::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message)
 {
-    return SetPageBusyCursor(this) || CDialog::OnSetCursor(wnd, hitTest, message);
+    return SetPageBusyCursor(m_host) || CDialog::OnSetCursor(wnd, hitTest, message);
 }

@@ -20,7 +20,8 @@ class RecognitionRun;
 class CDialogDeviceRecognition : public CDialog
 {
 public:
-    CDialogDeviceRecognition();
+    // host: the main window the page is shown in, for the page's life.
+    explicit CDialogDeviceRecognition(MainWindowHost& host);
     ~CDialogDeviceRecognition() override;
 
     // After a successful recognition: 3..7 that page, any other value page 3.
@@ -71,6 +72,7 @@ protected:
     LRESULT OnRecognitionReport(WPARAM report, LPARAM value);
 
 private:
+    MainWindowHost& m_host;
     // The main window's UI language; English while the page has no main window.
     int Language() const;
 

@@ -2,7 +2,6 @@
 // worker (RecognitionRun) and, when it reports, takes the device back and
 // shows what the result means (status line, page change or message box).
 #include "appservices/CDialogMessageBox.h"
-#include "appservices/GetMainDlg.h"
 #include "appservices/MainWindowHost.h"
 #include "device/CDialogDeviceRecognition.h"
 #include "device/RecognitionResult.h"
@@ -34,7 +33,7 @@ template <class Builder> void SetStatusTexts(MainWindowHost& main, BOOL isError,
 template <class Reason> void SetFailureStatusTexts(MainWindowHost& main, const char* tag, Reason reason)
 {
     int page = PAGE_RECOGNITION;
-    int statusWord = main.m_device.m_deviceStatusWord;
+    int statusWord = main.Device().m_deviceStatusWord;
     SetStatusTexts(main, TRUE,
                    [&](int language)
                    {
@@ -47,22 +46,21 @@ template <class Reason> void SetFailureStatusTexts(MainWindowHost& main, const c
 
 BOOL CDialogDeviceRecognition::RecognizeDevice(const DeviceSettings* recordToWrite, BOOL announce)
 {
-    MainWindowHost* main = GetMainDlg(this);
-    if (!main || m_run)
+    MainWindowHost& main = m_host;
+    if (m_run)
         return FALSE;
-    main->ShowStatusText(main->SetBusyStatusTexts(), FALSE);
-    main->RunStarted();
-    main->UpdateControls();
+    main.ShowStatusText(main.SetBusyStatusTexts(), FALSE);
+    main.RunStarted();
+    main.UpdateControls();
     ResetView();
 
     // The run owns the device's handles until it hands the device back.
     m_recordNotWritten = FALSE;
-    m_run.reset(new RecognitionRun(main->m_device, recordToWrite, m_returnPage != 0, GetSafeHwnd()));
+    m_run.reset(new RecognitionRun(main.Device(), recordToWrite, m_returnPage != 0, GetSafeHwnd()));
     m_announce = announce;
-    main->m_device.m_hidHandle = nullptr;
-    main->m_device.m_hidHandle2 = nullptr;
+    main.DeviceHandlesTaken();
     if (!m_run->Start())
-        EndRun(*main, *m_run);
+        EndRun(main, *m_run);
     return TRUE;
 }
 
@@ -83,8 +81,8 @@ LRESULT CDialogDeviceRecognition::OnRecognitionReport(WPARAM report, LPARAM valu
         m_waitCursorShown = value != 0;
         return 0;
     case RECOGNITION_REPORT_ENDED:
-        if (MainWindowHost* main = GetMainDlg(this); main && m_run)
-            EndRun(*main, *m_run);
+        if (m_run)
+            EndRun(m_host, *m_run);
         return 0;
     default:
         return 0;
@@ -98,7 +96,7 @@ void CDialogDeviceRecognition::EndRun(MainWindowHost& main, RecognitionRun& run)
     run.Join();
     std::unique_ptr<RecognitionRun> ended = std::move(m_run);
     const int result = run.Result();
-    main.m_device = run.Device();
+    main.DeviceRecognized(run.Device());
     const BOOL recognized =
         result == RECOGNITION_RECOGNIZED || result == RECOGNITION_RECOGNIZED_MANAGEMENT_MODE;
     m_recordNotWritten = run.HasRecord() && (!run.RecordWritten() || !recognized);
@@ -115,7 +113,7 @@ void CDialogDeviceRecognition::EndRun(MainWindowHost& main, RecognitionRun& run)
 
 void CDialogDeviceRecognition::ShowRecognized(MainWindowHost& main, int result)
 {
-    int statusWord = main.m_device.m_deviceStatusWord;
+    int statusWord = main.Device().m_deviceStatusWord;
     int returnPage = m_returnPage;
     if (returnPage > kLeavePromptPageOffset)
     {
@@ -133,7 +131,7 @@ void CDialogDeviceRecognition::ShowRecognized(MainWindowHost& main, int result)
                        [&](int language) { return GetTextPageSucceeded(returnPage, statusWord, language); });
         return;
     }
-    int page = main.m_page;
+    int page = main.Page();
     for (int language = 0; language < UI_LANG_COUNT; ++language)
     {
         CString format = result == RECOGNITION_RECOGNIZED
@@ -219,7 +217,7 @@ void CDialogDeviceRecognition::ShowCountMismatch(MainWindowHost& main, int resul
 void CDialogDeviceRecognition::ShowOtherDevice(MainWindowHost& main)
 {
     CString name;
-    GetProductName(name, main.m_device.m_productId, FALSE);
+    GetProductName(name, main.Device().m_productId, FALSE);
     ShowMessageBox(main, CString::Formatted(GetTextOtherDeviceRecognized(), name), 1, FALSE, CSize(440, 130));
     main.GoToPage(PAGE_WELCOME);
 }
@@ -233,7 +231,7 @@ void CDialogDeviceRecognition::AskToMailSupport(MainWindowHost& main, const CStr
 INT_PTR CDialogDeviceRecognition::ShowMessageBox(MainWindowHost& main, const CString& text, int iconKind,
                                                  BOOL withSendEmail, SIZE size)
 {
-    int language = main.m_uiLanguage;
+    int language = main.UiLanguage();
     CString ok = GetTextOk(language);
     CString sendEmail = GetTextSendEmail(language);
     CDialogMessageBox box(&main);

@@ -119,11 +119,14 @@ BEGIN_MESSAGE_MAP(CDialogFirmwareRestore, CDialog)
 END_MESSAGE_MAP()
 // clang-format on
 
-CDialogFirmwareRestore::CDialogFirmwareRestore() : CDialog(IDD_FIRMWARE_RESTORE) {}
+CDialogFirmwareRestore::CDialogFirmwareRestore(FirmwarePageHost& host)
+    : CDialog(IDD_FIRMWARE_RESTORE), m_host(host)
+{
+}
 
 FirmwarePageHost& CDialogFirmwareRestore::Main() const
 {
-    return *GetFirmwarePageHost(this);
+    return m_host;
 }
 
 int CDialogFirmwareRestore::SelectedSubPageKind() const
@@ -188,8 +191,8 @@ void CDialogFirmwareRestore::SetListColumnWidths()
 
 CString& CDialogFirmwareRestore::GetTitleText(CString& out) const
 {
-    const FirmwarePageHost* main = GetFirmwarePageHost(this);
-    out = g_restoreTitles[SelectTextLanguage(main ? main->m_uiLanguage : UI_LANG_ENGLISH)];
+    const FirmwarePageHost& main = m_host;
+    out = g_restoreTitles[SelectTextLanguage(main.UiLanguage())];
     return out;
 }
 
@@ -210,7 +213,7 @@ void CDialogFirmwareRestore::ShowArchivedSettingsList()
 void CDialogFirmwareRestore::ResetSubPages()
 {
     ClearSettingSubPages(&m_subPageCount, m_subPageKinds, &m_subPageIndex);
-    Main().m_subPageListOpen = FALSE;
+    Main().SubPageListClosed();
 }
 
 void CDialogFirmwareRestore::HideArchiveControls()
@@ -227,12 +230,12 @@ void CDialogFirmwareRestore::EnterPage(BOOL refreshStatus)
     FirmwarePageHost& main = Main();
     m_archiveRead = FALSE;
     m_refreshStatus = refreshStatus;
-    main.m_progressPercent = -1;
     ResetSubPages();
     m_job.Reset(UPDATE_JOB_KIND_RESTORE);
     m_job.m_backupAvailable = TRUE;
     m_revisionCombo.ResetContent();
     main.RunStarted();
+    m_listHoldsWindow = TRUE;
     main.UpdateControls();
     SetRedraw(FALSE);
     UpdateControls();
@@ -244,7 +247,7 @@ void CDialogFirmwareRestore::ShowArchiveSummary()
     const FirmwarePageHost& main = Main();
     PageSummaryTarget target(*this, m_writtenRows);
     CString title;
-    ::ShowArchiveSummary(target, {main.m_device.m_productId, main.m_uiLanguage, m_archivedSettings,
+    ::ShowArchiveSummary(target, {main.Device().m_productId, main.UiLanguage(), m_archivedSettings,
                                   SelectedSubPageKind(), m_revisionCombo.GetCount(), GetTitleText(title)});
 }
 
@@ -253,7 +256,7 @@ void CDialogFirmwareRestore::ShowSpeedDialRows()
     const FirmwarePageHost& main = Main();
     PageSummaryTarget target(*this, m_writtenRows);
     CString title;
-    ::ShowSpeedDialRows(target, {main.m_device.m_productId, main.m_uiLanguage, m_archivedSettings,
+    ::ShowSpeedDialRows(target, {main.Device().m_productId, main.UiLanguage(), m_archivedSettings,
                                  SelectedSubPageKind(), m_revisionCombo.GetCount(), GetTitleText(title)});
 }
 
@@ -262,10 +265,10 @@ void CDialogFirmwareRestore::FillArchivedSettingsList()
     const FirmwarePageHost& main = Main();
     PageListTarget target(*this);
     ::FillArchivedSettingsList({.archivedSettings = m_archivedSettings,
-                                .productId = main.m_device.m_productId,
-                                .uiLanguage = main.m_uiLanguage,
-                                .deviceVariantA = main.m_device.m_deviceVariantA,
-                                .deviceFirmwareVersion = main.m_device.m_deviceSettings.m_firmwareVersion,
+                                .productId = main.Device().m_productId,
+                                .uiLanguage = main.UiLanguage(),
+                                .deviceVariantA = main.Device().m_deviceVariantA,
+                                .deviceFirmwareVersion = main.Device().m_deviceSettings.m_firmwareVersion,
                                 .subPageKind = SelectedSubPageKind(),
                                 .archivedWords = m_archivedKeys.HeldWords()},
                                target);
@@ -273,7 +276,7 @@ void CDialogFirmwareRestore::FillArchivedSettingsList()
 
 int CDialogFirmwareRestore::ReadSettingsArchive()
 {
-    return ::ReadSettingsArchive(Main().m_device.m_productId, m_archivedSettings, m_archivedKeys,
+    return ::ReadSettingsArchive(Main().Device().m_productId, m_archivedSettings, m_archivedKeys,
                                  m_archiveRead);
 }
 
@@ -292,7 +295,7 @@ void CDialogFirmwareRestore::UpdateControls()
     SetRedraw(FALSE);
     m_writtenRows = 0;
     ShowArchiveSummary();
-    m_revisionCombo.EnableWindow(!main.m_busy && !main.m_subPageListOpen);
+    m_revisionCombo.EnableWindow(!main.IsBusy() && !main.SubPageListOpen());
     for (CWnd* control : {static_cast<CWnd*>(&m_versionLabel), static_cast<CWnd*>(&m_versionValue),
                           static_cast<CWnd*>(&m_dateLabel), static_cast<CWnd*>(&m_dateValue)})
         control->ShowWindow(SW_SHOW);
@@ -322,7 +325,7 @@ void CDialogFirmwareRestore::ShowLanguageChoice()
         m_languageLabel.ShowWindow(SW_HIDE);
         return;
     }
-    const int language = Main().m_uiLanguage;
+    const int language = Main().UiLanguage();
     int selected = m_revisionCombo.GetCurSel();
     m_revisionCombo.ResetContent();
     for (int i = 0; i < m_job.m_revisionCount; ++i)
@@ -336,7 +339,7 @@ void CDialogFirmwareRestore::ShowLanguageChoice()
 void CDialogFirmwareRestore::ApplyProductRules()
 {
     const int kind = SelectedSubPageKind();
-    RestoreArchiveView view = GetRestoreArchiveView(Main().m_device.m_productId, m_archivedSettings, kind);
+    RestoreArchiveView view = GetRestoreArchiveView(Main().Device().m_productId, m_archivedSettings, kind);
     for (int row = 0; row < 6; ++row)
     {
         if (view.rowMask & (1 << row))
@@ -361,19 +364,17 @@ void CDialogFirmwareRestore::HideUnwrittenRows()
 
 HBRUSH CDialogFirmwareRestore::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
 {
-    HBRUSH brush = CDialog::OnCtlColor(dc, wnd, ctlColor);
-    FirmwarePageHost* main = GetFirmwarePageHost(this);
-    if (!main)
-        return brush;
+    CDialog::OnCtlColor(dc, wnd, ctlColor);
+    FirmwarePageHost& main = m_host;
     dc->SetBkMode(TRANSPARENT);
     if (wnd && wnd->GetDlgCtrlID() == IDC_RESTORE_TITLE)
         dc->SetTextColor(kTitleColour);
-    if (main->m_subPageListOpen)
-        main->FocusSubPageList();
-    return main->m_backgroundBrush;
+    if (main.SubPageListOpen())
+        main.FocusSubPageList();
+    return main.BackgroundBrush();
 }
 
 BOOL CDialogFirmwareRestore::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message)
 {
-    return SetPageBusyCursor(this) || CDialog::OnSetCursor(wnd, hitTest, message);
+    return SetPageBusyCursor(m_host) || CDialog::OnSetCursor(wnd, hitTest, message);
 }

@@ -53,7 +53,8 @@ CString GetTextArchivedSettingsNotWritten(int language);
 class CDialogFirmwareRestore : public CDialog
 {
 public:
-    CDialogFirmwareRestore();
+    // host: the main window the page is shown in, for the page's life.
+    explicit CDialogFirmwareRestore(FirmwarePageHost& host);
 
     // Called by the main window each time it shows page 4: forgets the last
     // run, marks the window busy, freezes the page and arms timer 202.
@@ -90,6 +91,9 @@ public:
     int m_subPageIndex = 0;
     BOOL m_archiveRead = FALSE;   // the archive reader has run
     BOOL m_refreshStatus = FALSE; // argument of the last EnterPage
+    // Entering the page holds the window until its list is shown; a list
+    // loaded again for a new UI language holds nothing.
+    BOOL m_listHoldsWindow = FALSE;
     UpdateJob m_job;
     // The backup's download, on a worker thread; destroying the page stops it.
     FileDownloadWorker m_backupDownload;
@@ -122,6 +126,7 @@ protected:
     LRESULT OnRevisionsDownloaded(WPARAM code, LPARAM number);
 
 private:
+    FirmwarePageHost& m_host;
     FirmwarePageHost& Main() const;
     // The kind of the archived sub-page shown. A product without archived
     // sub-pages shows its basic view, for the summary, the list and the

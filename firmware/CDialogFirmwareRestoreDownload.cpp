@@ -65,25 +65,25 @@ void CDialogFirmwareRestore::StartRestore()
     int selected = m_revisionCombo.GetCurSel();
     if (m_revisionCombo.GetCount() > 0 && selected >= 0 && selected < m_job.m_revisionCount)
     {
-        main.m_firmwareLanguage = m_job.m_revisionLanguages[selected];
+        main.FirmwareLanguageChosen(m_job.m_revisionLanguages[selected]);
         m_job.m_serverFile = m_job.m_revisionFiles[selected];
     }
     for (int language = 0; language < UI_LANG_COUNT; ++language)
     {
         CString text = CString::Formatted(
-            "%s %s", GetTextPageInProgress(main.m_page, main.m_device.m_deviceStatusWord, language),
+            "%s %s", GetTextPageInProgress(main.Page(), main.Device().m_deviceStatusWord, language),
             GetTextAboutToDownloadBackupFirmware(language));
-        main.m_statusTexts[language] = text;
+        main.SetStatusText(text, language);
         m_job.m_messages.Set(language, text);
     }
-    main.m_statusIsNormal = TRUE;
+    main.StatusJudged(TRUE);
     main.ShowStatusLine();
     // The backup always lands in the IMG folder under the product's key name. The
     // headsets that take their voice-prompt language from the file's name find the
     // server file's language code after it; once the backup has arrived, the
     // product's backups in other languages are removed.
     CString keyName;
-    GetProductName(keyName, main.m_device.m_productId, TRUE);
+    GetProductName(keyName, main.Device().m_productId, TRUE);
     CString languageCode = ReadPackageNameLanguageCode(m_job.m_serverFile);
     if (!languageCode.IsEmpty())
         keyName += "_" + languageCode;
@@ -126,7 +126,7 @@ void CDialogFirmwareRestore::ShowBackupDownloadResult(RestoreDownloadResult resu
     if (result == RESTORE_DOWNLOAD_ARRIVED)
     {
         CString keyName;
-        GetProductName(keyName, main.m_device.m_productId, TRUE);
+        GetProductName(keyName, main.Device().m_productId, TRUE);
         RemoveOtherBackups(keyName, m_job.m_packagePath);
         main.FlashDownloadedBackup(m_job);
         return;
@@ -134,9 +134,10 @@ void CDialogFirmwareRestore::ShowBackupDownloadResult(RestoreDownloadResult resu
     auto reason =
         result == RESTORE_DOWNLOAD_FILE_NOT_CREATED ? GetTextCannotOpenFile : GetTextCannotConnectToServer;
     for (int language = 0; language < UI_LANG_COUNT; ++language)
-        main.m_statusTexts[language] =
-            JoinFailureAndReason(GetTextFailedToDownloadLatestFirmware(language), reason(language), language);
-    main.m_statusIsNormal = FALSE;
+        main.SetStatusText(
+            JoinFailureAndReason(GetTextFailedToDownloadLatestFirmware(language), reason(language), language),
+            language);
+    main.StatusJudged(FALSE);
     main.ShowStatusLine();
     main.RunEnded();
     main.UpdateControls();

@@ -11,6 +11,7 @@
 #include "text/TextFunctions.h"
 
 #include <functional>
+#include <utility>
 
 namespace
 {
@@ -21,14 +22,14 @@ using LanguageText = std::function<CString(int language)>;
 void SetStatusTexts(FirmwarePageHost& main, const LanguageText& text)
 {
     for (int language = 0; language < UI_LANG_COUNT; ++language)
-        main.m_statusTexts[language] = text(language);
+        main.SetStatusText(text(language), language);
 }
 
 // The page's failure text and the reason.
 void SetFailureTexts(FirmwarePageHost& main, CString (*reason)(int language))
 {
-    const int page = main.m_page;
-    const int statusWord = main.m_device.m_deviceStatusWord;
+    const int page = main.Page();
+    const int statusWord = main.Device().m_deviceStatusWord;
     SetStatusTexts(main,
                    [&](int language) {
                        return JoinFailureAndReason(GetTextPageFailed(page, statusWord, language),
@@ -93,9 +94,10 @@ void CDialogFirmwareRestore::ShowBackupList()
     }
     FillArchivedSubPages();
 
-    main.m_statusIsNormal = m_job.m_backupAvailable;
+    main.StatusJudged(m_job.m_backupAvailable);
     main.ShowStatusLine();
-    main.RunEnded();
+    if (std::exchange(m_listHoldsWindow, FALSE))
+        main.RunEnded();
     main.UpdateControls();
     UpdateControls();
     SetRedraw(TRUE);
@@ -110,11 +112,11 @@ BOOL CDialogFirmwareRestore::ReadBackupList(int received, const char* body)
     if (received < 1)
         return FALSE;
     CString keyName;
-    GetProductName(keyName, main.m_device.m_productId, TRUE);
-    int selected = ReadRevisionsList(body, keyName, main.m_device.m_productId == PRODUCT_FOUR_PART,
-                                     m_archivedSettings, main.m_firmwareLanguage, m_job);
+    GetProductName(keyName, main.Device().m_productId, TRUE);
+    int selected = ReadRevisionsList(body, keyName, main.Device().m_productId == PRODUCT_FOUR_PART,
+                                     m_archivedSettings, main.FirmwareLanguage(), m_job);
     for (int i = 0; i < m_job.m_revisionCount; ++i)
-        m_revisionCombo.AddString(TranslateLanguageName(m_job.m_revisionLanguages[i], main.m_uiLanguage));
+        m_revisionCombo.AddString(TranslateLanguageName(m_job.m_revisionLanguages[i], main.UiLanguage()));
     if (selected >= 0)
         m_revisionCombo.SetCurSel(selected);
     return TRUE;
@@ -124,9 +126,9 @@ BOOL CDialogFirmwareRestore::ReadBackupList(int received, const char* body)
 void CDialogFirmwareRestore::PreselectUiLanguage()
 {
     const FirmwarePageHost& main = Main();
-    if (!main.m_applyToFirmwareLanguage)
+    if (!main.AppliesToFirmwareLanguage())
         return;
-    int index = m_job.FindRevisionLanguage(GetEnglishLanguageName(SelectTextLanguage(main.m_uiLanguage)));
+    int index = m_job.FindRevisionLanguage(GetEnglishLanguageName(SelectTextLanguage(main.UiLanguage())));
     if (index < 0)
         return;
     m_revisionCombo.SetCurSel(index);

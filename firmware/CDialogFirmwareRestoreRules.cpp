@@ -3,7 +3,6 @@
 // first group that lists the product applies.
 #include "firmware/CDialogFirmwareRestore.h"
 
-#include "appservices/GetMainDlg.h"
 #include "firmware/FirmwarePageHost.h"
 #include "model/ProductRange.h"
 #include "model/ProductTables.h"
@@ -168,7 +167,7 @@ void CDialogFirmwareRestore::FillArchivedSubPages()
 {
     const FirmwareVersion& archived = m_archivedSettings.m_firmwareVersion;
     GetSettingSubPages(m_archivedSettings.m_productId, archived.m_major, archived.m_minor, &m_subPageCount,
-                       m_subPageKinds, &m_subPageIndex, Main().m_device.m_deviceVariantA);
+                       m_subPageKinds, &m_subPageIndex, Main().Device().m_deviceVariantA);
     if (m_subPageCount == 0 && IsOneOf(m_archivedSettings.m_productId, kArchivedSpeedDialProducts))
     {
         m_subPageCount = 2;

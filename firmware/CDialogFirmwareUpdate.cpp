@@ -58,7 +58,10 @@ BEGIN_MESSAGE_MAP(CDialogFirmwareUpdate, CDialog)
 END_MESSAGE_MAP()
 // clang-format on
 
-CDialogFirmwareUpdate::CDialogFirmwareUpdate() : CDialog(IDD_FIRMWARE_UPDATE) {}
+CDialogFirmwareUpdate::CDialogFirmwareUpdate(FirmwarePageHost& host)
+    : CDialog(IDD_FIRMWARE_UPDATE), m_host(host)
+{
+}
 
 CDialogFirmwareUpdate::~CDialogFirmwareUpdate()
 {
@@ -105,13 +108,13 @@ BOOL CDialogFirmwareUpdate::OnInitDialog()
 
 FirmwarePageHost& CDialogFirmwareUpdate::Main() const
 {
-    return *GetFirmwarePageHost(this);
+    return m_host;
 }
 
 UpdateJob& CDialogFirmwareUpdate::CurrentJob()
 {
     FirmwarePageHost& main = Main();
-    return main.m_page == PAGE_FIRMWARE_UPDATE || !m_restoreJob ? m_job : *m_restoreJob;
+    return main.Page() == PAGE_FIRMWARE_UPDATE || !m_restoreJob ? m_job : *m_restoreJob;
 }
 
 void CDialogFirmwareUpdate::UpdateBothControls()
@@ -123,7 +126,6 @@ void CDialogFirmwareUpdate::UpdateBothControls()
 void CDialogFirmwareUpdate::EnterPage()
 {
     FirmwarePageHost& main = Main();
-    main.m_progressPercent = -1;
     m_dfuPhase = 0;
     m_engineCreated = FALSE;
     m_engine2Created = FALSE;
@@ -133,6 +135,7 @@ void CDialogFirmwareUpdate::EnterPage()
     m_firmwareFileEdit.SetWindowText("");
     m_voicePromptLanguageCombo.ResetContent();
     main.RunStarted();
+    m_listHoldsWindow = TRUE;
     UpdateBothControls();
     SetTimer(UPDATE_TIMER_LIST, 500);
 }
@@ -142,13 +145,13 @@ CString CDialogFirmwareUpdate::FormatVersionLabel(BOOL withFile) const
     const FirmwarePageHost& main = Main();
     const FirmwareVersion& v = m_job.m_serverVersion;
     CString label;
-    if (main.m_device.m_productId == PRODUCT_FOUR_PART_VERSION)
+    if (main.Device().m_productId == PRODUCT_FOUR_PART_VERSION)
         label = CString::Formatted("%s: v%d.%d.%d.%d", GetTextLatestVersion(), v.m_releaseType, v.m_number,
                                    v.m_major, v.m_minor);
     else
     {
         CString suffix;
-        if (v.m_number != 0 || ShowsZeroNumber(main.m_device.m_productId))
+        if (v.m_number != 0 || ShowsZeroNumber(main.Device().m_productId))
             suffix = CString::Formatted(".%d", v.m_number);
         label = CString::Formatted("%s: v%d.%d%s", GetTextLatestVersion(), v.m_major, v.m_minor, suffix);
     }
@@ -159,7 +162,7 @@ CString CDialogFirmwareUpdate::FormatVersionLabel(BOOL withFile) const
 
 void CDialogFirmwareUpdate::RefillLanguageCombo()
 {
-    int language = Main().m_uiLanguage;
+    int language = Main().UiLanguage();
     int selected = m_voicePromptLanguageCombo.GetCurSel();
     m_voicePromptLanguageCombo.ResetContent();
     for (int i = 0; i < m_job.m_revisionCount; ++i)
@@ -170,7 +173,7 @@ void CDialogFirmwareUpdate::RefillLanguageCombo()
 void CDialogFirmwareUpdate::UpdateControls()
 {
     FirmwarePageHost& main = Main();
-    const int language = main.m_uiLanguage;
+    const int language = main.UiLanguage();
     SetRedraw(FALSE);
 
     CRect browse, download, combo;
@@ -186,7 +189,7 @@ void CDialogFirmwareUpdate::UpdateControls()
     m_voicePromptNote.SetWindowText(GetTextLanguageSteps());
     for (CWnd* control : {static_cast<CWnd*>(&m_browseButton), static_cast<CWnd*>(&m_downloadButton),
                           static_cast<CWnd*>(&m_voicePromptLanguageCombo)})
-        control->EnableWindow(!main.m_busy);
+        control->EnableWindow(!main.IsBusy());
 
     const FirmwareVersion& v = m_job.m_serverVersion;
     CString label;
@@ -227,12 +230,12 @@ void CDialogFirmwareUpdate::UpdateControls()
 
 CString CDialogFirmwareUpdate::DialogFolder() const
 {
-    return GetFileDialogFolder(Main().m_currentPath);
+    return GetFileDialogFolder(Main().CurrentPath());
 }
 
 void CDialogFirmwareUpdate::RememberFolder(const CString& path)
 {
-    Main().m_currentPath = GetFolderOfPath(path);
+    Main().FolderUsed(GetFolderOfPath(path));
 }
 
 void CDialogFirmwareUpdate::ShowPathInEdit(const CString& path)
@@ -258,7 +261,7 @@ void CDialogFirmwareUpdate::ShowStatus(BOOL isError)
 void CDialogFirmwareUpdate::Browse()
 {
     FirmwarePageHost& main = Main();
-    if (main.m_busy)
+    if (main.IsBusy())
         return;
     CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, "*.img|*.IMG|");
     CString folder = DialogFolder();
@@ -278,7 +281,7 @@ void CDialogFirmwareUpdate::Browse()
 void CDialogFirmwareUpdate::Download()
 {
     FirmwarePageHost& main = Main();
-    if (main.m_busy)
+    if (main.IsBusy())
         return;
     int selected = m_voicePromptLanguageCombo.GetCurSel();
     if (m_voicePromptLanguageCombo.GetCount() > 0 && selected >= 0 && selected < m_job.m_revisionCount)
@@ -302,8 +305,8 @@ void CDialogFirmwareUpdate::Download()
     CString path = dialog.GetPathName();
     RememberFolder(path);
     m_job.m_packagePath = path;
-    const int page = main.m_page;
-    const int statusWord = main.m_device.m_deviceStatusWord;
+    const int page = main.Page();
+    const int statusWord = main.Device().m_deviceStatusWord;
     SetStatusTexts(
         [&](int language)
         {
@@ -339,7 +342,7 @@ void CDialogFirmwareUpdate::StartRun(BOOL dfuAlone)
     UpdateBothControls();
     int selected = m_voicePromptLanguageCombo.GetCurSel();
     if (m_voicePromptLanguageCombo.GetCount() > 0 && selected >= 0 && selected < m_job.m_revisionCount)
-        main.m_firmwareLanguage = m_job.m_revisionLanguages[selected];
+        main.FirmwareLanguageChosen(m_job.m_revisionLanguages[selected]);
     m_firmwareFileEdit.GetWindowText(m_job.m_packagePath);
     NoteWhatIsSent();
     if (dfuAlone)
@@ -367,10 +370,10 @@ void CDialogFirmwareUpdate::OpenNotice(UpdateJob& job, const CString& text, cons
 void CDialogFirmwareUpdate::OpenButtonNotice(UpdateJob& job, BOOL twoButtons)
 {
     const FirmwarePageHost& main = Main();
-    const int productId = main.m_device.m_productId;
+    const int productId = main.Device().m_productId;
     OpenNotice(job,
-               twoButtons ? GetTextPressAndHoldTwoButtons(productId, main.m_uiLanguage)
-                          : GetTextPressAndHoldButton(productId, main.m_uiLanguage),
+               twoButtons ? GetTextPressAndHoldTwoButtons(productId, main.UiLanguage())
+                          : GetTextPressAndHoldButton(productId, main.UiLanguage()),
                nullptr, kButtonNoticeSize);
 }
 
@@ -384,7 +387,7 @@ void CDialogFirmwareUpdate::CloseNotice(UpdateJob& job)
 void CDialogFirmwareUpdate::MessageBoxModal(const CString& text, int iconKind, SIZE size)
 {
     FirmwarePageHost& main = Main();
-    CString ok = GetTextOk(main.m_uiLanguage);
+    CString ok = GetTextOk(main.UiLanguage());
     CDialogMessageBox box(&main);
     box.Setup(text, iconKind, nullptr, ok, &size);
     box.DoModal();
@@ -392,17 +395,15 @@ void CDialogFirmwareUpdate::MessageBoxModal(const CString& text, int iconKind, S
 
 HBRUSH CDialogFirmwareUpdate::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
 {
-    FirmwarePageHost* main = GetFirmwarePageHost(this);
-    HBRUSH brush = CDialog::OnCtlColor(dc, wnd, ctlColor);
-    if (!main)
-        return brush;
+    FirmwarePageHost& main = m_host;
+    CDialog::OnCtlColor(dc, wnd, ctlColor);
     dc->SetBkMode(TRANSPARENT);
     if (wnd == &m_versionLabel)
         dc->SetTextColor(RGB(0, 0, 0));
-    return main->m_backgroundBrush;
+    return main.BackgroundBrush();
 }
 
 BOOL CDialogFirmwareUpdate::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message)
 {
-    return SetPageBusyCursor(this) || CDialog::OnSetCursor(wnd, hitTest, message);
+    return SetPageBusyCursor(m_host) || CDialog::OnSetCursor(wnd, hitTest, message);
 }

@@ -114,7 +114,8 @@ public:
         DFUEngine::Status m_status;
     };
 
-    CDialogFirmwareUpdate();
+    // host: the main window the page is shown in, for the page's life.
+    explicit CDialogFirmwareUpdate(FirmwarePageHost& host);
     ~CDialogFirmwareUpdate() override;
 
     // Called by the main window each time it shows page 3: forgets the last
@@ -190,6 +191,9 @@ public:
     DFUEngine m_engine2; // the second device of product 0x5310
     BOOL m_engine2Created = FALSE;
     UpdateJob m_job;
+    // Entering the page holds the window until its list is shown; a list
+    // loaded again for a new UI language holds nothing.
+    BOOL m_listHoldsWindow = FALSE;
     // The log of the last external loader run; written by the worker under m_processLogLock.
     CString m_processLog;
     CCriticalSection m_processLogLock;
@@ -259,6 +263,7 @@ protected:
     LRESULT OnFlashingReport(WPARAM report, LPARAM runNumber);
 
 private:
+    FirmwarePageHost& m_host;
     using LanguageText = std::function<CString(int language)>;
 
     FirmwarePageHost& Main() const;

@@ -98,7 +98,7 @@ void CDialogFirmwareUpdate::FailDfu(UpdateJob& job, const LanguageText& detail, 
     const FirmwarePageHost& main = Main();
     for (int language = 0; language < UI_LANG_COUNT; ++language)
     {
-        CString failed = GetTextPageFailed(main.m_page, main.m_device.m_deviceStatusWord, language);
+        CString failed = GetTextPageFailed(main.Page(), main.Device().m_deviceStatusWord, language);
         job.m_messages.Set(language, JoinFailureAndReason(failed, detail(language), language) +
                                          CString::Formatted(tag, count));
     }
@@ -108,7 +108,7 @@ void CDialogFirmwareUpdate::FailDfu(UpdateJob& job, const LanguageText& detail, 
 
 void CDialogFirmwareUpdate::StartDfuEngines(UpdateJob& job, CStringListX names)
 {
-    const int productId = Main().m_device.m_productId;
+    const int productId = Main().Device().m_productId;
     const bool restartFamily = RestartsIntoDfuMode(productId);
     int accepted = 0;
     for (CStringListX::Position position = names.GetHeadPosition(); position;)
@@ -192,12 +192,12 @@ LRESULT CDialogFirmwareUpdate::OnDfuCallback(WPARAM, LPARAM)
 void CDialogFirmwareUpdate::OnDfuActivity(UpdateJob& job, int activity)
 {
     const FirmwarePageHost& main = Main();
-    const bool noNotice = HasNoNotice(main.m_device.m_productId);
+    const bool noNotice = HasNoNotice(main.Device().m_productId);
     switch (activity)
     {
     case DFUEngine::ACTIVITY_WAITING_FOR_DFU_MODE:
         job.m_state = JOB_FLASHING;
-        if (main.m_device.m_deviceStatusWord >= 1 && main.m_device.m_deviceStatusWord <= RUN_MODE_MAX_ID &&
+        if (main.Device().m_deviceStatusWord >= 1 && main.Device().m_deviceStatusWord <= RUN_MODE_MAX_ID &&
             !job.m_popup)
         {
             if (!noNotice)
@@ -219,7 +219,7 @@ void CDialogFirmwareUpdate::OnDfuActivity(UpdateJob& job, int activity)
         job.m_progressTicks = 0;
         break;
     case DFUEngine::ACTIVITY_IN_DFU_MODE:
-        if (main.m_device.m_productId != TWO_PART_PRODUCT)
+        if (main.Device().m_productId != TWO_PART_PRODUCT)
             CloseNotice(job);
         break;
     case DFUEngine::ACTIVITY_WAITING_FOR_RESTART:
@@ -270,12 +270,12 @@ void CDialogFirmwareUpdate::OnDfuStepResult(UpdateJob& job, int value, const DFU
         for (int language = 0; language < UI_LANG_COUNT; ++language)
             job.m_messages.Set(language,
                                JoinFailureAndReason(
-                                   GetTextPageFailed(main.m_page, main.m_device.m_deviceStatusWord, language),
+                                   GetTextPageFailed(main.Page(), main.Device().m_deviceStatusWord, language),
                                    detail(language), language));
         job.m_failed = 1;
         // The step is taken again only on a second device: with none bound
         // there is nothing to retry on.
-        if (main.m_device.m_productId == TWO_PART_PRODUCT || m_dfuPhase == 2 || !m_engine2Created)
+        if (main.Device().m_productId == TWO_PART_PRODUCT || m_dfuPhase == 2 || !m_engine2Created)
             job.m_done = TRUE;
         else
         {

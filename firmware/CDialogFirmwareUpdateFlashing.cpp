@@ -21,11 +21,11 @@ WorkerContext CDialogFirmwareUpdate::MakeWorkerContext()
 {
     FirmwarePageHost& main = Main();
     WorkerContext context;
-    context.page = main.m_page;
-    context.firmwareLanguage = main.m_firmwareLanguage;
+    context.page = main.Page();
+    context.firmwareLanguage = main.FirmwareLanguage();
     context.voicePromptLanguageCount = m_voicePromptLanguageCombo.GetCount();
-    context.device = &main.m_device;
-    context.workerWaitsForOk = &main.m_workerWaitsForOk;
+    context.device = &main.DeviceForRun();
+    context.workerWaitsForOk = &main.WorkerOkFlag();
     // The serial-controller worker puts its percent into this page's job also
     // on a restore, and its loader-finished flag into both pages' jobs.
     context.updatePageJob = &m_job;
@@ -43,7 +43,7 @@ void CDialogFirmwareUpdate::BeginFlashing(UpdateJob& job)
 {
     // A restore run starts here, not through StartRun: its wait at 98 percent starts afresh too.
     m_finishTicks = 0;
-    if (GetFlashingFamily(Main().m_device.m_productId) == FAMILY_DFU_AFTER_RESTART)
+    if (GetFlashingFamily(Main().Device().m_productId) == FAMILY_DFU_AFTER_RESTART)
     {
         BeginWaitCursor();
         m_restartWaitCursor = TRUE;
@@ -59,7 +59,7 @@ void CDialogFirmwareUpdate::BeginDfuFlashing(UpdateJob& job)
 void CDialogFirmwareUpdate::StartFlashingRunOf(UpdateJob& job, int road)
 {
     LetEndedRunsGo();
-    auto run = std::make_unique<FlashingRun>(job, Main().m_device, MakeWorkerContext(), GetSafeHwnd(),
+    auto run = std::make_unique<FlashingRun>(job, Main().DeviceForRun(), MakeWorkerContext(), GetSafeHwnd(),
                                              static_cast<FlashingRun::Road>(road));
     {
         // The first texts and flags on the window's thread, which also closes the job's notice.
@@ -161,7 +161,7 @@ void CDialogFirmwareUpdate::EndRestartWaitCursor()
 BOOL CDialogFirmwareUpdate::HasNewerFirmware()
 {
     FirmwarePageHost& main = Main();
-    return ::HasNewerFirmware(main.m_device.m_productId, main.m_device.m_deviceSettings, OfferedVersion());
+    return ::HasNewerFirmware(main.Device().m_productId, main.Device().m_deviceSettings, OfferedVersion());
 }
 
 void CDialogFirmwareUpdate::ReportUpdateStalled()

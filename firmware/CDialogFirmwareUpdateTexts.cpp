@@ -161,37 +161,37 @@ constexpr const char* kFirmwareFilter = "Firmware Files(*.img)|";
 
 CString CDialogFirmwareUpdate::GetTextBrowse() const
 {
-    return SelectText(g_textBrowse, Main().m_uiLanguage);
+    return SelectText(g_textBrowse, Main().UiLanguage());
 }
 
 CString CDialogFirmwareUpdate::GetTextDownload() const
 {
-    return SelectText(g_textDownload, Main().m_uiLanguage);
+    return SelectText(g_textDownload, Main().UiLanguage());
 }
 
 CString CDialogFirmwareUpdate::GetTextPairingAdvice() const
 {
-    return SelectText(g_textPairingAdvice, Main().m_uiLanguage);
+    return SelectText(g_textPairingAdvice, Main().UiLanguage());
 }
 
 CString CDialogFirmwareUpdate::GetTextCableInstructions() const
 {
-    return SelectText(g_textCableInstructions, Main().m_uiLanguage);
+    return SelectText(g_textCableInstructions, Main().UiLanguage());
 }
 
 CString CDialogFirmwareUpdate::GetTextPowerCycleAdvice(const CString& message) const
 {
-    return CString::Formatted(SelectText(g_formatPowerCycleAdvice, Main().m_uiLanguage), message);
+    return CString::Formatted(SelectText(g_formatPowerCycleAdvice, Main().UiLanguage()), message);
 }
 
 CString CDialogFirmwareUpdate::GetTextLatestVersion() const
 {
-    return SelectText(g_textLatestVersion, Main().m_uiLanguage);
+    return SelectText(g_textLatestVersion, Main().UiLanguage());
 }
 
 CString CDialogFirmwareUpdate::GetTextFirmwareToUpdate() const
 {
-    return SelectText(g_textFirmwareToUpdate, Main().m_uiLanguage);
+    return SelectText(g_textFirmwareToUpdate, Main().UiLanguage());
 }
 
 CString CDialogFirmwareUpdate::GetTextFirmwareFilter() const
@@ -201,10 +201,10 @@ CString CDialogFirmwareUpdate::GetTextFirmwareFilter() const
 
 CString CDialogFirmwareUpdate::GetTextPressUpdate() const
 {
-    return SelectText(g_textPressUpdate, Main().m_uiLanguage);
+    return SelectText(g_textPressUpdate, Main().UiLanguage());
 }
 
 CString CDialogFirmwareUpdate::GetTextLanguageSteps() const
 {
-    return SelectText(g_textLanguageSteps, Main().m_uiLanguage);
+    return SelectText(g_textLanguageSteps, Main().UiLanguage());
 }

@@ -127,7 +127,7 @@ void CDialogFirmwareUpdate::OnTimer(UINT_PTR id)
 
 CString CDialogFirmwareUpdate::ListKeyName(const CString* buildDigits)
 {
-    int productId = Main().m_device.m_productId;
+    int productId = Main().Device().m_productId;
     if (productId != CONVERTIBLE_PRODUCT)
         return KeyName(productId);
     // Two builds of this product share its id; the DFU device's build tells them apart.
@@ -151,7 +151,7 @@ LRESULT CDialogFirmwareUpdate::OnFirmwareListDownloaded(WPARAM code, LPARAM numb
         return 0;
     std::unique_ptr<ListDownloadRun> ended = std::move(m_listDownload);
     ended->Join();
-    if (Main().m_device.m_productId != CONVERTIBLE_PRODUCT)
+    if (Main().Device().m_productId != CONVERTIBLE_PRODUCT)
     {
         ShowFirmwareList(*ended, nullptr);
         return 0;
@@ -186,17 +186,17 @@ void CDialogFirmwareUpdate::ShowFirmwareList(const ListDownloadRun& list, const 
     else
     {
         int selected = ReadFirmwareList(body, ListKeyName(buildDigits),
-                                        main.m_device.m_productId == PRODUCT_FOUR_PART_VERSION,
-                                        main.m_firmwareLanguage, m_job);
+                                        main.Device().m_productId == PRODUCT_FOUR_PART_VERSION,
+                                        main.FirmwareLanguage(), m_job);
         for (int i = 0; i < m_job.m_revisionCount; ++i)
             m_voicePromptLanguageCombo.AddString(
-                TranslateLanguageName(m_job.m_revisionLanguages[i], main.m_uiLanguage));
+                TranslateLanguageName(m_job.m_revisionLanguages[i], main.UiLanguage()));
         m_voicePromptLanguageCombo.SetCurSel(selected);
     }
 
-    if (m_voicePromptLanguageCombo.GetCount() > 0 && main.m_applyToFirmwareLanguage)
+    if (m_voicePromptLanguageCombo.GetCount() > 0 && main.AppliesToFirmwareLanguage())
     {
-        int index = m_job.FindRevisionLanguage(GetEnglishLanguageName(SelectTextLanguage(main.m_uiLanguage)));
+        int index = m_job.FindRevisionLanguage(GetEnglishLanguageName(SelectTextLanguage(main.UiLanguage())));
         if (index >= 0)
         {
             m_voicePromptLanguageCombo.SetCurSel(index);
@@ -206,11 +206,11 @@ void CDialogFirmwareUpdate::ShowFirmwareList(const ListDownloadRun& list, const 
 
     if (g_offerNewerFirmware)
     {
-        m_offerAccepted = ::HasNewerFirmwareOfBuild(main.m_device.m_productId, main.m_device.m_deviceSettings,
+        m_offerAccepted = ::HasNewerFirmwareOfBuild(main.Device().m_productId, main.Device().m_deviceSettings,
                                                     OfferedVersion(), buildDigits);
         if (m_offerAccepted)
         {
-            CDialogNewUpdateFound offer(&main, m_job.m_serverVersion, m_voicePromptLanguageCombo);
+            CDialogNewUpdateFound offer(main, m_job.m_serverVersion, m_voicePromptLanguageCombo);
             if (offer.DoModal() == IDOK)
                 PostMessage(WM_COMMAND, MAKEWPARAM(IDC_UPDATE_DOWNLOAD, BN_CLICKED),
                             reinterpret_cast<LPARAM>(m_downloadButton.GetSafeHwnd()));
@@ -222,7 +222,8 @@ void CDialogFirmwareUpdate::ShowFirmwareList(const ListDownloadRun& list, const 
         g_offerNewerFirmware = 1;
 
     m_job.m_state = JOB_IDLE;
-    main.RunEnded();
+    if (std::exchange(m_listHoldsWindow, FALSE))
+        main.RunEnded();
     UpdateBothControls();
 }
 
@@ -238,9 +239,9 @@ void CDialogFirmwareUpdate::FollowProgress()
     {
         StepProgress(job);
         int progress = job.m_progress;
-        if (main.m_device.m_productId == TWO_PART_PRODUCT)
+        if (main.Device().m_productId == TWO_PART_PRODUCT)
             progress = m_dfuPhase == 2 ? progress / 2 + 50 : progress / 2;
-        main.m_progressPercent = progress;
+        main.ProgressMade(progress);
     }
 
     // The job's new texts go to the status line.
@@ -248,7 +249,7 @@ void CDialogFirmwareUpdate::FollowProgress()
     {
         CString text = job.m_messages.Take(language);
         if (!text.IsEmpty())
-            main.m_statusTexts[language] = text;
+            main.SetStatusText(text, language);
     }
     ShowStatus(job.m_failed != 0);
     main.UpdateControls();
@@ -268,34 +269,34 @@ void CDialogFirmwareUpdate::EndJob(UpdateJob& job)
     job.m_state = JOB_IDLE;
     main.RunEnded();
     main.UpdateControls();
-    if (main.m_page == PAGE_FIRMWARE_UPDATE)
+    if (main.Page() == PAGE_FIRMWARE_UPDATE)
         UpdateControls();
     else
         main.UpdateRestorePageControls();
     job.m_waitTicks = 0;
     job.m_progressTicks = 0;
 
-    const int language = main.m_uiLanguage;
+    const int language = main.UiLanguage();
     if (job.m_progress == 100)
     {
-        const int page = main.m_page;
-        const int statusWord = main.m_device.m_deviceStatusWord;
-        main.m_progressPercent = 100;
-        if (HasPairingAdvice(main.m_device.m_productId))
+        const int page = main.Page();
+        const int statusWord = main.Device().m_deviceStatusWord;
+        main.ProgressMade(100);
+        if (HasPairingAdvice(main.Device().m_productId))
             MessageBoxModal(GetTextPairingAdvice(), 1, {530, 160});
-        else if (main.m_device.m_productId == TWO_PART_PRODUCT)
+        else if (main.Device().m_productId == TWO_PART_PRODUCT)
             MessageBoxModal(GetTextPowerCycleAdvice(GetTextPageSucceeded(page, statusWord, language)), 0,
                             {380, 145});
-        else if (main.m_device.m_productId == PRODUCT_FOUR_PART_VERSION)
+        else if (main.Device().m_productId == PRODUCT_FOUR_PART_VERSION)
         {
-            main.m_holdNextConfirm = TRUE;
+            main.NextConfirmHeld();
             MessageBoxModal(GetTextCableInstructions(), 1, {550, 180});
         }
         // After a restore the recognition writes the archived settings back;
         // what the archive did not hold keeps the device's own value.
         const DeviceSettings* archived =
             page == PAGE_FIRMWARE_UPDATE ? nullptr
-                                         : &main.ArchivedSettingsToWriteBack(main.m_device.m_deviceSettings);
+                                         : &main.ArchivedSettingsToWriteBack(main.Device().m_deviceSettings);
         // The outcome goes to the status line once the recognition has
         // reported (RecognitionReported): the run is over only then. What the
         // run wrote last is no longer news.
@@ -304,7 +305,7 @@ void CDialogFirmwareUpdate::EndJob(UpdateJob& job)
         main.ShowRecognitionPage(FALSE, archived, page);
         // No recognition started (the window went to another page): the
         // outcome is shown at once.
-        if (!main.m_busy)
+        if (!main.IsBusy())
             RecognitionReported(FALSE);
     }
     else
@@ -324,7 +325,7 @@ void CDialogFirmwareUpdate::EndJob(UpdateJob& job)
 
 void CDialogFirmwareUpdate::StepProgress(UpdateJob& job)
 {
-    const UpdateProgressPhases& phases = GetUpdateProgressPhases(Main().m_device.m_productId);
+    const UpdateProgressPhases& phases = GetUpdateProgressPhases(Main().Device().m_productId);
     const int total = phases.preparing + phases.transfer + phases.restart;
     switch (job.m_state)
     {
@@ -350,8 +351,8 @@ void CDialogFirmwareUpdate::StepProgress(UpdateJob& job)
             KillTimer(UPDATE_TIMER_PROGRESS);
         else if (!job.m_popup)
         {
-            CString ok = GetTextOk(Main().m_uiLanguage);
-            OpenNotice(job, GetTextBackupFileFailed(Main().m_uiLanguage), &ok, {500, 180});
+            CString ok = GetTextOk(Main().UiLanguage());
+            OpenNotice(job, GetTextBackupFileFailed(Main().UiLanguage()), &ok, {500, 180});
         }
         break;
     case JOB_FLASHING:
@@ -368,7 +369,7 @@ void CDialogFirmwareUpdate::StepProgress(UpdateJob& job)
 void CDialogFirmwareUpdate::StepFlashing(UpdateJob& job)
 {
     const FirmwarePageHost& main = Main();
-    const UpdateProgressPhases& phases = GetUpdateProgressPhases(main.m_device.m_productId);
+    const UpdateProgressPhases& phases = GetUpdateProgressPhases(main.Device().m_productId);
     const int b = phases.transfer;
     const int c = phases.restart;
     switch (phases.flashing)
@@ -376,7 +377,7 @@ void CDialogFirmwareUpdate::StepFlashing(UpdateJob& job)
     case FLASHING_DEFAULT_90:
         if (!job.m_popup && m_progressAllowed)
         {
-            if (SkipsTicks(main.m_device.m_productId) && g_tickSkip < 1)
+            if (SkipsTicks(main.Device().m_productId) && g_tickSkip < 1)
                 ++g_tickSkip;
             else
                 ++job.m_progressTicks;
@@ -418,7 +419,7 @@ void CDialogFirmwareUpdate::StepFlashing(UpdateJob& job)
 void CDialogFirmwareUpdate::StepWaitingForDevice(UpdateJob& job)
 {
     const FirmwarePageHost& main = Main();
-    const UpdateProgressPhases& phases = GetUpdateProgressPhases(main.m_device.m_productId);
+    const UpdateProgressPhases& phases = GetUpdateProgressPhases(main.Device().m_productId);
     const int b = phases.transfer;
     const int c = phases.restart;
     auto rise = [&]
@@ -447,7 +448,7 @@ void CDialogFirmwareUpdate::StepWaitingForDevice(UpdateJob& job)
             }
             break;
         }
-        if (SkipsTicks(main.m_device.m_productId) && g_tickSkip < 3)
+        if (SkipsTicks(main.Device().m_productId) && g_tickSkip < 3)
             ++g_tickSkip;
         else
             ++job.m_progressTicks;
@@ -476,7 +477,7 @@ BOOL CDialogFirmwareUpdate::HoldsForDfuEngine(UpdateJob& job)
 
 void CDialogFirmwareUpdate::EndWithoutDeviceBack(UpdateJob& job)
 {
-    if (Main().m_device.m_productId == DRIVE_COPY_PRODUCT)
+    if (Main().Device().m_productId == DRIVE_COPY_PRODUCT)
         return FinishWithoutDeviceBack(job);
     if (!ReadsBack())
     {
@@ -499,10 +500,10 @@ void CDialogFirmwareUpdate::FinishWithoutDeviceBack(UpdateJob& job)
     CloseNotice(job);
     // The camera's firmware goes onto its card only once the camera is seen
     // back: a camera that never came back has not been updated.
-    if (main.m_device.m_productId == DRIVE_COPY_PRODUCT)
-        ReportCameraDriveMissing(job, main.m_page, main.m_device.m_deviceStatusWord);
+    if (main.Device().m_productId == DRIVE_COPY_PRODUCT)
+        ReportCameraDriveMissing(job, main.Page(), main.Device().m_deviceStatusWord);
     job.m_done = TRUE;
-    main.m_progressPercent = job.m_progress;
+    main.ProgressMade(job.m_progress);
     main.UpdateControls();
 }
 
@@ -536,7 +537,7 @@ void CDialogFirmwareUpdate::ForgetEndedJob()
 
 BOOL CDialogFirmwareUpdate::FirstOfTwo() const
 {
-    return Main().m_device.m_productId == TWO_PART_PRODUCT && m_dfuPhase != 2;
+    return Main().Device().m_productId == TWO_PART_PRODUCT && m_dfuPhase != 2;
 }
 
 void CDialogFirmwareUpdate::WaitForDeviceBack()
@@ -559,11 +560,11 @@ void CDialogFirmwareUpdate::WaitForDeviceBack()
     DeviceBackRun::Steps steps;
     steps.reattach = TRUE;
     steps.dfuPhase = m_dfuPhase;
-    steps.page = Main().m_page;
+    steps.page = Main().Page();
     if (!FirstOfTwo())
     {
         // The camera firmware that does not reach the camera's drive fails the run.
-        steps.cameraCopy = Main().m_device.m_productId == DRIVE_COPY_PRODUCT;
+        steps.cameraCopy = Main().Device().m_productId == DRIVE_COPY_PRODUCT;
         steps.heldKey = ReadsBack();
         steps.readVersion = steps.heldKey;
     }
@@ -576,14 +577,11 @@ BOOL CDialogFirmwareUpdate::StartDeviceCheck(UpdateJob& job, DeviceCheck kind,
     // One check at a time: a tick that comes while one still runs starts none.
     if (m_deviceCheck)
         return FALSE;
-    ConnectedDevice& device = Main().m_device;
-    m_deviceCheck = std::make_unique<DeviceBackRun>(device, steps, GetSafeHwnd());
+    FirmwarePageHost& main = Main();
+    m_deviceCheck = std::make_unique<DeviceBackRun>(main.Device(), steps, GetSafeHwnd());
+    // The run owns the handles until it hands the device back.
     if (steps.reattach)
-    {
-        // The run owns the handles until it hands the device back.
-        device.m_hidHandle = nullptr;
-        device.m_hidHandle2 = nullptr;
-    }
+        main.DeviceHandlesTaken();
     if (steps.readVersion && m_readBackSince == 0)
         m_readBackSince = std::max<DWORD>(GetTickCount(), 1);
     m_deviceCheckKind = kind;
@@ -607,7 +605,7 @@ LRESULT CDialogFirmwareUpdate::OnDeviceBackRun(WPARAM code, LPARAM number)
     const BOOL current =
         &job == &CurrentJob() && job.RunNumber() == m_deviceCheckRunNumber && job.m_state != JOB_IDLE;
     if (current || m_deviceCheckKind == DEVICE_CHECK_HELD_KEY)
-        ended->HandDeviceBack(Main().m_device);
+        ended->HandDeviceBack(Main().DeviceForRun());
     if (current && m_deviceCheckKind == DEVICE_CHECK_BACK)
         DeviceBackChecked(job, *ended);
     else if (current && m_deviceCheckKind == DEVICE_CHECK_READ_BACK && EndRun(job, TRUE, ended.get()))
@@ -622,7 +620,7 @@ void CDialogFirmwareUpdate::DeviceBackChecked(UpdateJob& job, const DeviceBackRu
         return;
     FirmwarePageHost& main = Main();
     const BOOL firstOfTwo = FirstOfTwo();
-    if (!firstOfTwo && main.m_device.m_productId == DRIVE_COPY_PRODUCT)
+    if (!firstOfTwo && main.Device().m_productId == DRIVE_COPY_PRODUCT)
     {
         KillDeviceBackTimer();
         m_deviceBackAllowed = FALSE;
@@ -641,7 +639,7 @@ void CDialogFirmwareUpdate::DeviceBackChecked(UpdateJob& job, const DeviceBackRu
         if (firstOfTwo)
             StartSecondEngine(job);
     }
-    main.m_progressPercent = job.m_progress;
+    main.ProgressMade(job.m_progress);
     main.UpdateControls();
 }
 
@@ -650,7 +648,7 @@ void CDialogFirmwareUpdate::StartPendingHeldKey()
     if (!m_heldKeyPending)
         return;
     // Nothing held: nothing to give back, no device to reach.
-    if (!Main().m_device.m_versionKeyHeld)
+    if (!Main().Device().m_versionKeyHeld)
     {
         m_heldKeyPending = FALSE;
         return;
@@ -701,11 +699,8 @@ BOOL CDialogFirmwareUpdate::EndRun(UpdateJob& job, BOOL mayWait, const DeviceBac
         return TRUE;
     }
     // The header and the setting pages follow the firmware the device runs.
-    ConnectedDevice& device = main.m_device;
     const BOOL unchanged = SameVersion(running, m_versionBeforeRun);
-    device.m_deviceSettings.m_firmwareVersion = running;
-    GetSettingSubPages(device.m_productId, running.m_major, running.m_minor, &device.m_subPageCount,
-                       device.m_subPageKinds, &device.m_subPageIndex, device.m_deviceVariantA);
+    main.FirmwareReadBack(running);
     const CString shown = VersionText(running);
     FailDfu(job,
             [unchanged, shown](int language)
@@ -721,8 +716,8 @@ BOOL CDialogFirmwareUpdate::EndRun(UpdateJob& job, BOOL mayWait, const DeviceBac
 
 BOOL CDialogFirmwareUpdate::ReadsBack() const
 {
-    const ConnectedDevice& device = Main().m_device;
-    return m_dfuPhase != 0 && Main().m_page == PAGE_FIRMWARE_UPDATE &&
+    const ConnectedDevice& device = Main().Device();
+    return m_dfuPhase != 0 && Main().Page() == PAGE_FIRMWARE_UPDATE &&
            GetFlashingFamily(device.m_productId) != FAMILY_DFU_AFTER_RESTART && m_sentVersionKnown;
 }
 
@@ -737,14 +732,15 @@ BOOL CDialogFirmwareUpdate::ReadsBack() const
 CDialogFirmwareUpdate::ReadBack CDialogFirmwareUpdate::ReadBackFirmware(const DeviceBackRun* readBack,
                                                                         FirmwareVersion& running)
 {
-    ConnectedDevice& device = Main().m_device;
-    if (m_dfuPhase == 0 || Main().m_page != PAGE_FIRMWARE_UPDATE ||
+    FirmwarePageHost& main = Main();
+    const ConnectedDevice& device = main.Device();
+    if (m_dfuPhase == 0 || main.Page() != PAGE_FIRMWARE_UPDATE ||
         GetFlashingFamily(device.m_productId) == FAMILY_DFU_AFTER_RESTART)
         return READ_BACK_UPDATED;
     if (!m_sentVersionKnown)
     {
         // Nothing to hold the device against: the key goes back only when it is still empty.
-        device.m_versionKeyHeld = FALSE;
+        main.VersionKeyReleased();
         return READ_BACK_UPDATED;
     }
     if (!readBack || !readBack->KeyRestored() || readBack->Reading() == DFU_VERSION_NOT_REACHABLE)
@@ -776,7 +772,7 @@ FirmwareVersion CDialogFirmwareUpdate::OfferedVersion() const
 
 void CDialogFirmwareUpdate::NoteWhatIsSent()
 {
-    m_versionBeforeRun = Main().m_device.m_deviceSettings.m_firmwareVersion;
+    m_versionBeforeRun = Main().Device().m_deviceSettings.m_firmwareVersion;
     m_readBackSince = 0;
     m_sentVersionKnown = ReadDfuFileVersion(m_job.m_packagePath, m_sentVersion);
     if (!m_sentVersionKnown && !m_downloadedPath.IsEmpty() && m_job.m_packagePath == m_downloadedPath)

@@ -79,15 +79,16 @@ BEGIN_MESSAGE_MAP(CDialogNewUpdateFound, CDialog)
 END_MESSAGE_MAP()
 // clang-format on
 
-CDialogNewUpdateFound::CDialogNewUpdateFound(CWnd* parent, const FirmwareVersion& serverVersion,
+CDialogNewUpdateFound::CDialogNewUpdateFound(FirmwarePageHost& host, const FirmwareVersion& serverVersion,
                                              CComboBox& pageLanguages)
-    : CDialog(IDD_NEW_UPDATE_FOUND, parent), m_serverVersion(serverVersion), m_pageLanguages(pageLanguages)
+    : CDialog(IDD_NEW_UPDATE_FOUND, &host), m_host(host), m_serverVersion(serverVersion),
+      m_pageLanguages(pageLanguages)
 {
 }
 
 FirmwarePageHost& CDialogNewUpdateFound::Main() const
 {
-    return *dynamic_cast<FirmwarePageHost*>(m_pParentWnd);
+    return m_host;
 }
 
 void CDialogNewUpdateFound::DoDataExchange(CDataExchange* dx)
@@ -107,17 +108,17 @@ void CDialogNewUpdateFound::DoDataExchange(CDataExchange* dx)
 
 CString CDialogNewUpdateFound::GetMessageText() const
 {
-    return SelectText(g_textMessage, Main().m_uiLanguage);
+    return SelectText(g_textMessage, Main().UiLanguage());
 }
 
 CString CDialogNewUpdateFound::GetCurrentVersionLabelText() const
 {
-    return SelectText(g_textCurrentVersion, Main().m_uiLanguage);
+    return SelectText(g_textCurrentVersion, Main().UiLanguage());
 }
 
 CString CDialogNewUpdateFound::GetNewVersionLabelText() const
 {
-    return SelectText(g_textNewVersion, Main().m_uiLanguage);
+    return SelectText(g_textNewVersion, Main().UiLanguage());
 }
 
 BOOL CDialogNewUpdateFound::OnInitDialog()
@@ -144,7 +145,7 @@ BOOL CDialogNewUpdateFound::OnInitDialog()
     combo.bottom = combo.top + button.Height();
     m_languageCombo.MoveWindow(&combo);
 
-    const int language = Main().m_uiLanguage;
+    const int language = Main().UiLanguage();
     m_messageStatic.SetWindowText(GetMessageText());
     m_currentVersionLabel.SetWindowText(GetCurrentVersionLabelText());
     m_newVersionLabel.SetWindowText(GetNewVersionLabelText());
@@ -159,8 +160,8 @@ void CDialogNewUpdateFound::ShowVersions()
 {
     FirmwarePageHost& main = Main();
     const FirmwareVersion& server = m_serverVersion;
-    const FirmwareVersion& device = main.m_device.m_deviceSettings.m_firmwareVersion;
-    const int productId = main.m_device.m_productId;
+    const FirmwareVersion& device = main.Device().m_deviceSettings.m_firmwareVersion;
+    const int productId = main.Device().m_productId;
     if (productId == PRODUCT_FOUR_PART_VERSION)
     {
         m_newVersionValue.SetWindowText(FourParts(server));
@@ -208,7 +209,7 @@ void CDialogNewUpdateFound::CopyLanguageChoice()
     m_languageCombo.SetCurSel(pageCombo.GetCurSel());
     m_languageCombo.ShowWindow(SW_SHOW);
     m_languageCombo.EnableWindow(TRUE);
-    m_languageLabel.SetWindowText(g_textVoicePromptCaption[SelectTextLanguage(main.m_uiLanguage)]);
+    m_languageLabel.SetWindowText(g_textVoicePromptCaption[SelectTextLanguage(main.UiLanguage())]);
     m_languageLabel.ShowWindow(SW_SHOW);
 }
 
@@ -229,5 +230,5 @@ HBRUSH CDialogNewUpdateFound::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
     CDialog::OnCtlColor(dc, wnd, ctlColor);
     dc->SetBkMode(TRANSPARENT);
     dc->SetBkColor(RGB(236, 236, 216));
-    return Main().m_backgroundBrush;
+    return Main().BackgroundBrush();
 }

@@ -17,10 +17,11 @@ class FirmwarePageHost;
 class CDialogNewUpdateFound : public CDialog
 {
 public:
-    // parent: the main window, whose language and device the dialog reads;
-    // serverVersion: the version offered; pageLanguages: the update page's
-    // voice-prompt language list.
-    CDialogNewUpdateFound(CWnd* parent, const FirmwareVersion& serverVersion, CComboBox& pageLanguages);
+    // host: the main window, the dialog's parent, whose language and device
+    // the dialog reads; serverVersion: the version offered; pageLanguages:
+    // the update page's voice-prompt language list.
+    CDialogNewUpdateFound(FirmwarePageHost& host, const FirmwareVersion& serverVersion,
+                          CComboBox& pageLanguages);
 
     // The texts in the main window's UI language (English outside 1..12).
     CString GetMessageText() const;
@@ -52,6 +53,7 @@ private:
     void CopyLanguageChoice();
 
     CFont m_boldFont;
+    FirmwarePageHost& m_host;
     FirmwareVersion m_serverVersion;
     CComboBox& m_pageLanguages;
 

@@ -16,9 +16,13 @@ class FirmwarePageHost : public MainWindowHost
 public:
     using MainWindowHost::MainWindowHost;
 
-    // Set by a flashing worker that waits for the user's OK; cleared by OK in a
-    // message box of this window.
-    std::atomic<BOOL> m_workerWaitsForOk{FALSE};
+    // A flashing worker waits for the user's OK: the worker sets the flag
+    // (through WorkerOkFlag, handed to its run), OK in a message box of this
+    // window clears it.
+    BOOL WorkerWaitsForOk() const { return m_workerWaitsForOk.load(); }
+    void WorkerStartedWaitingForOk() { m_workerWaitsForOk = TRUE; }
+    void WorkerOkGiven() { m_workerWaitsForOk = FALSE; }
+    std::atomic<BOOL>& WorkerOkFlag() { return m_workerWaitsForOk; }
 
     // TRUE when the last recognition could not write the record it was given.
     virtual BOOL RecognitionRecordNotWritten() const = 0;
@@ -36,8 +40,7 @@ public:
     virtual void PostActionClick() = 0;
     // The open sub-page list keeps the keyboard focus.
     virtual void FocusSubPageList() = 0;
-};
 
-// The main window of a firmware page; null when the page does not sit in the
-// main window's page area.
-FirmwarePageHost* GetFirmwarePageHost(const CWnd* page);
+private:
+    std::atomic<BOOL> m_workerWaitsForOk{FALSE};
+};

@@ -37,7 +37,9 @@ namespace
 const char* const kOverlayLevels[] = {" 1", " 2", " 3", " 4", " 5", " 6", " 7", " 8", " 9", "10"};
 } // namespace
 
-CDialogDeviceSetting::CDialogDeviceSetting() : CDialog(IDD_DEVICE_SETTING) {}
+CDialogDeviceSetting::CDialogDeviceSetting(MainWindowHost& host) : CDialog(IDD_DEVICE_SETTING), m_host(host)
+{
+}
 
 void CDialogDeviceSetting::DoDataExchange(CDataExchange* dx)
 {
@@ -87,15 +89,14 @@ void CDialogDeviceSetting::InstallGridRules()
     auto refresh = [this]
     {
         UpdateControls();
-        if (MainWindowHost* main = GetMainDlg(this))
-            main->UpdateControls();
+        m_host.UpdateControls();
     };
     InstallGridClickRules(m_settingsGrid, m_workingSettings,
                           [this, refresh]
                           {
                               GridRuleInputs inputs;
                               inputs.device = GridInputs();
-                              inputs.boxParent = GetMainDlg(this);
+                              inputs.boxParent = &m_host;
                               inputs.refresh = refresh;
                               inputs.rebuild = [this] { BuildSettingsGrid(); };
                               return inputs;
@@ -113,18 +114,17 @@ LRESULT CDialogDeviceSetting::OnCellListOpen(WPARAM open, LPARAM)
 
 HBRUSH CDialogDeviceSetting::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
 {
-    HBRUSH brush = CDialog::OnCtlColor(dc, wnd, ctlColor);
+    CDialog::OnCtlColor(dc, wnd, ctlColor);
     dc->SetBkMode(TRANSPARENT);
     int id = wnd ? wnd->GetDlgCtrlID() : 0;
     if (id == static_cast<int>(IDC_SETTING_ONBOARD_NOTE) || id == static_cast<int>(IDC_SETTING_RESTART_NOTE))
         dc->SetTextColor(RGB(0, 0, 0));
-    MainWindowHost* main = GetMainDlg(this);
-    return main ? static_cast<HBRUSH>(main->m_backgroundBrush) : brush;
+    return m_host.BackgroundBrush();
 }
 
 BOOL CDialogDeviceSetting::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message)
 {
-    return SetPageBusyCursor(this) || CDialog::OnSetCursor(wnd, hitTest, message);
+    return SetPageBusyCursor(m_host) || CDialog::OnSetCursor(wnd, hitTest, message);
 }
 
 void CDialogDeviceSetting::SetBoldFonts()
@@ -152,8 +152,8 @@ void CDialogDeviceSetting::SetBoldFonts()
 
     // The Japanese note is one pixel taller than the other bold texts.
     std::unique_ptr<CFont> noteFont;
-    MainWindowHost* main = GetMainDlg(this);
-    if (main && main->m_uiLanguage == UI_LANG_JAPANESE)
+    MainWindowHost& main = m_host;
+    if (main.UiLanguage() == UI_LANG_JAPANESE)
     {
         logFont.lfHeight = logFont.lfHeight - 1;
         noteFont = std::make_unique<CFont>();
@@ -168,8 +168,8 @@ void CDialogDeviceSetting::SetBoldFonts()
 
 void CDialogDeviceSetting::SetGridColumnWidths()
 {
-    MainWindowHost* main = GetMainDlg(this);
-    BOOL wideValues = main && main->m_device.m_productId == 0x5510 && main->m_uiLanguage == UI_LANG_RUSSIAN;
+    MainWindowHost& main = m_host;
+    BOOL wideValues = main.Device().m_productId == 0x5510 && main.UiLanguage() == UI_LANG_RUSSIAN;
     m_settingsGrid.SetColumnWidth(0, 30);
     m_settingsGrid.SetColumnWidth(1, wideValues ? 280 : 310);
     m_settingsGrid.SetColumnWidth(2, wideValues ? 200 : 170);
@@ -182,33 +182,30 @@ int CDialogDeviceSetting::HasPendingChanges() const
 
 int CDialogDeviceSetting::IsModified() const
 {
-    MainWindowHost* main = GetMainDlg(this);
-    return main && main->m_device.m_deviceSettings.DiffersFrom(m_workingSettings, FALSE) ? 1 : 0;
+    MainWindowHost& main = m_host;
+    return main.Device().m_deviceSettings.DiffersFrom(m_workingSettings, FALSE) ? 1 : 0;
 }
 
 void CDialogDeviceSetting::WriteSettings()
 {
     WriteSettingsFromPage(
-        *this, m_save, IDC_SETTING_CANCEL, [this] { UpdateControls(); }, m_workingSettings, m_pendingPage,
-        WriteMainPageSettings);
+        m_host, *this, m_save, IDC_SETTING_CANCEL, [this] { UpdateControls(); }, m_workingSettings,
+        m_pendingPage, WriteMainPageSettings);
 }
 
 LRESULT CDialogDeviceSetting::OnSettingsSaveReport(WPARAM report, LPARAM)
 {
-    return FinishSettingsSaveFromPage(*this, m_save, report);
+    return FinishSettingsSaveFromPage(m_host, m_save, report);
 }
 
 void CDialogDeviceSetting::EnterPage()
 {
     m_pendingPage = 0;
-    MainWindowHost* main = GetMainDlg(this);
-    if (!main)
-        return;
-    m_workingSettings.CopyFrom(main->m_device.m_deviceSettings, TRUE);
-    MakePageDefaults(m_defaultSettings, m_workingSettings, main->m_device.m_deviceSettings,
-                     main->m_device.m_productId);
-    main->m_progressPercent = -1;
-    main->m_device.m_subPageIndex = main->m_device.FindSubPageIndex(PAGE_DEVICE_SETTING);
+    MainWindowHost& main = m_host;
+    m_workingSettings.CopyFrom(main.Device().m_deviceSettings, TRUE);
+    MakePageDefaults(m_defaultSettings, m_workingSettings, main.Device().m_deviceSettings,
+                     main.Device().m_productId);
+    main.SettingSubPageShown(PAGE_DEVICE_SETTING);
     ShowSettings();
     UpdateControls();
     m_settingsGrid.SetFocus();
@@ -216,8 +213,7 @@ void CDialogDeviceSetting::EnterPage()
 
 MainWindowHost* CDialogDeviceSetting::IdleMainDlg() const
 {
-    MainWindowHost* main = GetMainDlg(this);
-    if (!main || main->m_busy || main->m_subPageListOpen)
+    if (m_host.IsBusy() || m_host.SubPageListOpen())
         return nullptr;
-    return main;
+    return &m_host;
 }

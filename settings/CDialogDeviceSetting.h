@@ -19,6 +19,8 @@
 
 #include <memory>
 
+class MainWindowHost;
+
 struct GridBuildInputs;
 
 constexpr int SETTING_PAGE_STATIC_COUNT = 19;
@@ -28,7 +30,8 @@ constexpr int SETTING_PAGE_RADIO_COUNT = 27;
 class CDialogDeviceSetting : public CDialog
 {
 public:
-    CDialogDeviceSetting();
+    // host: the main window the page is shown in, for the page's life.
+    explicit CDialogDeviceSetting(MainWindowHost& host);
 
     // The record the page edits, copied from the main window's on entry.
     DeviceSettings m_workingSettings;
@@ -195,8 +198,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    MainWindowHost& m_host;
     // The main window when a handler may act: not busy and no sub-page list open.
-    class MainWindowHost* IdleMainDlg() const;
+    MainWindowHost* IdleMainDlg() const;
     void SetClassicTexts(int language);
     void ApplyProductRows();
     void ShowRow(int row, BOOL show);

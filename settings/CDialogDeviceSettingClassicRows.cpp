@@ -1,6 +1,5 @@
 // Page 5's classic rows: their values and positions (ShowSettings), their
 // texts and visibility (UpdateControls, ShowClassicControls).
-#include "appservices/GetMainDlg.h"
 #include "appservices/MainWindowHost.h"
 #include "model/ProductTables.h"
 #include "model/RadioRules.h"
@@ -79,22 +78,20 @@ void CDialogDeviceSetting::SetRadioPair(UINT enableId, BOOL enable)
 
 void CDialogDeviceSetting::ShowSettings()
 {
-    MainWindowHost* main = GetMainDlg(this);
-    if (!main)
-        return;
+    MainWindowHost& main = m_host;
     RECT pageRect;
     GetWindowRect(&pageRect);
     ClassicLayout layout;
-    if (FindClassicLayout(main->m_device.m_productId, main->m_device.m_deviceSettings, layout))
+    if (FindClassicLayout(main.Device().m_productId, main.Device().m_deviceSettings, layout))
     {
         for (int i = 0; i < layout.slotCount; ++i)
         {
             ClassicRow row = layout.slots[i].row;
             if (UINT enableId = EnableRadioOf(row))
-                SetRadioPair(enableId, IsRowEnabled(row, m_workingSettings, main->m_device.m_productId,
+                SetRadioPair(enableId, IsRowEnabled(row, m_workingSettings, main.Device().m_productId,
                                                     layout.edrReversed));
         }
-        if (main->m_device.m_productId == 0x5210)
+        if (main.Device().m_productId == 0x5210)
         {
             int gain = RadioTransmitGainToIndex(m_workingSettings.m_radioTransmitGain);
             for (int i = 0; i < 3; ++i)
@@ -163,16 +160,14 @@ void CDialogDeviceSetting::SetClassicTexts(int language)
 
 void CDialogDeviceSetting::UpdateControls()
 {
-    MainWindowHost* main = GetMainDlg(this);
-    if (!main)
-        return;
+    MainWindowHost& main = m_host;
     SetRedraw(FALSE);
     SetBoldFonts();
-    int language = main->m_uiLanguage >= 0 && main->m_uiLanguage < UI_LANG_COUNT ? main->m_uiLanguage : 0;
+    int language = main.UiLanguage() >= 0 && main.UiLanguage() < UI_LANG_COUNT ? main.UiLanguage() : 0;
     SetClassicTexts(language);
     m_moreButton.EnableWindow(FALSE);
     m_moreButton.ShowWindow(SW_HIDE);
-    if (main->m_busy || main->m_subPageListOpen)
+    if (main.IsBusy() || main.SubPageListOpen())
     {
         ShowClassicControls(FALSE, FALSE);
         m_settingsGrid.EnableWindow(FALSE);
@@ -190,8 +185,8 @@ void CDialogDeviceSetting::UpdateControls()
 
 void CDialogDeviceSetting::ApplyProductRows()
 {
-    MainWindowHost* main = GetMainDlg(this);
-    int productId = main->m_device.m_productId;
+    MainWindowHost& main = m_host;
+    int productId = main.Device().m_productId;
     ClassicLayout layout;
     if (IsSettingGridProduct(productId))
     {
@@ -201,7 +196,7 @@ void CDialogDeviceSetting::ApplyProductRows()
         m_settingsGrid.EnableWindow(TRUE);
         return;
     }
-    if (!FindClassicLayout(productId, main->m_device.m_deviceSettings, layout) || !layout.hasRows)
+    if (!FindClassicLayout(productId, main.Device().m_deviceSettings, layout) || !layout.hasRows)
     {
         ShowClassicControls(FALSE, TRUE);
         return;
@@ -230,8 +225,8 @@ void CDialogDeviceSetting::ShowRow(int row, BOOL show)
 
 void CDialogDeviceSetting::ShowClassicControls(BOOL on, BOOL alsoVisibility)
 {
-    MainWindowHost* main = GetMainDlg(this);
-    int language = main ? main->m_uiLanguage : UI_LANG_ENGLISH;
+    MainWindowHost& main = m_host;
+    int language = main.UiLanguage();
     for (const auto& rowControls : g_classicRowControls)
         for (UINT id : rowControls)
         {

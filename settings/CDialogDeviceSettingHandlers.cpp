@@ -1,7 +1,6 @@
 // Page 5's command handlers: DEFAULT, CANCEL, the radio pairs, the two lists,
 // the timeout box and the help buttons. Each changes only the working record.
 #include "appservices/CDialogMessageBox.h"
-#include "appservices/GetMainDlg.h"
 #include "appservices/MainWindowHost.h"
 #include "model/ProductTables.h"
 #include "platform/core/ShellOpen.h"
@@ -165,8 +164,8 @@ void CDialogDeviceSetting::OnDefaultButton()
     MainWindowHost* main = IdleMainDlg();
     if (!main)
         return;
-    ApplyPageDefaults(m_workingSettings, m_defaultSettings, main->m_device.m_deviceSettings,
-                      main->m_device.m_productId);
+    ApplyPageDefaults(m_workingSettings, m_defaultSettings, main->Device().m_deviceSettings,
+                      main->Device().m_productId);
     main->UpdateControls();
     ShowSettings();
     UpdateControls();
@@ -177,7 +176,7 @@ void CDialogDeviceSetting::OnCancelButton()
     MainWindowHost* main = IdleMainDlg();
     if (!main)
         return;
-    m_workingSettings.CopyFrom(main->m_device.m_deviceSettings, FALSE);
+    m_workingSettings.CopyFrom(main->Device().m_deviceSettings, FALSE);
     main->UpdateControls();
     ShowSettings();
     UpdateControls();
@@ -203,10 +202,10 @@ void CDialogDeviceSetting::OnRadioClicked(UINT id)
         if (id == pair.enableId || id == pair.enableId + 1)
         {
             bool enable = id == pair.enableId;
-            pair.apply(m_workingSettings, main->m_device.m_productId, enable);
+            pair.apply(m_workingSettings, main->Device().m_productId, enable);
             // Older firmware of three families keeps 1 for an enabled EDR in the record.
             if (pair.enableId == 1045 &&
-                IsEdrRecordReversed(main->m_device.m_productId, main->m_device.m_deviceSettings))
+                IsEdrRecordReversed(main->Device().m_productId, main->Device().m_deviceSettings))
                 m_workingSettings.m_edrOff = enable;
             SetRadioPair(pair.enableId, enable);
             main->UpdateControls();
@@ -223,8 +222,8 @@ void CDialogDeviceSetting::OnHelpClicked(UINT id)
                                             [id](const HelpButton& b) { return b.id == id; });
     if (button == std::end(kHelpButtons))
         return;
-    int language = main->m_uiLanguage;
-    CString text = FormatHelpText(*this, *button, language, main->m_device.m_productId);
+    int language = main->UiLanguage();
+    CString text = FormatHelpText(*this, *button, language, main->Device().m_productId);
     CSize size(button->width, button->height);
     if (id == 1057)
         size = GetMicrophoneBoostingHelpBoxSize(language);
@@ -245,8 +244,8 @@ void CDialogDeviceSetting::OnMoreInfoButton()
     CString note;
     GetDlgItem(IDC_SETTING_RESTART_NOTE)->GetWindowText(note);
     CString text;
-    text.Format("[%s]\n%s", GetTextPageTitle(main->m_page, main->m_uiLanguage), note);
-    CString ok = GetTextOk(main->m_uiLanguage);
+    text.Format("[%s]\n%s", GetTextPageTitle(main->Page(), main->UiLanguage()), note);
+    CString ok = GetTextOk(main->UiLanguage());
     CSize size(510, 160);
     CDialogMessageBox box(main);
     box.Setup(text, 0, nullptr, ok, &size);
@@ -280,6 +279,5 @@ void CDialogDeviceSetting::OnAudioChannelTimeoutChanged()
     DWORD position = m_timeoutSpin.GetPos();
     if (HIWORD(position) == 0)
         m_workingSettings.m_audioChannelTimeout = static_cast<short>(LOWORD(position));
-    if (MainWindowHost* main = GetMainDlg(this))
-        main->UpdateControls();
+    m_host.UpdateControls();
 }

@@ -1,35 +1,24 @@
 // The page's notes, label and help texts: each member gives the text function
 // of the same name the main window's current UI language.
-#include "appservices/GetMainDlg.h"
 #include "appservices/MainWindowHost.h"
 #include "settings/CDialogDeviceSetting.h"
 #include "text/HelpTexts.h"
 
-namespace
-{
-int PageLanguage(const CDialogDeviceSetting* page)
-{
-    MainWindowHost* main = GetMainDlg(page);
-    return main ? main->m_uiLanguage : UI_LANG_ENGLISH;
-}
-} // namespace
-
 CString CDialogDeviceSetting::GetTextSecondsRangeLabel() const
 {
-    return ::GetTextSecondsRangeLabel(PageLanguage(this));
+    return ::GetTextSecondsRangeLabel(m_host.UiLanguage());
 }
 
 // From firmware 2.0 on the text also explains loop recording.
 CString CDialogDeviceSetting::GetHelpTextVideoMode() const
 {
-    MainWindowHost* main = GetMainDlg(this);
-    int versusTwoZero = main ? main->m_device.m_deviceSettings.CompareFirmwareVersion(2, 0) : 0;
-    return ::GetHelpTextVideoMode(versusTwoZero, PageLanguage(this));
+    int versusTwoZero = m_host.Device().m_deviceSettings.CompareFirmwareVersion(2, 0);
+    return ::GetHelpTextVideoMode(versusTwoZero, m_host.UiLanguage());
 }
 
 // clang-format off
 #define DM_PAGE_HELP_TEXT(name) \
-    CString CDialogDeviceSetting::name() const { return ::name(PageLanguage(this)); }
+    CString CDialogDeviceSetting::name() const { return ::name(m_host.UiLanguage()); }
 DM_PAGE_HELP_TEXT(GetHelpTextOnboardAudioNote)
 DM_PAGE_HELP_TEXT(GetHelpTextChangesAfterRestartNote)
 DM_PAGE_HELP_TEXT(GetHelpTextPacketLossConcealment)

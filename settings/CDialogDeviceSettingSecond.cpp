@@ -1,7 +1,6 @@
 #include "settings/CDialogDeviceSettingSecond.h"
 
 #include "appservices/CDialogMessageBox.h"
-#include "appservices/GetMainDlg.h"
 #include "appservices/MainWindowHost.h"
 #include "model/ProductTables.h"
 #include "model/RadioRules.h"
@@ -78,7 +77,10 @@ int ReadTypedFrequency(const CString& typed, int* tenKilohertz)
 }
 } // namespace
 
-CDialogDeviceSettingSecond::CDialogDeviceSettingSecond() : CDialog(IDD_DEVICE_SETTING_SECOND) {}
+CDialogDeviceSettingSecond::CDialogDeviceSettingSecond(MainWindowHost& host)
+    : CDialog(IDD_DEVICE_SETTING_SECOND), m_host(host)
+{
+}
 
 void CDialogDeviceSettingSecond::DoDataExchange(CDataExchange* dx)
 {
@@ -137,7 +139,7 @@ BOOL CDialogDeviceSettingSecond::OnInitDialog()
     return TRUE;
 }
 
-HBRUSH CDialogDeviceSettingSecond::PageCtlColor(CWnd& page, CDC* dc, CWnd* wnd, UINT)
+HBRUSH CDialogDeviceSettingSecond::PageCtlColor(const MainWindowHost& host, CDC* dc, CWnd* wnd, UINT)
 {
     dc->SetBkMode(TRANSPARENT);
     if (wnd && wnd->GetDlgCtrlID() == static_cast<int>(IDC_FM_NOTE))
@@ -145,14 +147,13 @@ HBRUSH CDialogDeviceSettingSecond::PageCtlColor(CWnd& page, CDC* dc, CWnd* wnd, 
         dc->SetTextColor(RGB(255, 0, 0));
         return reinterpret_cast<HBRUSH>(GetStockObject(HOLLOW_BRUSH));
     }
-    MainWindowHost* main = GetMainDlg(&page);
-    return main ? static_cast<HBRUSH>(main->m_backgroundBrush) : nullptr;
+    return host.BackgroundBrush();
 }
 
 HBRUSH CDialogDeviceSettingSecond::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
 {
     HBRUSH brush = CDialog::OnCtlColor(dc, wnd, ctlColor);
-    HBRUSH own = PageCtlColor(*this, dc, wnd, ctlColor);
+    HBRUSH own = PageCtlColor(m_host, dc, wnd, ctlColor);
     return own ? own : brush;
 }
 
@@ -163,32 +164,29 @@ int CDialogDeviceSettingSecond::HasPendingChanges() const
 
 int CDialogDeviceSettingSecond::IsModified() const
 {
-    MainWindowHost* main = GetMainDlg(this);
-    return main && main->m_device.m_deviceSettings.DiffersFrom(m_workingSettings, TRUE) ? 1 : 0;
+    MainWindowHost& main = m_host;
+    return main.Device().m_deviceSettings.DiffersFrom(m_workingSettings, TRUE) ? 1 : 0;
 }
 
 void CDialogDeviceSettingSecond::WriteSettings()
 {
     WriteSettingsFromPage(
-        *this, m_save, IDC_FM_CANCEL, [this] { UpdateControls(); }, m_workingSettings, m_pendingPage,
+        m_host, *this, m_save, IDC_FM_CANCEL, [this] { UpdateControls(); }, m_workingSettings, m_pendingPage,
         WriteFmPageSettings);
 }
 
 LRESULT CDialogDeviceSettingSecond::OnSettingsSaveReport(WPARAM report, LPARAM)
 {
-    return FinishSettingsSaveFromPage(*this, m_save, report);
+    return FinishSettingsSaveFromPage(m_host, m_save, report);
 }
 
 void CDialogDeviceSettingSecond::EnterPage()
 {
     m_pendingPage = 0;
-    MainWindowHost* main = GetMainDlg(this);
-    if (!main)
-        return;
-    m_workingSettings.CopyFrom(main->m_device.m_deviceSettings, TRUE);
+    MainWindowHost& main = m_host;
+    m_workingSettings.CopyFrom(main.Device().m_deviceSettings, TRUE);
     CopySettingsWithFmRadioDefaults(m_defaultSettings, m_workingSettings);
-    main->m_progressPercent = -1;
-    main->m_device.m_subPageIndex = main->m_device.FindSubPageIndex(PAGE_DEVICE_SETTING_SECOND);
+    main.SettingSubPageShown(PAGE_DEVICE_SETTING_SECOND);
     ShowSettings();
     UpdateControls();
 }
@@ -222,8 +220,8 @@ int CDialogDeviceSettingSecond::RegionStep() const
 
 void CDialogDeviceSettingSecond::HideUnusedPresetRows()
 {
-    MainWindowHost* main = GetMainDlg(this);
-    BOOL six = main && HasSixPresets(main->m_device.m_productId);
+    MainWindowHost& main = m_host;
+    BOOL six = HasSixPresets(main.Device().m_productId);
     for (int i = 6; i < FM_PAGE_PRESET_COUNT; ++i)
         for (int group = 0; group < 5; ++group)
             if (CWnd* control = m_presetControls[group * 10 + i])
@@ -232,12 +230,10 @@ void CDialogDeviceSettingSecond::HideUnusedPresetRows()
 
 void CDialogDeviceSettingSecond::ShowSettings()
 {
-    MainWindowHost* main = GetMainDlg(this);
-    if (!main)
-        return;
+    MainWindowHost& main = m_host;
     HideUnusedPresetRows();
-    if (!IsFmPresetProduct(main->m_device.m_productId))
-        return main->ShowDeviceSettingPage(TRUE);
+    if (!IsFmPresetProduct(main.Device().m_productId))
+        return main.ShowDeviceSettingPage(TRUE);
     int region = Region();
     m_regionList.SetCurSel(m_workingSettings.m_settings[WORD_FM_REGION]);
     for (int i = 0; i < FM_PAGE_PRESET_COUNT; ++i)
@@ -269,12 +265,10 @@ void CDialogDeviceSettingSecond::SetPresetRowEnabled(int index, BOOL enabled)
 
 void CDialogDeviceSettingSecond::UpdateControls()
 {
-    MainWindowHost* main = GetMainDlg(this);
-    if (!main)
-        return;
-    int language = main->m_uiLanguage >= 0 && main->m_uiLanguage < UI_LANG_COUNT ? main->m_uiLanguage : 0;
+    MainWindowHost& main = m_host;
+    int language = main.UiLanguage() >= 0 && main.UiLanguage() < UI_LANG_COUNT ? main.UiLanguage() : 0;
     SetRedraw(FALSE);
-    BOOL regionShown = main->m_device.m_productId != 0x3128;
+    BOOL regionShown = main.Device().m_productId != 0x3128;
     m_regionList.ShowWindow(regionShown ? SW_SHOW : SW_HIDE);
     m_regionCaption.ShowWindow(regionShown ? SW_SHOW : SW_HIDE);
     m_regionList.ResetContent();
@@ -293,7 +287,7 @@ void CDialogDeviceSettingSecond::UpdateControls()
         if (GetPreset(i) == 0)
             m_presetEdits[i].SetWindowText(g_textEmptyOption[language]);
 
-    BOOL idle = !main->m_busy && !main->m_subPageListOpen;
+    BOOL idle = !main.IsBusy() && !main.SubPageListOpen();
     m_regionList.EnableWindow(idle);
     for (int i = 0; i < FM_PAGE_PRESET_COUNT; ++i)
     {
@@ -304,9 +298,9 @@ void CDialogDeviceSettingSecond::UpdateControls()
     m_rdsDisable.EnableWindow(idle);
     m_rdsHelpButton.EnableWindow(idle);
 
-    const DeviceSettings& device = main->m_device.m_deviceSettings;
-    BOOL inactive = ((main->m_device.m_productId == 0x3136 && device.CompareFirmwareVersion(1, 2) >= 0) ||
-                     ((main->m_device.m_productId == 0x3142 || main->m_device.m_productId == 0x3143) &&
+    const DeviceSettings& device = main.Device().m_deviceSettings;
+    BOOL inactive = ((main.Device().m_productId == 0x3136 && device.CompareFirmwareVersion(1, 2) >= 0) ||
+                     ((main.Device().m_productId == 0x3142 || main.Device().m_productId == 0x3143) &&
                       device.CompareFirmwareVersionWithNumber(1, 0, 5) >= 0)) &&
                     (m_workingSettings.GetFmRadioSmartphoneWord() & 0x100) == 0;
     if (inactive)
@@ -351,8 +345,8 @@ void CDialogDeviceSettingSecond::OnPresetCheckClicked(UINT id)
 
 void CDialogDeviceSettingSecond::OnPresetToggled(int index)
 {
-    MainWindowHost* main = GetMainDlg(this);
-    if (!main || main->m_busy || main->m_subPageListOpen)
+    MainWindowHost& main = m_host;
+    if (main.IsBusy() || main.SubPageListOpen())
         return;
     BOOL checked = m_presetChecks[index].GetCheck() == 1;
     if (!checked)
@@ -386,8 +380,8 @@ void CDialogDeviceSettingSecond::OnPresetBuddyChanged(UINT id)
 
 void CDialogDeviceSettingSecond::OnPresetSpinChanged(int index)
 {
-    MainWindowHost* main = GetMainDlg(this);
-    if (!main || main->m_busy || main->m_subPageListOpen || main->m_page != PAGE_DEVICE_SETTING_SECOND)
+    MainWindowHost& main = m_host;
+    if (main.IsBusy() || main.SubPageListOpen() || main.Page() != PAGE_DEVICE_SETTING_SECOND)
         return;
     int& preset = m_workingSettings.m_settings[PresetWord(index)];
     if (m_presetChecks[index].GetCheck() != 1)
@@ -422,13 +416,13 @@ void CDialogDeviceSettingSecond::OnPresetSpinChanged(int index)
     }
     CString text;
     if (preset == 0)
-        text = g_textEmptyOption[main->m_uiLanguage >= 0 && main->m_uiLanguage < UI_LANG_COUNT
-                                     ? main->m_uiLanguage
-                                     : 0];
+        text =
+            g_textEmptyOption[main.UiLanguage() >= 0 && main.UiLanguage() < UI_LANG_COUNT ? main.UiLanguage()
+                                                                                          : 0];
     else
         text.Format("%0.1f", preset / 100.0);
     m_presetEdits[index].SetWindowText(text);
-    main->UpdateControls();
+    main.UpdateControls();
 }
 
 void CDialogDeviceSettingSecond::OnPresetEditSetFocus(UINT id)
@@ -464,8 +458,8 @@ BOOL CDialogDeviceSettingSecond::CommitPresetText(int index)
         SetBuddyText(index, a);
         return TRUE;
     }
-    MainWindowHost* main = GetMainDlg(this);
-    int language = main ? main->m_uiLanguage : UI_LANG_ENGLISH;
+    MainWindowHost& main = m_host;
+    int language = main.UiLanguage();
     CString text;
     if (check == 1)
         text.Format(GetTextPresetOutOfRange(language), RegionMinimum() / 100.0, RegionMaximum() / 100.0);
@@ -483,15 +477,13 @@ BOOL CDialogDeviceSettingSecond::CommitPresetText(int index)
 
 void CDialogDeviceSettingSecond::OnRegionChanged()
 {
-    MainWindowHost* main = GetMainDlg(this);
-    if (!main)
-        return;
+    MainWindowHost& main = m_host;
     int region = m_regionList.GetCurSel();
     m_workingSettings.m_settings[WORD_FM_REGION] = region;
     for (int i = 0; i < FM_PAGE_PRESET_COUNT; ++i)
         if (CheckFmFrequency(region, GetPreset(i)) != 0)
             m_workingSettings.m_settings[PresetWord(i)] = 0;
-    main->UpdateControls();
+    main.UpdateControls();
     ShowSettings();
     UpdateControls();
 }
@@ -501,8 +493,7 @@ void CDialogDeviceSettingSecond::OnEnableRds()
     m_workingSettings.m_settings[WORD_RDS_AF] = 1;
     m_rdsEnable.SetCheck(1);
     m_rdsDisable.SetCheck(0);
-    if (MainWindowHost* main = GetMainDlg(this))
-        main->UpdateControls();
+    m_host.UpdateControls();
 }
 
 void CDialogDeviceSettingSecond::OnDisableRds()
@@ -510,41 +501,34 @@ void CDialogDeviceSettingSecond::OnDisableRds()
     m_workingSettings.m_settings[WORD_RDS_AF] = 0;
     m_rdsEnable.SetCheck(0);
     m_rdsDisable.SetCheck(1);
-    if (MainWindowHost* main = GetMainDlg(this))
-        main->UpdateControls();
+    m_host.UpdateControls();
 }
 
 void CDialogDeviceSettingSecond::OnRdsHelp()
 {
-    MainWindowHost* main = GetMainDlg(this);
-    if (!main)
-        return;
-    CString text = GetHelpTextRdsAlternativeFrequencies(main->m_uiLanguage);
-    CString ok = GetTextOk(main->m_uiLanguage);
+    MainWindowHost& main = m_host;
+    CString text = GetHelpTextRdsAlternativeFrequencies(main.UiLanguage());
+    CString ok = GetTextOk(main.UiLanguage());
     SIZE size{540, 195};
-    CDialogMessageBox box(main);
+    CDialogMessageBox box(&main);
     box.Setup(text, 0, nullptr, ok, &size);
     box.DoModal();
 }
 
 void CDialogDeviceSettingSecond::OnDefaultButton()
 {
-    MainWindowHost* main = GetMainDlg(this);
-    if (!main)
-        return;
+    MainWindowHost& main = m_host;
     m_workingSettings.CopyFrom(m_defaultSettings, FALSE);
-    main->UpdateControls();
+    main.UpdateControls();
     ShowSettings();
     UpdateControls();
 }
 
 void CDialogDeviceSettingSecond::OnCancelButton()
 {
-    MainWindowHost* main = GetMainDlg(this);
-    if (!main)
-        return;
-    m_workingSettings.CopyFrom(main->m_device.m_deviceSettings, FALSE);
-    main->UpdateControls();
+    MainWindowHost& main = m_host;
+    m_workingSettings.CopyFrom(main.Device().m_deviceSettings, FALSE);
+    main.UpdateControls();
     ShowSettings();
     UpdateControls();
 }

@@ -16,12 +16,15 @@
 #include "platform/ui/CStatic.h"
 #include "settings/SettingsSave.h"
 
+class MainWindowHost;
+
 constexpr int FM_PAGE_PRESET_COUNT = 10;
 
 class CDialogDeviceSettingSecond : public CDialog
 {
 public:
-    CDialogDeviceSettingSecond();
+    // host: the main window the page is shown in, for the page's life.
+    explicit CDialogDeviceSettingSecond(MainWindowHost& host);
 
     // The record the page edits, copied from the main window's on entry.
     DeviceSettings m_workingSettings;
@@ -66,7 +69,7 @@ public:
 
     // Colours shared with the speed-dial page: note 1140 in red on the hollow
     // brush, the main window's background brush for the rest.
-    static HBRUSH PageCtlColor(CWnd& page, CDC* dc, CWnd* wnd, UINT ctlColor);
+    static HBRUSH PageCtlColor(const MainWindowHost& host, CDC* dc, CWnd* wnd, UINT ctlColor);
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
@@ -92,6 +95,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    MainWindowHost& m_host;
     void HideUnusedPresetRows();
     void OnPresetToggled(int index);
     void OnPresetSpinChanged(int index);

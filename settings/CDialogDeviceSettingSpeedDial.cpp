@@ -1,6 +1,5 @@
 #include "settings/CDialogDeviceSettingSpeedDial.h"
 
-#include "appservices/GetMainDlg.h"
 #include "appservices/MainWindowHost.h"
 #include "platform/ui/CDataExchange.h"
 #include "res/ResourceIds.h"
@@ -31,7 +30,10 @@ namespace
 const char kNumberCharacters[] = "0123456789#*+";
 } // namespace
 
-CDialogDeviceSettingSpeedDial::CDialogDeviceSettingSpeedDial() : CDialog(IDD_DEVICE_SETTING_SPEEDDIAL) {}
+CDialogDeviceSettingSpeedDial::CDialogDeviceSettingSpeedDial(MainWindowHost& host)
+    : CDialog(IDD_DEVICE_SETTING_SPEEDDIAL), m_host(host)
+{
+}
 
 void CDialogDeviceSettingSpeedDial::DoDataExchange(CDataExchange* dx)
 {
@@ -70,7 +72,7 @@ BOOL CDialogDeviceSettingSpeedDial::OnInitDialog()
 HBRUSH CDialogDeviceSettingSpeedDial::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
 {
     HBRUSH brush = CDialog::OnCtlColor(dc, wnd, ctlColor);
-    HBRUSH own = CDialogDeviceSettingSecond::PageCtlColor(*this, dc, wnd, ctlColor);
+    HBRUSH own = CDialogDeviceSettingSecond::PageCtlColor(m_host, dc, wnd, ctlColor);
     return own ? own : brush;
 }
 
@@ -81,12 +83,10 @@ int CDialogDeviceSettingSpeedDial::HasPendingChanges() const
 
 int CDialogDeviceSettingSpeedDial::IsModified() const
 {
-    MainWindowHost* main = GetMainDlg(this);
-    if (!main)
-        return 0;
+    MainWindowHost& main = m_host;
     for (int slot = 0; slot < SPEED_DIAL_COUNT; ++slot)
         if (m_workingSettings.m_speedDialNumbers[slot] !=
-            main->m_device.m_deviceSettings.m_speedDialNumbers[slot])
+            main.Device().m_deviceSettings.m_speedDialNumbers[slot])
             return 1;
     return 0;
 }
@@ -94,25 +94,22 @@ int CDialogDeviceSettingSpeedDial::IsModified() const
 void CDialogDeviceSettingSpeedDial::WriteSettings()
 {
     WriteSettingsFromPage(
-        *this, m_save, IDC_SPEED_DIAL_CANCEL, [this] { UpdateControls(); }, m_workingSettings, m_pendingPage,
-        WriteSpeedDialSettings);
+        m_host, *this, m_save, IDC_SPEED_DIAL_CANCEL, [this] { UpdateControls(); }, m_workingSettings,
+        m_pendingPage, WriteSpeedDialSettings);
 }
 
 LRESULT CDialogDeviceSettingSpeedDial::OnSettingsSaveReport(WPARAM report, LPARAM)
 {
-    return FinishSettingsSaveFromPage(*this, m_save, report);
+    return FinishSettingsSaveFromPage(m_host, m_save, report);
 }
 
 void CDialogDeviceSettingSpeedDial::EnterPage()
 {
     m_pendingPage = 0;
-    MainWindowHost* main = GetMainDlg(this);
-    if (!main)
-        return;
-    m_workingSettings.CopyFrom(main->m_device.m_deviceSettings, TRUE);
+    MainWindowHost& main = m_host;
+    m_workingSettings.CopyFrom(main.Device().m_deviceSettings, TRUE);
     CopySettingsWithSpeedDialDefaults(m_defaultSettings, m_workingSettings);
-    main->m_progressPercent = -1;
-    main->m_device.m_subPageIndex = main->m_device.FindSubPageIndex(PAGE_SPEED_DIAL);
+    main.SettingSubPageShown(PAGE_SPEED_DIAL);
     ShowSettings();
     UpdateControls();
 }
@@ -125,10 +122,8 @@ void CDialogDeviceSettingSpeedDial::ShowSettings()
 
 void CDialogDeviceSettingSpeedDial::UpdateControls()
 {
-    MainWindowHost* main = GetMainDlg(this);
-    if (!main)
-        return;
-    int language = main->m_uiLanguage >= 0 && main->m_uiLanguage < UI_LANG_COUNT ? main->m_uiLanguage : 0;
+    MainWindowHost& main = m_host;
+    int language = main.UiLanguage() >= 0 && main.UiLanguage() < UI_LANG_COUNT ? main.UiLanguage() : 0;
     SetRedraw(FALSE);
     m_defaultButton.SetWindowText(GetTextDefault(language));
     m_cancelButton.SetWindowText(GetTextCancel(language));
@@ -137,12 +132,12 @@ void CDialogDeviceSettingSpeedDial::UpdateControls()
         CString label;
         label.Format("%s %d", g_textSpeedDialCaption[language], slot + 1);
         m_labels[slot].SetWindowText(label);
-        m_numberEdits[slot].EnableWindow(!main->m_busy && !main->m_subPageListOpen);
+        m_numberEdits[slot].EnableWindow(!main.IsBusy() && !main.SubPageListOpen());
     }
     // Product 0x3136 from firmware 1.2 keeps its numbers only while Smartphone
     // Connection is on.
-    BOOL inactive = main->m_device.m_productId == 0x3136 &&
-                    main->m_device.m_deviceSettings.CompareFirmwareVersion(1, 2) >= 0 &&
+    BOOL inactive = main.Device().m_productId == 0x3136 &&
+                    main.Device().m_deviceSettings.CompareFirmwareVersion(1, 2) >= 0 &&
                     (m_workingSettings.GetFmRadioSmartphoneWord() & 0x200) == 0;
     for (int slot = 0; slot < SPEED_DIAL_COUNT; ++slot)
     {
@@ -194,43 +189,39 @@ void CDialogDeviceSettingSpeedDial::OnNumberEditChanged(UINT id)
         UpdateControls();
         edit.SetSel(start, end);
     }
-    if (MainWindowHost* main = GetMainDlg(this))
-        main->UpdateControls();
+    m_host.UpdateControls();
     edit.Invalidate(TRUE);
 }
 
 void CDialogDeviceSettingSpeedDial::OnDefaultButton()
 {
-    MainWindowHost* main = GetMainDlg(this);
-    if (!main || main->m_busy || main->m_subPageListOpen)
+    MainWindowHost& main = m_host;
+    if (main.IsBusy() || main.SubPageListOpen())
         return;
     m_workingSettings.CopyFrom(m_defaultSettings, FALSE);
-    main->UpdateControls();
+    main.UpdateControls();
     ShowSettings();
     UpdateControls();
 }
 
 void CDialogDeviceSettingSpeedDial::OnCancelButton()
 {
-    MainWindowHost* main = GetMainDlg(this);
-    if (!main)
-        return;
-    m_workingSettings.CopyFrom(main->m_device.m_deviceSettings, FALSE);
-    main->UpdateControls();
+    MainWindowHost& main = m_host;
+    m_workingSettings.CopyFrom(main.Device().m_deviceSettings, FALSE);
+    main.UpdateControls();
     ShowSettings();
     UpdateControls();
 }
 
 void CDialogDeviceSettingSpeedDial::DiscardChangesAndLeave()
 {
-    if (MainWindowHost* main = GetMainDlg(this))
-        DiscardChangesAndLeave(*main, m_workingSettings, m_pendingPage);
+    DiscardChangesAndLeave(m_host, m_workingSettings, m_pendingPage);
 }
 
 void CDialogDeviceSettingSpeedDial::DiscardChangesAndLeave(MainWindowHost& main,
                                                            DeviceSettings& workingSettings,
                                                            int pendingTargetPage)
 {
-    workingSettings.CopyFrom(main.m_device.m_deviceSettings, FALSE);
+    workingSettings.CopyFrom(main.Device().m_deviceSettings, FALSE);
     main.SettingChangesDiscarded(pendingTargetPage);
 }

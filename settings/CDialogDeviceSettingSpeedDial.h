@@ -20,7 +20,8 @@ constexpr int SPEED_DIAL_NUMBER_MAX_LENGTH = 20;
 class CDialogDeviceSettingSpeedDial : public CDialog
 {
 public:
-    CDialogDeviceSettingSpeedDial();
+    // host: the main window the page is shown in, for the page's life.
+    explicit CDialogDeviceSettingSpeedDial(MainWindowHost& host);
 
     // The record the page edits, copied from the main window's on entry.
     DeviceSettings m_workingSettings;
@@ -67,6 +68,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    MainWindowHost& m_host;
     CFont m_boldFont;
     SettingsSave m_save;
 };

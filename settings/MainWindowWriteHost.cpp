@@ -1,7 +1,6 @@
 #include "settings/MainWindowWriteHost.h"
 
 #include "appservices/CDialogMessageBox.h"
-#include "appservices/GetMainDlg.h"
 #include "appservices/MainWindowHost.h"
 
 namespace
@@ -69,23 +68,18 @@ void MainWindowWriteHost::ShowWelcomePage()
 
 int MainWindowWriteHost::UiLanguage() const
 {
-    return m_main.m_uiLanguage;
+    return m_main.UiLanguage();
 }
 
-BOOL WriteSettingsFromPage(CWnd& page, SettingsSave& save, UINT cancelId, std::function<void()> updatePage,
-                           const DeviceSettings& working, int pendingPage, SettingsWriter writer)
+BOOL WriteSettingsFromPage(MainWindowHost& main, CWnd& page, SettingsSave& save, UINT cancelId,
+                           std::function<void()> updatePage, const DeviceSettings& working, int pendingPage,
+                           SettingsWriter writer)
 {
-    MainWindowHost* main = GetMainDlg(&page);
-    if (!main)
-        return FALSE;
-    return save.Start(std::make_unique<MainWindowWriteHost>(*main, page, cancelId, std::move(updatePage)),
-                      main->m_device, working, pendingPage, main->m_page, writer, page.GetSafeHwnd());
+    return save.Start(std::make_unique<MainWindowWriteHost>(main, page, cancelId, std::move(updatePage)),
+                      main.Device(), working, pendingPage, main.Page(), writer, page.GetSafeHwnd());
 }
 
-BOOL FinishSettingsSaveFromPage(CWnd& page, SettingsSave& save, WPARAM report)
+BOOL FinishSettingsSaveFromPage(MainWindowHost& main, SettingsSave& save, WPARAM report)
 {
-    MainWindowHost* main = GetMainDlg(&page);
-    if (!main)
-        return FALSE;
-    return save.Finish(report, main->m_device);
+    return save.Finish(report, main.DeviceForRun());
 }

@@ -6,12 +6,12 @@
 //
 //   void CDialogDeviceSetting::WriteSettings()
 //   {
-//       WriteSettingsFromPage(*this, m_save, 1036, [this] { UpdateControls(); }, m_workingSettings,
+//       WriteSettingsFromPage(m_host, *this, m_save, 1036, [this] { UpdateControls(); }, m_workingSettings,
 //                             m_pendingPage, WriteMainPageSettings);
 //   }
 //   LRESULT CDialogDeviceSetting::OnSettingsSaveReport(WPARAM report, LPARAM)
 //   {
-//       return FinishSettingsSaveFromPage(*this, m_save, report);
+//       return FinishSettingsSaveFromPage(m_host, m_save, report);
 //   }
 #pragma once
 
@@ -48,10 +48,10 @@ private:
 };
 
 // Starts the page's save with the main window that holds the page; its run
-// reports to the page. FALSE when the page sits in no main window or its
-// earlier save still runs.
-BOOL WriteSettingsFromPage(CWnd& page, SettingsSave& save, UINT cancelId, std::function<void()> updatePage,
-                           const DeviceSettings& working, int pendingPage, SettingsWriter writer);
+// reports to the page. FALSE when its earlier save still runs.
+BOOL WriteSettingsFromPage(MainWindowHost& main, CWnd& page, SettingsSave& save, UINT cancelId,
+                           std::function<void()> updatePage, const DeviceSettings& working, int pendingPage,
+                           SettingsWriter writer);
 // The page's save run has reported: the success or the failure path on the
 // main window's connected device. TRUE when the device took the record.
-BOOL FinishSettingsSaveFromPage(CWnd& page, SettingsSave& save, WPARAM report);
+BOOL FinishSettingsSaveFromPage(MainWindowHost& main, SettingsSave& save, WPARAM report);

@@ -73,7 +73,7 @@ protected:
         CUpdaterDlg::OnTimer(id);
         if (id == kGiveUpTimer)
             return EndDialog(IDCANCEL);
-        if (m_page == PAGE_NONE || shown)
+        if (Page() == PAGE_NONE || shown)
             return;
         shown = true;
         PumpMessages(); // the page's painting

@@ -56,7 +56,7 @@ TEST_F(AboutTest, NamesTheProductAndVersionInTheUiLanguage)
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.language);
-        main.m_uiLanguage = row.language;
+        main.UiLanguageChosen(row.language);
         ScopedModalHook hook(
             [&](CDialog& shown)
             {
@@ -88,15 +88,15 @@ TEST_F(AboutTest, NamesTheProductAndVersionInTheUiLanguage)
 TEST_F(AboutTest, OpensFromTheButtonAndTheMenuOnlyWhenIdle)
 {
     ScopedModalHook hook([](CDialog& shown) { UiPressKey(shown, VK_ESCAPE); });
-    main.m_busy = TRUE;
+    main.RunStarted();
     UiClick(main.m_aboutButton);
     main.SendMessage(WM_COMMAND, MAKEWPARAM(ID_MENU_ABOUT, 0));
     PumpMessages();
-    main.m_busy = FALSE;
-    main.m_subPageListOpen = TRUE;
+    main.RunEnded();
+    main.SubPageListOpened();
     main.SendMessage(WM_COMMAND, MAKEWPARAM(ID_MENU_ABOUT, 0));
     PumpMessages();
-    main.m_subPageListOpen = FALSE;
+    main.SubPageListClosed();
     EXPECT_EQ(hook.Count(), 0);
 
     // The menu item posts the button's command: the box opens once the handler has returned.

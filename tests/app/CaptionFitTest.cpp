@@ -55,7 +55,7 @@ protected:
         main.ShowWindow(SW_SHOW);
         clock.Advance(100);
         PumpMessages();
-        main.m_uiLanguage = GetParam();
+        main.UiLanguageChosen(GetParam());
         main.SetBoldFonts();
     }
 

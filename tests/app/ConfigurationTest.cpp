@@ -16,6 +16,7 @@
 #include "tests/support/SimulatedHeadset.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/UiDriver.h"
+#include "tests/support/host/HostDeviceEdit.h"
 #include "text/LanguageNames.h"
 #include "text/StatusTexts.h"
 
@@ -59,9 +60,9 @@ struct Kept
 
 Kept KeptOf(const CUpdaterDlg& dlg)
 {
-    return {dlg.m_managerVersionText.str(), dlg.m_uiLanguage,
-            dlg.m_applyToFirmwareLanguage,  dlg.m_device.m_productId,
-            dlg.m_firmwareLanguage.str(),   dlg.m_currentPath.str()};
+    return {dlg.m_managerVersionText.str(),  dlg.UiLanguage(),
+            dlg.AppliesToFirmwareLanguage(), dlg.Device().m_productId,
+            dlg.FirmwareLanguage().str(),    dlg.CurrentPath().str()};
 }
 
 void PrintTo(const Kept& kept, std::ostream* out)
@@ -164,11 +165,11 @@ TEST_F(ConfigurationTest, WritesTheKeysInOrderWithCrLf)
     {
         SCOPED_TRACE(row.name);
         dlg->m_managerVersionText = "v9.9"; // the file names this manager's version, not the one read
-        dlg->m_uiLanguage = row.uiLanguage;
-        dlg->m_applyToFirmwareLanguage = row.apply;
-        dlg->m_device.m_productId = row.productId;
-        dlg->m_firmwareLanguage = row.firmwareLanguage;
-        dlg->m_currentPath = row.currentPath;
+        dlg->UiLanguageChosen(row.uiLanguage);
+        dlg->ApplyToFirmwareLanguageChosen(row.apply);
+        DeviceEdit(*dlg)->m_productId = row.productId;
+        dlg->FirmwareLanguageChosen(row.firmwareLanguage);
+        dlg->FolderUsed(row.currentPath);
         EXPECT_EQ(dlg->SaveConfiguration(), 1);
         EXPECT_EQ(folder->ReadFile(kFileName), row.bytes);
     }
@@ -177,11 +178,11 @@ TEST_F(ConfigurationTest, WritesTheKeysInOrderWithCrLf)
 TEST_F(ConfigurationTest, RoundTripKeepsEveryField)
 {
     auto first = OpenWindow();
-    first->m_uiLanguage = UI_LANG_KOREAN;
-    first->m_applyToFirmwareLanguage = FALSE;
-    first->m_device.m_productId = 0x4D30;
-    first->m_firmwareLanguage = "European Portuguese";
-    first->m_currentPath = "/srv/ファームウェア/v=2/";
+    first->UiLanguageChosen(UI_LANG_KOREAN);
+    first->ApplyToFirmwareLanguageChosen(FALSE);
+    DeviceEdit(*first)->m_productId = 0x4D30;
+    first->FirmwareLanguageChosen("European Portuguese");
+    first->FolderUsed("/srv/ファームウェア/v=2/");
     ASSERT_EQ(first->SaveConfiguration(), 1);
 
     Kept expected{"v1.2", UI_LANG_KOREAN, FALSE, 0x4D30, "European Portuguese", "/srv/ファームウェア/v=2/"};
@@ -312,8 +313,8 @@ TEST_F(ConfigurationTest, AFailedWriteKeepsTheEarlierFile)
 {
     folder->WriteFile(kFileName, kStartStateBytes);
     auto dlg = OpenWindow();
-    dlg->m_uiLanguage = UI_LANG_GERMAN;
-    dlg->m_currentPath = "/home/user/a folder with a long name for a longer file/";
+    dlg->UiLanguageChosen(UI_LANG_GERMAN);
+    dlg->FolderUsed("/home/user/a folder with a long name for a longer file/");
     {
         FullDisk disk(40); // the new text is longer than this
         ASSERT_TRUE(disk.Active());
@@ -374,7 +375,7 @@ TEST_F(ConfigurationTest, TheFileKeepsItsModeAndLinkOrStaysAsItWas)
         ::stat(folder->File(kFileName), &was);
         struct stat link = {};
         ::lstat(folder->File(kFileName), &link);
-        dlg->m_uiLanguage = UI_LANG_GERMAN;
+        dlg->UiLanguageChosen(UI_LANG_GERMAN);
 
         EXPECT_EQ(dlg->SaveConfiguration(), 1);
 
@@ -396,21 +397,21 @@ TEST_F(ConfigurationTest, TheFileKeepsItsModeAndLinkOrStaysAsItWas)
 TEST_F(ConfigurationTest, StartStateResetsTheWindow)
 {
     auto dlg = OpenWindow();
-    dlg->m_page = PAGE_DEVICE_SETTING;
-    dlg->m_device.m_deviceRecognized = TRUE;
-    dlg->m_device.m_subPageCount = 2;
-    dlg->m_device.m_subPageKinds[0] = 1;
-    dlg->m_device.m_subPageKinds[1] = 2;
-    dlg->m_device.m_subPageIndex = 1;
-    dlg->m_subPageListOpen = TRUE;
-    dlg->m_holdNextConfirm = TRUE;
-    dlg->m_workerWaitsForOk = TRUE;
-    dlg->m_device.m_deviceStatusWord = 0x55;
-    dlg->m_busy = TRUE;
-    dlg->m_statusIsNormal = FALSE;
-    dlg->m_progressPercent = 40;
-    dlg->m_device.m_productId = 0x4D10;
-    dlg->m_uiLanguage = UI_LANG_DUTCH;
+    dlg->PageShown(PAGE_DEVICE_SETTING);
+    DeviceEdit(*dlg)->m_deviceRecognized = TRUE;
+    DeviceEdit(*dlg)->m_subPageCount = 2;
+    DeviceEdit(*dlg)->m_subPageKinds[0] = 1;
+    DeviceEdit(*dlg)->m_subPageKinds[1] = 2;
+    DeviceEdit(*dlg)->m_subPageIndex = 1;
+    dlg->SubPageListOpened();
+    dlg->NextConfirmHeld();
+    dlg->WorkerStartedWaitingForOk();
+    DeviceEdit(*dlg)->m_deviceStatusWord = 0x55;
+    dlg->RunStarted();
+    dlg->StatusJudged(FALSE);
+    dlg->ProgressMade(40);
+    DeviceEdit(*dlg)->m_productId = 0x4D10;
+    dlg->UiLanguageChosen(UI_LANG_DUTCH);
     for (CWnd* control : {static_cast<CWnd*>(&dlg->m_progressBar), static_cast<CWnd*>(&dlg->m_percentSign),
                           static_cast<CWnd*>(&dlg->m_percentValue)})
         control->ShowWindow(SW_SHOW);
@@ -419,20 +420,20 @@ TEST_F(ConfigurationTest, StartStateResetsTheWindow)
 
     dlg->LoadConfiguration();
 
-    EXPECT_EQ(dlg->m_page, PAGE_NONE);
-    EXPECT_FALSE(dlg->m_device.m_deviceRecognized);
-    EXPECT_EQ(dlg->m_device.m_subPageCount, 0);
-    EXPECT_EQ(dlg->m_device.m_subPageKinds[0] | dlg->m_device.m_subPageKinds[1] |
-                  dlg->m_device.m_subPageKinds[2],
+    EXPECT_EQ(dlg->Page(), PAGE_NONE);
+    EXPECT_FALSE(dlg->Device().m_deviceRecognized);
+    EXPECT_EQ(dlg->Device().m_subPageCount, 0);
+    EXPECT_EQ(dlg->Device().m_subPageKinds[0] | dlg->Device().m_subPageKinds[1] |
+                  dlg->Device().m_subPageKinds[2],
               0);
-    EXPECT_EQ(dlg->m_device.m_subPageIndex, 0);
-    EXPECT_FALSE(dlg->m_subPageListOpen);
-    EXPECT_FALSE(dlg->m_holdNextConfirm);
-    EXPECT_FALSE(dlg->m_workerWaitsForOk);
-    EXPECT_EQ(dlg->m_device.m_deviceStatusWord, 0);
-    EXPECT_FALSE(dlg->m_busy);
-    EXPECT_TRUE(dlg->m_statusIsNormal);
-    EXPECT_EQ(dlg->m_progressPercent, -1);
+    EXPECT_EQ(dlg->Device().m_subPageIndex, 0);
+    EXPECT_FALSE(dlg->SubPageListOpen());
+    EXPECT_FALSE(dlg->HoldsNextConfirm());
+    EXPECT_FALSE(dlg->WorkerWaitsForOk());
+    EXPECT_EQ(dlg->Device().m_deviceStatusWord, 0);
+    EXPECT_FALSE(dlg->IsBusy());
+    EXPECT_TRUE(dlg->StatusIsNormal());
+    EXPECT_EQ(dlg->ProgressPercent(), -1);
     EXPECT_EQ(KeptOf(*dlg), Kept{});
     EXPECT_FALSE(dlg->m_progressBar.IsWindowVisible());
     EXPECT_FALSE(dlg->m_percentSign.IsWindowVisible());
@@ -467,19 +468,20 @@ TEST_F(ConfigurationTest, SaveIsRefusedWhileBusyOrWithTheSubPageListOpen)
         auto dlg = OpenWindow();
         HANDLE handle = HidOpen(setup.path.c_str());
         ASSERT_NE(handle, nullptr);
-        dlg->m_device.m_hidHandle = handle;
-        dlg->m_uiLanguage = UI_LANG_RUSSIAN;
-        dlg->m_busy = row.busy;
-        dlg->m_subPageListOpen = row.listOpen;
+        DeviceEdit(*dlg)->m_hidHandle = handle;
+        dlg->UiLanguageChosen(UI_LANG_RUSSIAN);
+        if (row.busy)
+            dlg->RunStarted();
+        row.listOpen ? dlg->SubPageListOpened() : dlg->SubPageListClosed();
 
         EXPECT_EQ(dlg->SaveConfiguration(), 0);
         EXPECT_EQ(folder->ReadFile(kFileName), earlier);
-        EXPECT_EQ(dlg->m_device.m_hidHandle, handle);
+        EXPECT_EQ(dlg->Device().m_hidHandle, handle);
 
-        dlg->m_busy = FALSE;
-        dlg->m_subPageListOpen = FALSE;
+        dlg->RunEnded();
+        dlg->SubPageListClosed();
         EXPECT_EQ(dlg->SaveConfiguration(), 1);
-        EXPECT_EQ(dlg->m_device.m_hidHandle, nullptr);
+        EXPECT_EQ(dlg->Device().m_hidHandle, nullptr);
         EXPECT_FALSE(CloseHandle(handle)); // already closed by the save
         EXPECT_NE(folder->ReadFile(kFileName).find("keyManagerLanguage=Russian\r\n"), std::string::npos);
     }
@@ -504,9 +506,10 @@ TEST_F(ConfigurationTest, TheSessionsEndKeepsTheConfigurationWhateverTheWindowIs
         folder->WriteFile(kFileName, earlier);
         auto dlg = OpenWindow();
         dlg->ShowWindow(SW_SHOW);
-        dlg->m_uiLanguage = UI_LANG_RUSSIAN;
-        dlg->m_busy = row.busy;
-        dlg->m_subPageListOpen = row.listOpen;
+        dlg->UiLanguageChosen(UI_LANG_RUSSIAN);
+        if (row.busy)
+            dlg->RunStarted();
+        row.listOpen ? dlg->SubPageListOpened() : dlg->SubPageListClosed();
 
         dlg->SendMessage(WM_ENDSESSION, FALSE, ENDSESSION_LOGOFF);
         EXPECT_EQ(folder->ReadFile(kFileName), earlier) << "the session goes on";
@@ -542,8 +545,8 @@ TEST_F(ConfigurationTest, TheSessionsEndWaitsForARunningWorkerWithTheWindowAnswe
     folder->WriteFile(kFileName, earlier);
     auto dlg = OpenWindow();
     dlg->ShowWindow(SW_SHOW);
-    dlg->m_uiLanguage = UI_LANG_RUSSIAN;
-    dlg->m_busy = TRUE;
+    dlg->UiLanguageChosen(UI_LANG_RUSSIAN);
+    dlg->RunStarted();
     g_workerReleased = false;
     g_workerStopAsked = false;
     ASSERT_NE(AfxBeginThread(WorkerUntilReleased, nullptr, [] { g_workerStopAsked = true; }), nullptr);
@@ -585,7 +588,7 @@ TEST_F(ConfigurationTest, ALanguagePickedIsKeptAtOnce)
         for (int answer : {IDCANCEL, IDOK})
         {
             SCOPED_TRACE(std::to_string(row.language) + (answer == IDOK ? " OK" : " Cancel"));
-            const int before = dlg->m_uiLanguage;
+            const int before = dlg->UiLanguage();
             const std::string kept = folder->Exists(kFileName) ? folder->ReadFile(kFileName) : std::string();
             ScopedModalHook hook(
                 [&](CDialog& shown)
@@ -597,11 +600,11 @@ TEST_F(ConfigurationTest, ALanguagePickedIsKeptAtOnce)
             ASSERT_EQ(hook.Count(), 1);
             if (answer == IDCANCEL)
             {
-                EXPECT_EQ(dlg->m_uiLanguage, before);
+                EXPECT_EQ(dlg->UiLanguage(), before);
                 EXPECT_EQ(folder->Exists(kFileName) ? folder->ReadFile(kFileName) : std::string(), kept);
                 continue;
             }
-            EXPECT_EQ(dlg->m_uiLanguage, row.language);
+            EXPECT_EQ(dlg->UiLanguage(), row.language);
             EXPECT_NE(folder->ReadFile(kFileName).find(std::string("keyManagerLanguage=") +
                                                        GetEnglishLanguageName(row.language).str() + "\r\n"),
                       std::string::npos);

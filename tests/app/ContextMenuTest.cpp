@@ -9,6 +9,7 @@
 #include "tests/app/PageFlowTestWindow.h"
 #include "tests/support/SimulatedHeadset.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/host/HostDeviceEdit.h"
 #include "text/StatusTexts.h"
 #include "text/TextFunctions.h"
 
@@ -93,7 +94,7 @@ TEST_F(ContextMenuTest, TheMenuShowsItsCommandsInTheUiLanguage)
     EXPECT_EQ(items, (std::vector<std::string>{"32780 About...", "0 ", "32783 Manager Software Language",
                                                "32778 Diagnostic Log", "0 ", "32784 Close"}));
 
-    dialog.m_uiLanguage = UI_LANG_GERMAN;
+    dialog.UiLanguageChosen(UI_LANG_GERMAN);
     RightClick(0);
     ASSERT_EQ(items.size(), 6u);
     EXPECT_EQ(items[0], "32780 " + GetTextAboutMenu(UI_LANG_GERMAN).str());
@@ -115,14 +116,14 @@ TEST_F(ContextMenuTest, AboutAndLanguageOpenTheirDialogs)
 TEST_F(ContextMenuTest, TheDiagnosticReportIsSavedWhereTheUserChooses)
 {
     headsets.AddUsbDevice("USB\\VID_8087&PID_0026&REV_0001");
-    dialog.m_device.m_productId = 0x4D10;
-    dialog.m_device.m_deviceRecognized = TRUE;
-    dialog.m_device.m_deviceStatusWord = 0x0102;
-    dialog.m_device.m_deviceSettings.m_productId = 0x4D10;
-    dialog.m_device.m_deviceSettings.m_buildNumber = "0019B8[A1C2F3]";
-    dialog.m_device.m_deviceSettings.m_hardwareVersionText = "H/W v1.0";
-    dialog.m_device.m_deviceSettings.m_modelName = "VELMIX 30K";
-    dialog.m_device.m_deviceSettings.m_firmwareVersion = {4, 3, 1, 2};
+    DeviceEdit(dialog)->m_productId = 0x4D10;
+    DeviceEdit(dialog)->m_deviceRecognized = TRUE;
+    DeviceEdit(dialog)->m_deviceStatusWord = 0x0102;
+    DeviceEdit(dialog)->m_deviceSettings.m_productId = 0x4D10;
+    DeviceEdit(dialog)->m_deviceSettings.m_buildNumber = "0019B8[A1C2F3]";
+    DeviceEdit(dialog)->m_deviceSettings.m_hardwareVersionText = "H/W v1.0";
+    DeviceEdit(dialog)->m_deviceSettings.m_modelName = "VELMIX 30K";
+    DeviceEdit(dialog)->m_deviceSettings.m_firmwareVersion = {4, 3, 1, 2};
     dialog.ShowStatusText("The device is recognized.", FALSE);
     savePath = elsewhere.File("report.kolvulog");
 
@@ -145,19 +146,19 @@ TEST_F(ContextMenuTest, TheDiagnosticReportIsSavedWhereTheUserChooses)
     const std::string usbPart = "[USB Information]\r\nUSB\\VID_8087&PID_0026&REV_0001\r\n";
     ASSERT_GE(report.size(), usbPart.size());
     EXPECT_EQ(report.substr(report.size() - usbPart.size()), usbPart);
-    EXPECT_EQ(dialog.m_currentPath, elsewhere.Path() + "/");
+    EXPECT_EQ(dialog.CurrentPath(), elsewhere.Path() + "/");
 
     // The next save dialog opens in that folder; Cancel writes nothing.
     savePath.Empty();
     RightClick(ID_MENU_DIAGNOSTIC_LOG);
     EXPECT_EQ(dialogFolder, elsewhere.Path() + "/");
-    EXPECT_EQ(dialog.m_currentPath, elsewhere.Path() + "/");
+    EXPECT_EQ(dialog.CurrentPath(), elsewhere.Path() + "/");
 
     // A file that cannot be created: nothing written, the folder remembered all the same.
     savePath = program.ImgFile("missing/report.kolvulog");
     RightClick(ID_MENU_DIAGNOSTIC_LOG);
     EXPECT_FALSE(program.Exists("IMG/missing"));
-    EXPECT_EQ(dialog.m_currentPath, program.ImgFolder() + "/missing/");
+    EXPECT_EQ(dialog.CurrentPath(), program.ImgFolder() + "/missing/");
 }
 
 // In the save dialog as the user sees it, a name typed without the log's
@@ -270,7 +271,7 @@ TEST_F(ContextMenuTest, TheMenuKeyAndShiftF10OpenTheMenuAtTheFocusedControl)
 TEST_F(ContextMenuTest, NothingWhileBusyOrWhileTheSubPageListIsOpen)
 {
     savePath = elsewhere.File("report.kolvulog");
-    dialog.m_busy = TRUE;
+    dialog.RunStarted();
     RightClick(ID_MENU_CLOSE);
     EXPECT_EQ(menusShown, 0);
     // Commands that arrive anyway are refused.
@@ -280,16 +281,16 @@ TEST_F(ContextMenuTest, NothingWhileBusyOrWhileTheSubPageListIsOpen)
     EXPECT_TRUE(dialog.IsWindowVisible());
     EXPECT_FALSE(elsewhere.Exists("report.kolvulog"));
 
-    dialog.m_busy = FALSE;
-    dialog.m_subPageListOpen = TRUE;
+    dialog.RunEnded();
+    dialog.SubPageListOpened();
     RightClick(ID_MENU_CLOSE);
     EXPECT_EQ(menusShown, 0);
-    dialog.m_subPageListOpen = FALSE;
+    dialog.SubPageListClosed();
 }
 
 TEST_F(ContextMenuTest, CloseSavesTheConfigurationAndClosesTheWindow)
 {
-    dialog.m_currentPath = elsewhere.Path() + "/";
+    dialog.FolderUsed(elsewhere.Path() + "/");
     RightClick(ID_MENU_CLOSE);
     EXPECT_EQ(menusShown, 1);
     EXPECT_FALSE(dialog.IsWindowVisible());

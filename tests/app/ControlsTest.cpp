@@ -8,6 +8,7 @@
 #include "tests/support/NoWindowThreadWaits.h"
 #include "tests/support/SimulatedHeadset.h"
 #include "tests/support/UiDriver.h"
+#include "tests/support/host/HostDeviceEdit.h"
 #include "text/SettingSubPageNames.h"
 #include "text/StatusTexts.h"
 #include "text/TextFunctions.h"
@@ -47,7 +48,7 @@ protected:
     {
         CDialogLanguageManager choice(&dialog);
         choice.m_language = language;
-        choice.m_applyToFirmwareLanguage = dialog.m_applyToFirmwareLanguage;
+        choice.m_applyToFirmwareLanguage = dialog.AppliesToFirmwareLanguage();
         dialog.ApplyLanguageChoice(choice);
     }
 };
@@ -73,7 +74,7 @@ TEST_F(ControlsTest, UpdateControlsEnablesAndShowsByPageDeviceAndBusyFlag)
         {"page 2 without a device",
          [](ScriptedUpdaterDlg& d)
          {
-             d.m_device.m_productId = 0x4D10;
+             DeviceEdit(d)->m_productId = 0x4D10;
              d.GoToPage(PAGE_RECOGNITION);
          },
          "eedhdee"
@@ -82,9 +83,9 @@ TEST_F(ControlsTest, UpdateControlsEnablesAndShowsByPageDeviceAndBusyFlag)
         {"page 2 with a device",
          [](ScriptedUpdaterDlg& d)
          {
-             d.m_device.m_productId = 0x4D10;
+             DeviceEdit(d)->m_productId = 0x4D10;
              d.GoToPage(PAGE_RECOGNITION);
-             d.m_device.m_deviceRecognized = TRUE;
+             DeviceEdit(d)->m_deviceRecognized = TRUE;
              d.UpdateControls();
          },
          "eeeheee"
@@ -113,7 +114,7 @@ TEST_F(ControlsTest, UpdateControlsEnablesAndShowsByPageDeviceAndBusyFlag)
          [](ScriptedUpdaterDlg& d)
          {
              d.EnterRecognised(0x4D10, 1, 0);
-             d.m_device.m_deviceStatusWord = 0x8001;
+             DeviceEdit(d)->m_deviceStatusWord = 0x8001;
              d.UpdateControls();
          },
          "eeehdee"
@@ -129,7 +130,7 @@ TEST_F(ControlsTest, UpdateControlsEnablesAndShowsByPageDeviceAndBusyFlag)
          {
              d.EnterRecognised(0x4D10, 1, 0);
              d.GoToPage(PAGE_FIRMWARE_RESTORE);
-             d.m_busy = FALSE; // the page's list has loaded
+             d.RunEnded(); // the page's list has loaded
              d.UpdateControls();
          },
          "eeeheee"
@@ -140,7 +141,7 @@ TEST_F(ControlsTest, UpdateControlsEnablesAndShowsByPageDeviceAndBusyFlag)
          {
              d.EnterRecognised(0x4D10, 1, 0);
              d.GoToPage(PAGE_FIRMWARE_RESTORE);
-             d.m_busy = FALSE;
+             d.RunEnded();
              d.m_restorePage.m_job.m_backupAvailable = FALSE;
              d.UpdateControls();
          },
@@ -171,8 +172,8 @@ TEST_F(ControlsTest, UpdateControlsEnablesAndShowsByPageDeviceAndBusyFlag)
          [](ScriptedUpdaterDlg& d)
          {
              d.EnterRecognised(0x4D10, 1, 0);
-             d.m_busy = TRUE;
-             d.m_progressPercent = 40;
+             d.RunStarted();
+             d.ProgressMade(40);
              d.UpdateControls();
          },
          "dddhddd"
@@ -182,8 +183,8 @@ TEST_F(ControlsTest, UpdateControlsEnablesAndShowsByPageDeviceAndBusyFlag)
     for (const FrameRow& row : rows)
     {
         SCOPED_TRACE(row.what);
-        dialog.m_busy = FALSE;
-        dialog.m_progressPercent = -1;
+        dialog.RunEnded();
+        dialog.ProgressCleared();
         dialog.m_updatePage.m_firmwareFileEdit.SetWindowText("");
         dialog.m_restorePage.m_job.m_backupAvailable = TRUE;
         row.enter(dialog);
@@ -193,7 +194,7 @@ TEST_F(ControlsTest, UpdateControlsEnablesAndShowsByPageDeviceAndBusyFlag)
         {
             EXPECT_EQ(Text(dialog.m_actionButton), CString(row.action));
         }
-        int pressed = dialog.m_page >= PAGE_DEVICE_SETTING ? 4 : dialog.m_page - 1;
+        int pressed = dialog.Page() >= PAGE_DEVICE_SETTING ? 4 : dialog.Page() - 1;
         for (int i = 0; i < 5; ++i)
             EXPECT_EQ((dialog.m_pageButtons[i].GetState() & BST_PUSHED) != 0, i == pressed)
                 << "page button " << i;
@@ -208,9 +209,9 @@ TEST_F(ControlsTest, UpdateControlsEnablesAndShowsByPageDeviceAndBusyFlag)
 TEST_F(ControlsTest, SubPageTabsFollowTheSubPageList)
 {
     dialog.EnterRecognised(0x5412, 1, 1); // a product with FM presets
-    dialog.m_device.m_subPageCount = 2;
-    dialog.m_device.m_subPageKinds[0] = SUBPAGE_BASIC;
-    dialog.m_device.m_subPageKinds[1] = SUBPAGE_SPEED_DIAL;
+    DeviceEdit(dialog)->m_subPageCount = 2;
+    DeviceEdit(dialog)->m_subPageKinds[0] = SUBPAGE_BASIC;
+    DeviceEdit(dialog)->m_subPageKinds[1] = SUBPAGE_SPEED_DIAL;
     dialog.GoToPage(PAGE_SPEED_DIAL);
     CString basic, speedDial, second;
     GetSettingSubPageName(basic, SUBPAGE_BASIC, UI_LANG_ENGLISH);
@@ -223,10 +224,10 @@ TEST_F(ControlsTest, SubPageTabsFollowTheSubPageList)
     EXPECT_TRUE(dialog.m_subPageButtonSecond.IsWindowVisible());
     EXPECT_FALSE(dialog.m_subPageButtonSecond.IsWindowEnabled()) << "the tab of the page shown";
 
-    dialog.m_device.m_subPageCount = 3;
-    dialog.m_device.m_subPageKinds[2] = SUBPAGE_SECOND;
+    DeviceEdit(dialog)->m_subPageCount = 3;
+    DeviceEdit(dialog)->m_subPageKinds[2] = SUBPAGE_SECOND;
     dialog.GoToPage(PAGE_DEVICE_SETTING_SECOND);
-    EXPECT_EQ(dialog.m_device.m_subPageIndex, 2);
+    EXPECT_EQ(dialog.Device().m_subPageIndex, 2);
     EXPECT_EQ(Text(dialog.m_subPageButtonFirst), second) << "tab 1025 names the page shown";
     EXPECT_EQ(Text(dialog.m_subPageButtonSecond), CString("More..."));
     EXPECT_FALSE(dialog.m_subPageButtonFirst.IsWindowEnabled());
@@ -346,13 +347,13 @@ TEST_F(ControlsTest, HeaderShowsTheDeviceNameAndVersion)
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.what);
-        dialog.m_device.m_deviceRecognized = row.recognised;
-        dialog.m_device.m_deviceStatusWord = row.statusWord;
-        dialog.m_device.m_deviceSettings.m_productId = row.productId;
-        dialog.m_device.m_deviceSettings.m_modelName = row.modelName;
-        dialog.m_device.m_deviceSettings.m_firmwareVersion = row.firmware;
-        dialog.m_device.m_deviceSettings.m_deviceVersion01 = row.unit1;
-        dialog.m_device.m_deviceSettings.m_deviceVersion02 = row.unit2;
+        DeviceEdit(dialog)->m_deviceRecognized = row.recognised;
+        DeviceEdit(dialog)->m_deviceStatusWord = row.statusWord;
+        DeviceEdit(dialog)->m_deviceSettings.m_productId = row.productId;
+        DeviceEdit(dialog)->m_deviceSettings.m_modelName = row.modelName;
+        DeviceEdit(dialog)->m_deviceSettings.m_firmwareVersion = row.firmware;
+        DeviceEdit(dialog)->m_deviceSettings.m_deviceVersion01 = row.unit1;
+        DeviceEdit(dialog)->m_deviceSettings.m_deviceVersion02 = row.unit2;
         dialog.UpdateHeader();
         EXPECT_EQ(Text(dialog.m_deviceNameText), CString(row.line1));
         EXPECT_EQ(Text(dialog.m_deviceVersionText), CString(row.line2));
@@ -363,14 +364,14 @@ TEST_F(ControlsTest, HeaderShowsTheDeviceNameAndVersion)
 TEST_F(ControlsTest, DevicePictureIsLoadedOnlyWhenItChanges)
 {
     dialog.EnterRecognised(0x4D10, 1, 0);
-    dialog.m_device.m_deviceSettings.m_productId = 0x4D10;
+    DeviceEdit(dialog)->m_deviceSettings.m_productId = 0x4D10;
     dialog.UpdateControls();
     HBITMAP picture = dialog.m_devicePicture.GetBitmap();
     ASSERT_NE(picture, nullptr);
     for (int i = 0; i < 5; ++i)
         dialog.UpdateControls();
     EXPECT_EQ(dialog.m_devicePicture.GetBitmap(), picture) << "the same picture is reused, not made again";
-    dialog.m_device.m_deviceRecognized = FALSE;
+    DeviceEdit(dialog)->m_deviceRecognized = FALSE;
     dialog.UpdateControls();
     EXPECT_NE(dialog.m_devicePicture.GetBitmap(), picture);
 }
@@ -383,16 +384,16 @@ TEST_F(ControlsTest, LanguageChangeShowsTheStoredStatusAtOnce)
     EXPECT_EQ(Text(dialog.m_statusText), CString("status 0"));
 
     ChooseLanguage(UI_LANG_JAPANESE);
-    EXPECT_EQ(dialog.m_uiLanguage, UI_LANG_JAPANESE);
+    EXPECT_EQ(dialog.UiLanguage(), UI_LANG_JAPANESE);
     EXPECT_EQ(Text(dialog.m_statusText), CString("status 4"));
-    EXPECT_FALSE(dialog.m_statusIsNormal) << "the error look stays";
+    EXPECT_FALSE(dialog.StatusIsNormal()) << "the error look stays";
     EXPECT_EQ(Text(dialog.m_pageButtons[0]), GetTextPageTitle(PAGE_WELCOME, UI_LANG_JAPANESE));
     EXPECT_EQ(dialog.m_languageFlag.GetBitmap(),
               static_cast<HBITMAP>(dialog.m_languageBitmaps[UI_LANG_JAPANESE]));
 
     // Page entries with refreshStatus fill every language with the page's ready text.
     dialog.GoToPage(PAGE_WELCOME);
-    EXPECT_TRUE(dialog.m_statusIsNormal);
+    EXPECT_TRUE(dialog.StatusIsNormal());
     EXPECT_EQ(Text(dialog.m_statusText), GetTextReadyForPage(PAGE_WELCOME, 0, UI_LANG_JAPANESE));
     ChooseLanguage(UI_LANG_FRENCH);
     EXPECT_EQ(Text(dialog.m_statusText), GetTextReadyForPage(PAGE_WELCOME, 0, UI_LANG_FRENCH));
@@ -465,21 +466,21 @@ TEST_F(ControlsTest, HeaderPictureReadsTheVariantCodeTheRecognisedDeviceCameWith
     {
         SCOPED_TRACE(code);
         // As the recognition hands the device back: the interface open, the device recognised.
-        dialog.m_device.m_productId = 0x4210;
+        DeviceEdit(dialog)->m_productId = 0x4210;
         dialog.GoToPage(PAGE_RECOGNITION);
-        dialog.m_device.m_hidHandle = OpenHidDevice(0x4210);
-        ASSERT_NE(dialog.m_device.m_hidHandle, nullptr);
-        dialog.m_device.m_deviceRecognized = TRUE;
-        dialog.m_device.m_deviceSettings.m_productId = 0x4210;
-        dialog.m_device.m_variantCode = code;
+        DeviceEdit(dialog)->m_hidHandle = OpenHidDevice(0x4210);
+        ASSERT_NE(dialog.Device().m_hidHandle, nullptr);
+        DeviceEdit(dialog)->m_deviceRecognized = TRUE;
+        DeviceEdit(dialog)->m_deviceSettings.m_productId = 0x4210;
+        DeviceEdit(dialog)->m_variantCode = code;
         dialog.ShowFirmwareUpdatePage(TRUE);
         for (int refresh = 0; refresh < 4; ++refresh)
             dialog.UpdateControls();
         const int picture = GetProductPictureId(0x4210, [code] { return code < 0 ? 0 : code; });
         EXPECT_EQ(dialog.GetDevicePictureId(), picture);
         dialog.GoToPage(PAGE_WELCOME); // forgets the device and closes its handle
-        EXPECT_EQ(dialog.m_device.m_hidHandle, nullptr);
-        EXPECT_EQ(dialog.m_device.m_variantCode, -1);
+        EXPECT_EQ(dialog.Device().m_hidHandle, nullptr);
+        EXPECT_EQ(dialog.Device().m_variantCode, -1);
     }
     EXPECT_TRUE(device.ReceivedCommands(3).empty());
 }
@@ -490,7 +491,7 @@ TEST_F(ControlsTest, LanguageChangeOnPage3ReloadsTheFirmwareListOnlyWhenItFollow
     {
         SCOPED_TRACE(follow);
         ChooseLanguage(UI_LANG_ENGLISH);
-        dialog.m_applyToFirmwareLanguage = follow;
+        dialog.ApplyToFirmwareLanguageChosen(follow);
         dialog.EnterRecognised(0x4D10, 1, 0);
         dialog.m_updatePage.m_voicePromptLanguageCombo.AddString("English");
         dialog.m_updatePage.m_job.m_state = JOB_IDLE;

@@ -292,9 +292,9 @@ TEST_F(DesktopSessionTest, TheSaveDialogAndItsQuestionStayWithTheMainWindow)
     ScriptedUpdaterDlg main;
     ASSERT_TRUE(main.Create(IDD_UPDATER_DIALOG));
     main.ShowWindow(SW_SHOW);
-    PumpMessagesUntil([&] { return main.m_page == PAGE_WELCOME; }, 3000);
-    ASSERT_EQ(main.m_page, PAGE_WELCOME);
-    main.m_currentPath = folder.Path() + "/";
+    PumpMessagesUntil([&] { return main.Page() == PAGE_WELCOME; }, 3000);
+    ASSERT_EQ(main.Page(), PAGE_WELCOME);
+    main.FolderUsed(folder.Path() + "/");
     std::string owner, none;
     FindWindows(owner, none);
     ASSERT_FALSE(owner.empty());
@@ -371,7 +371,7 @@ TEST_F(DesktopSessionTest, TheSaveDialogAndItsQuestionStayWithTheMainWindow)
     EXPECT_TRUE(PumpMessagesUntil([&] { return about.Count() == 1; }, 3000)) << "\"?\" answers";
     main.m_nextButton.GetWindowRect(&button);
     Xdotool(At(button.CenterPoint()) + " click 1");
-    EXPECT_TRUE(PumpMessagesUntil([&] { return main.m_page == PAGE_RECOGNITION; }, 3000)) << "NEXT answers";
+    EXPECT_TRUE(PumpMessagesUntil([&] { return main.Page() == PAGE_RECOGNITION; }, 3000)) << "NEXT answers";
     main.DestroyWindow();
 }
 

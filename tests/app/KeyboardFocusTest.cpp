@@ -143,13 +143,13 @@ protected:
 // on page 1) neither.
 TEST_F(KeyboardFocusTest, PagesOneAndTwoStopOnlyAtControlsThatShowTheFocus)
 {
-    ASSERT_EQ(main.m_page, PAGE_WELCOME);
+    ASSERT_EQ(main.Page(), PAGE_WELCOME);
     ASSERT_EQ(CWnd::GetFocus(), &main.m_nextButton) << "the WELCOME page hands the focus to NEXT";
     ExpectCycle(WalkTabCycle(main), {IDC_NEXT, IDC_LANGUAGE_FLAG, IDC_ABOUT, IDOK, IDC_PAGE_WELCOME});
 
     UiClick(main.m_nextButton);
     PumpMessages();
-    ASSERT_EQ(main.m_page, PAGE_RECOGNITION);
+    ASSERT_EQ(main.Page(), PAGE_RECOGNITION);
     main.m_nextButton.SetFocus();
     ExpectCycle(WalkTabCycle(main), {IDC_NEXT, IDC_LANGUAGE_FLAG, IDC_ABOUT, IDOK, IDC_PAGE_WELCOME,
                                      IDC_PAGE_RECOGNITION, IDC_BACK});
@@ -220,7 +220,7 @@ TEST_F(KeyboardFocusTest, TheLanguageDialogOpensAtTheCheckedRadioAndTabsOverItsG
     for (int language : {UI_LANG_ENGLISH, UI_LANG_JAPANESE, UI_LANG_POLISH})
     {
         SCOPED_TRACE(language);
-        main.m_uiLanguage = language;
+        main.UiLanguageChosen(language);
         std::vector<Stop> stops;
         int firstFocus = 0;
         ScopedModalHook hook(
@@ -264,7 +264,7 @@ TEST_F(KeyboardFocusTest, ReturnOrSpaceOnTheFlagOpensTheLanguageDialog)
     for (UINT key : {VK_RETURN, VK_SPACE})
     {
         SCOPED_TRACE(key);
-        main.m_uiLanguage = UI_LANG_ENGLISH;
+        main.UiLanguageChosen(UI_LANG_ENGLISH);
         ScopedModalHook hook(
             [&](CDialog& shown)
             {
@@ -279,6 +279,6 @@ TEST_F(KeyboardFocusTest, ReturnOrSpaceOnTheFlagOpensTheLanguageDialog)
         ASSERT_EQ(CWnd::GetFocus(), &main.m_languageFlag);
         UiPressKey(main, key);
         EXPECT_EQ(hook.Count(), 1);
-        EXPECT_NE(main.m_uiLanguage, UI_LANG_ENGLISH) << "the row below English, picked by the keyboard";
+        EXPECT_NE(main.UiLanguage(), UI_LANG_ENGLISH) << "the row below English, picked by the keyboard";
     }
 }

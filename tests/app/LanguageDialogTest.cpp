@@ -136,8 +136,8 @@ protected:
     {
         ASSERT_TRUE(main.Create(IDD_UPDATER_DIALOG));
         main.ShowWindow(SW_SHOW);
-        main.m_uiLanguage = UI_LANG_FRENCH;
-        main.m_applyToFirmwareLanguage = FALSE;
+        main.UiLanguageChosen(UI_LANG_FRENCH);
+        main.ApplyToFirmwareLanguageChosen(FALSE);
     }
 
     FakeClock clock;
@@ -159,15 +159,15 @@ TEST_F(LanguageDialogFromMainWindowTest, OkHandsThePickBackAndCancelKeepsTheLang
         UiClick(main.m_languageFlag);
         EXPECT_EQ(hook.Count(), 1);
     }
-    EXPECT_EQ(main.m_uiLanguage, UI_LANG_FRENCH);
+    EXPECT_EQ(main.UiLanguage(), UI_LANG_FRENCH);
 
     {
         ScopedModalHook hook([](CDialog& shown) { UiClick(*shown.GetDlgItem(IDOK)); });
         UiClick(main.m_languageFlag);
         EXPECT_EQ(hook.Count(), 1);
     }
-    EXPECT_EQ(main.m_uiLanguage, UI_LANG_FRENCH) << "OK without a click changes nothing";
-    EXPECT_FALSE(main.m_applyToFirmwareLanguage) << "the apply flag passes through";
+    EXPECT_EQ(main.UiLanguage(), UI_LANG_FRENCH) << "OK without a click changes nothing";
+    EXPECT_FALSE(main.AppliesToFirmwareLanguage()) << "the apply flag passes through";
 
     {
         ScopedModalHook hook(
@@ -179,8 +179,8 @@ TEST_F(LanguageDialogFromMainWindowTest, OkHandsThePickBackAndCancelKeepsTheLang
         main.SendMessage(WM_COMMAND, MAKEWPARAM(ID_MENU_MANAGER_LANGUAGE, 0));
         EXPECT_EQ(hook.Count(), 1);
     }
-    EXPECT_EQ(main.m_uiLanguage, UI_LANG_GERMAN);
-    EXPECT_FALSE(main.m_applyToFirmwareLanguage);
+    EXPECT_EQ(main.UiLanguage(), UI_LANG_GERMAN);
+    EXPECT_FALSE(main.AppliesToFirmwareLanguage());
     CString tip;
     main.m_toolTip.GetText(tip, &main.m_languageFlag);
     EXPECT_EQ(tip, GetTextManagerSoftwareLanguage(UI_LANG_GERMAN));
@@ -189,14 +189,14 @@ TEST_F(LanguageDialogFromMainWindowTest, OkHandsThePickBackAndCancelKeepsTheLang
 TEST_F(LanguageDialogFromMainWindowTest, NothingOpensWhileBusyOrWhileTheSubPageListIsOpen)
 {
     ScopedModalHook hook([](CDialog& shown) { shown.EndDialog(IDCANCEL); });
-    main.m_busy = TRUE;
+    main.RunStarted();
     UiClick(main.m_languageFlag);
     main.SendMessage(WM_COMMAND, MAKEWPARAM(ID_MENU_MANAGER_LANGUAGE, 0));
-    main.m_busy = FALSE;
-    main.m_subPageListOpen = TRUE;
+    main.RunEnded();
+    main.SubPageListOpened();
     main.SendMessage(WM_COMMAND, MAKEWPARAM(ID_MENU_MANAGER_LANGUAGE, 0));
     EXPECT_EQ(hook.Count(), 0);
-    main.m_subPageListOpen = FALSE;
+    main.SubPageListClosed();
     main.SendMessage(WM_COMMAND, MAKEWPARAM(ID_MENU_MANAGER_LANGUAGE, 0));
     EXPECT_EQ(hook.Count(), 1);
 }

@@ -76,7 +76,7 @@ TEST(LostDisplayChild, PicksJapaneseAndWaits)
             UiClick(*shown.GetDlgItem(IDOK));
         });
     UiClick(main->m_languageFlag);
-    std::printf("PICKED %d\n", main->m_uiLanguage);
+    std::printf("PICKED %d\n", main->UiLanguage());
     std::fflush(stdout);
     for (;;)
     {

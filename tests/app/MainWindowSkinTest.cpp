@@ -102,7 +102,7 @@ protected:
 
 TEST_F(MainWindowSkinTest, ColourAnswersByControlAndStatus)
 {
-    HBRUSH white = dialog.m_backgroundBrush;
+    HBRUSH white = dialog.BackgroundBrush();
     HBRUSH stockWhite = reinterpret_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
     struct Row
     {
@@ -128,15 +128,15 @@ TEST_F(MainWindowSkinTest, ColourAnswersByControlAndStatus)
         {IDC_SUBPAGE_SECOND, WM_CTLCOLORBTN, true, dialog.m_accentBrush},
         {IDC_STATUS_BOX, WM_CTLCOLORSTATIC, true, dialog.m_statusBrush},
         {IDC_STATUS_TEXT, WM_CTLCOLORSTATIC, true, dialog.m_statusBrush},
-        {IDC_STATUS_BOX, WM_CTLCOLORSTATIC, false, dialog.m_alertBrush},
-        {IDC_STATUS_TEXT, WM_CTLCOLORSTATIC, false, dialog.m_alertBrush},
+        {IDC_STATUS_BOX, WM_CTLCOLORSTATIC, false, dialog.AlertBrush()},
+        {IDC_STATUS_TEXT, WM_CTLCOLORSTATIC, false, dialog.AlertBrush()},
         {IDC_BACKGROUND_PICTURE, WM_CTLCOLORSTATIC, true, stockWhite},
     };
     for (const Row& row : rows)
     {
         SCOPED_TRACE(testing::Message()
                      << "control " << row.id << (row.normalStatus ? "" : " with an error status"));
-        dialog.m_statusIsNormal = row.normalStatus;
+        dialog.StatusJudged(row.normalStatus);
         int mode = 0;
         COLORREF text = 0;
         EXPECT_EQ(Ask(row.message, dialog.GetDlgItem(row.id)->m_hWnd, mode, text), row.brush);
@@ -157,7 +157,7 @@ TEST_F(MainWindowSkinTest, StatusLineTurnsAlertOrangeWithAnErrorAndBackToWhite)
     dialog.m_statusText.SetWindowText("");
     for (bool normal : {false, true})
     {
-        dialog.m_statusIsNormal = normal;
+        dialog.StatusJudged(normal);
         EXPECT_EQ(UiPixel(dialog.m_statusText, 4, 4), normal ? kWhite : RGB(255, 142, 0));
     }
 }

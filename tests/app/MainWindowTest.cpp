@@ -105,8 +105,8 @@ TEST_F(MainWindowTest, Template102InPixelsFillsItsSkin)
 
 TEST_F(MainWindowTest, StartsWithoutAPageAndEntersTheFirstOnTimer1)
 {
-    EXPECT_EQ(dialog.m_page, PAGE_NONE);
-    EXPECT_EQ(dialog.m_progressPercent, -1);
+    EXPECT_EQ(dialog.Page(), PAGE_NONE);
+    EXPECT_EQ(dialog.ProgressPercent(), -1);
     CString title;
     dialog.GetWindowText(title);
     EXPECT_EQ(title, CString("Tarvo Velmix Device Manager"));
@@ -117,9 +117,9 @@ TEST_F(MainWindowTest, StartsWithoutAPageAndEntersTheFirstOnTimer1)
     EXPECT_EQ(about, CString("&About Updater..."));
     clock.Advance(99);
     PumpMessages();
-    EXPECT_EQ(dialog.m_page, PAGE_NONE);
+    EXPECT_EQ(dialog.Page(), PAGE_NONE);
     Start();
-    EXPECT_EQ(dialog.m_page, PAGE_WELCOME);
+    EXPECT_EQ(dialog.Page(), PAGE_WELCOME);
     EXPECT_TRUE(dialog.m_selectionPage.IsWindowVisible());
     EXPECT_FALSE(dialog.m_recognitionPage.IsWindowVisible());
     EXPECT_EQ(dialog.m_selectionPage.GetParent()->GetParent(), &dialog);
@@ -147,15 +147,15 @@ TEST(MainWindowCloseTest, XClosesOnlyWhenNotBusyAndNoListIsOpen)
         {
             clock.Advance(100);
             PumpMessages();
-            dialog.m_busy = TRUE;
+            dialog.RunStarted();
             UiClick(dialog.m_closeButton);
             dialog.SendMessage(WM_CLOSE);
             steps.push_back(IsWindow(dialog.m_hWnd) ? "open while busy" : "closed while busy");
-            dialog.m_busy = FALSE;
-            dialog.m_subPageListOpen = TRUE;
+            dialog.RunEnded();
+            dialog.SubPageListOpened();
             dialog.SendMessage(WM_CLOSE);
             steps.push_back(dialog.IsWindowVisible() ? "open with the list" : "closed with the list");
-            dialog.m_subPageListOpen = FALSE;
+            dialog.SubPageListClosed();
             UiClick(dialog.m_closeButton);
         });
     EXPECT_EQ(dialog.DoModal(), IDOK);
@@ -169,7 +169,7 @@ TEST_F(MainWindowTest, ClickWhileTheSubPageListIsOpenOnlyClosesIt)
     EXPECT_EQ(dialog.commands, std::vector<std::string>{"next"});
 
     dialog.commands.clear();
-    dialog.m_subPageListOpen = TRUE;
+    dialog.SubPageListOpened();
     UiClick(dialog.m_nextButton);
     UiClickAt(dialog, CPoint(300, 20)); // free background
     EXPECT_EQ(dialog.commands, (std::vector<std::string>{"sub-page tab", "sub-page tab"}));
@@ -186,7 +186,7 @@ TEST_F(MainWindowTest, WaitCursorWhileBusyOverTheFrameAndItsPages)
     Start();
     CRect next = RectIn(dialog, dialog.m_nextButton);
     CRect page = RectIn(dialog, dialog.m_pageArea);
-    dialog.m_busy = TRUE;
+    dialog.RunStarted();
     for (CPoint point : {next.CenterPoint(), page.CenterPoint(), CPoint(300, 20)})
     {
         SCOPED_TRACE(point.x);
@@ -194,7 +194,7 @@ TEST_F(MainWindowTest, WaitCursorWhileBusyOverTheFrameAndItsPages)
         InjectMouseMove(&dialog, point);
         EXPECT_EQ(GetCursor(), LoadStandardCursor(IDC_WAIT));
     }
-    dialog.m_busy = FALSE;
+    dialog.RunEnded();
     InjectMouseMove(&dialog, next.CenterPoint());
     EXPECT_EQ(GetCursor(), LoadStandardCursor(IDC_ARROW));
 }

@@ -16,6 +16,7 @@
 #include "tests/support/NoWindowThreadWaits.h"
 #include "tests/support/TimerProbe.h"
 #include "tests/support/UiDriver.h"
+#include "tests/support/host/HostDeviceEdit.h"
 
 #include <gtest/gtest.h>
 
@@ -219,9 +220,9 @@ TEST_F(MessageBoxTest, IconKindChoosesPictureAndBackground)
 TEST_F(MessageBoxTest, HoldKeepsOkDisabledAndBusyForTenSecondsThenCloses)
 {
     NoWindowThreadWaits noWaits; // the hold never sleeps on the window's thread
-    main.m_device.m_productId = 0x3020;
-    main.m_holdNextConfirm = TRUE;
-    main.m_workerWaitsForOk = TRUE;
+    DeviceEdit(main)->m_productId = 0x3020;
+    main.NextConfirmHeld();
+    main.WorkerStartedWaitingForOk();
     TimerProbe probe;
     ASSERT_TRUE(probe.Create("Probe", "", WS_CHILD, CRect(0, 0, 1, 1), &main, 4242));
     struct Look
@@ -241,9 +242,9 @@ TEST_F(MessageBoxTest, HoldKeepsOkDisabledAndBusyForTenSecondsThenCloses)
         TestBox& box = *shownBox;
         ::SetCursor(LoadStandardCursor(IDC_ARROW));
         InjectMouseMove(&box, RectIn(box, box.m_okButton).CenterPoint());
-        looks.push_back({GetTickCount() - pressed, box.m_okButton.IsWindowEnabled(), main.m_busy,
+        looks.push_back({GetTickCount() - pressed, box.m_okButton.IsWindowEnabled(), main.IsBusy(),
                          GetCursor() == LoadStandardCursor(IDC_WAIT), box.IsWindowVisible() != FALSE,
-                         main.m_workerWaitsForOk.load()});
+                         main.WorkerWaitsForOk()});
         if (looks.size() == 5)
         {
             // Enter, Esc and the OK command during the hold change nothing.
@@ -278,11 +279,11 @@ TEST_F(MessageBoxTest, HoldKeepsOkDisabledAndBusyForTenSecondsThenCloses)
         EXPECT_TRUE(look.shown);
         EXPECT_TRUE(look.workerWaits) << "the worker is released only when the hold ends";
     }
-    EXPECT_FALSE(main.m_workerWaitsForOk);
+    EXPECT_FALSE(main.WorkerWaitsForOk());
     // OK then starts the update page's DFU update, which keeps the window busy until its job ends.
     EXPECT_EQ(main.m_updatePage.m_job.m_state, JOB_STARTING);
-    EXPECT_TRUE(main.m_busy);
-    EXPECT_FALSE(main.m_holdNextConfirm);
+    EXPECT_TRUE(main.IsBusy());
+    EXPECT_FALSE(main.HoldsNextConfirm());
 
     // The flag is spent: the next box closes at once.
     DWORD before = GetTickCount();
@@ -300,12 +301,12 @@ TEST_F(MessageBoxTest, HoldOnlyForItsProductAndWithTheFlag)
     for (const Row& row : {Row{0x3020, FALSE}, Row{0x3030, TRUE}, Row{0x4D10, TRUE}})
     {
         SCOPED_TRACE(row.productId);
-        main.m_device.m_productId = row.productId;
-        main.m_holdNextConfirm = row.hold;
+        DeviceEdit(main)->m_productId = row.productId;
+        row.hold ? main.NextConfirmHeld() : main.NextConfirmHoldDone();
         DWORD before = GetTickCount();
         EXPECT_EQ(Run(nullptr, "OK", [](TestBox& box) { UiClick(box.m_okButton); }), IDOK);
         EXPECT_LT(GetTickCount() - before, 100u);
-        EXPECT_EQ(main.m_holdNextConfirm, row.hold) << "another product leaves the flag alone";
+        EXPECT_EQ(main.HoldsNextConfirm(), row.hold) << "another product leaves the flag alone";
     }
 }
 
@@ -315,26 +316,26 @@ TEST_F(MessageBoxTest, HoldOnlyForItsProductAndWithTheFlag)
 // an OK nobody waits for starts nothing.
 TEST_F(MessageBoxTest, OkReleasesAWaitingWorker)
 {
-    main.m_device.m_productId = 0x4D10;
-    main.m_workerWaitsForOk = TRUE;
+    DeviceEdit(main)->m_productId = 0x4D10;
+    main.WorkerStartedWaitingForOk();
     EXPECT_EQ(Run("Cancel", "OK", [](TestBox& box) { UiClick(box.m_cancelButton); }), IDCANCEL);
-    EXPECT_TRUE(main.m_workerWaitsForOk);
-    main.m_workerWaitsForOk = FALSE;
+    EXPECT_TRUE(main.WorkerWaitsForOk());
+    main.WorkerOkGiven();
     EXPECT_EQ(Run(nullptr, "OK", [](TestBox& box) { UiClick(box.m_okButton); }), IDOK);
     EXPECT_EQ(main.m_updatePage.m_job.m_state, JOB_IDLE) << "no worker waited";
-    EXPECT_FALSE(main.m_busy);
+    EXPECT_FALSE(main.IsBusy());
 
     for (int productId : {0x3110, 0x4D10})
     {
         SCOPED_TRACE(productId);
-        main.m_device.m_productId = productId;
+        DeviceEdit(main)->m_productId = productId;
         std::atomic<bool> waiting{false}, continued{false};
         std::thread worker(
             [&]
             {
-                main.m_workerWaitsForOk = TRUE;
+                main.WorkerStartedWaitingForOk();
                 waiting = true;
-                while (main.m_workerWaitsForOk)
+                while (main.WorkerWaitsForOk())
                     std::this_thread::yield();
                 continued = true;
             });
@@ -349,10 +350,10 @@ TEST_F(MessageBoxTest, OkReleasesAWaitingWorker)
         worker.join();
         EXPECT_EQ(result, IDOK);
         EXPECT_TRUE(continued);
-        EXPECT_FALSE(main.m_workerWaitsForOk);
+        EXPECT_FALSE(main.WorkerWaitsForOk());
         const bool dfuStarts = !IsWorkerFamilyProduct(productId);
         EXPECT_EQ(main.m_updatePage.m_job.m_state, dfuStarts ? JOB_STARTING : JOB_IDLE);
-        EXPECT_EQ(main.m_busy, dfuStarts ? TRUE : FALSE);
+        EXPECT_EQ(main.IsBusy(), dfuStarts ? TRUE : FALSE);
     }
 }
 
@@ -447,8 +448,8 @@ TEST(MessageBoxHoldTest, HoldsForTheWholePeriodAcrossATickCountWrap)
         NoWindowThreadWaits noWaits;
         CUpdaterDlg main;
         ASSERT_TRUE(main.Create(IDD_UPDATER_DIALOG));
-        main.m_device.m_productId = 0x3020;
-        main.m_holdNextConfirm = TRUE;
+        DeviceEdit(main)->m_productId = 0x3020;
+        main.NextConfirmHeld();
         DWORD held = 0;
         ScopedModalHook hook(
             [&](CDialog& shown)
@@ -463,6 +464,6 @@ TEST(MessageBoxHoldTest, HoldsForTheWholePeriodAcrossATickCountWrap)
         EXPECT_EQ(box.DoModal(), IDOK);
         EXPECT_GE(held, 10000u);
         EXPECT_LT(held, 10050u);
-        EXPECT_FALSE(main.m_busy);
+        EXPECT_FALSE(main.IsBusy());
     }
 }

@@ -3,6 +3,7 @@
 // silent recognition, the sub-page tabs and list.
 #include "tests/app/PageFlowTestWindow.h"
 #include "tests/support/SettleSettingsSaves.h"
+#include "tests/support/host/HostDeviceEdit.h"
 
 #include <gtest/gtest.h>
 
@@ -21,19 +22,19 @@ protected:
         for (int i = 0; i < 7; ++i)
             if (pages[i]->IsWindowVisible())
                 visible = visible == PAGE_NONE ? i + 1 : -1;
-        EXPECT_EQ(visible, dialog.m_page) << "exactly the current page is visible";
-        return dialog.m_page;
+        EXPECT_EQ(visible, dialog.Page()) << "exactly the current page is visible";
+        return dialog.Page();
     }
 
     void EnterSettingPage(int productId, int page, std::initializer_list<int> kinds)
     {
         dialog.EnterRecognised(productId, 1, 0);
-        dialog.m_device.m_subPageCount = static_cast<int>(kinds.size());
+        DeviceEdit(dialog)->m_subPageCount = static_cast<int>(kinds.size());
         int i = 0;
         for (int kind : kinds)
-            dialog.m_device.m_subPageKinds[i++] = kind;
+            dialog.DeviceForRun().m_subPageKinds[i++] = kind;
         dialog.GoToPage(page);
-        ASSERT_EQ(dialog.m_page, page);
+        ASSERT_EQ(dialog.Page(), page);
     }
 };
 
@@ -94,8 +95,8 @@ TEST_F(PageFlowTest, NavigationCommandsReachTheirPages)
     for (const FlowRow& row : kFlowRows)
     {
         SCOPED_TRACE(row.what);
-        dialog.m_busy = FALSE;
-        dialog.m_device.m_productId = row.productId;
+        dialog.EndEveryRun();
+        DeviceEdit(dialog)->m_productId = row.productId;
         dialog.GoToPage(PAGE_RECOGNITION); // forgets any device; page 1 without a product
         if (row.page >= PAGE_FIRMWARE_UPDATE)
         {
@@ -104,21 +105,23 @@ TEST_F(PageFlowTest, NavigationCommandsReachTheirPages)
         }
         else if (row.page == PAGE_WELCOME)
             dialog.GoToPage(PAGE_WELCOME);
-        dialog.m_device.m_deviceRecognized = row.recognised;
-        dialog.m_device.m_deviceStatusWord = row.statusWord;
+        DeviceEdit(dialog)->m_deviceRecognized = row.recognised;
+        DeviceEdit(dialog)->m_deviceStatusWord = row.statusWord;
         ASSERT_EQ(ShownPage(), row.page);
-        dialog.m_busy = row.busy;
+        dialog.EndEveryRun();
+        if (row.busy)
+            dialog.RunStarted();
         dialog.Click(row.command);
-        dialog.m_busy = FALSE;
+        dialog.EndEveryRun();
         EXPECT_EQ(ShownPage(), row.expected);
     }
-    EXPECT_EQ(dialog.m_device.m_productId, 0x4D10) << "NEXT on WELCOME selected this build's target";
+    EXPECT_EQ(dialog.Device().m_productId, 0x4D10) << "NEXT on WELCOME selected this build's target";
     EXPECT_EQ(boxes.Count(), 0) << "no setting page had changes";
 }
 
 TEST_F(PageFlowTest, NextOnPage2RecognisesWithAnnouncingAndSuccessShowsPage3)
 {
-    dialog.m_device.m_productId = 0x4D10;
+    DeviceEdit(dialog)->m_productId = 0x4D10;
     dialog.GoToPage(PAGE_RECOGNITION);
     dialog.Click(IDC_NEXT);
     ASSERT_EQ(dialog.runs.size(), 1u);
@@ -134,12 +137,12 @@ TEST_F(PageFlowTest, NextOnPage2RecognisesWithAnnouncingAndSuccessShowsPage3)
 TEST_F(PageFlowTest, CommandsAreIgnoredWhileTheSubPageListIsOpen)
 {
     dialog.EnterRecognised(0x4D10, 1, 0);
-    dialog.m_subPageListOpen = TRUE;
+    dialog.SubPageListOpened();
     for (int id : {IDC_NEXT, IDC_BACK, IDC_PAGE_WELCOME, IDC_PAGE_SETTING, IDC_RESTORE_LINK})
     {
         SCOPED_TRACE(id);
         dialog.Click(id);
-        EXPECT_EQ(dialog.m_page, PAGE_FIRMWARE_UPDATE);
+        EXPECT_EQ(dialog.Page(), PAGE_FIRMWARE_UPDATE);
     }
 }
 
@@ -153,7 +156,7 @@ TEST_F(PageFlowTest, GoToPageOutsideOneToSevenChangesNothing)
         SCOPED_TRACE(page);
         dialog.GoToPage(page);
         EXPECT_EQ(ShownPage(), PAGE_FIRMWARE_UPDATE);
-        EXPECT_TRUE(dialog.m_device.m_deviceRecognized);
+        EXPECT_TRUE(dialog.Device().m_deviceRecognized);
         CString status;
         dialog.m_statusText.GetWindowText(status);
         EXPECT_EQ(status, CString("kept"));
@@ -166,16 +169,16 @@ TEST_F(PageFlowTest, EnteringPages1And2ForgetsTheDevice)
     {
         SCOPED_TRACE(page);
         dialog.EnterRecognised(0x4D10, 1, 0);
-        dialog.m_device.m_subPageCount = 2;
-        dialog.m_device.m_subPageKinds[0] = SUBPAGE_BASIC;
-        dialog.m_device.m_deviceSettings.m_speedDialNumbers[0] = "0123";
+        DeviceEdit(dialog)->m_subPageCount = 2;
+        DeviceEdit(dialog)->m_subPageKinds[0] = SUBPAGE_BASIC;
+        DeviceEdit(dialog)->m_deviceSettings.m_speedDialNumbers[0] = "0123";
         dialog.GoToPage(page);
-        EXPECT_FALSE(dialog.m_device.m_deviceRecognized);
-        EXPECT_EQ(dialog.m_device.m_deviceStatusWord, 0);
-        EXPECT_EQ(dialog.m_device.m_subPageCount, 0);
-        EXPECT_EQ(dialog.m_device.m_subPageKinds[0], 0);
-        EXPECT_EQ(dialog.m_device.m_deviceSettings.m_speedDialNumbers[0], CString(""));
-        EXPECT_EQ(dialog.m_device.m_productId, 0x4D10) << "the selected product stays";
+        EXPECT_FALSE(dialog.Device().m_deviceRecognized);
+        EXPECT_EQ(dialog.Device().m_deviceStatusWord, 0);
+        EXPECT_EQ(dialog.Device().m_subPageCount, 0);
+        EXPECT_EQ(dialog.Device().m_subPageKinds[0], 0);
+        EXPECT_EQ(dialog.Device().m_deviceSettings.m_speedDialNumbers[0], CString(""));
+        EXPECT_EQ(dialog.Device().m_productId, 0x4D10) << "the selected product stays";
     }
 }
 
@@ -232,7 +235,7 @@ TEST_F(PageFlowTest, LeavingAModifiedSettingPageWithYesWritesAndLeavesTheNavigat
     boxAnswer = IDOK;
     dialog.Click(IDC_PAGE_WELCOME);
     EXPECT_EQ(dialog.m_speedDialPage.m_pendingPage, PAGE_WELCOME);
-    EXPECT_TRUE(dialog.m_busy) << "the page's write runs on its worker";
+    EXPECT_TRUE(dialog.IsBusy()) << "the page's write runs on its worker";
     EXPECT_EQ(ShownPage(), PAGE_SPEED_DIAL);
     ASSERT_TRUE(SettleSettingsSaves());
     // No device answers here, so the page's write ends on its failure road:
@@ -249,7 +252,7 @@ TEST_F(PageFlowTest, LeavingWithoutChangesRecordsTheTargetAndEnteringClearsIt)
     EXPECT_EQ(boxes.Count(), 0);
     EXPECT_EQ(ShownPage(), PAGE_FIRMWARE_UPDATE);
     EXPECT_EQ(dialog.m_settingPage.m_pendingPage, PAGE_FIRMWARE_UPDATE);
-    dialog.m_busy = FALSE; // as when page 3 has loaded its list
+    dialog.RunEnded(); // as when page 3 has loaded its list
     dialog.Click(IDC_PAGE_SETTING);
     EXPECT_EQ(ShownPage(), PAGE_DEVICE_SETTING);
     EXPECT_EQ(dialog.m_settingPage.m_pendingPage, 0);
@@ -270,18 +273,18 @@ TEST_F(PageFlowTest, HiddenSettingPageIsNotAskedAbout)
 TEST_F(PageFlowTest, TwoSubPageTabsSwitchBetweenTheirPages)
 {
     EnterSettingPage(0x6481, PAGE_DEVICE_SETTING, {SUBPAGE_BASIC, SUBPAGE_SPEED_DIAL});
-    EXPECT_EQ(dialog.m_device.m_subPageIndex, 0);
+    EXPECT_EQ(dialog.Device().m_subPageIndex, 0);
     dialog.Click(IDC_SUBPAGE_FIRST);
     EXPECT_EQ(ShownPage(), PAGE_DEVICE_SETTING) << "the tab of the page shown does nothing";
     dialog.Click(IDC_SUBPAGE_SECOND);
     EXPECT_EQ(ShownPage(), PAGE_SPEED_DIAL);
-    EXPECT_EQ(dialog.m_device.m_subPageIndex, 1);
+    EXPECT_EQ(dialog.Device().m_subPageIndex, 1);
     dialog.Click(IDC_SUBPAGE_FIRST);
     EXPECT_EQ(ShownPage(), PAGE_DEVICE_SETTING);
-    EXPECT_EQ(dialog.m_device.m_subPageIndex, 0);
-    dialog.m_busy = TRUE;
+    EXPECT_EQ(dialog.Device().m_subPageIndex, 0);
+    dialog.RunStarted();
     dialog.Click(IDC_SUBPAGE_SECOND);
-    dialog.m_busy = FALSE;
+    dialog.RunEnded();
     EXPECT_EQ(ShownPage(), PAGE_DEVICE_SETTING) << "tabs are ignored while busy";
 }
 
@@ -291,9 +294,9 @@ TEST_F(PageFlowTest, DeviceSettingButtonEndsWithTheFocusOnTheSettingsGrid)
     {
         SCOPED_TRACE(count);
         dialog.EnterRecognised(0x3110, 1, 0); // a product whose page 5 is the settings grid
-        dialog.m_device.m_subPageCount = count;
-        dialog.m_device.m_subPageKinds[0] = SUBPAGE_BASIC;
-        dialog.m_device.m_subPageKinds[1] = SUBPAGE_SPEED_DIAL;
+        DeviceEdit(dialog)->m_subPageCount = count;
+        DeviceEdit(dialog)->m_subPageKinds[0] = SUBPAGE_BASIC;
+        DeviceEdit(dialog)->m_subPageKinds[1] = SUBPAGE_SPEED_DIAL;
         dialog.m_nextButton.SetFocus();
         dialog.Click(IDC_PAGE_SETTING);
         ASSERT_EQ(ShownPage(), PAGE_DEVICE_SETTING);
@@ -306,7 +309,7 @@ TEST_F(PageFlowTest, ThreeSubPagesOpenTheListOverAFrozenPage)
     EnterSettingPage(0x4D10, PAGE_DEVICE_SETTING, {SUBPAGE_BASIC, SUBPAGE_SECOND, SUBPAGE_SPEED_DIAL});
     HBITMAP pageAreaPicture = dialog.m_pageArea.GetBitmap();
     dialog.Click(IDC_SUBPAGE_SECOND);
-    ASSERT_TRUE(dialog.m_subPageListOpen);
+    ASSERT_TRUE(dialog.SubPageListOpen());
     EXPECT_FALSE(dialog.m_settingPage.IsWindowVisible());
     EXPECT_NE(dialog.m_pageArea.GetBitmap(), pageAreaPicture) << "the page area shows the frozen page";
     EXPECT_TRUE(dialog.m_subPageList.IsWindowVisible());
@@ -317,7 +320,7 @@ TEST_F(PageFlowTest, ThreeSubPagesOpenTheListOverAFrozenPage)
     dialog.m_subPageList.SetCurSel(0);
     dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_SUBPAGE_LIST, LBN_SELCHANGE),
                        reinterpret_cast<LPARAM>(dialog.m_subPageList.m_hWnd));
-    EXPECT_FALSE(dialog.m_subPageListOpen);
+    EXPECT_FALSE(dialog.SubPageListOpen());
     EXPECT_EQ(ShownPage(), PAGE_DEVICE_SETTING);
     EXPECT_EQ(dialog.m_pageArea.GetBitmap(), pageAreaPicture);
     EXPECT_FALSE(dialog.m_subPageList.IsWindowVisible());
@@ -327,15 +330,15 @@ TEST_F(PageFlowTest, ThreeSubPagesOpenTheListOverAFrozenPage)
     dialog.m_subPageList.SetCurSel(2);
     dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_SUBPAGE_LIST, LBN_SELCHANGE),
                        reinterpret_cast<LPARAM>(dialog.m_subPageList.m_hWnd));
-    EXPECT_FALSE(dialog.m_subPageListOpen);
+    EXPECT_FALSE(dialog.SubPageListOpen());
     EXPECT_EQ(ShownPage(), PAGE_SPEED_DIAL);
-    EXPECT_EQ(dialog.m_device.m_subPageIndex, 2);
+    EXPECT_EQ(dialog.Device().m_subPageIndex, 2);
 
     // The tab closes an open list without a change.
     dialog.Click(IDC_SUBPAGE_SECOND);
-    ASSERT_TRUE(dialog.m_subPageListOpen);
+    ASSERT_TRUE(dialog.SubPageListOpen());
     dialog.Click(IDC_SUBPAGE_SECOND);
-    EXPECT_FALSE(dialog.m_subPageListOpen);
+    EXPECT_FALSE(dialog.SubPageListOpen());
     EXPECT_EQ(ShownPage(), PAGE_SPEED_DIAL);
 }
 
@@ -343,7 +346,7 @@ TEST_F(PageFlowTest, RestorePageTabsSwitchTheArchivedSubPage)
 {
     dialog.EnterRecognised(0x4D10, 1, 0);
     dialog.GoToPage(PAGE_FIRMWARE_RESTORE);
-    dialog.m_busy = FALSE; // the page's list has loaded
+    dialog.RunEnded(); // the page's list has loaded
     dialog.m_restorePage.m_subPageCount = 2;
     dialog.m_restorePage.m_subPageKinds[0] = SUBPAGE_BASIC;
     dialog.m_restorePage.m_subPageKinds[1] = SUBPAGE_SECOND;
@@ -355,24 +358,24 @@ TEST_F(PageFlowTest, RestorePageTabsSwitchTheArchivedSubPage)
     dialog.m_restorePage.m_subPageCount = 3;
     dialog.m_restorePage.m_subPageKinds[2] = SUBPAGE_SPEED_DIAL;
     dialog.Click(IDC_SUBPAGE_SECOND);
-    ASSERT_TRUE(dialog.m_subPageListOpen);
+    ASSERT_TRUE(dialog.SubPageListOpen());
     EXPECT_FALSE(dialog.m_restorePage.IsWindowVisible());
     dialog.m_subPageList.SetCurSel(2);
     dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_SUBPAGE_LIST, LBN_SELCHANGE),
                        reinterpret_cast<LPARAM>(dialog.m_subPageList.m_hWnd));
-    EXPECT_FALSE(dialog.m_subPageListOpen);
+    EXPECT_FALSE(dialog.SubPageListOpen());
     EXPECT_EQ(dialog.m_restorePage.m_subPageIndex, 2);
     EXPECT_EQ(ShownPage(), PAGE_FIRMWARE_RESTORE);
 }
 
 TEST_F(PageFlowTest, FindSubPageIndexLooksOnlyAtTheListedKinds)
 {
-    dialog.m_device.m_subPageCount = 2;
-    dialog.m_device.m_subPageKinds[0] = SUBPAGE_SPEED_DIAL;
-    dialog.m_device.m_subPageKinds[1] = SUBPAGE_BASIC;
-    dialog.m_device.m_subPageKinds[2] = SUBPAGE_SECOND; // beyond the count
-    EXPECT_EQ(dialog.m_device.FindSubPageIndex(PAGE_DEVICE_SETTING), 1);
-    EXPECT_EQ(dialog.m_device.FindSubPageIndex(PAGE_SPEED_DIAL), 0);
-    EXPECT_EQ(dialog.m_device.FindSubPageIndex(PAGE_DEVICE_SETTING_SECOND), -1);
-    EXPECT_EQ(dialog.m_device.FindSubPageIndex(PAGE_FIRMWARE_UPDATE), -1);
+    DeviceEdit(dialog)->m_subPageCount = 2;
+    DeviceEdit(dialog)->m_subPageKinds[0] = SUBPAGE_SPEED_DIAL;
+    DeviceEdit(dialog)->m_subPageKinds[1] = SUBPAGE_BASIC;
+    DeviceEdit(dialog)->m_subPageKinds[2] = SUBPAGE_SECOND; // beyond the count
+    EXPECT_EQ(dialog.Device().FindSubPageIndex(PAGE_DEVICE_SETTING), 1);
+    EXPECT_EQ(dialog.Device().FindSubPageIndex(PAGE_SPEED_DIAL), 0);
+    EXPECT_EQ(dialog.Device().FindSubPageIndex(PAGE_DEVICE_SETTING_SECOND), -1);
+    EXPECT_EQ(dialog.Device().FindSubPageIndex(PAGE_FIRMWARE_UPDATE), -1);
 }

@@ -42,20 +42,28 @@ public:
         SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(id)->m_hWnd));
     }
 
+    // Every run holding the window ends, as when the pages' lists have
+    // loaded: the window is idle.
+    void EndEveryRun()
+    {
+        while (IsBusy())
+            RunEnded();
+    }
+
     // The window on page 3, idle, with a recognised device of the product and firmware.
     void EnterRecognised(int productId, int major, int minor)
     {
-        m_device.m_productId = productId;
+        WindowDevice().m_productId = productId;
         GoToPage(PAGE_RECOGNITION);
-        m_device.m_deviceRecognized = TRUE;
-        m_device.m_deviceStatusWord = productId;
-        m_device.m_deviceSettings.m_productId = productId;
-        m_device.m_deviceSettings.m_firmwareVersion.m_major = major;
-        m_device.m_deviceSettings.m_firmwareVersion.m_minor = minor;
+        WindowDevice().m_deviceRecognized = TRUE;
+        WindowDevice().m_deviceStatusWord = productId;
+        WindowDevice().m_deviceSettings.m_productId = productId;
+        WindowDevice().m_deviceSettings.m_firmwareVersion.m_major = major;
+        WindowDevice().m_deviceSettings.m_firmwareVersion.m_minor = minor;
         ShowFirmwareUpdatePage(TRUE);
         // The page loads its server list on a timer, busy meanwhile; the tests go on without it.
         m_updatePage.KillTimer(UPDATE_TIMER_LIST);
-        m_busy = FALSE;
+        EndEveryRun();
         UpdateControls();
     }
 
@@ -73,7 +81,7 @@ protected:
         }
         if (result == 0 || result == 1)
         {
-            m_device.m_deviceRecognized = TRUE;
+            WindowDevice().m_deviceRecognized = TRUE;
             GoToPage(returnPage > 100  ? returnPage - 100
                      : returnPage == 0 ? PAGE_FIRMWARE_UPDATE
                                        : returnPage);

@@ -8,6 +8,7 @@
 #include "res/ResourceIds.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/UiDriver.h"
+#include "tests/support/host/HostDeviceEdit.h"
 
 #include <gtest/gtest.h>
 
@@ -26,11 +27,11 @@ protected:
 
     void Enter(int productId, int major, int minor)
     {
-        main.m_device.m_productId = productId;
-        main.m_device.m_deviceSettings.m_productId = productId;
-        main.m_device.m_deviceSettings.m_firmwareVersion.m_major = major;
-        main.m_device.m_deviceSettings.m_firmwareVersion.m_minor = minor;
-        main.m_page = PAGE_DEVICE_SETTING;
+        DeviceEdit(main)->m_productId = productId;
+        DeviceEdit(main)->m_deviceSettings.m_productId = productId;
+        DeviceEdit(main)->m_deviceSettings.m_firmwareVersion.m_major = major;
+        DeviceEdit(main)->m_deviceSettings.m_firmwareVersion.m_minor = minor;
+        main.PageShown(PAGE_DEVICE_SETTING);
         page().ShowWindow(SW_SHOW);
         page().EnterPage();
         PumpMessages();
@@ -44,7 +45,7 @@ protected:
 
 TEST_F(SettingPageTest, AClickBesideAnOpenCellListOnlyClosesTheList)
 {
-    main.m_device.m_deviceSettings.m_voxPhone = 1;
+    DeviceEdit(main)->m_deviceSettings.m_voxPhone = 1;
     Enter(0x4D10, 5, 0);
     page().m_settingsGrid.m_activeRow = 0;
     page().m_settingsGrid.m_activeColumn = 2;

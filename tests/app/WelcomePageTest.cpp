@@ -145,10 +145,10 @@ protected:
 TEST_F(WelcomePageTest, NoNewerReleaseOffersNothingAndChecksOncePerRun)
 {
     server.Serve(kSoftwareList, SoftwareList("v1.2", "0"));
-    EXPECT_TRUE(dialog.m_busy) << "busy from the entry to page 1 until the check";
-    EXPECT_EQ(dialog.m_page, PAGE_WELCOME);
+    EXPECT_TRUE(dialog.IsBusy()) << "busy from the entry to page 1 until the check";
+    EXPECT_EQ(dialog.Page(), PAGE_WELCOME);
     RunCheck();
-    EXPECT_FALSE(dialog.m_busy);
+    EXPECT_FALSE(dialog.IsBusy());
     EXPECT_EQ(boxes.Count(), 0);
     EXPECT_EQ(saveDialogs, 0);
     EXPECT_TRUE(Page().m_softwareListLoaded);
@@ -158,7 +158,7 @@ TEST_F(WelcomePageTest, NoNewerReleaseOffersNothingAndChecksOncePerRun)
     server.Serve(kSoftwareList, SoftwareList("v2.0", "0"));
     dialog.GoToPage(PAGE_RECOGNITION);
     dialog.GoToPage(PAGE_WELCOME);
-    EXPECT_FALSE(dialog.m_busy);
+    EXPECT_FALSE(dialog.IsBusy());
     RunCheck();
     EXPECT_EQ(boxes.Count(), 0);
 }
@@ -182,27 +182,27 @@ TEST_F(WelcomePageTest, ANewerReleaseIsDownloadedItsFolderOpenedAndTheManagerClo
     EXPECT_EQ(dialogName, "Setup.exe");
     EXPECT_EQ(dialogFilter, "Manager Update Files(*.exe)|");
     EXPECT_EQ(Page().m_updateFilePath, program.ImgFile("Setup.exe"));
-    EXPECT_EQ(dialog.m_currentPath, program.ImgFolder() + "/");
+    EXPECT_EQ(dialog.CurrentPath(), program.ImgFolder() + "/");
 
     // Downloading: busy, the bar at 0 and the start button hidden.
-    EXPECT_TRUE(dialog.m_busy);
-    EXPECT_GE(dialog.m_progressPercent, 0);
+    EXPECT_TRUE(dialog.IsBusy());
+    EXPECT_GE(dialog.ProgressPercent(), 0);
     EXPECT_FALSE(Page().m_startButton.IsWindowVisible());
     EXPECT_EQ(StatusLine(), "Downloading the update file.");
     for (int language = 0; language < UI_LANG_COUNT; ++language)
-        EXPECT_EQ(dialog.m_statusTexts[language], "Downloading the update file.");
+        EXPECT_EQ(dialog.GetStatusText(language), "Downloading the update file.");
     EXPECT_TRUE(opened.empty());
 
     FinishDownload();
     EXPECT_EQ(program.ReadFile("IMG/Setup.exe"), installer);
     EXPECT_EQ(StatusLine(), "Successfully downloaded the update file.");
-    EXPECT_TRUE(dialog.m_statusIsNormal);
-    EXPECT_EQ(dialog.m_statusTexts[UI_LANG_ENGLISH], "Successfully downloaded the update file.");
-    EXPECT_NE(dialog.m_statusTexts[UI_LANG_GERMAN], dialog.m_statusTexts[UI_LANG_ENGLISH]);
+    EXPECT_TRUE(dialog.StatusIsNormal());
+    EXPECT_EQ(dialog.GetStatusText(UI_LANG_ENGLISH), "Successfully downloaded the update file.");
+    EXPECT_NE(dialog.GetStatusText(UI_LANG_GERMAN), dialog.GetStatusText(UI_LANG_ENGLISH));
     // The folder goes to the desktop's opener; the installer itself is never started.
     EXPECT_EQ(opened, std::vector<CString>{program.ImgFolder() + "/"});
-    EXPECT_FALSE(dialog.m_busy);
-    EXPECT_EQ(dialog.m_progressPercent, -1);
+    EXPECT_FALSE(dialog.IsBusy());
+    EXPECT_EQ(dialog.ProgressPercent(), -1);
     EXPECT_FALSE(dialog.IsWindowVisible()) << "the manager closes";
     EXPECT_NE(
         program.ReadFile("IMG/TarvoVelmixDeviceManager.kolvuconf").find(program.ImgFolder().GetString()),
@@ -234,24 +234,24 @@ TEST_P(WelcomeDownloadFailureTest, ShowsTheErrorLeavesNoFileAndStaysOnPageOne)
         server.Serve(kInstallerPath, row.status == 200 ? installer : "<html>missing</html>", row.status);
     std::unique_ptr<FullDisk> disk(row.diskBytes > 0 ? new FullDisk(row.diskBytes) : nullptr);
     RunCheck();
-    ASSERT_TRUE(dialog.m_busy);
+    ASSERT_TRUE(dialog.IsBusy());
 
     FinishDownload();
     disk.reset();
     EXPECT_EQ(StatusLine(), row.status_line);
-    EXPECT_FALSE(dialog.m_statusIsNormal) << "shown as an error";
+    EXPECT_FALSE(dialog.StatusIsNormal()) << "shown as an error";
     EXPECT_FALSE(program.Exists("IMG/Setup.exe"));
     EXPECT_TRUE(opened.empty());
-    EXPECT_FALSE(dialog.m_busy);
-    EXPECT_EQ(dialog.m_progressPercent, -1);
+    EXPECT_FALSE(dialog.IsBusy());
+    EXPECT_EQ(dialog.ProgressPercent(), -1);
     EXPECT_TRUE(dialog.IsWindowVisible());
-    EXPECT_EQ(dialog.m_page, PAGE_WELCOME);
+    EXPECT_EQ(dialog.Page(), PAGE_WELCOME);
     EXPECT_TRUE(Page().m_startButton.IsWindowVisible());
 
     // No second check in this run.
     dialog.GoToPage(PAGE_RECOGNITION);
     dialog.GoToPage(PAGE_WELCOME);
-    EXPECT_FALSE(dialog.m_busy);
+    EXPECT_FALSE(dialog.IsBusy());
 }
 
 // clang-format off
@@ -261,17 +261,30 @@ INSTANTIATE_TEST_SUITE_P(Failures, WelcomeDownloadFailureTest, testing::Values(
     FailureRow{"full disk",          200, 0,          64 * 1024, "Cannot open file."}));
 // clang-format on
 
+TEST_F(WelcomePageTest, TheCheckEndingLeavesAnotherRunHoldingTheWindowBusy)
+{
+    server.Serve(kSoftwareList, SoftwareList("v1.2", "0"));
+    ASSERT_TRUE(dialog.IsBusy()) << "the check holds the window";
+    // Another run (a flashing, a settings write) starts while the check waits for its list.
+    dialog.RunStarted();
+    RunCheck();
+    EXPECT_TRUE(Page().m_softwareListLoaded);
+    EXPECT_TRUE(dialog.IsBusy()) << "the check's end releases only its own hold";
+    dialog.RunEnded();
+    EXPECT_FALSE(dialog.IsBusy());
+}
+
 TEST_F(WelcomePageTest, AFailedListIsAskedForAgainOnTheNextEntry)
 {
     RunCheck(); // the list is not on the server
     EXPECT_FALSE(Page().m_softwareListLoaded);
-    EXPECT_FALSE(dialog.m_busy);
+    EXPECT_FALSE(dialog.IsBusy());
     EXPECT_EQ(boxes.Count(), 0);
 
     server.Serve(kSoftwareList, SoftwareList("v1.2", "1"));
     dialog.GoToPage(PAGE_RECOGNITION);
     dialog.GoToPage(PAGE_WELCOME);
-    EXPECT_TRUE(dialog.m_busy);
+    EXPECT_TRUE(dialog.IsBusy());
     boxAnswer = IDCANCEL;
     RunCheck();
     EXPECT_EQ(boxes.Count(), 1);
@@ -306,8 +319,8 @@ TEST_F(WelcomePageTest, DecliningOrCancellingLeavesThePageUsable)
         RunCheck();
         EXPECT_EQ(boxes.Count(), boxesBefore + 1);
         EXPECT_EQ(saveDialogs, row.saveDialogs);
-        EXPECT_FALSE(dialog.m_busy);
-        EXPECT_TRUE(dialog.m_currentPath.IsEmpty());
+        EXPECT_FALSE(dialog.IsBusy());
+        EXPECT_TRUE(dialog.CurrentPath().IsEmpty());
         EXPECT_TRUE(Page().m_startButton.IsWindowVisible());
         EXPECT_TRUE(dialog.IsWindowVisible());
         // No second offer in this run.
@@ -321,7 +334,7 @@ TEST_F(WelcomePageTest, DecliningOrCancellingLeavesThePageUsable)
 TEST_F(WelcomePageTest, TheStartButtonSelectsTheTargetAndOpensPageTwo)
 {
     RunCheck();
-    ASSERT_FALSE(dialog.m_busy);
+    ASSERT_FALSE(dialog.IsBusy());
     CRect button;
     Page().m_startButton.GetWindowRect(&button);
     EXPECT_EQ(button.Width(), 551);
@@ -330,6 +343,6 @@ TEST_F(WelcomePageTest, TheStartButtonSelectsTheTargetAndOpensPageTwo)
         EXPECT_FALSE(model.IsWindowVisible());
     Page().SendMessage(WM_COMMAND, MAKEWPARAM(IDC_WELCOME_START, BN_CLICKED),
                        reinterpret_cast<LPARAM>(Page().m_startButton.m_hWnd));
-    EXPECT_EQ(dialog.m_device.m_productId, 0x4D10);
-    EXPECT_EQ(dialog.m_page, PAGE_RECOGNITION);
+    EXPECT_EQ(dialog.Device().m_productId, 0x4D10);
+    EXPECT_EQ(dialog.Page(), PAGE_RECOGNITION);
 }

@@ -8,6 +8,7 @@
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
 #include "tests/support/FakeClock.h"
+#include "tests/support/host/HostDeviceEdit.h"
 
 #include <gtest/gtest.h>
 
@@ -69,9 +70,9 @@ TEST_F(WindowTeardownTest, ARunStillGoingOnEndsBeforeTheWindowAndItsJobsGo)
         auto main = std::make_unique<CUpdaterDlg>();
         ASSERT_TRUE(main->Create(IDD_UPDATER_DIALOG));
         main->ShowWindow(SW_SHOW);
-        main->m_page = page;
-        main->m_device.m_productId = kRestartProduct;
-        main->m_device.m_deviceStatusWord = kDfuModeStatusWord;
+        main->PageShown(page);
+        DeviceEdit(*main)->m_productId = kRestartProduct;
+        DeviceEdit(*main)->m_deviceStatusWord = kDfuModeStatusWord;
         ASSERT_EQ(DeviceRunsInProgress(), 0);
 
         main->m_updatePage.StartUpdate();

@@ -48,6 +48,7 @@
 #include "tests/support/SimulatedStm32BootLoader.h"
 #include "tests/support/SingleInterfaceHeadset.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/host/HostDeviceEdit.h"
 
 #include <algorithm>
 #include <chrono>
@@ -199,7 +200,7 @@ protected:
     void SetUp() override
     {
         MainWindowRoadFixture::SetUp();
-        PumpMessagesUntil([this] { return m_main.m_page == PAGE_WELCOME; }, 5000);
+        PumpMessagesUntil([this] { return m_main.Page() == PAGE_WELCOME; }, 5000);
         m_device = &m_headset.AddDevice(FullHeadsetSetup());
         m_companion = &AddCompanion(m_headset, *m_device);
     }
@@ -212,12 +213,13 @@ protected:
     void Recognize(const char* road)
     {
         Click(IDC_NEXT);
-        ASSERT_EQ(m_main.m_page, PAGE_RECOGNITION);
+        ASSERT_EQ(m_main.Page(), PAGE_RECOGNITION);
         m_measure.Start();
         Click(IDC_NEXT);
-        PumpMessagesUntil([this] { return m_main.m_page == PAGE_FIRMWARE_UPDATE && !m_main.m_busy; }, 120000);
+        PumpMessagesUntil([this] { return m_main.Page() == PAGE_FIRMWARE_UPDATE && !m_main.IsBusy(); },
+                          120000);
         m_measure.End(road);
-        EXPECT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE) << StatusLine();
+        EXPECT_EQ(m_main.Page(), PAGE_FIRMWARE_UPDATE) << StatusLine();
     }
 
     RealClockInUse m_realClock;
@@ -244,16 +246,16 @@ TEST_F(HidHeadsetRoad, DefaultAndSave)
 {
     Click(IDC_NEXT);
     Click(IDC_NEXT);
-    ASSERT_TRUE(PumpMessagesUntil([this] { return m_main.m_page == PAGE_FIRMWARE_UPDATE; }, 60000));
+    ASSERT_TRUE(PumpMessagesUntil([this] { return m_main.Page() == PAGE_FIRMWARE_UPDATE; }, 60000));
     PassTime(m_clock, 600); // timer 201: the server's list
     Click(IDC_NEXT);
-    ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING) << StatusLine();
+    ASSERT_EQ(m_main.Page(), PAGE_DEVICE_SETTING) << StatusLine();
     UiClick(m_main.m_settingPage.m_defaultButton);
     PumpMessages();
     ASSERT_TRUE(m_main.m_actionButton.IsWindowEnabled()) << "the defaults differ from the headset's";
     m_measure.Start();
     Click(IDC_ACTION);
-    PumpMessagesUntil([this] { return !m_main.m_busy; }, 60000);
+    PumpMessagesUntil([this] { return !m_main.IsBusy(); }, 60000);
     m_measure.End("settings DEFAULT + SAVE (0x3142)");
     EXPECT_EQ(StatusLine(), "Device setting saved successfully");
 }
@@ -266,7 +268,7 @@ protected:
     void SetUp() override
     {
         DfuRoadFixture::SetUp();
-        PumpMessagesUntil([this] { return m_main.m_page == PAGE_WELCOME; }, 5000);
+        PumpMessagesUntil([this] { return m_main.Page() == PAGE_WELCOME; }, 5000);
     }
     RealClockInUse m_realClock;
     RoadMeasure m_measure;
@@ -280,9 +282,9 @@ TEST_F(ChipRoad, UsbDfuUpdateAndRestore)
     m_server.Serve(std::string(SERVER_FOLDER) + "Revisions", "YORSKE:v3.2:English:YORSKE_v3.2.img\n");
     m_server.Serve(std::string(SERVER_FOLDER) + "YORSKE_v3.2.img", DfuFile::Compose("YORSKE#4D10", "3.2"));
     ClickOn(m_main.m_selectionPage, IDC_WELCOME_START);
-    ASSERT_EQ(m_main.m_page, PAGE_RECOGNITION);
+    ASSERT_EQ(m_main.Page(), PAGE_RECOGNITION);
     Click(IDC_NEXT);
-    ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE) << StatusLine().str();
+    ASSERT_EQ(m_main.Page(), PAGE_FIRMWARE_UPDATE) << StatusLine().str();
     Tick(600); // timer 201: the server's list
 
     m_measure.Start();
@@ -314,7 +316,7 @@ protected:
     void SetUp() override
     {
         DfuRestartRoadFixture::SetUp();
-        PumpMessagesUntil([this] { return m_main.m_page == PAGE_WELCOME; }, 5000);
+        PumpMessagesUntil([this] { return m_main.Page() == PAGE_WELCOME; }, 5000);
     }
     void Run(const char* road, int libraryLateMs)
     {
@@ -335,10 +337,10 @@ protected:
         EnterPageAsRecognized(PRODUCT, 1, 2);
         m_measure.Start(); // after the offer and the download
         TakeOfferAndStart();
-        PumpMessagesUntil([this] { return m_chip || !m_main.m_busy; }, 700000);
+        PumpMessagesUntil([this] { return m_chip || !m_main.IsBusy(); }, 700000);
         if (m_chip)
             PlayUpdateAndComeBack();
-        PumpMessagesUntil([this] { return !m_main.m_busy && Job().m_state == JOB_IDLE; }, 120000);
+        PumpMessagesUntil([this] { return !m_main.IsBusy() && Job().m_state == JOB_IDLE; }, 120000);
         m_measure.End(road);
         std::printf("%46s status: %s\n", "", StatusLine().str().c_str());
     }
@@ -370,7 +372,7 @@ protected:
     void SetUp() override
     {
         FlashingFamiliesRoadFixture::SetUp();
-        PumpMessagesUntil([this] { return m_main.m_page == PAGE_WELCOME; }, 5000);
+        PumpMessagesUntil([this] { return m_main.Page() == PAGE_WELCOME; }, 5000);
     }
     RealClockInUse m_realClock;
     RoadMeasure m_measure;
@@ -401,13 +403,13 @@ TEST_F(VoicePromptRoad, HidImageUpdateInTheChosenVoicePromptLanguage)
     PumpMessagesUntil(
         [this]
         {
-            return !m_main.m_busy && Job().m_state == JOB_IDLE &&
-                   m_main.m_device.m_deviceSettings.m_firmwareVersion.m_major == 2;
+            return !m_main.IsBusy() && Job().m_state == JOB_IDLE &&
+                   m_main.Device().m_deviceSettings.m_firmwareVersion.m_major == 2;
         },
         300000);
     m_measure.End("HID image update, French voice prompts (0x3142)");
     EXPECT_EQ(StatusLine(), "Firmware updated successfully");
-    EXPECT_EQ(m_main.m_device.m_deviceSettings.m_firmwareVersion.m_major, 2);
+    EXPECT_EQ(m_main.Device().m_deviceSettings.m_firmwareVersion.m_major, 2);
 }
 
 // The worker families entered on the update page as a recognition of another
@@ -419,7 +421,7 @@ protected:
     void SetUp() override
     {
         FlashingFamiliesRoadFixture::SetUp();
-        PumpMessagesUntil([this] { return m_main.m_page == PAGE_WELCOME; }, 5000);
+        PumpMessagesUntil([this] { return m_main.Page() == PAGE_WELCOME; }, 5000);
     }
     // From the start of the update with package to its end, measured.
     void RunRoad(const char* road, WORD productId, BYTE major, BYTE minor, const std::string& package)
@@ -428,13 +430,13 @@ protected:
         m_downloads.WriteFile("package.img", package);
         EnterPageAsRecognized(productId, major, minor);
         if (m_secondInterface)
-            m_main.m_device.m_hidHandle2 = OpenHidDevice(m_secondInterface);
-        PumpMessagesUntil([this] { return !m_main.m_busy && Job().m_state == JOB_IDLE; }, 60000);
+            DeviceEdit(m_main)->m_hidHandle2 = OpenHidDevice(m_secondInterface);
+        PumpMessagesUntil([this] { return !m_main.IsBusy() && Job().m_state == JOB_IDLE; }, 60000);
         Page().m_firmwareFileEdit.SetWindowText(m_downloads.File("package.img"));
         m_measure.Start();
         Page().StartUpdate();
-        PumpMessagesUntil([this] { return m_main.m_busy; }, 60000);
-        PumpMessagesUntil([this] { return !m_main.m_busy && Job().m_state == JOB_IDLE; }, 600000);
+        PumpMessagesUntil([this] { return m_main.IsBusy(); }, 60000);
+        PumpMessagesUntil([this] { return !m_main.IsBusy() && Job().m_state == JOB_IDLE; }, 600000);
         m_measure.End(road);
         std::printf("%46s status: %s\n", "", StatusLine().str().c_str());
     }
@@ -506,11 +508,6 @@ TEST_F(WorkerFamilyRoad, CameraDrive)
 class ReadyPollRoad : public UpdatePageFixture
 {
 protected:
-    void SetUp() override
-    {
-        UpdatePageFixture::SetUp();
-        PumpMessagesUntil([this] { return m_main.m_page == PAGE_WELCOME; }, 5000);
-    }
     RealClockInUse m_realClock;
     RoadMeasure m_measure;
 };
@@ -524,14 +521,14 @@ TEST_F(ReadyPollRoad, RestartIntoUpdateMode)
     device.AfterCommand(14, [&] { device.Unplug(); });
     SetDevice(0x5410, 1, 2);
     EnterAndLoad();
-    m_main.m_device.m_hidHandle = OpenHidDevice(0x5410);
+    DeviceEdit(m_main)->m_hidHandle = OpenHidDevice(0x5410);
     Page().m_firmwareFileEdit.SetWindowText(m_folder.File("package.img"));
     m_measure.Start();
     Page().StartUpdate();
-    PumpMessagesUntil([this] { return !m_main.m_busy; }, 60000);
+    PumpMessagesUntil([this] { return !m_main.IsBusy(); }, 60000);
     m_measure.End("ready-poll restart (0x5410)");
     EXPECT_EQ(StatusLine(), "Failed to update firmware. Not the recognized device");
-    m_main.m_device.CloseHidHandles();
+    m_main.DeviceForRun().CloseHidHandles();
 }
 } // namespace
 

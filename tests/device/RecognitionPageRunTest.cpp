@@ -21,6 +21,7 @@
 #include "tests/support/ModalHook.h"
 #include "tests/support/NoWindowThreadWaits.h"
 #include "tests/support/SimulatedChipBus.h"
+#include "tests/support/host/HostDeviceEdit.h"
 #include "tests/support/host/PageHostFake.h"
 #include "text/HelpTexts.h"
 #include "text/RecognitionPageTexts.h"
@@ -114,7 +115,7 @@ protected:
         m_main.ShowWindow(SW_SHOW);
         PumpMessages();
         // WELCOME page's NEXT: this build's target product, then page 2.
-        m_main.m_device.m_productId = 0x4D10;
+        DeviceEdit(m_main)->m_productId = 0x4D10;
         EnterRecognitionPage();
     }
     void TearDown() override
@@ -128,13 +129,13 @@ protected:
     // product kept, the page waiting for NEXT; the record of host calls starts anew.
     void EnterRecognitionPage()
     {
-        ConnectedDevice& device = m_main.m_device;
+        ConnectedDevice& device = m_main.DeviceForRun();
         device.ResetHidHandles();
         device.m_deviceRecognized = FALSE;
         ClearSettingSubPages(&device.m_subPageCount, device.m_subPageKinds, &device.m_subPageIndex);
         device.m_deviceStatusWord = 0;
         device.m_deviceSettings.ApplyModelDefaults(0, 0, 0);
-        m_main.m_page = PAGE_RECOGNITION;
+        m_main.PageShown(PAGE_RECOGNITION);
         m_page.ShowWindow(SW_SHOW);
         m_page.m_returnPage = 0;
         m_page.ResetPage(0);
@@ -162,7 +163,7 @@ protected:
         const size_t ended = m_main.m_recognitionResults.size();
         EXPECT_TRUE(m_page.RecognizeDevice(record, announce));
         EXPECT_TRUE(AwaitReport());
-        EXPECT_FALSE(m_main.m_busy) << "the run always ends with the window no longer busy";
+        EXPECT_FALSE(m_main.IsBusy()) << "the run always ends with the window no longer busy";
         if (m_main.m_recognitionResults.size() != ended + 1)
             return -1;
         return m_main.m_recognitionResults.back();
@@ -183,7 +184,7 @@ protected:
         return chip;
     }
 
-    std::string Status(int language) const { return m_main.m_statusTexts[language].str(); }
+    std::string Status(int language) const { return m_main.GetStatusText(language).str(); }
 
     // The roads with and without the companion, on HID and over the library:
     // the window's thread never waits on them.
@@ -191,7 +192,7 @@ protected:
     SimulatedChipBus m_bus;
     std::vector<CString> m_driveRoots;
     PageHostFake m_main;
-    CDialogDeviceRecognition m_page;
+    CDialogDeviceRecognition m_page{m_main};
     std::vector<std::string> m_opened;
     std::vector<ShownBox> m_boxes;
 };
@@ -202,14 +203,14 @@ TEST_F(RecognitionPageRunTest, NothingConnectedStaysOnThePageWithCannotOpenUsb)
     EXPECT_EQ(Run(TRUE), RECOGNITION_NOTHING_FOUND);
     EXPECT_EQ(m_main.m_pageChanges, PageChanges{}) << "stays on page 2";
     EXPECT_TRUE(m_boxes.empty());
-    EXPECT_FALSE(m_main.m_device.m_deviceRecognized);
+    EXPECT_FALSE(m_main.Device().m_deviceRecognized);
     EXPECT_EQ(Status(UI_LANG_ENGLISH), "Failed to recognize device. Cannot open USB");
     for (int language = 0; language < UI_LANG_COUNT; ++language)
-        EXPECT_EQ(m_main.m_statusTexts[language],
+        EXPECT_EQ(m_main.GetStatusText(language),
                   JoinFailureAndReason(GetTextPageFailed(PAGE_RECOGNITION, 0, language),
                                        GetTextCannotOpenUsb(language), language))
             << language;
-    EXPECT_FALSE(m_main.m_statusIsNormal);
+    EXPECT_FALSE(m_main.StatusIsNormal());
 }
 
 TEST_F(RecognitionPageRunTest, HidHeadsetFromTheWelcomePageFillsTheMainWindowAndShowsTheUpdatePage)
@@ -217,24 +218,24 @@ TEST_F(RecognitionPageRunTest, HidHeadsetFromTheWelcomePageFillsTheMainWindowAnd
     SimulatedChip& chip = AttachChip(0x4D10, 0x4D10);
     EXPECT_EQ(Run(TRUE), RECOGNITION_RECOGNIZED);
     EXPECT_EQ(m_main.m_pageChanges, PageChanges{"ShowFirmwareUpdatePage(0)"});
-    EXPECT_TRUE(m_main.m_device.m_deviceRecognized);
-    EXPECT_EQ(m_main.m_device.m_productId, PRODUCT);
-    EXPECT_EQ(m_main.m_device.m_deviceStatusWord, PRODUCT);
-    EXPECT_EQ(m_main.m_device.m_deviceSettings.m_productId, PRODUCT);
-    EXPECT_EQ(m_main.m_device.m_deviceSettings.m_modelName, "ABCD");
-    EXPECT_EQ(m_main.m_device.m_deviceSettings.m_settings[0], 0x1111);
-    EXPECT_NE(m_main.m_device.m_hidHandle, nullptr) << "the interface stays open for the setting pages";
+    EXPECT_TRUE(m_main.Device().m_deviceRecognized);
+    EXPECT_EQ(m_main.Device().m_productId, PRODUCT);
+    EXPECT_EQ(m_main.Device().m_deviceStatusWord, PRODUCT);
+    EXPECT_EQ(m_main.Device().m_deviceSettings.m_productId, PRODUCT);
+    EXPECT_EQ(m_main.Device().m_deviceSettings.m_modelName, "ABCD");
+    EXPECT_EQ(m_main.Device().m_deviceSettings.m_settings[0], 0x1111);
+    EXPECT_NE(m_main.Device().m_hidHandle, nullptr) << "the interface stays open for the setting pages";
     EXPECT_TRUE(chip.Reads().empty()) << "the HID road does not ask the library";
     for (int language = 0; language < UI_LANG_COUNT; ++language)
-        EXPECT_EQ(m_main.m_statusTexts[language],
+        EXPECT_EQ(m_main.GetStatusText(language),
                   CString::Formatted(GetTextPageSucceeded(PAGE_RECOGNITION, 0, language),
                                      GetTextReadyForPage(PAGE_FIRMWARE_UPDATE, 0, language)))
             << language;
-    EXPECT_TRUE(m_main.m_statusIsNormal);
+    EXPECT_TRUE(m_main.StatusIsNormal());
     EXPECT_TRUE(m_boxes.empty());
     // The busy text, the run's start and the controls first, the run's end and
     // the controls again, then the page change and the outcome in the status line.
-    const CString shown = m_main.m_statusTexts[UI_LANG_ENGLISH];
+    const CString shown = m_main.GetStatusText(UI_LANG_ENGLISH);
     EXPECT_EQ(m_main.m_calls,
               (std::vector<std::string>{"ShowStatusText(0, On recognizing device.)", "RunStarted()",
                                         "UpdateControls(busy 1)", "RunEnded()", "UpdateControls(busy 0)",
@@ -314,9 +315,9 @@ TEST_F(RecognitionPageRunTest, TheRunWaitsOnAWorkerWhileTheWindowAnswers)
 
         ASSERT_TRUE(m_page.RecognizeDevice(nullptr, TRUE));
         ASSERT_TRUE(clock.AwaitPauses(1)) << "the settle after command 0x50";
-        EXPECT_TRUE(m_main.m_busy);
+        EXPECT_TRUE(m_main.IsBusy());
         EXPECT_TRUE(m_page.IsRecognizing());
-        EXPECT_EQ(m_main.m_device.m_hidHandle, nullptr) << "the run holds the device's handles";
+        EXPECT_EQ(m_main.Device().m_hidHandle, nullptr) << "the run holds the device's handles";
         EXPECT_FALSE(m_page.RecognizeDevice(nullptr, TRUE)) << "one run at a time";
         other.QueueWork(50);
         clock.Advance(50);
@@ -329,9 +330,9 @@ TEST_F(RecognitionPageRunTest, TheRunWaitsOnAWorkerWhileTheWindowAnswers)
         ASSERT_TRUE(AwaitReport());
         EXPECT_EQ(m_main.m_recognitionResults, std::vector<int>{RECOGNITION_RECOGNIZED});
         EXPECT_EQ(clock.Pauses(), c.pauses);
-        EXPECT_FALSE(m_main.m_busy);
-        EXPECT_NE(m_main.m_device.m_hidHandle, nullptr) << "handed back with the device";
-        const std::string address = m_main.m_device.m_deviceSettings.m_buildNumber.str();
+        EXPECT_FALSE(m_main.IsBusy());
+        EXPECT_NE(m_main.Device().m_hidHandle, nullptr) << "handed back with the device";
+        const std::string address = m_main.Device().m_deviceSettings.m_buildNumber.str();
         const std::string end = c.addressTextEnd;
         EXPECT_TRUE(address.size() >= end.size() &&
                     address.compare(address.size() - end.size(), end.size(), end) == 0)
@@ -360,21 +361,21 @@ TEST_F(RecognitionPageRunTest, TheProgramsEndCutsTheLookForAMissingCompanionShor
     ResetDeviceRunsForTest();
     EXPECT_EQ(DeviceRunsInProgress(), 0);
     EXPECT_EQ(m_main.m_recognitionResults, std::vector<int>{RECOGNITION_RECOGNIZED});
-    EXPECT_EQ(m_main.m_device.m_deviceSettings.m_deviceVersion02.m_major, 1) << "the companion's default";
+    EXPECT_EQ(m_main.Device().m_deviceSettings.m_deviceVersion02.m_major, 1) << "the companion's default";
 }
 
 TEST_F(RecognitionPageRunTest, AfterARestoreTheRecordIsWrittenAndTheRestorePageReturns)
 {
-    DeviceSettings archived = m_main.m_device.m_deviceSettings;
+    DeviceSettings archived = m_main.Device().m_deviceSettings;
     archived.m_settings[0] = 0x0A0B;
     m_page.m_returnPage = PAGE_FIRMWARE_RESTORE;
     EXPECT_EQ(Run(FALSE, &archived), RECOGNITION_RECOGNIZED);
     EXPECT_FALSE(m_device->ReceivedCommands(4).empty()) << "the archived settings were written";
     EXPECT_EQ(m_main.m_pageChanges, PageChanges{"ShowFirmwareRestorePage(0)"});
     EXPECT_EQ(Status(UI_LANG_ENGLISH), "Firmware restored successfully");
-    EXPECT_EQ(m_main.m_statusTexts[UI_LANG_GERMAN],
+    EXPECT_EQ(m_main.GetStatusText(UI_LANG_GERMAN),
               GetTextPageSucceeded(PAGE_FIRMWARE_RESTORE, 0, UI_LANG_GERMAN));
-    EXPECT_TRUE(m_main.m_statusIsNormal);
+    EXPECT_TRUE(m_main.StatusIsNormal());
 }
 
 TEST_F(RecognitionPageRunTest, ReturnPagesAfterAJobOrASettingsWrite)
@@ -397,7 +398,7 @@ TEST_F(RecognitionPageRunTest, ReturnPagesAfterAJobOrASettingsWrite)
         EXPECT_EQ(Run(FALSE), RECOGNITION_RECOGNIZED);
         EXPECT_EQ(m_main.m_pageChanges, PageChanges{row.pageChange});
         EXPECT_EQ(Status(UI_LANG_ENGLISH), row.status);
-        EXPECT_TRUE(m_main.m_statusIsNormal);
+        EXPECT_TRUE(m_main.StatusIsNormal());
     }
 }
 
@@ -406,19 +407,19 @@ TEST_F(RecognitionPageRunTest, ManagementModeDeviceShowsTheUpdatePageWithTheErro
     m_device->Unplug();
     AttachChip(0xCD10, 0xCD10);
     EXPECT_EQ(Run(TRUE), RECOGNITION_RECOGNIZED_MANAGEMENT_MODE);
-    EXPECT_EQ(m_main.m_device.m_deviceStatusWord, 0xCD10);
+    EXPECT_EQ(m_main.Device().m_deviceStatusWord, 0xCD10);
     EXPECT_EQ(m_main.m_pageChanges, PageChanges{"ShowFirmwareUpdatePage(0)"});
     EXPECT_EQ(
         Status(UI_LANG_ENGLISH),
         ("Firmware management mode. " + GetTextReadyForPage(PAGE_FIRMWARE_UPDATE, 0, UI_LANG_ENGLISH)).str());
-    EXPECT_FALSE(m_main.m_statusIsNormal);
+    EXPECT_FALSE(m_main.StatusIsNormal());
 }
 
 TEST_F(RecognitionPageRunTest, CountFailuresAreSilentUnlessAnnounced)
 {
     m_device->Unplug();
     AttachChip(0x5310, 0x5310); // a pair with one device in the scan: fewer obtained
-    m_main.m_statusTexts[UI_LANG_ENGLISH] = "before";
+    m_main.SetStatusText("before", UI_LANG_ENGLISH);
     EXPECT_EQ(Run(FALSE), RECOGNITION_FEWER_OBTAINED);
     EXPECT_TRUE(m_boxes.empty());
     EXPECT_EQ(m_main.m_pageChanges, PageChanges{}) << "stays on page 2";
@@ -435,7 +436,7 @@ TEST_F(RecognitionPageRunTest, CountFailuresAreSilentUnlessAnnounced)
     EXPECT_EQ(m_opened, std::vector<std::string>{"mailto:" + GetTechnicalSupportEmailAddress().str()});
     EXPECT_EQ(m_main.m_pageChanges, PageChanges{"GoToPage(1)"});
     EXPECT_EQ(Status(UI_LANG_ENGLISH), "Failed to recognize device. less USB interface(s)");
-    EXPECT_FALSE(m_main.m_statusIsNormal);
+    EXPECT_FALSE(m_main.StatusIsNormal());
 }
 
 TEST_F(RecognitionPageRunTest, EveryFailureResultShowsItsTexts)
@@ -515,7 +516,7 @@ TEST_F(RecognitionPageRunTest, EveryFailureResultShowsItsTexts)
         }
         for (WORD scanId : row.scanOnly)
             headset.AddUsbDevice(FormatUsbHardwareId(MAKER_USB_VENDOR_ID, scanId, 0x100));
-        m_main.m_device.m_productId = 0x4D10;
+        DeviceEdit(m_main)->m_productId = 0x4D10;
         EnterRecognitionPage();
         m_boxes.clear();
         EXPECT_EQ(Run(TRUE), row.result);
@@ -553,20 +554,20 @@ TEST_F(RecognitionPageRunTest, MissingCameraDriveStaysOnThePage)
     SimulatedChip& chip = AttachChip(0x3020, 0x3020);
     chip.SetKey(0x0001, {0x3456, 0x0012, 0x1A00, 0x007D});
     chip.SetKey(0x02A4, {0, 0x0107});
-    m_main.m_device.m_productId = 0x3020;
+    DeviceEdit(m_main)->m_productId = 0x3020;
     EXPECT_EQ(Run(TRUE), RECOGNITION_NO_CAMERA_DRIVE);
     EXPECT_EQ(m_main.m_pageChanges, PageChanges{}) << "stays on page 2";
     EXPECT_EQ(Status(UI_LANG_ENGLISH), "Failed to recognize device. Check your SD Card.");
-    EXPECT_FALSE(m_main.m_statusIsNormal);
+    EXPECT_FALSE(m_main.StatusIsNormal());
 }
 
 TEST_F(RecognitionPageRunTest, LeftoverProductWhoseInterfaceDoesNotAnswerIsForgotten)
 {
     // 0x4D16 left from before the run, its interface open, no 0x3142 or 0x3143.
     m_device->SetProductId(0x4D16);
-    m_main.m_device.m_productId = 0x4D16;
-    m_main.m_device.m_hidHandle = OpenHidDevice(0x4D16);
-    ASSERT_NE(m_main.m_device.m_hidHandle, nullptr);
+    DeviceEdit(m_main)->m_productId = 0x4D16;
+    DeviceEdit(m_main)->m_hidHandle = OpenHidDevice(0x4D16);
+    ASSERT_NE(m_main.Device().m_hidHandle, nullptr);
     m_device->OnCommand(0x12,
                         [](SimulatedHidDevice&, const std::vector<BYTE>&, std::vector<BYTE>& answer)
                         {
@@ -575,16 +576,16 @@ TEST_F(RecognitionPageRunTest, LeftoverProductWhoseInterfaceDoesNotAnswerIsForgo
                         });
     EXPECT_EQ(Run(TRUE), RECOGNITION_NOTHING_FOUND);
     EXPECT_EQ(m_device->ReceivedCommands(0x12).size(), 1u);
-    EXPECT_EQ(m_main.m_device.m_hidHandle, nullptr);
-    EXPECT_EQ(m_main.m_device.m_productId, 0) << "the library road starts without the old product";
+    EXPECT_EQ(m_main.Device().m_hidHandle, nullptr);
+    EXPECT_EQ(m_main.Device().m_productId, 0) << "the library road starts without the old product";
 }
 
 TEST_F(RecognitionPageRunTest, LeftoverProductThatAnswersIsKept)
 {
     m_device->SetProductId(0x4D16);
-    m_main.m_device.m_productId = 0x4D16;
-    m_main.m_device.m_hidHandle = OpenHidDevice(0x4D16);
-    ASSERT_NE(m_main.m_device.m_hidHandle, nullptr);
+    DeviceEdit(m_main)->m_productId = 0x4D16;
+    DeviceEdit(m_main)->m_hidHandle = OpenHidDevice(0x4D16);
+    ASSERT_NE(m_main.Device().m_hidHandle, nullptr);
     m_device->OnCommand(0x12,
                         [](SimulatedHidDevice&, const std::vector<BYTE>&, std::vector<BYTE>& answer)
                         {
@@ -593,7 +594,7 @@ TEST_F(RecognitionPageRunTest, LeftoverProductThatAnswersIsKept)
                         });
     Run(TRUE);
     EXPECT_EQ(m_device->ReceivedCommands(0x12).size(), 1u);
-    EXPECT_EQ(m_main.m_device.m_productId, 0x4D16);
+    EXPECT_EQ(m_main.Device().m_productId, 0x4D16);
 }
 
 // The recognition as NEXT runs it: announced, with no record to write.
@@ -602,9 +603,9 @@ TEST_F(RecognitionPageRunTest, NextOnThePageRunsTheRecognition)
     ASSERT_TRUE(m_page.RecognizeDevice(nullptr, TRUE));
     ASSERT_TRUE(AwaitReport());
     EXPECT_EQ(m_main.m_recognitionResults, std::vector<int>{RECOGNITION_RECOGNIZED});
-    EXPECT_TRUE(m_main.m_device.m_deviceRecognized);
+    EXPECT_TRUE(m_main.Device().m_deviceRecognized);
     EXPECT_EQ(m_main.m_pageChanges, PageChanges{"ShowFirmwareUpdatePage(0)"});
-    EXPECT_EQ(m_main.m_device.m_deviceSettings.m_productId, PRODUCT);
+    EXPECT_EQ(m_main.Device().m_deviceSettings.m_productId, PRODUCT);
 }
 
 TEST_F(RecognitionPageRunTest, SettingsWriteRecognisesAgainAndReturnsToTheSettingPage)
@@ -615,7 +616,7 @@ TEST_F(RecognitionPageRunTest, SettingsWriteRecognisesAgainAndReturnsToTheSettin
     m_page.m_returnPage = PAGE_DEVICE_SETTING;
     EXPECT_EQ(Run(FALSE), RECOGNITION_RECOGNIZED);
     EXPECT_EQ(m_main.m_pageChanges, PageChanges{"ShowDeviceSettingPage(0)"});
-    EXPECT_TRUE(m_main.m_device.m_deviceRecognized);
+    EXPECT_TRUE(m_main.Device().m_deviceRecognized);
     EXPECT_EQ(Status(UI_LANG_ENGLISH), "Device setting saved successfully");
     EXPECT_TRUE(m_device->ReceivedCommands(4).empty()) << "no record is written after a settings write";
 }

@@ -9,6 +9,7 @@
 #include "res/ResourceIds.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/UiDriver.h"
+#include "tests/support/host/HostDeviceEdit.h"
 #include "tests/support/host/PageHostFake.h"
 #include "text/HelpTexts.h"
 #include "text/RecognitionPageTexts.h"
@@ -59,8 +60,8 @@ protected:
         ASSERT_TRUE(page.Create(IDD_DEVICE_RECOGNITION, &main.m_pageArea));
         main.ShowWindow(SW_SHOW);
         // Page 2 shown, as the main window shows it.
-        main.m_device.m_productId = 0x4D10;
-        main.m_page = PAGE_RECOGNITION;
+        DeviceEdit(main)->m_productId = 0x4D10;
+        main.PageShown(PAGE_RECOGNITION);
         page.ShowWindow(SW_SHOW);
         page.ResetPage(0);
         PumpMessages();
@@ -69,21 +70,23 @@ protected:
     // The main window's language change: on page 2 it resets the page's view.
     void ChangeLanguage(int language)
     {
-        main.m_uiLanguage = language;
+        main.UiLanguageChosen(language);
         page.ResetView();
     }
 
     FakeClock clock;
     PageHostFake main;
-    CDialogDeviceRecognition page;
+    CDialogDeviceRecognition page{main};
     std::vector<std::string> opened;
 };
 
 TEST_F(RecognitionPageTest, EnteringShowsTheInstructionsAndAnEmptyBrowserOnlyAndHidesTheProgress)
 {
-    main.m_progressPercent = 40;
+    // The window takes the bar away as it changes to the page.
+    main.ProgressMade(40);
+    main.PageShown(PAGE_RECOGNITION);
     page.ResetPage(0);
-    EXPECT_EQ(main.m_progressPercent, -1);
+    EXPECT_EQ(main.ProgressPercent(), -1);
     EXPECT_EQ(WindowText(page.m_instructionText),
               "1. Power off your product and connect it to your PC using the supplied USB cable.\n\n"
               "2. Press the [NEXT >] button.\r\n");
@@ -108,7 +111,7 @@ TEST_F(RecognitionPageTest, EnteringShowsTheInstructionsAndAnEmptyBrowserOnlyAnd
 
 TEST_F(RecognitionPageTest, LanguageChangeRebuildsTheInstructionsAndLoadsNoDocument)
 {
-    ASSERT_EQ(main.m_page, PAGE_RECOGNITION);
+    ASSERT_EQ(main.Page(), PAGE_RECOGNITION);
     for (int language = 0; language < UI_LANG_COUNT; ++language)
     {
         SCOPED_TRACE(language);
@@ -137,11 +140,11 @@ TEST_F(RecognitionPageTest, BusyMainWindowShowsTheWaitCursorOverThePage)
 {
     CRect client;
     page.GetClientRect(&client);
-    main.m_busy = TRUE;
+    main.RunStarted();
     ::SetCursor(LoadStandardCursor(IDC_ARROW));
     InjectMouseMove(&page.m_instructionText, CPoint(5, 5));
     EXPECT_EQ(GetCursor(), LoadStandardCursor(IDC_WAIT));
-    main.m_busy = FALSE;
+    main.RunEnded();
     InjectMouseMove(&page.m_instructionText, CPoint(5, 5));
     EXPECT_EQ(GetCursor(), LoadStandardCursor(IDC_ARROW));
 }

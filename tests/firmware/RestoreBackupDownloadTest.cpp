@@ -48,8 +48,8 @@ TEST_F(RestoreBackupDownloadTest, AFailedDownloadKeepsTheEarlierBackup)
             Page().StartRestore();
             WaitForDownload();
         }
-        EXPECT_FALSE(m_main.m_busy);
-        EXPECT_FALSE(m_main.m_statusIsNormal);
+        EXPECT_FALSE(m_main.IsBusy());
+        EXPECT_FALSE(m_main.StatusIsNormal());
         EXPECT_EQ(StatusLine(), CString(row.status));
         EXPECT_EQ(m_programFolder.ReadFile("IMG/YORSKE_fr.img"), "the earlier backup");
     }

@@ -9,6 +9,7 @@
 #include "tests/archiveviews/ArchiveSummaryRecorder.h"
 #include "tests/archiveviews/ArchivedSettingsRecordingList.h"
 #include "tests/firmware/RestorePageFixture.h"
+#include "tests/support/host/HostDeviceEdit.h"
 
 #include <algorithm>
 #include <iostream>
@@ -174,7 +175,7 @@ protected:
         ArchivedListCase fill{.productId = productId,
                               .major = archived.m_firmwareVersion.m_major,
                               .minor = archived.m_firmwareVersion.m_minor,
-                              .variantA = m_main.m_device.m_deviceVariantA,
+                              .variantA = m_main.Device().m_deviceVariantA,
                               .subPageKind = kind,
                               .deviceVersion = archived.m_firmwareVersion,
                               .archivedWords = GetWrittenArchiveWords()};
@@ -219,7 +220,7 @@ protected:
         SCOPED_TRACE(testing::Message() << std::hex << "product 0x" << productId << std::dec << " v" << major
                                         << "." << minor << " variant " << variantA);
         SetDevice(productId, major, minor);
-        m_main.m_device.m_deviceVariantA = variantA;
+        DeviceEdit(m_main)->m_deviceVariantA = variantA;
         DeviceSettings archived = ArchivedValues(productId, major, minor);
         ASSERT_EQ(WriteSettingsArchive(productId, archived), 1);
         // The four-part product lists its versions as release type, number, major and minor.

@@ -33,15 +33,14 @@ TEST_F(RestorePageTest, TheBackupsOfTheArchivedVersionAreListedAndOffered)
     // The "Revisions" list arrives on a worker: the window's thread waits for none of it.
     NoWindowThreadWaits noWaits;
     PrepareYorske();
-    m_main.m_firmwareLanguage = "french";
-    m_main.m_applyToFirmwareLanguage = FALSE;
+    m_main.FirmwareLanguageChosen("french");
+    m_main.ApplyToFirmwareLanguageChosen(FALSE);
     m_main.GoToPage(PAGE_FIRMWARE_RESTORE);
-    Page().EnterPage(TRUE);
-    EXPECT_TRUE(m_main.m_busy);
+    EXPECT_TRUE(m_main.IsBusy());
     EXPECT_FALSE(Shown(IDC_RESTORE_VERSION_LABEL)) << "nothing of the archive before it is read";
     Tick(500);
 
-    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_FALSE(m_main.IsBusy());
     EXPECT_TRUE(Job().m_backupAvailable);
     ASSERT_EQ(Job().m_revisionCount, 3);
     EXPECT_EQ(Job().m_revisionFiles[0], "YORSKE_v4.2_en.img");
@@ -55,7 +54,7 @@ TEST_F(RestorePageTest, TheBackupsOfTheArchivedVersionAreListedAndOffered)
     EXPECT_TRUE(Page().m_revisionCombo.IsWindowEnabled());
     EXPECT_EQ(TextOf(Page().m_languageLabel), "Voice Prompt");
     EXPECT_EQ(StatusLine(), "Press the [RESTORE] button after selecting voice prompt language");
-    EXPECT_TRUE(m_main.m_statusIsNormal);
+    EXPECT_TRUE(m_main.StatusIsNormal());
     EXPECT_EQ(Page().m_subPageCount, 2);
     EXPECT_EQ(Page().m_subPageKinds[0], SUBPAGE_BASIC);
     EXPECT_EQ(Page().m_subPageKinds[1], SUBPAGE_SPEED_DIAL);
@@ -84,9 +83,9 @@ TEST_F(RestorePageTest, TheUiLanguageWinsWhenItIsAppliedToTheFirmware)
     // The "Revisions" list arrives on a worker: the window's thread waits for none of it.
     NoWindowThreadWaits noWaits;
     PrepareYorske();
-    m_main.m_firmwareLanguage = "French";
-    m_main.m_uiLanguage = UI_LANG_GERMAN;
-    m_main.m_applyToFirmwareLanguage = TRUE;
+    m_main.FirmwareLanguageChosen("French");
+    m_main.UiLanguageChosen(UI_LANG_GERMAN);
+    m_main.ApplyToFirmwareLanguageChosen(TRUE);
     EnterAndLoad(FALSE);
     EXPECT_EQ(Page().m_revisionCombo.GetCurSel(), 2);
     EXPECT_EQ(Job().m_serverFile, "YORSKE_v4.2_de.img");
@@ -138,8 +137,8 @@ TEST_F(RestorePageTest, FailuresOfTheListLoadingLeaveOnlyTheTitle)
         EnterAndLoad();
         EXPECT_FALSE(Job().m_backupAvailable);
         EXPECT_EQ(StatusLine(), row.status);
-        EXPECT_FALSE(m_main.m_statusIsNormal);
-        EXPECT_FALSE(m_main.m_busy);
+        EXPECT_FALSE(m_main.StatusIsNormal());
+        EXPECT_FALSE(m_main.IsBusy());
         EXPECT_TRUE(Shown(IDC_RESTORE_TITLE));
         for (int id : {IDC_RESTORE_VERSION, IDC_RESTORE_DATE, IDC_RESTORE_FIRST_ROW, IDC_RESTORE_LANGUAGE,
                        IDC_RESTORE_LANGUAGE_LABEL, IDC_RESTORE_SETTINGS_LIST})
@@ -159,7 +158,7 @@ TEST_F(RestorePageTest, ARevisionsListOverTheListBoundIsNotRead)
     EnterAndLoad();
     EXPECT_FALSE(Job().m_backupAvailable);
     EXPECT_EQ(StatusLine(), "Failed to restore firmware. Cannot connect to the server");
-    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_FALSE(m_main.IsBusy());
 
     list.resize(1024 * 1024);
     m_server.Serve(REVISIONS_LIST, list);
@@ -196,7 +195,7 @@ TEST_F(RestorePageTest, TheArchivedSettingsListIsShownInTheUiLanguage)
     for (int language : {UI_LANG_ENGLISH, UI_LANG_GERMAN})
     {
         SCOPED_TRACE(language);
-        m_main.m_uiLanguage = language;
+        m_main.UiLanguageChosen(language);
         EnterAndLoad();
         ASSERT_TRUE(Job().m_backupAvailable);
         EXPECT_TRUE(Shown(IDC_RESTORE_SETTINGS_LIST));
@@ -220,7 +219,7 @@ TEST_F(RestorePageTest, TheSummaryFollowsTheUiLanguage)
     CString englishRow = RowLabel(0);
     CString englishDate = TextOf(Page().m_dateLabel);
     EXPECT_FALSE(englishRow.IsEmpty());
-    m_main.m_uiLanguage = UI_LANG_JAPANESE;
+    m_main.UiLanguageChosen(UI_LANG_JAPANESE);
     Page().UpdateControls();
     EXPECT_EQ(TextOf(Page().m_titleStatic), "バックアップファームウェア情報");
     EXPECT_NE(RowLabel(0), englishRow);
@@ -285,10 +284,10 @@ TEST_F(RestorePageDownloadTest, TheChosenBackupArrivesInTheImgFolderAndIsChecked
     m_server.Serve(std::string(SERVER_FOLDER) + "YORSKE_v4.2_fr.img", "not a firmware file");
     LoadAndChooseFrench();
     Page().StartRestore();
-    EXPECT_TRUE(m_main.m_busy);
+    EXPECT_TRUE(m_main.IsBusy());
     EXPECT_FALSE(Page().m_revisionCombo.IsWindowEnabled());
     EXPECT_EQ(StatusLine(), "On restoring firmware. about to download backup firmware");
-    EXPECT_EQ(m_main.m_firmwareLanguage, "French");
+    EXPECT_EQ(m_main.FirmwareLanguage(), "French");
     WaitForDownload();
     EXPECT_EQ(Job().m_packagePath, BackupPath());
     EXPECT_EQ(m_programFolder.ReadFile("IMG/YORSKE_fr.img"), "not a firmware file");
@@ -296,9 +295,9 @@ TEST_F(RestorePageDownloadTest, TheChosenBackupArrivesInTheImgFolderAndIsChecked
     // The flashing start refuses the file; the progress timer ends the job.
     Tick(1000);
     Tick(1000);
-    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_FALSE(m_main.IsBusy());
     EXPECT_EQ(Job().m_state, JOB_IDLE);
-    EXPECT_FALSE(m_main.m_statusIsNormal);
+    EXPECT_FALSE(m_main.StatusIsNormal());
     EXPECT_EQ(StatusLine().Find("Failed to restore firmware"), 0) << StatusLine().GetString();
     EXPECT_TRUE(chip.StartedSteps().empty());
 }
@@ -343,8 +342,8 @@ TEST_F(RestorePageDownloadTest, DownloadFailuresAreReportedAndLeaveNoFile)
 
         Page().StartRestore();
         WaitForDownload();
-        EXPECT_FALSE(m_main.m_busy);
-        EXPECT_FALSE(m_main.m_statusIsNormal);
+        EXPECT_FALSE(m_main.IsBusy());
+        EXPECT_FALSE(m_main.StatusIsNormal());
         EXPECT_EQ(StatusLine(), row.text);
         EXPECT_EQ(Job().m_state, JOB_DOWNLOADING) << "ACTION may start the restore again";
         EXPECT_EQ(Job().m_revisionCount, 1);

@@ -50,13 +50,13 @@ TEST_F(UpdatePageFilesTest, BrowseTakesTheChosenImageAndItsFolder)
     EXPECT_EQ(m_lastFilter, "*.img|*.IMG|");
     EXPECT_EQ(m_lastFolder, m_programFolder.ImgFolder() + "/");
     EXPECT_EQ(TextOf(Page().m_firmwareFileEdit), chosen);
-    EXPECT_EQ(m_main.m_currentPath, m_folder.Path() + "/");
+    EXPECT_EQ(m_main.CurrentPath(), m_folder.Path() + "/");
     EXPECT_EQ(Job().m_progress, -1);
     EXPECT_EQ(StatusLine(), "Press the [UPDATE] button");
-    EXPECT_TRUE(m_main.m_statusIsNormal);
+    EXPECT_TRUE(m_main.StatusIsNormal());
 
     // While busy Browse does nothing.
-    m_main.m_busy = TRUE;
+    m_main.RunStarted();
     Page().SendMessage(WM_COMMAND, MAKEWPARAM(IDC_UPDATE_BROWSE, BN_CLICKED));
     EXPECT_EQ(m_dialogs, 1);
 }
@@ -71,7 +71,7 @@ TEST_F(UpdatePageFilesTest, DownloadSavesTheServersFileWhereTheUserChose)
     EXPECT_FALSE(m_lastWasOpen);
     EXPECT_EQ(m_lastDefaultName, "YORSKE_v3.4.img");
     EXPECT_EQ(m_lastFilter, "Firmware Files(*.img)|");
-    EXPECT_TRUE(m_main.m_busy);
+    EXPECT_TRUE(m_main.IsBusy());
     EXPECT_EQ(Job().m_state, JOB_DOWNLOADING);
     EXPECT_EQ(StatusLine(), "On updating firmware. about to download latest firmware");
     Tick(500);
@@ -79,8 +79,8 @@ TEST_F(UpdatePageFilesTest, DownloadSavesTheServersFileWhereTheUserChose)
     EXPECT_EQ(m_folder.ReadFile("saved.img"), "firmware bytes");
     EXPECT_EQ(TextOf(Page().m_firmwareFileEdit), target);
     EXPECT_EQ(StatusLine(), "Press the [UPDATE] button");
-    EXPECT_TRUE(m_main.m_statusIsNormal);
-    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_TRUE(m_main.StatusIsNormal());
+    EXPECT_FALSE(m_main.IsBusy());
     EXPECT_EQ(Job().m_state, JOB_IDLE);
 }
 
@@ -125,8 +125,8 @@ TEST_F(UpdatePageFilesTest, DownloadFailuresAreShownAsErrors)
             WaitForFileDownload(Job());
         }
         EXPECT_EQ(StatusLine(), row.status);
-        EXPECT_FALSE(m_main.m_statusIsNormal);
-        EXPECT_FALSE(m_main.m_busy);
+        EXPECT_FALSE(m_main.StatusIsNormal());
+        EXPECT_FALSE(m_main.IsBusy());
         EXPECT_FALSE(Page().m_offerAccepted); // no update starts with a file that did not arrive
         EXPECT_EQ(TextOf(Page().m_firmwareFileEdit), "");
         // The user's earlier file of that name is kept whole, and nothing else is left.
@@ -143,7 +143,7 @@ TEST_F(UpdatePageFilesTest, CancelledDownloadLeavesTheOfferAndTheBusyState)
     Page().SendMessage(WM_COMMAND, MAKEWPARAM(IDC_UPDATE_DOWNLOAD, BN_CLICKED));
     EXPECT_EQ(m_dialogs, 1);
     EXPECT_FALSE(Page().m_offerAccepted);
-    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_FALSE(m_main.IsBusy());
     Tick(1000);
     EXPECT_EQ(Job().m_packagePath, "");
 }
@@ -152,7 +152,7 @@ TEST_F(UpdatePageFilesTest, AcceptedOfferDownloadsTheChosenLanguage)
 {
     m_server.Serve(FIRMWARE_LIST, "YORSKE:v3.5:English:en.img\nYORSKE:v3.5:French:fr.img\n");
     m_server.Serve("/veskbluetoothmanager/fr.img", "french firmware");
-    m_main.m_applyToFirmwareLanguage = FALSE;
+    m_main.ApplyToFirmwareLanguageChosen(FALSE);
     SetDevice(0x4D10, 3, 4);
     CString target = m_folder.File("fr.img");
     AnswerFileDialogs(target);
@@ -174,7 +174,7 @@ TEST_F(UpdatePageFilesTest, AcceptedOfferDownloadsTheChosenLanguage)
     EXPECT_EQ(m_folder.ReadFile("fr.img"), "french firmware");
     EXPECT_EQ(StatusLine(), "On updating firmware.");
     // The page pressed ACTION itself: the update runs with the downloaded file.
-    EXPECT_TRUE(m_main.m_busy);
+    EXPECT_TRUE(m_main.IsBusy());
     EXPECT_NE(Job().m_state, JOB_IDLE);
     EXPECT_EQ(Job().m_packagePath, target);
 }

@@ -1,9 +1,8 @@
-// The FIRMWARE UPDATE page inside a real main window, off screen, on a fake
+// The FIRMWARE UPDATE page in a stand-in of the main window, off screen, on a fake
 // clock: the server is a local HTTP server, the device side the simulated
 // headset (HID and the USB scan) and the simulated chip bus (DFU library).
 #pragma once
 
-#include "app/CUpdaterDlg.h"
 #include "appservices/ServerAccess.h"
 #include "flashing/FlashingRun.h"
 #include "platform/ui/CFileDialog.h"
@@ -19,33 +18,14 @@
 #include "tests/support/SimulatedChipBus.h"
 #include "tests/support/SimulatedHeadset.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/host/FirmwarePageHostFake.h"
+#include "tests/support/host/HostDeviceEdit.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <string>
 #include <thread>
-#include <vector>
-
-// The main window with its recognition recorded instead of run: it reports
-// the device recognised and stays on the recognition page.
-class UpdatePageMainWindow : public CUpdaterDlg
-{
-public:
-    struct Recognition
-    {
-        const DeviceSettings* recordToWrite;
-        int returnPage;
-    };
-    std::vector<Recognition> recognitions;
-
-protected:
-    void RunRecognition(const DeviceSettings* recordToWrite, BOOL announce) override
-    {
-        recognitions.push_back({recordToWrite, m_recognitionPage.m_returnPage});
-        RecognitionEnded(0, announce);
-    }
-};
 
 class UpdatePageFixture : public ::testing::Test
 {
@@ -58,9 +38,8 @@ protected:
     void SetUp() override
     {
         SetServerOrigin(m_server.Origin());
-        ASSERT_TRUE(m_main.Create(IDD_UPDATER_DIALOG));
+        ASSERT_TRUE(m_main.Create());
         m_main.ShowWindow(SW_SHOW);
-        Tick(100); // timer 1 enters the WELCOME page
     }
     void TearDown() override
     {
@@ -83,13 +62,14 @@ protected:
     // A recognised device of productId with the firmware major.minor, then page 3 entered.
     void SetDevice(int productId, int major, int minor, int statusWord = -1)
     {
-        m_main.m_device.m_productId = productId;
-        m_main.m_device.m_deviceRecognized = TRUE;
-        m_main.m_device.m_deviceStatusWord = statusWord < 0 ? productId : statusWord;
-        m_main.m_device.m_deviceSettings.m_productId = productId;
-        m_main.m_device.m_deviceSettings.m_firmwareVersion = {major, minor, 0, 0};
+        DeviceEdit device(m_main);
+        device->m_productId = productId;
+        device->m_deviceRecognized = TRUE;
+        device->m_deviceStatusWord = statusWord < 0 ? productId : statusWord;
+        device->m_deviceSettings.m_productId = productId;
+        device->m_deviceSettings.m_firmwareVersion = {major, minor, 0, 0};
     }
-    // The main window shows page 3, which enters the page.
+    // The host shows page 3, as the main window does, which enters the page.
     void EnterPage() { m_main.ShowFirmwareUpdatePage(TRUE); }
     // Enters page 3 and lets timer 201 load the list.
     void EnterAndLoad()
@@ -135,7 +115,7 @@ protected:
     LocalHttpServer m_server;
     SimulatedHeadset m_headset;
     SimulatedChipBus m_bus;
-    UpdatePageMainWindow m_main;
+    FirmwarePageHostFake m_main;
 
     // The window's thread never waits on a device or the clock on this road:
     // the device checks after a run report from their workers.

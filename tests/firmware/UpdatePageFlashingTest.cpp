@@ -11,6 +11,7 @@
 #include "tests/firmware/UpdatePageFixture.h"
 #include "tests/flashing/FirmwarePackageBuilder.h"
 #include "tests/support/ModalHook.h"
+#include "tests/support/host/HostDeviceEdit.h"
 #include "text/TextFunctions.h"
 
 #include <algorithm>
@@ -77,7 +78,7 @@ protected:
     // Ticks the page's timers until the job has ended (timer 203 made it idle).
     void RunToEnd(int maxTicks = 40)
     {
-        for (int i = 0; i < maxTicks && (m_main.m_busy || Job().m_state != JOB_IDLE); ++i)
+        for (int i = 0; i < maxTicks && (m_main.IsBusy() || Job().m_state != JOB_IDLE); ++i)
         {
             Tick(500);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -99,7 +100,7 @@ TEST_F(UpdatePageFlashingTest, DfuRoadUpdateRunsThroughTheCallbackQueueToSuccess
         });
 
     StartUpdateAndAwaitRun();
-    EXPECT_TRUE(m_main.m_busy);
+    EXPECT_TRUE(m_main.IsBusy());
     EXPECT_EQ(Job().m_state, JOB_DFU_PREPARING);
     EXPECT_EQ(Page().m_dfuPhase, 1);
     EXPECT_TRUE(m_programFolder.Exists("IMG/YORSKE.kolvuarch"));
@@ -113,16 +114,16 @@ TEST_F(UpdatePageFlashingTest, DfuRoadUpdateRunsThroughTheCallbackQueueToSuccess
     EXPECT_EQ(chip.InstalledFirmware(), "YORSKE#4D10");
     ASSERT_EQ(chip.StartedSteps().size(), 3u);
     EXPECT_EQ(Job().m_popup, nullptr);
-    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_FALSE(m_main.IsBusy());
     EXPECT_EQ(StatusLine(), "Firmware updated successfully");
-    EXPECT_TRUE(m_main.m_statusIsNormal);
+    EXPECT_TRUE(m_main.StatusIsNormal());
     EXPECT_EQ(notices.Count(), 1);
     EXPECT_EQ(advice, Page().GetTextPairingAdvice());
     EXPECT_FALSE(Page().m_engineCreated);
     // The device is recognised again, with no settings to write after an update.
-    ASSERT_EQ(m_main.recognitions.size(), 1u);
-    EXPECT_EQ(m_main.recognitions[0].recordToWrite, nullptr);
-    EXPECT_EQ(m_main.recognitions[0].returnPage, PAGE_FIRMWARE_UPDATE);
+    ASSERT_EQ(m_main.m_recognitions.size(), 1u);
+    EXPECT_EQ(m_main.m_recognitions[0].recordToWrite, nullptr);
+    EXPECT_EQ(m_main.m_recognitions[0].returnPage, PAGE_FIRMWARE_UPDATE);
 }
 
 TEST_F(UpdatePageFlashingTest, FailingDfuStepsEndWithTheirFailureTexts)
@@ -170,8 +171,8 @@ TEST_F(UpdatePageFlashingTest, FailingDfuStepsEndWithTheirFailureTexts)
             PlayChip(*chip);
         RunToEnd();
         EXPECT_EQ(StatusLine(), row.status);
-        EXPECT_FALSE(m_main.m_statusIsNormal);
-        EXPECT_FALSE(m_main.m_busy);
+        EXPECT_FALSE(m_main.StatusIsNormal());
+        EXPECT_FALSE(m_main.IsBusy());
         EXPECT_EQ(boxes.Count(), 0);
         EXPECT_EQ(Job().m_popup, nullptr);
         if (chip)
@@ -189,7 +190,7 @@ TEST_F(UpdatePageFlashingTest, FileForAnotherModelIsRefusedBeforeTheEnginesStart
     RunToEnd();
     EXPECT_EQ(StatusLine(),
               CString("Failed to update firmware. ") + GetTextFirmwareNotForModel(0x4D10, 0) + "[9][6]");
-    EXPECT_FALSE(m_main.m_statusIsNormal);
+    EXPECT_FALSE(m_main.StatusIsNormal());
     EXPECT_TRUE(chip.StartedSteps().empty());
 }
 
@@ -243,7 +244,7 @@ TEST_F(UpdatePageFlashingTest, ProgressOfTheTargetFamilysPhases)
 {
     SetDevice(0x4D10, 3, 2);
     EnterAndLoad();
-    m_main.m_busy = TRUE;
+    m_main.RunStarted();
     Page().SetTimer(UPDATE_TIMER_PROGRESS, 1000);
     Page().m_progressAllowed = TRUE;
     Job().m_progress = 0;
@@ -253,7 +254,7 @@ TEST_F(UpdatePageFlashingTest, ProgressOfTheTargetFamilysPhases)
     for (int tick = 0; tick < 25; ++tick)
     {
         Tick(1000);
-        percents.push_back(m_main.m_progressPercent);
+        percents.push_back(m_main.ProgressPercent());
     }
     EXPECT_EQ(percents.front(), 5);
     EXPECT_EQ(percents[19], 9); // 20 * 100 / 460 + 5
@@ -262,10 +263,10 @@ TEST_F(UpdatePageFlashingTest, ProgressOfTheTargetFamilysPhases)
     Job().m_state = JOB_FLASHING;
     Job().m_progressTicks = 0;
     Tick(1000);
-    EXPECT_EQ(m_main.m_progressPercent, 15);
+    EXPECT_EQ(m_main.ProgressPercent(), 15);
     Job().m_progressTicks = 419;
     Tick(1000);
-    EXPECT_EQ(m_main.m_progressPercent, 90);
+    EXPECT_EQ(m_main.ProgressPercent(), 90);
 
     Job().m_state = JOB_WAITING_FOR_DEVICE;
     Job().m_progressTicks = 0;
@@ -273,7 +274,7 @@ TEST_F(UpdatePageFlashingTest, ProgressOfTheTargetFamilysPhases)
     for (int tick = 0; tick < 12; ++tick)
     {
         Tick(1000);
-        percents.push_back(m_main.m_progressPercent);
+        percents.push_back(m_main.ProgressPercent());
     }
     EXPECT_EQ(percents[0], 95);
     EXPECT_EQ(percents[1], 98);
@@ -283,7 +284,7 @@ TEST_F(UpdatePageFlashingTest, ProgressOfTheTargetFamilysPhases)
     ScopedModalHook advice([](CDialog& dialog) { dialog.EndDialog(IDOK); });
     Tick(1000);
     EXPECT_EQ(StatusLine(), "Firmware updated successfully");
-    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_FALSE(m_main.IsBusy());
     EXPECT_EQ(advice.Count(), 1);
 }
 
@@ -293,7 +294,7 @@ TEST_F(UpdatePageFlashingTest, TheHoldAt98LastsWhileTheDfuEngineRunsUpToItsBound
 {
     SetDevice(0x4D10, 3, 2);
     EnterAndLoad();
-    m_main.m_busy = TRUE;
+    m_main.RunStarted();
     Page().SetTimer(UPDATE_TIMER_PROGRESS, 1000);
     Job().m_progress = 90;
     Page().m_dfuStepRunning = TRUE; // the manifest step was started
@@ -312,15 +313,15 @@ TEST_F(UpdatePageFlashingTest, TheHoldAt98LastsWhileTheDfuEngineRunsUpToItsBound
     for (DWORD tick = 0; tick < seconds; ++tick)
     {
         Tick(1000);
-        highest = std::max(highest, m_main.m_progressPercent);
+        highest = std::max(highest, m_main.ProgressPercent());
     }
     EXPECT_EQ(highest, 98);
     EXPECT_FALSE(Job().m_done) << "ended while the engine's step still ran";
     Tick(1000);
     Tick(1000);
     EXPECT_EQ(StatusLine(), "Failed to update firmware. Cannot update firmware");
-    EXPECT_NE(m_main.m_progressPercent, 100);
-    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_NE(m_main.ProgressPercent(), 100);
+    EXPECT_FALSE(m_main.IsBusy());
 }
 
 TEST_F(UpdatePageFlashingTest, WorkerFamilyUpdateEndsWhenTheDeviceIsBack)
@@ -351,7 +352,7 @@ TEST_F(UpdatePageFlashingTest, WorkerFamilyUpdateEndsWhenTheDeviceIsBack)
     EXPECT_EQ(context.voicePromptLanguageCount, 2);
     EXPECT_EQ(context.updatePageJob, &Page().m_job);
     EXPECT_EQ(context.restorePageJob, &m_main.m_restorePage.m_job);
-    EXPECT_EQ(context.device, &m_main.m_device);
+    EXPECT_EQ(context.device, &m_main.Device());
     // The serial loader's log is kept by the page.
     ASSERT_TRUE(context.processLogWritten);
     context.processLogWritten("[SUCCESS]\r\nflashed");
@@ -362,10 +363,10 @@ TEST_F(UpdatePageFlashingTest, WorkerFamilyUpdateEndsWhenTheDeviceIsBack)
     RunToEnd();
 
     EXPECT_EQ(StatusLine(), "Firmware updated successfully");
-    EXPECT_TRUE(m_main.m_statusIsNormal);
+    EXPECT_TRUE(m_main.StatusIsNormal());
     EXPECT_EQ(Page().m_deviceBackTimer, 0u);
-    EXPECT_EQ(m_main.recognitions.size(), 1u);
-    EXPECT_EQ(m_main.m_device.m_productId, 0x6A01) << "the flashed device is the one found again";
+    EXPECT_EQ(m_main.m_recognitions.size(), 1u);
+    EXPECT_EQ(m_main.Device().m_productId, 0x6A01) << "the flashed device is the one found again";
 }
 
 TEST_F(UpdatePageFlashingTest, ReportProtocolDeviceIsFoundAgainUnderItsOwnId)
@@ -389,10 +390,10 @@ TEST_F(UpdatePageFlashingTest, ReportProtocolDeviceIsFoundAgainUnderItsOwnId)
     ASSERT_EQ(Job().m_state, JOB_WAITING_FOR_DEVICE);
     RunToEnd();
 
-    EXPECT_FALSE(m_main.m_busy) << "the run must not wait for a device of another model";
+    EXPECT_FALSE(m_main.IsBusy()) << "the run must not wait for a device of another model";
     EXPECT_EQ(StatusLine(), "Firmware updated successfully");
-    EXPECT_EQ(m_main.m_device.m_productId, 0x6A02);
-    EXPECT_EQ(m_main.recognitions.size(), 1u);
+    EXPECT_EQ(m_main.Device().m_productId, 0x6A02);
+    EXPECT_EQ(m_main.m_recognitions.size(), 1u);
 }
 } // namespace
 
@@ -431,15 +432,15 @@ TEST_F(UpdatePageFlashingTest, RestartIntoUpdateModeMustFindTheSameDeviceAgain)
                             });
         SetDevice(0x5410, 1, 2);
         EnterAndLoad();
-        m_main.m_device.m_hidHandle = OpenHidDevice(0x5410);
+        DeviceEdit(m_main)->m_hidHandle = OpenHidDevice(0x5410);
         Page().m_firmwareFileEdit.SetWindowText(m_folder.File("package.img"));
         StartUpdateAndAwaitRun();
         EXPECT_EQ(device.ReceivedCommands(14).size(), 1u);
         RunToEnd();
         EXPECT_EQ(StatusLine(), "Failed to update firmware. Not the recognized device");
-        EXPECT_FALSE(m_main.m_statusIsNormal);
-        EXPECT_FALSE(m_main.m_busy);
-        m_main.m_device.CloseHidHandles();
+        EXPECT_FALSE(m_main.StatusIsNormal());
+        EXPECT_FALSE(m_main.IsBusy());
+        m_main.DeviceForRun().CloseHidHandles();
     }
 }
 } // namespace
@@ -471,8 +472,8 @@ TEST_F(UpdatePageFlashingTest, TwoPartProductFlashesOneDeviceAfterTheOther)
     // The first device fills the first half: the preparing phase's 5 to 15
     // percent, halved. (The progress timer may have ticked once more while
     // the run's thread passed its pause.)
-    EXPECT_GE(m_main.m_progressPercent, 5 / 2);
-    EXPECT_LE(m_main.m_progressPercent, 15 / 2);
+    EXPECT_GE(m_main.ProgressPercent(), 5 / 2);
+    EXPECT_LE(m_main.ProgressPercent(), 15 / 2);
     PlayChip(first);
     EXPECT_EQ(Job().m_popup, nullptr); // this product has no press-and-hold notices
     Tick(500);                         // the first device is back: the second one starts
@@ -480,7 +481,7 @@ TEST_F(UpdatePageFlashingTest, TwoPartProductFlashesOneDeviceAfterTheOther)
     EXPECT_EQ(Job().m_progress, 50);
     PlayChip(second);
     Tick(500);
-    EXPECT_GE(m_main.m_progressPercent, 50);
+    EXPECT_GE(m_main.ProgressPercent(), 50);
     RunToEnd(80);
 
     EXPECT_EQ(first.InstalledFirmware(), "LIMBRA#5310");
@@ -503,7 +504,7 @@ TEST_F(UpdatePageFlashingTest, CameraModelsFirmwareGoesToTheDriveWithItsMarker)
     m_programFolder.WriteFile("IMG/__tolva_dfu_bluetooth__.img", "bluetooth image");
     SetDevice(0x3020, 1, 0);
     EnterAndLoad();
-    m_main.m_busy = TRUE;
+    m_main.RunStarted();
     Page().SetTimer(UPDATE_TIMER_PROGRESS, 1000);
     Job().m_state = JOB_WAITING_FOR_DEVICE;
     Job().m_progress = 90;
@@ -516,7 +517,7 @@ TEST_F(UpdatePageFlashingTest, CameraModelsFirmwareGoesToTheDriveWithItsMarker)
     ScopedModalHook boxes(
         [&](CDialog& dialog)
         {
-            holdWhileShown = m_main.m_holdNextConfirm;
+            holdWhileShown = m_main.HoldsNextConfirm();
             dialog.GetDlgItem(IDC_MESSAGE_TEXT)->GetWindowText(instructions);
             dialog.EndDialog(IDOK);
         });

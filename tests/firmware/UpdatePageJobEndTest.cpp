@@ -37,7 +37,7 @@ protected:
         Job().m_done = FALSE;
         Job().m_failed = 0;
         Job().m_progress = 40;
-        m_main.m_busy = TRUE;
+        m_main.RunStarted();
     }
     // The job fails and the progress timer ends it, without handling any posted message first.
     void EndJobAsFailed()
@@ -61,7 +61,7 @@ protected:
     {
         const HWND page = Page().GetSafeHwnd();
         m_reportContext.page = PAGE_FIRMWARE_UPDATE;
-        m_reportContext.device = &m_main.m_device;
+        m_reportContext.device = &m_main.DeviceForRun();
         m_reportContext.report = [page](FlashingReport report, unsigned runNumber)
         { PostMessage(page, WM_APP_FLASHING_REPORT, report, runNumber); };
         return std::thread(
@@ -106,7 +106,7 @@ protected:
     {
         UpdatePageJobEndTest::SetUp();
         m_context.page = PAGE_FIRMWARE_UPDATE;
-        m_context.device = &m_main.m_device;
+        m_context.device = &m_main.DeviceForRun();
         m_context.report = [this](FlashingReport, unsigned) { ++m_hookCalls; };
     }
     // A worker thread bound to the run now under way, held until it is let
@@ -172,7 +172,7 @@ TEST_F(UpdatePageJobEndTest, NothingOfAnEndedJobActsOnTheNextOne)
             ReportRestartFromTheLibrary();
         EndJobAsFailed();
         EXPECT_EQ(Job().m_state, JOB_IDLE);
-        EXPECT_FALSE(m_main.m_busy);
+        EXPECT_FALSE(m_main.IsBusy());
 
         BeginJob();
         PumpMessages();

@@ -33,16 +33,16 @@ TEST_F(UpdatePageListTest, EnteringMarksBusyUntilTheListShowsTheLatestVersionAnd
                                   "OTHER:v1.0:English:x.img\n");
     SetDevice(0x4D10, 3, 3);
     EnterPage();
-    EXPECT_TRUE(m_main.m_busy);
+    EXPECT_TRUE(m_main.IsBusy());
     EXPECT_EQ(Job().m_state, JOB_PAGE_ENTERED);
     EXPECT_FALSE(Page().m_browseButton.IsWindowEnabled());
     Tick(499);
-    EXPECT_TRUE(m_main.m_busy);
+    EXPECT_TRUE(m_main.IsBusy());
 
     ScopedModalHook noOffer([](CDialog& dialog) { dialog.EndDialog(IDCANCEL); });
     Tick(1);
     EXPECT_EQ(noOffer.Count(), 0); // the device already runs 3.3
-    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_FALSE(m_main.IsBusy());
     EXPECT_EQ(Job().m_state, JOB_IDLE);
     EXPECT_EQ(Job().m_serverFile, "YORSKE_v3.3.img");
     EXPECT_EQ(TextOf(Page().m_versionLabel), "Latest Version: v3.3 (YORSKE_v3.3.img)");
@@ -78,7 +78,7 @@ TEST_F(UpdatePageListTest, ServerFailuresAndUnusableListsShowCannotConnect)
         SCOPED_TRACE(row.name);
         m_server.Serve(FIRMWARE_LIST, row.body, row.status);
         EnterAndLoad();
-        EXPECT_FALSE(m_main.m_busy);
+        EXPECT_FALSE(m_main.IsBusy());
         EXPECT_EQ(TextOf(Page().m_versionLabel), "Cannot connect to the server");
         EXPECT_FALSE(Page().m_downloadButton.IsWindowEnabled());
         EXPECT_TRUE(Page().m_browseButton.IsWindowEnabled());
@@ -124,7 +124,7 @@ TEST_F(UpdatePageListTest, AHugeOrEndlessListIsGivenUpAndThePageAnswers)
         SetServerOrigin(server.Origin());
         row.serve(server);
         EnterAndLoad();
-        EXPECT_FALSE(m_main.m_busy);
+        EXPECT_FALSE(m_main.IsBusy());
         EXPECT_EQ(Job().m_state, JOB_IDLE);
         EXPECT_EQ(TextOf(Page().m_versionLabel), "Cannot connect to the server");
         EXPECT_TRUE(Page().m_browseButton.IsWindowEnabled());
@@ -144,7 +144,7 @@ TEST_F(UpdatePageListTest, AHugeOrEndlessListIsGivenUpAndThePageAnswers)
 TEST_F(UpdatePageListTest, CannotConnectTextFollowsTheUiLanguage)
 {
     m_server.Serve(FIRMWARE_LIST, "", 404);
-    m_main.m_uiLanguage = UI_LANG_GERMAN;
+    m_main.UiLanguageChosen(UI_LANG_GERMAN);
     SetDevice(0x4D10, 3, 3);
     EnterAndLoad();
     EXPECT_EQ(TextOf(Page().m_versionLabel), GetTextCannotConnectToServer(UI_LANG_GERMAN));
@@ -160,8 +160,8 @@ TEST_F(UpdatePageListTest, LanguageLinesFillTheChoiceAndTheOfferCopiesIt)
                                   "YORSKE:v3.4:German:de.img\n"
                                   "OTHER:v1.0:English:other.img\n"
                                   "YORSKE:v3.4:Italian:it.img\n");
-    m_main.m_applyToFirmwareLanguage = FALSE;
-    m_main.m_firmwareLanguage = "german";
+    m_main.ApplyToFirmwareLanguageChosen(FALSE);
+    m_main.FirmwareLanguageChosen("german");
     SetDevice(0x4D10, 3, 3);
 
     CString offered[3];
@@ -208,9 +208,9 @@ TEST_F(UpdatePageListTest, TheUiLanguageWinsWhenAppliedToTheFirmwareLanguage)
     m_server.Serve(FIRMWARE_LIST, "YORSKE:v3.4:English:en.img\n"
                                   "YORSKE:v3.4:French:fr.img\n"
                                   "YORSKE:v3.4:German:de.img\n");
-    m_main.m_uiLanguage = UI_LANG_FRENCH;
-    m_main.m_applyToFirmwareLanguage = TRUE;
-    m_main.m_firmwareLanguage = "German";
+    m_main.UiLanguageChosen(UI_LANG_FRENCH);
+    m_main.ApplyToFirmwareLanguageChosen(TRUE);
+    m_main.FirmwareLanguageChosen("German");
     SetDevice(0x4D10, 3, 4);
     EnterAndLoad();
     EXPECT_EQ(Page().m_voicePromptLanguageCombo.GetCurSel(), 1);

@@ -2,6 +2,7 @@
 #include "firmware/CDialogNewUpdateFound.h"
 #include "tests/firmware/UpdatePageFixture.h"
 #include "tests/support/ModalHook.h"
+#include "tests/support/host/HostDeviceEdit.h"
 
 namespace
 {
@@ -12,7 +13,7 @@ protected:
     INT_PTR RunNotice(const std::function<void(CDialogNewUpdateFound&)>& answer)
     {
         ScopedModalHook hook([&](CDialog& dialog) { answer(dynamic_cast<CDialogNewUpdateFound&>(dialog)); });
-        CDialogNewUpdateFound notice(&m_main, Job().m_serverVersion, Page().m_voicePromptLanguageCombo);
+        CDialogNewUpdateFound notice(m_main, Job().m_serverVersion, Page().m_voicePromptLanguageCombo);
         return notice.DoModal();
     }
     void AddLanguages(int count, int selected)
@@ -45,8 +46,8 @@ TEST_F(UpdatePageNewFirmwareNoticeTest, VersionsAsEachProductWritesThem)
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.fresh);
-        m_main.m_device.m_productId = row.productId;
-        m_main.m_device.m_deviceSettings.m_firmwareVersion = row.device;
+        DeviceEdit(m_main)->m_productId = row.productId;
+        DeviceEdit(m_main)->m_deviceSettings.m_firmwareVersion = row.device;
         Job().m_serverVersion = row.server;
         CString current, fresh;
         RunNotice(
@@ -63,7 +64,7 @@ TEST_F(UpdatePageNewFirmwareNoticeTest, VersionsAsEachProductWritesThem)
 
 TEST_F(UpdatePageNewFirmwareNoticeTest, YesHandsTheLanguageChoiceBackAndNoDoesNot)
 {
-    m_main.m_device.m_productId = 0x4D10;
+    DeviceEdit(m_main)->m_productId = 0x4D10;
     AddLanguages(3, 1);
     EXPECT_EQ(RunNotice(
                   [](CDialogNewUpdateFound& notice)
@@ -88,7 +89,7 @@ TEST_F(UpdatePageNewFirmwareNoticeTest, YesHandsTheLanguageChoiceBackAndNoDoesNo
 
 TEST_F(UpdatePageNewFirmwareNoticeTest, OneLanguageOffersNoChoice)
 {
-    m_main.m_device.m_productId = 0x4D10;
+    DeviceEdit(m_main)->m_productId = 0x4D10;
     AddLanguages(1, 0);
     RunNotice(
         [](CDialogNewUpdateFound& notice)
@@ -117,7 +118,7 @@ TEST_F(UpdatePageNewFirmwareNoticeTest, TextsByUiLanguageWithEnglishOutsideTheRa
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.language);
-        m_main.m_uiLanguage = row.language;
+        m_main.UiLanguageChosen(row.language);
         RunNotice(
             [&](CDialogNewUpdateFound& notice)
             {
@@ -129,6 +130,6 @@ TEST_F(UpdatePageNewFirmwareNoticeTest, TextsByUiLanguageWithEnglishOutsideTheRa
                 notice.EndDialog(IDCANCEL);
             });
     }
-    m_main.m_uiLanguage = UI_LANG_ENGLISH;
+    m_main.UiLanguageChosen(UI_LANG_ENGLISH);
 }
 } // namespace

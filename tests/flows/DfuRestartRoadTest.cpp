@@ -27,7 +27,7 @@ TEST_P(DfuRestartRoadTest, RestartsIntoDfuModeIsFlashedAndComesBack)
     EnterPageAsRecognized(productId, 1, 2);
     TakeOfferAndStart();
     EXPECT_EQ(Job().m_state, JOB_DFU_PREPARING) << StatusLine();
-    EXPECT_EQ(m_main.m_device.m_deviceStatusWord, productId + 1);
+    EXPECT_EQ(m_main.Device().m_deviceStatusWord, productId + 1);
     EXPECT_EQ(m_runMode->ReceivedCommands(CMD_RESTART).size(), 1u);
 
     PlayUpdateAndComeBack();
@@ -37,7 +37,7 @@ TEST_P(DfuRestartRoadTest, RestartsIntoDfuModeIsFlashedAndComesBack)
 
     EXPECT_EQ(m_chip->InstalledFirmware(), identification);
     EXPECT_EQ(StatusLine(), "Firmware updated successfully");
-    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_FALSE(m_main.IsBusy());
     EXPECT_EQ(m_main.m_recordedReturnPages, std::vector<int>{PAGE_FIRMWARE_UPDATE});
 }
 
@@ -83,7 +83,7 @@ TEST_F(DfuRestartFaultTest, EachFaultEndsBeforeTheLibraryStarts)
         RunToEnd();
 
         EXPECT_EQ(StatusLine(), row.status);
-        EXPECT_FALSE(m_main.m_busy);
+        EXPECT_FALSE(m_main.IsBusy());
         EXPECT_EQ(m_runMode->ReceivedCommands(CMD_RESTART).size(), row.restarts);
         EXPECT_EQ(m_chip, nullptr);
         m_runMode->Unplug();
@@ -130,7 +130,7 @@ TEST_F(DfuRestartFaultTest, TheRestartWaitsKeepTheirLengths)
             PlayUpdateAndComeBack();
         RunToEnd();
         EXPECT_EQ(StatusLine(), row.status);
-        EXPECT_FALSE(m_main.m_busy);
+        EXPECT_FALSE(m_main.IsBusy());
         m_runMode->Unplug();
         m_dfuMode->Unplug();
     }

@@ -5,6 +5,7 @@
 #include "model/ProductTables.h"
 #include "platform/dfu/DfuFile.h"
 #include "tests/flows/DfuRoadFixture.h"
+#include "tests/support/host/HostDeviceEdit.h"
 #include "text/TextFunctions.h"
 #include "text/UiLanguage.h"
 
@@ -23,11 +24,11 @@ protected:
     void RecognizeAndEnterUpdatePage(WORD productId)
     {
         m_server.Serve(std::string(SERVER_FOLDER) + "Firmware", "");
-        m_main.m_device.m_productId = productId;
+        DeviceEdit(m_main)->m_productId = productId;
         m_main.ShowRecognitionPage(TRUE, nullptr, 0);
-        ASSERT_EQ(m_main.m_page, PAGE_RECOGNITION);
+        ASSERT_EQ(m_main.Page(), PAGE_RECOGNITION);
         Click(IDC_NEXT);
-        ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE) << StatusLine().str();
+        ASSERT_EQ(m_main.Page(), PAGE_FIRMWARE_UPDATE) << StatusLine().str();
         Tick(500);
     }
     // The local file chosen with Browse, then ACTION, run to its end.
@@ -58,13 +59,13 @@ TEST_F(DfuRoadFaultTest, DeviceWithoutAVersionKeySavesAndUpdatesAsRecognised)
     EXPECT_EQ(HeaderVersion(), "v5.2");
 
     Click(IDC_PAGE_SETTING);
-    ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING);
+    ASSERT_EQ(m_main.Page(), PAGE_DEVICE_SETTING);
     Click(IDC_ACTION);
-    EXPECT_EQ(m_main.m_page, PAGE_DEVICE_SETTING);
+    EXPECT_EQ(m_main.Page(), PAGE_DEVICE_SETTING);
     EXPECT_EQ(StatusLine(), "Device setting saved successfully");
 
     Click(IDC_PAGE_UPDATE);
-    ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
+    ASSERT_EQ(m_main.Page(), PAGE_FIRMWARE_UPDATE);
     Tick(500); // timer 201: the server's list
     CString key;
     GetProductName(key, 0x5061, TRUE);
@@ -117,7 +118,7 @@ TEST_P(RefusedDfuFileTest, LeavesTheDeviceKeysAsTheyWere)
     UpdateFromFile(row.file);
 
     EXPECT_EQ(StatusLine(), row.status);
-    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_FALSE(m_main.IsBusy());
     EXPECT_EQ(chip.Writes().size(), writesBefore);
     EXPECT_EQ(chip.Key(KEY_VOX_INTERCOM), std::vector<WORD>{1});
     EXPECT_EQ(chip.Key(KEY_VOX_PHONE), std::vector<WORD>{1});

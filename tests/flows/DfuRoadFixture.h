@@ -68,7 +68,7 @@ protected:
     // Ticks the timers until the window is no longer busy with the job.
     void RunToEnd(const UpdateJob& job, int maxTicks = 60)
     {
-        for (int i = 0; i < maxTicks && (m_main.m_busy || job.m_state != JOB_IDLE); ++i)
+        for (int i = 0; i < maxTicks && (m_main.IsBusy() || job.m_state != JOB_IDLE); ++i)
         {
             Tick(500);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -90,15 +90,15 @@ protected:
         ClickOn(m_main.m_updatePage, IDC_UPDATE_BROWSE);
         chip.HoldEvents(true);
         Click(IDC_ACTION);
-        ASSERT_TRUE(m_main.m_busy);
+        ASSERT_TRUE(m_main.IsBusy());
         PlayChip(chip);
         EXPECT_EQ(chip.InstalledFirmware(), identification);
         chip.SetKey(0x02A4, VersionKey(major, minor));
         chip.SetKey(0x028E, {featureWord, 0});
         RunToEnd(m_main.m_updatePage.m_job);
         EXPECT_EQ(StatusLine(), "Firmware updated successfully");
-        EXPECT_FALSE(m_main.m_busy);
-        EXPECT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
+        EXPECT_FALSE(m_main.IsBusy());
+        EXPECT_EQ(m_main.Page(), PAGE_FIRMWARE_UPDATE);
     }
     // Waits (really) until the restore page's download thread has reported.
     void WaitForBackupDownload()
@@ -107,7 +107,7 @@ protected:
         for (int i = 0; i < 30000; ++i)
         {
             PumpMessages();
-            if (!m_main.m_busy || (job.m_state != JOB_STARTING && job.m_state != JOB_DOWNLOADING))
+            if (!m_main.IsBusy() || (job.m_state != JOB_STARTING && job.m_state != JOB_DOWNLOADING))
             {
                 AwaitFlashingStart(m_main);
                 return;

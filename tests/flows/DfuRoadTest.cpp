@@ -7,6 +7,7 @@
 #include "platform/dfu/DfuFile.h"
 #include "tests/flows/DfuRoadFixture.h"
 #include "tests/support/FileDownloadWait.h"
+#include "tests/support/host/HostDeviceEdit.h"
 #include "text/StatusTexts.h"
 #include "text/TextArrays.h"
 #include "text/TextFunctions.h"
@@ -38,19 +39,19 @@ protected:
     void StartAndRecognise()
     {
         ClickOn(m_main.m_selectionPage, IDC_WELCOME_START);
-        ASSERT_EQ(m_main.m_page, PAGE_RECOGNITION);
-        EXPECT_EQ(m_main.m_device.m_productId, 0x4D10);
+        ASSERT_EQ(m_main.Page(), PAGE_RECOGNITION);
+        EXPECT_EQ(m_main.Device().m_productId, 0x4D10);
         Click(IDC_NEXT);
-        ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE) << StatusLine().str();
+        ASSERT_EQ(m_main.Page(), PAGE_FIRMWARE_UPDATE) << StatusLine().str();
         Tick(500); // timer 201: the server's list
-        EXPECT_FALSE(m_main.m_busy);
+        EXPECT_FALSE(m_main.IsBusy());
     }
     // The status line holds the success text of the page in every language.
     void ExpectSucceededInEveryLanguage(int page)
     {
         for (int language = 0; language < UI_LANG_COUNT; ++language)
-            EXPECT_EQ(m_main.m_statusTexts[language],
-                      GetTextPageSucceeded(page, m_main.m_device.m_deviceStatusWord, language))
+            EXPECT_EQ(m_main.GetStatusText(language),
+                      GetTextPageSucceeded(page, m_main.Device().m_deviceStatusWord, language))
                 << "language " << language;
     }
     // The keys the chip was asked to write since the first `from` writes.
@@ -79,11 +80,11 @@ TEST_F(DfuRoadTest, YorskeFromWelcomeThroughSettingsUpdateAndRestoreKeepsTheEdrS
     StartAndRecognise();
     EXPECT_EQ(HeaderName(), "YORSKE");
     EXPECT_EQ(HeaderVersion(), "v3.2");
-    EXPECT_EQ(m_main.m_device.m_deviceSettings.m_edrOff, 1) << "an enabled EDR reads as 1 before 4.0";
+    EXPECT_EQ(m_main.Device().m_deviceSettings.m_edrOff, 1) << "an enabled EDR reads as 1 before 4.0";
 
     // DEVICE SETTING shows the store's values.
     Click(IDC_PAGE_SETTING);
-    ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING);
+    ASSERT_EQ(m_main.Page(), PAGE_DEVICE_SETTING);
     EXPECT_EQ(SettingRadio(EDR_ON).GetCheck(), 1);
     EXPECT_EQ(SettingRadio(EDR_OFF).GetCheck(), 0);
     EXPECT_EQ(SettingRadio(VOX_PHONE_ON).GetCheck(), 1);
@@ -99,10 +100,10 @@ TEST_F(DfuRoadTest, YorskeFromWelcomeThroughSettingsUpdateAndRestoreKeepsTheEdrS
     EXPECT_EQ(chip.Key(0x0298), std::vector<WORD>{1});
     EXPECT_EQ(chip.Key(0x0299), std::vector<WORD>{1});
     // Recognised again, the page shows what the chip now holds.
-    ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING) << StatusLine().str();
-    EXPECT_FALSE(m_main.m_busy);
+    ASSERT_EQ(m_main.Page(), PAGE_DEVICE_SETTING) << StatusLine().str();
+    EXPECT_FALSE(m_main.IsBusy());
     ExpectSucceededInEveryLanguage(PAGE_DEVICE_SETTING);
-    EXPECT_EQ(m_main.m_device.m_deviceSettings.m_edrOff, 0);
+    EXPECT_EQ(m_main.Device().m_deviceSettings.m_edrOff, 0);
     EXPECT_EQ(SettingRadio(EDR_OFF).GetCheck(), 1);
     EXPECT_EQ(SettingRadio(EDR_ON).GetCheck(), 0);
     EXPECT_EQ(SettingRadio(VOX_INTERCOM_ON).GetCheck(), 1);
@@ -120,13 +121,13 @@ TEST_F(DfuRoadTest, YorskeFromWelcomeThroughSettingsUpdateAndRestoreKeepsTheEdrS
         });
     chip.HoldEvents(true);
     Click(IDC_PAGE_UPDATE);
-    ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
+    ASSERT_EQ(m_main.Page(), PAGE_FIRMWARE_UPDATE);
     Tick(500); // timer 201: list and notice; its YES presses Download
     Tick(500); // timer 206: the download, then ACTION for the accepted offer
     WaitForFileDownload(m_main.m_updatePage.m_job);
     EXPECT_EQ(m_downloads.ReadFile("YORSKE_v4.2.img"), DfuFile::Compose("YORSKE#4D10", "new"));
     EXPECT_EQ(UiText(m_main.m_updatePage.m_firmwareFileEdit), saved);
-    EXPECT_TRUE(m_main.m_busy);
+    EXPECT_TRUE(m_main.IsBusy());
     EXPECT_EQ(m_main.m_updatePage.m_job.m_state, JOB_DFU_PREPARING);
     const std::string archive = m_programFolder.ReadFile("IMG/YORSKE.kolvuarch");
     EXPECT_NE(archive.find("keyDeviceVersion=3.2\r\n"), std::string::npos) << archive;
@@ -140,20 +141,20 @@ TEST_F(DfuRoadTest, YorskeFromWelcomeThroughSettingsUpdateAndRestoreKeepsTheEdrS
     RunToEnd(m_main.m_updatePage.m_job);
     EXPECT_EQ(StatusLine(), "Firmware updated successfully");
     ExpectSucceededInEveryLanguage(PAGE_FIRMWARE_UPDATE);
-    EXPECT_TRUE(m_main.m_statusIsNormal);
-    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_TRUE(m_main.StatusIsNormal());
+    EXPECT_FALSE(m_main.IsBusy());
     EXPECT_EQ(HeaderVersion(), "v4.2");
-    EXPECT_EQ(m_main.m_device.m_deviceSettings.m_edrOff, 1) << "from 4.0 on, 1 is an EDR switched off";
+    EXPECT_EQ(m_main.Device().m_deviceSettings.m_edrOff, 1) << "from 4.0 on, 1 is an EDR switched off";
 
     Click(IDC_PAGE_SETTING);
-    ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING);
+    ASSERT_EQ(m_main.Page(), PAGE_DEVICE_SETTING);
     EXPECT_EQ(SettingRadio(EDR_OFF).GetCheck(), 1);
     EXPECT_EQ(SettingRadio(EDR_ON).GetCheck(), 0);
 
     // FIRMWARE RESTORE: the archive of 3.2 shows EDR disabled; the restore
     // flashes 3.2 and writes the archived settings back.
     Click(IDC_PAGE_RESTORE);
-    ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_RESTORE);
+    ASSERT_EQ(m_main.Page(), PAGE_FIRMWARE_RESTORE);
     Tick(500); // timer 202: archive and backup list
     ASSERT_TRUE(m_main.m_restorePage.m_job.m_backupAvailable) << StatusLine().str();
     EXPECT_EQ(UiText(*m_main.m_restorePage.GetDlgItem(IDC_RESTORE_VERSION)), "v3.2");
@@ -169,13 +170,13 @@ TEST_F(DfuRoadTest, YorskeFromWelcomeThroughSettingsUpdateAndRestoreKeepsTheEdrS
     RunToEnd(m_main.m_updatePage.m_job);
     EXPECT_EQ(StatusLine(), "Firmware restored successfully");
     ExpectSucceededInEveryLanguage(PAGE_FIRMWARE_RESTORE);
-    EXPECT_TRUE(m_main.m_statusIsNormal);
-    EXPECT_EQ(m_main.m_page, PAGE_FIRMWARE_RESTORE);
+    EXPECT_TRUE(m_main.StatusIsNormal());
+    EXPECT_EQ(m_main.Page(), PAGE_FIRMWARE_RESTORE);
     EXPECT_EQ(HeaderVersion(), "v3.2");
     EXPECT_EQ(chip.Key(0x0298), std::vector<WORD>{1});
     EXPECT_EQ(chip.Key(0x0299), std::vector<WORD>{1});
     EXPECT_EQ(chip.Key(0x00EF), EdrMask(false));
-    EXPECT_EQ(m_main.m_device.m_deviceSettings.m_edrOff, 0);
+    EXPECT_EQ(m_main.Device().m_deviceSettings.m_edrOff, 0);
     Click(IDC_PAGE_SETTING);
     EXPECT_EQ(SettingRadio(EDR_OFF).GetCheck(), 1);
     EXPECT_EQ(SettingRadio(VOX_INTERCOM_ON).GetCheck(), 1);
@@ -193,15 +194,15 @@ TEST_F(DfuRoadTest, VardalEdrKeepsItsMeaningAcrossUpdatesAndARestoreOntoNewerFir
     m_server.Serve(std::string(SERVER_FOLDER) + "Firmware", "");
 
     ClickOn(m_main.m_selectionPage, IDC_WELCOME_START);
-    m_main.m_device.m_productId = 0x5020; // the build's target
+    DeviceEdit(m_main)->m_productId = 0x5020; // the build's target
     Click(IDC_NEXT);
-    ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE) << StatusLine().str();
+    ASSERT_EQ(m_main.Page(), PAGE_FIRMWARE_UPDATE) << StatusLine().str();
     Tick(500);
     EXPECT_EQ(HeaderName(), "VARDAL-P");
     EXPECT_EQ(HeaderVersion(), "v3.3");
 
     Click(IDC_PAGE_SETTING);
-    ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING);
+    ASSERT_EQ(m_main.Page(), PAGE_DEVICE_SETTING);
     EXPECT_EQ(SettingRadio(EDR_OFF).GetCheck(), 1);
     EXPECT_EQ(SettingRadio(VOX_PHONE_OFF).GetCheck(), 1);
     ClickOn(m_main.m_settingPage, SETTING_DEFAULT);
@@ -211,9 +212,9 @@ TEST_F(DfuRoadTest, VardalEdrKeepsItsMeaningAcrossUpdatesAndARestoreOntoNewerFir
     Click(IDC_PAGE_UPDATE);
     EXPECT_EQ(m_boxes.size(), boxes + 1) << "the save question";
     Tick(500);
-    ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE) << StatusLine().str();
+    ASSERT_EQ(m_main.Page(), PAGE_FIRMWARE_UPDATE) << StatusLine().str();
     EXPECT_EQ(chip.Key(0x00EF), EdrMask(true));
-    EXPECT_EQ(m_main.m_device.m_deviceSettings.m_edrOff, 1);
+    EXPECT_EQ(m_main.Device().m_deviceSettings.m_edrOff, 1);
 
     // Update to 4.1: the archive keeps EDR as the older firmware held it.
     UpdateFromLocalFile(chip, "VARDAL-P#5020", 4, 1, 0x0000);
@@ -266,7 +267,7 @@ TEST_F(DfuRoadTest, YorskeUnpluggedDuringASaveLosesNothing)
     m_server.Serve(std::string(SERVER_FOLDER) + "Firmware", "");
     StartAndRecognise();
     Click(IDC_PAGE_SETTING);
-    ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING);
+    ASSERT_EQ(m_main.Page(), PAGE_DEVICE_SETTING);
     ClickOn(m_main.m_settingPage, EDR_OFF);
 
     chip.LeaveBusAfterReads(static_cast<int>(chip.Reads().size()));
@@ -277,9 +278,9 @@ TEST_F(DfuRoadTest, YorskeUnpluggedDuringASaveLosesNothing)
     ASSERT_EQ(m_boxes.size(), boxes + 2) << "the failure, then the save question";
     EXPECT_EQ(m_boxes[boxes], GetTextRecognizedDeviceNotConnected(UI_LANG_ENGLISH));
     EXPECT_EQ(m_statusAtBox[boxes], "Failed to save device setting. Not the recognized device");
-    EXPECT_EQ(m_main.m_page, PAGE_WELCOME);
-    EXPECT_FALSE(m_main.m_busy);
-    EXPECT_FALSE(m_main.m_device.m_deviceRecognized);
+    EXPECT_EQ(m_main.Page(), PAGE_WELCOME);
+    EXPECT_FALSE(m_main.IsBusy());
+    EXPECT_FALSE(m_main.Device().m_deviceRecognized);
     EXPECT_EQ(HeaderName(), g_textHeaderNoDevice[UI_LANG_ENGLISH]);
 
     SimulatedChip& again = Attach(0x4D10, "YORSKE", 3, 2);
@@ -287,7 +288,7 @@ TEST_F(DfuRoadTest, YorskeUnpluggedDuringASaveLosesNothing)
     m_boxAnswer = IDOK;
     StartAndRecognise();
     Click(IDC_PAGE_SETTING);
-    ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING);
+    ASSERT_EQ(m_main.Page(), PAGE_DEVICE_SETTING);
     EXPECT_EQ(SettingRadio(EDR_ON).GetCheck(), 1);
     EXPECT_FALSE(m_main.m_settingPage.HasPendingChanges());
 }
@@ -303,11 +304,11 @@ TEST_F(DfuRoadTest, YorskeInFirmwareManagementModeIsUpdatedAndComesBackInRunMode
     m_server.Serve(std::string(SERVER_FOLDER) + "Firmware", "YORSKE:v4.2:YORSKE_v4.2.img\n");
 
     StartAndRecognise();
-    EXPECT_EQ(m_main.m_device.m_deviceStatusWord, 0xCD10);
+    EXPECT_EQ(m_main.Device().m_deviceStatusWord, 0xCD10);
     EXPECT_EQ(HeaderVersion(), g_textHeaderManagement[UI_LANG_ENGLISH]);
     UpdateFromLocalFile(chip, "YORSKE#4D10", 4, 2, 0x0001);
     EXPECT_FALSE(chip.InDfuMode());
-    EXPECT_EQ(m_main.m_device.m_deviceStatusWord, 0x4D10);
+    EXPECT_EQ(m_main.Device().m_deviceStatusWord, 0x4D10);
     EXPECT_EQ(HeaderName(), "YORSKE");
     EXPECT_EQ(HeaderVersion(), "v4.2");
     EXPECT_FALSE(m_programFolder.Exists("IMG/YORSKE.kolvuarch")) << "nothing read, nothing archived";
@@ -328,17 +329,17 @@ TEST_F(DfuRoadTest, YorskeOnNewerFirmwareSavesAndRestoresSpeedDialsAndTheFeature
     StartAndRecognise();
     EXPECT_EQ(HeaderVersion(), "v4.3");
     Click(IDC_PAGE_SETTING);
-    ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING);
+    ASSERT_EQ(m_main.Page(), PAGE_DEVICE_SETTING);
     EXPECT_EQ(SettingRadio(EDR_OFF).GetCheck(), 1);
     EXPECT_EQ(SettingRadio(VOX_PHONE_ON).GetCheck(), 1);
     Click(IDC_SUBPAGE_SECOND);
-    ASSERT_EQ(m_main.m_page, PAGE_SPEED_DIAL);
+    ASSERT_EQ(m_main.Page(), PAGE_SPEED_DIAL);
     EXPECT_EQ(UiText(m_main.m_speedDialPage.m_numberEdits[0]), "0123");
     EXPECT_EQ(UiText(m_main.m_speedDialPage.m_numberEdits[1]), "");
     m_main.m_speedDialPage.m_numberEdits[1].SetWindowText("+4930123");
     PumpMessages();
     Click(IDC_ACTION);
-    ASSERT_EQ(m_main.m_page, PAGE_SPEED_DIAL) << StatusLine().str();
+    ASSERT_EQ(m_main.Page(), PAGE_SPEED_DIAL) << StatusLine().str();
     EXPECT_EQ(chip.Key(0x2281), Units("+4930123"));
     EXPECT_EQ(chip.Key(0x2280), Units("0123"));
     EXPECT_EQ(UiText(m_main.m_speedDialPage.m_numberEdits[1]), "+4930123");
@@ -379,7 +380,7 @@ TEST_F(DfuRoadTest, YorskeOnNewerFirmwareSavesAndRestoresSpeedDialsAndTheFeature
     Click(IDC_PAGE_SETTING);
     EXPECT_EQ(SettingRadio(EDR_OFF).GetCheck(), 1);
     Click(IDC_SUBPAGE_SECOND);
-    ASSERT_EQ(m_main.m_page, PAGE_SPEED_DIAL);
+    ASSERT_EQ(m_main.Page(), PAGE_SPEED_DIAL);
     EXPECT_EQ(UiText(m_main.m_speedDialPage.m_numberEdits[1]), "+4930123");
 }
 
@@ -405,8 +406,8 @@ TEST_F(DfuRoadTest, YorskeUpdateRetriedAfterABrokenDownload)
     PlayChip(chip);
     RunToEnd(m_main.m_updatePage.m_job);
     EXPECT_EQ(StatusLine(), "Failed to update firmware. Cannot update firmware");
-    EXPECT_FALSE(m_main.m_statusIsNormal);
-    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_FALSE(m_main.StatusIsNormal());
+    EXPECT_FALSE(m_main.IsBusy());
     EXPECT_TRUE(chip.InDfuMode());
     EXPECT_EQ(chip.InstalledFirmware(), "");
     EXPECT_TRUE(m_main.m_actionButton.IsWindowEnabled());
@@ -417,12 +418,12 @@ TEST_F(DfuRoadTest, YorskeUpdateRetriedAfterABrokenDownload)
     RunToEnd(m_main.m_updatePage.m_job);
     ASSERT_EQ(m_boxes.size(), boxes + 1);
     EXPECT_EQ(m_boxes[boxes], GetTextRecognizedDeviceNotConnected(UI_LANG_ENGLISH));
-    EXPECT_EQ(m_main.m_page, PAGE_WELCOME);
+    EXPECT_EQ(m_main.Page(), PAGE_WELCOME);
     EXPECT_EQ(StatusLine(), "Failed to update firmware. Not the recognized device[9][2]o");
     EXPECT_EQ(chip.StartedSteps().size(), 2u) << "nothing started for the second press";
 
     StartAndRecognise();
-    EXPECT_EQ(m_main.m_device.m_deviceStatusWord, 0xCD10);
+    EXPECT_EQ(m_main.Device().m_deviceStatusWord, 0xCD10);
     UpdateFromLocalFile(chip, "YORSKE#4D10", 4, 2, 0x0001);
     EXPECT_FALSE(chip.InDfuMode());
     EXPECT_EQ(HeaderVersion(), "v4.2");
@@ -443,7 +444,7 @@ TEST_F(DfuRoadTest, YorskeRestoreBringsBackTheArchivedEdrChangedAfterTheUpdate)
     StartAndRecognise();
     UpdateFromLocalFile(chip, "YORSKE#4D10", 4, 2, 0x0004); // EDR stays off
     Click(IDC_PAGE_SETTING);
-    ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING);
+    ASSERT_EQ(m_main.Page(), PAGE_DEVICE_SETTING);
     EXPECT_EQ(SettingRadio(EDR_OFF).GetCheck(), 1);
     ClickOn(m_main.m_settingPage, EDR_ON);
     Click(IDC_ACTION);
@@ -462,7 +463,7 @@ TEST_F(DfuRoadTest, YorskeRestoreBringsBackTheArchivedEdrChangedAfterTheUpdate)
     RunToEnd(m_main.m_updatePage.m_job);
     EXPECT_EQ(StatusLine(), "Firmware restored successfully");
     EXPECT_EQ(chip.Key(0x00EF), EdrMask(false));
-    EXPECT_EQ(m_main.m_device.m_deviceSettings.m_edrOff, 0);
+    EXPECT_EQ(m_main.Device().m_deviceSettings.m_edrOff, 0);
     Click(IDC_PAGE_SETTING);
     EXPECT_EQ(SettingRadio(EDR_OFF).GetCheck(), 1);
 }
@@ -483,14 +484,14 @@ TEST_P(DfuFamilyRoadTest, RecognisedShownAndUpdated)
     m_server.Serve(std::string(SERVER_FOLDER) + "Firmware", "");
 
     ClickOn(m_main.m_selectionPage, IDC_WELCOME_START);
-    m_main.m_device.m_productId = productId; // the build's target
+    DeviceEdit(m_main)->m_productId = productId; // the build's target
     Click(IDC_NEXT);
-    ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE) << StatusLine().str();
+    ASSERT_EQ(m_main.Page(), PAGE_FIRMWARE_UPDATE) << StatusLine().str();
     Tick(500);
     EXPECT_EQ(HeaderName(), keyName);
     EXPECT_EQ(HeaderVersion(), "v3.3");
     Click(IDC_PAGE_SETTING);
-    ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING);
+    ASSERT_EQ(m_main.Page(), PAGE_DEVICE_SETTING);
     EXPECT_EQ(SettingRadio(EDR_ON).GetCheck(), 1);
     EXPECT_EQ(SettingRadio(EDR_OFF).GetCheck(), 0);
 
@@ -500,7 +501,7 @@ TEST_P(DfuFamilyRoadTest, RecognisedShownAndUpdated)
     std::snprintf(identification, sizeof identification, "%s#%04X", keyName.str().c_str(), productId);
     UpdateFromLocalFile(chip, identification, 4, 2, 0x0004);
     EXPECT_EQ(HeaderVersion(), "v4.2");
-    EXPECT_EQ(m_main.m_device.m_deviceStatusWord, productId);
+    EXPECT_EQ(m_main.Device().m_deviceStatusWord, productId);
     Click(IDC_PAGE_SETTING);
     EXPECT_EQ(SettingRadio(EDR_OFF).GetCheck(), 1);
 }

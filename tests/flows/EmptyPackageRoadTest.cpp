@@ -62,7 +62,7 @@ TEST_P(EmptyPackageRoadTest, IsCorruptedBeforeTheTransferStarts)
     RunToEnd();
 
     EXPECT_EQ(StatusLine(), "Failed to update firmware. Firmware corrupted");
-    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_FALSE(m_main.IsBusy());
     EXPECT_NE(m_main.m_progressBar.GetPos(), 100);
     EXPECT_TRUE(m_main.m_recordedReturnPages.empty()) << "no recognition after a run that flashed nothing";
     const std::vector<SimulatedTransfer> received = device.Received();

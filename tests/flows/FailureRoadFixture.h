@@ -31,6 +31,7 @@
 #include "tests/support/SimulatedHeadset.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/UiDriver.h"
+#include "tests/support/host/HostDeviceEdit.h"
 
 #include <gtest/gtest.h>
 
@@ -112,7 +113,7 @@ public:
         ASSERT_TRUE(m_main->Create(IDD_UPDATER_DIALOG));
         m_main->ShowWindow(SW_SHOW);
         Tick(100);
-        ASSERT_EQ(m_main->m_page, PAGE_WELCOME);
+        ASSERT_EQ(m_main->Page(), PAGE_WELCOME);
     }
     CUpdaterDlg& Main() { return *m_main; }
 
@@ -155,16 +156,16 @@ public:
     void RecognizeFromWelcome()
     {
         Click(IDC_NEXT);
-        ASSERT_EQ(Main().m_page, PAGE_RECOGNITION);
+        ASSERT_EQ(Main().Page(), PAGE_RECOGNITION);
         Click(IDC_NEXT);
     }
     // The road to page 3 with its list loaded.
     void ReachUpdatePage()
     {
         RecognizeFromWelcome();
-        ASSERT_EQ(Main().m_page, PAGE_FIRMWARE_UPDATE);
+        ASSERT_EQ(Main().Page(), PAGE_FIRMWARE_UPDATE);
         Tick(500); // timer 201 loads the "Firmware" list
-        ASSERT_FALSE(Main().m_busy);
+        ASSERT_FALSE(Main().IsBusy());
     }
 
     CString WriteDfuFile(const char* name, const std::string& identification,
@@ -206,11 +207,11 @@ public:
     void StartOnUpdatePageWithReportHeadset()
     {
         StartProgram();
-        Main().m_device.m_productId = 0x6A02;
-        Main().m_device.m_deviceRecognized = TRUE;
-        Main().m_device.m_deviceStatusWord = 0x6A02;
-        Main().m_device.m_deviceSettings.m_productId = 0x6A02;
-        Main().m_device.m_deviceSettings.m_firmwareVersion = {1, 2, 0, 0};
+        DeviceEdit(Main())->m_productId = 0x6A02;
+        DeviceEdit(Main())->m_deviceRecognized = TRUE;
+        DeviceEdit(Main())->m_deviceStatusWord = 0x6A02;
+        DeviceEdit(Main())->m_deviceSettings.m_productId = 0x6A02;
+        DeviceEdit(Main())->m_deviceSettings.m_firmwareVersion = {1, 2, 0, 0};
         Main().ShowFirmwareUpdatePage(TRUE);
         Tick(500);
     }
@@ -244,8 +245,8 @@ public:
     void RunJobToEnd(int maxTicks = 60)
     {
         UpdateJob& job =
-            Main().m_page == PAGE_FIRMWARE_UPDATE ? Main().m_updatePage.m_job : Main().m_restorePage.m_job;
-        const auto ended = [&] { return !Main().m_busy && job.m_state == JOB_IDLE; };
+            Main().Page() == PAGE_FIRMWARE_UPDATE ? Main().m_updatePage.m_job : Main().m_restorePage.m_job;
+        const auto ended = [&] { return !Main().IsBusy() && job.m_state == JOB_IDLE; };
         for (int i = 0; i < maxTicks && !ended(); ++i)
         {
             Tick(500);
@@ -261,11 +262,11 @@ public:
     {
         for (int language = 1; language < UI_LANG_COUNT; ++language)
         {
-            EXPECT_FALSE(Main().m_statusTexts[language].IsEmpty()) << language;
-            EXPECT_NE(Main().m_statusTexts[language], Main().m_statusTexts[UI_LANG_ENGLISH]) << language;
+            EXPECT_FALSE(Main().GetStatusText(language).IsEmpty()) << language;
+            EXPECT_NE(Main().GetStatusText(language), Main().GetStatusText(UI_LANG_ENGLISH)) << language;
         }
     }
-    std::string Status(int language) { return Main().m_statusTexts[language].str(); }
+    std::string Status(int language) { return Main().GetStatusText(language).str(); }
     // A failure on the status line, in English and German and kept in every
     // language, and the window no longer busy.
     void ExpectFailureShown(const char* english, const char* german)
@@ -273,8 +274,8 @@ public:
         EXPECT_EQ(StatusLine(), english);
         EXPECT_EQ(Status(UI_LANG_GERMAN), german);
         ExpectStatusInEveryLanguage();
-        EXPECT_FALSE(Main().m_statusIsNormal);
-        EXPECT_FALSE(Main().m_busy);
+        EXPECT_FALSE(Main().StatusIsNormal());
+        EXPECT_FALSE(Main().IsBusy());
     }
 
     PacedFakeClock m_clock;

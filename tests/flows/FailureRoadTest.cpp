@@ -52,16 +52,16 @@ TEST_F(FailureRoadTest, GarbledConfigurationFileStillOpensTheWelcomePageAndIsWri
         SCOPED_TRACE(row.name);
         m_programFolder.WriteFile("IMG/TarvoVelmixDeviceManager.kolvuconf", row.bytes);
         StartProgram();
-        EXPECT_EQ(Main().m_uiLanguage, row.language);
-        EXPECT_EQ(Main().m_device.m_productId, 0) << "no target product from a broken file";
-        EXPECT_FALSE(Main().m_busy);
-        EXPECT_TRUE(Main().m_statusIsNormal);
+        EXPECT_EQ(Main().UiLanguage(), row.language);
+        EXPECT_EQ(Main().Device().m_productId, 0) << "no target product from a broken file";
+        EXPECT_FALSE(Main().IsBusy());
+        EXPECT_TRUE(Main().StatusIsNormal());
         EXPECT_TRUE(Enabled(IDC_NEXT));
 
         // The road goes on as usual, and closing writes a clean file.
         Click(IDC_NEXT);
-        EXPECT_EQ(Main().m_page, PAGE_RECOGNITION);
-        EXPECT_EQ(Main().m_device.m_productId, TARGET);
+        EXPECT_EQ(Main().Page(), PAGE_RECOGNITION);
+        EXPECT_EQ(Main().Device().m_productId, TARGET);
         Click(IDOK);
         std::string written = m_programFolder.ReadFile("IMG/TarvoVelmixDeviceManager.kolvuconf");
         std::string language = row.language == UI_LANG_GERMAN ? "German" : "English";
@@ -76,7 +76,7 @@ TEST_F(FailureRoadTest, ProgramWithoutItsImgFolderStartsAndCloses)
 {
     std::filesystem::remove_all(m_programFolder.ImgFolder().str());
     StartProgram();
-    EXPECT_EQ(Main().m_uiLanguage, UI_LANG_ENGLISH);
+    EXPECT_EQ(Main().UiLanguage(), UI_LANG_ENGLISH);
     Click(IDOK);
     EXPECT_FALSE(Main().IsWindowVisible()) << "the settings of this run are lost, the program still closes";
     EXPECT_FALSE(m_programFolder.Exists("IMG"));
@@ -105,14 +105,14 @@ TEST_P(RecognitionFailureTest, StaysOnTheRecognitionPageWithTheReason)
     StartProgram();
     row.arrange(*this);
     RecognizeFromWelcome();
-    EXPECT_EQ(Main().m_page, PAGE_RECOGNITION);
-    EXPECT_FALSE(Main().m_busy);
-    EXPECT_FALSE(Main().m_device.m_deviceRecognized);
+    EXPECT_EQ(Main().Page(), PAGE_RECOGNITION);
+    EXPECT_FALSE(Main().IsBusy());
+    EXPECT_FALSE(Main().Device().m_deviceRecognized);
     EXPECT_EQ(Status(UI_LANG_ENGLISH), row.english);
     EXPECT_EQ(Status(UI_LANG_GERMAN), row.german);
     ExpectStatusInEveryLanguage();
     EXPECT_EQ(StatusLine(), row.english);
-    EXPECT_FALSE(Main().m_statusIsNormal);
+    EXPECT_FALSE(Main().StatusIsNormal());
     EXPECT_EQ(UiText(Main().m_deviceNameText), "No device");
     EXPECT_TRUE(Enabled(IDC_NEXT)) << "the user can try again";
     EXPECT_FALSE(Enabled(IDC_PAGE_UPDATE));
@@ -200,8 +200,8 @@ TEST_F(FailureRoadTest, UpdatePageWithoutAUsableListSaysSoAndOffersNoDownload)
         Click(IDC_PAGE_UPDATE); // enters the page again, which loads the list again
         Tick(500);
         SetServerOrigin(m_server.Origin());
-        EXPECT_EQ(Main().m_page, PAGE_FIRMWARE_UPDATE);
-        EXPECT_FALSE(Main().m_busy);
+        EXPECT_EQ(Main().Page(), PAGE_FIRMWARE_UPDATE);
+        EXPECT_FALSE(Main().IsBusy());
         EXPECT_EQ(UiText(Main().m_updatePage.m_versionLabel), "Cannot connect to the server");
         EXPECT_FALSE(Main().m_updatePage.m_downloadButton.IsWindowEnabled());
         EXPECT_TRUE(Main().m_updatePage.m_browseButton.IsWindowEnabled())
@@ -309,13 +309,13 @@ TEST_P(BadFirmwareFileTest, FailsWithItsReasonAndLeavesTheDeviceAsItWas)
     EXPECT_TRUE(Status(UI_LANG_GERMAN).rfind("Firmware konnte nicht aktualisiert werden. ", 0) == 0)
         << Status(UI_LANG_GERMAN);
     ExpectStatusInEveryLanguage();
-    EXPECT_FALSE(Main().m_statusIsNormal);
-    EXPECT_FALSE(Main().m_busy);
-    EXPECT_EQ(Main().m_page, PAGE_FIRMWARE_UPDATE);
+    EXPECT_FALSE(Main().StatusIsNormal());
+    EXPECT_FALSE(Main().IsBusy());
+    EXPECT_EQ(Main().Page(), PAGE_FIRMWARE_UPDATE);
     EXPECT_EQ(chip.InstalledFirmware(), "");
     EXPECT_FALSE(chip.InDfuMode()) << "the device is left in run mode";
     EXPECT_TRUE(Enabled(IDC_ACTION)) << "the user may choose another file";
-    EXPECT_NE(Main().m_progressPercent, 100);
+    EXPECT_NE(Main().ProgressPercent(), 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -343,7 +343,7 @@ TEST_F(FailureRoadTest, DeviceUnpluggedDuringADfuDownloadFailsAndTheNextTryRecov
     CString file = WriteDfuFile("good.dfu", "YORSKE#4D10");
     ChooseFile(file);
     Click(IDC_ACTION);
-    EXPECT_TRUE(Main().m_busy);
+    EXPECT_TRUE(Main().IsBusy());
     PlayChip(chip);
     RunJobToEnd();
 
@@ -358,10 +358,10 @@ TEST_F(FailureRoadTest, DeviceUnpluggedDuringADfuDownloadFailsAndTheNextTryRecov
     // The user goes back and recognises the device again: it waits in DFU mode.
     chip.FailStep(SimulatedChip::Step::Download, 0);
     Click(IDC_BACK);
-    ASSERT_EQ(Main().m_page, PAGE_RECOGNITION);
+    ASSERT_EQ(Main().Page(), PAGE_RECOGNITION);
     Click(IDC_NEXT);
-    ASSERT_EQ(Main().m_page, PAGE_FIRMWARE_UPDATE);
-    EXPECT_EQ(Main().m_device.m_deviceStatusWord, 0xCD10);
+    ASSERT_EQ(Main().Page(), PAGE_FIRMWARE_UPDATE);
+    EXPECT_EQ(Main().Device().m_deviceStatusWord, 0xCD10);
     EXPECT_EQ(UiText(Main().m_deviceNameText), "Firmware");
     Tick(500);
     ChooseFile(file);
@@ -371,7 +371,7 @@ TEST_F(FailureRoadTest, DeviceUnpluggedDuringADfuDownloadFailsAndTheNextTryRecov
     EXPECT_EQ(chip.InstalledFirmware(), "YORSKE#4D10");
     EXPECT_EQ(m_programFolder.ReadFile("IMG/YORSKE.kolvuarch"), archive)
         << "the archive of the device's settings survives the second try";
-    EXPECT_FALSE(Main().m_busy);
+    EXPECT_FALSE(Main().IsBusy());
 }
 
 TEST_F(FailureRoadTest, DeviceUnpluggedDuringASettingsSaveIsNeverReportedSaved)
@@ -400,9 +400,9 @@ TEST_F(FailureRoadTest, DeviceUnpluggedDuringASettingsSaveIsNeverReportedSaved)
         StartProgram();
         ReachUpdatePage();
         Click(IDC_NEXT);
-        ASSERT_EQ(Main().m_page, PAGE_DEVICE_SETTING);
+        ASSERT_EQ(Main().Page(), PAGE_DEVICE_SETTING);
         Main().m_settingPage.m_workingSettings.m_voxIntercom =
-            !Main().m_device.m_deviceSettings.m_voxIntercom;
+            !Main().Device().m_deviceSettings.m_voxIntercom;
         Main().UpdateControls();
         ASSERT_TRUE(Enabled(IDC_ACTION));
         chip.LeaveBusAfterReads(row.leaveAfterReads >= 0 ? static_cast<int>(chip.Reads().size()) : -1);
@@ -420,11 +420,11 @@ TEST_F(FailureRoadTest, DeviceUnpluggedDuringASettingsSaveIsNeverReportedSaved)
         EXPECT_EQ(m_germanStatusAtBox[0],
                   "Geräteeinstellungen konnten nicht gespeichert werden. Nicht das erkannte Gerät");
         EXPECT_EQ(m_boxes[1], "Would you like to save DEVICE SETTING changes?");
-        EXPECT_EQ(Main().m_page, PAGE_WELCOME);
-        EXPECT_FALSE(Main().m_busy);
+        EXPECT_EQ(Main().Page(), PAGE_WELCOME);
+        EXPECT_FALSE(Main().IsBusy());
         for (int language = 0; language < UI_LANG_COUNT; ++language)
             EXPECT_EQ(
-                Main().m_statusTexts[language].Find(GetTextPageSucceeded(PAGE_DEVICE_SETTING, 0, language)),
+                Main().GetStatusText(language).Find(GetTextPageSucceeded(PAGE_DEVICE_SETTING, 0, language)),
                 -1)
                 << language;
         EXPECT_EQ(chip.Key(0x028E), (std::vector<WORD>{0x0052})) << "the device keeps its setting";
@@ -470,14 +470,14 @@ TEST_P(RestoreFailureTest, ShowsTheReasonAndKeepsTheArchive)
     ReachUpdatePage();
     EnterRestorePage();
     SetServerOrigin(m_server.Origin());
-    ASSERT_EQ(Main().m_page, PAGE_FIRMWARE_RESTORE);
-    EXPECT_FALSE(Main().m_busy);
+    ASSERT_EQ(Main().Page(), PAGE_FIRMWARE_RESTORE);
+    EXPECT_FALSE(Main().IsBusy());
     EXPECT_EQ(Enabled(IDC_ACTION), row.restoreOffered);
     if (row.restoreOffered)
     {
         // The restore is offered; the backup then fails to arrive.
         Click(IDC_ACTION);
-        for (int i = 0; i < 30000 && Main().m_busy; ++i)
+        for (int i = 0; i < 30000 && Main().IsBusy(); ++i)
         {
             PumpMessages();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -570,9 +570,9 @@ TEST_F(FailureRoadTest, DamagedArchiveLinesAreSkippedAndTheRestIsRestored)
     StartProgram();
     ReachUpdatePage();
     EnterRestorePage();
-    EXPECT_FALSE(Main().m_busy);
+    EXPECT_FALSE(Main().IsBusy());
     EXPECT_TRUE(Enabled(IDC_ACTION)) << "the archive stays usable";
-    EXPECT_TRUE(Main().m_statusIsNormal) << StatusLine().str();
+    EXPECT_TRUE(Main().StatusIsNormal()) << StatusLine().str();
     const DeviceSettings& archived = Main().m_restorePage.m_archivedSettings;
     EXPECT_EQ(archived.m_productId, TARGET);
     EXPECT_EQ(archived.m_voxIntercom, 1);
@@ -598,8 +598,8 @@ TEST_F(FailureRoadTest, HeadsetUnpluggedWhileAWorkerFlashesItEndsAsAFailure)
     EXPECT_EQ(StatusLine().Find("Failed to update firmware. "), 0) << StatusLine().str();
     EXPECT_EQ(Status(UI_LANG_GERMAN).rfind("Firmware konnte nicht aktualisiert werden. ", 0), 0u)
         << Status(UI_LANG_GERMAN);
-    EXPECT_FALSE(Main().m_busy);
-    EXPECT_NE(Main().m_progressPercent, 100);
+    EXPECT_FALSE(Main().IsBusy());
+    EXPECT_NE(Main().ProgressPercent(), 100);
     EXPECT_TRUE(m_boxes.empty()) << "no success notice";
 }
 
@@ -622,8 +622,8 @@ TEST_F(FailureRoadTest, AcceptedOfferWhoseDownloadFailsStartsNoUpdate)
     SetFileDialogHook(nullptr);
 
     EXPECT_EQ(StatusLine(), "Failed to download latest firmware. Cannot connect to the server");
-    EXPECT_FALSE(Main().m_statusIsNormal);
-    EXPECT_FALSE(Main().m_busy);
+    EXPECT_FALSE(Main().StatusIsNormal());
+    EXPECT_FALSE(Main().IsBusy());
     EXPECT_TRUE(chip.StartedSteps().empty());
     EXPECT_FALSE(m_programFolder.Exists("IMG/YORSKE.kolvuarch")) << "no update was started";
 }
@@ -632,14 +632,14 @@ TEST_F(FailureRoadTest, GermanUserReadsTheFailuresInGerman)
 {
     m_programFolder.WriteFile("IMG/TarvoVelmixDeviceManager.kolvuconf", "keyManagerLanguage=German\r\n");
     StartProgram();
-    ASSERT_EQ(Main().m_uiLanguage, UI_LANG_GERMAN);
+    ASSERT_EQ(Main().UiLanguage(), UI_LANG_GERMAN);
     RecognizeFromWelcome(); // nothing connected
     EXPECT_EQ(StatusLine(), "Gerät konnte nicht erkannt werden. USB kann nicht geöffnet werden");
     EXPECT_EQ(UiText(Main().m_deviceNameText), "Kein Gerät");
 
     AttachTarget();
     Click(IDC_NEXT); // the device is there now; the server has no list
-    ASSERT_EQ(Main().m_page, PAGE_FIRMWARE_UPDATE);
+    ASSERT_EQ(Main().Page(), PAGE_FIRMWARE_UPDATE);
     Tick(500);
     EXPECT_EQ(UiText(Main().m_updatePage.m_versionLabel), "Keine Verbindung zum Server möglich");
     ChooseFile(WriteDfuFile("other.dfu", "OTHER#1234"));
@@ -647,8 +647,8 @@ TEST_F(FailureRoadTest, GermanUserReadsTheFailuresInGerman)
     RunJobToEnd();
     EXPECT_EQ(StatusLine(), "Firmware konnte nicht aktualisiert werden. " +
                                 GetTextFirmwareNotForModel(TARGET, UI_LANG_GERMAN) + "[9][6]");
-    EXPECT_FALSE(Main().m_statusIsNormal);
-    EXPECT_FALSE(Main().m_busy);
+    EXPECT_FALSE(Main().StatusIsNormal());
+    EXPECT_FALSE(Main().IsBusy());
 }
 
 TEST_F(FailureRoadTest, DeviceUnpluggedDuringARestoreKeepsTheArchiveAndWritesNothingBack)
@@ -671,7 +671,7 @@ TEST_F(FailureRoadTest, DeviceUnpluggedDuringARestoreKeepsTheArchiveAndWritesNot
     ExpectFailureShown(
         "Failed to restore firmware. Cannot update firmware",
         "Firmware konnte nicht wiederhergestellt werden. Firmware kann nicht aktualisiert werden");
-    EXPECT_EQ(Main().m_page, PAGE_FIRMWARE_RESTORE);
+    EXPECT_EQ(Main().Page(), PAGE_FIRMWARE_RESTORE);
     EXPECT_EQ(chip.InstalledFirmware(), "");
     for (const SimulatedChip::KeyWrite& write : chip.Writes())
         EXPECT_TRUE(write.key == 0x0298 || write.key == 0x0299)
@@ -686,8 +686,8 @@ TEST_F(FailureRoadTest, DeviceUnpluggedDuringARestoreKeepsTheArchiveAndWritesNot
     chip.FailStep(SimulatedChip::Step::Download, 0);
     Click(IDC_BACK);
     Click(IDC_NEXT);
-    ASSERT_EQ(Main().m_page, PAGE_FIRMWARE_UPDATE);
-    EXPECT_EQ(Main().m_device.m_deviceStatusWord, 0xCD10);
+    ASSERT_EQ(Main().Page(), PAGE_FIRMWARE_UPDATE);
+    EXPECT_EQ(Main().Device().m_deviceStatusWord, 0xCD10);
     Tick(500);
     EnterRestorePage();
     ASSERT_TRUE(Enabled(IDC_ACTION)) << StatusLine().str();
@@ -697,10 +697,10 @@ TEST_F(FailureRoadTest, DeviceUnpluggedDuringARestoreKeepsTheArchiveAndWritesNot
     PlayChip(chip);
     RunJobToEnd();
     EXPECT_EQ(chip.InstalledFirmware(), "YORSKE#4D10");
-    EXPECT_EQ(Main().m_page, PAGE_FIRMWARE_RESTORE);
+    EXPECT_EQ(Main().Page(), PAGE_FIRMWARE_RESTORE);
     EXPECT_EQ(StatusLine(), "Firmware restored successfully");
-    EXPECT_TRUE(Main().m_statusIsNormal);
-    EXPECT_FALSE(Main().m_busy);
+    EXPECT_TRUE(Main().StatusIsNormal());
+    EXPECT_FALSE(Main().IsBusy());
     bool featureWordWritten = false;
     std::vector<SimulatedChip::KeyWrite> writes = chip.Writes();
     for (size_t i = writesBeforeRestore; i < writes.size(); ++i)
@@ -719,9 +719,9 @@ TEST_F(FailureRoadTest, DeviceAnsweringAsAnotherModelIsNamedAndTheWelcomePageFol
     RecognizeFromWelcome();
     ASSERT_EQ(m_boxes.size(), 1u);
     EXPECT_EQ(m_boxes[0].rfind("A device other than the ", 0), 0u) << m_boxes[0];
-    EXPECT_EQ(Main().m_page, PAGE_WELCOME);
-    EXPECT_FALSE(Main().m_busy);
-    EXPECT_FALSE(Main().m_device.m_deviceRecognized);
+    EXPECT_EQ(Main().Page(), PAGE_WELCOME);
+    EXPECT_FALSE(Main().IsBusy());
+    EXPECT_FALSE(Main().Device().m_deviceRecognized);
     EXPECT_EQ(UiText(Main().m_deviceNameText), "No device");
     EXPECT_TRUE(chip.Writes().empty()) << "nothing is written to a device of another model";
 }
@@ -744,8 +744,8 @@ TEST_F(FailureRoadTest, ImgFolderThatCannotTakeTheArchiveIsNamedAndTheUpdateGoes
     Tick(1000); // timer 203 shows the notice
     ASSERT_NE(job.m_popup, nullptr);
     CString notice = UiText(*job.m_popup->GetDlgItem(IDC_MESSAGE_TEXT));
-    EXPECT_EQ(notice, GetTextBackupFileFailed(Main().m_uiLanguage));
-    EXPECT_TRUE(Main().m_busy);
+    EXPECT_EQ(notice, GetTextBackupFileFailed(Main().UiLanguage()));
+    EXPECT_TRUE(Main().IsBusy());
     job.m_popup->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0); // the user's OK
     WaitForWorker([&job] { return job.m_state == JOB_WAITING_FOR_DEVICE || job.m_done; });
     std::this_thread::sleep_for(std::chrono::milliseconds(20)); // the worker returns
@@ -753,10 +753,10 @@ TEST_F(FailureRoadTest, ImgFolderThatCannotTakeTheArchiveIsNamedAndTheUpdateGoes
 
     // Only a successful update recognises the device again (this headset is
     // not one the recognition of this build knows, so page 2 stays).
-    EXPECT_EQ(Main().m_page, PAGE_RECOGNITION);
+    EXPECT_EQ(Main().Page(), PAGE_RECOGNITION);
     EXPECT_EQ(job.m_progress, 100);
     EXPECT_EQ(job.m_popup, nullptr);
-    EXPECT_FALSE(Main().m_busy);
+    EXPECT_FALSE(Main().IsBusy());
     EXPECT_TRUE(
         std::filesystem::is_directory(m_programFolder.ImgFile((keyName + ".kolvuarch").GetString()).str()));
 }

@@ -25,6 +25,7 @@
 #include "tests/support/SimulatedHeadset.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/UiDriver.h"
+#include "tests/support/host/HostDeviceEdit.h"
 #include "text/StatusTexts.h"
 #include "text/UiLanguage.h"
 
@@ -173,15 +174,15 @@ protected:
         {
             m_records.push_back(recordToWrite);
             const SimulatedDeviceSetup& setup = device.Setup();
-            m_main.m_device.m_productId = setup.productId;
-            m_main.m_device.m_deviceRecognized = TRUE;
-            m_main.m_device.m_deviceStatusWord = setup.productId;
-            m_main.m_device.m_deviceSettings.m_productId = setup.productId;
-            m_main.m_device.m_deviceSettings.m_firmwareVersion = {setup.version[0], setup.version[1],
-                                                                  setup.version[2], setup.version[3]};
-            m_main.m_device.m_deviceSettings.m_settings[0] = STAND_IN_WORD0;
-            if (!m_main.m_device.m_hidHandle)
-                m_main.m_device.m_hidHandle = OpenHidDevice(setup.productId);
+            DeviceEdit(m_main)->m_productId = setup.productId;
+            DeviceEdit(m_main)->m_deviceRecognized = TRUE;
+            DeviceEdit(m_main)->m_deviceStatusWord = setup.productId;
+            DeviceEdit(m_main)->m_deviceSettings.m_productId = setup.productId;
+            DeviceEdit(m_main)->m_deviceSettings.m_firmwareVersion = {setup.version[0], setup.version[1],
+                                                                      setup.version[2], setup.version[3]};
+            DeviceEdit(m_main)->m_deviceSettings.m_settings[0] = STAND_IN_WORD0;
+            if (!m_main.Device().m_hidHandle)
+                DeviceEdit(m_main)->m_hidHandle = OpenHidDevice(setup.productId);
             if (m_main.m_recognitionPage.m_returnPage == PAGE_FIRMWARE_RESTORE)
                 m_main.ShowFirmwareRestorePage(FALSE);
             else
@@ -220,10 +221,10 @@ protected:
     // WELCOME, NEXT, then NEXT on the recognition page: the real recognition.
     void RecogniseFromWelcome()
     {
-        ASSERT_EQ(m_main.m_page, PAGE_WELCOME);
+        ASSERT_EQ(m_main.Page(), PAGE_WELCOME);
         UiClick(m_main.m_nextButton);
         AwaitRecognition(m_main);
-        ASSERT_EQ(m_main.m_page, PAGE_RECOGNITION);
+        ASSERT_EQ(m_main.Page(), PAGE_RECOGNITION);
         UiClick(m_main.m_nextButton);
         AwaitRecognition(m_main);
     }
@@ -251,7 +252,7 @@ protected:
     // Its answer waits run on its own pauses, so it ends without the window.
     void AwaitWorkerEnd(UpdateJob& job)
     {
-        m_main.m_workerWaitsForOk = FALSE;
+        m_main.WorkerOkGiven();
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (WorkerRuns(job) && std::chrono::steady_clock::now() < end)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -275,11 +276,11 @@ protected:
             }
             ++ticks;
             Tick(500);
-            EXPECT_LE(m_main.m_progressPercent, 100);
-            if (!m_main.m_busy && m_main.m_page == page && Job(page).m_state == JOB_IDLE)
+            EXPECT_LE(m_main.ProgressPercent(), 100);
+            if (!m_main.IsBusy() && m_main.Page() == page && Job(page).m_state == JOB_IDLE)
                 return true;
         }
-        ADD_FAILURE() << "still busy on page " << m_main.m_page << " in state " << Job(page).m_state;
+        ADD_FAILURE() << "still busy on page " << m_main.Page() << " in state " << Job(page).m_state;
         return false;
     }
     // As RunToEndOn for a run that succeeds: on page 3 the page is entered
@@ -363,8 +364,8 @@ TEST_F(FirmwareRoadTest, VoicePromptHeadsetIsUpdatedInTheChosenLanguageAndRestor
     {
         ScopedModalHook dialogs = AnswerDialogs(1); // French in the offer
         RecogniseFromWelcome();
-        ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
-        EXPECT_EQ(m_main.m_device.m_productId, HEADSET);
+        ASSERT_EQ(m_main.Page(), PAGE_FIRMWARE_UPDATE);
+        EXPECT_EQ(m_main.Device().m_productId, HEADSET);
         CString headerBefore = UiText(m_main.m_deviceVersionText);
 
         Tick(500); // timer 201: the list, the language choice and the offer
@@ -383,14 +384,14 @@ TEST_F(FirmwareRoadTest, VoicePromptHeadsetIsUpdatedInTheChosenLanguageAndRestor
         WaitForFileDownload(m_main.m_updatePage.m_job);
         EXPECT_EQ(m_downloads.ReadFile((key + "-v2.2-fr.img").c_str()), HeadsetPackage(7));
         PumpMessages();
-        EXPECT_TRUE(m_main.m_busy);
-        EXPECT_EQ(m_main.m_firmwareLanguage, "French");
+        EXPECT_TRUE(m_main.IsBusy());
+        EXPECT_EQ(m_main.FirmwareLanguage(), "French");
 
         RunUntilIdleOn(PAGE_FIRMWARE_UPDATE);
         EXPECT_EQ(StatusLine(), "Firmware updated successfully");
-        EXPECT_TRUE(m_main.m_statusIsNormal);
+        EXPECT_TRUE(m_main.StatusIsNormal());
         EXPECT_TRUE(m_boxes.empty());
-        EXPECT_EQ(m_main.m_device.m_deviceSettings.m_firmwareVersion.m_minor, 2);
+        EXPECT_EQ(m_main.Device().m_deviceSettings.m_firmwareVersion.m_minor, 2);
         EXPECT_NE(UiText(m_main.m_deviceVersionText), headerBefore);
         EXPECT_NE(UiText(m_main.m_deviceVersionText).Find("2.2.3"), -1) << UiText(m_main.m_deviceVersionText);
         EXPECT_EQ(m_offers.size(), 1u) << "the updated headset is offered nothing more";
@@ -421,10 +422,10 @@ TEST_F(FirmwareRoadTest, VoicePromptHeadsetIsUpdatedInTheChosenLanguageAndRestor
         // Page 3 shows no way to page 4 (its link stays hidden there): the link's command.
         m_main.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_RESTORE_LINK, BN_CLICKED),
                            reinterpret_cast<LPARAM>(m_main.m_restorePageLink.GetSafeHwnd()));
-        ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_RESTORE);
+        ASSERT_EQ(m_main.Page(), PAGE_FIRMWARE_RESTORE);
         Tick(500); // timer 202: the archive and the list
         CDialogFirmwareRestore& page = m_main.m_restorePage;
-        EXPECT_FALSE(m_main.m_busy);
+        EXPECT_FALSE(m_main.IsBusy());
         EXPECT_TRUE(page.m_job.m_backupAvailable);
         EXPECT_TRUE(m_main.m_actionButton.IsWindowEnabled());
         ASSERT_EQ(page.m_job.m_revisionCount, 2);
@@ -450,24 +451,24 @@ TEST_F(FirmwareRoadTest, VoicePromptHeadsetIsUpdatedInTheChosenLanguageAndRestor
         page.m_revisionCombo.SetCurSel(1); // French
 
         UiClick(m_main.m_actionButton);
-        EXPECT_TRUE(m_main.m_busy);
+        EXPECT_TRUE(m_main.IsBusy());
         RunUntilIdleOn(PAGE_FIRMWARE_RESTORE);
         EXPECT_EQ(StatusLine(), "Firmware restored successfully");
-        EXPECT_TRUE(m_main.m_statusIsNormal);
+        EXPECT_TRUE(m_main.StatusIsNormal());
         EXPECT_TRUE(m_boxes.empty());
         EXPECT_EQ(m_programFolder.ReadFile(("IMG/" + key + "_fr.img").c_str()), HeadsetPackage(21));
-        EXPECT_EQ(m_main.m_firmwareLanguage, "French");
+        EXPECT_EQ(m_main.FirmwareLanguage(), "French");
         // The headset takes its voice-prompt language from the backup file's name.
         std::vector<std::vector<BYTE>> codes = headset.ReceivedCommands(CMD_LANGUAGE_CODE);
         ASSERT_EQ(codes.size(), 2u);
         EXPECT_EQ(codes[1][2], RemapVoicePromptLanguageIndex(VoicePromptLanguageFromCode("fr")));
-        EXPECT_EQ(m_main.m_device.m_deviceSettings.m_firmwareVersion.m_minor, 1);
+        EXPECT_EQ(m_main.Device().m_deviceSettings.m_firmwareVersion.m_minor, 1);
         EXPECT_NE(UiText(m_main.m_deviceVersionText).Find("2.1"), -1) << UiText(m_main.m_deviceVersionText);
         const std::vector<WORD> words = headset.SettingWords(KEY_MAIN_SETTINGS);
         ASSERT_EQ(words.size(), afterFlash.size());
         EXPECT_EQ(std::vector<WORD>(words.begin(), words.begin() + 4), SETTINGS)
             << "the archived settings are back";
-        EXPECT_EQ(m_main.m_device.m_deviceSettings.m_settings[0], 0x1111);
+        EXPECT_EQ(m_main.Device().m_deviceSettings.m_settings[0], 0x1111);
         for (int word : {12, 13, 23, 24, 25, 26, 27, 28, 29, 30})
             EXPECT_EQ(words[word], afterFlash[word]) << "word " << word << " is the device's own";
     }
@@ -491,7 +492,7 @@ TEST_F(FirmwareRoadTest, UpdateWithoutArchiveWaitsForTheNoticeAndGoesOn)
     Tick(500); // timer 206, then ACTION
     WaitForFileDownload(m_main.m_updatePage.m_job);
     PumpMessages();
-    ASSERT_TRUE(m_main.m_busy);
+    ASSERT_TRUE(m_main.IsBusy());
     UpdateJob& job = m_main.m_updatePage.m_job;
     for (int i = 0; i < 200 && !job.m_popup; ++i)
     {
@@ -500,16 +501,16 @@ TEST_F(FirmwareRoadTest, UpdateWithoutArchiveWaitsForTheNoticeAndGoesOn)
     }
     ASSERT_NE(job.m_popup, nullptr);
     EXPECT_EQ(job.m_state, JOB_ARCHIVE_FAILED);
-    EXPECT_EQ(job.m_popup->m_text, GetTextBackupFileFailed(m_main.m_uiLanguage));
-    EXPECT_TRUE(m_main.m_workerWaitsForOk);
+    EXPECT_EQ(job.m_popup->m_text, GetTextBackupFileFailed(m_main.UiLanguage()));
+    EXPECT_TRUE(m_main.WorkerWaitsForOk());
     EXPECT_TRUE(headset.ReceivedCommands(0x50).size() == 1u) << "only the recognition's; nothing flashed yet";
 
     UiClick(*job.m_popup->GetDlgItem(IDOK));
-    EXPECT_FALSE(m_main.m_workerWaitsForOk);
+    EXPECT_FALSE(m_main.WorkerWaitsForOk());
     RunUntilIdleOn(PAGE_FIRMWARE_UPDATE);
     EXPECT_EQ(StatusLine(), "Firmware updated successfully");
     EXPECT_EQ(job.m_popup, nullptr);
-    EXPECT_EQ(m_main.m_device.m_deviceSettings.m_firmwareVersion.m_minor, 2);
+    EXPECT_EQ(m_main.Device().m_deviceSettings.m_firmwareVersion.m_minor, 2);
     EXPECT_EQ(headset.ReceivedCommands(CMD_LANGUAGE_CODE).size(), 1u);
     EXPECT_FALSE(m_programFolder.Exists(("IMG/" + key + ".kolvuarch").c_str()));
     EXPECT_TRUE(m_boxes.empty());
@@ -544,7 +545,7 @@ TEST_F(FirmwareRoadTest, ConfigurationBlockHeadsetTakesTheLanguagePickedOnEachPa
     {
         ScopedModalHook dialogs = AnswerDialogs(-2);
         RecogniseFromWelcome();
-        ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
+        ASSERT_EQ(m_main.Page(), PAGE_FIRMWARE_UPDATE);
         Tick(500); // timer 201
         CDialogFirmwareUpdate& page = m_main.m_updatePage;
         ASSERT_EQ(page.m_voicePromptLanguageCombo.GetCount(), 3);
@@ -557,7 +558,7 @@ TEST_F(FirmwareRoadTest, ConfigurationBlockHeadsetTakesTheLanguagePickedOnEachPa
         UiClick(m_main.m_actionButton);
         RunUntilIdleOn(PAGE_FIRMWARE_UPDATE);
         EXPECT_EQ(StatusLine(), "Firmware updated successfully");
-        EXPECT_EQ(m_main.m_firmwareLanguage, "German");
+        EXPECT_EQ(m_main.FirmwareLanguage(), "German");
         std::vector<std::vector<BYTE>> codes = headset.ReceivedCommands(CMD_LANGUAGE_CODE);
         ASSERT_EQ(codes.size(), 1u);
         EXPECT_EQ(codes[0][2], RemapVoicePromptLanguageIndex(VoicePromptLanguageFromCode("de")));
@@ -576,7 +577,7 @@ TEST_F(FirmwareRoadTest, ConfigurationBlockHeadsetTakesTheLanguagePickedOnEachPa
         UiClick(m_main.m_actionButton);
         RunUntilIdleOn(PAGE_FIRMWARE_RESTORE);
         EXPECT_EQ(StatusLine(), "Firmware restored successfully");
-        EXPECT_EQ(m_main.m_firmwareLanguage, "Italian");
+        EXPECT_EQ(m_main.FirmwareLanguage(), "Italian");
         EXPECT_EQ(blockLanguage(), VoicePromptLanguageFromName("Italian"));
         std::vector<std::vector<BYTE>> codes = headset.ReceivedCommands(CMD_LANGUAGE_CODE);
         ASSERT_EQ(codes.size(), 2u);
@@ -611,14 +612,14 @@ TEST_F(FirmwareRoadTest, ReportProtocolHeadsetIsUpdatedByDownloadAndActionAndRes
     {
         ScopedModalHook dialogs = AnswerDialogs(-2);
         RecogniseFromWelcome();
-        ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
+        ASSERT_EQ(m_main.Page(), PAGE_FIRMWARE_UPDATE);
         Tick(500); // timer 201
         ASSERT_EQ(m_offers.size(), 1u);
         EXPECT_EQ(m_offers[0], "1.2 -> 2.0");
         CDialogFirmwareUpdate& page = m_main.m_updatePage;
         EXPECT_FALSE(page.m_voicePromptLanguageCombo.IsWindowVisible());
         EXPECT_EQ(UiText(page.m_versionLabel), CString("Latest Version: v2.0 (" + key + "_v2.0.img)"));
-        EXPECT_FALSE(m_main.m_busy);
+        EXPECT_FALSE(m_main.IsBusy());
         EXPECT_FALSE(m_main.m_actionButton.IsWindowEnabled()) << "no file chosen yet";
 
         UiClick(page.m_downloadButton);
@@ -626,18 +627,18 @@ TEST_F(FirmwareRoadTest, ReportProtocolHeadsetIsUpdatedByDownloadAndActionAndRes
         EXPECT_EQ(m_savedAs[0], CString(key + "_v2.0.img"));
         Tick(500); // timer 206
         WaitForFileDownload(m_main.m_updatePage.m_job);
-        EXPECT_FALSE(m_main.m_busy);
+        EXPECT_FALSE(m_main.IsBusy());
         EXPECT_EQ(UiText(page.m_firmwareFileEdit), m_downloads.File((key + "_v2.0.img").c_str()));
         ASSERT_TRUE(m_main.m_actionButton.IsWindowEnabled());
 
         UiClick(m_main.m_actionButton);
-        EXPECT_TRUE(m_main.m_busy);
+        EXPECT_TRUE(m_main.IsBusy());
         RunUntilIdleOn(PAGE_FIRMWARE_UPDATE);
         EXPECT_EQ(StatusLine(), "Firmware updated successfully");
-        EXPECT_TRUE(m_main.m_statusIsNormal);
+        EXPECT_TRUE(m_main.StatusIsNormal());
         EXPECT_TRUE(m_boxes.empty());
         EXPECT_EQ(headset.ReceivedCommands(REPORT_CMD_FINISH).size(), 1u);
-        EXPECT_EQ(m_main.m_device.m_deviceSettings.m_firmwareVersion.m_major, 2);
+        EXPECT_EQ(m_main.Device().m_deviceSettings.m_firmwareVersion.m_major, 2);
         EXPECT_NE(UiText(m_main.m_deviceVersionText).Find("2.0"), -1) << UiText(m_main.m_deviceVersionText);
         ASSERT_EQ(m_records.size(), 2u);
         EXPECT_EQ(m_records[1], nullptr) << "an update writes no settings";
@@ -652,7 +653,7 @@ TEST_F(FirmwareRoadTest, ReportProtocolHeadsetIsUpdatedByDownloadAndActionAndRes
         ScopedModalHook dialogs = AnswerDialogs(-2);
         m_main.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_RESTORE_LINK, BN_CLICKED),
                            reinterpret_cast<LPARAM>(m_main.m_restorePageLink.GetSafeHwnd()));
-        ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_RESTORE);
+        ASSERT_EQ(m_main.Page(), PAGE_FIRMWARE_RESTORE);
         Tick(500); // timer 202
         CDialogFirmwareRestore& page = m_main.m_restorePage;
         EXPECT_TRUE(page.m_job.m_backupAvailable);
@@ -664,9 +665,9 @@ TEST_F(FirmwareRoadTest, ReportProtocolHeadsetIsUpdatedByDownloadAndActionAndRes
         UiClick(m_main.m_actionButton);
         RunUntilIdleOn(PAGE_FIRMWARE_RESTORE);
         EXPECT_EQ(StatusLine(), "Firmware restored successfully");
-        EXPECT_TRUE(m_main.m_statusIsNormal);
+        EXPECT_TRUE(m_main.StatusIsNormal());
         EXPECT_EQ(headset.ReceivedCommands(REPORT_CMD_FINISH).size(), 2u);
-        EXPECT_EQ(m_main.m_device.m_deviceSettings.m_firmwareVersion.m_minor, 2);
+        EXPECT_EQ(m_main.Device().m_deviceSettings.m_firmwareVersion.m_minor, 2);
         ASSERT_EQ(m_records.size(), 3u);
         ASSERT_NE(m_records[2], nullptr) << "the archived settings go back to the device";
         EXPECT_EQ(m_records[2]->m_settings[0], STAND_IN_WORD0);
@@ -690,7 +691,7 @@ TEST_F(FirmwareRoadTest, KeysAfterActionReachNoOtherControl)
     ASSERT_TRUE(m_main.m_actionButton.IsWindowEnabled());
 
     UiClick(m_main.m_actionButton);
-    ASSERT_TRUE(m_main.m_busy);
+    ASSERT_TRUE(m_main.IsBusy());
     for (UINT key : {VK_SPACE, VK_RETURN, VK_ESCAPE, VK_TAB, VK_SPACE})
         UiPressKey(m_main, key);
     RunUntilIdleOn(PAGE_FIRMWARE_UPDATE);
@@ -699,7 +700,7 @@ TEST_F(FirmwareRoadTest, KeysAfterActionReachNoOtherControl)
     for (UINT key : {VK_SPACE, VK_RETURN})
         UiPressKey(m_main, key);
     EXPECT_TRUE(m_main.IsWindowVisible()) << "Enter did not end the program";
-    EXPECT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
+    EXPECT_EQ(m_main.Page(), PAGE_FIRMWARE_UPDATE);
     EXPECT_EQ(m_savedAs.size(), 1u) << "no second download";
     EXPECT_EQ(headset.ReceivedCommands(REPORT_CMD_FINISH).size(), 1u) << "one update";
     EXPECT_TRUE(m_boxes.empty());
@@ -723,7 +724,7 @@ TEST_F(FirmwareRoadTest, ReportProtocolHeadsetUnpluggedMidTransferIsUpdatedOnRet
     ASSERT_TRUE(RunToEndOn(PAGE_FIRMWARE_UPDATE));
     EXPECT_TRUE(m_main.m_updatePage.m_job.m_done);
     EXPECT_EQ(StatusLine().Find("Failed to update firmware. Cannot get status"), 0) << StatusLine();
-    EXPECT_EQ(m_main.m_device.m_deviceSettings.m_firmwareVersion.m_major, 1);
+    EXPECT_EQ(m_main.Device().m_deviceSettings.m_firmwareVersion.m_major, 1);
     EXPECT_EQ(m_records.size(), 1u) << "no recognition after a failure";
     ASSERT_TRUE(m_main.m_actionButton.IsWindowEnabled());
 
@@ -732,8 +733,8 @@ TEST_F(FirmwareRoadTest, ReportProtocolHeadsetUnpluggedMidTransferIsUpdatedOnRet
     UiClick(m_main.m_actionButton);
     RunUntilIdleOn(PAGE_FIRMWARE_UPDATE);
     EXPECT_EQ(StatusLine(), "Firmware updated successfully");
-    EXPECT_TRUE(m_main.m_statusIsNormal);
-    EXPECT_EQ(m_main.m_device.m_deviceSettings.m_firmwareVersion.m_major, 2);
+    EXPECT_TRUE(m_main.StatusIsNormal());
+    EXPECT_EQ(m_main.Device().m_deviceSettings.m_firmwareVersion.m_major, 2);
     EXPECT_TRUE(m_boxes.empty());
 }
 
@@ -743,7 +744,7 @@ TEST_F(FirmwareRoadTest, GermanManagerUpdatesTheHeadsetToGermanVoicePrompts)
 {
     constexpr WORD PRODUCT = 0x3144;
     const std::string key = KeyName(PRODUCT);
-    m_main.m_uiLanguage = UI_LANG_GERMAN;
+    m_main.UiLanguageChosen(UI_LANG_GERMAN);
     m_main.UpdateControls();
     SimulatedHidDevice& headset = PlugHeadset({1, 0, 0, 0}, PRODUCT);
     headset.AfterCommand(CMD_ACTIVATE, [&] { headset.Setup().version = {1, 1, 0, 0}; });
@@ -775,7 +776,7 @@ TEST_F(FirmwareRoadTest, GermanManagerUpdatesTheHeadsetToGermanVoicePrompts)
     EXPECT_EQ(m_savedAs[0], CString(key + "_v1.1_de.img"));
     RunUntilIdleOn(PAGE_FIRMWARE_UPDATE);
     EXPECT_EQ(StatusLine(), GetTextPageSucceeded(PAGE_FIRMWARE_UPDATE, PRODUCT, UI_LANG_GERMAN));
-    EXPECT_EQ(m_main.m_firmwareLanguage, "German");
+    EXPECT_EQ(m_main.FirmwareLanguage(), "German");
     EXPECT_EQ(headset.ConfigBlock()[9] & 0x1F, VoicePromptLanguageFromName("German"));
     std::vector<std::vector<BYTE>> codes = headset.ReceivedCommands(CMD_LANGUAGE_CODE);
     ASSERT_EQ(codes.size(), 1u);

@@ -32,6 +32,7 @@
 #include "tests/support/SimulatedHeadset.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/UiDriver.h"
+#include "tests/support/host/HostDeviceEdit.h"
 
 #include <gtest/gtest.h>
 
@@ -207,13 +208,13 @@ protected:
     void EnterPageAsRecognized(WORD productId, BYTE major, BYTE minor)
     {
         m_main.m_recordRecognitions = true;
-        m_main.m_device.m_productId = productId;
-        m_main.m_device.m_deviceRecognized = TRUE;
-        m_main.m_device.m_deviceStatusWord = productId;
-        m_main.m_device.m_deviceSettings.m_productId = productId;
-        m_main.m_device.m_deviceSettings.m_firmwareVersion = {major, minor, 2, 0};
-        m_main.m_device.m_hidHandle = OpenHidDevice(productId);
-        ASSERT_NE(m_main.m_device.m_hidHandle, nullptr);
+        DeviceEdit(m_main)->m_productId = productId;
+        DeviceEdit(m_main)->m_deviceRecognized = TRUE;
+        DeviceEdit(m_main)->m_deviceStatusWord = productId;
+        DeviceEdit(m_main)->m_deviceSettings.m_productId = productId;
+        DeviceEdit(m_main)->m_deviceSettings.m_firmwareVersion = {major, minor, 2, 0};
+        DeviceEdit(m_main)->m_hidHandle = OpenHidDevice(productId);
+        ASSERT_NE(m_main.Device().m_hidHandle, nullptr);
         m_main.ShowFirmwareUpdatePage(TRUE);
     }
 
@@ -230,7 +231,7 @@ protected:
                     ++m_offers;
                 dialog.EndDialog(IDOK);
             });
-        ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
+        ASSERT_EQ(m_main.Page(), PAGE_FIRMWARE_UPDATE);
         Tick(500); // the list, the offer, the file dialog
         Tick(500); // the download, then ACTION
         WaitForFileDownload(m_main.m_updatePage.m_job);
@@ -238,7 +239,7 @@ protected:
         AwaitFlashingStart(m_main);
         ASSERT_EQ(m_offers, offersBefore + 1);
         ASSERT_EQ(m_fileDialogs, dialogsBefore + 1);
-        ASSERT_TRUE(m_main.m_busy) << "ACTION started the update";
+        ASSERT_TRUE(m_main.IsBusy()) << "ACTION started the update";
     }
 
     // The notice the page shows now, empty when none.
@@ -268,7 +269,7 @@ protected:
         {
             PumpMessages();
             const FlashingRun* run = Page().LatestFlashingRun();
-            if ((Page().m_deviceBackTimer != 0 || Job().m_done || !m_main.m_busy) &&
+            if ((Page().m_deviceBackTimer != 0 || Job().m_done || !m_main.IsBusy()) &&
                 (!run || !run->IsRunning()))
             {
                 PumpMessages();
@@ -306,7 +307,7 @@ protected:
                     ++m_offers;
                 dialog.EndDialog(IDOK);
             });
-        for (int i = 0; i < maxTicks && (m_main.m_busy || Job().m_state != JOB_IDLE); ++i)
+        for (int i = 0; i < maxTicks && (m_main.IsBusy() || Job().m_state != JOB_IDLE); ++i)
         {
             Tick(500);
             Pause(1);

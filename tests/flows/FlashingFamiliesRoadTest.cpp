@@ -22,6 +22,7 @@
 #include "tests/support/SimulatedStm32BootLoader.h"
 #include "tests/support/SingleInterfaceHeadset.h"
 #include "tests/support/UiDriver.h"
+#include "tests/support/host/HostDeviceEdit.h"
 #include "text/StatusTexts.h"
 #include "text/TextFunctions.h"
 
@@ -176,7 +177,7 @@ protected:
     void ExpectUpdatedAndRecognizedAgain()
     {
         EXPECT_EQ(StatusLine(), "Firmware updated successfully");
-        EXPECT_FALSE(m_main.m_busy);
+        EXPECT_FALSE(m_main.IsBusy());
         EXPECT_EQ(m_main.m_recordedReturnPages, std::vector<int>{PAGE_FIRMWARE_UPDATE});
     }
     void WaitForJobState(int state)
@@ -206,18 +207,18 @@ TEST_F(FlashingFamiliesRoadTest, VoicePromptHeadsetFromWelcomeToItsNewVersion)
 
     UiClick(m_main.m_nextButton); // WELCOME: this build's target, then page 2
     AwaitRecognition(m_main);
-    ASSERT_EQ(m_main.m_page, PAGE_RECOGNITION);
+    ASSERT_EQ(m_main.Page(), PAGE_RECOGNITION);
     UiClick(m_main.m_nextButton); // the recognition
     AwaitRecognition(m_main);
-    ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
-    ASSERT_EQ(m_main.m_device.m_productId, 0x3142);
+    ASSERT_EQ(m_main.Page(), PAGE_FIRMWARE_UPDATE);
+    ASSERT_EQ(m_main.Device().m_productId, 0x3142);
     const CString versionBefore = UiText(m_main.m_deviceVersionText);
     TakeOfferAndStart();
 
     // Class Q: the transfer rises by 100 / (700 + 65) a tick from 2, at most 97.
     ASSERT_NO_FATAL_FAILURE(ExpectHeldWhileFlashing(65000, TicksRule(20, 700, 65, 97)));
     EXPECT_EQ(StatusLine(), "On updating firmware.");
-    EXPECT_TRUE(m_main.m_busy);
+    EXPECT_TRUE(m_main.IsBusy());
     EXPECT_EQ(Notice(), "") << "this family asks for no button";
 
     m_clock.Release(65000);
@@ -232,17 +233,17 @@ TEST_F(FlashingFamiliesRoadTest, VoicePromptHeadsetFromWelcomeToItsNewVersion)
     ASSERT_EQ(headset.ReceivedCommands(CMD_LANGUAGE_CODE).size(), 1u);
     EXPECT_EQ(headset.ReceivedCommands(CMD_LANGUAGE_CODE)[0][2], 1);
     // Recognised again: page 3 with the new version, the update's outcome on the status line.
-    EXPECT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
-    EXPECT_TRUE(m_main.m_device.m_deviceRecognized);
-    EXPECT_EQ(m_main.m_device.m_deviceSettings.m_firmwareVersion.m_major, 2);
-    EXPECT_EQ(m_main.m_device.m_deviceSettings.m_firmwareVersion.m_minor, 0);
+    EXPECT_EQ(m_main.Page(), PAGE_FIRMWARE_UPDATE);
+    EXPECT_TRUE(m_main.Device().m_deviceRecognized);
+    EXPECT_EQ(m_main.Device().m_deviceSettings.m_firmwareVersion.m_major, 2);
+    EXPECT_EQ(m_main.Device().m_deviceSettings.m_firmwareVersion.m_minor, 0);
     EXPECT_NE(UiText(m_main.m_deviceVersionText), versionBefore);
     EXPECT_EQ(StatusLine(), "Firmware updated successfully");
-    EXPECT_TRUE(m_main.m_statusIsNormal);
-    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_TRUE(m_main.StatusIsNormal());
+    EXPECT_FALSE(m_main.IsBusy());
     EXPECT_EQ(m_offers, 1) << "the new version is not offered again";
     EXPECT_TRUE(m_boxes.empty()) << (m_boxes.empty() ? "" : m_boxes[0].str());
-    EXPECT_NE(m_main.m_device.m_hidHandle, nullptr);
+    EXPECT_NE(m_main.Device().m_hidHandle, nullptr);
 }
 
 // A camera headset of the drive group (0x5510): the camera image goes through
@@ -270,7 +271,7 @@ TEST_F(FlashingFamiliesRoadTest, CameraDriveHeadsetTakesItsCameraImageThroughThe
     ASSERT_TRUE(m_clock.WaitUntilHeld(500)) << StatusLine();
     EXPECT_EQ(Job().m_state, JOB_FLASHING);
     std::vector<int> standing = ProgressTicks(3);
-    EXPECT_EQ(Notice(), GetTextPressAndHoldButton(m_main.m_device.m_productId, m_main.m_uiLanguage));
+    EXPECT_EQ(Notice(), GetTextPressAndHoldButton(m_main.Device().m_productId, m_main.UiLanguage()));
     EXPECT_FALSE(Notice().IsEmpty());
     EXPECT_EQ(standing, std::vector<int>(3, standing[0]));
     // The camera already has its new image.
@@ -291,8 +292,8 @@ TEST_F(FlashingFamiliesRoadTest, CameraDriveHeadsetTakesItsCameraImageThroughThe
     Tick(1000);
     Tick(1000);
     EXPECT_EQ(Job().m_state, JOB_WAITING_FOR_DEVICE);
-    EXPECT_EQ(Notice(), GetTextPressAndHoldButton(m_main.m_device.m_productId, m_main.m_uiLanguage));
-    EXPECT_TRUE(m_main.m_busy);
+    EXPECT_EQ(Notice(), GetTextPressAndHoldButton(m_main.Device().m_productId, m_main.UiLanguage()));
+    EXPECT_TRUE(m_main.IsBusy());
     headset.Plug();
     RunToEnd();
 
@@ -302,7 +303,7 @@ TEST_F(FlashingFamiliesRoadTest, CameraDriveHeadsetTakesItsCameraImageThroughThe
     EXPECT_FALSE(camera.Card().Exists("FWCARCAM.bin"));
     EXPECT_FALSE(camera.Card().Exists("__zanto_firmware__.bin"));
     ExpectUpdatedAndRecognizedAgain();
-    EXPECT_TRUE(m_main.m_statusIsNormal);
+    EXPECT_TRUE(m_main.StatusIsNormal());
     EXPECT_TRUE(m_boxes.empty());
 }
 
@@ -404,8 +405,8 @@ TEST_F(FlashingFamiliesRoadTest, TwoInterfaceHeadsetRisesToNinetyEightWhileItSet
     m_clock.HoldSleepOf(5000); // the settle after the activations
 
     EnterPageAsRecognized(0x4310, 1, 0);
-    m_main.m_device.m_hidHandle2 = HidOpen(second.Info().path.c_str());
-    ASSERT_NE(m_main.m_device.m_hidHandle2, nullptr);
+    DeviceEdit(m_main)->m_hidHandle2 = HidOpen(second.Info().path.c_str());
+    ASSERT_NE(m_main.Device().m_hidHandle2, nullptr);
     TakeOfferAndStart();
 
     ASSERT_TRUE(m_clock.WaitUntilHeld(5000)) << StatusLine();
@@ -445,7 +446,7 @@ TEST_F(FlashingFamiliesRoadTest, HoldButtonHeadsetShowsOneThenTwoButtonNotice)
 
     ASSERT_TRUE(m_clock.WaitUntilHeld(1000)) << StatusLine();
     std::vector<int> standing = ProgressTicks(2);
-    EXPECT_EQ(Notice(), GetTextPressAndHoldButton(m_main.m_device.m_productId, m_main.m_uiLanguage));
+    EXPECT_EQ(Notice(), GetTextPressAndHoldButton(m_main.Device().m_productId, m_main.UiLanguage()));
     EXPECT_EQ(standing[1], standing[0]);
     m_clock.Release(1000);
     // Ready: the image goes, the notice closes and class P rises by 100 / (700 + 65) a tick.
@@ -456,7 +457,7 @@ TEST_F(FlashingFamiliesRoadTest, HoldButtonHeadsetShowsOneThenTwoButtonNotice)
     m_clock.Release(20000);
     ASSERT_TRUE(m_clock.WaitUntilHeld(1000));
     ProgressTicks(1);
-    EXPECT_EQ(Notice(), GetTextPressAndHoldTwoButtons(m_main.m_device.m_productId, m_main.m_uiLanguage));
+    EXPECT_EQ(Notice(), GetTextPressAndHoldTwoButtons(m_main.Device().m_productId, m_main.UiLanguage()));
     ASSERT_NO_FATAL_FAILURE(ReleaseAndRunToEnd(1000));
 
     EXPECT_EQ(Notice(), "");
@@ -488,7 +489,7 @@ TEST_F(FlashingFamiliesRoadTest, SerialControllerRunsTheFlashLoaderAndEndsWhenTh
     m_clock.HoldSleepOf(2000); // before the loader runs
 
     EnterPageAsRecognized(0x5345, 1, 0);
-    m_main.m_device.m_hidHandle2 = OpenHidDevice(0x5346);
+    DeviceEdit(m_main)->m_hidHandle2 = OpenHidDevice(0x5346);
     TakeOfferAndStart();
 
     // Class H: one percent a tick while the loader has not finished.
@@ -514,7 +515,7 @@ TEST_F(FlashingFamiliesRoadTest, SerialControllerRunsTheFlashLoaderAndEndsWhenTh
     EXPECT_EQ(DataBytes(first), bluetooth);
     EXPECT_EQ(DataBytes(second), bluetooth);
     ExpectUpdatedAndRecognizedAgain();
-    EXPECT_TRUE(m_main.m_statusIsNormal);
+    EXPECT_TRUE(m_main.StatusIsNormal());
     CloseSerialControllerHandles();
 }
 
@@ -561,11 +562,11 @@ protected:
     // NEXT on page 2 of a build for this camera, then the offer taken and ACTION.
     void RecognizeAndStart()
     {
-        m_main.m_device.m_productId = 0x3020;
+        DeviceEdit(m_main)->m_productId = 0x3020;
         m_main.ShowRecognitionPage(TRUE, nullptr, 0);
         UiClick(m_main.m_nextButton);
         AwaitRecognition(m_main);
-        ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE) << StatusLine();
+        ASSERT_EQ(m_main.Page(), PAGE_FIRMWARE_UPDATE) << StatusLine();
         TakeOfferAndStart();
     }
     void TearDown() override
@@ -612,11 +613,11 @@ TEST_F(CameraOnDfuRoadTest, CameraFirmwareReachesTheCardAfterTheBluetoothUpdate)
     ASSERT_EQ(m_boxes.size(), 1u);
     EXPECT_EQ(m_boxes[0], Page().GetTextCableInstructions());
     EXPECT_GE(GetTickCount() - beforeEnd, 10000u);
-    EXPECT_FALSE(m_main.m_holdNextConfirm);
-    EXPECT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
-    EXPECT_TRUE(m_main.m_device.m_deviceRecognized);
+    EXPECT_FALSE(m_main.HoldsNextConfirm());
+    EXPECT_EQ(m_main.Page(), PAGE_FIRMWARE_UPDATE);
+    EXPECT_TRUE(m_main.Device().m_deviceRecognized);
     EXPECT_EQ(StatusLine(), "Firmware updated successfully");
-    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_FALSE(m_main.IsBusy());
 }
 
 // A card that still holds the camera firmware of an earlier run (and a copy
@@ -687,16 +688,16 @@ TEST_F(FlashingFamiliesRoadTest, StalledFlashLoaderStaysAFailureWhenTheWorkerEnd
     m_clock.HoldSleepOf(2000); // before the loader runs
 
     EnterPageAsRecognized(0x5345, 1, 0);
-    m_main.m_device.m_hidHandle2 = OpenHidDevice(0x5346);
+    DeviceEdit(m_main)->m_hidHandle2 = OpenHidDevice(0x5346);
     TakeOfferAndStart();
     ASSERT_TRUE(m_clock.WaitUntilHeld(2000)) << StatusLine();
-    for (int i = 0; i < 60 && m_main.m_busy; ++i)
+    for (int i = 0; i < 60 && m_main.IsBusy(); ++i)
         Tick(1000);
 
     const CString stalled = "Failed to update firmware. Cannot get status[26]";
     EXPECT_EQ(StatusLine(), stalled);
-    EXPECT_FALSE(m_main.m_statusIsNormal);
-    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_FALSE(m_main.StatusIsNormal());
+    EXPECT_FALSE(m_main.IsBusy());
     const int shownPercent = m_main.m_progressBar.GetPos();
     EXPECT_LE(shownPercent, 55);
     const int stalledPercent = Job().m_progress;
@@ -716,7 +717,7 @@ TEST_F(FlashingFamiliesRoadTest, StalledFlashLoaderStaysAFailureWhenTheWorkerEnd
     SetFtdiAdaptersForTesting(nullptr);
 
     EXPECT_EQ(StatusLine(), stalled);
-    EXPECT_FALSE(m_main.m_statusIsNormal);
+    EXPECT_FALSE(m_main.StatusIsNormal());
     EXPECT_EQ(m_main.m_progressBar.GetPos(), shownPercent) << "a failed update does not show a full bar";
     EXPECT_EQ(Page().m_deviceBackTimer, 0u) << "no device-back check after the run has ended";
     EXPECT_EQ(Job().m_progress, stalledPercent) << "the worker's percent does not reach the ended job";
@@ -744,7 +745,7 @@ TEST_F(FlashingFamiliesRoadTest, FailedArchiveNoticeOkLetsTheUpdateGoOn)
     ASSERT_EQ(Job().m_state, JOB_ARCHIVE_FAILED) << StatusLine();
     ProgressTicks(2);
     ASSERT_NE(Job().m_popup, nullptr);
-    EXPECT_EQ(Notice(), GetTextBackupFileFailed(m_main.m_uiLanguage));
+    EXPECT_EQ(Notice(), GetTextBackupFileFailed(m_main.UiLanguage()));
     EXPECT_EQ(StatusLine(), "On updating firmware. about to make backup firmware");
     EXPECT_EQ(Job().m_state, JOB_ARCHIVE_FAILED) << "the worker waits for the OK";
 
@@ -762,7 +763,7 @@ TEST_F(FlashingFamiliesRoadTest, FailedArchiveNoticeOkLetsTheUpdateGoOn)
     EXPECT_EQ(Job().m_popup, nullptr);
     EXPECT_EQ(DataBytes(headset), mainImage);
     EXPECT_EQ(StatusLine(), "Firmware updated successfully");
-    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_FALSE(m_main.IsBusy());
 }
 
 // A hold-button headset whose settings archive cannot be written: once the
@@ -790,7 +791,7 @@ TEST_F(FlashingFamiliesRoadTest, AnsweredArchiveNoticeMakesWayForThePressAndHold
 
     ASSERT_NE(Job().m_popup, nullptr);
     EXPECT_TRUE(Job().m_popup->IsWindowVisible());
-    EXPECT_EQ(Notice(), GetTextPressAndHoldButton(m_main.m_device.m_productId, m_main.m_uiLanguage));
+    EXPECT_EQ(Notice(), GetTextPressAndHoldButton(m_main.Device().m_productId, m_main.UiLanguage()));
     // The button is held: the headset is ready, and finished after its image.
     for (BYTE command : {CMD_POLL_READY, BYTE{18}})
         AnswerFlag(headset, command, 1);
@@ -821,8 +822,8 @@ TEST_F(FlashingFamiliesRoadTest, LoaderWaitHeadsetTakesTheChosenVoiceLanguage)
     m_server.Serve(std::string(SERVER_FOLDER) + "Firmware",
                    key.str() + ":v2.0:English:en3210.img\n" + key.str() + ":v2.0:French:fr3210.img\n");
     m_server.Serve(std::string(SERVER_FOLDER) + "fr3210.img", french);
-    m_main.m_firmwareLanguage = "French"; // the voice language the user keeps
-    m_main.m_applyToFirmwareLanguage = FALSE;
+    m_main.FirmwareLanguageChosen("French"); // the voice language the user keeps
+    m_main.ApplyToFirmwareLanguageChosen(FALSE);
     m_clock.HoldSleepOf(65000);
 
     EnterPageAsRecognized(0x3210, 1, 0);
@@ -871,15 +872,15 @@ TEST_F(CameraOnDfuRoadTest, CameraNotBackEndsAfterTheWaitAtNinetyEight)
     RunToEnd();
 
     for (int language = 0; language < UI_LANG_COUNT; ++language)
-        EXPECT_EQ(m_main.m_statusTexts[language],
+        EXPECT_EQ(m_main.GetStatusText(language),
                   JoinFailureAndReason(
-                      GetTextPageFailed(PAGE_FIRMWARE_UPDATE, m_main.m_device.m_deviceStatusWord, language),
+                      GetTextPageFailed(PAGE_FIRMWARE_UPDATE, m_main.Device().m_deviceStatusWord, language),
                       GetTextCheckYourSdCard(language), language))
             << "language " << language;
     EXPECT_EQ(StatusLine(), "Failed to update firmware. Check your SD Card.");
-    EXPECT_FALSE(m_main.m_statusIsNormal);
+    EXPECT_FALSE(m_main.StatusIsNormal());
     EXPECT_TRUE(m_boxes.empty()) << "no cable instructions after a failure";
-    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_FALSE(m_main.IsBusy());
     EXPECT_FALSE(m_card.Exists("lofta_100.bin"));
     EXPECT_TRUE(m_programFolder.Exists("IMG/__tolva_firmware__.bin"));
     EXPECT_TRUE(m_programFolder.Exists("IMG/__tolva_dfu_bluetooth__.img"));
@@ -910,12 +911,12 @@ TEST_F(FlashingFamiliesRoadTest, VoicePromptHeadsetUpdatedTwiceInOneSession)
     AwaitRecognition(m_main);
     UiClick(m_main.m_nextButton);
     AwaitRecognition(m_main);
-    ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
+    ASSERT_EQ(m_main.Page(), PAGE_FIRMWARE_UPDATE);
     TakeOfferAndStart();
     ASSERT_TRUE(WaitForWorkerEnd());
     RunToEnd();
     ASSERT_EQ(StatusLine(), "Firmware updated successfully");
-    ASSERT_EQ(m_main.m_device.m_deviceSettings.m_firmwareVersion.m_minor, 0);
+    ASSERT_EQ(m_main.Device().m_deviceSettings.m_firmwareVersion.m_minor, 0);
 
     // The server has 2.1 now; the user comes back to the page.
     ServeFirmware(0x3142, "v2.1", "vp3142.img", package);
@@ -928,10 +929,10 @@ TEST_F(FlashingFamiliesRoadTest, VoicePromptHeadsetUpdatedTwiceInOneSession)
 
     EXPECT_EQ(headset.ReceivedCommands(CMD_MODULE_UP).size(), 2u * 2 + 3)
         << "two per run, one per recognition";
-    EXPECT_EQ(m_main.m_device.m_deviceSettings.m_firmwareVersion.m_minor, 1);
+    EXPECT_EQ(m_main.Device().m_deviceSettings.m_firmwareVersion.m_minor, 1);
     EXPECT_EQ(StatusLine(), "Firmware updated successfully");
-    EXPECT_FALSE(m_main.m_busy);
-    EXPECT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
+    EXPECT_FALSE(m_main.IsBusy());
+    EXPECT_EQ(m_main.Page(), PAGE_FIRMWARE_UPDATE);
 }
 
 // In German: a camera headset whose camera never presents its card. The
@@ -946,7 +947,7 @@ TEST_F(FlashingFamiliesRoadTest, CameraThatKeepsItsCardFailsInTheUsersLanguage)
                   BuildPackage(0x5510, {{0, 1, PatternBytes(100, 1), {}},
                                         {2, 2, PatternBytes(100, 2), {}},
                                         {5, 0, PatternBytes(300, 3), {2, 5}}}));
-    m_main.m_uiLanguage = UI_LANG_GERMAN;
+    m_main.UiLanguageChosen(UI_LANG_GERMAN);
 
     EnterPageAsRecognized(0x5510, 1, 0);
     TakeOfferAndStart();
@@ -957,13 +958,13 @@ TEST_F(FlashingFamiliesRoadTest, CameraThatKeepsItsCardFailsInTheUsersLanguage)
     EXPECT_EQ(StatusLine(),
               CString::Formatted("%s. %s [1][0]. %s.", GetTextPageFailed(PAGE_FIRMWARE_UPDATE, 0x5510, de),
                                  GetTextCannotGetStatus(de), GetTextTryAgain(de)));
-    EXPECT_EQ(m_main.m_statusTexts[UI_LANG_ENGLISH],
+    EXPECT_EQ(m_main.GetStatusText(UI_LANG_ENGLISH),
               "Failed to update firmware. Cannot get status [1][0]. Try again.");
-    EXPECT_FALSE(m_main.m_statusIsNormal);
-    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_FALSE(m_main.StatusIsNormal());
+    EXPECT_FALSE(m_main.IsBusy());
     EXPECT_EQ(Notice(), "");
     EXPECT_TRUE(m_main.m_recordedReturnPages.empty());
-    EXPECT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
+    EXPECT_EQ(m_main.Page(), PAGE_FIRMWARE_UPDATE);
     EXPECT_TRUE(camera.Installed().empty());
     EXPECT_TRUE(headset.ReceivedCommands(CMD_DATA).empty());
     EXPECT_TRUE(m_main.m_actionButton.IsWindowEnabled()) << "the user may try again";
@@ -988,14 +989,14 @@ TEST_F(FlashingFamiliesRoadTest, FailedEndPollTakesThePressAndHoldNoticeAway)
     TakeOfferAndStart();
     ASSERT_TRUE(m_clock.WaitUntilHeld(1000)) << StatusLine();
     ProgressTicks(1);
-    ASSERT_EQ(Notice(), GetTextPressAndHoldTwoButtons(m_main.m_device.m_productId, m_main.m_uiLanguage));
+    ASSERT_EQ(Notice(), GetTextPressAndHoldTwoButtons(m_main.Device().m_productId, m_main.UiLanguage()));
     m_clock.Release(1000);
     ASSERT_TRUE(WaitForWorkerEnd());
     RunToEnd();
 
     EXPECT_EQ(Job().m_popup, nullptr);
     EXPECT_EQ(StatusLine(), "Failed to update firmware. Cannot get status[7][qb]");
-    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_FALSE(m_main.IsBusy());
     EXPECT_TRUE(m_main.m_recordedReturnPages.empty());
 }
 
@@ -1062,13 +1063,13 @@ TEST_P(CameraCopyFaultTest, FailsAndKeepsTheFirmwareForAnotherTry)
     RunToEnd();
 
     for (int language = 0; language < UI_LANG_COUNT; ++language)
-        EXPECT_EQ(m_main.m_statusTexts[language],
+        EXPECT_EQ(m_main.GetStatusText(language),
                   JoinFailureAndReason(
-                      GetTextPageFailed(PAGE_FIRMWARE_UPDATE, m_main.m_device.m_deviceStatusWord, language),
+                      GetTextPageFailed(PAGE_FIRMWARE_UPDATE, m_main.Device().m_deviceStatusWord, language),
                       row.detail(language), language))
             << "language " << language;
-    EXPECT_FALSE(m_main.m_statusIsNormal);
-    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_FALSE(m_main.StatusIsNormal());
+    EXPECT_FALSE(m_main.IsBusy());
     EXPECT_TRUE(m_boxes.empty()) << "no cable instructions after a failure";
     EXPECT_TRUE(m_programFolder.ReadFile("IMG/__tolva_firmware__.bin") ==
                 std::string(cameraFirmware.begin(), cameraFirmware.end()));
@@ -1105,7 +1106,7 @@ TEST_P(CameraSplitFaultTest, FailsBeforeTheLibraryStarts)
     RunToEnd();
 
     EXPECT_EQ(StatusLine(), "Failed to update firmware. Cannot open file");
-    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_FALSE(m_main.IsBusy());
     EXPECT_TRUE(chip.StartedSteps().empty());
     EXPECT_TRUE(m_boxes.empty());
     EXPECT_FALSE(m_card.Exists("lofta_100.bin"));

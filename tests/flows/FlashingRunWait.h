@@ -30,7 +30,7 @@ inline void AwaitFlashingStart(CUpdaterDlg& main, const std::function<void()>& p
     if (!run)
         return;
     const UpdateJob& job = run->Job();
-    const FlashingFamily family = GetFlashingFamily(main.m_device.m_productId);
+    const FlashingFamily family = GetFlashingFamily(main.Device().m_productId);
     const bool readyPoll = family == FAMILY_READY_POLL_HID;
     if (!readyPoll && family != FAMILY_DFU_AFTER_RESTART && family != FAMILY_DFU_ROAD)
         return;

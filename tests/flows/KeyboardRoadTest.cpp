@@ -82,17 +82,17 @@ protected:
 
 TEST_F(KeyboardRoadTest, ReturnOnAFocusedButtonDoesWhatAClickDoesAndOnlyTheXButtonEndsTheProgram)
 {
-    ASSERT_EQ(m_main.m_page, PAGE_WELCOME);
+    ASSERT_EQ(m_main.Page(), PAGE_WELCOME);
     ReturnOn(IDC_NEXT);
-    EXPECT_EQ(m_main.m_page, PAGE_RECOGNITION);
+    EXPECT_EQ(m_main.Page(), PAGE_RECOGNITION);
     ReturnOn(IDC_BACK);
-    EXPECT_EQ(m_main.m_page, PAGE_WELCOME);
+    EXPECT_EQ(m_main.Page(), PAGE_WELCOME);
     ReturnOn(IDC_PAGE_RECOGNITION);
-    EXPECT_EQ(m_main.m_page, PAGE_RECOGNITION);
+    EXPECT_EQ(m_main.Page(), PAGE_RECOGNITION);
     ReturnOn(IDC_ABOUT);
     EXPECT_EQ(m_boxes, std::vector<CString>{"other dialog"})
         << "the About box, ended by Return typed into it";
-    EXPECT_EQ(m_main.m_page, PAGE_RECOGNITION);
+    EXPECT_EQ(m_main.Page(), PAGE_RECOGNITION);
 
     // Return with no button to click and Esc anywhere do nothing.
     for (CWnd* focus : {static_cast<CWnd*>(&m_main.m_statusText), static_cast<CWnd*>(&m_main),
@@ -104,7 +104,7 @@ TEST_F(KeyboardRoadTest, ReturnOnAFocusedButtonDoesWhatAClickDoesAndOnlyTheXButt
             UiPressKey(m_main, VK_RETURN);
         PumpMessages();
     }
-    EXPECT_EQ(m_main.m_page, PAGE_RECOGNITION);
+    EXPECT_EQ(m_main.Page(), PAGE_RECOGNITION);
     EXPECT_TRUE(Running());
     EXPECT_FALSE(ConfigurationSaved());
 
@@ -118,10 +118,10 @@ TEST_F(KeyboardRoadTest, TheReportDialogListsOnlyReportsSpeaksGermanAndItsKeysEn
     TempFolder reports;
     for (const char* name : {"old.kolvulog", "notes.txt", "other.kolvulog", "copy.kolvulog.bak"})
         reports.WriteFile(name, "x");
-    m_main.m_currentPath = reports.Path();
+    m_main.FolderUsed(reports.Path());
     CDialogLanguageManager german;
     german.m_language = UI_LANG_GERMAN;
-    german.m_applyToFirmwareLanguage = m_main.m_applyToFirmwareLanguage;
+    german.m_applyToFirmwareLanguage = m_main.AppliesToFirmwareLanguage();
     m_main.ApplyLanguageChoice(german);
 
     FileDialogVisit escaped = SaveReport(nullptr, VK_ESCAPE);
@@ -137,7 +137,7 @@ TEST_F(KeyboardRoadTest, TheReportDialogListsOnlyReportsSpeaksGermanAndItsKeysEn
     FileDialogVisit saved = SaveReport("report.kolvulog", VK_RETURN);
     EXPECT_FALSE(saved.openAfterKeys) << "Return saves";
     EXPECT_TRUE(reports.Exists("report.kolvulog"));
-    EXPECT_EQ(m_main.m_page, PAGE_WELCOME);
+    EXPECT_EQ(m_main.Page(), PAGE_WELCOME);
     EXPECT_TRUE(Running()) << "the Return that saved reaches no other window";
     // The folder the user chose is kept at once, as a close would keep it.
     ASSERT_TRUE(ConfigurationSaved());

@@ -43,6 +43,7 @@
 #include "tests/support/SingleInterfaceHeadset.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/UiDriver.h"
+#include "tests/support/host/HostDeviceEdit.h"
 #include "text/TextArrays.h"
 #include "text/TextFunctions.h"
 
@@ -443,14 +444,14 @@ protected:
     }
     std::string Name(const std::string& view) const
     {
-        return "[" + std::to_string(m_main.m_uiLanguage) + "] " + view;
+        return "[" + std::to_string(m_main.UiLanguage()) + "] " + view;
     }
     void SavePicture(CWnd& window, const std::string& view)
     {
         const char* folder = std::getenv("LAYOUT_ROAD_PICTURES");
         if (!folder)
             return;
-        std::string file = std::to_string(m_main.m_uiLanguage) + " " + view;
+        std::string file = std::to_string(m_main.UiLanguage()) + " " + view;
         for (char& c : file)
             c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
         CBitmap picture;
@@ -474,7 +475,7 @@ protected:
         UiClick(m_main.m_languageFlag);
         PumpMessages();
         ASSERT_EQ(hook.Count(), 1);
-        ASSERT_EQ(m_main.m_uiLanguage, language);
+        ASSERT_EQ(m_main.UiLanguage(), language);
     }
 
     // The help box of every grid row that has a help button.
@@ -517,7 +518,7 @@ protected:
         const CCellComboBox* list = nullptr;
         for (int column = 0; column < columns; ++column)
         {
-            captioned |= grid.GetItemText(row, column) == g_textAudioEqualizerCaption[m_main.m_uiLanguage];
+            captioned |= grid.GetItemText(row, column) == g_textAudioEqualizerCaption[m_main.UiLanguage()];
             if (auto* combo = dynamic_cast<const CCellComboBox*>(grid.GetCell(row, column)))
                 list = combo;
         }
@@ -541,7 +542,7 @@ protected:
     {
         const std::string name = ViewName("grid", view);
         EnterProduct(view);
-        ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING) << name;
+        ASSERT_EQ(m_main.Page(), PAGE_DEVICE_SETTING) << name;
         ASSERT_TRUE(m_main.m_settingPage.m_settingsGrid.IsWindowVisible()) << name;
         CheckView(name);
         CheckGridHelpBoxes(name);
@@ -555,12 +556,12 @@ protected:
     }
     void EnterProduct(const ClassicView& view)
     {
-        m_main.m_device.m_productId = view.productId;
-        m_main.m_device.m_deviceStatusWord = view.productId;
-        m_main.m_device.m_deviceSettings.m_productId = view.productId;
-        m_main.m_device.m_deviceSettings.m_firmwareVersion = {view.major, view.minor, 0, 0};
-        GetSettingSubPages(view.productId, view.major, view.minor, &m_main.m_device.m_subPageCount,
-                           m_main.m_device.m_subPageKinds, &m_main.m_device.m_subPageIndex, 0);
+        DeviceEdit(m_main)->m_productId = view.productId;
+        DeviceEdit(m_main)->m_deviceStatusWord = view.productId;
+        DeviceEdit(m_main)->m_deviceSettings.m_productId = view.productId;
+        DeviceEdit(m_main)->m_deviceSettings.m_firmwareVersion = {view.major, view.minor, 0, 0};
+        GetSettingSubPages(view.productId, view.major, view.minor, &m_main.DeviceForRun().m_subPageCount,
+                           m_main.DeviceForRun().m_subPageKinds, &m_main.DeviceForRun().m_subPageIndex, 0);
         m_main.ShowDeviceSettingPage(TRUE);
     }
 
@@ -569,7 +570,7 @@ protected:
     {
         const std::string name = ViewName("classic", view);
         EnterProduct(view);
-        ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING) << name;
+        ASSERT_EQ(m_main.Page(), PAGE_DEVICE_SETTING) << name;
         EXPECT_FALSE(m_main.m_settingPage.m_settingsGrid.IsWindowVisible()) << name;
         CheckView(name);
         CDialogDeviceSetting& page = m_main.m_settingPage;
@@ -578,24 +579,24 @@ protected:
                 CheckDialogs(
                     name + " help " + std::to_string(control->GetDlgCtrlID()),
                     [&] { Click(page, control->GetDlgCtrlID()); }, IDOK);
-        if (m_main.m_device.m_subPageCount == 3)
+        if (m_main.Device().m_subPageCount == 3)
         {
             UiClick(m_main.m_subPageButtonSecond); // "More..."
-            ASSERT_TRUE(m_main.m_subPageListOpen) << name;
+            ASSERT_TRUE(m_main.SubPageListOpen()) << name;
             CheckView(name + " sub-page list");
             UiClick(m_main.m_subPageButtonSecond);
-            ASSERT_FALSE(m_main.m_subPageListOpen) << name;
+            ASSERT_FALSE(m_main.SubPageListOpen()) << name;
         }
-        if (m_main.m_device.FindSubPageIndex(PAGE_SPEED_DIAL) >= 0)
+        if (m_main.Device().FindSubPageIndex(PAGE_SPEED_DIAL) >= 0)
         {
             m_main.ShowSpeedDialPage(TRUE);
-            ASSERT_EQ(m_main.m_page, PAGE_SPEED_DIAL) << name;
+            ASSERT_EQ(m_main.Page(), PAGE_SPEED_DIAL) << name;
             CheckView(name + " speed dial");
         }
-        if (m_main.m_device.FindSubPageIndex(PAGE_DEVICE_SETTING_SECOND) >= 0)
+        if (m_main.Device().FindSubPageIndex(PAGE_DEVICE_SETTING_SECOND) >= 0)
         {
             m_main.ShowDeviceSettingSecondPage(TRUE);
-            ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING_SECOND) << name;
+            ASSERT_EQ(m_main.Page(), PAGE_DEVICE_SETTING_SECOND) << name;
             CheckView(name + " FM");
         }
     }
@@ -619,7 +620,7 @@ TEST_P(LayoutRoadTest, EveryPageAndDialogFitsItsTexts)
 
     UiClick(m_main.m_nextButton);
     AwaitRecognition(m_main);
-    ASSERT_EQ(m_main.m_page, PAGE_RECOGNITION);
+    ASSERT_EQ(m_main.Page(), PAGE_RECOGNITION);
     CheckView("DEVICE RECOGNITION");
 
     // NEXT with the headset unplugged: the failure on the status line.
@@ -627,8 +628,8 @@ TEST_P(LayoutRoadTest, EveryPageAndDialogFitsItsTexts)
     headset.Unplug();
     UiClick(m_main.m_nextButton);
     AwaitRecognition(m_main);
-    ASSERT_EQ(m_main.m_page, PAGE_RECOGNITION);
-    ASSERT_FALSE(m_main.m_statusIsNormal);
+    ASSERT_EQ(m_main.Page(), PAGE_RECOGNITION);
+    ASSERT_FALSE(m_main.StatusIsNormal());
     CheckView("DEVICE RECOGNITION nothing found");
     headset.Plug();
 
@@ -638,29 +639,29 @@ TEST_P(LayoutRoadTest, EveryPageAndDialogFitsItsTexts)
                  {
                      UiClick(m_main.m_nextButton);
                      AwaitRecognition(m_main);
-                     ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
-                     ASSERT_EQ(m_main.m_device.m_deviceSettings.m_productId, kHeadset);
+                     ASSERT_EQ(m_main.Page(), PAGE_FIRMWARE_UPDATE);
+                     ASSERT_EQ(m_main.Device().m_deviceSettings.m_productId, kHeadset);
                      Tick(500);
                  });
     Tick(500);
-    ASSERT_FALSE(m_main.m_busy);
+    ASSERT_FALSE(m_main.IsBusy());
     CheckView("FIRMWARE UPDATE");
 
     // No visible control leads to page 4; its hidden link's command does.
     EXPECT_FALSE(m_main.m_restorePageLink.IsWindowVisible());
     Click(m_main, IDC_RESTORE_LINK);
     Tick(500);
-    ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_RESTORE);
-    ASSERT_FALSE(m_main.m_busy);
+    ASSERT_EQ(m_main.Page(), PAGE_FIRMWARE_RESTORE);
+    ASSERT_FALSE(m_main.IsBusy());
     CheckView("FIRMWARE RESTORE");
 
     UiClick(m_main.m_pageButtons[4]);
-    ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING);
+    ASSERT_EQ(m_main.Page(), PAGE_DEVICE_SETTING);
     ASSERT_TRUE(m_main.m_settingPage.m_settingsGrid.IsWindowVisible());
     CheckView("DEVICE SETTING grid " + Hex(kHeadset));
     CheckGridHelpBoxes("DEVICE SETTING grid " + Hex(kHeadset));
     UiClick(m_main.m_subPageButtonSecond);
-    ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING_SECOND);
+    ASSERT_EQ(m_main.Page(), PAGE_DEVICE_SETTING_SECOND);
     CheckView("DEVICE SETTING FM " + Hex(kHeadset));
 
     for (const ClassicView& view : kClassicViews)
@@ -685,15 +686,15 @@ TEST_P(LayoutRoadTest, ManagerUpdateOfferFitsItsBox)
     m_server.Serve("/veskbluetoothmanager/x64/Software", name + ":v2.0:Setup.exe\r\n" + name + ":0\r\n");
     UiClick(m_main.m_nextButton);
     AwaitRecognition(m_main);
-    ASSERT_EQ(m_main.m_page, PAGE_RECOGNITION);
+    ASSERT_EQ(m_main.Page(), PAGE_RECOGNITION);
     CheckDialogs("manager update offer",
                  [&]
                  {
                      UiClick(m_main.m_pageButtons[0]);
-                     ASSERT_EQ(m_main.m_page, PAGE_WELCOME);
+                     ASSERT_EQ(m_main.Page(), PAGE_WELCOME);
                      Tick(100);
                  });
-    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_FALSE(m_main.IsBusy());
     std::string report;
     for (const std::string& misfit : m_checker.misfits)
         report += misfit + "\n";

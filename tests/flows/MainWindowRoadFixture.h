@@ -135,11 +135,11 @@ protected:
     void SwitchEdrOffAndSave()
     {
         Click(IDC_PAGE_SETTING);
-        ASSERT_EQ(Main().m_page, PAGE_DEVICE_SETTING);
+        ASSERT_EQ(Main().Page(), PAGE_DEVICE_SETTING);
         EXPECT_EQ(SettingRadio(EDR_ON).GetCheck(), 1);
         ClickOn(Main().m_settingPage, EDR_OFF);
         ClickSave();
-        ASSERT_EQ(Main().m_page, PAGE_DEVICE_SETTING) << StatusLine().str();
+        ASSERT_EQ(Main().Page(), PAGE_DEVICE_SETTING) << StatusLine().str();
     }
 
     FakeClock m_clock;

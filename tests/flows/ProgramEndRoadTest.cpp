@@ -79,16 +79,17 @@ extern "C" void SayChipRecord()
 // The parent's data folder holds the file.
 bool DriveToManifestation(CUpdaterDlg& main, const CString& file)
 {
-    if (!ChildAwait([&] { return main.m_page == PAGE_WELCOME; }))
+    if (!ChildAwait([&] { return main.Page() == PAGE_WELCOME; }))
         return false;
     ChildClick(main.m_selectionPage, IDC_WELCOME_START);
     if (!ChildAwait(
             [&] {
-                return main.m_page == PAGE_RECOGNITION && main.m_device.m_productId == TARGET && !main.m_busy;
+                return main.Page() == PAGE_RECOGNITION && main.Device().m_productId == TARGET &&
+                       !main.IsBusy();
             }))
         return false;
     ChildClick(main, IDC_NEXT);
-    if (!ChildAwait([&] { return main.m_page == PAGE_FIRMWARE_UPDATE && !main.m_busy; }))
+    if (!ChildAwait([&] { return main.Page() == PAGE_FIRMWARE_UPDATE && !main.IsBusy(); }))
         return false;
     ChildBrowseAndAct(main, file);
     return ChildAwait([] { return g_chip->ManifestationStart() != 0; });

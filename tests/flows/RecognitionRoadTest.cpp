@@ -46,7 +46,7 @@ protected:
     DWORD RecognizeFromWelcome()
     {
         Click(IDC_NEXT);
-        EXPECT_EQ(m_main.m_page, PAGE_RECOGNITION);
+        EXPECT_EQ(m_main.Page(), PAGE_RECOGNITION);
         const DWORD start = m_clock.TickCount();
         Click(IDC_NEXT);
         EXPECT_FALSE(m_main.m_recognitionPage.IsRecognizing());
@@ -64,10 +64,10 @@ TEST_F(RecognitionRoadTest, AHeadsetWithItsCompanionIsReadOnAWorker)
     SimulatedHidDevice& headset = m_headset.AddDevice(FullHeadsetSetup());
     AddCompanion(m_headset, headset);
     EXPECT_EQ(RecognizeFromWelcome(), 2000u) << "the settle after command 0x50, on the worker";
-    EXPECT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
-    EXPECT_TRUE(m_main.m_device.m_deviceRecognized);
-    EXPECT_EQ(m_main.m_device.m_deviceStatusWord, HEADSET);
-    EXPECT_NE(m_main.m_device.m_hidHandle, nullptr) << "the run handed the open interface back";
+    EXPECT_EQ(m_main.Page(), PAGE_FIRMWARE_UPDATE);
+    EXPECT_TRUE(m_main.Device().m_deviceRecognized);
+    EXPECT_EQ(m_main.Device().m_deviceStatusWord, HEADSET);
+    EXPECT_NE(m_main.Device().m_hidHandle, nullptr) << "the run handed the open interface back";
     EXPECT_EQ(StatusLine(),
               CString::Formatted(GetTextPageSucceeded(PAGE_RECOGNITION, 0, UI_LANG_ENGLISH),
                                  GetTextReadyForPage(PAGE_FIRMWARE_UPDATE, 0, UI_LANG_ENGLISH)));
@@ -79,9 +79,9 @@ TEST_F(RecognitionRoadTest, AHeadsetWithoutItsCompanionWaitsTheRetriesOnAWorker)
     AddCompanion(m_headset, headset).Faults().openFault = SIM_OPEN_FAILS;
     EXPECT_EQ(RecognizeFromWelcome(), 2000u + 20 * 500 + 20 * 1000)
         << "the settle, 20 looks for the version, 20 for the address, on the worker";
-    EXPECT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
-    EXPECT_TRUE(m_main.m_device.m_deviceRecognized);
-    EXPECT_EQ(m_main.m_device.m_deviceSettings.m_deviceVersion02.m_major, 1) << "the companion's default";
+    EXPECT_EQ(m_main.Page(), PAGE_FIRMWARE_UPDATE);
+    EXPECT_TRUE(m_main.Device().m_deviceRecognized);
+    EXPECT_EQ(m_main.Device().m_deviceSettings.m_deviceVersion02.m_major, 1) << "the companion's default";
 }
 
 TEST_F(RecognitionRoadTest, TheTargetHeadsetIsReadFromItsPersistentStoreOnAWorker)
@@ -92,19 +92,19 @@ TEST_F(RecognitionRoadTest, TheTargetHeadsetIsReadFromItsPersistentStoreOnAWorke
     chip.SetKey(0x02A4, {43, 0});
     chip.SetKeyBytes(0x0108, "YORSKE");
     RecognizeFromWelcome();
-    EXPECT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
-    EXPECT_TRUE(m_main.m_device.m_deviceRecognized);
-    EXPECT_EQ(m_main.m_device.m_productId, TARGET);
+    EXPECT_EQ(m_main.Page(), PAGE_FIRMWARE_UPDATE);
+    EXPECT_TRUE(m_main.Device().m_deviceRecognized);
+    EXPECT_EQ(m_main.Device().m_productId, TARGET);
     EXPECT_FALSE(chip.Reads().empty()) << "the keys were read";
-    EXPECT_EQ(m_main.m_device.m_deviceSettings.m_firmwareVersion.m_major, 4);
-    EXPECT_EQ(m_main.m_device.m_deviceSettings.m_firmwareVersion.m_minor, 3);
+    EXPECT_EQ(m_main.Device().m_deviceSettings.m_firmwareVersion.m_major, 4);
+    EXPECT_EQ(m_main.Device().m_deviceSettings.m_firmwareVersion.m_minor, 3);
 }
 
 TEST_F(RecognitionRoadTest, NothingConnectedLeavesItsFailureOnThePage)
 {
     RecognizeFromWelcome();
-    EXPECT_EQ(m_main.m_page, PAGE_RECOGNITION);
-    EXPECT_FALSE(m_main.m_device.m_deviceRecognized);
+    EXPECT_EQ(m_main.Page(), PAGE_RECOGNITION);
+    EXPECT_FALSE(m_main.Device().m_deviceRecognized);
     EXPECT_EQ(StatusLine(), "Failed to recognize device. Cannot open USB");
     EXPECT_TRUE(m_boxes.empty());
 }
@@ -117,13 +117,13 @@ TEST_F(RecognitionRoadTest, TheWindowAnswersWhileTheRunLooksForTheCompanion)
     SimulatedHidDevice& headset = m_headset.AddDevice(FullHeadsetSetup());
     AddCompanion(m_headset, headset).Faults().openFault = SIM_OPEN_FAILS;
     Click(IDC_NEXT);
-    ASSERT_EQ(m_main.m_page, PAGE_RECOGNITION);
+    ASSERT_EQ(m_main.Page(), PAGE_RECOGNITION);
     CountingWnd probe;
     ASSERT_TRUE(probe.CreateShown());
 
     m_main.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_NEXT, BN_CLICKED),
                        reinterpret_cast<LPARAM>(m_main.m_nextButton.m_hWnd));
-    ASSERT_TRUE(m_main.m_busy) << "the run has started and the window has returned";
+    ASSERT_TRUE(m_main.IsBusy()) << "the run has started and the window has returned";
     probe.QueueWork(10);
     m_main.SendMessage(WM_CLOSE);
     m_clock.Advance(10);
@@ -133,5 +133,5 @@ TEST_F(RecognitionRoadTest, TheWindowAnswersWhileTheRunLooksForTheCompanion)
     EXPECT_EQ(probe.timers, 1);
 
     AwaitRecognition(m_main);
-    EXPECT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
+    EXPECT_EQ(m_main.Page(), PAGE_FIRMWARE_UPDATE);
 }

@@ -160,7 +160,7 @@ protected:
     // Ticks the timers until the window is no longer busy with the job.
     void RunToEnd(const UpdateJob& job, int maxTicks = 60)
     {
-        for (int i = 0; i < maxTicks && (Main().m_busy || job.m_state != JOB_IDLE); ++i)
+        for (int i = 0; i < maxTicks && (Main().IsBusy() || job.m_state != JOB_IDLE); ++i)
         {
             Tick(500);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -170,7 +170,7 @@ protected:
     // download thread) until the window is no longer busy.
     void RunManagerDownload()
     {
-        for (int i = 0; i < 3000 && m_main && m_main->GetSafeHwnd() && Main().m_busy; ++i)
+        for (int i = 0; i < 3000 && m_main && m_main->GetSafeHwnd() && Main().IsBusy(); ++i)
         {
             Tick(1000);
             std::this_thread::sleep_for(std::chrono::milliseconds(2));

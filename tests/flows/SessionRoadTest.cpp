@@ -84,11 +84,11 @@ protected:
     void StartAndRecognise()
     {
         ClickOn(Main().m_selectionPage, IDC_WELCOME_START);
-        ASSERT_EQ(Main().m_page, PAGE_RECOGNITION);
+        ASSERT_EQ(Main().Page(), PAGE_RECOGNITION);
         Click(IDC_NEXT);
-        ASSERT_EQ(Main().m_page, PAGE_FIRMWARE_UPDATE) << StatusLine().str();
+        ASSERT_EQ(Main().Page(), PAGE_FIRMWARE_UPDATE) << StatusLine().str();
         Tick(500); // timer 201: the server's list
-        EXPECT_FALSE(Main().m_busy);
+        EXPECT_FALSE(Main().IsBusy());
     }
     // A new run whose WELCOME page has checked for a newer manager, then
     // StartAndRecognise.
@@ -129,7 +129,7 @@ protected:
         Click(IDC_PAGE_WELCOME);
         Tick(100);
         EXPECT_EQ(m_boxes.size(), boxes);
-        EXPECT_FALSE(Main().m_busy);
+        EXPECT_FALSE(Main().IsBusy());
     }
     // The voice-prompt languages the update page offers, as it shows them.
     std::vector<CString> OfferedLanguages()
@@ -171,7 +171,7 @@ TEST_F(SessionRoadTest, LanguageTargetVoicePromptLanguageAndFolderCarryOverToThe
     SimulatedChip& chip = Attach("YORSKE", 3, 2);
     StartProgram();
     Tick(100); // timer 101: no "Software" list on the server, nothing offered
-    EXPECT_FALSE(Main().m_busy);
+    EXPECT_FALSE(Main().IsBusy());
     EXPECT_TRUE(m_boxes.empty());
 
     // Recognised; the update page offers the three voice-prompt languages in English.
@@ -182,17 +182,17 @@ TEST_F(SessionRoadTest, LanguageTargetVoicePromptLanguageAndFolderCarryOverToThe
     // German from the header's flag while the update page is shown: the frame
     // and the page speak German, and the list comes again in German.
     PickLanguage(UI_LANG_GERMAN);
-    ASSERT_EQ(Main().m_uiLanguage, UI_LANG_GERMAN);
+    ASSERT_EQ(Main().UiLanguage(), UI_LANG_GERMAN);
     ExpectFrameIn(UI_LANG_GERMAN);
     Tick(10); // timer 201 again
-    EXPECT_FALSE(Main().m_busy);
+    EXPECT_FALSE(Main().IsBusy());
     EXPECT_EQ(UiText(Main().m_updatePage.m_browseButton), Main().m_updatePage.GetTextBrowse());
     EXPECT_NE(UiText(Main().m_updatePage.m_browseButton), "Browse...");
     EXPECT_EQ(UiText(Main().m_updatePage.m_voicePromptLabel), g_textVoicePromptCaption[UI_LANG_GERMAN]);
     EXPECT_EQ(UiText(Main().m_updatePage.m_versionLabel),
               Main().m_updatePage.GetTextLatestVersion() + ": v3.3");
     EXPECT_EQ(OfferedLanguages(), LanguagesIn(UI_LANG_GERMAN));
-    EXPECT_EQ(Main().m_page, PAGE_FIRMWARE_UPDATE);
+    EXPECT_EQ(Main().Page(), PAGE_FIRMWARE_UPDATE);
 
     // French voice prompts, a local file from another folder, ACTION.
     Main().m_updatePage.m_voicePromptLanguageCombo.SetCurSel(1);
@@ -210,7 +210,7 @@ TEST_F(SessionRoadTest, LanguageTargetVoicePromptLanguageAndFolderCarryOverToThe
     EXPECT_TRUE(Main().m_actionButton.IsWindowEnabled());
     chip.HoldEvents(true);
     Click(IDC_ACTION);
-    ASSERT_TRUE(Main().m_busy);
+    ASSERT_TRUE(Main().IsBusy());
 
     // The language picked is on disk already; while the flash runs: no menu,
     // no language dialog, no close, and nothing new kept.
@@ -232,10 +232,10 @@ TEST_F(SessionRoadTest, LanguageTargetVoicePromptLanguageAndFolderCarryOverToThe
     chip.SetKey(0x02A4, DfuRoadFixture::VersionKey(3, 3)); // what the new firmware reports
     RunToEnd(Main().m_updatePage.m_job);
     EXPECT_EQ(UiText(Main().m_deviceVersionText), "v3.3");
-    EXPECT_FALSE(Main().m_busy);
-    EXPECT_EQ(Main().m_statusTexts[UI_LANG_ENGLISH], "Firmware updated successfully");
-    EXPECT_EQ(StatusLine(), Main().m_statusTexts[UI_LANG_GERMAN]);
-    EXPECT_EQ(Main().m_firmwareLanguage, "French");
+    EXPECT_FALSE(Main().IsBusy());
+    EXPECT_EQ(Main().GetStatusText(UI_LANG_ENGLISH), "Firmware updated successfully");
+    EXPECT_EQ(StatusLine(), Main().GetStatusText(UI_LANG_GERMAN));
+    EXPECT_EQ(Main().FirmwareLanguage(), "French");
 
     // X: the configuration holds what this run chose, and the window is gone.
     ClickCloseButton();
@@ -250,8 +250,8 @@ TEST_F(SessionRoadTest, LanguageTargetVoicePromptLanguageAndFolderCarryOverToThe
 
     // The next run starts in German with the stored target.
     StartProgram();
-    EXPECT_EQ(Main().m_uiLanguage, UI_LANG_GERMAN);
-    EXPECT_EQ(Main().m_device.m_productId, 0x4D10);
+    EXPECT_EQ(Main().UiLanguage(), UI_LANG_GERMAN);
+    EXPECT_EQ(Main().Device().m_productId, 0x4D10);
     ExpectFrameIn(UI_LANG_GERMAN);
     EXPECT_EQ(StatusLine(), GetTextReadyForPage(PAGE_WELCOME, 0, UI_LANG_GERMAN));
     CString tip;
@@ -272,7 +272,7 @@ TEST_F(SessionRoadTest, LanguageTargetVoicePromptLanguageAndFolderCarryOverToThe
     // FIRMWARE RESTORE of the archived 3.2 preselects the stored language too;
     // Spanish from the flag reloads the list, and the UI language's entry wins.
     Click(IDC_PAGE_RESTORE);
-    ASSERT_EQ(Main().m_page, PAGE_FIRMWARE_RESTORE);
+    ASSERT_EQ(Main().Page(), PAGE_FIRMWARE_RESTORE);
     Tick(500); // timer 202: the archive and the "Revisions" list
     CComboBox& revisions = Main().m_restorePage.m_revisionCombo;
     ASSERT_EQ(revisions.GetCount(), 3);
@@ -290,6 +290,23 @@ TEST_F(SessionRoadTest, LanguageTargetVoicePromptLanguageAndFolderCarryOverToThe
     EXPECT_EQ(UiText(Main().m_actionButton), GetTextRestore(UI_LANG_SPANISH));
 }
 
+TEST_F(SessionRoadTest, TheListLoadedAgainForANewLanguageLeavesAnotherRunHoldingTheWindow)
+{
+    Attach("YORSKE", 3, 2);
+    StartProgram();
+    Tick(100);
+    StartAndRecognise();
+    PickLanguage(UI_LANG_GERMAN);
+    ASSERT_FALSE(Main().IsBusy()) << "the list loaded again holds nothing";
+    // A run (a download, a flashing) takes the window while the list comes again.
+    Main().RunStarted();
+    Tick(10); // timer 201 again
+    EXPECT_EQ(OfferedLanguages(), LanguagesIn(UI_LANG_GERMAN));
+    EXPECT_TRUE(Main().IsBusy()) << "the list's end releases no hold it did not take";
+    Main().RunEnded();
+    EXPECT_FALSE(Main().IsBusy());
+}
+
 TEST_F(SessionRoadTest, WithoutAnImgFolderNothingIsCreatedAndNothingFails)
 {
     std::filesystem::remove_all(m_programFolder.ImgFolder().str());
@@ -303,20 +320,20 @@ TEST_F(SessionRoadTest, WithoutAnImgFolderNothingIsCreatedAndNothingFails)
     ChooseLocalUpdateFile();
     UpdateToVersion33(chip);
     EXPECT_EQ(chip.InstalledFirmware(), "YORSKE#4D10");
-    EXPECT_EQ(Main().m_statusTexts[UI_LANG_ENGLISH], "Firmware updated successfully");
+    EXPECT_EQ(Main().GetStatusText(UI_LANG_ENGLISH), "Firmware updated successfully");
     EXPECT_EQ(UiText(Main().m_deviceVersionText), "v3.3");
-    EXPECT_FALSE(Main().m_busy);
+    EXPECT_FALSE(Main().IsBusy());
 
     ClickCloseButton();
     EXPECT_FALSE(Main().IsWindowVisible());
     EXPECT_FALSE(std::filesystem::exists(m_programFolder.ImgFolder().str()));
 
     StartProgram();
-    EXPECT_EQ(Main().m_uiLanguage, UI_LANG_ENGLISH);
-    EXPECT_EQ(Main().m_device.m_productId, 0);
+    EXPECT_EQ(Main().UiLanguage(), UI_LANG_ENGLISH);
+    EXPECT_EQ(Main().Device().m_productId, 0);
     Tick(100);
-    EXPECT_FALSE(Main().m_busy);
-    EXPECT_EQ(Main().m_page, PAGE_WELCOME);
+    EXPECT_FALSE(Main().IsBusy());
+    EXPECT_EQ(Main().Page(), PAGE_WELCOME);
     EXPECT_FALSE(std::filesystem::exists(m_programFolder.ImgFolder().str()));
 }
 
@@ -325,33 +342,33 @@ TEST_F(SessionRoadTest, ANewerManagerDeclinedLeavesEverythingAndIsNotOfferedAgai
     // The list cannot be loaded on the first WELCOME page: nothing offered,
     // and the next entry to the page checks again.
     StartProgram();
-    EXPECT_TRUE(Main().m_busy) << "the check runs on the first WELCOME page";
+    EXPECT_TRUE(Main().IsBusy()) << "the check runs on the first WELCOME page";
     Tick(100);
-    EXPECT_FALSE(Main().m_busy);
+    EXPECT_FALSE(Main().IsBusy());
     EXPECT_TRUE(m_boxes.empty());
     m_server.Serve(SOFTWARE_LIST_PATH, SOFTWARE_BODY);
     Click(IDC_NEXT);
-    ASSERT_EQ(Main().m_page, PAGE_RECOGNITION);
+    ASSERT_EQ(Main().Page(), PAGE_RECOGNITION);
     Click(IDC_PAGE_WELCOME);
-    EXPECT_TRUE(Main().m_busy);
+    EXPECT_TRUE(Main().IsBusy());
     m_boxAnswer = IDCANCEL; // NO
     Tick(100);
     ASSERT_EQ(m_boxes.size(), 1u);
     EXPECT_EQ(m_boxes[0], GetTextNewerManagerAvailable(1, 3, 7, UI_LANG_ENGLISH));
     EXPECT_NE(m_boxes[0].Find("v1.3.7"), -1);
-    EXPECT_FALSE(Main().m_busy);
+    EXPECT_FALSE(Main().IsBusy());
     EXPECT_TRUE(m_fileDialogs.empty());
     EXPECT_TRUE(Main().m_selectionPage.m_startButton.IsWindowVisible());
     EXPECT_TRUE(Main().m_nextButton.IsWindowEnabled());
 
     // Page 2 and back: no second offer in this run.
     Click(IDC_NEXT);
-    ASSERT_EQ(Main().m_page, PAGE_RECOGNITION);
+    ASSERT_EQ(Main().Page(), PAGE_RECOGNITION);
     Click(IDC_PAGE_WELCOME);
-    ASSERT_EQ(Main().m_page, PAGE_WELCOME);
+    ASSERT_EQ(Main().Page(), PAGE_WELCOME);
     Tick(100);
     EXPECT_EQ(m_boxes.size(), 1u);
-    EXPECT_FALSE(Main().m_busy);
+    EXPECT_FALSE(Main().IsBusy());
 
     ClickCloseButton();
     EXPECT_FALSE(Main().IsWindowVisible());
@@ -365,9 +382,9 @@ TEST_F(SessionRoadTest, ANewerManagerDeclinedLeavesEverythingAndIsNotOfferedAgai
     Tick(100);
     EXPECT_EQ(m_boxes.size(), 2u);
     EXPECT_EQ(m_fileDialogs.size(), 1u);
-    EXPECT_FALSE(Main().m_busy);
-    EXPECT_EQ(Main().m_progressPercent, -1);
-    EXPECT_TRUE(Main().m_currentPath.IsEmpty());
+    EXPECT_FALSE(Main().IsBusy());
+    EXPECT_EQ(Main().ProgressPercent(), -1);
+    EXPECT_TRUE(Main().CurrentPath().IsEmpty());
     EXPECT_TRUE(Main().m_selectionPage.m_startButton.IsWindowVisible());
     ExpectNoSecondOfferOnWelcome(2);
 }
@@ -394,8 +411,8 @@ TEST_F(SessionRoadTest, ANewerManagerAcceptedIsDownloadedItsFolderOpenedAndThePr
     EXPECT_EQ(m_fileDialogs[0].initialFolder, formerFolder.Path() + "/");
 
     // Downloading: busy, the bar shown, the start button hidden, the menu refused.
-    EXPECT_TRUE(Main().m_busy);
-    EXPECT_EQ(Main().m_progressPercent, 0);
+    EXPECT_TRUE(Main().IsBusy());
+    EXPECT_EQ(Main().ProgressPercent(), 0);
     EXPECT_TRUE(Main().m_progressBar.IsWindowVisible());
     EXPECT_EQ(StatusLine(), GetTextDownloadingUpdateFile(UI_LANG_SPANISH));
     EXPECT_FALSE(Main().m_selectionPage.m_startButton.IsWindowVisible());
@@ -448,19 +465,19 @@ TEST_F(SessionRoadTest, AFailedManagerDownloadLeavesNoFileAndShowsTheFailure)
         StartProgram();
         m_nextFile = row.saveAs;
         Tick(100); // YES
-        ASSERT_TRUE(Main().m_busy);
+        ASSERT_TRUE(Main().IsBusy());
         ASSERT_EQ(m_fileDialogs.size(), 1u);
         EXPECT_EQ(m_fileDialogs[0].initialFolder, m_programFolder.ImgFolder() + "/");
 
         RunManagerDownload();
-        EXPECT_FALSE(Main().m_busy);
+        EXPECT_FALSE(Main().IsBusy());
         EXPECT_TRUE(Main().IsWindowVisible());
-        EXPECT_EQ(Main().m_page, PAGE_WELCOME);
+        EXPECT_EQ(Main().Page(), PAGE_WELCOME);
         EXPECT_FALSE(std::filesystem::exists(row.saveAs.str()));
         EXPECT_TRUE(m_opened.empty());
         EXPECT_EQ(StatusLine(), row.status);
-        EXPECT_FALSE(Main().m_statusIsNormal);
-        EXPECT_EQ(Main().m_progressPercent, -1);
+        EXPECT_FALSE(Main().StatusIsNormal());
+        EXPECT_EQ(Main().ProgressPercent(), -1);
         EXPECT_FALSE(Main().m_progressBar.IsWindowVisible());
         EXPECT_TRUE(Main().m_selectionPage.m_startButton.IsWindowVisible());
 
@@ -489,7 +506,7 @@ TEST_F(SessionRoadTest, ContextMenuAboutLanguageReportAndCloseMeetThePageShown)
     EXPECT_EQ(aboutTitle, "Tarvo Velmix Device Manager Version 1.2");
 
     PickLanguage(UI_LANG_FRENCH, true);
-    ASSERT_EQ(Main().m_uiLanguage, UI_LANG_FRENCH);
+    ASSERT_EQ(Main().UiLanguage(), UI_LANG_FRENCH);
     ExpectFrameIn(UI_LANG_FRENCH);
     Tick(10);
     EXPECT_EQ(OfferedLanguages(), LanguagesIn(UI_LANG_FRENCH));
@@ -539,7 +556,7 @@ TEST_F(SessionRoadTest, ALanguageChangeOnTheSettingPageRelabelsItAndKeepsTheUnsa
     chip.SetKey(0x00EF, DfuRoadFixture::EdrMask(true));
     RecogniseInANewRun();
     Click(IDC_PAGE_SETTING);
-    ASSERT_EQ(Main().m_page, PAGE_DEVICE_SETTING);
+    ASSERT_EQ(Main().Page(), PAGE_DEVICE_SETTING);
     CDialogDeviceSetting& page = Main().m_settingPage;
     auto radio = [&](int id) { return static_cast<CButton*>(page.GetDlgItem(id))->GetCheck(); };
     ASSERT_EQ(radio(EDR_ON), 1);
@@ -577,7 +594,7 @@ TEST_F(SessionRoadTest, WithoutApplyToVoicePromptsTheStoredLanguageWinsAndALangu
     EXPECT_EQ(Main().m_updatePage.m_job.m_serverFile, "YORSKE_ES.img");
 
     PickLanguage(UI_LANG_ENGLISH);
-    EXPECT_FALSE(Main().m_busy) << "no second list load";
+    EXPECT_FALSE(Main().IsBusy()) << "no second list load";
     EXPECT_EQ(OfferedLanguages(), LanguagesIn(UI_LANG_ENGLISH));
     EXPECT_EQ(SelectedLanguage(), "Spanish");
     EXPECT_EQ(Main().m_updatePage.m_job.m_serverFile, "YORSKE_ES.img");
@@ -596,7 +613,7 @@ TEST_F(SessionRoadTest, WithoutApplyToVoicePromptsTheStoredLanguageWinsAndALangu
     EXPECT_EQ(m_fileDialogs[0].initialFolder, m_programFolder.ImgFolder() + "/");
     Tick(500); // timer 206: the download
     WaitForFileDownload(Main().m_updatePage.m_job);
-    EXPECT_FALSE(Main().m_busy);
+    EXPECT_FALSE(Main().IsBusy());
     EXPECT_EQ(m_downloads.ReadFile("YORSKE_EN.img"), "english image");
     EXPECT_EQ(UiText(Main().m_updatePage.m_firmwareFileEdit), m_nextFile);
 
@@ -629,24 +646,24 @@ TEST_F(SessionRoadTest, TheStatusLineOfEachStepFollowsALanguageChange)
         PickLanguage(next);
         Tick(10);
         language = next;
-        EXPECT_EQ(StatusLine(), Main().m_statusTexts[language]);
+        EXPECT_EQ(StatusLine(), Main().GetStatusText(language));
         EXPECT_FALSE(StatusLine().IsEmpty());
         EXPECT_NE(StatusLine(), before);
     };
     changeAndCheck(UI_LANG_KOREAN, "manager download failed");
     EXPECT_EQ(StatusLine(), CString::Formatted("%s.", GetTextCannotConnectToServer(UI_LANG_KOREAN)));
-    EXPECT_FALSE(Main().m_statusIsNormal);
+    EXPECT_FALSE(Main().StatusIsNormal());
 
     // No device: the recognition fails on page 2.
     ClickOn(Main().m_selectionPage, IDC_WELCOME_START);
     Click(IDC_NEXT);
-    ASSERT_EQ(Main().m_page, PAGE_RECOGNITION);
+    ASSERT_EQ(Main().Page(), PAGE_RECOGNITION);
     changeAndCheck(UI_LANG_RUSSIAN, "nothing recognised");
 
     // Recognised; a file chosen on the update page.
     SimulatedChip& chip = Attach("YORSKE", 3, 2);
     Click(IDC_NEXT);
-    ASSERT_EQ(Main().m_page, PAGE_FIRMWARE_UPDATE);
+    ASSERT_EQ(Main().Page(), PAGE_FIRMWARE_UPDATE);
     Tick(500);
     changeAndCheck(UI_LANG_CZECH, "update page ready");
     ChooseLocalUpdateFile();
@@ -657,13 +674,13 @@ TEST_F(SessionRoadTest, TheStatusLineOfEachStepFollowsALanguageChange)
     // The list loaded again for the new language leaves the chosen file to flash.
     chip.HoldEvents(true);
     Click(IDC_ACTION);
-    ASSERT_TRUE(Main().m_busy);
+    ASSERT_TRUE(Main().IsBusy());
     PlayChip(chip);
     EXPECT_EQ(chip.InstalledFirmware(), "YORSKE#4D10");
     chip.SetKey(0x02A4, DfuRoadFixture::VersionKey(3, 3));
     RunToEnd(Main().m_updatePage.m_job);
-    EXPECT_FALSE(Main().m_busy);
-    EXPECT_EQ(Main().m_statusTexts[UI_LANG_ENGLISH], "Firmware updated successfully");
+    EXPECT_FALSE(Main().IsBusy());
+    EXPECT_EQ(Main().GetStatusText(UI_LANG_ENGLISH), "Firmware updated successfully");
     changeAndCheck(UI_LANG_FINNISH, "updated");
 }
 
@@ -702,13 +719,13 @@ TEST_F(FirstStartRoadTest, TheSecondStartFindsTheLanguageAndTheUpdateMadeItsArch
     EXPECT_TRUE(m_dataHome.Exists("TarvoVelmixDeviceManager/IMG"));
     Tick(100);
     PickLanguage(UI_LANG_GERMAN);
-    ASSERT_EQ(Main().m_uiLanguage, UI_LANG_GERMAN);
+    ASSERT_EQ(Main().UiLanguage(), UI_LANG_GERMAN);
 
     // An update from a local file: the device's settings are archived first.
     StartAndRecognise();
     ChooseLocalUpdateFile();
     UpdateToVersion33(chip);
-    EXPECT_EQ(Main().m_statusTexts[UI_LANG_ENGLISH], "Firmware updated successfully");
+    EXPECT_EQ(Main().GetStatusText(UI_LANG_ENGLISH), "Firmware updated successfully");
     const std::string archive = DataFile("IMG/YORSKE.kolvuarch");
     EXPECT_EQ(archive.rfind("keyManagerVersion=", 0), 0u) << archive;
     EXPECT_NE(archive.find("keyDeviceName=YORSKE\r\n"), std::string::npos) << archive;
@@ -721,7 +738,7 @@ TEST_F(FirstStartRoadTest, TheSecondStartFindsTheLanguageAndTheUpdateMadeItsArch
 
     // The second start speaks German from its first page on.
     StartRealProgram();
-    EXPECT_EQ(Main().m_uiLanguage, UI_LANG_GERMAN);
+    EXPECT_EQ(Main().UiLanguage(), UI_LANG_GERMAN);
     ExpectFrameIn(UI_LANG_GERMAN);
     EXPECT_EQ(StatusLine(), GetTextReadyForPage(PAGE_WELCOME, 0, UI_LANG_GERMAN));
 }

@@ -33,6 +33,7 @@
 #include "tests/support/SingleInterfaceHeadset.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/UiDriver.h"
+#include "tests/support/host/HostDeviceEdit.h"
 
 #include <gtest/gtest.h>
 
@@ -99,7 +100,7 @@ protected:
         ASSERT_TRUE(m_main.Create(IDD_UPDATER_DIALOG));
         m_main.ShowWindow(SW_SHOW);
         Tick(100); // timer 1 enters the WELCOME page
-        ASSERT_EQ(m_main.m_page, PAGE_WELCOME);
+        ASSERT_EQ(m_main.Page(), PAGE_WELCOME);
     }
     void TearDown() override
     {
@@ -151,15 +152,15 @@ protected:
     // and the update page loads its list), then NEXT to the setting page.
     void RecognizeAndOpenSettings(int settingPage = PAGE_DEVICE_SETTING)
     {
-        ASSERT_EQ(m_main.m_page, PAGE_WELCOME);
+        ASSERT_EQ(m_main.Page(), PAGE_WELCOME);
         Press(IDC_NEXT);
-        ASSERT_EQ(m_main.m_page, PAGE_RECOGNITION);
+        ASSERT_EQ(m_main.Page(), PAGE_RECOGNITION);
         Press(IDC_NEXT);
-        ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE) << StatusLine();
+        ASSERT_EQ(m_main.Page(), PAGE_FIRMWARE_UPDATE) << StatusLine();
         Tick(500); // timer 201: the server's list
-        ASSERT_FALSE(m_main.m_busy);
+        ASSERT_FALSE(m_main.IsBusy());
         Press(IDC_NEXT);
-        ASSERT_EQ(m_main.m_page, settingPage);
+        ASSERT_EQ(m_main.Page(), settingPage);
     }
 
     // Answers the message boxes that go modal, in order (OK once the list is
@@ -290,9 +291,9 @@ TEST_F(SettingsRoadTest, GridEditsAreSavedToTheHeadsetAndShownAfterANewRecogniti
     PressSave();
 
     EXPECT_EQ(DeviceWords(), expected) << "exactly the edited words changed on the headset";
-    EXPECT_EQ(m_main.m_page, PAGE_DEVICE_SETTING) << "the save comes back to the page";
-    EXPECT_FALSE(m_main.m_busy);
-    EXPECT_TRUE(m_main.m_statusIsNormal);
+    EXPECT_EQ(m_main.Page(), PAGE_DEVICE_SETTING) << "the save comes back to the page";
+    EXPECT_FALSE(m_main.IsBusy());
+    EXPECT_TRUE(m_main.StatusIsNormal());
     EXPECT_EQ(StatusLine(), "Device setting saved successfully");
     EXPECT_TRUE(m_boxes.empty());
     EXPECT_EQ(GridValues(), edited) << "read back from the headset";
@@ -300,7 +301,7 @@ TEST_F(SettingsRoadTest, GridEditsAreSavedToTheHeadsetAndShownAfterANewRecogniti
 
     // Away to the WELCOME page and back through a new recognition.
     Press(IDC_PAGE_WELCOME);
-    ASSERT_EQ(m_main.m_page, PAGE_WELCOME);
+    ASSERT_EQ(m_main.Page(), PAGE_WELCOME);
     EXPECT_TRUE(m_boxes.empty()) << "no question without changes";
     RecognizeAndOpenSettings();
     EXPECT_EQ(GridValues(), edited);
@@ -312,7 +313,7 @@ TEST_F(SettingsRoadTest, FmPresetsAreSavedToTheHeadsetAndTheFmPageComesBack)
     RecognizeAndOpenSettings();
     ASSERT_TRUE(m_main.m_subPageButtonSecond.IsWindowEnabled()) << "the FM Radio tab";
     Press(IDC_SUBPAGE_SECOND);
-    ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING_SECOND);
+    ASSERT_EQ(m_main.Page(), PAGE_DEVICE_SETTING_SECOND);
     CDialogDeviceSettingSecond& fm = m_main.m_settingSecondPage;
     EXPECT_EQ(fm.m_regionList.GetCurSel(), 4);
     EXPECT_EQ(TextOf(fm.m_presetEdits[0]), "87.5");
@@ -336,8 +337,8 @@ TEST_F(SettingsRoadTest, FmPresetsAreSavedToTheHeadsetAndTheFmPageComesBack)
     PressSave();
 
     EXPECT_EQ(DeviceWords(), expected) << "only the FM block changed on the headset";
-    EXPECT_EQ(m_main.m_page, PAGE_DEVICE_SETTING_SECOND);
-    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_EQ(m_main.Page(), PAGE_DEVICE_SETTING_SECOND);
+    EXPECT_FALSE(m_main.IsBusy());
     EXPECT_EQ(StatusLine(), "Device setting saved successfully");
     EXPECT_TRUE(m_boxes.empty());
     EXPECT_EQ(TextOf(fm.m_presetEdits[1]), "101.5") << "read back from the headset";
@@ -348,7 +349,7 @@ TEST_F(SettingsRoadTest, FmPresetsAreSavedToTheHeadsetAndTheFmPageComesBack)
 
     // The first tab leads back to the grid, which still shows the headset's words.
     Press(IDC_SUBPAGE_FIRST);
-    ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING);
+    ASSERT_EQ(m_main.Page(), PAGE_DEVICE_SETTING);
     EXPECT_EQ(GridValues(), std::vector<std::string>({"list 2", "0", "1", "0", "list 1", "0", "0"}));
 
     // A change on the grid, then the FM tab: YES saves it and the FM page follows.
@@ -358,7 +359,7 @@ TEST_F(SettingsRoadTest, FmPresetsAreSavedToTheHeadsetAndTheFmPageComesBack)
     ASSERT_EQ(m_boxes.size(), 1u);
     EXPECT_EQ(m_boxes[0].text, "Would you like to save DEVICE SETTING changes?");
     EXPECT_EQ(m_device->SettingWords(4).at(0), 0x0000);
-    EXPECT_EQ(m_main.m_page, PAGE_DEVICE_SETTING_SECOND);
+    EXPECT_EQ(m_main.Page(), PAGE_DEVICE_SETTING_SECOND);
     EXPECT_EQ(StatusLine(), "Device setting saved successfully");
     EXPECT_EQ(TextOf(fm.m_presetEdits[1]), "101.5");
 
@@ -369,7 +370,7 @@ TEST_F(SettingsRoadTest, FmPresetsAreSavedToTheHeadsetAndTheFmPageComesBack)
     Press(IDC_PAGE_WELCOME);
     ASSERT_EQ(m_boxes.size(), 2u);
     EXPECT_EQ(m_boxes[1].text, "Would you like to save DEVICE SETTING changes?");
-    EXPECT_EQ(m_main.m_page, PAGE_WELCOME);
+    EXPECT_EQ(m_main.Page(), PAGE_WELCOME);
     EXPECT_EQ(DeviceWords()[0x15], expected[0x15]);
 }
 
@@ -377,7 +378,7 @@ TEST_F(SettingsRoadTest, AnFmPresetTypedBeyondWhatANumberCanHoldIsRefused)
 {
     RecognizeAndOpenSettings();
     Press(IDC_SUBPAGE_SECOND);
-    ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING_SECOND);
+    ASSERT_EQ(m_main.Page(), PAGE_DEVICE_SETTING_SECOND);
     CDialogDeviceSettingSecond& fm = m_main.m_settingSecondPage;
     const std::string invalid = "FM Radio preset is not valid. Enter valid value again.";
     const std::string outOfRange =
@@ -432,7 +433,7 @@ TEST_F(SettingsRoadGermanTest, AnFmPresetWithADecimalCommaIsStoredAsItIsShown)
 {
     RecognizeAndOpenSettings();
     Press(IDC_SUBPAGE_SECOND);
-    ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING_SECOND);
+    ASSERT_EQ(m_main.Page(), PAGE_DEVICE_SETTING_SECOND);
     CDialogDeviceSettingSecond& fm = m_main.m_settingSecondPage;
     EXPECT_EQ(TextOf(fm.m_presetEdits[0]), "87,5");
 
@@ -466,13 +467,13 @@ protected:
     void EnterRecognizedHeadset()
     {
         constexpr WORD id = 0x3221;
-        m_main.m_device.m_productId = id;
-        m_main.m_device.m_deviceStatusWord = id;
-        m_main.m_device.m_deviceRecognized = TRUE;
-        m_main.m_device.m_deviceSettings.m_productId = id;
-        m_main.m_device.m_deviceSettings.m_firmwareVersion = {1, 0, 0, 0};
-        GetSettingSubPages(id, 1, 0, &m_main.m_device.m_subPageCount, m_main.m_device.m_subPageKinds,
-                           &m_main.m_device.m_subPageIndex, 0);
+        DeviceEdit(m_main)->m_productId = id;
+        DeviceEdit(m_main)->m_deviceStatusWord = id;
+        DeviceEdit(m_main)->m_deviceRecognized = TRUE;
+        DeviceEdit(m_main)->m_deviceSettings.m_productId = id;
+        DeviceEdit(m_main)->m_deviceSettings.m_firmwareVersion = {1, 0, 0, 0};
+        GetSettingSubPages(id, 1, 0, &m_main.DeviceForRun().m_subPageCount,
+                           m_main.DeviceForRun().m_subPageKinds, &m_main.DeviceForRun().m_subPageIndex, 0);
         m_main.ShowDeviceSettingPage(TRUE);
         PumpMessages();
     }
@@ -481,7 +482,7 @@ protected:
 TEST_F(SettingsRoadAudioBoostTest, TheAudioBoostRowKeepsItsClickWhenTheGridIsBuiltAnew)
 {
     EnterRecognizedHeadset();
-    ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING);
+    ASSERT_EQ(m_main.Page(), PAGE_DEVICE_SETTING);
     ASSERT_EQ(Grid().GetItemText(ROW_AUDIO_BOOST, 1), "Audio Boost");
     ASSERT_EQ(Grid().GetItemText(ROW_HD_INTERCOM, 1), "HD Intercom");
     ASSERT_EQ(GridValues()[ROW_AUDIO_BOOST], "0");
@@ -510,8 +511,8 @@ TEST_F(SettingsRoadTest, CancelBringsBackTheHeadsetsValuesAndDefaultSavesTheMode
 
     // DEFAULT: the model's defaults, the unit language kept as the headset has it.
     DeviceSettings defaults;
-    CopySettingsWithModelDefaults(defaults, m_main.m_device.m_deviceSettings);
-    defaults.m_settings[3] = m_main.m_device.m_deviceSettings.m_settings[3];
+    CopySettingsWithModelDefaults(defaults, m_main.Device().m_deviceSettings);
+    defaults.m_settings[3] = m_main.Device().m_deviceSettings.m_settings[3];
     UiClick(m_main.m_settingPage.m_defaultButton);
     EXPECT_EQ(GridValues()[ROW_UNIT_LANGUAGE], "list 2");
     std::map<BYTE, std::vector<WORD>> expected = DeviceWords();
@@ -523,7 +524,7 @@ TEST_F(SettingsRoadTest, CancelBringsBackTheHeadsetsValuesAndDefaultSavesTheMode
     ASSERT_TRUE(m_main.m_actionButton.IsWindowEnabled());
     PressSave();
     EXPECT_EQ(DeviceWords(), expected);
-    EXPECT_EQ(m_main.m_page, PAGE_DEVICE_SETTING);
+    EXPECT_EQ(m_main.Page(), PAGE_DEVICE_SETTING);
     EXPECT_EQ(StatusLine(), "Device setting saved successfully");
     EXPECT_EQ(GridValues(), shownDefaults);
 }
@@ -541,8 +542,8 @@ TEST_F(SettingsRoadTest, LeavingWithChangesAsksAndNoDiscardsWhileYesSavesThenGoe
     EXPECT_EQ(m_boxes[0].text, "Would you like to save DEVICE SETTING changes?");
     EXPECT_EQ(m_boxes[0].cancelCaption, "NO");
     EXPECT_EQ(m_boxes[0].okCaption, "YES");
-    EXPECT_EQ(m_main.m_page, PAGE_WELCOME);
-    EXPECT_FALSE(m_main.m_device.m_deviceRecognized);
+    EXPECT_EQ(m_main.Page(), PAGE_WELCOME);
+    EXPECT_FALSE(m_main.Device().m_deviceRecognized);
     EXPECT_EQ(WritesReceived(), writesBefore) << "NO writes nothing";
     EXPECT_EQ(DeviceWords(), stored);
 
@@ -558,24 +559,24 @@ TEST_F(SettingsRoadTest, LeavingWithChangesAsksAndNoDiscardsWhileYesSavesThenGoe
     std::map<BYTE, std::vector<WORD>> expected = stored;
     expected[4][0] = 0x0000;
     EXPECT_EQ(DeviceWords(), expected);
-    EXPECT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE) << "the page the user asked for";
-    EXPECT_TRUE(m_main.m_device.m_deviceRecognized);
+    EXPECT_EQ(m_main.Page(), PAGE_FIRMWARE_UPDATE) << "the page the user asked for";
+    EXPECT_TRUE(m_main.Device().m_deviceRecognized);
     EXPECT_EQ(StatusLine(), "Device setting saved successfully");
     EXPECT_EQ(m_boxes.size(), 2u);
 
     // YES on the way to the WELCOME page.
     Tick(500);
     Press(IDC_NEXT);
-    ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING);
+    ASSERT_EQ(m_main.Page(), PAGE_DEVICE_SETTING);
     EXPECT_EQ(GridValues()[ROW_SIDETONE], "1");
     ToggleCell(ROW_SIDETONE);
     m_answers = {IDOK};
     Press(IDC_PAGE_WELCOME);
     EXPECT_EQ(DeviceWords(), stored);
-    EXPECT_EQ(m_main.m_page, PAGE_WELCOME);
+    EXPECT_EQ(m_main.Page(), PAGE_WELCOME);
     EXPECT_EQ(StatusLine(), "Device setting saved successfully");
     EXPECT_EQ(m_boxes.size(), 3u) << "asked once";
-    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_FALSE(m_main.IsBusy());
 }
 
 TEST_F(SettingsRoadTest, UnplugDuringASaveShowsTheFailureAndSavesNothing)
@@ -604,11 +605,11 @@ TEST_F(SettingsRoadTest, UnplugDuringASaveShowsTheFailureAndSavesNothing)
         EXPECT_EQ(m_boxes[i].okCaption, "OK");
         EXPECT_EQ(m_boxes[i + 1].text, "Would you like to save DEVICE SETTING changes?");
     }
-    EXPECT_FALSE(m_main.m_busy);
-    EXPECT_EQ(m_main.m_page, PAGE_WELCOME);
-    EXPECT_FALSE(m_main.m_device.m_deviceRecognized);
+    EXPECT_FALSE(m_main.IsBusy());
+    EXPECT_EQ(m_main.Page(), PAGE_WELCOME);
+    EXPECT_FALSE(m_main.Device().m_deviceRecognized);
     EXPECT_EQ(StatusLine(), "Failed to save device setting. Not the recognized device");
-    EXPECT_FALSE(m_main.m_statusIsNormal);
+    EXPECT_FALSE(m_main.StatusIsNormal());
 
     // Plugged in again and recognised: the page shows what the headset still holds.
     m_device->Plug();
@@ -696,8 +697,8 @@ TEST_F(SettingsRoadChipTest, ClassicRowsAndSpeedDialNumbersAreSavedToTheHeadset)
     EXPECT_EQ(m_chip->Key(KEY_EDR_MASK), (std::vector<WORD>{0xFEFF, 0xF88F, 0x1E18, 0x8359}));
     EXPECT_EQ(m_chip->Key(0x2280), numbers[0]);
     EXPECT_EQ(m_chip->Key(0x2282), numbers[1]);
-    EXPECT_EQ(m_main.m_page, PAGE_DEVICE_SETTING);
-    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_EQ(m_main.Page(), PAGE_DEVICE_SETTING);
+    EXPECT_FALSE(m_main.IsBusy());
     EXPECT_EQ(StatusLine(), "Device setting saved successfully");
     EXPECT_EQ(Radio(1038).GetCheck(), BST_CHECKED) << "read back from the headset";
     EXPECT_EQ(Radio(1046).GetCheck(), BST_CHECKED);
@@ -708,7 +709,7 @@ TEST_F(SettingsRoadChipTest, ClassicRowsAndSpeedDialNumbersAreSavedToTheHeadset)
     // The second tab: the speed-dial page with the headset's numbers.
     ASSERT_TRUE(m_main.m_subPageButtonSecond.IsWindowEnabled());
     Press(IDC_SUBPAGE_SECOND);
-    ASSERT_EQ(m_main.m_page, PAGE_SPEED_DIAL);
+    ASSERT_EQ(m_main.Page(), PAGE_SPEED_DIAL);
     CDialogDeviceSettingSpeedDial& dial = m_main.m_speedDialPage;
     EXPECT_EQ(TextOf(dial.m_numberEdits[0]), "112");
     EXPECT_EQ(TextOf(dial.m_numberEdits[1]), "");
@@ -736,7 +737,7 @@ TEST_F(SettingsRoadChipTest, ClassicRowsAndSpeedDialNumbersAreSavedToTheHeadset)
     EXPECT_EQ(unitsOf(0x2281), second);
     EXPECT_EQ(unitsOf(0x2282), numbers[1]);
     EXPECT_EQ(m_chip->Key(KEY_FEATURE_BITS), featureBits) << "the first page's settings stay";
-    EXPECT_EQ(m_main.m_page, PAGE_SPEED_DIAL);
+    EXPECT_EQ(m_main.Page(), PAGE_SPEED_DIAL);
     EXPECT_EQ(StatusLine(), "Device setting saved successfully");
     EXPECT_EQ(TextOf(dial.m_numberEdits[1]), "+49305551234") << "read back from the headset";
     EXPECT_FALSE(m_main.m_actionButton.IsWindowEnabled());
@@ -761,7 +762,7 @@ TEST_F(SettingsRoadTest, FmRadioSwitchedOffInTheGridGreysTheFmPageOut)
     EXPECT_EQ(GridValues()[ROW_FM_RADIO], "1");
 
     Press(IDC_SUBPAGE_SECOND);
-    ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING_SECOND);
+    ASSERT_EQ(m_main.Page(), PAGE_DEVICE_SETTING_SECOND);
     CDialogDeviceSettingSecond& fm = m_main.m_settingSecondPage;
     EXPECT_EQ(TextOf(fm.m_note),
               "The FM Radio settings are only active when the FM Radio feature is enabled.");
@@ -789,7 +790,7 @@ TEST_F(SettingsRoadTest, KeysAfterAGridClickPressNoButtonAndKeepTheEdit)
         EXPECT_FALSE(m_main.m_settingPage.m_workingSettings.DiffersFrom(working, FALSE)) << "key " << key;
         EXPECT_EQ(GridValues(), edited) << "key " << key;
         EXPECT_TRUE(m_main.IsWindowVisible()) << "key " << key;
-        EXPECT_EQ(m_main.m_page, PAGE_DEVICE_SETTING) << "key " << key;
+        EXPECT_EQ(m_main.Page(), PAGE_DEVICE_SETTING) << "key " << key;
     }
     EXPECT_TRUE(m_boxes.empty());
     EXPECT_TRUE(m_main.m_actionButton.IsWindowEnabled()) << "the edit is still there to save";
@@ -817,20 +818,20 @@ protected:
 
     void EnterRecognizedHeadset()
     {
-        m_main.m_device.m_productId = HEADSET_5420;
-        m_main.m_device.m_deviceStatusWord = HEADSET_5420;
-        m_main.m_device.m_deviceRecognized = TRUE;
-        m_main.m_device.m_deviceSettings = DeviceSettings();
-        m_main.m_device.m_deviceSettings.m_productId = HEADSET_5420;
-        m_main.m_device.m_deviceSettings.m_firmwareVersion = {1, 0, 0, 0};
-        m_main.m_device.m_deviceSettings.m_settings[14] = 3; // VOX Sensitivity level 3
-        m_main.m_device.m_hidHandle = OpenHidDevice(HEADSET_5420);
-        ASSERT_NE(m_main.m_device.m_hidHandle, nullptr);
-        GetSettingSubPages(HEADSET_5420, 1, 0, &m_main.m_device.m_subPageCount,
-                           m_main.m_device.m_subPageKinds, &m_main.m_device.m_subPageIndex, 0);
+        DeviceEdit(m_main)->m_productId = HEADSET_5420;
+        DeviceEdit(m_main)->m_deviceStatusWord = HEADSET_5420;
+        DeviceEdit(m_main)->m_deviceRecognized = TRUE;
+        DeviceEdit(m_main)->m_deviceSettings = DeviceSettings();
+        DeviceEdit(m_main)->m_deviceSettings.m_productId = HEADSET_5420;
+        DeviceEdit(m_main)->m_deviceSettings.m_firmwareVersion = {1, 0, 0, 0};
+        DeviceEdit(m_main)->m_deviceSettings.m_settings[14] = 3; // VOX Sensitivity level 3
+        DeviceEdit(m_main)->m_hidHandle = OpenHidDevice(HEADSET_5420);
+        ASSERT_NE(m_main.Device().m_hidHandle, nullptr);
+        GetSettingSubPages(HEADSET_5420, 1, 0, &m_main.DeviceForRun().m_subPageCount,
+                           m_main.DeviceForRun().m_subPageKinds, &m_main.DeviceForRun().m_subPageIndex, 0);
         m_main.ShowDeviceSettingPage(TRUE);
         PumpMessages();
-        ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING);
+        ASSERT_EQ(m_main.Page(), PAGE_DEVICE_SETTING);
         ASSERT_EQ(Grid().GetItemText(ROW_VOX_SENSITIVITY, 1), "VOX Sensitivity");
         ASSERT_EQ(GridValues()[ROW_VOX_SENSITIVITY], "list 2");
         ASSERT_FALSE(m_main.m_actionButton.IsWindowEnabled());
@@ -852,7 +853,7 @@ TEST_F(SettingsRoadVoxSensitivityTest, APickLightsSaveAsksOnLeavingAndReachesThe
     Press(IDC_PAGE_WELCOME);
     ASSERT_EQ(m_boxes.size(), 1u);
     EXPECT_EQ(m_boxes[0].text, "Would you like to save DEVICE SETTING changes?");
-    EXPECT_EQ(m_main.m_page, PAGE_WELCOME);
+    EXPECT_EQ(m_main.Page(), PAGE_WELCOME);
     EXPECT_TRUE(m_headset5420->ReceivedCommands(4).empty());
     EXPECT_EQ(StoredVoxSensitivity(), std::vector<WORD>{3});
 
@@ -862,7 +863,7 @@ TEST_F(SettingsRoadVoxSensitivityTest, APickLightsSaveAsksOnLeavingAndReachesThe
     ASSERT_TRUE(m_main.m_actionButton.IsWindowEnabled());
     PressSave();
     EXPECT_EQ(StoredVoxSensitivity(), std::vector<WORD>{5});
-    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_FALSE(m_main.IsBusy());
     EXPECT_EQ(m_boxes.size(), 1u) << "the save failed nowhere";
 }
 
@@ -886,21 +887,22 @@ protected:
         setup.settings[KEY_MAIN] = stored;
         m_headset3215 = &m_headset.AddDevice(setup);
 
-        m_main.m_device.m_productId = HEADSET_3215;
-        m_main.m_device.m_deviceStatusWord = HEADSET_3215;
-        m_main.m_device.m_deviceRecognized = TRUE;
-        m_main.m_device.m_deviceSettings = DeviceSettings();
-        m_main.m_device.m_deviceSettings.m_productId = HEADSET_3215;
-        m_main.m_device.m_deviceSettings.m_firmwareVersion = version;
-        m_main.m_device.m_deviceSettings.m_deviceVersion01 = version;
-        m_main.m_device.m_deviceSettings.m_settings[4] = 10; // the accessory fitted
-        m_main.m_device.m_hidHandle = OpenHidDevice(HEADSET_3215);
-        ASSERT_NE(m_main.m_device.m_hidHandle, nullptr);
-        GetSettingSubPages(HEADSET_3215, version.m_major, version.m_minor, &m_main.m_device.m_subPageCount,
-                           m_main.m_device.m_subPageKinds, &m_main.m_device.m_subPageIndex, 0);
+        DeviceEdit(m_main)->m_productId = HEADSET_3215;
+        DeviceEdit(m_main)->m_deviceStatusWord = HEADSET_3215;
+        DeviceEdit(m_main)->m_deviceRecognized = TRUE;
+        DeviceEdit(m_main)->m_deviceSettings = DeviceSettings();
+        DeviceEdit(m_main)->m_deviceSettings.m_productId = HEADSET_3215;
+        DeviceEdit(m_main)->m_deviceSettings.m_firmwareVersion = version;
+        DeviceEdit(m_main)->m_deviceSettings.m_deviceVersion01 = version;
+        DeviceEdit(m_main)->m_deviceSettings.m_settings[4] = 10; // the accessory fitted
+        DeviceEdit(m_main)->m_hidHandle = OpenHidDevice(HEADSET_3215);
+        ASSERT_NE(m_main.Device().m_hidHandle, nullptr);
+        GetSettingSubPages(HEADSET_3215, version.m_major, version.m_minor,
+                           &m_main.DeviceForRun().m_subPageCount, m_main.DeviceForRun().m_subPageKinds,
+                           &m_main.DeviceForRun().m_subPageIndex, 0);
         m_main.ShowDeviceSettingPage(TRUE);
         PumpMessages();
-        ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING);
+        ASSERT_EQ(m_main.Page(), PAGE_DEVICE_SETTING);
         ASSERT_EQ(Grid().GetItemText(ROW_HD_SPEAKER_ACCESSORY, 1), "HD Speaker Accessory");
         ASSERT_FALSE(m_main.m_actionButton.IsWindowEnabled());
     }
@@ -921,7 +923,7 @@ TEST_F(SettingsRoadHdSpeakerTest, BeforeFirmware11TheRowIsShownButNotOffered)
     EXPECT_EQ(m_main.m_settingPage.m_workingSettings.m_settings[4], 10);
     EXPECT_FALSE(m_main.m_actionButton.IsWindowEnabled()) << "SAVE stays grey";
     Press(IDC_PAGE_WELCOME);
-    EXPECT_EQ(m_main.m_page, PAGE_WELCOME);
+    EXPECT_EQ(m_main.Page(), PAGE_WELCOME);
     EXPECT_TRUE(m_boxes.empty()) << "leaving asks nothing";
     EXPECT_TRUE(m_headset3215->ReceivedCommands(4).empty());
 }
@@ -938,7 +940,7 @@ TEST_F(SettingsRoadHdSpeakerTest, FromFirmware11AClickReachesTheHeadset)
     PressSave();
     // The accessory off (8) and, by the rule, Audio Boost on (word 0 bit 10).
     EXPECT_EQ(StoredMainWords(), Words({0x0400, 0, 0, 0, 8}));
-    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_FALSE(m_main.IsBusy());
     EXPECT_TRUE(m_boxes.empty()) << "the save failed nowhere";
 }
 
@@ -988,27 +990,28 @@ protected:
     void RecognizeAndEnter()
     {
         const DefaultRoadCase& c = GetParam();
-        m_main.m_device.m_productId = c.productId;
-        m_main.m_device.m_deviceStatusWord = c.productId;
-        m_main.m_device.m_deviceRecognized = TRUE;
-        if (m_main.m_device.m_hidHandle)
-            CloseHandle(m_main.m_device.m_hidHandle);
-        m_main.m_device.m_hidHandle = OpenHidDevice(c.productId);
-        ASSERT_NE(m_main.m_device.m_hidHandle, nullptr);
+        DeviceEdit(m_main)->m_productId = c.productId;
+        DeviceEdit(m_main)->m_deviceStatusWord = c.productId;
+        DeviceEdit(m_main)->m_deviceRecognized = TRUE;
+        if (m_main.Device().m_hidHandle)
+            CloseHandle(m_main.Device().m_hidHandle);
+        DeviceEdit(m_main)->m_hidHandle = OpenHidDevice(c.productId);
+        ASSERT_NE(m_main.Device().m_hidHandle, nullptr);
         DeviceSettings record;
         record.m_productId = c.productId;
         record.m_firmwareVersion = c.version;
         record.m_deviceVersion01 = c.version;
         // As the recognition does it: on a worker, not on the window's thread.
         BOOL read = FALSE;
-        std::thread([&] { read = ReadSettingsOverHid(m_main.m_device.m_hidHandle, record); }).join();
+        std::thread([&] { read = ReadSettingsOverHid(m_main.DeviceForRun().m_hidHandle, record); }).join();
         ASSERT_TRUE(read);
-        m_main.m_device.m_deviceSettings = record;
-        GetSettingSubPages(c.productId, c.version.m_major, c.version.m_minor, &m_main.m_device.m_subPageCount,
-                           m_main.m_device.m_subPageKinds, &m_main.m_device.m_subPageIndex, 0);
+        DeviceEdit(m_main)->m_deviceSettings = record;
+        GetSettingSubPages(c.productId, c.version.m_major, c.version.m_minor,
+                           &m_main.DeviceForRun().m_subPageCount, m_main.DeviceForRun().m_subPageKinds,
+                           &m_main.DeviceForRun().m_subPageIndex, 0);
         m_main.ShowDeviceSettingPage(TRUE);
         PumpMessages();
-        ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING);
+        ASSERT_EQ(m_main.Page(), PAGE_DEVICE_SETTING);
         ASSERT_TRUE(Grid().IsWindowVisible());
         ASSERT_FALSE(m_main.m_actionButton.IsWindowEnabled());
     }
@@ -1030,7 +1033,7 @@ TEST_P(SettingsRoadDefaultTest, DefaultThenSaveShowsWhatANewRecognitionShows)
     ASSERT_TRUE(m_main.m_actionButton.IsWindowEnabled()) << "SAVE lights";
     PressSave();
     EXPECT_EQ(StatusLine(), "Device setting saved successfully");
-    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_FALSE(m_main.IsBusy());
     EXPECT_TRUE(m_boxes.empty()) << "the save failed nowhere";
     const std::vector<WORD> stored = StoredMainWords();
     ASSERT_EQ(stored.size(), kStored.size());
@@ -1041,7 +1044,7 @@ TEST_P(SettingsRoadDefaultTest, DefaultThenSaveShowsWhatANewRecognitionShows)
     // The program's recognition after the save knows these headsets only from
     // another build; the headset is entered again with its words read anew.
     Press(IDC_PAGE_WELCOME);
-    ASSERT_EQ(m_main.m_page, PAGE_WELCOME);
+    ASSERT_EQ(m_main.Page(), PAGE_WELCOME);
     EXPECT_TRUE(m_boxes.empty()) << "nothing left to save";
     RecognizeAndEnter();
     EXPECT_EQ(GridValues(), defaults) << "a new recognition shows what the page showed after DEFAULT";
@@ -1074,7 +1077,7 @@ TEST_P(SettingsRoadDefaultTest, AClickOnARowOfAWordNotWrittenChangesNothing)
         EXPECT_FALSE(m_main.m_actionButton.IsWindowEnabled()) << "row " << row << ": SAVE stays grey";
     }
     Press(IDC_PAGE_WELCOME);
-    EXPECT_EQ(m_main.m_page, PAGE_WELCOME);
+    EXPECT_EQ(m_main.Page(), PAGE_WELCOME);
     EXPECT_TRUE(m_boxes.empty()) << "leaving asks nothing";
     EXPECT_TRUE(m_headsetOfCase->ReceivedCommands(4).empty());
 }
@@ -1137,28 +1140,28 @@ protected:
     void RecognizeAndEnter()
     {
         const IntercomRoadCase& c = GetParam();
-        m_main.m_device.m_productId = HEADSET_3170;
-        m_main.m_device.m_deviceStatusWord = HEADSET_3170;
-        m_main.m_device.m_deviceRecognized = TRUE;
-        if (m_main.m_device.m_hidHandle)
-            CloseHandle(m_main.m_device.m_hidHandle);
-        m_main.m_device.m_hidHandle = OpenHidDevice(HEADSET_3170);
-        ASSERT_NE(m_main.m_device.m_hidHandle, nullptr);
+        DeviceEdit(m_main)->m_productId = HEADSET_3170;
+        DeviceEdit(m_main)->m_deviceStatusWord = HEADSET_3170;
+        DeviceEdit(m_main)->m_deviceRecognized = TRUE;
+        if (m_main.Device().m_hidHandle)
+            CloseHandle(m_main.Device().m_hidHandle);
+        DeviceEdit(m_main)->m_hidHandle = OpenHidDevice(HEADSET_3170);
+        ASSERT_NE(m_main.Device().m_hidHandle, nullptr);
         DeviceSettings record;
         record.m_productId = HEADSET_3170;
         record.m_firmwareVersion = c.version;
         record.m_deviceVersion01 = c.version;
         // As the recognition does it: on a worker, not on the window's thread.
         BOOL read = FALSE;
-        std::thread([&] { read = ReadSettingsOverHid(m_main.m_device.m_hidHandle, record); }).join();
+        std::thread([&] { read = ReadSettingsOverHid(m_main.DeviceForRun().m_hidHandle, record); }).join();
         ASSERT_TRUE(read);
-        m_main.m_device.m_deviceSettings = record;
+        DeviceEdit(m_main)->m_deviceSettings = record;
         GetSettingSubPages(HEADSET_3170, c.version.m_major, c.version.m_minor,
-                           &m_main.m_device.m_subPageCount, m_main.m_device.m_subPageKinds,
-                           &m_main.m_device.m_subPageIndex, 0);
+                           &m_main.DeviceForRun().m_subPageCount, m_main.DeviceForRun().m_subPageKinds,
+                           &m_main.DeviceForRun().m_subPageIndex, 0);
         m_main.ShowDeviceSettingPage(TRUE);
         PumpMessages();
-        ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING);
+        ASSERT_EQ(m_main.Page(), PAGE_DEVICE_SETTING);
         ASSERT_EQ(Grid().GetItemText(ROW_INTERCOM, 1).str(), "Bluetooth Intercom Rirurivu\u2122");
         ASSERT_EQ(Grid().GetItemText(ROW_HD_VOICE, 1).str(), "HD Voice");
     }
@@ -1205,7 +1208,7 @@ TEST_P(SettingsRoadIntercomTest, IntercomOnLeavesHdVoiceAsTheHeadsetThenHoldsIt)
     {
         Press(IDC_ACTION);
         EXPECT_EQ(StatusLine(), "Device setting saved successfully");
-        EXPECT_FALSE(m_main.m_busy);
+        EXPECT_FALSE(m_main.IsBusy());
         EXPECT_TRUE(m_boxes.empty()) << "the save failed nowhere";
     }
     // The headset holds what the program keeps.
@@ -1221,7 +1224,7 @@ TEST_P(SettingsRoadIntercomTest, IntercomOnLeavesHdVoiceAsTheHeadsetThenHoldsIt)
 
     // A later visit with the headset's words read anew shows what the page showed.
     Press(IDC_PAGE_WELCOME);
-    ASSERT_EQ(m_main.m_page, PAGE_WELCOME);
+    ASSERT_EQ(m_main.Page(), PAGE_WELCOME);
     EXPECT_TRUE(m_boxes.empty()) << "nothing left to save";
     ASSERT_NO_FATAL_FAILURE(RecognizeAndEnter());
     EXPECT_EQ(GridValues(), shown);

@@ -85,7 +85,7 @@ protected:
         Tick(100);
         ClickOn(Main().m_selectionPage, IDC_WELCOME_START);
         Click(IDC_NEXT);
-        ASSERT_EQ(Main().m_page, PAGE_FIRMWARE_UPDATE);
+        ASSERT_EQ(Main().Page(), PAGE_FIRMWARE_UPDATE);
         Tick(500); // timer 201: the server's list
     }
 
@@ -125,7 +125,7 @@ TEST_F(SlowDownloadRoadTest, TheWindowAnswersThroughoutAndThePageShowsTheFileTha
     const auto started = std::chrono::steady_clock::now();
     StartDownload(size);
     EXPECT_LT(m_server.BytesSent(FILE_PATH), size) << "the window's thread is not held by the transfer";
-    EXPECT_TRUE(Main().m_busy);
+    EXPECT_TRUE(Main().IsBusy());
     EXPECT_EQ(m_downloads.ReadFile("YORSKE_EN.img"), "the earlier image") << "replaced only once complete";
 
     ClickProbe probe(Main().m_statusText);
@@ -139,7 +139,7 @@ TEST_F(SlowDownloadRoadTest, TheWindowAnswersThroughoutAndThePageShowsTheFileTha
     EXPECT_LT(probe.LongestWaitMs(), 500);
 
     EXPECT_EQ(m_downloads.ReadFile("YORSKE_EN.img"), Image(size));
-    EXPECT_FALSE(Main().m_busy);
+    EXPECT_FALSE(Main().IsBusy());
     EXPECT_EQ(StatusLine(), "Press the [UPDATE] button");
     EXPECT_EQ(UiText(Main().m_updatePage.m_firmwareFileEdit), m_nextFile);
     EXPECT_EQ(FilesInDownloads(), std::vector<std::string>{"YORSKE_EN.img"});

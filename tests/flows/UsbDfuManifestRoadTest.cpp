@@ -20,10 +20,10 @@ protected:
     void ReachUpdatePageWithFile()
     {
         StartAndRecognise();
-        ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE) << StatusLine().str();
+        ASSERT_EQ(m_main.Page(), PAGE_FIRMWARE_UPDATE) << StatusLine().str();
         Tick(500); // timer 201: the server's list
         ChooseFile("YORSKE#4D10", IMAGE);
-        ASSERT_FALSE(m_main.m_busy);
+        ASSERT_FALSE(m_main.IsBusy());
     }
     std::string Payload()
     {
@@ -52,7 +52,7 @@ protected:
     void Update(SimulatedUsbChip& chip)
     {
         Click(IDC_ACTION);
-        ASSERT_TRUE(m_main.m_busy);
+        ASSERT_TRUE(m_main.IsBusy());
         RunToEnd(m_main.m_updatePage.m_job, &chip);
     }
 };
@@ -72,14 +72,14 @@ TEST_P(LongManifestationTest, EndsUpdatedOnlyOnceTheChipRunsItsNewImage)
     const DWORD start = GetTickCount();
     Update(chip);
     ExpectUpdated(chip);
-    EXPECT_TRUE(m_main.m_statusIsNormal);
+    EXPECT_TRUE(m_main.StatusIsNormal());
     EXPECT_TRUE(m_fullShown);
     EXPECT_FALSE(m_fullWhileNotInRunMode) << "the bar showed 100 before the chip was back";
     const std::vector<ResetRecord> resets = DfuModeResets(chip);
     ASSERT_EQ(resets.size(), 1u);
     EXPECT_GE(resets[0].at - chip.ManifestationStart(), manifestMs) << "reset before the time asked";
     EXPECT_GE(GetTickCount() - start, manifestMs) << "the page's timers ran through the manifestation";
-    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_FALSE(m_main.IsBusy());
 }
 
 INSTANTIATE_TEST_SUITE_P(UsbDfuRoad, LongManifestationTest, ::testing::Values(60000u, 100000u),
@@ -95,7 +95,7 @@ TEST_F(UsbDfuManifestRoadTest, AProgramClosedDuringManifestationStillResetsTheCh
     chip.SetDfu({.manifestMs = MANIFEST_MS});
     ReachUpdatePageWithFile();
     Click(IDC_ACTION);
-    ASSERT_TRUE(m_main.m_busy);
+    ASSERT_TRUE(m_main.IsBusy());
     for (int wait = 0; wait < 300000 && !(chip.ManifestationStart() && m_engineClock.EngineWaits()); ++wait)
     {
         PumpMessages();
@@ -138,7 +138,7 @@ TEST_P(LeftInStateTest, TheFirstUpdateSucceedsWithNoRequestTheStateRefuses)
     Update(chip);
     ExpectUpdated(chip);
     EXPECT_FALSE(m_fullWhileNotInRunMode);
-    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_FALSE(m_main.IsBusy());
 }
 
 INSTANTIATE_TEST_SUITE_P(UsbDfuRoad, LeftInStateTest, ::testing::ValuesIn(LeftOverChips()), RowName());

@@ -144,8 +144,8 @@ protected:
     void StartAndRecognise()
     {
         ClickOn(m_main.m_selectionPage, IDC_WELCOME_START);
-        ASSERT_EQ(m_main.m_page, PAGE_RECOGNITION);
-        EXPECT_EQ(m_main.m_device.m_productId, TARGET);
+        ASSERT_EQ(m_main.Page(), PAGE_RECOGNITION);
+        EXPECT_EQ(m_main.Device().m_productId, TARGET);
         Click(IDC_NEXT);
     }
     // The engine's clock moves only with the window's: a run's thread that
@@ -181,7 +181,7 @@ protected:
         for (int wait = 0; wait < 300000; ++wait)
         {
             PumpMessages();
-            if (chip && m_main.m_progressPercent == 100)
+            if (chip && m_main.ProgressPercent() == 100)
             {
                 m_fullShown = true;
                 m_fullWhileNotInRunMode = m_fullWhileNotInRunMode || chip->InDfuMode() || !chip->IsOnBus();
@@ -190,7 +190,7 @@ protected:
                 continue;
             if (m_usb.Idle())
             {
-                if (!m_main.m_busy && job.m_state == JOB_IDLE)
+                if (!m_main.IsBusy() && job.m_state == JOB_IDLE)
                     return;
                 Tick(500);
             }

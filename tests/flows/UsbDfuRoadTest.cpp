@@ -20,9 +20,9 @@ protected:
     void ReachUpdatePage()
     {
         StartAndRecognise();
-        ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE) << StatusLine().str();
+        ASSERT_EQ(m_main.Page(), PAGE_FIRMWARE_UPDATE) << StatusLine().str();
         Tick(500); // timer 201: the server's list
-        ASSERT_FALSE(m_main.m_busy);
+        ASSERT_FALSE(m_main.IsBusy());
     }
 };
 
@@ -34,7 +34,7 @@ TEST_F(UsbDfuRoadTest, TargetIsRecognisedSavedAndUpdatedOverUsb)
     ReachUpdatePage();
     EXPECT_EQ(HeaderName(), "YORSKE");
     EXPECT_EQ(HeaderVersion(), "v3.2");
-    EXPECT_EQ(m_main.m_device.m_deviceStatusWord, TARGET);
+    EXPECT_EQ(m_main.Device().m_deviceStatusWord, TARGET);
 
     ASSERT_NO_FATAL_FAILURE(SwitchEdrOffAndSave());
     EXPECT_EQ(StatusLine(), "Device setting saved successfully");
@@ -46,15 +46,15 @@ TEST_F(UsbDfuRoadTest, TargetIsRecognisedSavedAndUpdatedOverUsb)
     Tick(500);
     ChooseFile("YORSKE#4D10", std::string(2000, 'n') + "new firmware");
     Click(IDC_ACTION);
-    ASSERT_TRUE(m_main.m_busy);
+    ASSERT_TRUE(m_main.IsBusy());
     RunToEnd(m_main.m_updatePage.m_job);
     EXPECT_EQ(StatusLine(), "Firmware updated successfully");
     const std::string file = m_files.ReadFile("update.dfu");
     EXPECT_EQ(chip.InstalledImage(), file.substr(0, file.size() - DfuFile::SUFFIX_SIZE));
     EXPECT_FALSE(chip.InDfuMode());
-    EXPECT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE);
+    EXPECT_EQ(m_main.Page(), PAGE_FIRMWARE_UPDATE);
     EXPECT_EQ(HeaderVersion(), "v4.2") << "recognised again after the restart";
-    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_FALSE(m_main.IsBusy());
 }
 
 struct UpdateFault
@@ -79,12 +79,12 @@ TEST_P(UsbUpdateFaultTest, EndsInItsFailureTextAndNothingIsInstalled)
     Click(IDC_ACTION);
     RunToEnd(m_main.m_updatePage.m_job);
     EXPECT_EQ(StatusLine(), row.status);
-    EXPECT_FALSE(m_main.m_statusIsNormal);
-    EXPECT_NE(m_main.m_progressPercent, 100);
+    EXPECT_FALSE(m_main.StatusIsNormal());
+    EXPECT_NE(m_main.ProgressPercent(), 100);
     EXPECT_TRUE(m_boxes.empty()) << "no success notice: " << (m_boxes.empty() ? "" : m_boxes[0].str());
     EXPECT_EQ(chip.InstalledImage(), "");
     EXPECT_EQ(chip.InDfuMode(), row.inDfuModeAfter);
-    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_FALSE(m_main.IsBusy());
 }
 
 // clang-format off
@@ -117,7 +117,7 @@ TEST_P(UsbChipVariantTest, IsUpdatedAndTheBarFillsOnlyBackInRunMode)
     ReachUpdatePage();
     ChooseFile("YORSKE#4D10", std::string(2000, 'n') + "new firmware");
     Click(IDC_ACTION);
-    ASSERT_TRUE(m_main.m_busy);
+    ASSERT_TRUE(m_main.IsBusy());
     RunToEnd(m_main.m_updatePage.m_job, &chip);
     EXPECT_EQ(StatusLine(), "Firmware updated successfully");
     EXPECT_TRUE(m_fullShown);
@@ -136,7 +136,7 @@ TEST_P(UsbChipVariantTest, IsUpdatedAndTheBarFillsOnlyBackInRunMode)
         else
             EXPECT_FALSE(row.dfu.willDetach) << "a self-detaching chip is not reset";
     }
-    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_FALSE(m_main.IsBusy());
 }
 
 // clang-format off
@@ -162,13 +162,13 @@ TEST_F(UsbDfuRoadTest, AChipThatCannotDownloadFailsWithNothingSent)
     Click(IDC_ACTION);
     RunToEnd(m_main.m_updatePage.m_job);
     EXPECT_EQ(StatusLine(), "Failed to update firmware. Cannot update firmware");
-    EXPECT_FALSE(m_main.m_statusIsNormal);
-    EXPECT_NE(m_main.m_progressPercent, 100);
+    EXPECT_FALSE(m_main.StatusIsNormal());
+    EXPECT_NE(m_main.ProgressPercent(), 100);
     EXPECT_TRUE(m_boxes.empty());
     EXPECT_EQ(chip.DfuRequests(), 0);
     EXPECT_TRUE(chip.Resets().empty());
     EXPECT_FALSE(chip.InDfuMode());
-    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_FALSE(m_main.IsBusy());
 }
 
 struct RecognitionFault
@@ -188,7 +188,7 @@ TEST_P(UsbRecognitionFaultTest, EndsInItsFailureTextUnrecognised)
     const RecognitionFault& row = GetParam();
     AttachTarget().SetFaults(row.faults);
     StartAndRecognise();
-    EXPECT_EQ(m_main.m_page, row.page);
+    EXPECT_EQ(m_main.Page(), row.page);
     if (row.page == PAGE_RECOGNITION)
     {
         EXPECT_EQ(StatusLine(), row.failure);
@@ -199,9 +199,9 @@ TEST_P(UsbRecognitionFaultTest, EndsInItsFailureTextUnrecognised)
         ASSERT_EQ(m_boxes.size(), 1u);
         EXPECT_EQ(m_boxes[0].Trim(), row.failure);
     }
-    EXPECT_FALSE(m_main.m_device.m_deviceRecognized);
+    EXPECT_FALSE(m_main.Device().m_deviceRecognized);
     EXPECT_NE(HeaderName(), "YORSKE");
-    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_FALSE(m_main.IsBusy());
 }
 
 // A headset whose store does not answer is not recognised. One that cannot be
@@ -235,7 +235,7 @@ TEST_P(UsbSaveFaultTest, IsNeverReportedSavedAndChangesNothing)
     const std::vector<WORD> edrBefore = chip.Key(0x00EF);
     ReachUpdatePage();
     Click(IDC_PAGE_SETTING);
-    ASSERT_EQ(m_main.m_page, PAGE_DEVICE_SETTING);
+    ASSERT_EQ(m_main.Page(), PAGE_DEVICE_SETTING);
     ClickOn(m_main.m_settingPage, EDR_OFF);
     chip.SetFaults(GetParam().faults);
     m_boxAnswer = IDCANCEL; // NO to the save question on the way out
@@ -243,10 +243,10 @@ TEST_P(UsbSaveFaultTest, IsNeverReportedSavedAndChangesNothing)
     ASSERT_EQ(m_boxes.size(), 2u) << "the failure, then the save question";
     EXPECT_EQ(m_boxes[0], GetTextRecognizedDeviceNotConnected(UI_LANG_ENGLISH));
     EXPECT_EQ(m_statusAtBox[0], "Failed to save device setting. Not the recognized device");
-    EXPECT_EQ(m_main.m_page, PAGE_WELCOME);
-    EXPECT_FALSE(m_main.m_device.m_deviceRecognized);
+    EXPECT_EQ(m_main.Page(), PAGE_WELCOME);
+    EXPECT_FALSE(m_main.Device().m_deviceRecognized);
     EXPECT_EQ(chip.Key(0x00EF), edrBefore);
-    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_FALSE(m_main.IsBusy());
 }
 
 // clang-format off

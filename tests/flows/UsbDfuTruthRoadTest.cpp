@@ -11,6 +11,7 @@
 #include "tests/flows/RowName.h"
 #include "tests/flows/UsbDfuRoadFixture.h"
 #include "tests/support/FileDownloadWait.h"
+#include "tests/support/host/HostDeviceEdit.h"
 
 namespace
 {
@@ -69,9 +70,9 @@ protected:
     void Recognise(WORD target)
     {
         ClickOn(m_main.m_selectionPage, IDC_WELCOME_START);
-        m_main.m_device.m_productId = target;
+        DeviceEdit(m_main)->m_productId = target;
         Click(IDC_NEXT);
-        ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE) << StatusLine().str();
+        ASSERT_EQ(m_main.Page(), PAGE_FIRMWARE_UPDATE) << StatusLine().str();
     }
     // The offer accepted, the file downloaded and flashed to the end.
     void AcceptOfferAndUpdate(SimulatedUsbChip& chip)
@@ -82,9 +83,9 @@ protected:
         ASSERT_EQ(m_offers, offers + 1) << "no offer";
         Tick(500); // timer 206: the download, then ACTION
         WaitForFileDownload(m_main.m_updatePage.m_job);
-        ASSERT_TRUE(m_main.m_busy) << StatusLine().str();
+        ASSERT_TRUE(m_main.IsBusy()) << StatusLine().str();
         RunToEnd(m_main.m_updatePage.m_job, &chip);
-        EXPECT_FALSE(m_main.m_busy);
+        EXPECT_FALSE(m_main.IsBusy());
     }
     // The list loaded on the update page with the offer declined: was it made?
     bool Offered()
@@ -133,12 +134,12 @@ TEST_P(UsbDfuFailedRunTest, ShowsWhatRunsAndOffersTheUpdateAgain)
 
     RecordProperty("says", StatusLine().str());
     EXPECT_EQ(StatusLine().Find("successfully"), -1) << StatusLine().str();
-    EXPECT_FALSE(m_main.m_statusIsNormal);
-    EXPECT_NE(m_main.m_progressPercent, 100);
+    EXPECT_FALSE(m_main.StatusIsNormal());
+    EXPECT_NE(m_main.ProgressPercent(), 100);
     EXPECT_EQ(chip.InstalledImage(), "");
     EXPECT_EQ(HeaderVersion(), "v3.2") << "the header shows what runs";
     EXPECT_TRUE(m_main.m_updatePage.HasNewerFirmware()) << "4.2 is still offered";
-    EXPECT_EQ(m_main.m_device.m_deviceSettings.m_firmwareVersion.m_major, 3) << "the layout of 3.2";
+    EXPECT_EQ(m_main.Device().m_deviceSettings.m_firmwareVersion.m_major, 3) << "the layout of 3.2";
 
     // The next start: the headset runs 3.2 and is offered 4.2 again.
     chip.SetFaults({});
@@ -149,9 +150,9 @@ TEST_P(UsbDfuFailedRunTest, ShowsWhatRunsAndOffersTheUpdateAgain)
     int count = 0;
     int kinds[MAX_SETTING_SUBPAGES] = {};
     int index = 0;
-    GetSettingSubPages(row.product, 3, 2, &count, kinds, &index, m_main.m_device.m_deviceVariantA);
-    EXPECT_EQ(m_main.m_device.m_subPageCount, count) << "the setting pages of 3.2";
-    EXPECT_EQ(m_main.m_device.m_subPageKinds[0], kinds[0]) << "the setting pages of 3.2";
+    GetSettingSubPages(row.product, 3, 2, &count, kinds, &index, m_main.Device().m_deviceVariantA);
+    EXPECT_EQ(m_main.Device().m_subPageCount, count) << "the setting pages of 3.2";
+    EXPECT_EQ(m_main.Device().m_subPageKinds[0], kinds[0]) << "the setting pages of 3.2";
 }
 
 // The first product of each default group of the cleared key: 42 (0x5070),
@@ -180,7 +181,7 @@ TEST_F(UsbDfuTruthRoadTest, SuccessfulUpdateEndsUpdatedWithTheNewVersionAndNoOff
     ASSERT_NO_FATAL_FAILURE(Recognise(0x5020));
     ASSERT_NO_FATAL_FAILURE(AcceptOfferAndUpdate(chip));
     EXPECT_EQ(StatusLine(), "Firmware updated successfully");
-    EXPECT_TRUE(m_main.m_statusIsNormal);
+    EXPECT_TRUE(m_main.StatusIsNormal());
     EXPECT_EQ(HeaderVersion(), "v4.2");
     EXPECT_FALSE(Offered()) << "4.2 offered to a headset that runs it";
     EXPECT_FALSE(NextStartOffers(0x5020));
@@ -222,13 +223,13 @@ TEST_P(UsbDfuVersionVerdictTest, VerdictAgreesWithTheNextOfferAndTheHeaderWithWh
         EXPECT_EQ(StatusLine(), "Firmware updated successfully");
     else
         EXPECT_EQ(StatusLine().Find("Failed to update firmware"), 0) << StatusLine().str();
-    EXPECT_EQ(m_main.m_statusIsNormal, row.updated);
+    EXPECT_EQ(m_main.StatusIsNormal(), row.updated);
     EXPECT_EQ(m_main.m_updatePage.HasNewerFirmware(), !row.updated) << "the verdict and the offer disagree";
     // The update page shown again: after a success the recognition has
     // returned there; after a failure the user goes there.
     if (!row.updated)
         Click(IDC_PAGE_UPDATE);
-    ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE) << StatusLine().str();
+    ASSERT_EQ(m_main.Page(), PAGE_FIRMWARE_UPDATE) << StatusLine().str();
     EXPECT_EQ(Offered(), !row.updated) << "the verdict and the next offer disagree";
     EXPECT_EQ(HeaderVersion(), row.header);
     // A list whose file says another version is known as such only once the

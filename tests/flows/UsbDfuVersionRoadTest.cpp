@@ -51,19 +51,19 @@ TEST_P(UsbDfuVersionRoadTest, IsUpdatedOnlyWhenTheChipRunsTheVersionDownloaded)
     chip.SetKeysAfterManifest({{0x02A4, {42, 0}}}); // what firmware 4.2 reports
     chip.SetFaults(row.faults);
     StartAndRecognise();
-    ASSERT_EQ(m_main.m_page, PAGE_FIRMWARE_UPDATE) << StatusLine().str();
+    ASSERT_EQ(m_main.Page(), PAGE_FIRMWARE_UPDATE) << StatusLine().str();
     Tick(500); // timer 201: the list and the offer of 4.2, accepted
     Tick(500); // timer 206: the download, then ACTION for the accepted offer
     WaitForFileDownload(m_main.m_updatePage.m_job);
-    ASSERT_TRUE(m_main.m_busy) << StatusLine().str();
+    ASSERT_TRUE(m_main.IsBusy()) << StatusLine().str();
     RunToEnd(m_main.m_updatePage.m_job, &chip);
-    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_FALSE(m_main.IsBusy());
     EXPECT_TRUE(chip.Refused().empty()) << chip.Refused().front();
     EXPECT_FALSE(chip.InDfuMode());
     if (row.updated)
     {
         EXPECT_EQ(StatusLine(), "Firmware updated successfully");
-        EXPECT_TRUE(m_main.m_statusIsNormal);
+        EXPECT_TRUE(m_main.StatusIsNormal());
         EXPECT_TRUE(m_fullShown);
         EXPECT_FALSE(m_fullWhileNotInRunMode);
         EXPECT_TRUE(chip.InstalledImage() == Payload()) << "the new image is not installed";
@@ -72,7 +72,7 @@ TEST_P(UsbDfuVersionRoadTest, IsUpdatedOnlyWhenTheChipRunsTheVersionDownloaded)
     }
     EXPECT_EQ(StatusLine(), "Failed to update firmware. Cannot update firmware. The device still runs its "
                             "earlier firmware");
-    EXPECT_FALSE(m_main.m_statusIsNormal);
+    EXPECT_FALSE(m_main.StatusIsNormal());
     EXPECT_FALSE(m_fullShown) << "the bar reached 100";
     for (const CString& box : m_boxes)
         EXPECT_NE(box, m_main.m_updatePage.GetTextPairingAdvice()) << "the success notice came up";

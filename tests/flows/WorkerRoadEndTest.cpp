@@ -229,7 +229,7 @@ void SetUpBeforeTheTransfer(ChildRoad& road)
     CString archive;
     if (GetSettingsArchivePath(road.productId, archive))
         std::filesystem::create_directories((archive + ".part").str());
-    road.cue = [](CUpdaterDlg& main) { return main.m_workerWaitsForOk.load(); };
+    road.cue = [](CUpdaterDlg& main) { return main.WorkerWaitsForOk(); };
 }
 
 // The report-protocol headset 0x6A01: one image in 58-byte reports, the
@@ -433,18 +433,18 @@ const WorkerRoad* FindRoad(const std::string& name)
 // recognition, or the entry as recognised.
 bool ReachTheUpdatePage(CUpdaterDlg& main, const ChildRoad& road)
 {
-    if (!ChildAwait([&] { return main.m_page == PAGE_WELCOME; }))
+    if (!ChildAwait([&] { return main.Page() == PAGE_WELCOME; }))
         return false;
     if (road.recognised)
     {
         ChildClick(main.m_selectionPage, IDC_WELCOME_START);
-        if (!ChildAwait([&] { return main.m_page == PAGE_RECOGNITION && !main.m_busy; }))
+        if (!ChildAwait([&] { return main.Page() == PAGE_RECOGNITION && !main.IsBusy(); }))
             return false;
         ChildClick(main, IDC_NEXT);
     }
     else
     {
-        ConnectedDevice& device = main.m_device;
+        ConnectedDevice& device = main.DeviceForRun();
         device.m_productId = road.productId;
         device.m_deviceRecognized = TRUE;
         device.m_deviceStatusWord = road.productId;
@@ -455,7 +455,7 @@ bool ReachTheUpdatePage(CUpdaterDlg& main, const ChildRoad& road)
             device.m_hidHandle2 = OpenHidDevice(road.secondInterfaceId);
         main.ShowFirmwareUpdatePage(TRUE);
     }
-    return ChildAwait([&] { return main.m_page == PAGE_FIRMWARE_UPDATE && !main.m_busy; });
+    return ChildAwait([&] { return main.Page() == PAGE_FIRMWARE_UPDATE && !main.IsBusy(); });
 }
 
 // The package chosen on the update page, ACTION; true once the run has started.
@@ -466,7 +466,7 @@ bool DriveIntoTheRoad(CUpdaterDlg& main, ChildRoad& road, const CString& file)
     ChildSay("STEP update page");
     ChildBrowseAndAct(main, file);
     ChildSay("STEP action");
-    return main.m_busy;
+    return main.IsBusy();
 }
 
 TEST(WorkerRoadEndChild, RunsTheProgramThroughAWorkerRoad)
@@ -503,8 +503,8 @@ TEST(WorkerRoadEndChild, RunsTheProgramThroughAWorkerRoad)
             {
                 CString status;
                 main->m_statusText.GetWindowText(status);
-                ChildSay("ROAD FAILED busy=" + std::to_string(main->m_busy) +
-                         " page=" + std::to_string(main->m_page) + " state=" +
+                ChildSay("ROAD FAILED busy=" + std::to_string(main->IsBusy()) +
+                         " page=" + std::to_string(main->Page()) + " state=" +
                          std::to_string(main->m_updatePage.m_job.m_state) + " status=" + status.str() +
                          " job=" + main->m_updatePage.m_job.m_messages.Get(0).str());
                 std::_Exit(3);

@@ -31,13 +31,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CUpdaterDlg& window = MainWindow();
     FuzzProgramFolder().WriteFile("IMG/TarvoVelmixDeviceManager.kolvuconf", FuzzText(data, size));
     window.LoadConfiguration();
-    FUZZ_CHECK(window.m_uiLanguage >= 0 && window.m_uiLanguage < UI_LANG_COUNT);
-    const int language = window.m_uiLanguage;
-    const int productId = window.m_device.m_productId;
-    const BOOL apply = window.m_applyToFirmwareLanguage;
+    FUZZ_CHECK(window.UiLanguage() >= 0 && window.UiLanguage() < UI_LANG_COUNT);
+    const int language = window.UiLanguage();
+    const int productId = window.Device().m_productId;
+    const BOOL apply = window.AppliesToFirmwareLanguage();
     FUZZ_CHECK(window.SaveConfiguration() == 1);
     window.LoadConfiguration();
-    FUZZ_CHECK(window.m_uiLanguage == language && window.m_device.m_productId == productId &&
-               window.m_applyToFirmwareLanguage == apply);
+    FUZZ_CHECK(window.UiLanguage() == language && window.Device().m_productId == productId &&
+               window.AppliesToFirmwareLanguage() == apply);
     return 0;
 }

@@ -16,6 +16,7 @@
 #include "tests/support/NoWindowThreadWaits.h"
 #include "tests/support/SettleDeviceRuns.h"
 #include "tests/support/SimulatedHeadset.h"
+#include "tests/support/host/HostDeviceEdit.h"
 #include "tests/support/host/PageHostFake.h"
 
 #include <gtest/gtest.h>
@@ -41,12 +42,15 @@ BOOL ObservedWriter(ConnectedDevice& device, const DeviceSettings& working)
 class ReportedSettingPage : public CDialogDeviceSetting
 {
 public:
+    explicit ReportedSettingPage(MainWindowHost& host) : CDialogDeviceSetting(host), m_testHost(host) {}
+
+    MainWindowHost& m_testHost;
     SettingsSave m_testSave;
 
 protected:
     LRESULT OnTestSaveReport(WPARAM report, LPARAM)
     {
-        m_finished.push_back(FinishSettingsSaveFromPage(*this, m_testSave, report));
+        m_finished.push_back(FinishSettingsSaveFromPage(m_testHost, m_testSave, report));
         return 0;
     }
 
@@ -73,18 +77,18 @@ protected:
         setup.productId = 0x3142;
         setup.version = {1, 3, 0, 0};
         m_device = &m_headset.AddDevice(setup);
-        m_main.m_device.m_productId = 0x3142;
-        m_main.m_device.m_deviceStatusWord = 0x3142;
-        m_main.m_device.m_deviceRecognized = TRUE;
-        m_main.m_device.m_hidHandle = OpenHidDevice(0x3142);
-        m_main.m_device.m_deviceSettings.m_productId = 0x3142;
-        m_main.m_device.m_deviceSettings.m_firmwareVersion = {1, 3, 0, 0};
-        m_main.m_device.m_deviceSettings.m_deviceVersion01 = {1, 3, 0, 0};
-        m_main.m_page = PAGE_DEVICE_SETTING;
-        m_settingPage.m_workingSettings.CopyFrom(m_main.m_device.m_deviceSettings, TRUE);
+        DeviceEdit(m_main)->m_productId = 0x3142;
+        DeviceEdit(m_main)->m_deviceStatusWord = 0x3142;
+        DeviceEdit(m_main)->m_deviceRecognized = TRUE;
+        DeviceEdit(m_main)->m_hidHandle = OpenHidDevice(0x3142);
+        DeviceEdit(m_main)->m_deviceSettings.m_productId = 0x3142;
+        DeviceEdit(m_main)->m_deviceSettings.m_firmwareVersion = {1, 3, 0, 0};
+        DeviceEdit(m_main)->m_deviceSettings.m_deviceVersion01 = {1, 3, 0, 0};
+        m_main.PageShown(PAGE_DEVICE_SETTING);
+        m_settingPage.m_workingSettings.CopyFrom(m_main.Device().m_deviceSettings, TRUE);
         m_settingPage.m_workingSettings.SetSidetone(1);
     }
-    void TearDown() override { m_main.m_device.CloseHidHandles(); }
+    void TearDown() override { m_main.DeviceForRun().CloseHidHandles(); }
     // Starts the save, notes what the main window shows while it runs, and
     // waits for its report as the user does. TRUE when the device took it.
     BOOL Write()
@@ -92,9 +96,9 @@ protected:
         ReportedSettingPage& page = m_settingPage;
         g_writerThread = std::this_thread::get_id();
         EXPECT_TRUE(WriteSettingsFromPage(
-            page, page.m_testSave, SETTING_PAGE_CANCEL, [&page] { page.UpdateControls(); },
+            m_main, page, page.m_testSave, SETTING_PAGE_CANCEL, [&page] { page.UpdateControls(); },
             page.m_workingSettings, page.m_pendingPage, ObservedWriter));
-        m_busyDuringWrite = m_main.m_busy;
+        m_busyDuringWrite = m_main.IsBusy();
         m_statusDuringWrite = m_main.GetStatusText();
         EXPECT_TRUE(SettleDeviceRuns());
         EXPECT_NE(g_writerThread, std::this_thread::get_id()) << "the device is written on a worker";
@@ -106,7 +110,7 @@ protected:
     SimulatedHeadset m_headset;
     SimulatedHidDevice* m_device = nullptr;
     PageHostFake m_main;
-    ReportedSettingPage m_settingPage;
+    ReportedSettingPage m_settingPage{m_main};
     BOOL m_busyDuringWrite = FALSE;
     CString m_statusDuringWrite;
     NoWindowThreadWaits m_noWaits;
@@ -120,7 +124,7 @@ TEST_F(MainWindowWriteHostTest, SuccessIsWrittenWhileBusyAndRecognisesAgainWithT
     EXPECT_TRUE(m_busyDuringWrite);
     EXPECT_EQ(m_statusDuringWrite, "On saving device setting.");
     EXPECT_EQ(hook.Count(), 0);
-    EXPECT_FALSE(m_main.m_busy);
+    EXPECT_FALSE(m_main.IsBusy());
     EXPECT_EQ(m_device->SettingWords(4).at(2), 0x1000);
     EXPECT_EQ(m_main.m_pageChanges, std::vector<std::string>{"ShowRecognitionPage(0, null, 103)"})
         << "recognised again without a record to write, returning to page 3";
@@ -145,7 +149,7 @@ TEST_F(MainWindowWriteHostTest, FailureShowsTheTextsAndTheBoxThenLeavesForWelcom
         {
             auto& box = static_cast<CDialogMessageBox&>(dialog);
             boxes.push_back({box.m_text, box.m_iconKind, box.m_hasCancelButton, box.m_okButtonText,
-                             box.m_size, m_main.m_statusTexts[UI_LANG_ENGLISH], m_main.m_busy});
+                             box.m_size, m_main.GetStatusText(UI_LANG_ENGLISH), m_main.IsBusy()});
             dialog.EndDialog(IDOK);
         });
     EXPECT_FALSE(Write());
@@ -160,7 +164,7 @@ TEST_F(MainWindowWriteHostTest, FailureShowsTheTextsAndTheBoxThenLeavesForWelcom
     EXPECT_EQ(boxes[0].size.cy, 165);
     EXPECT_EQ(boxes[0].status, "Failed to save device setting. Not the recognized device");
     EXPECT_FALSE(boxes[0].busy);
-    EXPECT_FALSE(m_main.m_busy);
-    EXPECT_EQ(m_main.m_device.m_deviceSettings.GetSidetone(), 0);
+    EXPECT_FALSE(m_main.IsBusy());
+    EXPECT_EQ(m_main.Device().m_deviceSettings.GetSidetone(), 0);
     EXPECT_EQ(m_main.m_pageChanges, std::vector<std::string>{"GoToPage(1)"}) << "no recognition";
 }

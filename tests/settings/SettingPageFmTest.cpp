@@ -11,6 +11,7 @@
 #include "settings/SettingPageTexts.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/ModalHook.h"
+#include "tests/support/host/HostDeviceEdit.h"
 #include "tests/support/host/PageHostFake.h"
 #include "text/TextArrays.h"
 
@@ -40,17 +41,17 @@ protected:
     }
     void SetPresets(int region, std::initializer_list<std::pair<int, int>> presets)
     {
-        main.m_device.m_deviceSettings.m_settings[WORD_FM_REGION] = region;
+        DeviceEdit(main)->m_deviceSettings.m_settings[WORD_FM_REGION] = region;
         for (auto [index, value] : presets)
-            main.m_device.m_deviceSettings.m_settings[WORD_FM_FIRST_PRESET + index] = value;
+            main.DeviceForRun().m_deviceSettings.m_settings[WORD_FM_FIRST_PRESET + index] = value;
     }
     void Enter(int productId, int major = 1, int minor = 0)
     {
-        main.m_device.m_productId = productId;
-        main.m_device.m_deviceSettings.m_productId = productId;
-        main.m_device.m_deviceSettings.m_firmwareVersion.m_major = major;
-        main.m_device.m_deviceSettings.m_firmwareVersion.m_minor = minor;
-        main.m_page = PAGE_DEVICE_SETTING_SECOND;
+        DeviceEdit(main)->m_productId = productId;
+        DeviceEdit(main)->m_deviceSettings.m_productId = productId;
+        DeviceEdit(main)->m_deviceSettings.m_firmwareVersion.m_major = major;
+        DeviceEdit(main)->m_deviceSettings.m_firmwareVersion.m_minor = minor;
+        main.PageShown(PAGE_DEVICE_SETTING_SECOND);
         page().ShowWindow(SW_SHOW);
         page().EnterPage();
         PumpMessages();
@@ -83,7 +84,7 @@ protected:
 
     FakeClock clock;
     PageHostFake main;
-    CDialogDeviceSettingSecond fmPage;
+    CDialogDeviceSettingSecond fmPage{main};
 };
 
 TEST_F(SettingPageFmTest, PresetsTheRegionDoesNotAllowAreClearedOnEntry)
@@ -175,7 +176,7 @@ TEST_F(SettingPageFmTest, CheckingAPresetSeedsItFromTheNearestCheckedOne)
 TEST_F(SettingPageFmTest, RegionDefaultCancelAndTheChangeTest)
 {
     SetPresets(WORLDWIDE, {{0, 8800}, {1, 8810}, {2, 9000}});
-    main.m_device.m_deviceSettings.m_settings[WORD_RDS_AF] = 1;
+    DeviceEdit(main)->m_deviceSettings.m_settings[WORD_RDS_AF] = 1;
     Enter(0x3110);
     EXPECT_EQ(page().HasPendingChanges(), 0);
 
@@ -214,14 +215,14 @@ TEST_F(SettingPageFmTest, ProductRules)
     EXPECT_FALSE(page().m_regionList.IsWindowVisible());
     EXPECT_TRUE(page().m_presetChecks[9].IsWindowVisible());
 
-    main.m_device.m_deviceSettings.m_settings[WORD_FM_RADIO] = 0;
+    DeviceEdit(main)->m_deviceSettings.m_settings[WORD_FM_RADIO] = 0;
     Enter(0x3136, 1, 2);
     CString note;
     page().m_note.GetWindowText(note);
     EXPECT_EQ(note, g_textFmRadioSettingsInactiveNote[UI_LANG_ENGLISH]);
     EXPECT_FALSE(page().m_presetChecks[0].IsWindowEnabled());
     EXPECT_FALSE(page().m_defaultButton.IsWindowEnabled());
-    main.m_device.m_deviceSettings.m_settings[WORD_FM_RADIO] = 1;
+    DeviceEdit(main)->m_deviceSettings.m_settings[WORD_FM_RADIO] = 1;
     Enter(0x3136, 1, 2);
     page().m_note.GetWindowText(note);
     EXPECT_TRUE(note.IsEmpty());

@@ -15,6 +15,7 @@
 #include "tests/support/ModalHook.h"
 #include "tests/support/NoWindowThreadWaits.h"
 #include "tests/support/SettleDeviceRuns.h"
+#include "tests/support/host/HostDeviceEdit.h"
 #include "tests/support/host/PageHostFake.h"
 #include "text/TextArrays.h"
 #include "text/TextFunctions.h"
@@ -38,11 +39,11 @@ protected:
     }
     void Enter(int productId, int major = 1, int minor = 0)
     {
-        main.m_device.m_productId = productId;
-        main.m_device.m_deviceSettings.m_productId = productId;
-        main.m_device.m_deviceSettings.m_firmwareVersion.m_major = major;
-        main.m_device.m_deviceSettings.m_firmwareVersion.m_minor = minor;
-        main.m_page = PAGE_SPEED_DIAL;
+        DeviceEdit(main)->m_productId = productId;
+        DeviceEdit(main)->m_deviceSettings.m_productId = productId;
+        DeviceEdit(main)->m_deviceSettings.m_firmwareVersion.m_major = major;
+        DeviceEdit(main)->m_deviceSettings.m_firmwareVersion.m_minor = minor;
+        main.PageShown(PAGE_SPEED_DIAL);
         page().ShowWindow(SW_SHOW);
         page().EnterPage();
         PumpMessages();
@@ -58,9 +59,9 @@ protected:
 
     SettingsWriterRig rig;
     PageHostFake main;
-    CDialogDeviceSetting settingPage;
-    CDialogDeviceSettingSecond settingSecondPage;
-    CDialogDeviceSettingSpeedDial speedDialPage;
+    CDialogDeviceSetting settingPage{main};
+    CDialogDeviceSettingSecond settingSecondPage{main};
+    CDialogDeviceSettingSpeedDial speedDialPage{main};
     // The saves write on their workers; the window's thread never waits.
     NoWindowThreadWaits noWaits;
 };
@@ -81,8 +82,8 @@ TEST_F(SettingPageSpeedDialTest, TypedNumbersKeepOnlyDialCharactersAndTwentyOfTh
 
 TEST_F(SettingPageSpeedDialTest, DefaultEmptiesCancelRestoresAndOnlyNumbersCount)
 {
-    main.m_device.m_deviceSettings.m_speedDialNumbers[0] = "112";
-    main.m_device.m_deviceSettings.m_speedDialNumbers[2] = "*99#";
+    DeviceEdit(main)->m_deviceSettings.m_speedDialNumbers[0] = "112";
+    DeviceEdit(main)->m_deviceSettings.m_speedDialNumbers[2] = "*99#";
     Enter(0x3136);
     EXPECT_EQ(page().HasPendingChanges(), 0);
     page().m_workingSettings.m_voxPhone = 1;
@@ -99,7 +100,7 @@ TEST_F(SettingPageSpeedDialTest, DefaultEmptiesCancelRestoresAndOnlyNumbersCount
 
 TEST_F(SettingPageSpeedDialTest, NumbersAreInactiveWithoutSmartphoneConnection)
 {
-    main.m_device.m_deviceSettings.m_settings[WORD_SMARTPHONE_CONNECTION] = 0;
+    DeviceEdit(main)->m_deviceSettings.m_settings[WORD_SMARTPHONE_CONNECTION] = 0;
     Enter(0x3136, 1, 2);
     CString note;
     page().m_note.GetWindowText(note);
@@ -115,14 +116,14 @@ TEST_F(SettingPageSpeedDialTest, NumbersAreInactiveWithoutSmartphoneConnection)
 TEST_F(SettingPageSpeedDialTest, ActionWritesTheNumbersAndRecognisesTheDeviceAgain)
 {
     SimulatedHidDevice& device = rig.AddHeadset(0x3136, {1, 0, 0, 0});
-    main.m_device.m_deviceSettings = rig.m_device.m_deviceSettings;
-    main.m_device.m_hidHandle = rig.m_device.m_hidHandle;
+    DeviceEdit(main)->m_deviceSettings = rig.m_device.m_deviceSettings;
+    DeviceEdit(main)->m_hidHandle = rig.m_device.m_hidHandle;
     rig.m_device.m_hidHandle = nullptr; // the main window closes it now
     Enter(0x3136);
     Type(0, "112");
     Type(1, "");
     page().WriteSettings();
-    EXPECT_TRUE(main.m_busy) << "the page goes on at once, busy until the save reports";
+    EXPECT_TRUE(main.IsBusy()) << "the page goes on at once, busy until the save reports";
     EXPECT_TRUE(main.m_pageChanges.empty());
     ASSERT_TRUE(SettleDeviceRuns());
     std::vector<SimulatedTransfer> received = device.Received();
@@ -131,15 +132,15 @@ TEST_F(SettingPageSpeedDialTest, ActionWritesTheNumbersAndRecognisesTheDeviceAga
               (std::vector<BYTE>{0x01, 0x04, 0x5A, 3, 0x00, '1', 0x00, '1', 0x00, '2'}));
     EXPECT_EQ(main.m_pageChanges, std::vector<std::string>{"ShowRecognitionPage(0, null, 7)"})
         << "the device is recognised again, then shown on this page";
-    EXPECT_FALSE(main.m_busy);
+    EXPECT_FALSE(main.IsBusy());
 }
 
 TEST_F(SettingPageSpeedDialTest, AFailedWriteRestoresTheNumbersAndShowsTheWelcomePage)
 {
     SimulatedHidDevice& device = rig.AddHeadset(0x3136, {1, 0, 0, 0});
-    main.m_device.m_deviceSettings = rig.m_device.m_deviceSettings;
-    main.m_device.m_deviceSettings.m_speedDialNumbers[0] = "555";
-    main.m_device.m_hidHandle = rig.m_device.m_hidHandle;
+    DeviceEdit(main)->m_deviceSettings = rig.m_device.m_deviceSettings;
+    DeviceEdit(main)->m_deviceSettings.m_speedDialNumbers[0] = "555";
+    DeviceEdit(main)->m_hidHandle = rig.m_device.m_hidHandle;
     rig.m_device.m_hidHandle = nullptr;
     Enter(0x3136);
     Type(0, "112");
@@ -157,7 +158,7 @@ TEST_F(SettingPageSpeedDialTest, AFailedWriteRestoresTheNumbersAndShowsTheWelcom
     EXPECT_EQ(boxText, GetTextRecognizedDeviceNotConnected(UI_LANG_ENGLISH));
     EXPECT_EQ(main.m_pageChanges, std::vector<std::string>{"GoToPage(1)"}) << "no recognition";
     EXPECT_EQ(Number(0), "555") << "the page's CANCEL ran";
-    EXPECT_FALSE(main.m_busy);
+    EXPECT_FALSE(main.IsBusy());
 }
 
 // ACTION on the other two setting pages, through their writers.
@@ -166,8 +167,8 @@ class SettingPageActionTest : public SettingPageSpeedDialTest
 protected:
     void EnterPage(int page)
     {
-        main.m_device.m_productId = main.m_device.m_deviceSettings.m_productId;
-        main.m_page = page;
+        DeviceEdit(main)->m_productId = main.Device().m_deviceSettings.m_productId;
+        main.PageShown(page);
         if (page == PAGE_DEVICE_SETTING)
         {
             settingPage.ShowWindow(SW_SHOW);
@@ -185,8 +186,8 @@ protected:
 TEST_F(SettingPageActionTest, FmPageWritesItsBlockToTheHeadset)
 {
     SimulatedHidDevice& device = rig.AddHeadset(0x5510, {1, 0, 0, 0});
-    main.m_device.m_deviceSettings = rig.m_device.m_deviceSettings;
-    main.m_device.m_hidHandle = rig.m_device.m_hidHandle;
+    DeviceEdit(main)->m_deviceSettings = rig.m_device.m_deviceSettings;
+    DeviceEdit(main)->m_hidHandle = rig.m_device.m_hidHandle;
     rig.m_device.m_hidHandle = nullptr;
     EnterPage(PAGE_DEVICE_SETTING_SECOND);
     CDialogDeviceSettingSecond& fm = settingSecondPage;
@@ -210,8 +211,8 @@ TEST_F(SettingPageActionTest, FmPageWritesItsBlockToTheHeadset)
 TEST_F(SettingPageActionTest, MainPageWritesTheChangedKeyToTheChip)
 {
     SimulatedChip& chip = rig.AddDfuDevice(0x4D10, {4, 0, 0, 0}, {40, 0});
-    main.m_device.m_deviceSettings = rig.m_device.m_deviceSettings;
-    main.m_device.m_deviceStatusWord = rig.m_device.m_deviceStatusWord;
+    DeviceEdit(main)->m_deviceSettings = rig.m_device.m_deviceSettings;
+    DeviceEdit(main)->m_deviceStatusWord = rig.m_device.m_deviceStatusWord;
     EnterPage(PAGE_DEVICE_SETTING);
     CDialogDeviceSetting& setting = settingPage;
     CWnd* plcEnable = setting.GetDlgItem(1050);

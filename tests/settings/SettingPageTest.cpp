@@ -16,6 +16,7 @@
 #include "tests/support/FakeClock.h"
 #include "tests/support/ModalHook.h"
 #include "tests/support/UiDriver.h"
+#include "tests/support/host/HostDeviceEdit.h"
 #include "tests/support/host/PageHostFake.h"
 #include "text/HelpTexts.h"
 #include "text/TextArrays.h"
@@ -67,11 +68,11 @@ protected:
 
     void Enter(int productId, int major, int minor)
     {
-        main.m_device.m_productId = productId;
-        main.m_device.m_deviceSettings.m_productId = productId;
-        main.m_device.m_deviceSettings.m_firmwareVersion.m_major = major;
-        main.m_device.m_deviceSettings.m_firmwareVersion.m_minor = minor;
-        main.m_page = PAGE_DEVICE_SETTING;
+        DeviceEdit(main)->m_productId = productId;
+        DeviceEdit(main)->m_deviceSettings.m_productId = productId;
+        DeviceEdit(main)->m_deviceSettings.m_firmwareVersion.m_major = major;
+        DeviceEdit(main)->m_deviceSettings.m_firmwareVersion.m_minor = minor;
+        main.PageShown(PAGE_DEVICE_SETTING);
         page().ShowWindow(SW_SHOW);
         page().EnterPage();
         PumpMessages();
@@ -95,7 +96,7 @@ protected:
 
     FakeClock clock;
     PageHostFake main;
-    CDialogDeviceSetting settingPage;
+    CDialogDeviceSetting settingPage{main};
 };
 
 TEST_F(SettingPageTest, ShowsTheRowsOfTheProductAndFirmware)
@@ -144,7 +145,7 @@ TEST_F(SettingPageTest, TextsFollowTheLanguageAndTheDetailsButtonShowsInThreeOfT
     for (int language = 0; language < UI_LANG_COUNT; ++language)
     {
         SCOPED_TRACE(language);
-        main.m_uiLanguage = language;
+        main.UiLanguageChosen(language);
         Enter(0x4D10, 5, 0);
         CString text;
         page().m_defaultButton.GetWindowText(text);
@@ -158,7 +159,7 @@ TEST_F(SettingPageTest, TextsFollowTheLanguageAndTheDetailsButtonShowsInThreeOfT
             language == UI_LANG_FRENCH || language == UI_LANG_DUTCH || language == UI_LANG_RUSSIAN;
         EXPECT_EQ(Item(1075).IsWindowVisible(), detailsShown);
     }
-    main.m_uiLanguage = UI_LANG_FRENCH;
+    main.UiLanguageChosen(UI_LANG_FRENCH);
     Enter(0x3110, 1, 0);
     EXPECT_FALSE(Item(1075).IsWindowVisible()) << "never on a grid product";
 }
@@ -167,19 +168,19 @@ TEST_F(SettingPageTest, BusyGreysOutWithoutShowingOrHiding)
 {
     Enter(0x4D10, 4, 2);
     std::set<UINT> before = VisibleRows();
-    main.m_busy = TRUE;
+    main.RunStarted();
     page().UpdateControls();
     EXPECT_EQ(VisibleRows(), before);
     for (UINT id : {1038u, 1044u, 1054u, 1058u})
         EXPECT_FALSE(Item(id).IsWindowEnabled()) << id;
     EXPECT_FALSE(page().m_settingsGrid.IsWindowEnabled());
 
-    main.m_device.m_deviceSettings.m_voxPhone = 1;
+    DeviceEdit(main)->m_deviceSettings.m_voxPhone = 1;
     page().m_workingSettings.m_voxPhone = 1;
     Click(1039);
     EXPECT_EQ(page().m_workingSettings.m_voxPhone, 1) << "commands are ignored while busy";
 
-    main.m_busy = FALSE;
+    main.RunEnded();
     page().UpdateControls();
     EXPECT_TRUE(Item(1038).IsWindowEnabled());
     EXPECT_FALSE(Item(PLC).IsWindowVisible());
@@ -191,17 +192,17 @@ TEST_F(SettingPageTest, TimeoutBoxStoresItsValueAlsoWhileBusy)
 {
     Enter(0x5210, 1, 0);
     ASSERT_TRUE(page().m_timeoutEdit.IsWindowVisible());
-    main.m_busy = TRUE;
+    main.RunStarted();
     page().m_timeoutEdit.SetWindowText("12");
     EXPECT_EQ(page().m_workingSettings.m_audioChannelTimeout, 12);
     page().m_timeoutEdit.SetWindowText("99");
     EXPECT_EQ(page().m_workingSettings.m_audioChannelTimeout, 12);
-    main.m_busy = FALSE;
+    main.RunEnded();
 }
 
 TEST_F(SettingPageTest, RadioStatesComeFromTheRecordWithTheProductExceptions)
 {
-    main.m_device.m_deviceSettings.m_edrOff = 1;
+    DeviceEdit(main)->m_deviceSettings.m_edrOff = 1;
     Enter(0x4D10, 3, 9);
     EXPECT_EQ(Radio(1045).GetCheck(), 1) << "below 4.0 the EDR pair is reversed";
     EXPECT_EQ(Radio(1046).GetCheck(), 0);
@@ -210,10 +211,10 @@ TEST_F(SettingPageTest, RadioStatesComeFromTheRecordWithTheProductExceptions)
     EXPECT_EQ(Radio(1046).GetCheck(), 1);
 
     // 0x4D76 reads bits of settings word 0, not the legacy fields.
-    main.m_device.m_deviceSettings.m_voxPhone = 0;
-    main.m_device.m_deviceSettings.m_highQualityA2dp = 0;
-    main.m_device.m_deviceSettings.m_edrOff = 0;
-    main.m_device.m_deviceSettings.m_settings[0] = 0x0001 | 0x0004 | 0x0020;
+    DeviceEdit(main)->m_deviceSettings.m_voxPhone = 0;
+    DeviceEdit(main)->m_deviceSettings.m_highQualityA2dp = 0;
+    DeviceEdit(main)->m_deviceSettings.m_edrOff = 0;
+    DeviceEdit(main)->m_deviceSettings.m_settings[0] = 0x0001 | 0x0004 | 0x0020;
     Enter(0x4D76, 1, 0);
     EXPECT_EQ(Radio(1038).GetCheck(), 1);
     EXPECT_EQ(Radio(1041).GetCheck(), 0);
@@ -226,7 +227,7 @@ TEST_F(SettingPageTest, RadioStatesComeFromTheRecordWithTheProductExceptions)
 // EDR: both radios and DEFAULT (EDR on) set the record that way round.
 TEST_F(SettingPageTest, OlderFirmwareEdrPairSetsTheRecordAsTheRecognitionReadsIt)
 {
-    main.m_device.m_deviceSettings.m_edrOff = 1;
+    DeviceEdit(main)->m_deviceSettings.m_edrOff = 1;
     Enter(0x4D10, 3, 9);
     ASSERT_EQ(Radio(1045).GetCheck(), 1);
     Click(1046);
@@ -236,7 +237,7 @@ TEST_F(SettingPageTest, OlderFirmwareEdrPairSetsTheRecordAsTheRecognitionReadsIt
     EXPECT_EQ(page().m_workingSettings.m_edrOff, 1);
     EXPECT_EQ(page().HasPendingChanges(), 0);
 
-    main.m_device.m_deviceSettings.m_edrOff = 0;
+    DeviceEdit(main)->m_deviceSettings.m_edrOff = 0;
     Enter(0x5020, 3, 3);
     ASSERT_EQ(Radio(1046).GetCheck(), 1);
     Click(1035); // DEFAULT
@@ -246,7 +247,7 @@ TEST_F(SettingPageTest, OlderFirmwareEdrPairSetsTheRecordAsTheRecognitionReadsIt
     EXPECT_EQ(page().m_workingSettings.m_edrOff, 1) << "DEFAULT twice is DEFAULT once";
 
     // From 4.0 on the usual way round.
-    main.m_device.m_deviceSettings.m_edrOff = 0;
+    DeviceEdit(main)->m_deviceSettings.m_edrOff = 0;
     Enter(0x4D10, 4, 0);
     Click(1046);
     EXPECT_EQ(page().m_workingSettings.m_edrOff, 1);
@@ -257,8 +258,8 @@ TEST_F(SettingPageTest, OlderFirmwareEdrPairSetsTheRecordAsTheRecognitionReadsIt
 
 TEST_F(SettingPageTest, RadioClicksChangeTheWorkingRecordAndCancelAndDefaultRestore)
 {
-    main.m_device.m_deviceSettings.m_voxPhone = 1;
-    main.m_device.m_deviceSettings.m_sidetone = 0;
+    DeviceEdit(main)->m_deviceSettings.m_voxPhone = 1;
+    DeviceEdit(main)->m_deviceSettings.m_sidetone = 0;
     Enter(0x4D10, 5, 0);
     EXPECT_EQ(page().HasPendingChanges(), 0);
 
@@ -277,14 +278,14 @@ TEST_F(SettingPageTest, RadioClicksChangeTheWorkingRecordAndCancelAndDefaultRest
     EXPECT_EQ(page().HasPendingChanges(), 0);
 
     DeviceSettings defaults;
-    CopySettingsWithModelDefaults(defaults, main.m_device.m_deviceSettings);
+    CopySettingsWithModelDefaults(defaults, main.Device().m_deviceSettings);
     Click(1035); // DEFAULT
     EXPECT_EQ(page().m_workingSettings.m_voxPhone, defaults.m_voxPhone);
     EXPECT_EQ(page().m_workingSettings.m_edrOff, defaults.m_edrOff);
     EXPECT_EQ(page().m_workingSettings.DiffersFrom(defaults, FALSE), 0);
 
     // 0x4D76 keeps High Quality A2DP in bit 5 of word 0.
-    main.m_device.m_deviceSettings.m_settings[0] = 0;
+    DeviceEdit(main)->m_deviceSettings.m_settings[0] = 0;
     Enter(0x4D76, 1, 0);
     Click(1054);
     EXPECT_EQ(page().m_workingSettings.m_settings[0] & 0x20, 0x20);
@@ -295,8 +296,8 @@ TEST_F(SettingPageTest, RadioClicksChangeTheWorkingRecordAndCancelAndDefaultRest
 
 TEST_F(SettingPageTest, DefaultKeepsTheDeviceWordsItNamesAndIsStable)
 {
-    main.m_device.m_deviceSettings.m_settings[1] = 0x1234;
-    main.m_device.m_deviceSettings.m_settings[0] = 0x0100;
+    DeviceEdit(main)->m_deviceSettings.m_settings[1] = 0x1234;
+    DeviceEdit(main)->m_deviceSettings.m_settings[0] = 0x0100;
     Enter(0x6038, 1, 0);
     Click(1035);
     DeviceSettings once = page().m_workingSettings;
@@ -313,14 +314,14 @@ TEST_F(SettingPageTest, DefaultKeepsTheDeviceWordsItNamesAndIsStable)
 
 TEST_F(SettingPageTest, EnteringAgainForgetsUnsavedEdits)
 {
-    main.m_device.m_deviceSettings.m_plc = 0;
+    DeviceEdit(main)->m_deviceSettings.m_plc = 0;
     Enter(0x4D10, 4, 1);
     Click(1050);
     EXPECT_EQ(page().m_workingSettings.m_plc, 1);
     page().EnterPage();
     EXPECT_EQ(page().m_workingSettings.m_plc, 0);
     EXPECT_EQ(Radio(1051).GetCheck(), 1);
-    EXPECT_EQ(main.m_progressPercent, -1);
+    EXPECT_EQ(main.ProgressPercent(), -1);
 }
 
 TEST_F(SettingPageTest, RowsArePlacedInBandsOfThePage)
@@ -378,7 +379,7 @@ TEST_F(SettingPageTest, HelpButtonsShowTheirTextsAndTheEdrBoxOffersMail)
     EXPECT_EQ(shown, GetHelpTextEnhancedDataRate(UI_LANG_ENGLISH));
     EXPECT_EQ(opened, "mailto:" + GetTechnicalSupportEmailAddress());
 
-    main.m_uiLanguage = UI_LANG_JAPANESE;
+    main.UiLanguageChosen(UI_LANG_JAPANESE);
     Click(1057);
     EXPECT_EQ(size.cx, 550);
     EXPECT_EQ(size.cy, 250);
@@ -401,7 +402,7 @@ TEST_F(SettingPageTest, HelpTextsComeInTheMainWindowsLanguageAtEachCall)
     };
     for (int language : {UI_LANG_ENGLISH, UI_LANG_GERMAN, UI_LANG_KOREAN, UI_LANG_POLISH})
     {
-        main.m_uiLanguage = language;
+        main.UiLanguageChosen(language);
         for (const Row& row : rows)
             EXPECT_EQ((page().*row.member)(), row.text(language)) << language;
     }
@@ -409,12 +410,12 @@ TEST_F(SettingPageTest, HelpTextsComeInTheMainWindowsLanguageAtEachCall)
         << "the languages differ";
 
     // The Video Mode text explains loop recording from firmware 2.0 on.
-    main.m_uiLanguage = UI_LANG_FRENCH;
-    main.m_device.m_deviceSettings.m_firmwareVersion.m_major = 1;
-    main.m_device.m_deviceSettings.m_firmwareVersion.m_minor = 9;
+    main.UiLanguageChosen(UI_LANG_FRENCH);
+    DeviceEdit(main)->m_deviceSettings.m_firmwareVersion.m_major = 1;
+    DeviceEdit(main)->m_deviceSettings.m_firmwareVersion.m_minor = 9;
     EXPECT_EQ(page().GetHelpTextVideoMode(), GetHelpTextVideoMode(-1, UI_LANG_FRENCH));
-    main.m_device.m_deviceSettings.m_firmwareVersion.m_major = 2;
-    main.m_device.m_deviceSettings.m_firmwareVersion.m_minor = 0;
+    DeviceEdit(main)->m_deviceSettings.m_firmwareVersion.m_major = 2;
+    DeviceEdit(main)->m_deviceSettings.m_firmwareVersion.m_minor = 0;
     EXPECT_EQ(page().GetHelpTextVideoMode(), GetHelpTextVideoMode(0, UI_LANG_FRENCH));
     EXPECT_NE(GetHelpTextVideoMode(-1, UI_LANG_FRENCH), GetHelpTextVideoMode(0, UI_LANG_FRENCH));
 }

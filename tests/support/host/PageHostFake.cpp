@@ -22,15 +22,11 @@ std::string Flag(BOOL value)
 }
 } // namespace
 
-PageHostFake::PageHostFake() : MainWindowHost(IDD_PAGE_HOST_FAKE)
-{
-    m_backgroundBrush.CreateSolidBrush(RGB(255, 255, 255));
-    m_alertBrush.CreateSolidBrush(RGB(255, 142, 0));
-}
+PageHostFake::PageHostFake() : MainWindowHost(IDD_PAGE_HOST_FAKE) {}
 
 PageHostFake::~PageHostFake()
 {
-    m_device.CloseHidHandles();
+    WindowDevice().CloseHidHandles();
     DestroyWindow();
 }
 
@@ -97,29 +93,29 @@ void PageHostFake::ShowSpeedDialPage(BOOL refreshStatus)
 void PageHostFake::ShowStatusText(CString text, BOOL isError)
 {
     Record("ShowStatusText(" + Flag(isError) + ", " + text.str() + ")");
-    m_statusIsNormal = !isError;
+    StatusJudged(!isError);
 }
 
 void PageHostFake::UpdateControls()
 {
-    Record("UpdateControls(busy " + Flag(m_busy) + ")");
+    Record("UpdateControls(busy " + Flag(IsBusy()) + ")");
 }
 
 void PageHostFake::SettingChangesDiscarded(int pendingPage)
 {
-    m_page = pendingPage;
+    PageShown(pendingPage);
     RecordPageChange("SettingChangesDiscarded(" + std::to_string(pendingPage) + ")");
 }
 
 void PageHostFake::RunStarted()
 {
-    m_busy = TRUE;
+    MainWindowHost::RunStarted();
     Record("RunStarted()");
 }
 
 void PageHostFake::RunEnded()
 {
-    m_busy = FALSE;
+    MainWindowHost::RunEnded();
     Record("RunEnded()");
 }
 

@@ -3,7 +3,7 @@
 // the update page's progress timer.
 #include "platform/core/CSingleLock.h"
 #include "platform/dfu/DfuFile.h"
-#include "tests/firmware/RestorePageFixture.h"
+#include "tests/flows/RestorePageFixture.h"
 #include "tests/support/ModalHook.h"
 #include "text/StatusTexts.h"
 
@@ -52,7 +52,7 @@ protected:
     }
     void RunToEnd(int maxTicks = 40)
     {
-        for (int i = 0; i < maxTicks && (m_main.m_busy || Job().m_state != JOB_IDLE); ++i)
+        for (int i = 0; i < maxTicks && (m_main.IsBusy() || Job().m_state != JOB_IDLE); ++i)
         {
             Tick(500);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -71,19 +71,19 @@ TEST_F(RestorePageFlashingTest, ARestoreRunsThroughDownloadAndDfuRoadToSuccess)
     Page().StartRestore();
     WaitForDownload();
     EXPECT_EQ(m_main.m_updatePage.m_finishTicks, 0) << "the wait at 98 percent starts afresh";
-    EXPECT_TRUE(m_main.m_busy);
+    EXPECT_TRUE(m_main.IsBusy());
     EXPECT_EQ(Job().m_state, JOB_DFU_PREPARING);
     PlayChip(chip); // reconfigure, download, manifest
     EXPECT_EQ(Job().m_state, JOB_WAITING_FOR_DEVICE);
     RunToEnd();
 
     EXPECT_EQ(chip.InstalledFirmware(), "YORSKE#4D10");
-    EXPECT_FALSE(m_main.m_busy);
-    EXPECT_EQ(m_main.m_page, PAGE_FIRMWARE_RESTORE) << "recognised again, back on page 4";
-    EXPECT_TRUE(m_main.m_device.m_deviceRecognized);
+    EXPECT_FALSE(m_main.IsBusy());
+    EXPECT_EQ(m_main.Page(), PAGE_FIRMWARE_RESTORE) << "recognised again, back on page 4";
+    EXPECT_TRUE(m_main.Device().m_deviceRecognized);
     EXPECT_FALSE(m_main.m_recognitionPage.m_recordNotWritten);
     EXPECT_EQ(StatusLine(), "Firmware restored successfully");
-    EXPECT_TRUE(m_main.m_statusIsNormal);
+    EXPECT_TRUE(m_main.StatusIsNormal());
     EXPECT_EQ(m_programFolder.ReadFile("IMG/YORSKE.kolvuarch"), archive) << "a restore keeps the archive";
     EXPECT_FALSE(m_main.m_updatePage.m_job.m_done) << "the update page's job took no part";
 }
@@ -134,8 +134,8 @@ TEST_F(RestorePageFlashingTest, ADeviceThatRefusesTheArchivedSettingsIsNoSuccess
     EXPECT_EQ(chip.InstalledFirmware(), "YORSKE#4D10");
     EXPECT_TRUE(m_main.m_recognitionPage.m_recordNotWritten);
     EXPECT_EQ(StatusLine(), "Failed to restore firmware. The device did not take the backed-up settings");
-    EXPECT_EQ(m_main.m_statusTexts[UI_LANG_GERMAN],
-              GetTextPageFailed(PAGE_FIRMWARE_RESTORE, m_main.m_device.m_deviceStatusWord, UI_LANG_GERMAN) +
+    EXPECT_EQ(m_main.GetStatusText(UI_LANG_GERMAN),
+              GetTextPageFailed(PAGE_FIRMWARE_RESTORE, m_main.Device().m_deviceStatusWord, UI_LANG_GERMAN) +
                   ". Das Gerät hat die gesicherten Einstellungen nicht übernommen");
 }
 } // namespace

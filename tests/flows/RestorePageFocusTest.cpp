@@ -2,7 +2,7 @@
 // list that had the keyboard focus keeps it, and the keys typed after the
 // refresh press none of the main window's buttons.
 #include "model/ProductTables.h"
-#include "tests/firmware/RestorePageFixture.h"
+#include "tests/flows/RestorePageFixture.h"
 #include "tests/support/ModalHook.h"
 #include "tests/support/UiDriver.h"
 
@@ -31,8 +31,8 @@ TEST_F(RestorePageFocusTest, TheFocusedSettingsListKeepsTheFocusThroughARefresh)
     for (UINT key : {VK_SPACE, VK_RETURN})
         UiPressKey(m_main, key);
     EXPECT_EQ(dialogs.Count(), 0) << "no button opened a dialog";
-    EXPECT_FALSE(m_main.m_busy) << "no restore started";
-    EXPECT_EQ(m_main.m_page, PAGE_FIRMWARE_RESTORE);
+    EXPECT_FALSE(m_main.IsBusy()) << "no restore started";
+    EXPECT_EQ(m_main.Page(), PAGE_FIRMWARE_RESTORE);
     EXPECT_TRUE(m_main.IsWindowVisible());
 }
 } // namespace
