@@ -1,7 +1,7 @@
 #include "device/CDialogDeviceRecognition.h"
 
-#include "appservices/GetMainDlg.h"
 #include "appservices/MainWindowHost.h"
+#include "appservices/PageBusyCursor.h"
 #include "device/RecognitionRun.h"
 #include "platform/ui/CDataExchange.h"
 #include "res/ResourceIds.h"

@@ -1,6 +1,6 @@
 #include "firmware/CDialogFirmwareRestore.h"
 
-#include "appservices/GetMainDlg.h"
+#include "appservices/PageBusyCursor.h"
 #include "archiveviews/ArchiveSummary.h"
 #include "archiveviews/ArchivedSettingsInputs.h"
 #include "archiveviews/ArchivedSettingsList.h"

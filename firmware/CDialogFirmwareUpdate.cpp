@@ -2,7 +2,7 @@
 
 #include "appservices/CDialogMessageBox.h"
 #include "appservices/FileDialogFolder.h"
-#include "appservices/GetMainDlg.h"
+#include "appservices/PageBusyCursor.h"
 #include "firmware/FirmwarePageHost.h"
 #include "flashing/FlashingRun.h"
 #include "model/FirmwareVersion.h"

@@ -43,7 +43,7 @@ void CDialogFirmwareUpdate::BeginFlashing(UpdateJob& job)
 {
     // A restore run starts here, not through StartRun: its wait at 98 percent starts afresh too.
     m_finishTicks = 0;
-    if (GetFlashingFamily(Main().Device().m_productId) == FAMILY_DFU_AFTER_RESTART)
+    if (RestartsIntoDfuMode(Main().Device().m_productId))
     {
         BeginWaitCursor();
         m_restartWaitCursor = TRUE;

@@ -718,7 +718,7 @@ BOOL CDialogFirmwareUpdate::ReadsBack() const
 {
     const ConnectedDevice& device = Main().Device();
     return m_dfuPhase != 0 && Main().Page() == PAGE_FIRMWARE_UPDATE &&
-           GetFlashingFamily(device.m_productId) != FAMILY_DFU_AFTER_RESTART && m_sentVersionKnown;
+           !RestartsIntoDfuMode(device.m_productId) && m_sentVersionKnown;
 }
 
 // The engine knows only that the device came back in run mode: one whose
@@ -734,8 +734,7 @@ CDialogFirmwareUpdate::ReadBack CDialogFirmwareUpdate::ReadBackFirmware(const De
 {
     FirmwarePageHost& main = Main();
     const ConnectedDevice& device = main.Device();
-    if (m_dfuPhase == 0 || main.Page() != PAGE_FIRMWARE_UPDATE ||
-        GetFlashingFamily(device.m_productId) == FAMILY_DFU_AFTER_RESTART)
+    if (m_dfuPhase == 0 || main.Page() != PAGE_FIRMWARE_UPDATE || RestartsIntoDfuMode(device.m_productId))
         return READ_BACK_UPDATED;
     if (!m_sentVersionKnown)
     {

@@ -1,7 +1,7 @@
 #include "settings/CDialogDeviceSetting.h"
 
-#include "appservices/GetMainDlg.h"
 #include "appservices/MainWindowHost.h"
+#include "appservices/PageBusyCursor.h"
 #include "grid/GridTypes.h"
 #include "gridrules/GridClickRules.h"
 #include "gridrules/GridPickRules.h"

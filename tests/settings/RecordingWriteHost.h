@@ -21,7 +21,7 @@ public:
     {
         m_calls.push_back("failure status");
         for (int i = 0; i < UI_LANG_COUNT; ++i)
-            m_statusTexts[i] = texts[i];
+            m_writtenStatusTexts[i] = texts[i];
     }
     void ShowFailureBox(const CString& text, const CString& okCaption) override
     {
@@ -33,7 +33,7 @@ public:
     int UiLanguage() const override { return m_language; }
 
     std::vector<std::string> m_calls;
-    CString m_statusTexts[UI_LANG_COUNT];
+    CString m_writtenStatusTexts[UI_LANG_COUNT];
     CString m_boxText;
     CString m_okCaption;
     int m_language = UI_LANG_ENGLISH;

@@ -122,7 +122,7 @@ TEST_F(SettingsWriteBackTest, FailureCancelsTellsTheUserInEveryLanguageAndGoesTo
     EXPECT_EQ(host.m_calls, (std::vector<std::string>{"begin", "cancel", "failure status", "end busy", "box",
                                                       "welcome", "failure status"}));
     EXPECT_EQ(device.m_deviceSettings.m_voxPhone, 0);
-    EXPECT_EQ(host.m_statusTexts[UI_LANG_ENGLISH],
+    EXPECT_EQ(host.m_writtenStatusTexts[UI_LANG_ENGLISH],
               "Failed to save device setting. Not the recognized device");
     EXPECT_EQ(host.m_boxText,
               "Recognized device is not connected or is not the same as the connected device.\n"
@@ -131,10 +131,10 @@ TEST_F(SettingsWriteBackTest, FailureCancelsTellsTheUserInEveryLanguageAndGoesTo
     for (int language = 0; language < UI_LANG_COUNT; ++language)
     {
         SCOPED_TRACE(language);
-        EXPECT_EQ(host.m_statusTexts[language], FormatSettingsWriteFailure(5, 0x4D10, language));
+        EXPECT_EQ(host.m_writtenStatusTexts[language], FormatSettingsWriteFailure(5, 0x4D10, language));
         if (language != UI_LANG_ENGLISH)
         {
-            EXPECT_NE(host.m_statusTexts[language], host.m_statusTexts[UI_LANG_ENGLISH]);
+            EXPECT_NE(host.m_writtenStatusTexts[language], host.m_writtenStatusTexts[UI_LANG_ENGLISH]);
         }
     }
 }

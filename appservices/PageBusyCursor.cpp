@@ -1,4 +1,4 @@
-#include "appservices/GetMainDlg.h"
+#include "appservices/PageBusyCursor.h"
 
 #include "appservices/MainWindowHost.h"
 #include "platform/ui/Cursor.h"
