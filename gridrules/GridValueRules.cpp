@@ -105,13 +105,6 @@ bool GridValueClick::Begin(std::initializer_list<int> skippedRows)
     return true;
 }
 
-bool GridValueClick::BeginSkippingFrom(int firstSkipped)
-{
-    if (m_row >= firstSkipped)
-        return false;
-    return Begin({});
-}
-
 int GridValueClick::Checked() const
 {
     return m_checked;

@@ -40,8 +40,6 @@ public:
     // of the skipped rows; otherwise the click counts as a change, and the
     // result tells whether the clicked cell is a check box the rule can read.
     bool Begin(std::initializer_list<int> skippedRows);
-    // The same, skipping the rows from firstSkipped on.
-    bool BeginSkippingFrom(int firstSkipped);
 
     // The clicked box's state after its own handling: 1 or 0.
     int Checked() const;

@@ -48,6 +48,15 @@ void SourceSwitched(GridValueClick& c, int recordingRow)
     SetSourceRowsDisabled(c, recordingRow);
 }
 
+// Rirurivu in word 2 on (box unchecked) enables the rows below that depend on it.
+void RirurivuWord2Rule(GridValueClick& c, int dependents)
+{
+    DeviceSettings& w = c.Working();
+    w.SetRirurivu(c.Unchecked());
+    for (int row = c.Row() + 1; row <= c.Row() + dependents; ++row)
+        c.DisableRow(row, !w.GetRirurivu());
+}
+
 void RirurivuRule(GridValueClick& c, int dependents)
 {
     c.SetWord(24, c.Unchecked());
@@ -61,6 +70,18 @@ void AccessoryNeighbours(GridValueClick& c)
 {
     c.DisableRow(c.Row() - 1, c.Unchecked());
     c.DisableRow(c.Row() + 1, c.Checked());
+}
+
+// The accessory switched on clears Audio Boost (word 2 bit 7) and remakes its row.
+void AccessoryWord4Bit15(GridValueClick& c)
+{
+    DeviceSettings& w = c.Working();
+    w.SetHdSpeakerAccessoryWord4Bit15(c.Unchecked());
+    AccessoryNeighbours(c);
+    if (!w.GetAudioBoostWord2Bit7() || !w.GetHdSpeakerAccessoryWord4Bit15())
+        return;
+    w.SetAudioBoostWord2Bit7(0);
+    c.MakeAudioBoostRow(c.Row() - 1, 1, w.GetHdSpeakerAccessoryWord4Bit15());
 }
 
 // The accessory switched on turns Audio Boost on (word 18) and remakes its row.
@@ -117,6 +138,20 @@ void ApplyRowRule(GridValueClick& c, RowStore store)
     switch (store)
     {
     // clang-format off
+    case VoxPhoneWord2:                w.SetVoxPhoneWord2Bit15(c.Unchecked()); break;
+    case SidetoneWord2:                w.SetSidetone(c.Unchecked()); break;
+    case NavigationAppSupport:         w.SetNavigationAppSupport(c.Unchecked()); break;
+    case AudioBoostWord2:              w.SetAudioBoostWord2Bit7(c.Unchecked()); break;
+    case HdIntercomWord2:              w.SetHdIntercom(c.Unchecked()); break;
+    case EightWayIntercom:             w.SetEightWayIntercom(c.Unchecked()); break;
+    case VoicePromptWord2:             w.SetVoicePromptWord2Bit10(c.Unchecked()); break;
+    case FmStationGuideWord2:          w.SetFmStationGuideWord2Bit5(c.Unchecked()); break;
+    case ZarerozoWord2:                w.SetZarerozo(c.Unchecked()); break;
+    case VoiceCommandWord2:            w.SetVoiceCommand(c.Unchecked()); break;
+    case WhiteLedAlwaysOn:             w.SetHdSpeakerAccessoryWord4Bit15(c.Unchecked()); break;
+    case RirurivuWord2:                RirurivuWord2Rule(c, 2); break;
+    case RirurivuWord2OneDependent:    RirurivuWord2Rule(c, 1); break;
+    case HdSpeakerAccessoryWord4:      AccessoryWord4Bit15(c); break;
     case AudioBoost:                   c.SetWord(18, c.Checked()); break;
     case AutoStartRecording:           c.SetWord(19, c.Checked()); break;
     case VoxPhone:                     w.m_voxPhone = c.Unchecked(); break;
@@ -166,13 +201,25 @@ void ApplyRowRule(GridValueClick& c, RowStore store)
     case VoiceCommandBit:              c.SetWordBits(1, 0x0400, c.Unchecked()); break;
     case HdSpeakerAccessoryBit:        AccessoryWord3Bit10(c); break;
     case RevuReachOutBit:              c.SetWordBits(3, 0x4000, c.Unchecked()); break;
-    case RirurivuAlone:                c.SetWord(24, c.Unchecked()); break;
+    case HdVoiceWord3Bit10:            c.SetWordBits(3, 0x0400, c.Unchecked()); break;
+    case RevuReachOutWord3Bit10:       c.SetWordBits(3, 0x0400, c.Unchecked()); break;
+    case RirurivuVolumeManagementBit:  c.SetWordBits(1, 0x0040, c.Checked()); break;
+    case RirurivuAlone:                RirurivuRule(c, 0); break;
+    case RirurivuOneDependent:         RirurivuRule(c, 1); break;
     case RirurivuRows1And2:
         c.SetWord(24, c.Unchecked());
         c.DisableRow(1, c.Word(24));
         c.DisableRow(2, c.Word(24));
         break;
+    case RirurivuRows1And6:
+        c.SetWord(24, c.Unchecked());
+        c.DisableRow(1, c.Word(24));
+        c.DisableRow(6, c.Word(24));
+        break;
     case SmartNaviSystem:              c.SetWord(30, c.Unchecked()); break;
+    case AutoOnOffWord31:              c.SetWord(31, c.Unchecked()); break;
+    case FmRadioFeature:               c.SetWord(39, c.Unchecked()); break;
+    case SmartphoneConnection:         c.SetWord(40, c.Unchecked()); break;
     case AutoOffWord1Bit11:            c.SetWordBits(1, 0x0800, c.Unchecked()); break;
     case SimpleMode:                   c.SetWordBits(1, 0x0400, c.Unchecked()); break;
     case Word0Bit2:                    c.SetWordBits(0, 0x0004, c.Unchecked()); break;
@@ -195,29 +242,58 @@ void ApplyRowRule(GridValueClick& c, RowStore store)
         break;
     case HdIntercomInterlock:          Interlock(c, 0, 0x0800, {{1, 0x0800}}); break;
     case HdVoiceInterlock:             Interlock(c, 3, 0x0400, {{1, 0x0800}}); break;
+    case RefreshOnly:                  break;
         // clang-format on
     }
 }
-} // namespace
-
-void ApplyLayout(GridValueClick& c, std::initializer_list<int> skippedRows, std::span<const RowRule> rules)
+int RowCount(const RowLayout& layout)
 {
-    if (!c.Begin(skippedRows))
-        return;
-    for (const RowRule& rule : rules)
-    {
-        if (rule.row == c.Row())
-        {
-            ApplyRowRule(c, rule.store);
-            return;
-        }
-    }
+    int count = static_cast<int>(layout.skippedRows.size());
+    for (const RowLayout* rules = &layout; rules != nullptr; rules = rules->sharedRules)
+        count += static_cast<int>(rules->rules.size());
+    return count;
 }
 
-void ApplyClosedLayout(GridValueClick& c, std::initializer_list<int> skippedRows,
-                       std::span<const RowRule> rules)
+bool OutsideRows(const GridValueClick& c, const RowLayout& layout)
 {
-    if (c.Row() < 0 || c.Row() >= static_cast<int>(rules.size() + skippedRows.size()))
-        return;
-    ApplyLayout(c, skippedRows, rules);
+    return layout.end == LayoutEnd::Closed && (c.Row() < 0 || c.Row() >= RowCount(layout));
+}
+
+const RowRule* RuleOf(const RowLayout& layout, int row)
+{
+    for (const RowLayout* rules = &layout; rules != nullptr; rules = rules->sharedRules)
+    {
+        for (const RowRule& rule : rules->rules)
+        {
+            if (rule.row == row)
+                return &rule;
+        }
+    }
+    return nullptr;
+}
+} // namespace
+
+const RowLayout kNoValueRows = {{}, {}, LayoutEnd::Closed};
+
+const RowLayout& ByVariantA(const GridValueClick& c, const RowLayout& variant4, const RowLayout& other)
+{
+    return c.VariantA() == 4 ? variant4 : other;
+}
+
+const RowLayout& ByLevel(const GridValueClick& c, const RowLayout& low, const RowLayout& high)
+{
+    if (c.LevelLow())
+        return low;
+    return c.LevelHigh() ? high : kNoValueRows;
+}
+
+bool ApplyLayout(GridValueClick& c, const RowLayout* layout)
+{
+    if (layout == nullptr)
+        return false;
+    if (OutsideRows(c, *layout) || !c.Begin(layout->skippedRows))
+        return true;
+    if (const RowRule* rule = RuleOf(*layout, c.Row()))
+        ApplyRowRule(c, rule->store);
+    return true;
 }

@@ -9,6 +9,9 @@
 #include "tests/gridrules/GridClickRulesTestRig.h"
 #include "text/TextArrays.h"
 
+#include <iterator>
+#include <vector>
+
 class GridValueRulesBlock6Test : public GridClickRulesTest
 {
 protected:
@@ -166,6 +169,20 @@ TEST_F(GridValueRulesBlock6Test, FirmwareVariantAndProductChooseTheRow)
     Device(0x5623, 1, 1);
     ApplyRules(-1);
     EXPECT_EQ(refreshes, 6);
+}
+
+TEST_F(GridValueRulesBlock6Test, Model5412OnVariant4RefreshesOnTheRowItsGridLacks)
+{
+    Device(0x5412, 1, 2);
+    device.variantA = 4;
+    Build();
+    ASSERT_EQ(grid.GetItemCount(), 12);
+    const std::vector<int> words(std::begin(working.m_settings), std::end(working.m_settings));
+    ApplyRules(12);
+    EXPECT_EQ(refreshes, 1);
+    ApplyRules(13);
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(std::vector<int>(std::begin(working.m_settings), std::end(working.m_settings)), words);
 }
 
 TEST_F(GridValueRulesBlock6Test, IntercomOfModel3330ExcludesTheOtherSideAndRebuilds)
