@@ -1,8 +1,8 @@
 // A restore run to the end: the backup downloaded by the page's thread,
 // flashed on the chip vendor's DFU road through the update page, followed by
 // the update page's progress timer.
-#include "platform/core/CSingleLock.h"
 #include "platform/dfu/DfuFile.h"
+#include "tests/flows/ChipPlayback.h"
 #include "tests/flows/RestorePageFixture.h"
 #include "tests/support/ModalHook.h"
 #include "text/StatusTexts.h"
@@ -14,28 +14,6 @@ class RestorePageFlashingTest : public RestorePageFixture
 protected:
     RestorePageFlashingTest() : m_notices([](CDialog& dialog) { dialog.EndDialog(IDOK); }) {}
 
-    bool QueueEmpty()
-    {
-        CSingleLock lock(&m_main.m_updatePage.m_queueLock, TRUE);
-        return m_main.m_updatePage.m_callbackQueue.empty();
-    }
-    // Lets the chip's events through one at a time; each report is handled
-    // (one per posted message) before the next event happens.
-    void PlayChip(SimulatedChip& chip)
-    {
-        SimulatedChip::Event event;
-        for (int i = 0; i < 64 && chip.IsBusy() && chip.WaitForHeldEvent(&event); ++i)
-        {
-            chip.ReleaseEvent();
-            bool report =
-                event.kind != SimulatedChip::Event::LeaveBus && event.kind != SimulatedChip::Event::ReturnBus;
-            for (int wait = 0; report && QueueEmpty() && wait < 2000; ++wait)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            if (event.kind == SimulatedChip::Event::StepResult)
-                chip.WaitUntilIdle();
-            PumpMessages();
-        }
-    }
     // An archive of 4.2 for the 0x4D10 headset at 4.3 and its backup on the
     // server, the page loaded and the notices answered. Returns the archive.
     std::string PrepareBackup(SimulatedChip& chip)
@@ -73,7 +51,7 @@ TEST_F(RestorePageFlashingTest, ARestoreRunsThroughDownloadAndDfuRoadToSuccess)
     EXPECT_EQ(m_main.m_updatePage.m_finishTicks, 0) << "the wait at 98 percent starts afresh";
     EXPECT_TRUE(m_main.IsBusy());
     EXPECT_EQ(Job().m_state, JOB_DFU_PREPARING);
-    PlayChip(chip); // reconfigure, download, manifest
+    PlayChip(chip, m_main.m_updatePage); // reconfigure, download, manifest
     EXPECT_EQ(Job().m_state, JOB_WAITING_FOR_DEVICE);
     RunToEnd();
 
@@ -110,7 +88,7 @@ TEST_F(RestorePageFlashingTest, ABackupReplacesTheModelsBackupsInOtherLanguages)
 
     Page().StartRestore();
     WaitForDownload();
-    PlayChip(chip);
+    PlayChip(chip, m_main.m_updatePage);
     RunToEnd();
 
     EXPECT_EQ(StatusLine(), "Firmware restored successfully");
@@ -127,7 +105,7 @@ TEST_F(RestorePageFlashingTest, ADeviceThatRefusesTheArchivedSettingsIsNoSuccess
     PrepareBackup(chip);
     Page().StartRestore();
     WaitForDownload();
-    PlayChip(chip);
+    PlayChip(chip, m_main.m_updatePage);
     chip.RefuseWrites(true); // the write-back after the firmware
     RunToEnd();
 
