@@ -37,6 +37,18 @@ void MainWindowHost::FirmwareReadBack(const FirmwareVersion& running)
                        m_device.m_subPageKinds, &m_device.m_subPageIndex, m_device.m_deviceVariantA);
 }
 
+void MainWindowHost::DeviceCheckedAfterRun(const ConnectedDevice& found, BOOL reattached)
+{
+    if (reattached)
+    {
+        m_device.m_productId = found.m_productId;
+        m_device.m_hidHandle = found.m_hidHandle;
+        m_device.m_hidHandle2 = found.m_hidHandle2;
+        m_device.m_deviceSettings = found.m_deviceSettings;
+    }
+    m_device.m_versionKeyHeld = found.m_versionKeyHeld;
+}
+
 void MainWindowHost::VersionKeyReleased()
 {
     m_device.m_versionKeyHeld = FALSE;

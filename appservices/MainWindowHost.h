@@ -55,11 +55,16 @@ public:
     // A run has taken over the device's HID interfaces: the window no longer
     // holds them.
     void DeviceHandlesTaken();
-    // The device a run works on in place while it holds the window busy: a
-    // flashing run's worker reopens and closes its handles and writes its
-    // record, a device check hands back the handles it found, a settings
-    // save writes the record it wrote before the window goes on with it.
+    // The device a flashing run works on in place while it holds the window
+    // busy: its worker reopens and closes the handles and writes the record.
     ConnectedDevice& DeviceForRun() { return m_device; }
+    // A device check after a run has ended. With reattached, the device came
+    // back as found says: its product id, its HID handles (the window holds
+    // them now) and its record. In any case found says whether the version
+    // key is still held.
+    void DeviceCheckedAfterRun(const ConnectedDevice& found, BOOL reattached);
+    // A settings save has reached the device: record is the device's record now.
+    void DeviceRecordSaved(const DeviceSettings& record) { m_device.m_deviceSettings = record; }
     // A setting page (5, 6 or 7) is shown: it becomes the current sub-page.
     void SettingSubPageShown(int page);
     // The device runs this firmware, read back after an update: the header

@@ -605,7 +605,7 @@ LRESULT CDialogFirmwareUpdate::OnDeviceBackRun(WPARAM code, LPARAM number)
     const BOOL current =
         &job == &CurrentJob() && job.RunNumber() == m_deviceCheckRunNumber && job.m_state != JOB_IDLE;
     if (current || m_deviceCheckKind == DEVICE_CHECK_HELD_KEY)
-        ended->HandDeviceBack(Main().DeviceForRun());
+        ended->HandDeviceBack(Main());
     if (current && m_deviceCheckKind == DEVICE_CHECK_BACK)
         DeviceBackChecked(job, *ended);
     else if (current && m_deviceCheckKind == DEVICE_CHECK_READ_BACK && EndRun(job, TRUE, ended.get()))

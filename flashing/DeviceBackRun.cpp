@@ -1,5 +1,6 @@
 #include "flashing/DeviceBackRun.h"
 
+#include "appservices/MainWindowHost.h"
 #include "flashing/CameraDriveCopy.h"
 #include "flashing/DfuRoadChecks.h"
 #include "platform/ui/CWnd.h"
@@ -45,18 +46,14 @@ void DeviceBackRun::TakeCameraFailure(UpdateJob& job) const
     job.m_failed = m_cameraJob.m_failed.load();
 }
 
-void DeviceBackRun::HandDeviceBack(ConnectedDevice& device)
+void DeviceBackRun::HandDeviceBack(MainWindowHost& main)
 {
+    main.DeviceCheckedAfterRun(m_device, m_steps.reattach);
     if (m_steps.reattach)
     {
-        device.m_productId = m_device.m_productId;
-        device.m_hidHandle = m_device.m_hidHandle;
-        device.m_hidHandle2 = m_device.m_hidHandle2;
-        device.m_deviceSettings = m_device.m_deviceSettings;
         m_device.m_hidHandle = nullptr;
         m_device.m_hidHandle2 = nullptr;
     }
-    device.m_versionKeyHeld = m_device.m_versionKeyHeld;
 }
 
 void DeviceBackRun::Run()

@@ -23,6 +23,8 @@ enum DeviceBackReport : WPARAM
     DEVICE_BACK_RUN_ENDED = 1,
 };
 
+class MainWindowHost;
+
 class DeviceBackRun : public WorkerRun
 {
 public:
@@ -54,9 +56,9 @@ public:
     BOOL KeyRestored() const { return m_keyRestored; }
     DfuVersionReading Reading() const { return m_reading; }
     const FirmwareVersion& Running() const { return m_running; }
-    // What the run changed of the device goes into device: after a reattach
+    // What the run changed of the device goes to the window: after a reattach
     // check its handles, product id and record; always the held-key flag.
-    void HandDeviceBack(ConnectedDevice& device);
+    void HandDeviceBack(MainWindowHost& main);
 
 protected:
     void Run() override;

@@ -34,6 +34,11 @@ void MainWindowWriteHost::EndBusy()
     Redraw();
 }
 
+void MainWindowWriteHost::KeepDeviceRecord(const DeviceSettings& record)
+{
+    m_main.DeviceRecordSaved(record);
+}
+
 void MainWindowWriteHost::RecognizeAgain(int returnPage)
 {
     m_main.ShowRecognitionPage(FALSE, nullptr, returnPage);
@@ -81,5 +86,5 @@ BOOL WriteSettingsFromPage(MainWindowHost& main, CWnd& page, SettingsSave& save,
 
 BOOL FinishSettingsSaveFromPage(MainWindowHost& main, SettingsSave& save, WPARAM report)
 {
-    return save.Finish(report, main.DeviceForRun());
+    return save.Finish(report, main.Device());
 }

@@ -31,6 +31,7 @@ public:
 
     void BeginWrite() override;
     void EndBusy() override;
+    void KeepDeviceRecord(const DeviceSettings& record) override;
     void RecognizeAgain(int returnPage) override;
     void PressPageCancel() override;
     void ShowFailureStatus(const CString (&texts)[UI_LANG_COUNT]) override;

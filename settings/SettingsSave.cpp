@@ -26,7 +26,7 @@ BOOL SettingsSave::Start(std::unique_ptr<SettingsWriteHost> host, const Connecte
     return TRUE;
 }
 
-BOOL SettingsSave::Finish(WPARAM report, ConnectedDevice& device)
+BOOL SettingsSave::Finish(WPARAM report, const ConnectedDevice& device)
 {
     if (!m_run)
         return FALSE;
@@ -39,7 +39,8 @@ BOOL SettingsSave::Finish(WPARAM report, ConnectedDevice& device)
     const int currentPage = m_currentPage;
     // The report is the run's last step; its thread is ending.
     run->Join();
-    device.m_deviceSettings = run->Device().m_deviceSettings;
+    DeviceSettings record = run->Device().m_deviceSettings;
+    host->KeepDeviceRecord(record);
     if (report != SETTINGS_SAVE_TAKEN)
     {
         FailurePath(*host, device, currentPage);
@@ -47,7 +48,8 @@ BOOL SettingsSave::Finish(WPARAM report, ConnectedDevice& device)
     }
     host->EndBusy();
     // The versions stay those the device reported at recognition.
-    device.m_deviceSettings.CopyFrom(working, FALSE);
+    record.CopyFrom(working, FALSE);
+    host->KeepDeviceRecord(record);
     host->RecognizeAgain(GetSettingsWriteReturnPage(pendingPage, currentPage));
     return TRUE;
 }

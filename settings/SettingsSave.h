@@ -36,11 +36,12 @@ public:
     BOOL Start(std::unique_ptr<SettingsWriteHost> host, const ConnectedDevice& device,
                const DeviceSettings& working, int pendingPage, int currentPage, SettingsWriter writer,
                HWND reportTo);
-    // The run's report (a SettingsSaveReport): device takes back the record
-    // as the run left it, then the success or the failure path runs. TRUE
+    // The run's report (a SettingsSaveReport): the host keeps the record as
+    // the run left it as the record of device (the connected device, as the
+    // host holds it), then the success or the failure path runs. TRUE
     // when the device took the record; FALSE after the failure path and for a
     // report that belongs to no save of this page.
-    BOOL Finish(WPARAM report, ConnectedDevice& device);
+    BOOL Finish(WPARAM report, const ConnectedDevice& device);
     // TRUE from Start until its report is handled.
     BOOL IsRunning() const { return m_run != nullptr; }
 

@@ -28,6 +28,8 @@ public:
     virtual void BeginWrite() = 0;
     // The main window no longer busy; both redrawn.
     virtual void EndBusy() = 0;
+    // The main window keeps record as the connected device's record.
+    virtual void KeepDeviceRecord(const DeviceSettings& record) = 0;
     // CUpdaterDlg::ShowRecognitionPage(0, NULL, returnPage).
     virtual void RecognizeAgain(int returnPage) = 0;
     // The page's own CANCEL command, sent to the page and handled at once.

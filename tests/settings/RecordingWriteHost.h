@@ -12,6 +12,7 @@ class RecordingHost : public SettingsWriteHost
 public:
     void BeginWrite() override { m_calls.push_back("begin"); }
     void EndBusy() override { m_calls.push_back("end busy"); }
+    void KeepDeviceRecord(const DeviceSettings&) override { m_calls.push_back("keep record"); }
     void RecognizeAgain(int returnPage) override
     {
         m_calls.push_back("recognise " + std::to_string(returnPage));

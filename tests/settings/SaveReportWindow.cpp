@@ -15,8 +15,8 @@ BOOL SaveReportWindow::Start(RecordingHost& host, ConnectedDevice& target, const
                              int pendingPage, int currentPage, SettingsWriter writer)
 {
     m_device = &target;
-    return save.Start(std::make_unique<ForwardingHost>(host), target, working, pendingPage, currentPage,
-                      writer, GetSafeHwnd());
+    return save.Start(std::make_unique<ForwardingHost>(host, target), target, working, pendingPage,
+                      currentPage, writer, GetSafeHwnd());
 }
 
 LRESULT SaveReportWindow::OnReport(WPARAM report, LPARAM)

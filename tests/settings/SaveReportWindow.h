@@ -33,9 +33,14 @@ private:
 class ForwardingHost : public SettingsWriteHost
 {
 public:
-    explicit ForwardingHost(RecordingHost& into) : m_into(into) {}
+    ForwardingHost(RecordingHost& into, ConnectedDevice& device) : m_into(into), m_device(device) {}
     void BeginWrite() override { m_into.BeginWrite(); }
     void EndBusy() override { m_into.EndBusy(); }
+    void KeepDeviceRecord(const DeviceSettings& record) override
+    {
+        m_into.KeepDeviceRecord(record);
+        m_device.m_deviceSettings = record;
+    }
     void RecognizeAgain(int returnPage) override { m_into.RecognizeAgain(returnPage); }
     void PressPageCancel() override { m_into.PressPageCancel(); }
     void ShowFailureStatus(const CString (&texts)[UI_LANG_COUNT]) override
@@ -51,4 +56,5 @@ public:
 
 private:
     RecordingHost& m_into;
+    ConnectedDevice& m_device;
 };

@@ -96,7 +96,7 @@ TEST_F(SettingsWriteBackTest, SuccessAdoptsTheWorkingRecordKeepsTheVersionsAndRe
         g_writerResult = TRUE;
         Save(host, device, working, row.pendingPage, row.currentPage);
         EXPECT_EQ(m_window.finished.back(), TRUE);
-        EXPECT_EQ(host.m_calls, (std::vector<std::string>{"begin", "end busy",
+        EXPECT_EQ(host.m_calls, (std::vector<std::string>{"begin", "keep record", "end busy", "keep record",
                                                           "recognise " + std::to_string(row.returnPage)}));
         EXPECT_EQ(device.m_deviceSettings.m_voxPhone, 1);
         EXPECT_EQ(device.m_deviceSettings.m_settings[0], 0x1234);
@@ -119,8 +119,8 @@ TEST_F(SettingsWriteBackTest, FailureCancelsTellsTheUserInEveryLanguageAndGoesTo
     Save(host, device, working, 1, 5);
     EXPECT_EQ(m_window.finished, std::vector<BOOL>{FALSE});
     EXPECT_EQ(g_writerCalls, 1);
-    EXPECT_EQ(host.m_calls, (std::vector<std::string>{"begin", "cancel", "failure status", "end busy", "box",
-                                                      "welcome", "failure status"}));
+    EXPECT_EQ(host.m_calls, (std::vector<std::string>{"begin", "keep record", "cancel", "failure status",
+                                                      "end busy", "box", "welcome", "failure status"}));
     EXPECT_EQ(device.m_deviceSettings.m_voxPhone, 0);
     EXPECT_EQ(host.m_writtenStatusTexts[UI_LANG_ENGLISH],
               "Failed to save device setting. Not the recognized device");
@@ -176,7 +176,8 @@ TEST_F(SettingsWriteBackTest, ASaveAnsweredOnTheWayToWelcomeKeepsItsOwnStatus)
     g_writerResult = FALSE;
     Save(host, device, DeviceSettings(), 0, 5);
     EXPECT_EQ(m_window.finished, (std::vector<BOOL>{FALSE, TRUE}));
-    EXPECT_EQ(host.nested.m_calls, (std::vector<std::string>{"begin", "end busy", "recognise 101"}));
+    EXPECT_EQ(host.nested.m_calls,
+              (std::vector<std::string>{"begin", "keep record", "end busy", "keep record", "recognise 101"}));
     EXPECT_EQ(host.m_calls.back(), "welcome") << "the failure is not put back over the second save";
 }
 
@@ -188,7 +189,7 @@ TEST_F(SettingsWriteBackTest, ASecondStartWhileTheSaveRunsIsRefusedAndAStrayRepo
     RecordingHost host, second;
     g_writerResult = TRUE;
     ASSERT_TRUE(m_window.Start(host, device, working, 0, 5, ScriptedWriter));
-    EXPECT_FALSE(m_window.save.Start(std::make_unique<ForwardingHost>(second), device, working, 0, 5,
+    EXPECT_FALSE(m_window.save.Start(std::make_unique<ForwardingHost>(second, device), device, working, 0, 5,
                                      ScriptedWriter, m_window.GetSafeHwnd()));
     EXPECT_TRUE(second.m_calls.empty());
     ASSERT_TRUE(SettleDeviceRuns());
@@ -200,5 +201,5 @@ TEST_F(SettingsWriteBackTest, ASecondStartWhileTheSaveRunsIsRefusedAndAStrayRepo
     PumpMessages();
     EXPECT_EQ(m_window.finished, (std::vector<BOOL>{TRUE, FALSE}));
     EXPECT_EQ(device.m_deviceSettings.m_voxPhone, 0) << "a report without a save adopts nothing";
-    EXPECT_EQ(host.m_calls.size(), 3u);
+    EXPECT_EQ(host.m_calls.size(), 5u);
 }
