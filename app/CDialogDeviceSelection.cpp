@@ -87,15 +87,14 @@ void CDialogDeviceSelection::SetUpdateCheckEnabled(BOOL enabled)
 
 void CDialogDeviceSelection::OnShowPage()
 {
-    CUpdaterDlg& main = m_main;
-    main.ProgressCleared();
-    m_highlightedModel = main.Device().m_productId ? main.Device().m_productId : kTargetProduct;
+    m_main.ProgressCleared();
+    m_highlightedModel = m_main.Device().m_productId ? m_main.Device().m_productId : kTargetProduct;
     RefreshPage();
-    main.m_nextButton.SetFocus();
+    m_main.m_nextButton.SetFocus();
     if (m_softwareListLoaded || !g_updateCheckEnabled)
         return;
-    HoldBusy(main);
-    main.UpdateControls();
+    HoldBusy();
+    m_main.UpdateControls();
     RefreshPage();
     SetTimer(WELCOME_TIMER_UPDATE_CHECK, 100);
 }
@@ -105,8 +104,7 @@ void CDialogDeviceSelection::RefreshPage()
     SetRedraw(FALSE);
     if (m_highlightedModel == kTargetTwin)
         m_highlightedModel = kTargetProduct;
-    CUpdaterDlg& main = m_main;
-    BOOL downloading = main.IsBusy() && main.ProgressPercent() >= 0;
+    BOOL downloading = m_main.IsBusy() && m_main.ProgressPercent() >= 0;
     m_startButton.ShowWindow(downloading ? SW_HIDE : SW_SHOW);
     for (CButton& button : m_modelButtons)
         button.ShowWindow(SW_HIDE);
@@ -116,10 +114,9 @@ void CDialogDeviceSelection::RefreshPage()
 
 void CDialogDeviceSelection::OnBnClickedStart()
 {
-    CUpdaterDlg& main = m_main;
-    main.ProductChosen(kTargetProduct);
-    main.ShowRecognitionPage(TRUE, nullptr, 0);
-    main.m_nextButton.SetFocus();
+    m_main.ProductChosen(kTargetProduct);
+    m_main.ShowRecognitionPage(TRUE, nullptr, 0);
+    m_main.m_nextButton.SetFocus();
 }
 
 void CDialogDeviceSelection::OnModelButton(UINT id)
@@ -154,7 +151,7 @@ void CDialogDeviceSelection::OnTimer(UINT_PTR id)
         CheckForUpdate();
     }
     else if (id == WELCOME_TIMER_DOWNLOAD)
-        ShowDownloadProgress(m_main);
+        ShowDownloadProgress();
     else
         CDialog::OnTimer(id);
 }
@@ -174,121 +171,120 @@ LRESULT CDialogDeviceSelection::OnSoftwareListDownloaded(WPARAM code, LPARAM num
         return 0;
     std::unique_ptr<ListDownloadRun> ended = std::move(m_listDownload);
     ended->Join();
-    EndListCheck(m_main, ended->Result(), ended->Body());
+    EndListCheck(ended->Result(), ended->Body());
     return 0;
 }
 
-void CDialogDeviceSelection::EndListCheck(CUpdaterDlg& main, int listResult, const char* body)
+void CDialogDeviceSelection::EndListCheck(int listResult, const char* body)
 {
     ManagerUpdateCheck check = JudgeManagerUpdate(listResult, body);
     if (check.listLoaded)
         m_softwareListLoaded = TRUE;
-    if (!check.offerUpdate || !OfferUpdate(main, check.release))
-        return EndCheck(main);
+    if (!check.offerUpdate || !OfferUpdate(check.release))
+        return EndCheck();
     m_updateFileName = check.release.file;
-    if (!ChooseUpdateFilePath(main))
-        return EndCheck(main);
-    BeginDownload(main);
+    if (!ChooseUpdateFilePath())
+        return EndCheck();
+    BeginDownload();
 }
 
-BOOL CDialogDeviceSelection::OfferUpdate(CUpdaterDlg& main, const SoftwareRelease& release)
+BOOL CDialogDeviceSelection::OfferUpdate(const SoftwareRelease& release)
 {
     CString text = GetTextNewerManagerAvailable(release.major, release.minor, release.build);
-    CString yes = GetTextYes(main.UiLanguage());
-    CString no = GetTextNo(main.UiLanguage());
+    CString yes = GetTextYes(m_main.UiLanguage());
+    CString no = GetTextNo(m_main.UiLanguage());
     SIZE size{530, 230};
-    ReleaseBusy(main);
-    CDialogMessageBox box(&main);
+    ReleaseBusy();
+    CDialogMessageBox box(&m_main);
     return box.Setup(text, 0, no, yes, &size)->DoModal() == IDOK;
 }
 
-BOOL CDialogDeviceSelection::ChooseUpdateFilePath(CUpdaterDlg& main)
+BOOL CDialogDeviceSelection::ChooseUpdateFilePath()
 {
     CFileDialog dialog(FALSE, nullptr, m_updateFileName,
                        OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_CREATEPROMPT | OFN_LONGNAMES,
-                       GetTextManagerUpdateFilter(), &main);
-    CString folder = GetFileDialogFolder(main.CurrentPath());
+                       GetTextManagerUpdateFilter(), &m_main);
+    CString folder = GetFileDialogFolder(m_main.CurrentPath());
     dialog.m_ofn.lpstrInitialDir = folder;
     if (dialog.DoModal() != IDOK)
         return FALSE;
     m_updateFilePath = dialog.GetPathName();
-    main.FolderUsed(GetFolderOfPath(m_updateFilePath));
+    m_main.FolderUsed(GetFolderOfPath(m_updateFilePath));
     return TRUE;
 }
 
-void CDialogDeviceSelection::BeginDownload(CUpdaterDlg& main)
+void CDialogDeviceSelection::BeginDownload()
 {
-    HoldBusy(main);
-    main.ProgressMade(0);
+    HoldBusy();
+    m_main.ProgressMade(0);
     CString downloading = GetTextDownloadingUpdateFile();
     for (int language = 0; language < UI_LANG_COUNT; ++language)
-        main.SetStatusText(downloading, language);
-    main.ShowStatusText(downloading, FALSE);
-    main.UpdateControls();
+        m_main.SetStatusText(downloading, language);
+    m_main.ShowStatusText(downloading, FALSE);
+    m_main.UpdateControls();
     RefreshPage();
     // Without a thread the first tick reports the failure.
     StartDownload();
     SetTimer(WELCOME_TIMER_DOWNLOAD, 1000);
 }
 
-void CDialogDeviceSelection::EndCheck(CUpdaterDlg& main)
+void CDialogDeviceSelection::EndCheck()
 {
-    ReleaseBusy(main);
-    main.UpdateControls();
+    ReleaseBusy();
+    m_main.UpdateControls();
     RefreshPage();
 }
 
-void CDialogDeviceSelection::ShowDownloadProgress(CUpdaterDlg& main)
+void CDialogDeviceSelection::ShowDownloadProgress()
 {
     ManagerDownloadProgress progress = CheckDownload();
-    main.ProgressMade(progress.percent);
-    main.UpdateControls();
+    m_main.ProgressMade(progress.percent);
+    m_main.UpdateControls();
     RefreshPage();
     if (progress.state != MANAGER_DOWNLOAD_RUNNING)
-        FinishDownload(main, progress.state);
+        FinishDownload(progress.state);
 }
 
-void CDialogDeviceSelection::HoldBusy(CUpdaterDlg& main)
+void CDialogDeviceSelection::HoldBusy()
 {
     if (!m_holdsBusy)
-        main.RunStarted();
+        m_main.RunStarted();
     m_holdsBusy = TRUE;
 }
 
-void CDialogDeviceSelection::ReleaseBusy(CUpdaterDlg& main)
+void CDialogDeviceSelection::ReleaseBusy()
 {
     if (m_holdsBusy)
-        main.RunEnded();
+        m_main.RunEnded();
     m_holdsBusy = FALSE;
 }
 
-void CDialogDeviceSelection::FinishDownload(CUpdaterDlg& main, ManagerDownloadState state)
+void CDialogDeviceSelection::FinishDownload(ManagerDownloadState state)
 {
     KillTimer(WELCOME_TIMER_DOWNLOAD);
     for (int language = 0; language < UI_LANG_COUNT; ++language)
-        main.SetStatusText(GetManagerDownloadStatusText(state, language), language);
-    main.ShowStatusText(main.GetStatusText(), IsManagerDownloadError(state));
+        m_main.SetStatusText(GetManagerDownloadStatusText(state, language), language);
+    m_main.ShowStatusText(m_main.GetStatusText(), IsManagerDownloadError(state));
     // The installer is left for the user to start from its folder.
     BOOL succeeded = state == MANAGER_DOWNLOAD_SUCCEEDED;
     if (succeeded)
         OpenUpdateFolder();
-    ReleaseBusy(main);
-    main.ProgressCleared();
-    main.UpdateControls();
+    ReleaseBusy();
+    m_main.ProgressCleared();
+    m_main.UpdateControls();
     RefreshPage();
     if (succeeded)
-        main.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
-                         reinterpret_cast<LPARAM>(main.m_closeButton.m_hWnd));
+        m_main.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                           reinterpret_cast<LPARAM>(m_main.m_closeButton.m_hWnd));
 }
 
 HBRUSH CDialogDeviceSelection::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
 {
-    CUpdaterDlg& main = m_main;
     BOOL ownBackground = wnd == this || ModelButtonIndex(wnd ? wnd->GetDlgCtrlID() : 0) >= 0;
     if (!ownBackground)
         return CDialog::OnCtlColor(dc, wnd, ctlColor);
     dc->SetBkMode(TRANSPARENT);
-    return main.BackgroundBrush();
+    return m_main.BackgroundBrush();
 }
 
 void CDialogDeviceSelection::OnDrawItem(int id, LPDRAWITEMSTRUCT drawItem)

@@ -66,20 +66,20 @@ private:
     // Timer 101: the "Software" list asked for on a worker; its report
     // brings the check, the offer and the save dialog.
     void CheckForUpdate();
-    void EndListCheck(CUpdaterDlg& main, int listResult, const char* body);
-    BOOL OfferUpdate(CUpdaterDlg& main, const SoftwareRelease& release);
-    BOOL ChooseUpdateFilePath(CUpdaterDlg& main);
-    void BeginDownload(CUpdaterDlg& main);
+    void EndListCheck(int listResult, const char* body);
+    BOOL OfferUpdate(const SoftwareRelease& release);
+    BOOL ChooseUpdateFilePath();
+    void BeginDownload();
     // Leaves the check without a download: the main window is idle again.
-    void EndCheck(CUpdaterDlg& main);
+    void EndCheck();
     // Timer 102: the bar, and at the end the status line, the folder and the close.
-    void ShowDownloadProgress(CUpdaterDlg& main);
-    void FinishDownload(CUpdaterDlg& main, ManagerDownloadState state);
+    void ShowDownloadProgress();
+    void FinishDownload(ManagerDownloadState state);
     void DrawModelButton(const DRAWITEMSTRUCT& item);
 
     // The update check and the download hold the main window busy, once.
-    void HoldBusy(CUpdaterDlg& main);
-    void ReleaseBusy(CUpdaterDlg& main);
+    void HoldBusy();
+    void ReleaseBusy();
 
     CUpdaterDlg& m_main;
     std::unique_ptr<ListDownloadRun> m_listDownload;

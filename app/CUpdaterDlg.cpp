@@ -1,11 +1,11 @@
 #include "app/CUpdaterDlg.h"
 
+#include "appservices/PageBusyCursor.h"
 #include "flashing/WorkerFamilyProducts.h"
 #include "grid/CPopUpScrollList.h"
 #include "platform/core/DeviceRuns.h"
 #include "platform/core/ProgramExitEnd.h"
 #include "platform/ui/CMenu.h"
-#include "platform/ui/Cursor.h"
 #include "platform/ui/ProgramEnd.h"
 #include "platform/ui/Resources.h"
 #include "platform/usb/HidHandle.h"
@@ -252,10 +252,7 @@ void CUpdaterDlg::OnLButtonDown(UINT flags, CPoint point)
 
 BOOL CUpdaterDlg::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message)
 {
-    if (!IsBusy())
-        return CDialog::OnSetCursor(wnd, hitTest, message);
-    SetCursor(LoadStandardCursor(IDC_WAIT));
-    return TRUE;
+    return SetPageBusyCursor(*this) || CDialog::OnSetCursor(wnd, hitTest, message);
 }
 
 void CUpdaterDlg::OnTimer(UINT_PTR id)

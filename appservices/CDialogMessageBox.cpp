@@ -1,7 +1,7 @@
 #include "appservices/CDialogMessageBox.h"
 
 #include "appservices/MainWindowHost.h"
-#include "platform/ui/Cursor.h"
+#include "appservices/PageBusyCursor.h"
 #include "res/ResourceIds.h"
 
 namespace
@@ -192,8 +192,5 @@ HBRUSH CDialogMessageBox::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
 BOOL CDialogMessageBox::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message)
 {
     MainWindowHost* owner = Owner();
-    if (!owner || !owner->IsBusy())
-        return CDialog::OnSetCursor(wnd, hitTest, message);
-    SetCursor(LoadStandardCursor(IDC_WAIT));
-    return TRUE;
+    return (owner && SetPageBusyCursor(*owner)) || CDialog::OnSetCursor(wnd, hitTest, message);
 }

@@ -124,7 +124,6 @@ CString CDialogDeviceRecognition::GetTextOtherDeviceRecognized() const
 
 HBRUSH CDialogDeviceRecognition::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
 {
-    MainWindowHost& main = m_host;
     int id = wnd ? wnd->GetDlgCtrlID() : 0;
     bool pageColoured = ctlColor == CTLCOLOR_DLG || id == IDC_RECOGNITION_INSTRUCTIONS ||
                         id == IDC_RECOGNITION_NOTICE || id == IDC_RECOGNITION_EDIT ||
@@ -132,7 +131,7 @@ HBRUSH CDialogDeviceRecognition::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
     if (!pageColoured)
         return CDialog::OnCtlColor(dc, wnd, ctlColor);
     dc->SetBkMode(TRANSPARENT);
-    return main.BackgroundBrush();
+    return m_host.BackgroundBrush();
 }
 
 BOOL CDialogDeviceRecognition::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message)

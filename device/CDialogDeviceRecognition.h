@@ -39,7 +39,7 @@ public:
     // taken) and reads the device. When it reports, the device goes back into
     // the main window, the outcome is shown and the main window is told
     // (RecognitionEnded). announce FALSE keeps results 4 to 8 off the screen.
-    // FALSE when no run was started: no main window, or a run still going on.
+    // FALSE when no run was started: a run is still going on.
     BOOL RecognizeDevice(const DeviceSettings* recordToWrite, BOOL announce);
     // TRUE from RecognizeDevice until its run's report has been handled.
     BOOL IsRecognizing() const;
@@ -73,21 +73,20 @@ protected:
 
 private:
     MainWindowHost& m_host;
-    // The main window's UI language; English while the page has no main window.
+    // The main window's UI language.
     int Language() const;
 
     // The outcome of a run (CDialogDeviceRecognitionRun.cpp).
-    void EndRun(MainWindowHost& main, RecognitionRun& run);
-    void ShowRecognized(MainWindowHost& main, int result);
-    void ShowReturnPage(MainWindowHost& main, int page);
-    void ShowFailure(MainWindowHost& main, int result, BOOL announce);
-    void ShowActivated(MainWindowHost& main);
-    void ShowCountMismatch(MainWindowHost& main, int result);
-    void ShowOtherDevice(MainWindowHost& main);
+    void EndRun(RecognitionRun& run);
+    void ShowRecognized(int result);
+    void ShowReturnPage(int page);
+    void ShowFailure(int result, BOOL announce);
+    void ShowActivated();
+    void ShowCountMismatch(int result);
+    void ShowOtherDevice();
     // The alert box with SEND Email and OK; SEND Email opens a mail to technical support.
-    void AskToMailSupport(MainWindowHost& main, const CString& text);
-    INT_PTR ShowMessageBox(MainWindowHost& main, const CString& text, int iconKind, BOOL withSendEmail,
-                           SIZE size);
+    void AskToMailSupport(const CString& text);
+    INT_PTR ShowMessageBox(const CString& text, int iconKind, BOOL withSendEmail, SIZE size);
 
     int m_pageMode = 0;
     CFont m_boldFont;

@@ -29,7 +29,8 @@ template <class Builder> void SetStatusTexts(MainWindowHost& main, BOOL isError,
 }
 
 // The failure text of the page (the recognition page, also once the WELCOME
-// page has replaced it), then the reason, joined by the format.
+// page has replaced it), then the reason, joined as every failure text is;
+// tag goes last.
 template <class Reason> void SetFailureStatusTexts(MainWindowHost& main, const char* tag, Reason reason)
 {
     int page = PAGE_RECOGNITION;
@@ -46,21 +47,20 @@ template <class Reason> void SetFailureStatusTexts(MainWindowHost& main, const c
 
 BOOL CDialogDeviceRecognition::RecognizeDevice(const DeviceSettings* recordToWrite, BOOL announce)
 {
-    MainWindowHost& main = m_host;
     if (m_run)
         return FALSE;
-    main.ShowStatusText(main.SetBusyStatusTexts(), FALSE);
-    main.RunStarted();
-    main.UpdateControls();
+    m_host.ShowStatusText(m_host.SetBusyStatusTexts(), FALSE);
+    m_host.RunStarted();
+    m_host.UpdateControls();
     ResetView();
 
     // The run owns the device's handles until it hands the device back.
     m_recordNotWritten = FALSE;
-    m_run.reset(new RecognitionRun(main.Device(), recordToWrite, m_returnPage != 0, GetSafeHwnd()));
+    m_run.reset(new RecognitionRun(m_host.Device(), recordToWrite, m_returnPage != 0, GetSafeHwnd()));
     m_announce = announce;
-    main.DeviceHandlesTaken();
+    m_host.DeviceHandlesTaken();
     if (!m_run->Start())
-        EndRun(main, *m_run);
+        EndRun(*m_run);
     return TRUE;
 }
 
@@ -82,7 +82,7 @@ LRESULT CDialogDeviceRecognition::OnRecognitionReport(WPARAM report, LPARAM valu
         return 0;
     case RECOGNITION_REPORT_ENDED:
         if (m_run)
-            EndRun(m_host, *m_run);
+            EndRun(*m_run);
         return 0;
     default:
         return 0;
@@ -91,108 +91,109 @@ LRESULT CDialogDeviceRecognition::OnRecognitionReport(WPARAM report, LPARAM valu
 
 // The device back into the main window, the window no longer busy, then the
 // outcome; last the main window hears the result.
-void CDialogDeviceRecognition::EndRun(MainWindowHost& main, RecognitionRun& run)
+void CDialogDeviceRecognition::EndRun(RecognitionRun& run)
 {
     run.Join();
     std::unique_ptr<RecognitionRun> ended = std::move(m_run);
     const int result = run.Result();
-    main.DeviceRecognized(run.Device());
+    m_host.DeviceRecognized(run.Device());
     const BOOL recognized =
         result == RECOGNITION_RECOGNIZED || result == RECOGNITION_RECOGNIZED_MANAGEMENT_MODE;
     m_recordNotWritten = run.HasRecord() && (!run.RecordWritten() || !recognized);
-    main.RunEnded();
-    main.UpdateControls();
+    m_host.RunEnded();
+    m_host.UpdateControls();
     ResetView();
 
     if (recognized)
-        ShowRecognized(main, result);
+        ShowRecognized(result);
     else
-        ShowFailure(main, result, m_announce);
-    main.RecognitionEnded(result, m_announce);
+        ShowFailure(result, m_announce);
+    m_host.RecognitionEnded(result, m_announce);
 }
 
-void CDialogDeviceRecognition::ShowRecognized(MainWindowHost& main, int result)
+void CDialogDeviceRecognition::ShowRecognized(int result)
 {
-    int statusWord = main.Device().m_deviceStatusWord;
+    int statusWord = m_host.Device().m_deviceStatusWord;
     int returnPage = m_returnPage;
     if (returnPage > kLeavePromptPageOffset)
     {
         // A save answered on leaving a setting page: on to the page the user asked for.
-        main.GoToPage(returnPage - kLeavePromptPageOffset);
-        SetStatusTexts(main, FALSE,
+        m_host.GoToPage(returnPage - kLeavePromptPageOffset);
+        SetStatusTexts(m_host, FALSE,
                        [&](int language)
                        { return GetTextPageSucceeded(PAGE_DEVICE_SETTING, statusWord, language); });
         return;
     }
     if (returnPage >= PAGE_FIRMWARE_UPDATE && returnPage <= PAGE_SPEED_DIAL)
     {
-        ShowReturnPage(main, returnPage);
-        SetStatusTexts(main, FALSE,
+        ShowReturnPage(returnPage);
+        SetStatusTexts(m_host, FALSE,
                        [&](int language) { return GetTextPageSucceeded(returnPage, statusWord, language); });
         return;
     }
-    int page = main.Page();
+    int page = m_host.Page();
     for (int language = 0; language < UI_LANG_COUNT; ++language)
     {
         CString format = result == RECOGNITION_RECOGNIZED
                              ? GetTextPageSucceeded(page, statusWord, language)
                              : CString::Formatted("%s. %%s", GetTextFirmwareManagementMode(language));
-        main.SetStatusText(CString::Formatted(format, GetTextReadyForPage(page + 1, 0, language)), language);
+        m_host.SetStatusText(CString::Formatted(format, GetTextReadyForPage(page + 1, 0, language)),
+                             language);
     }
-    main.ShowFirmwareUpdatePage(FALSE);
-    main.ShowStatusText(main.GetStatusText(), statusWord >= kManagementModeStatus);
+    m_host.ShowFirmwareUpdatePage(FALSE);
+    m_host.ShowStatusText(m_host.GetStatusText(), statusWord >= kManagementModeStatus);
 }
 
-void CDialogDeviceRecognition::ShowReturnPage(MainWindowHost& main, int page)
+void CDialogDeviceRecognition::ShowReturnPage(int page)
 {
     switch (page)
     {
     case PAGE_FIRMWARE_UPDATE:
-        return main.ShowFirmwareUpdatePage(FALSE);
+        return m_host.ShowFirmwareUpdatePage(FALSE);
     case PAGE_FIRMWARE_RESTORE:
-        return main.ShowFirmwareRestorePage(FALSE);
+        return m_host.ShowFirmwareRestorePage(FALSE);
     case PAGE_DEVICE_SETTING:
-        return main.ShowDeviceSettingPage(FALSE);
+        return m_host.ShowDeviceSettingPage(FALSE);
     case PAGE_DEVICE_SETTING_SECOND:
-        return main.ShowDeviceSettingSecondPage(FALSE);
+        return m_host.ShowDeviceSettingSecondPage(FALSE);
     case PAGE_SPEED_DIAL:
-        return main.ShowSpeedDialPage(FALSE);
+        return m_host.ShowSpeedDialPage(FALSE);
     default:
         return;
     }
 }
 
-void CDialogDeviceRecognition::ShowFailure(MainWindowHost& main, int result, BOOL announce)
+void CDialogDeviceRecognition::ShowFailure(int result, BOOL announce)
 {
     switch (result)
     {
     case RECOGNITION_NOTHING_FOUND:
-        return SetFailureStatusTexts(main, "", GetTextCannotOpenUsb);
+        return SetFailureStatusTexts(m_host, "", GetTextCannotOpenUsb);
     case RECOGNITION_NO_CAMERA_DRIVE:
-        return SetFailureStatusTexts(main, "", GetTextCheckYourSdCard);
+        return SetFailureStatusTexts(m_host, "", GetTextCheckYourSdCard);
     case RECOGNITION_ACTIVATED:
         if (announce)
-            ShowActivated(main);
+            ShowActivated();
         return;
     case RECOGNITION_FEWER_OBTAINED:
     case RECOGNITION_MORE_OBTAINED:
     case RECOGNITION_FEWER_FOUND:
     case RECOGNITION_MORE_FOUND:
         if (announce)
-            ShowCountMismatch(main, result);
+            ShowCountMismatch(result);
         return;
     case RECOGNITION_ODD_INTERFACES:
-        AskToMailSupport(main, GetTextUsbInterfaceProblem());
-        main.GoToPage(PAGE_WELCOME);
-        return SetFailureStatusTexts(main, "", GetTextOddUsbInterfaces);
+        AskToMailSupport(GetTextUsbInterfaceProblem());
+        m_host.GoToPage(PAGE_WELCOME);
+        return SetFailureStatusTexts(m_host, "", GetTextOddUsbInterfaces);
     default:
-        return ShowOtherDevice(main);
+        return ShowOtherDevice();
     }
 }
 
-void CDialogDeviceRecognition::ShowActivated(MainWindowHost& main)
+void CDialogDeviceRecognition::ShowActivated()
 {
-    SetStatusTexts(main, FALSE,
+    SetStatusTexts(m_host, FALSE,
                    [](int language)
                    {
                        return JoinFailureAndReason(GetTextDeviceActivated(language),
@@ -201,40 +202,40 @@ void CDialogDeviceRecognition::ShowActivated(MainWindowHost& main)
                    });
     ResetPage(1);
     CString text = CString::Formatted(GetTextActivatedRecognizeAgain(), GetTextReconnectInstructions());
-    ShowMessageBox(main, text, 0, FALSE, CSize(550, 290));
+    ShowMessageBox(text, 0, FALSE, CSize(550, 290));
 }
 
-void CDialogDeviceRecognition::ShowCountMismatch(MainWindowHost& main, int result)
+void CDialogDeviceRecognition::ShowCountMismatch(int result)
 {
     BOOL obtained = result == RECOGNITION_FEWER_OBTAINED || result == RECOGNITION_MORE_OBTAINED;
-    AskToMailSupport(main, GetTextUsbInterfaceCountMismatch(obtained, result));
-    main.GoToPage(PAGE_WELCOME);
-    SetFailureStatusTexts(main, obtained ? "" : " [2]",
+    AskToMailSupport(GetTextUsbInterfaceCountMismatch(obtained, result));
+    m_host.GoToPage(PAGE_WELCOME);
+    SetFailureStatusTexts(m_host, obtained ? "" : " [2]",
                           [result](int language)
                           { return GetTextUsbInterfacesLessOrMore(result, language); });
 }
 
-void CDialogDeviceRecognition::ShowOtherDevice(MainWindowHost& main)
+void CDialogDeviceRecognition::ShowOtherDevice()
 {
     CString name;
-    GetProductName(name, main.Device().m_productId, FALSE);
-    ShowMessageBox(main, CString::Formatted(GetTextOtherDeviceRecognized(), name), 1, FALSE, CSize(440, 130));
-    main.GoToPage(PAGE_WELCOME);
+    GetProductName(name, m_host.Device().m_productId, FALSE);
+    ShowMessageBox(CString::Formatted(GetTextOtherDeviceRecognized(), name), 1, FALSE, CSize(440, 130));
+    m_host.GoToPage(PAGE_WELCOME);
 }
 
-void CDialogDeviceRecognition::AskToMailSupport(MainWindowHost& main, const CString& text)
+void CDialogDeviceRecognition::AskToMailSupport(const CString& text)
 {
-    if (ShowMessageBox(main, text, 1, TRUE, CSize(520, 180)) == IDCANCEL)
+    if (ShowMessageBox(text, 1, TRUE, CSize(520, 180)) == IDCANCEL)
         ShellOpen("mailto:" + GetTechnicalSupportEmailAddress());
 }
 
-INT_PTR CDialogDeviceRecognition::ShowMessageBox(MainWindowHost& main, const CString& text, int iconKind,
-                                                 BOOL withSendEmail, SIZE size)
+INT_PTR CDialogDeviceRecognition::ShowMessageBox(const CString& text, int iconKind, BOOL withSendEmail,
+                                                 SIZE size)
 {
-    int language = main.UiLanguage();
+    int language = m_host.UiLanguage();
     CString ok = GetTextOk(language);
     CString sendEmail = GetTextSendEmail(language);
-    CDialogMessageBox box(&main);
+    CDialogMessageBox box(&m_host);
     box.Setup(text, iconKind, withSendEmail ? sendEmail.GetString() : nullptr, ok, &size);
     return box.DoModal();
 }

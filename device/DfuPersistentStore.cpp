@@ -18,11 +18,8 @@ constexpr WORD KEY_SPEED_DIAL_FIRST = 0x2280;
 constexpr WORD KEY_FM_BLOCK = 0x029F;
 constexpr WORD KEY_RADIO_TRANSMIT_GAIN = 0x02AC;
 constexpr WORD KEY_AUDIO_CHANNEL_TIMEOUT = 0x02AA;
-constexpr WORD KEY_VERSION = 0x02A4;
 constexpr WORD KEY_POWER_TABLE = 0x0031;
 constexpr WORD KEY_USB_VENDOR = 0x02BE;
-constexpr WORD KEY_USB_RUN_PRODUCT = 0x02BF;
-constexpr WORD KEY_USB_DFU_PRODUCT = 0x02CB;
 constexpr WORD KEY_USB_FLAGS[] = {0x02BD, 0x02C7, 0x02D4};
 constexpr int FM_BLOCK_WORDS = 15;
 constexpr int FIRMWARE_MODE_BIT = 0x8000;
@@ -273,13 +270,13 @@ void WritePowerTable(DFUTransportCOM& transport)
 
 void ClearVersionKey(DFUTransportCOM& transport)
 {
-    WriteWords(transport, KEY_VERSION, {0, 0});
+    WriteWords(transport, DFU_KEY_VERSION, {0, 0});
 }
 
 BOOL WriteVersionKey(DFUTransportCOM& transport, const BYTE (&bytes)[4])
 {
     return WriteWords(
-        transport, KEY_VERSION,
+        transport, DFU_KEY_VERSION,
         {static_cast<WORD>(bytes[0] | bytes[1] << 8), static_cast<WORD>(bytes[2] | bytes[3] << 8)});
 }
 
@@ -292,8 +289,8 @@ void ResetFmBlock(DFUTransportCOM& transport)
 void WriteUsbIdentity(DFUTransportCOM& transport, int productWord)
 {
     WriteWord(transport, KEY_USB_VENDOR, MAKER_USB_VENDOR_ID);
-    WriteWord(transport, KEY_USB_RUN_PRODUCT, productWord);
-    WriteWord(transport, KEY_USB_DFU_PRODUCT, productWord + FIRMWARE_MODE_BIT);
+    WriteWord(transport, DFU_KEY_RUN_PRODUCT_ID, productWord);
+    WriteWord(transport, DFU_KEY_DFU_PRODUCT_ID, productWord + FIRMWARE_MODE_BIT);
     for (WORD key : KEY_USB_FLAGS)
         WriteWords(transport, key, {0x00FF, 0x0001, 0x0001});
 }

@@ -36,11 +36,8 @@ constexpr int PRODUCT_NAME_FALLBACK = 0x4D10;
 constexpr int PRODUCT_NAME_SECOND = 0x5010;
 constexpr int PRODUCT_SIDETONE_ON = 0x4D21;
 
-constexpr WORD KEY_PRODUCT = 0x02A3;
 constexpr WORD KEY_ADDRESS = 0x0001;
 constexpr WORD KEY_NAME = 0x0108;
-constexpr WORD KEY_VERSION = 0x02A4;
-constexpr WORD KEY_OLD_VERSION = 0x0293;
 constexpr WORD KEY_FEATURE_BITS = 0x028E;
 constexpr WORD KEY_VOX_INTERCOM = 0x0298;
 constexpr WORD KEY_VOX_PHONE = 0x0299;
@@ -395,7 +392,7 @@ bool DfuRecognitionPass::ExamineNotConnected()
 // the pass ends here.
 bool DfuRecognitionPass::ReadIdentity()
 {
-    if (!ReadWord(KEY_PRODUCT, m_device.productWord))
+    if (!ReadWord(DFU_KEY_PRODUCT_ID, m_device.productWord))
     {
         m_device.productWord = PRODUCT_NAME_FALLBACK;
         m_identityKnown = false;
@@ -461,7 +458,7 @@ void DfuRecognitionPass::ReadName()
 void DfuRecognitionPass::ReadVersion()
 {
     BYTE version[VERSION_BYTES];
-    bool read = ReadKey(KEY_VERSION, version, VERSION_BYTES);
+    bool read = ReadKey(DFU_KEY_VERSION, version, VERSION_BYTES);
     if ((!read || version[0] == 0) && m_device.productWord != PRODUCT_CAMERA)
         read = WriteBackHeldVersion(version);
     if (m_device.productWord == PRODUCT_CAMERA)
@@ -505,7 +502,7 @@ bool DfuRecognitionPass::WriteBackHeldVersion(BYTE (&version)[VERSION_BYTES])
 void DfuRecognitionPass::ReadVersionOfOlderFirmware(bool fromVersionKey)
 {
     BYTE older[VERSION_BYTES];
-    bool read = ReadKey(KEY_OLD_VERSION, older, VERSION_BYTES);
+    bool read = ReadKey(DFU_KEY_VERSION_CODE, older, VERSION_BYTES);
     int code = older[0];
     bool replaces = code >= 4 && code <= 31;
     if (fromVersionKey)

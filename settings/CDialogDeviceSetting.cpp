@@ -152,8 +152,7 @@ void CDialogDeviceSetting::SetBoldFonts()
 
     // The Japanese note is one pixel taller than the other bold texts.
     std::unique_ptr<CFont> noteFont;
-    MainWindowHost& main = m_host;
-    if (main.UiLanguage() == UI_LANG_JAPANESE)
+    if (m_host.UiLanguage() == UI_LANG_JAPANESE)
     {
         logFont.lfHeight = logFont.lfHeight - 1;
         noteFont = std::make_unique<CFont>();
@@ -168,8 +167,7 @@ void CDialogDeviceSetting::SetBoldFonts()
 
 void CDialogDeviceSetting::SetGridColumnWidths()
 {
-    MainWindowHost& main = m_host;
-    BOOL wideValues = main.Device().m_productId == 0x5510 && main.UiLanguage() == UI_LANG_RUSSIAN;
+    BOOL wideValues = m_host.Device().m_productId == 0x5510 && m_host.UiLanguage() == UI_LANG_RUSSIAN;
     m_settingsGrid.SetColumnWidth(0, 30);
     m_settingsGrid.SetColumnWidth(1, wideValues ? 280 : 310);
     m_settingsGrid.SetColumnWidth(2, wideValues ? 200 : 170);
@@ -182,8 +180,7 @@ int CDialogDeviceSetting::HasPendingChanges() const
 
 int CDialogDeviceSetting::IsModified() const
 {
-    MainWindowHost& main = m_host;
-    return main.Device().m_deviceSettings.DiffersFrom(m_workingSettings, FALSE) ? 1 : 0;
+    return m_host.Device().m_deviceSettings.DiffersFrom(m_workingSettings, FALSE) ? 1 : 0;
 }
 
 void CDialogDeviceSetting::WriteSettings()
@@ -201,11 +198,10 @@ LRESULT CDialogDeviceSetting::OnSettingsSaveReport(WPARAM report, LPARAM)
 void CDialogDeviceSetting::EnterPage()
 {
     m_pendingPage = 0;
-    MainWindowHost& main = m_host;
-    m_workingSettings.CopyFrom(main.Device().m_deviceSettings, TRUE);
-    MakePageDefaults(m_defaultSettings, m_workingSettings, main.Device().m_deviceSettings,
-                     main.Device().m_productId);
-    main.SettingSubPageShown(PAGE_DEVICE_SETTING);
+    m_workingSettings.CopyFrom(m_host.Device().m_deviceSettings, TRUE);
+    MakePageDefaults(m_defaultSettings, m_workingSettings, m_host.Device().m_deviceSettings,
+                     m_host.Device().m_productId);
+    m_host.SettingSubPageShown(PAGE_DEVICE_SETTING);
     ShowSettings();
     UpdateControls();
     m_settingsGrid.SetFocus();

@@ -83,7 +83,7 @@ public:
     void InstallGridRules();
 
     // The page's notes, its seconds label and the help texts of its settings,
-    // in the main window's current language (English without a main window).
+    // in the main window's current language.
     // A help text is a format: its callers fill the "%s" it may hold (see
     // text/HelpTexts.h for the values); the Video Mode text follows the device's
     // firmware version.

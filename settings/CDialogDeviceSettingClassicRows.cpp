@@ -78,20 +78,19 @@ void CDialogDeviceSetting::SetRadioPair(UINT enableId, BOOL enable)
 
 void CDialogDeviceSetting::ShowSettings()
 {
-    MainWindowHost& main = m_host;
     RECT pageRect;
     GetWindowRect(&pageRect);
     ClassicLayout layout;
-    if (FindClassicLayout(main.Device().m_productId, main.Device().m_deviceSettings, layout))
+    if (FindClassicLayout(m_host.Device().m_productId, m_host.Device().m_deviceSettings, layout))
     {
         for (int i = 0; i < layout.slotCount; ++i)
         {
             ClassicRow row = layout.slots[i].row;
             if (UINT enableId = EnableRadioOf(row))
-                SetRadioPair(enableId, IsRowEnabled(row, m_workingSettings, main.Device().m_productId,
+                SetRadioPair(enableId, IsRowEnabled(row, m_workingSettings, m_host.Device().m_productId,
                                                     layout.edrReversed));
         }
-        if (main.Device().m_productId == 0x5210)
+        if (m_host.Device().m_productId == 0x5210)
         {
             int gain = RadioTransmitGainToIndex(m_workingSettings.m_radioTransmitGain);
             for (int i = 0; i < 3; ++i)
@@ -160,14 +159,13 @@ void CDialogDeviceSetting::SetClassicTexts(int language)
 
 void CDialogDeviceSetting::UpdateControls()
 {
-    MainWindowHost& main = m_host;
     SetRedraw(FALSE);
     SetBoldFonts();
-    int language = main.UiLanguage() >= 0 && main.UiLanguage() < UI_LANG_COUNT ? main.UiLanguage() : 0;
+    int language = m_host.UiLanguage() >= 0 && m_host.UiLanguage() < UI_LANG_COUNT ? m_host.UiLanguage() : 0;
     SetClassicTexts(language);
     m_moreButton.EnableWindow(FALSE);
     m_moreButton.ShowWindow(SW_HIDE);
-    if (main.IsBusy() || main.SubPageListOpen())
+    if (m_host.IsBusy() || m_host.SubPageListOpen())
     {
         ShowClassicControls(FALSE, FALSE);
         m_settingsGrid.EnableWindow(FALSE);
@@ -185,8 +183,7 @@ void CDialogDeviceSetting::UpdateControls()
 
 void CDialogDeviceSetting::ApplyProductRows()
 {
-    MainWindowHost& main = m_host;
-    int productId = main.Device().m_productId;
+    int productId = m_host.Device().m_productId;
     ClassicLayout layout;
     if (IsSettingGridProduct(productId))
     {
@@ -196,7 +193,7 @@ void CDialogDeviceSetting::ApplyProductRows()
         m_settingsGrid.EnableWindow(TRUE);
         return;
     }
-    if (!FindClassicLayout(productId, main.Device().m_deviceSettings, layout) || !layout.hasRows)
+    if (!FindClassicLayout(productId, m_host.Device().m_deviceSettings, layout) || !layout.hasRows)
     {
         ShowClassicControls(FALSE, TRUE);
         return;
@@ -225,8 +222,7 @@ void CDialogDeviceSetting::ShowRow(int row, BOOL show)
 
 void CDialogDeviceSetting::ShowClassicControls(BOOL on, BOOL alsoVisibility)
 {
-    MainWindowHost& main = m_host;
-    int language = main.UiLanguage();
+    int language = m_host.UiLanguage();
     for (const auto& rowControls : g_classicRowControls)
         for (UINT id : rowControls)
         {

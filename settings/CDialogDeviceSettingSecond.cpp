@@ -164,8 +164,7 @@ int CDialogDeviceSettingSecond::HasPendingChanges() const
 
 int CDialogDeviceSettingSecond::IsModified() const
 {
-    MainWindowHost& main = m_host;
-    return main.Device().m_deviceSettings.DiffersFrom(m_workingSettings, TRUE) ? 1 : 0;
+    return m_host.Device().m_deviceSettings.DiffersFrom(m_workingSettings, TRUE) ? 1 : 0;
 }
 
 void CDialogDeviceSettingSecond::WriteSettings()
@@ -183,10 +182,9 @@ LRESULT CDialogDeviceSettingSecond::OnSettingsSaveReport(WPARAM report, LPARAM)
 void CDialogDeviceSettingSecond::EnterPage()
 {
     m_pendingPage = 0;
-    MainWindowHost& main = m_host;
-    m_workingSettings.CopyFrom(main.Device().m_deviceSettings, TRUE);
+    m_workingSettings.CopyFrom(m_host.Device().m_deviceSettings, TRUE);
     CopySettingsWithFmRadioDefaults(m_defaultSettings, m_workingSettings);
-    main.SettingSubPageShown(PAGE_DEVICE_SETTING_SECOND);
+    m_host.SettingSubPageShown(PAGE_DEVICE_SETTING_SECOND);
     ShowSettings();
     UpdateControls();
 }
@@ -220,8 +218,7 @@ int CDialogDeviceSettingSecond::RegionStep() const
 
 void CDialogDeviceSettingSecond::HideUnusedPresetRows()
 {
-    MainWindowHost& main = m_host;
-    BOOL six = HasSixPresets(main.Device().m_productId);
+    BOOL six = HasSixPresets(m_host.Device().m_productId);
     for (int i = 6; i < FM_PAGE_PRESET_COUNT; ++i)
         for (int group = 0; group < 5; ++group)
             if (CWnd* control = m_presetControls[group * 10 + i])
@@ -230,10 +227,9 @@ void CDialogDeviceSettingSecond::HideUnusedPresetRows()
 
 void CDialogDeviceSettingSecond::ShowSettings()
 {
-    MainWindowHost& main = m_host;
     HideUnusedPresetRows();
-    if (!IsFmPresetProduct(main.Device().m_productId))
-        return main.ShowDeviceSettingPage(TRUE);
+    if (!IsFmPresetProduct(m_host.Device().m_productId))
+        return m_host.ShowDeviceSettingPage(TRUE);
     int region = Region();
     m_regionList.SetCurSel(m_workingSettings.m_settings[WORD_FM_REGION]);
     for (int i = 0; i < FM_PAGE_PRESET_COUNT; ++i)
@@ -265,10 +261,9 @@ void CDialogDeviceSettingSecond::SetPresetRowEnabled(int index, BOOL enabled)
 
 void CDialogDeviceSettingSecond::UpdateControls()
 {
-    MainWindowHost& main = m_host;
-    int language = main.UiLanguage() >= 0 && main.UiLanguage() < UI_LANG_COUNT ? main.UiLanguage() : 0;
+    int language = m_host.UiLanguage() >= 0 && m_host.UiLanguage() < UI_LANG_COUNT ? m_host.UiLanguage() : 0;
     SetRedraw(FALSE);
-    BOOL regionShown = main.Device().m_productId != 0x3128;
+    BOOL regionShown = m_host.Device().m_productId != 0x3128;
     m_regionList.ShowWindow(regionShown ? SW_SHOW : SW_HIDE);
     m_regionCaption.ShowWindow(regionShown ? SW_SHOW : SW_HIDE);
     m_regionList.ResetContent();
@@ -287,7 +282,7 @@ void CDialogDeviceSettingSecond::UpdateControls()
         if (GetPreset(i) == 0)
             m_presetEdits[i].SetWindowText(g_textEmptyOption[language]);
 
-    BOOL idle = !main.IsBusy() && !main.SubPageListOpen();
+    BOOL idle = !m_host.IsBusy() && !m_host.SubPageListOpen();
     m_regionList.EnableWindow(idle);
     for (int i = 0; i < FM_PAGE_PRESET_COUNT; ++i)
     {
@@ -298,9 +293,9 @@ void CDialogDeviceSettingSecond::UpdateControls()
     m_rdsDisable.EnableWindow(idle);
     m_rdsHelpButton.EnableWindow(idle);
 
-    const DeviceSettings& device = main.Device().m_deviceSettings;
-    BOOL inactive = ((main.Device().m_productId == 0x3136 && device.CompareFirmwareVersion(1, 2) >= 0) ||
-                     ((main.Device().m_productId == 0x3142 || main.Device().m_productId == 0x3143) &&
+    const DeviceSettings& device = m_host.Device().m_deviceSettings;
+    BOOL inactive = ((m_host.Device().m_productId == 0x3136 && device.CompareFirmwareVersion(1, 2) >= 0) ||
+                     ((m_host.Device().m_productId == 0x3142 || m_host.Device().m_productId == 0x3143) &&
                       device.CompareFirmwareVersionWithNumber(1, 0, 5) >= 0)) &&
                     (m_workingSettings.GetFmRadioSmartphoneWord() & 0x100) == 0;
     if (inactive)
@@ -345,8 +340,7 @@ void CDialogDeviceSettingSecond::OnPresetCheckClicked(UINT id)
 
 void CDialogDeviceSettingSecond::OnPresetToggled(int index)
 {
-    MainWindowHost& main = m_host;
-    if (main.IsBusy() || main.SubPageListOpen())
+    if (m_host.IsBusy() || m_host.SubPageListOpen())
         return;
     BOOL checked = m_presetChecks[index].GetCheck() == 1;
     if (!checked)
@@ -380,8 +374,7 @@ void CDialogDeviceSettingSecond::OnPresetBuddyChanged(UINT id)
 
 void CDialogDeviceSettingSecond::OnPresetSpinChanged(int index)
 {
-    MainWindowHost& main = m_host;
-    if (main.IsBusy() || main.SubPageListOpen() || main.Page() != PAGE_DEVICE_SETTING_SECOND)
+    if (m_host.IsBusy() || m_host.SubPageListOpen() || m_host.Page() != PAGE_DEVICE_SETTING_SECOND)
         return;
     int& preset = m_workingSettings.m_settings[PresetWord(index)];
     if (m_presetChecks[index].GetCheck() != 1)
@@ -416,13 +409,13 @@ void CDialogDeviceSettingSecond::OnPresetSpinChanged(int index)
     }
     CString text;
     if (preset == 0)
-        text =
-            g_textEmptyOption[main.UiLanguage() >= 0 && main.UiLanguage() < UI_LANG_COUNT ? main.UiLanguage()
-                                                                                          : 0];
+        text = g_textEmptyOption[m_host.UiLanguage() >= 0 && m_host.UiLanguage() < UI_LANG_COUNT
+                                     ? m_host.UiLanguage()
+                                     : 0];
     else
         text.Format("%0.1f", preset / 100.0);
     m_presetEdits[index].SetWindowText(text);
-    main.UpdateControls();
+    m_host.UpdateControls();
 }
 
 void CDialogDeviceSettingSecond::OnPresetEditSetFocus(UINT id)
@@ -458,8 +451,7 @@ BOOL CDialogDeviceSettingSecond::CommitPresetText(int index)
         SetBuddyText(index, a);
         return TRUE;
     }
-    MainWindowHost& main = m_host;
-    int language = main.UiLanguage();
+    int language = m_host.UiLanguage();
     CString text;
     if (check == 1)
         text.Format(GetTextPresetOutOfRange(language), RegionMinimum() / 100.0, RegionMaximum() / 100.0);
@@ -477,13 +469,12 @@ BOOL CDialogDeviceSettingSecond::CommitPresetText(int index)
 
 void CDialogDeviceSettingSecond::OnRegionChanged()
 {
-    MainWindowHost& main = m_host;
     int region = m_regionList.GetCurSel();
     m_workingSettings.m_settings[WORD_FM_REGION] = region;
     for (int i = 0; i < FM_PAGE_PRESET_COUNT; ++i)
         if (CheckFmFrequency(region, GetPreset(i)) != 0)
             m_workingSettings.m_settings[PresetWord(i)] = 0;
-    main.UpdateControls();
+    m_host.UpdateControls();
     ShowSettings();
     UpdateControls();
 }
@@ -506,29 +497,26 @@ void CDialogDeviceSettingSecond::OnDisableRds()
 
 void CDialogDeviceSettingSecond::OnRdsHelp()
 {
-    MainWindowHost& main = m_host;
-    CString text = GetHelpTextRdsAlternativeFrequencies(main.UiLanguage());
-    CString ok = GetTextOk(main.UiLanguage());
+    CString text = GetHelpTextRdsAlternativeFrequencies(m_host.UiLanguage());
+    CString ok = GetTextOk(m_host.UiLanguage());
     SIZE size{540, 195};
-    CDialogMessageBox box(&main);
+    CDialogMessageBox box(&m_host);
     box.Setup(text, 0, nullptr, ok, &size);
     box.DoModal();
 }
 
 void CDialogDeviceSettingSecond::OnDefaultButton()
 {
-    MainWindowHost& main = m_host;
     m_workingSettings.CopyFrom(m_defaultSettings, FALSE);
-    main.UpdateControls();
+    m_host.UpdateControls();
     ShowSettings();
     UpdateControls();
 }
 
 void CDialogDeviceSettingSecond::OnCancelButton()
 {
-    MainWindowHost& main = m_host;
-    m_workingSettings.CopyFrom(main.Device().m_deviceSettings, FALSE);
-    main.UpdateControls();
+    m_workingSettings.CopyFrom(m_host.Device().m_deviceSettings, FALSE);
+    m_host.UpdateControls();
     ShowSettings();
     UpdateControls();
 }

@@ -83,10 +83,9 @@ int CDialogDeviceSettingSpeedDial::HasPendingChanges() const
 
 int CDialogDeviceSettingSpeedDial::IsModified() const
 {
-    MainWindowHost& main = m_host;
     for (int slot = 0; slot < SPEED_DIAL_COUNT; ++slot)
         if (m_workingSettings.m_speedDialNumbers[slot] !=
-            main.Device().m_deviceSettings.m_speedDialNumbers[slot])
+            m_host.Device().m_deviceSettings.m_speedDialNumbers[slot])
             return 1;
     return 0;
 }
@@ -106,10 +105,9 @@ LRESULT CDialogDeviceSettingSpeedDial::OnSettingsSaveReport(WPARAM report, LPARA
 void CDialogDeviceSettingSpeedDial::EnterPage()
 {
     m_pendingPage = 0;
-    MainWindowHost& main = m_host;
-    m_workingSettings.CopyFrom(main.Device().m_deviceSettings, TRUE);
+    m_workingSettings.CopyFrom(m_host.Device().m_deviceSettings, TRUE);
     CopySettingsWithSpeedDialDefaults(m_defaultSettings, m_workingSettings);
-    main.SettingSubPageShown(PAGE_SPEED_DIAL);
+    m_host.SettingSubPageShown(PAGE_SPEED_DIAL);
     ShowSettings();
     UpdateControls();
 }
@@ -122,8 +120,7 @@ void CDialogDeviceSettingSpeedDial::ShowSettings()
 
 void CDialogDeviceSettingSpeedDial::UpdateControls()
 {
-    MainWindowHost& main = m_host;
-    int language = main.UiLanguage() >= 0 && main.UiLanguage() < UI_LANG_COUNT ? main.UiLanguage() : 0;
+    int language = m_host.UiLanguage() >= 0 && m_host.UiLanguage() < UI_LANG_COUNT ? m_host.UiLanguage() : 0;
     SetRedraw(FALSE);
     m_defaultButton.SetWindowText(GetTextDefault(language));
     m_cancelButton.SetWindowText(GetTextCancel(language));
@@ -132,12 +129,12 @@ void CDialogDeviceSettingSpeedDial::UpdateControls()
         CString label;
         label.Format("%s %d", g_textSpeedDialCaption[language], slot + 1);
         m_labels[slot].SetWindowText(label);
-        m_numberEdits[slot].EnableWindow(!main.IsBusy() && !main.SubPageListOpen());
+        m_numberEdits[slot].EnableWindow(!m_host.IsBusy() && !m_host.SubPageListOpen());
     }
     // Product 0x3136 from firmware 1.2 keeps its numbers only while Smartphone
     // Connection is on.
-    BOOL inactive = main.Device().m_productId == 0x3136 &&
-                    main.Device().m_deviceSettings.CompareFirmwareVersion(1, 2) >= 0 &&
+    BOOL inactive = m_host.Device().m_productId == 0x3136 &&
+                    m_host.Device().m_deviceSettings.CompareFirmwareVersion(1, 2) >= 0 &&
                     (m_workingSettings.GetFmRadioSmartphoneWord() & 0x200) == 0;
     for (int slot = 0; slot < SPEED_DIAL_COUNT; ++slot)
     {
@@ -195,20 +192,18 @@ void CDialogDeviceSettingSpeedDial::OnNumberEditChanged(UINT id)
 
 void CDialogDeviceSettingSpeedDial::OnDefaultButton()
 {
-    MainWindowHost& main = m_host;
-    if (main.IsBusy() || main.SubPageListOpen())
+    if (m_host.IsBusy() || m_host.SubPageListOpen())
         return;
     m_workingSettings.CopyFrom(m_defaultSettings, FALSE);
-    main.UpdateControls();
+    m_host.UpdateControls();
     ShowSettings();
     UpdateControls();
 }
 
 void CDialogDeviceSettingSpeedDial::OnCancelButton()
 {
-    MainWindowHost& main = m_host;
-    m_workingSettings.CopyFrom(main.Device().m_deviceSettings, FALSE);
-    main.UpdateControls();
+    m_workingSettings.CopyFrom(m_host.Device().m_deviceSettings, FALSE);
+    m_host.UpdateControls();
     ShowSettings();
     UpdateControls();
 }
