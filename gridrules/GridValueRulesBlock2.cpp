@@ -27,8 +27,9 @@ const RowLayout k3110Below30 = {{0, 12, 13, 15}, {{1, AudioBoostBit}, {2, VoxPho
 const RowLayout k3110Below31 = {{0, 11, 12, 14}, {{1, AudioBoostBit}, {2, VoxPhoneBit}, {3, VoxIntercomBit}, {4, BluetoothIntercomRirurivuBit}, {5, HdIntercomBit}, {6, VoicePromptBit}, {7, HighQualityA2dpBit}, {8, SidetoneBit}, {9, ZarerozoBit}, {10, FmStationGuideBit}, {13, VaroduvBit}, {15, VoiceCommandBit}}};
 const RowLayout k3110Below34A4 = {{0, 9, 10, 12, 16}, {{1, VoxPhoneBit}, {2, VoxIntercomBit}, {3, BluetoothIntercomRirurivuBit}, {4, HdIntercomBit}, {5, VoicePromptBit}, {6, HighQualityA2dpBit}, {7, SidetoneBit}, {8, ZarerozoBit}, {11, VaroduvBit}, {13, VoiceCommandBit}, {14, AudioBoostBit}, {15, HdSpeakerAccessoryBit}}};
 const RowLayout k3110Below34 = {{0, 10, 11, 13, 17}, {{1, VoxPhoneBit}, {2, VoxIntercomBit}, {3, BluetoothIntercomRirurivuBit}, {4, HdIntercomBit}, {5, VoicePromptBit}, {6, HighQualityA2dpBit}, {7, SidetoneBit}, {8, ZarerozoBit}, {9, FmStationGuideBit}, {12, VaroduvBit}, {14, VoiceCommandBit}, {15, AudioBoostBit}, {16, HdSpeakerAccessoryBit}}};
-const RowLayout k3110From34A4 = {{0, 9, 10, 12, 16}, {{1, VoxPhoneBit}, {2, VoxIntercomBit}, {3, BluetoothIntercomRirurivuBit}, {4, HdIntercomBit}, {5, VoicePromptBit}, {6, HighQualityA2dpBit}, {7, SidetoneBit}, {8, ZarerozoBit}, {11, VaroduvBit}, {13, VoiceCommandBit}, {14, AudioBoostBit}, {15, HdSpeakerAccessoryBit}, {17, RevuReachOutBit}}};
-const RowLayout k3110From34 = {{0, 10, 11, 13, 17}, {{1, VoxPhoneBit}, {2, VoxIntercomBit}, {3, BluetoothIntercomRirurivuBit}, {4, HdIntercomBit}, {5, VoicePromptBit}, {6, HighQualityA2dpBit}, {7, SidetoneBit}, {8, ZarerozoBit}, {9, FmStationGuideBit}, {12, VaroduvBit}, {14, VoiceCommandBit}, {15, AudioBoostBit}, {16, HdSpeakerAccessoryBit}, {18, RevuReachOutBit}}};
+// From 3.4 the rows below 3.4 and Revu Reach-Out at the end.
+const RowLayout k3110From34A4 = {{0, 9, 10, 12, 16}, {{17, RevuReachOutBit}}, Open, &k3110Below34A4};
+const RowLayout k3110From34 = {{0, 10, 11, 13, 17}, {{18, RevuReachOutBit}}, Open, &k3110Below34};
 // clang-format on
 
 const RowLayout& Layout5580(const GridValueClick& c)

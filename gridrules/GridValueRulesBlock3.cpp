@@ -17,16 +17,19 @@ const RowLayout k3140 = {{0, 11, 12, 14}, {{1, AudioBoostBit}, {2, VoxPhoneBit},
 const RowLayout k3112Below11 = {{10, 11, 13}, {{0, AudioBoostBit}, {1, VoxPhoneBit}, {2, VoxIntercomBit}, {3, HdIntercomBit}, {4, VoicePromptBit}, {5, HighQualityA2dpBit}, {6, SidetoneBit}, {7, ZarerozoBit}, {8, FmStationGuideBit}, {9, GuestModeBit}, {12, VaroduvBit}, {14, VoiceCommandBit}}};
 const RowLayout k3112Below30 = {{11, 12, 14}, {{0, AudioBoostBit}, {1, VoxPhoneBit}, {2, VoxIntercomBit}, {3, BluetoothIntercomRirurivuBit}, {4, HdIntercomBit}, {5, VoicePromptBit}, {6, HighQualityA2dpBit}, {7, SidetoneBit}, {8, ZarerozoBit}, {9, FmStationGuideBit}, {10, GuestModeBit}, {13, VaroduvBit}, {15, VoiceCommandBit}}};
 const RowLayout k3112Below31 = {{10, 11, 13}, {{0, AudioBoostBit}, {1, VoxPhoneBit}, {2, VoxIntercomBit}, {3, BluetoothIntercomRirurivuBit}, {4, HdIntercomBit}, {5, VoicePromptBit}, {6, HighQualityA2dpBit}, {7, SidetoneBit}, {8, ZarerozoBit}, {9, FmStationGuideBit}, {12, VaroduvBit}, {14, VoiceCommandBit}}};
-const RowLayout k3112Below33 = {{9, 10, 12, 16}, {{0, VoxPhoneBit}, {1, VoxIntercomBit}, {2, BluetoothIntercomRirurivuBit}, {3, HdIntercomBit}, {4, VoicePromptBit}, {5, HighQualityA2dpBit}, {6, SidetoneBit}, {7, ZarerozoBit}, {8, FmStationGuideBit}, {11, VaroduvBit}, {13, VoiceCommandBit}, {14, AudioBoostBit}, {15, HdSpeakerAccessoryBit}}};
 const RowLayout k3112From33 = {{9, 10, 12, 15, 16}, {{0, VoxPhoneBit}, {1, VoxIntercomBit}, {2, BluetoothIntercomRirurivuBit}, {3, HdIntercomBit}, {4, VoicePromptBit}, {5, HighQualityA2dpBit}, {6, SidetoneBit}, {7, ZarerozoBit}, {8, FmStationGuideBit}, {11, VaroduvBit}, {13, VoiceCommandBit}, {14, AudioBoostBit}}};
+// Below 3.3 the 3.3 rows and HD Speaker Accessory in row 15.
+const RowLayout k3112Below33 = {{9, 10, 12, 16}, {{15, HdSpeakerAccessoryBit}}, Open, &k3112From33};
 const RowLayout k3128A4 = {{0}, {{1, VoicePromptBit}, {2, SidetoneBit}, {3, ZarerozoBit}}};
-const RowLayout k3128 = {{0}, {{1, VoicePromptBit}, {2, SidetoneBit}, {3, ZarerozoBit}, {4, FmStationGuideBit}}};
+// The variant 4 rows and FM Station Guide.
+const RowLayout k3128 = {{0}, {{4, FmStationGuideBit}}, Open, &k3128A4};
 const RowLayout k3124A4 = {{0}, {{1, VoicePromptBit}, {2, SidetoneBit}, {3, VoiceCommandBit}}};
 const RowLayout k3124 = {{0}, {{1, VoicePromptBit}, {2, SidetoneBit}, {3, FmStationGuideBit}, {4, VoiceCommandBit}}};
 const RowLayout k321B = {{0, 3, 6}, {{1, VoxPhone}, {2, VoxIntercom}, {4, HdVoice}, {5, HdIntercom}, {7, VoicePrompt}, {8, FmStationGuide}, {9, Sidetone}}};
 const RowLayout k6042 = {{0, 3, 6, 10}, {{1, VoxPhone}, {2, VoxIntercom}, {4, HdVoice}, {5, HdIntercom}, {7, VoicePrompt}, {8, Sidetone}, {9, AutoOffWord1}}};
 const RowLayout k5590A4 = {{0, 4, 7}, {{1, VoxPhone}, {2, VoxIntercom}, {3, Rirurivu}, {5, HdVoice}, {6, HdIntercom}, {8, VoicePrompt}}};
-const RowLayout k5590 = {{0, 4, 7}, {{1, VoxPhone}, {2, VoxIntercom}, {3, Rirurivu}, {5, HdVoice}, {6, HdIntercom}, {8, VoicePrompt}, {9, FmStationGuide}}};
+// The variant 4 rows and FM Station Guide.
+const RowLayout k5590 = {{0, 4, 7}, {{9, FmStationGuide}}, Open, &k5590A4};
 const RowLayout k3085 = {{0}, {{1, VoicePrompt}}};
 const RowLayout k5552 = {{0, 2}, {{1, HdVoiceWord0}, {3, VoicePromptBit}, {4, FmStationGuideBit}}};
 const RowLayout k3350 = {{3, 6, 9}, {{0, VoxPhone}, {1, VoxIntercom}, {2, Rirurivu}, {4, HdVoice}, {5, HdIntercom}, {7, VoicePrompt}, {8, Sidetone}}};

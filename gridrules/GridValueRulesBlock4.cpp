@@ -15,12 +15,13 @@ const RowLayout k5596 = {{0, 1, 5}, {{2, VoxPhone}, {3, VoxIntercom}, {4, Riruri
 // Group 2: every row but row 1 is skipped.
 const RowLayout k6481 = {{0}, {{1, RirurivuAlone}}, Closed};
 const RowLayout k5591A4 = {{0, 4, 7}, {{1, VoxPhone}, {2, VoxIntercom}, {3, Rirurivu}, {5, HdVoice}, {6, HdIntercom}, {8, VoicePrompt}}};
-const RowLayout k5591 = {{0, 4, 7}, {{1, VoxPhone}, {2, VoxIntercom}, {3, Rirurivu}, {5, HdVoice}, {6, HdIntercom}, {8, VoicePrompt}, {9, FmStationGuide}}};
+// The variant 4 rows and FM Station Guide.
+const RowLayout k5591 = {{0, 4, 7}, {{9, FmStationGuide}}, Open, &k5591A4};
 const RowLayout k5592A4 = {{3, 6}, {{0, VoxPhone}, {1, VoxIntercom}, {2, Rirurivu}, {4, HdVoice}, {5, HdIntercom}, {7, VoicePrompt}}};
-const RowLayout k5592 = {{3, 6}, {{0, VoxPhone}, {1, VoxIntercom}, {2, Rirurivu}, {4, HdVoice}, {5, HdIntercom}, {7, VoicePrompt}, {8, FmStationGuide}}};
+// The variant 4 rows and FM Station Guide.
+const RowLayout k5592 = {{3, 6}, {{8, FmStationGuide}}, Open, &k5592A4};
 const RowLayout k4023Below23 = {{3}, {{0, VoxPhone}, {1, HdVoice}, {2, HdIntercom}, {4, VoicePrompt}, {5, RirurivuRows1And2}}};
 const RowLayout k4023From23 = {{4}, {{0, VoxPhone}, {1, RirurivuTwoDependents}, {2, HdVoice}, {3, HdIntercom}, {5, VoicePrompt}}};
-const RowLayout k6322 = {{3}, {{0, VoxPhone}, {1, HdVoice}, {2, HdIntercom}, {4, VoicePrompt}, {5, RirurivuRows1And2}}};
 const RowLayout k3052 = {{3}, {{0, VoxPhone}, {1, HdVoice}, {2, HdIntercom}, {4, VoicePrompt}}};
 const RowLayout k6038 = {{8, 10}, {{0, AudioBoost}, {1, HdIntercom}, {2, Sidetone}, {3, Zarerozo}, {4, SmartNaviSystem}, {5, AutoOffWord1Bit11}, {6, SimpleMode}, {7, VoxPhone}, {9, VoicePrompt}}};
 const RowLayout k4D16 = {{}, {{0, VoxPhoneBit}, {1, Word0Bit2}, {2, HighQualityA2dpBit}, {3, SidetoneBit}}};
@@ -30,11 +31,12 @@ const RowLayout k4D76 = {{}, {{0, VoxPhoneBit}, {1, VoxIntercomBit}, {2, Word0Bi
 const RowLayout k6801 = {{0}, {{1, VoicePromptWord0}}};
 const RowLayout k6814 = {{0}, {{1, VoicePromptWord0}, {2, AdaptiveLight}}};
 const RowLayout k6804 = {{0, 2}, {{1, VoicePromptWord0}, {3, RevuReachOutWord0}}};
-const RowLayout k68215 = {{0, 1, 4, 6}, {{2, VoxPhoneWord0}, {3, VoicePromptWord0}, {5, VaroduvWord0}, {7, RevuReachOutWord0}}};
-const RowLayout k683A = {{0, 1, 4, 6}, {{2, VoxPhoneWord0}, {3, VoicePromptWord0}, {5, VaroduvWord0}, {7, RevuReachOutWord0}, {8, AutoPowerOffWord0}}};
 const RowLayout k6840 = {{0, 3}, {{1, VoxPhoneWord0}, {2, VoicePromptWord0}, {4, RevuReachOutWord0}}};
-const RowLayout k6806 = {{0, 1, 4, 6}, {{2, VoxPhoneWord0}, {3, VoicePromptWord0}, {5, VaroduvWord0}, {7, FmStationGuideWord0Bit3}}};
 const RowLayout k6808 = {{0, 1, 4, 6}, {{2, VoxPhoneWord0}, {3, VoicePromptWord0}, {5, VaroduvWord0}}};
+// The 0x6808 rows and one more, in row 7; model 0x683A one more again, in row 8.
+const RowLayout k6806 = {{0, 1, 4, 6}, {{7, FmStationGuideWord0Bit3}}, Open, &k6808};
+const RowLayout k68215 = {{0, 1, 4, 6}, {{7, RevuReachOutWord0}}, Open, &k6808};
+const RowLayout k683A = {{0, 1, 4, 6}, {{8, AutoPowerOffWord0}}, Open, &k68215};
 const RowLayout k6821 = {{0, 3, 5}, {{1, VoxPhoneWord0}, {2, VoicePromptWord0}, {4, VaroduvWord0}, {6, AudioBoostWord0Bit7}, {7, RevuReachOutWord0}, {8, AutoOnOff}}};
 const RowLayout k6812 = {{0, 3, 5}, {{1, VoxPhoneWord0}, {2, VoicePromptWord0}, {4, VaroduvWord0}, {6, RevuReachOutWord0}}};
 const RowLayout k5553 = {{0, 4}, {{1, HdVoiceWord0}, {2, VoicePromptBit}, {3, FmStationGuideBit}}};
@@ -44,12 +46,15 @@ const RowLayout k3170 = {{0, 1, 11, 12, 14}, {{2, VoxPhoneBit}, {3, VoxIntercomB
 const RowLayout k3264 = {{0, 1, 13, 14, 16}, {{2, AudioBoostBit}, {3, VoxPhoneBit}, {4, VoxIntercomBit}, {5, BluetoothIntercomRirurivuInterlock}, {6, HdIntercomInterlock}, {7, HdVoiceInterlock}, {8, VoiceAssistant}, {9, VoicePromptBit}, {10, SidetoneBit}, {11, ZarerozoBit}, {12, FmStationGuideBit}, {15, VaroduvBit}}};
 const RowLayout k3211A4Low = {{0, 1, 10, 11, 13}, {{2, VoxPhoneBit}, {3, VoxIntercomBit}, {4, BluetoothIntercomRirurivuInterlock}, {5, HdIntercomInterlock}, {6, HdVoiceInterlock}, {7, VoicePromptBit}, {8, SidetoneBit}, {9, ZarerozoBit}, {12, VaroduvBit}, {14, RevuReachOutWord4Bit9}, {15, AudioBoostBit}}};
 const RowLayout k3211A4High = {{0, 2, 3, 12, 13, 15}, {{1, MicrophoneType}, {4, VoxPhoneBit}, {5, VoxIntercomBit}, {6, BluetoothIntercomRirurivuInterlock}, {7, HdIntercomInterlock}, {8, HdVoiceInterlock}, {9, VoicePromptBit}, {10, SidetoneBit}, {11, ZarerozoBit}, {14, VaroduvBit}, {16, RevuReachOutWord4Bit9}, {17, AudioBoostBit}}};
-const RowLayout k3211Low = {{0, 1, 11, 12, 14}, {{2, VoxPhoneBit}, {3, VoxIntercomBit}, {4, BluetoothIntercomRirurivuInterlock}, {5, HdIntercomInterlock}, {6, HdVoiceInterlock}, {7, VoicePromptBit}, {8, SidetoneBit}, {9, ZarerozoBit}, {10, FmStationGuideBit}, {13, VaroduvBit}, {15, RevuReachOutWord4Bit9}, {16, AudioBoostBit}}};
+// The 0x3170 rows and Audio Boost at the end.
+const RowLayout k3211Low = {{0, 1, 11, 12, 14}, {{16, AudioBoostBit}}, Open, &k3170};
 const RowLayout k3211High = {{0, 2, 3, 13, 14, 16}, {{1, MicrophoneType}, {4, VoxPhoneBit}, {5, VoxIntercomBit}, {6, BluetoothIntercomRirurivuInterlock}, {7, HdIntercomInterlock}, {8, HdVoiceInterlock}, {9, VoicePromptBit}, {10, SidetoneBit}, {11, ZarerozoBit}, {12, FmStationGuideBit}, {15, VaroduvBit}, {17, RevuReachOutWord4Bit9}, {18, AudioBoostBit}}};
 const RowLayout k3215 = {{0, 3, 12, 13, 15}, {{1, AudioBoostBit}, {2, SpeakerTypeAccessory}, {4, VoxPhoneBit}, {5, VoxIntercomBit}, {6, BluetoothIntercomRirurivuNoHdVoice}, {7, HdIntercomInterlock}, {8, VoicePromptBit}, {9, SidetoneBit}, {10, ZarerozoBit}, {11, FmStationGuideBit}, {14, VaroduvBit}, {17, RevuReachOutWord4Bit9}}};
-const RowLayout k3212Low = {{0, 1, 13, 14, 16}, {{2, AudioBoostBit}, {3, VoxPhoneBit}, {4, VoxIntercomBit}, {5, BluetoothIntercomRirurivuInterlock}, {6, HdIntercomInterlock}, {7, HdVoiceInterlock}, {8, VoiceAssistant}, {9, VoicePromptBit}, {10, SidetoneBit}, {11, ZarerozoBit}, {12, FmStationGuideBit}, {15, VaroduvBit}, {17, RevuReachOutWord4Bit9}}};
-const RowLayout k3212High = {{0, 2, 3, 15, 16, 18}, {{1, MicrophoneType}, {4, AudioBoostBit}, {5, VoxPhoneBit}, {6, VoxIntercomBit}, {7, BluetoothIntercomRirurivuInterlock}, {8, HdIntercomInterlock}, {9, HdVoiceInterlock}, {10, VoiceAssistant}, {11, VoicePromptBit}, {12, SidetoneBit}, {13, ZarerozoBit}, {14, FmStationGuideBit}, {17, VaroduvBit}, {19, RevuReachOutWord4Bit9}}};
+// The 0x3264 rows and Revu Reach-Out at the end.
+const RowLayout k3212Low = {{0, 1, 13, 14, 16}, {{17, RevuReachOutWord4Bit9}}, Open, &k3264};
 const RowLayout k3221 = {{0, 2, 3, 15, 16, 18}, {{1, MicrophoneType}, {4, AudioBoostBit}, {5, VoxPhoneBit}, {6, VoxIntercomBit}, {7, BluetoothIntercomRirurivuInterlock}, {8, HdIntercomInterlock}, {9, HdVoiceInterlock}, {10, VoiceAssistant}, {11, VoicePromptBit}, {12, SidetoneBit}, {13, ZarerozoBit}, {14, FmStationGuideBit}, {17, VaroduvBit}}};
+// The 0x3221 rows and Revu Reach-Out at the end.
+const RowLayout k3212High = {{0, 2, 3, 15, 16, 18}, {{19, RevuReachOutWord4Bit9}}, Open, &k3221};
 // clang-format on
 
 const RowLayout& Layout3211(const GridValueClick& c)
@@ -72,8 +77,9 @@ const RowLayout* LayoutOfFirstGroups(const GridValueClick& c)
         return &ByVariantA(c, k5592A4, k5592);
     if (c.IsProduct({0x4023}))
         return c.Below(2, 3) ? &k4023Below23 : &k4023From23;
+    // Model 0x6322: the rows of model 0x4023 below 2.3.
     if (c.IsProduct({0x6322}))
-        return &k6322;
+        return &k4023Below23;
     if (c.IsProduct({0x3052, 0x3072, 0x3082}))
         return &k3052;
     if (c.IsProduct({0x6038, 0x6039}))

@@ -31,7 +31,6 @@ const RowLayout k3142 = {{0, 4}, {{1, SidetoneBit}, {2, FmStationGuideBit}, {3, 
 // 0x5624 and of model 0x5623 from 1.1 below 2.0.
 const RowLayout k5710Below12 = {{}, {{0, AudioBoost}, {1, VoxPhone}, {2, VoxIntercom}, {3, HdIntercom}, {4, VoicePrompt}, {5, HighQualityA2dp}, {6, Sidetone}, {7, Zarerozo}}, Closed};
 const RowLayout k5710From12 = {{}, {{0, AudioBoost}, {1, VoxPhone}, {2, VoxIntercom}, {3, HdIntercom}, {4, VoicePrompt}, {5, FmStationGuide}, {6, HighQualityA2dp}, {7, Sidetone}, {8, Zarerozo}}, Closed};
-const RowLayout k5623From11 = {{4}, {{0, AudioBoost}, {1, VoxPhone}, {2, VoxIntercom}, {3, HdIntercom}, {5, VoicePrompt}, {6, HighQualityA2dp}, {7, Sidetone}, {8, Zarerozo}}};
 const RowLayout k5623From20 = {{4, 7}, {{0, AudioBoost}, {1, VoxPhone}, {2, VoxIntercom}, {3, Rirurivu}, {5, HdVoice}, {6, HdIntercom}, {8, VoicePrompt}, {9, Sidetone}, {10, Zarerozo}}, Closed};
 const RowLayout k5622Below11 = {{1}, {{0, AudioBoost}, {2, VoxPhone}, {3, VoxIntercom}, {4, HdIntercom}, {5, VoicePrompt}, {6, HighQualityA2dp}, {7, Zarerozo}}};
 const RowLayout k5622From11 = {{1, 5}, {{0, AudioBoost}, {2, VoxPhone}, {3, VoxIntercom}, {4, HdIntercom}, {6, VoicePrompt}, {7, HighQualityA2dp}, {8, Zarerozo}}};
@@ -61,6 +60,8 @@ const RowLayout kVaroduvNoHdVoice = {{1, 5, 7}, {{0, AudioBoost}, {2, VoxPhone},
 const RowLayout kVaroduvFull = {{1, 5, 8}, {{0, AudioBoost}, {2, VoxPhone}, {3, VoxIntercom}, {4, Rirurivu}, {6, HdVoice}, {7, HdIntercom}, {9, VoicePrompt}, {10, FmStationGuide}, {11, Sidetone}, {12, Zarerozo}}, Closed};
 const RowLayout k5416Below11 = {{1, 4, 6}, {{0, AudioBoost}, {2, VoxPhone}, {3, VoxIntercom}, {5, HdIntercom}, {7, VoicePrompt}, {8, FmStationGuide}, {9, Sidetone}, {10, Zarerozo}}, Closed};
 const RowLayout k6010Below12 = {{4}, {{0, AudioBoost}, {1, VoxPhone}, {2, VoxIntercom}, {3, HdIntercom}, {5, VoicePrompt}, {6, HighQualityA2dp}, {7, Sidetone}, {8, Zarerozo}}, Closed};
+// Model 0x5623 from 1.1 below 2.0: the rows of model 0x6010 below 1.2, open.
+const RowLayout k5623From11 = {{4}, {}, Open, &k6010Below12};
 const RowLayout kSmartNaviFirst = {{5}, {{0, SmartNaviSystem}, {1, AudioBoost}, {2, VoxPhone}, {3, VoxIntercom}, {4, HdIntercom}, {6, VoicePrompt}, {7, HighQualityA2dp}, {8, Sidetone}, {9, Zarerozo}}, Closed};
 const RowLayout k6028 = {{7}, {{0, RirurivuRows1And6}, {1, SmartNaviSystem}, {2, AutoOnOffWord31}, {3, AudioBoost}, {4, VoxPhone}, {5, VoxIntercom}, {6, HdIntercom}, {8, VoicePrompt}, {9, Sidetone}, {10, Zarerozo}}, Closed};
 // Model 0x6034: the 0x6028 rows and two rows more.
