@@ -15,16 +15,6 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
-CString TextOf(const CWnd& wnd)
-{
-    CString text;
-    wnd.GetWindowText(text);
-    return text;
-}
-} // namespace
-
 class AboutTest : public ::testing::Test
 {
 protected:
@@ -64,9 +54,9 @@ TEST_F(AboutTest, NamesTheProductAndVersionInTheUiLanguage)
                 CString expected =
                     row.title ? CString(row.title)
                               : "Tarvo Velmix Device Manager " + GetTextVersion(row.language) + " 1.2";
-                EXPECT_EQ(TextOf(about.m_titleText), expected);
-                EXPECT_EQ(TextOf(about.m_secondLineText), GetTextCopyright(row.language));
-                EXPECT_EQ(TextOf(about.m_okButton), GetTextOk(row.language));
+                EXPECT_EQ(UiText(about.m_titleText), expected);
+                EXPECT_EQ(UiText(about.m_secondLineText), GetTextCopyright(row.language));
+                EXPECT_EQ(UiText(about.m_okButton), GetTextOk(row.language));
                 EXPECT_FALSE(about.m_helpButton.IsWindowVisible());
                 EXPECT_FALSE(about.m_helpButton.IsWindowEnabled());
                 CRect client;

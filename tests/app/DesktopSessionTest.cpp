@@ -83,6 +83,14 @@ void FindWindows(std::string& owner, std::string& dialog)
         (Contains(Property(id, "WM_TRANSIENT_FOR"), "window id") ? dialog : owner) = id;
 }
 
+// The managed window that is transient for none: the main window.
+std::string OwnerWindow()
+{
+    std::string owner, dialog;
+    FindWindows(owner, dialog);
+    return owner;
+}
+
 // Whether the condition holds within the time limit, measured in real time:
 // a look through xprop and xwininfo takes time of its own.
 template <class Condition> bool WaitFor(Condition condition, int limitMs)
@@ -122,8 +130,7 @@ bool Viewable(const std::string& window)
 // Viewable, in the normal state, and stacked above the owner.
 bool BackOnTop(const std::string& dialog, const std::string& owner)
 {
-    if (!Contains(Output("xwininfo -id " + dialog), "IsViewable") ||
-        !Contains(Property(dialog, "WM_STATE"), "Normal"))
+    if (!Viewable(dialog) || !Contains(Property(dialog, "WM_STATE"), "Normal"))
         return false;
     std::vector<std::string> stacking = RootWindowList("_NET_CLIENT_LIST_STACKING");
     auto dialogAt = std::find(stacking.begin(), stacking.end(), dialog);
@@ -221,11 +228,9 @@ TEST_F(DesktopSessionTest, NoDialogIsLostWhileItsOwnerShows)
                 {
                     WaitFor([&] { return FindWindows(owner, dialog), !dialog.empty(); }, 5000);
                     dialogState = Property(dialog, "_NET_WM_STATE");
-                    auto viewable = [](const std::string& window)
-                    { return Contains(Output("xwininfo -id " + window), "IsViewable"); };
                     Xdotool("windowminimize " + dialog);
                     // The window manager's answer: the dialog alone hidden would be the fault.
-                    ownerLeftBlocked = WaitFor([&] { return !viewable(dialog) && viewable(owner); }, 1000);
+                    ownerLeftBlocked = WaitFor([&] { return !Viewable(dialog) && Viewable(owner); }, 1000);
                     afterMinimise = Property(dialog, "WM_STATE") + Property(owner, "WM_STATE");
                     Xdotool("windowminimize --sync " + owner);
                     Xdotool("windowactivate " + owner);
@@ -250,8 +255,7 @@ TEST_F(DesktopSessionTest, ATapLeavesTheWindowInPlaceAndADragOfTenPixelsMovesItB
 {
     CUpdaterDlg main;
     ASSERT_TRUE(ShowMainWindow(main));
-    std::string window, none;
-    FindWindows(window, none);
+    const std::string window = OwnerWindow();
     ASSERT_FALSE(window.empty());
     const std::pair<int, int> start = ScreenOrigin(window);
     CPoint free(60, 30);
@@ -295,8 +299,7 @@ TEST_F(DesktopSessionTest, TheSaveDialogAndItsQuestionStayWithTheMainWindow)
     PumpMessagesUntil([&] { return main.Page() == PAGE_WELCOME; }, 3000);
     ASSERT_EQ(main.Page(), PAGE_WELCOME);
     main.FolderUsed(folder.Path() + "/");
-    std::string owner, none;
-    FindWindows(owner, none);
+    const std::string owner = OwnerWindow();
     ASSERT_FALSE(owner.empty());
 
     std::string dialog, question, dialogState, questionState;
@@ -442,8 +445,7 @@ TEST_F(DesktopSessionTest, ADragPastAnyEdgeKeepsTheTopBandOnTheWorkArea)
 {
     CUpdaterDlg main;
     ASSERT_TRUE(ShowMainWindow(main));
-    std::string window, none;
-    FindWindows(window, none);
+    const std::string window = OwnerWindow();
     ASSERT_FALSE(window.empty());
     // The work area of the first desktop: "_NET_WORKAREA(CARDINAL) = x, y, width, height, ...".
     int left = -1, top = -1, areaWidth = 0, areaHeight = 0;

@@ -16,13 +16,6 @@
 
 namespace
 {
-CString TextOf(const CWnd& wnd)
-{
-    CString text;
-    wnd.GetWindowText(text);
-    return text;
-}
-
 CButton& Radio(CDialogLanguageManager& dialog, int row)
 {
     return *dynamic_cast<CButton*>(dialog.GetDlgItem(g_languageDialogRows[row].radioId));
@@ -40,13 +33,13 @@ int RowOf(int language)
 void ExpectShownIn(CDialogLanguageManager& dialog, int language, int checkedLanguage)
 {
     SCOPED_TRACE(language);
-    EXPECT_EQ(TextOf(dialog.m_languageGroup), GetTextManagerSoftwareLanguage(language));
-    EXPECT_EQ(TextOf(dialog.m_okButton), GetTextOk(language));
-    EXPECT_EQ(TextOf(dialog.m_cancelButton), GetTextCancel(language));
+    EXPECT_EQ(UiText(dialog.m_languageGroup), GetTextManagerSoftwareLanguage(language));
+    EXPECT_EQ(UiText(dialog.m_okButton), GetTextOk(language));
+    EXPECT_EQ(UiText(dialog.m_cancelButton), GetTextCancel(language));
     for (int row = 0; row < LANGUAGE_DIALOG_ROW_COUNT; ++row)
     {
         SCOPED_TRACE(row);
-        EXPECT_EQ(TextOf(dialog.m_languageNames[row]),
+        EXPECT_EQ(UiText(dialog.m_languageNames[row]),
                   GetLanguageName(g_languageDialogRows[row].language, language));
         EXPECT_EQ(Radio(dialog, row).GetCheck(), row == RowOf(checkedLanguage) ? BST_CHECKED : BST_UNCHECKED);
     }

@@ -10,6 +10,7 @@
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
 #include "tests/support/AwaitDeviceChecks.h"
+#include "tests/support/AwaitFlashingRunEnd.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/NoWindowThreadWaits.h"
@@ -18,6 +19,7 @@
 #include "tests/support/SimulatedChipBus.h"
 #include "tests/support/SimulatedHeadset.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/UiDriver.h"
 #include "tests/support/host/FirmwarePageHostFake.h"
 #include "tests/support/host/HostDeviceEdit.h"
 
@@ -78,28 +80,10 @@ protected:
         Tick(500);
     }
 
-    static CString TextOf(const CWnd& wnd)
-    {
-        CString text;
-        wnd.GetWindowText(text);
-        return text;
-    }
+    static CString TextOf(const CWnd& wnd) { return UiText(wnd); }
     CString StatusLine() { return TextOf(m_main.m_statusText); }
 
-    // Lets the flashing run started last go on until its thread has ended,
-    // handling the reports it posts meanwhile and then the rest of them.
-    void AwaitFlashingRun()
-    {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        for (const FlashingRun* run = Page().LatestFlashingRun(); run && run->IsRunning();
-             run = Page().LatestFlashingRun())
-        {
-            ASSERT_LT(std::chrono::steady_clock::now(), limit) << "the flashing run does not end";
-            PumpMessages();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        PumpMessages();
-    }
+    void AwaitFlashingRun() { AwaitFlashingRunEnd(Page()); }
     // ACTION on page 3, then the run's start on its thread, with the window's
     // thread never waiting on a device or the clock meanwhile.
     void StartUpdateAndAwaitRun()

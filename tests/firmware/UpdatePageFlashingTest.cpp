@@ -10,6 +10,7 @@
 #include "platform/usb/MakerUsbVendorId.h"
 #include "tests/firmware/UpdatePageFixture.h"
 #include "tests/flashing/FirmwarePackageBuilder.h"
+#include "tests/support/ChipPlayback.h"
 #include "tests/support/ModalHook.h"
 #include "tests/support/host/HostDeviceEdit.h"
 #include "text/TextFunctions.h"
@@ -52,29 +53,8 @@ protected:
         m_folder.WriteFile("firmware.dfu", DfuFile::Compose(identification, "image bytes"));
         return m_folder.File("firmware.dfu");
     }
-    bool QueueEmpty()
-    {
-        CSingleLock lock(&Page().m_queueLock, TRUE);
-        return Page().m_callbackQueue.empty();
-    }
-    // Lets the chip's events through one at a time, step after step, until
-    // no step runs; each report is handled (one per posted message) before
-    // the next event happens.
-    void PlayChip(SimulatedChip& chip)
-    {
-        SimulatedChip::Event event;
-        for (int i = 0; i < 64 && chip.IsBusy() && chip.WaitForHeldEvent(&event); ++i)
-        {
-            chip.ReleaseEvent();
-            bool report =
-                event.kind != SimulatedChip::Event::LeaveBus && event.kind != SimulatedChip::Event::ReturnBus;
-            for (int wait = 0; report && QueueEmpty() && wait < 2000; ++wait)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            if (event.kind == SimulatedChip::Event::StepResult)
-                chip.WaitUntilIdle();
-            PumpMessages();
-        }
-    }
+    bool QueueEmpty() { return DfuReportQueueEmpty(Page()); }
+    void PlayChip(SimulatedChip& chip) { ::PlayChip(chip, Page()); }
     // Ticks the page's timers until the job has ended (timer 203 made it idle).
     void RunToEnd(int maxTicks = 40)
     {

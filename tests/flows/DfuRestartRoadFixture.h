@@ -5,8 +5,8 @@
 #pragma once
 
 #include "flashing/DfuDeviceLoop.h"
-#include "tests/flows/ChipPlayback.h"
 #include "tests/flows/FlashingFamiliesRoadFixture.h"
+#include "tests/support/ChipPlayback.h"
 
 #include <cstdio>
 #include <string>

@@ -10,8 +10,8 @@
 #include "platform/usb/MakerUsbVendorId.h"
 #include "res/FirmwareRestoreIds.h"
 #include "tests/flows/BusUsbScan.h"
-#include "tests/flows/ChipPlayback.h"
 #include "tests/flows/MainWindowRoadFixture.h"
+#include "tests/support/ChipPlayback.h"
 #include "tests/support/NoWindowThreadWaits.h"
 #include "tests/support/SimulatedChipBus.h"
 

@@ -17,7 +17,7 @@
 #include "platform/serial/FtdiDevice.h"
 #include "platform/usb/HidHandle.h"
 #include "tests/flashing/FirmwarePackageBuilder.h"
-#include "tests/flows/ChipPlayback.h"
+#include "tests/support/ChipPlayback.h"
 #include "tests/support/SimulatedCamera.h"
 #include "tests/support/SimulatedStm32BootLoader.h"
 #include "tests/support/SingleInterfaceHeadset.h"

@@ -2,8 +2,8 @@
 // flashed on the chip vendor's DFU road through the update page, followed by
 // the update page's progress timer.
 #include "platform/dfu/DfuFile.h"
-#include "tests/flows/ChipPlayback.h"
 #include "tests/flows/RestorePageFixture.h"
+#include "tests/support/ChipPlayback.h"
 #include "tests/support/ModalHook.h"
 #include "text/StatusTexts.h"
 

@@ -10,9 +10,9 @@
 
 #include "platform/dfu/DfuFile.h"
 #include "tests/flows/BusUsbScan.h"
-#include "tests/flows/ChipPlayback.h"
 #include "tests/flows/MainWindowRoadFixture.h"
 #include "tests/support/AwaitRunReport.h"
+#include "tests/support/ChipPlayback.h"
 #include "tests/support/NoWindowThreadWaits.h"
 #include "tests/support/SimulatedUsbDfu.h"
 

@@ -15,6 +15,7 @@
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
 #include "tests/support/AwaitDeviceChecks.h"
+#include "tests/support/AwaitFlashingRunEnd.h"
 #include "tests/support/CompleteSettingsArchive.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/LocalHttpServer.h"
@@ -23,6 +24,7 @@
 #include "tests/support/SimulatedChipBus.h"
 #include "tests/support/SimulatedHeadset.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/UiDriver.h"
 #include "tests/support/host/HostDeviceEdit.h"
 
 #include <gtest/gtest.h>
@@ -118,23 +120,10 @@ protected:
     void AwaitFlashingRun()
     {
         NoWindowThreadWaits guard;
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        for (const FlashingRun* run = m_main.m_updatePage.LatestFlashingRun(); run && run->IsRunning();
-             run = m_main.m_updatePage.LatestFlashingRun())
-        {
-            ASSERT_LT(std::chrono::steady_clock::now(), limit) << "the flashing run does not end";
-            PumpMessages();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        PumpMessages();
+        AwaitFlashingRunEnd(m_main.m_updatePage);
     }
 
-    static CString TextOf(const CWnd& wnd)
-    {
-        CString text;
-        wnd.GetWindowText(text);
-        return text;
-    }
+    static CString TextOf(const CWnd& wnd) { return UiText(wnd); }
     CString StatusLine() { return TextOf(m_main.m_statusText); }
     bool Shown(int id) { return Page().GetDlgItem(id)->IsWindowVisible(); }
 
