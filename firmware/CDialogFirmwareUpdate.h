@@ -327,6 +327,9 @@ private:
     void DeviceBackChecked(UpdateJob& job, const DeviceBackRun& run);
     // The held key's check asked at a failed end, once no other check runs.
     void StartPendingHeldKey();
+    // TRUE after a DFU run on the update page whose device comes back where
+    // the DFU library reaches it (not one that restarted into DFU mode).
+    BOOL EndsOnDfuRoad() const;
     // TRUE when the end of the run reads the device back (ReadBackFirmware).
     BOOL ReadsBack() const;
     // The version the offer compares the device's with (see m_carriedVersion).

@@ -714,11 +714,16 @@ BOOL CDialogFirmwareUpdate::EndRun(UpdateJob& job, BOOL mayWait, const DeviceBac
     return TRUE;
 }
 
+BOOL CDialogFirmwareUpdate::EndsOnDfuRoad() const
+{
+    const FirmwarePageHost& main = Main();
+    return m_dfuPhase != 0 && main.Page() == PAGE_FIRMWARE_UPDATE &&
+           !RestartsIntoDfuMode(main.Device().m_productId);
+}
+
 BOOL CDialogFirmwareUpdate::ReadsBack() const
 {
-    const ConnectedDevice& device = Main().Device();
-    return m_dfuPhase != 0 && Main().Page() == PAGE_FIRMWARE_UPDATE &&
-           !RestartsIntoDfuMode(device.m_productId) && m_sentVersionKnown;
+    return EndsOnDfuRoad() && m_sentVersionKnown;
 }
 
 // The engine knows only that the device came back in run mode: one whose
@@ -734,7 +739,7 @@ CDialogFirmwareUpdate::ReadBack CDialogFirmwareUpdate::ReadBackFirmware(const De
 {
     FirmwarePageHost& main = Main();
     const ConnectedDevice& device = main.Device();
-    if (m_dfuPhase == 0 || main.Page() != PAGE_FIRMWARE_UPDATE || RestartsIntoDfuMode(device.m_productId))
+    if (!EndsOnDfuRoad())
         return READ_BACK_UPDATED;
     if (!m_sentVersionKnown)
     {

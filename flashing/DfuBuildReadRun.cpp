@@ -1,7 +1,6 @@
 #include "flashing/DfuBuildReadRun.h"
 
 #include "flashing/DfuDeviceLoop.h"
-#include "platform/dfu/DFUTransportCOM.h"
 #include "platform/ui/CWnd.h"
 
 #include <atomic>
@@ -25,8 +24,7 @@ BOOL DfuBuildReadRun::IsReportOf(WPARAM code, LPARAM number) const
 
 void DfuBuildReadRun::Run()
 {
-    WithFirstDfuDevice([this](DFUTransportCOM& transport)
-                       { m_read = ReadDfuBuildDigits(transport, m_digits); });
+    m_read = ReadFirstDfuBuildDigits(m_digits);
     // A page that is gone by now drops the report.
     PostMessage(m_reportTo, WM_APP_DFU_BUILD_READ, DFU_BUILD_READ_ENDED, m_number);
 }

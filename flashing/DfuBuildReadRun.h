@@ -1,4 +1,4 @@
-// The build of the first DFU device on the bus (ReadDfuBuildDigits), read on
+// The build of the first DFU device on the bus (ReadFirstDfuBuildDigits), read on
 // a thread of its own: two builds of one product share its id, and the update
 // page tells them apart by it once the server's list has arrived. The page is
 // told with WM_APP_DFU_BUILD_READ; any moment is a safe point (a read only).

@@ -30,3 +30,10 @@ BOOL ReadDfuBuildDigits(DFUTransportCOM& transport, CString& digits)
     digits.Format("%02X%02X%02X", bytes[0], bytes[3], bytes[2]);
     return TRUE;
 }
+
+BOOL ReadFirstDfuBuildDigits(CString& digits)
+{
+    BOOL read = FALSE;
+    WithFirstDfuDevice([&](DFUTransportCOM& transport) { read = ReadDfuBuildDigits(transport, digits); });
+    return read;
+}

@@ -18,3 +18,6 @@ BOOL ReadDfuVersionKey(DFUTransportCOM& transport, BYTE (&bytes)[4]);
 // The six hexadecimal digits "%02X%02X%02X" of bytes 0, 3 and 2 of the
 // connected device's build key. FALSE when the key cannot be read.
 BOOL ReadDfuBuildDigits(DFUTransportCOM& transport, CString& digits);
+// The same digits of the first DFU device of the maker's family. FALSE when
+// there is none, it does not connect or its build key cannot be read.
+BOOL ReadFirstDfuBuildDigits(CString& digits);

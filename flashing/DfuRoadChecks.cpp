@@ -501,11 +501,8 @@ BOOL IsVersionNewer(int productId, const DeviceSettings& record, const FirmwareV
 
 BOOL HasNewerFirmware(int productId, const DeviceSettings& record, const FirmwareVersion& server)
 {
-    if (productId != CONVERTIBLE_PRODUCT)
-        return IsVersionNewer(productId, record, server);
     CString digits;
-    BOOL read = FALSE;
-    WithFirstDfuDevice([&](DFUTransportCOM& transport) { read = ReadDfuBuildDigits(transport, digits); });
+    const BOOL read = productId == CONVERTIBLE_PRODUCT && ReadFirstDfuBuildDigits(digits);
     return HasNewerFirmwareOfBuild(productId, record, server, read ? &digits : nullptr);
 }
 

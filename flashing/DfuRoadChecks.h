@@ -1,10 +1,9 @@
 // The checks of the chip vendor's DFU road and the end of every run, and the
 // road itself as far as the flashing engine takes it. All of them run on the
 // thread that calls them: the road on the flashing run's, the checks after a
-// run on the page's device-back runs (DeviceBackRun). The update page's members delegate to them:
-//   CDialogFirmwareUpdate::CheckDfuFileTarget   -> CheckDfuFileTarget
-//   CDialogFirmwareUpdate::CheckDeviceReattached -> CheckDeviceReattached
-//   CDialogFirmwareUpdate::HasNewerFirmware     -> HasNewerFirmware
+// run on the page's device-back runs (DeviceBackRun). The update page's
+// HasNewerFirmware delegates to HasNewerFirmware; its offer after the list
+// asks HasNewerFirmwareOfBuild with the build a DfuBuildReadRun has read.
 // The page runs StartFlashingRun before it starts a run (FlashingRun), and
 // the run RunDfuRoad for the DFU road's products.
 #pragma once

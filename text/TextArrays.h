@@ -2,7 +2,7 @@
 // voice-prompt language names and header words, in the 13 UI languages.
 // Entry L of a one-item array is the text in UiLanguage L; item k of language L
 // of an n-item array is entry L × n + k. Readers index with
-// CUpdaterDlg::m_uiLanguage (0..12). The comments give the English texts.
+// the main window's UiLanguage() (0..12). The comments give the English texts.
 #pragma once
 
 #include "text/TextArray.h"
