@@ -125,6 +125,7 @@ TEST_F(DfuRoadTest, YorskeFromWelcomeThroughSettingsUpdateAndRestoreKeepsTheEdrS
     Tick(500); // timer 201: list and notice; its YES presses Download
     Tick(500); // timer 206: the download, then ACTION for the accepted offer
     WaitForFileDownload(m_main.m_updatePage.m_job);
+    AwaitFlashingStart(m_main); // ACTION's run gets to the engines, which wait on the held chip
     EXPECT_EQ(m_downloads.ReadFile("YORSKE_v4.2.img"), DfuFile::Compose("YORSKE#4D10", "new"));
     EXPECT_EQ(UiText(m_main.m_updatePage.m_firmwareFileEdit), saved);
     EXPECT_TRUE(m_main.IsBusy());
