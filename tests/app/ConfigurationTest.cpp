@@ -13,6 +13,7 @@
 #include "tests/support/FakeClock.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/ModalHook.h"
+#include "tests/support/OrdinaryUser.h"
 #include "tests/support/SimulatedHeadset.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/UiDriver.h"
@@ -328,7 +329,8 @@ TEST_F(ConfigurationTest, AFailedWriteKeepsTheEarlierFile)
 // The configuration file keeps what makes it the user's: its mode, a link in
 // its place (the linked file gets the text); a pipe in its place is left as it
 // is, and a read-only IMG folder keeps the earlier file. Nothing is ever left
-// beside it.
+// beside it. The read-only folder belongs to an ordinary user, who saves in a
+// child process: root may write where the user may not.
 TEST_F(ConfigurationTest, TheFileKeepsItsModeAndLinkOrStaysAsItWas)
 {
     struct Row
@@ -336,6 +338,7 @@ TEST_F(ConfigurationTest, TheFileKeepsItsModeAndLinkOrStaysAsItWas)
         const char* name;
         std::function<void(TempFolder& folder)> arrange;
         bool written;
+        bool byOrdinaryUser = false;
     };
     const Row rows[] = {
         {"a file only its owner may read",
@@ -359,9 +362,9 @@ TEST_F(ConfigurationTest, TheFileKeepsItsModeAndLinkOrStaysAsItWas)
          {
              folder.WriteFile(kFileName, kStartStateBytes);
              ::chmod(folder.File("IMG"), 0555);
+             GiveTreeTo(folder.Path(), ORDINARY_USER);
          },
-         // Only a user who may write to any folder (root) gets past it.
-         ::geteuid() == 0},
+         false, true},
     };
     for (const Row& row : rows)
     {
@@ -377,7 +380,9 @@ TEST_F(ConfigurationTest, TheFileKeepsItsModeAndLinkOrStaysAsItWas)
         ::lstat(folder->File(kFileName), &link);
         dlg->UiLanguageChosen(UI_LANG_GERMAN);
 
-        EXPECT_EQ(dlg->SaveConfiguration(), 1);
+        EXPECT_EQ(row.byOrdinaryUser ? RunWithoutRootRights([&] { return dlg->SaveConfiguration(); })
+                                     : dlg->SaveConfiguration(),
+                  1);
 
         ::chmod(folder->File("IMG"), 0755);
         EXPECT_EQ(folder->FileNames("IMG"), names) << "nothing beside it";

@@ -2,6 +2,7 @@
 #include "app/HeadlessRun.h"
 
 #include "platform/core/ProgramFolder.h"
+#include "tests/support/OrdinaryUser.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempFolder.h"
 
@@ -15,14 +16,14 @@ TEST(HeadlessPicturePathTest, TheVariableThenAWritableProgramFolderThenTheCurren
     TempFolder program;
     program.WriteFile("locked/devicemanager", "");
     ::chmod(program.File("locked"), 0555);
-    // Only a user who may write to any folder (root) may write there.
-    const bool lockedIsWritable = ::access(program.File("locked"), W_OK) == 0;
+    GiveTreeTo(program.Path(), ORDINARY_USER);
     {
         ScopedEnvironment unset("DEVICEMANAGER_PICTURE", nullptr);
         EXPECT_EQ(HeadlessPicturePath(program.Path()), AppendPath(program.Path(), "main-window.png"));
-        EXPECT_EQ(HeadlessPicturePath(program.File("locked")),
-                  lockedIsWritable ? AppendPath(program.File("locked"), "main-window.png")
-                                   : "main-window.png");
+        // An ordinary user may not write there (root may write anywhere).
+        EXPECT_EQ(RunWithoutRootRights(
+                      [&] { return HeadlessPicturePath(program.File("locked")) == "main-window.png"; }),
+                  1);
         EXPECT_EQ(HeadlessPicturePath(program.File("not-there")), "main-window.png");
         ScopedEnvironment empty("DEVICEMANAGER_PICTURE", "");
         EXPECT_EQ(HeadlessPicturePath(program.File("not-there")), "main-window.png");

@@ -260,14 +260,6 @@ std::vector<std::string> TreeNames(const TempFolder& folder)
     return names;
 }
 
-// Hands the folder and everything in it to the user.
-void GiveTreeTo(const TempFolder& folder, uid_t user)
-{
-    GiveTo(folder.Path(), user);
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path().str()))
-        GiveTo(entry.path().c_str(), user);
-}
-
 // Whether the system refuses to follow a link in a sticky world-writable
 // folder for anyone but the link's owner (fs.protected_symlinks).
 bool LinksInStickyFoldersAreProtected()
@@ -366,7 +358,7 @@ TEST_F(HttpDownloadTest, TheTargetKeepsItsModeAndLinkOrIsRefusedUntouched)
         }
         TempFolder folder;
         row.arrange(folder);
-        GiveTreeTo(folder, ORDINARY_USER);
+        GiveTreeTo(folder.Path(), ORDINARY_USER);
         if (row.plant)
             row.plant(folder);
         const std::vector<std::string> names = TreeNames(folder);

@@ -2,6 +2,7 @@
 #include "platform/core/CStdioFile.h"
 #include "platform/core/FileReplacement.h"
 #include "platform/core/ProgramFolder.h"
+#include "tests/support/OrdinaryUser.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WithoutProc.h"
 
@@ -181,7 +182,7 @@ std::string LongestName()
 
 // A 0600 file stays 0600, a link stays a link to a replaced file, a pipe or a
 // folder in the target's place is refused and left, the longest valid name
-// works, and a read-only folder refuses (unless the user may write anyway).
+// works, and a read-only folder refuses an ordinary user.
 // Nothing else is ever left in the folder.
 TEST(FileReplacementTest, KeepsTheTargetsIdentityOrRefusesAndLeavesIt)
 {
@@ -247,9 +248,9 @@ TEST(FileReplacementTest, KeepsTheTargetsIdentityOrRefusesAndLeavesIt)
              std::filesystem::create_directory((folder + "/locked").str());
              CString path = EarlierFile(folder + "/locked", "file.img", 0644);
              ::chmod(folder + "/locked", 0555);
+             GiveTreeTo(folder, ORDINARY_USER);
              return path;
          },
-         // Only a user who may write to any folder (root) gets past it.
          false},
     };
     for (const Row& row : rows)
@@ -258,7 +259,7 @@ TEST(FileReplacementTest, KeepsTheTargetsIdentityOrRefusesAndLeavesIt)
         TempFolder place;
         const CString target = row.arrange(place.Path());
         const bool lockedForUs = std::string(row.name) == "a read-only folder";
-        const bool replaced = row.replaced || (lockedForUs && ::access(place.File("locked"), W_OK) == 0);
+        const bool replaced = row.replaced;
         auto listing = [&]
         {
             std::vector<std::string> names;
@@ -277,16 +278,17 @@ TEST(FileReplacementTest, KeepsTheTargetsIdentityOrRefusesAndLeavesIt)
             std::sort(expectedNames.begin(), expectedNames.end());
         }
 
-        BOOL committed = FALSE;
+        // The read-only folder is the ordinary user's: root may write anywhere.
+        auto write = [&]
         {
             FileReplacement replacement(target);
             CFile file;
-            if (replacement.Open(file))
-            {
-                file.Write("newer", 5);
-                committed = replacement.Commit(file);
-            }
-        }
+            if (!replacement.Open(file))
+                return 0;
+            file.Write("newer", 5);
+            return replacement.Commit(file) ? 1 : 0;
+        };
+        const BOOL committed = lockedForUs ? RunWithoutRootRights(write) : write();
         if (lockedForUs)
             ::chmod(place.File("locked"), 0755);
         EXPECT_EQ(committed, replaced);

@@ -1,6 +1,7 @@
 #include "tests/support/OrdinaryUser.h"
 
 #include <climits>
+#include <filesystem>
 #include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -33,7 +34,19 @@ int RunAsOrdinaryUser(const std::function<int()>& step)
     return result;
 }
 
+int RunWithoutRootRights(const std::function<int()>& step)
+{
+    return ::geteuid() == 0 ? RunAsOrdinaryUser(step) : step();
+}
+
 void GiveTo(const char* path, uid_t user)
 {
     (void)!::lchown(path, user, user);
+}
+
+void GiveTreeTo(const char* folder, uid_t user)
+{
+    GiveTo(folder, user);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        GiveTo(entry.path().c_str(), user);
 }

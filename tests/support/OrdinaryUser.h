@@ -15,5 +15,12 @@ constexpr uid_t OTHER_USER = 65533;
 // the child could not drop its rights or ended without an answer.
 int RunAsOrdinaryUser(const std::function<int()>& step);
 
+// Runs step as the test's own user, or as ORDINARY_USER in a child process
+// when the test runs as root, and returns what step returned: file rights
+// are then those an ordinary user meets.
+int RunWithoutRootRights(const std::function<int()>& step);
+
 // Hands the path (not what a link there names) to the user and the group of the same number.
 void GiveTo(const char* path, uid_t user);
+// Hands the folder and everything in it to the user, as GiveTo does.
+void GiveTreeTo(const char* folder, uid_t user);
