@@ -207,11 +207,21 @@ void CUpdaterDlg::OnCancel()
 void CUpdaterDlg::OnClose()
 {
     // A firmware file or backup still downloading does not hold the program:
-    // the download ends and the earlier file stays.
-    m_updatePage.EndFileDownload();
-    m_restorePage.EndBackupDownload();
-    if (SaveConfiguration())
+    // the download is asked to end (the earlier file stays), and the close
+    // goes on once its report has given the window back.
+    m_closeWhenIdle = m_updatePage.EndFileDownload() | m_restorePage.EndBackupDownload();
+    if (!m_closeWhenIdle && SaveConfiguration())
         EndDialog(IDOK);
+}
+
+void CUpdaterDlg::RunEnded()
+{
+    FirmwarePageHost::RunEnded();
+    if (m_closeWhenIdle && !IsBusy())
+    {
+        m_closeWhenIdle = FALSE;
+        PostMessage(WM_CLOSE);
+    }
 }
 
 void CUpdaterDlg::OnEndSession(BOOL ending)
@@ -284,10 +294,13 @@ void CUpdaterDlg::MessageBoxConfirmed()
 {
     if (WorkerWaitsForOk() != 1)
         return;
-    // The worker thread polling the flag continues.
-    WorkerOkGiven();
+    // Outside the worker families the OK also starts the DFU update: the run
+    // that waits for this OK is sent on into the DFU road before the flag
+    // lets it go on, so that it never starts its own transfer.
     if (!IsWorkerFamilyProduct(Device().m_productId))
         m_updatePage.StartDfuUpdate();
+    // The worker thread polling the flag continues.
+    WorkerOkGiven();
 }
 
 BOOL CUpdaterDlg::RecognitionRecordNotWritten() const

@@ -173,6 +173,8 @@ public:
     // goes on, and for a product outside the worker families the update page
     // starts its DFU update.
     void MessageBoxConfirmed() override;
+    // A close that waits for a download's end goes on once the window is idle.
+    void RunEnded() override;
 
     // What the firmware pages reach of the pages and the frame.
     BOOL RecognitionRecordNotWritten() const override;
@@ -290,6 +292,7 @@ private:
     CBitmap m_devicePictureBitmap;             // the header's device picture
     UINT m_devicePictureId = 0;                // its resource id, 0 while none is loaded
     BOOL m_sessionEnding = FALSE;              // WM_ENDSESSION came; the program ends
+    BOOL m_closeWhenIdle = FALSE;              // a close waits for a download's end
 
     DECLARE_MESSAGE_MAP()
 };

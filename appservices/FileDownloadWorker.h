@@ -1,48 +1,45 @@
-// A file download that runs on a worker thread while the window's thread
-// goes on: the page starts it, gets a message when it has ended and reads its
-// result. The page's object may go before the thread: the thread keeps what
-// it needs itself, and destroying the object stops the download first.
+// A file download on a thread of its own while the window's thread goes on:
+// a run that the page starts through its window's runs owner (Runs.h) and
+// that tells the page its end with the message the page gave it (wParam
+// FILE_DOWNLOAD_ENDED, lParam the run's Number()); the page then reads the
+// result. A stop request (the page's, or the program's end) ends the
+// download within a tenth of a second: the partial file is removed and an
+// earlier file is left as it was, so any moment is a safe point.
 #pragma once
 
 #include "platform/core/CString.h"
+#include "platform/core/WorkerRun.h"
 #include "platform/ui/WinUser.h"
 
-#include <climits>
-#include <memory>
+enum FileDownloadReport : WPARAM
+{
+    FILE_DOWNLOAD_ENDED = 1,
+};
 
-class FileDownloadWorker
+class FileDownloadWorker : public WorkerRun
 {
 public:
-    // Result() while the download runs (and before the first one).
-    static constexpr int RUNNING = INT_MIN;
+    // Downloads url into filePath (HttpDownloadFile); its end goes to reportTo as message.
+    FileDownloadWorker(const CString& url, const CString& filePath, HWND reportTo, UINT message);
+    // Stops a download still going and waits for its thread.
+    ~FileDownloadWorker() override;
 
-    FileDownloadWorker() = default;
-    // Stops a running download.
-    ~FileDownloadWorker();
-    FileDownloadWorker(const FileDownloadWorker&) = delete;
-    FileDownloadWorker& operator=(const FileDownloadWorker&) = delete;
+    // Tells this run's report from a report of an earlier download.
+    LPARAM Number() const { return m_number; }
+    BOOL IsReportOf(WPARAM code, LPARAM number) const;
+    // After the report: HttpDownloadFile's result (the byte count, -1 when
+    // the server failed or the download was stopped, -2 when the file could
+    // not be written).
+    int Result() const { return m_result; }
 
-    // Starts HttpDownloadFile of url into filePath on a thread of its own;
-    // once it has ended, message goes to the window with the download's
-    // number in wParam. run names the caller's run that asks for it. A
-    // download still running is stopped first. FALSE when no thread could be
-    // started.
-    BOOL Start(const CString& url, const CString& filePath, HWND window, UINT message, unsigned run);
-    // HttpDownloadFile's result for the message of download number, while
-    // the caller is still in currentRun; RUNNING for a message left over from
-    // an earlier download, one whose run has ended, or one still running.
-    int EndedResult(WPARAM number, unsigned currentRun) const;
-    // Asks a running download to end and waits until it has: its partial
-    // file is gone and an earlier file is as it was. Its message, which may
-    // still come, then finds no result (RUNNING). FALSE when no download was
-    // running (the latest one's result stays).
-    BOOL Stop();
+protected:
+    void Run() override;
 
 private:
-    struct Run;
-    static UINT ThreadProc(LPVOID param);
-
-    std::shared_ptr<Run> m_run;
-    WPARAM m_number = 0;
-    unsigned m_callerRun = 0; // the caller's run that started the latest download
+    const CString m_url;
+    const CString m_filePath;
+    const HWND m_reportTo;
+    const UINT m_message;
+    const LPARAM m_number;
+    int m_result = -1;
 };

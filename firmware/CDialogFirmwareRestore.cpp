@@ -120,7 +120,8 @@ END_MESSAGE_MAP()
 // clang-format on
 
 CDialogFirmwareRestore::CDialogFirmwareRestore(FirmwarePageHost& host)
-    : CDialog(IDD_FIRMWARE_RESTORE), m_host(host)
+    : CDialog(IDD_FIRMWARE_RESTORE), m_backupDownloads(host.WindowRuns()), m_host(host),
+      m_listRuns(host.WindowRuns())
 {
 }
 
@@ -234,8 +235,9 @@ void CDialogFirmwareRestore::EnterPage(BOOL refreshStatus)
     m_job.Reset(UPDATE_JOB_KIND_RESTORE);
     m_job.m_backupAvailable = TRUE;
     m_revisionCombo.ResetContent();
+    // Held until the list's run holds the window itself.
     main.RunStarted();
-    m_listHoldsWindow = TRUE;
+    m_entryHoldsWindow = TRUE;
     main.UpdateControls();
     SetRedraw(FALSE);
     UpdateControls();

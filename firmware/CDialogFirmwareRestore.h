@@ -2,12 +2,15 @@
 // last update of the connected product, shows its summary and its list of
 // archived settings, and looks up on the server the backup firmware of the
 // archived version, one file per voice-prompt language. ACTION downloads the
-// chosen backup on a thread of its own and hands it to the update page's
-// flashing start; the update page's progress timer follows the run.
+// chosen backup on a run of its own and hands it to the update page's
+// flashing start; the update page's progress timer follows the flashing run.
+// The list's and the backup's runs start through the window's runs owner
+// (Runs.h) and hold the window until the page has handled their reports.
 #pragma once
 
 #include "appservices/FileDownloadWorker.h"
 #include "appservices/ListDownloadRun.h"
+#include "appservices/PageRuns.h"
 #include "flashing/SettingsArchiveKeys.h"
 #include "flashing/UpdateJob.h"
 #include "grid/CConfigListCtrl.h"
@@ -19,7 +22,7 @@
 
 class FirmwarePageHost;
 
-// Ends a backup download: wParam the download's number; lParam 0.
+// Ends a backup download: wParam FILE_DOWNLOAD_ENDED; lParam the download's number.
 constexpr UINT WM_APP_RESTORE_DOWNLOAD_DONE = WM_USER + 1000;
 
 // The restore page's timer: once, loads the archive and the server's list.
@@ -61,9 +64,9 @@ public:
     void EnterPage(BOOL refreshStatus);
     // ACTION on page 4: downloads the chosen backup, then flashes it.
     void StartRestore();
-    // The program closes while the backup downloads: the download ends, the
-    // earlier file stays and the window is no longer busy. FALSE when no
-    // download was running.
+    // The program closes while the backup downloads: the download is asked
+    // to end; once it has reported (its partial file gone, the earlier file
+    // kept), the window is no longer busy. FALSE when no download was running.
     BOOL EndBackupDownload();
     // Recomputes what the page shows for the archive, the backup list and the
     // chosen archived sub-page.
@@ -91,12 +94,9 @@ public:
     int m_subPageIndex = 0;
     BOOL m_archiveRead = FALSE;   // the archive reader has run
     BOOL m_refreshStatus = FALSE; // argument of the last EnterPage
-    // Entering the page holds the window until its list is shown; a list
-    // loaded again for a new UI language holds nothing.
-    BOOL m_listHoldsWindow = FALSE;
     UpdateJob m_job;
-    // The backup's download, on a worker thread; destroying the page stops it.
-    FileDownloadWorker m_backupDownload;
+    // The backup's download, a run of its own.
+    PageRuns<FileDownloadWorker> m_backupDownloads;
     DeviceSettings m_archivedSettings;
     SettingsArchiveKeys m_archivedKeys; // the keys the archive held
 
@@ -121,7 +121,7 @@ protected:
     HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor);
     BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message);
     void OnTimer(UINT_PTR id);
-    LRESULT OnDownloadDone(WPARAM number, LPARAM lParam);
+    LRESULT OnDownloadDone(WPARAM code, LPARAM number);
     // WM_APP_LIST_DOWNLOAD: the "Revisions" list has arrived or failed.
     LRESULT OnRevisionsDownloaded(WPARAM code, LPARAM number);
 
@@ -147,15 +147,23 @@ private:
     // Timer 202: the archive, then the "Revisions" list asked for on a worker.
     void LoadArchiveAndBackupList();
     BOOL ReadBackupList(int received, const char* body);
-    // What the archive and the list gave, shown; the page is idle again.
+    // What the archive and the list gave, shown.
     void ShowBackupList();
+    // The page is idle again after its list: shown and refreshed.
+    void ShowPageAfterList();
     void PreselectUiLanguage();
 
     CFont m_boldFont;
     DeviceSettings m_writeBackSettings;
     // Bit n: summary row n was written by a drawing of the current refresh.
     int m_writtenRows = 0;
-    std::unique_ptr<ListDownloadRun> m_listDownload;
+    // Entering the page holds the window (a hold of the page's timer 202, no
+    // thread's) until the list's run holds it in turn (or the page is shown
+    // without one); a list loaded again for a new UI language holds nothing.
+    BOOL m_entryHoldsWindow = FALSE;
+    PageRuns<ListDownloadRun> m_listRuns;
+    // The backup download was asked to end as the program closes.
+    BOOL m_backupDownloadEnding = FALSE;
 
     DECLARE_MESSAGE_MAP()
 };

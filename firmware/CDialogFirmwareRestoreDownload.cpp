@@ -1,5 +1,5 @@
-// ACTION on the restore page: the chosen backup is downloaded on a worker
-// thread into the IMG folder, then flashed through the update page.
+// ACTION on the restore page: the chosen backup is downloaded on a run of its
+// own into the IMG folder, then flashed through the update page.
 #include "firmware/CDialogFirmwareRestore.h"
 
 #include "appservices/ServerAccess.h"
@@ -13,6 +13,8 @@
 #include "text/TextFunctions.h"
 
 #include <cstdio>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace
@@ -57,11 +59,11 @@ void RemoveOtherBackups(const CString& keyName, const CString& kept)
 void CDialogFirmwareRestore::StartRestore()
 {
     FirmwarePageHost& main = Main();
+    // The download's run holds the window, and the flashing run after it.
+    if (main.WindowRuns().Stopping())
+        return;
     m_job.m_state = JOB_STARTING;
     m_job.m_messages.Clear();
-    main.RunStarted();
-    main.UpdateControls();
-    UpdateControls();
     int selected = m_revisionCombo.GetCurSel();
     if (m_revisionCombo.GetCount() > 0 && selected >= 0 && selected < m_job.m_revisionCount)
     {
@@ -89,34 +91,55 @@ void CDialogFirmwareRestore::StartRestore()
         keyName += "_" + languageCode;
     m_job.m_packagePath = AppendPath(AppendPath(GetProgramFolder(), "IMG"), keyName + ".img");
     m_job.m_state = JOB_DOWNLOADING;
+    m_backupDownloadEnding = FALSE;
     // The server's file name becomes the tail of the address only when it is a plain name.
-    if (!ServerVersionList::IsPlainFileName(m_job.m_serverFile) ||
-        !m_backupDownload.Start(GetFirmwareBaseUrl() + m_job.m_serverFile, m_job.m_packagePath, GetSafeHwnd(),
-                                WM_APP_RESTORE_DOWNLOAD_DONE, m_job.RunNumber()))
+    const BOOL started =
+        ServerVersionList::IsPlainFileName(m_job.m_serverFile) &&
+        m_backupDownloads.Start(std::make_unique<FileDownloadWorker>(
+                                    GetFirmwareBaseUrl() + m_job.m_serverFile, m_job.m_packagePath,
+                                    GetSafeHwnd(), WM_APP_RESTORE_DOWNLOAD_DONE),
+                                RunClaim{}, true);
+    main.UpdateControls();
+    UpdateControls();
+    if (!started)
         ShowBackupDownloadResult(RESTORE_DOWNLOAD_FAILED);
 }
 
 BOOL CDialogFirmwareRestore::EndBackupDownload()
 {
-    if (!m_backupDownload.Stop())
+    FileDownloadWorker* download = m_backupDownloads.Latest();
+    if (!download)
         return FALSE;
-    Main().RunEnded();
-    Main().UpdateControls();
+    // Its report gives the window back; the page waits for it, not for the thread.
+    download->RequestStop();
+    m_backupDownloadEnding = TRUE;
     return TRUE;
 }
 
-LRESULT CDialogFirmwareRestore::OnDownloadDone(WPARAM number, LPARAM)
+LRESULT CDialogFirmwareRestore::OnDownloadDone(WPARAM code, LPARAM number)
 {
-    // The end of an earlier download, or of one whose run has ended, changes nothing.
-    const int received = m_backupDownload.EndedResult(number, m_job.RunNumber());
-    if (received == FileDownloadWorker::RUNNING)
+    // The end of a download the page has let go changes nothing.
+    FileDownloadWorker* download = m_backupDownloads.Reported(code, number);
+    if (!download)
         return 0;
+    const int received = download->Result();
+    if (std::exchange(m_backupDownloadEnding, FALSE))
+    {
+        // Ended as the program closes: the earlier backup stays, nothing to say.
+        m_job.m_state = JOB_IDLE;
+        m_backupDownloads.End();
+        Main().UpdateControls();
+        return 0;
+    }
     // -2: the backup could not be written (a missing folder, a full disk);
     // -1: the server failed or the transfer broke off; 0: an empty answer,
-    // which leaves an earlier backup as it was.
+    // which leaves an earlier backup as it was. The flashing of an arrived
+    // backup takes the window before the download gives it back.
     ShowBackupDownloadResult(received > 0     ? RESTORE_DOWNLOAD_ARRIVED
                              : received == -2 ? RESTORE_DOWNLOAD_FILE_NOT_CREATED
                                               : RESTORE_DOWNLOAD_FAILED);
+    m_backupDownloads.End();
+    Main().UpdateControls();
     return 0;
 }
 
@@ -139,6 +162,5 @@ void CDialogFirmwareRestore::ShowBackupDownloadResult(RestoreDownloadResult resu
             language);
     main.StatusJudged(FALSE);
     main.ShowStatusLine();
-    main.RunEnded();
     main.UpdateControls();
 }

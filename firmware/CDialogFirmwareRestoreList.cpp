@@ -11,6 +11,7 @@
 #include "text/TextFunctions.h"
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace
@@ -51,30 +52,43 @@ void CDialogFirmwareRestore::LoadArchiveAndBackupList()
     FirmwarePageHost& main = Main();
     m_job.m_state = JOB_IDLE;
     m_job.m_backupAvailable = ReadSettingsArchive();
-    if (!m_job.m_backupAvailable)
+    ListDownloadRun* list = nullptr;
+    if (m_job.m_backupAvailable)
     {
-        SetFailureTexts(main, GetTextNoBackupFirmware);
-        return ShowBackupList();
+        // The list's run holds the window when the page was entered; a list
+        // loaded again for a new UI language holds nothing. An earlier list
+        // still under way is let go.
+        m_job.m_backupAvailable = FALSE;
+        list = m_listRuns.Start(
+            std::make_unique<ListDownloadRun>(GetFirmwareBaseUrl() + "Revisions", GetSafeHwnd()), RunClaim{},
+            m_entryHoldsWindow);
+        // Refused, the page goes on as after a failed download.
+        if (!list)
+            SetFailureTexts(main, GetTextCannotConnectToServer);
     }
-    m_job.m_backupAvailable = FALSE;
-    m_listDownload = std::make_unique<ListDownloadRun>(GetFirmwareBaseUrl() + "Revisions", GetSafeHwnd());
-    // Without a thread the page goes on as after a failed download.
-    if (!m_listDownload->Start())
-        PostMessage(WM_APP_LIST_DOWNLOAD, LIST_DOWNLOAD_ENDED, m_listDownload->Number());
+    else
+        SetFailureTexts(main, GetTextNoBackupFirmware);
+    if (!list)
+        ShowBackupList();
+    if (std::exchange(m_entryHoldsWindow, FALSE))
+        main.RunEnded();
+    if (!list)
+        ShowPageAfterList();
 }
 
 LRESULT CDialogFirmwareRestore::OnRevisionsDownloaded(WPARAM code, LPARAM number)
 {
-    if (!m_listDownload || !m_listDownload->IsReportOf(code, number))
+    ListDownloadRun* list = m_listRuns.Reported(code, number);
+    if (!list)
         return 0;
-    std::unique_ptr<ListDownloadRun> ended = std::move(m_listDownload);
-    ended->Join();
     FirmwarePageHost& main = Main();
-    if (!ReadBackupList(ended->Result(), ended->Body()))
+    if (!ReadBackupList(list->Result(), list->Body()))
         SetFailureTexts(main, GetTextCannotConnectToServer);
     else if (!m_job.m_backupAvailable)
         SetFailureTexts(main, GetTextNoBackupFirmwareOnServer);
     ShowBackupList();
+    m_listRuns.End();
+    ShowPageAfterList();
     return 0;
 }
 
@@ -96,9 +110,11 @@ void CDialogFirmwareRestore::ShowBackupList()
 
     main.StatusJudged(m_job.m_backupAvailable);
     main.ShowStatusLine();
-    if (std::exchange(m_listHoldsWindow, FALSE))
-        main.RunEnded();
-    main.UpdateControls();
+}
+
+void CDialogFirmwareRestore::ShowPageAfterList()
+{
+    Main().UpdateControls();
     UpdateControls();
     SetRedraw(TRUE);
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);

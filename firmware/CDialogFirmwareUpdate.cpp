@@ -59,15 +59,17 @@ END_MESSAGE_MAP()
 // clang-format on
 
 CDialogFirmwareUpdate::CDialogFirmwareUpdate(FirmwarePageHost& host)
-    : CDialog(IDD_FIRMWARE_UPDATE), m_host(host)
+    : CDialog(IDD_FIRMWARE_UPDATE), m_fileDownloads(host.WindowRuns()), m_host(host),
+      m_listRuns(host.WindowRuns()), m_buildReads(host.WindowRuns()), m_deviceChecks(host.WindowRuns())
 {
 }
 
 CDialogFirmwareUpdate::~CDialogFirmwareUpdate()
 {
-    // No report may arrive once the page is gone; a flashing run still under
-    // way is stopped at its safe point and waited for (the program's end lets
-    // every run reach its safe point first).
+    // A flashing run still under way writes the page's job: it is stopped at
+    // its safe point and waited for (the program's end lets every run reach
+    // its safe point first). The page's other runs keep what they use
+    // themselves; their reports find no page.
     EndFlashingRuns();
     DestroyEngines();
 }
@@ -134,8 +136,9 @@ void CDialogFirmwareUpdate::EnterPage()
     m_downloadedPath.Empty();
     m_firmwareFileEdit.SetWindowText("");
     m_voicePromptLanguageCombo.ResetContent();
+    // Held until the list's run holds the window itself.
     main.RunStarted();
-    m_listHoldsWindow = TRUE;
+    m_entryHoldsWindow = TRUE;
     UpdateBothControls();
     SetTimer(UPDATE_TIMER_LIST, 500);
 }
@@ -287,7 +290,8 @@ void CDialogFirmwareUpdate::Download()
     if (m_voicePromptLanguageCombo.GetCount() > 0 && selected >= 0 && selected < m_job.m_revisionCount)
         m_job.m_serverFile = m_job.m_revisionFiles[selected];
     m_job.m_state = JOB_DOWNLOADING;
-    main.RunStarted();
+    // Held until the download's run holds the window itself.
+    m_downloadHold = main.TakeHold();
     UpdateBothControls();
 
     CFileDialog dialog(FALSE, nullptr, m_job.m_serverFile,
@@ -298,7 +302,7 @@ void CDialogFirmwareUpdate::Download()
     if (dialog.DoModal() != IDOK)
     {
         m_offerAccepted = FALSE;
-        main.RunEnded();
+        m_downloadHold.GiveBack();
         UpdateBothControls();
         return;
     }
@@ -326,10 +330,14 @@ void CDialogFirmwareUpdate::StartUpdate()
 
 void CDialogFirmwareUpdate::StartDfuUpdate()
 {
+    // One run on the job and the headset: the run that waits for this OK
+    // goes on into the DFU road in place of its own transfer.
+    if (FlashingRun* run = RunWaitingAtArchiveNotice(CurrentJob()))
+        return HandRunToDfuRoad(*run);
     StartRun(TRUE);
 }
 
-void CDialogFirmwareUpdate::StartRun(BOOL dfuAlone)
+void CDialogFirmwareUpdate::PrepareRun()
 {
     FirmwarePageHost& main = Main();
     KillDeviceBackTimer();
@@ -338,17 +346,25 @@ void CDialogFirmwareUpdate::StartRun(BOOL dfuAlone)
     m_finishTicks = 0;
     m_job.m_state = JOB_STARTING;
     m_job.m_messages.Clear();
-    main.RunStarted();
-    UpdateBothControls();
     int selected = m_voicePromptLanguageCombo.GetCurSel();
     if (m_voicePromptLanguageCombo.GetCount() > 0 && selected >= 0 && selected < m_job.m_revisionCount)
         main.FirmwareLanguageChosen(m_job.m_revisionLanguages[selected]);
+}
+
+void CDialogFirmwareUpdate::StartRun(BOOL dfuAlone)
+{
+    // A run still on the headset or the job, or the window's end, refuses
+    // the start: the command does nothing.
+    if (!MayStartFlashing(CurrentJob()))
+        return;
+    PrepareRun();
     m_firmwareFileEdit.GetWindowText(m_job.m_packagePath);
     NoteWhatIsSent();
     if (dfuAlone)
         BeginDfuFlashing(CurrentJob());
     else
         BeginFlashing(CurrentJob());
+    UpdateBothControls();
     SetTimer(UPDATE_TIMER_PROGRESS, 1000);
 }
 

@@ -7,15 +7,25 @@
 // queue. Flashing itself is a run on its own thread (FlashingRun) that the
 // page starts with the job of the page that asks for it and whose reports it
 // shows. The restore page borrows BeginFlashing and the timers 203 and 205.
+//
+// Every run the page starts goes through the window's runs owner (Runs.h)
+// and holds the window through it: the list download, the DFU build read,
+// the chosen file's download, the flashing run and the device checks. The
+// flashing run claims the headset and its job; it holds the window until its
+// job has ended and its thread has reported its end, and the device checks
+// of the job's wait for the device run under it. The page hands each run
+// back once it has handled its last report; it never waits for a thread.
 #pragma once
 
 #include "appservices/FileDownloadWorker.h"
 #include "appservices/ListDownloadRun.h"
+#include "appservices/PageRuns.h"
 #include "flashing/DeviceBackRun.h"
 #include "flashing/DfuBuildReadRun.h"
 #include "flashing/UpdateJob.h"
 #include "flashing/WorkerContext.h"
 #include "platform/core/CCriticalSection.h"
+#include "platform/core/RunHold.h"
 #include "platform/dfu/DFUEngine.h"
 #include "platform/ui/CButton.h"
 #include "platform/ui/CComboBox.h"
@@ -125,11 +135,14 @@ public:
     void UpdateControls();
     // ACTION on page 3: flashes the file of the edit field.
     void StartUpdate();
-    // The program closes while the chosen file downloads: the download ends,
-    // the earlier file stays and the window is no longer busy. FALSE when no
-    // download was running.
+    // The program closes while the chosen file downloads: the download is
+    // asked to end; once it has reported (its partial file gone, the earlier
+    // file kept), the window is no longer busy. FALSE when no download was
+    // running.
     BOOL EndFileDownload();
-    // The chip vendor's DFU road alone, after the user's OK in a waiting notice.
+    // The chip vendor's DFU road alone, after the user's OK in a waiting
+    // notice: the run waiting for that OK at the archive notice goes on into
+    // the DFU road itself; otherwise a run of the DFU road alone starts.
     void StartDfuUpdate();
 
     // The one entry point of flashing, for an update (page 3, this page's job)
@@ -153,18 +166,15 @@ public:
     // and the main window for the restore page's job) calls it before the
     // job, the connected device or the page goes.
     void EndFlashingRuns();
-    // The flashing run started last, while the page keeps it; null when none.
-    const FlashingRun* LatestFlashingRun() const
-    {
-        return m_flashingRuns.empty() ? nullptr : m_flashingRuns.back().get();
-    }
+    // The flashing run started last, until the page hands it back; null when none.
+    const FlashingRun* LatestFlashingRun() const { return m_flashingRun; }
     // The recognition that follows a successful run has reported (recordNotWritten:
     // it could not write the archived settings it was given): the run's
     // outcome goes to the status line now.
     void RecognitionReported(BOOL recordNotWritten);
     // TRUE while a check of the device (DeviceBackRun) or the build's read for
     // the list (DfuBuildReadRun) runs or has not yet been taken in.
-    BOOL DeviceChecksUnderWay() const { return m_deviceCheck || m_buildRead; }
+    BOOL DeviceChecksUnderWay() const { return m_deviceChecks.Latest() || m_buildReads.Latest(); }
     // The restore page's job, which this page flashes and follows on page 4;
     // given once by the main window that owns both pages.
     void SetRestoreJob(UpdateJob& job) { m_restoreJob = &job; }
@@ -191,9 +201,6 @@ public:
     DFUEngine m_engine2; // the second device of product 0x5310
     BOOL m_engine2Created = FALSE;
     UpdateJob m_job;
-    // Entering the page holds the window until its list is shown; a list
-    // loaded again for a new UI language holds nothing.
-    BOOL m_listHoldsWindow = FALSE;
     // The log of the last external loader run; written by the worker under m_processLogLock.
     CString m_processLog;
     CCriticalSection m_processLogLock;
@@ -218,8 +225,8 @@ public:
     BOOL m_dfuStepRunning = FALSE;              // a DFU step was started and has not reported its result
     DWORD m_dfuRestartAt = 0;                   // tick count when DFU activity 18 was handled
     CStatic m_voicePromptNote;                  // 1207: the instructions
-    // The chosen firmware file's download, on a worker thread; destroying the page stops it.
-    FileDownloadWorker m_fileDownload;
+    // The chosen firmware file's download, a run of its own.
+    PageRuns<FileDownloadWorker> m_fileDownloads;
     // The server's firmware last downloaded on this visit of the page: where
     // it was saved and the version the list gave for it.
     CString m_downloadedPath;
@@ -269,6 +276,8 @@ private:
     FirmwarePageHost& Main() const;
     void UpdateBothControls();
     void StartRun(BOOL dfuAlone);
+    // The steps of ACTION (and of the DFU road alone) before the road starts.
+    void PrepareRun();
     // The version label's text, with the server file when no language list is shown.
     CString FormatVersionLabel(BOOL withFile) const;
     void RefillLanguageCombo();
@@ -294,11 +303,14 @@ private:
     void LoadFirmwareList();
     LRESULT OnFirmwareListDownloaded(WPARAM code, LPARAM number);
     LRESULT OnDfuBuildRead(WPARAM code, LPARAM number);
+    // The list's download result and body (as HttpDownloadList gives them);
     // buildDigits: the DFU device's build, null when unread or not asked for.
-    void ShowFirmwareList(const ListDownloadRun& list, const CString* buildDigits);
+    void ShowFirmwareList(int received, const char* body, const CString* buildDigits);
     CString ListKeyName(const CString* buildDigits);
     void FollowProgress();
     void EndJob(UpdateJob& job);
+    // The window's and the run's page's controls, as a run's end leaves them.
+    void UpdateControlsAfterRun();
     void StepProgress(UpdateJob& job);
     void StepFlashing(UpdateJob& job);
     void StepWaitingForDevice(UpdateJob& job);
@@ -321,7 +333,10 @@ private:
         DEVICE_CHECK_READ_BACK, // timer 203 at the end of the wait: the read-back alone
         DEVICE_CHECK_HELD_KEY,  // after a failed run: the held version key given back
     };
-    // Starts the check for job; FALSE while an earlier one still runs.
+    // Starts the check for job; FALSE while an earlier one still runs or when
+    // the runs' owner refuses it. A check of the job's wait runs under the
+    // job's flashing run; the held key's check after the job claims the
+    // headset and the job and holds the window itself.
     BOOL StartDeviceCheck(UpdateJob& job, DeviceCheck kind, const DeviceBackRun::Steps& steps);
     LRESULT OnDeviceBackRun(WPARAM code, LPARAM number);
     void DeviceBackChecked(UpdateJob& job, const DeviceBackRun& run);
@@ -353,9 +368,9 @@ private:
     // settling time is not over: the caller asks again later. Otherwise the
     // job is done, updated or failed by what was read.
     BOOL EndRun(UpdateJob& job, BOOL mayWait, const DeviceBackRun* readBack);
-    // Timer 206 starts the worker's download; its end arrives as WM_APP_FIRMWARE_DOWNLOAD_DONE.
+    // Timer 206 starts the download's run; its end arrives as WM_APP_FIRMWARE_DOWNLOAD_DONE.
     void DownloadChosenFile();
-    LRESULT OnChosenFileDownloaded(WPARAM number, LPARAM);
+    LRESULT OnChosenFileDownloaded(WPARAM code, LPARAM number);
     void ShowChosenFileResult(int received);
     // Timer 205 is armed and killed on the user-interface thread only; a run
     // asks for it by its report, which the page drops once the run's job has
@@ -380,20 +395,43 @@ private:
     WorkerContext MakeWorkerContext();
     // road: a FlashingRun::Road.
     void StartFlashingRunOf(UpdateJob& job, int road);
+    // TRUE when the runs' owner would start a flashing run on job now: no
+    // run claims the headset or the job, and the window is not ending.
+    BOOL MayStartFlashing(UpdateJob& job);
+    // The page's flashing run of job while it waits for the OK of the
+    // archive notice; null otherwise.
+    FlashingRun* RunWaitingAtArchiveNotice(UpdateJob& job);
+    // OK in the archive notice of a product whose OK also starts the DFU
+    // update: the first texts of the DFU road alone, then the run goes on
+    // into it.
+    void HandRunToDfuRoad(FlashingRun& run);
     // TRUE for a report of the current job's run that the page has not ended.
     BOOL IsReportOfCurrentRun(LPARAM runNumber);
-    // Joins the runs whose threads have ended.
-    void LetEndedRunsGo();
+    // The flashing run's thread has reported its end.
+    void FlashingRunEnded(LPARAM runNumber);
+    // The flashing run is handed back once its thread has reported its end
+    // and its job's run has ended; then the held key's check after a failure
+    // starts, taking its own hold before the run's goes.
+    void LetFlashingRunGo();
     void EndRestartWaitCursor();
 
     CFont m_boldFont;
     UpdateJob* m_restoreJob = nullptr;
-    std::unique_ptr<ListDownloadRun> m_listDownload;
-    // A list of product 0x5060 waits for the build's read.
-    std::unique_ptr<ListDownloadRun> m_listAwaitingBuild;
-    std::unique_ptr<DfuBuildReadRun> m_buildRead;
+    // Entering the page holds the window (a hold of the page's timer 201, no
+    // thread's) until the list's run has started and holds it in turn until
+    // the list is shown. A list loaded again for a new UI language holds nothing.
+    BOOL m_entryHoldsWindow = FALSE;
+    // Download holds the window from its file dialog until the download's run has started.
+    RunHold m_downloadHold;
+    PageRuns<ListDownloadRun> m_listRuns;
+    BOOL m_listRunHolds = FALSE; // the latest list's run holds the window
+    // The latest list, of product 0x5060, waits for the build's read.
+    BOOL m_listAwaitsBuild = FALSE;
+    PageRuns<DfuBuildReadRun> m_buildReads;
+    // The chosen file's download was asked to end as the program closes.
+    BOOL m_fileDownloadEnding = FALSE;
     // The device check under way, for which job and run, and of which kind.
-    std::unique_ptr<DeviceBackRun> m_deviceCheck;
+    PageRuns<DeviceBackRun> m_deviceChecks;
     DeviceCheck m_deviceCheckKind = DEVICE_CHECK_BACK;
     UpdateJob* m_deviceCheckJob = nullptr;
     unsigned m_deviceCheckRunNumber = 0;
@@ -407,9 +445,10 @@ private:
         int statusWord = 0;
         BOOL withRecord = FALSE; // the recognition writes archived settings back
     } m_outcome;
-    // The flashing runs not yet let go: the latest one, and any that goes on
-    // after the page ended its job.
-    std::vector<std::unique_ptr<FlashingRun>> m_flashingRuns;
+    // The flashing run until the page hands it back: it goes on after the
+    // page ended its job (a stall) until its thread has reported its end.
+    FlashingRun* m_flashingRun = nullptr;
+    BOOL m_flashingRunEndReported = FALSE;
     BOOL m_restartWaitCursor = FALSE; // the wait cursor of a restart into DFU mode is shown
 
     DECLARE_MESSAGE_MAP()

@@ -1,8 +1,9 @@
 // The start of flashing, a member of the update page also when the restore
 // page starts it: the run's context, the common start of the run, then a
-// flashing run on its own thread with the job of the page that asked for it;
-// the run's reports, and the checks of the flashing engine that the page's
-// timers call.
+// flashing run on its own thread with the job of the page that asked for it,
+// started through the window's runs owner; the run's reports, the run handed
+// back once its job and its thread have ended, and the checks of the
+// flashing engine that the page's timers call.
 #include "firmware/CDialogFirmwareUpdate.h"
 
 #include "firmware/FirmwarePageHost.h"
@@ -15,7 +16,7 @@
 #include "platform/core/CSingleLock.h"
 #include "text/TextFunctions.h"
 
-#include <algorithm>
+#include <utility>
 
 WorkerContext CDialogFirmwareUpdate::MakeWorkerContext()
 {
@@ -56,25 +57,68 @@ void CDialogFirmwareUpdate::BeginDfuFlashing(UpdateJob& job)
     StartFlashingRunOf(job, FlashingRun::ROAD_DFU_ALONE);
 }
 
+BOOL CDialogFirmwareUpdate::MayStartFlashing(UpdateJob& job)
+{
+    const Runs& runs = Main().WindowRuns();
+    return !runs.Stopping() && !runs.IsClaimed(RunClaim{true, &job});
+}
+
 void CDialogFirmwareUpdate::StartFlashingRunOf(UpdateJob& job, int road)
 {
-    LetEndedRunsGo();
-    auto run = std::make_unique<FlashingRun>(job, Main().DeviceForRun(), MakeWorkerContext(), GetSafeHwnd(),
-                                             static_cast<FlashingRun::Road>(road));
+    if (MayStartFlashing(job))
     {
-        // The first texts and flags on the window's thread, which also closes the job's notice.
-        WorkerRunBinding bound(job, run->Context());
-        StartFlashingRun();
-        if (run->Start())
+        auto run = std::make_unique<FlashingRun>(job, Main().DeviceForRun(), MakeWorkerContext(),
+                                                 GetSafeHwnd(), static_cast<FlashingRun::Road>(road));
         {
-            m_flashingRuns.push_back(std::move(run));
+            // The first texts and flags on the window's thread, which also
+            // closes the job's notice, before the run's thread writes.
+            WorkerRunBinding bound(job, run->Context());
+            StartFlashingRun();
+        }
+        // The run works on the headset and the job, and holds the window
+        // until the page hands it back.
+        if (FlashingRun* started = Main().WindowRuns().Start(std::move(run), RunClaim{true, &job}, true))
+        {
+            m_flashingRun = started;
+            m_flashingRunEndReported = FALSE;
             return;
         }
-        ReportFlashFailure(GetTextCannotUpdateFirmware);
-        job.m_done = TRUE;
     }
+    {
+        WorkerContext context = MakeWorkerContext();
+        WorkerRunBinding bound(job, context);
+        ReportFlashFailure(GetTextCannotUpdateFirmware);
+    }
+    job.m_done = TRUE;
     m_offerAccepted = FALSE;
     EndRestartWaitCursor();
+}
+
+FlashingRun* CDialogFirmwareUpdate::RunWaitingAtArchiveNotice(UpdateJob& job)
+{
+    FirmwarePageHost& main = Main();
+    if (!m_flashingRun || !main.WorkerWaitsForOk() || job.m_state != JOB_ARCHIVE_FAILED ||
+        &m_flashingRun->Job() != &job)
+        return nullptr;
+    CSingleLock lock(&job.RunLock(), TRUE);
+    return job.RunNumber() == m_flashingRun->RunNumber() ? m_flashingRun : nullptr;
+}
+
+void CDialogFirmwareUpdate::HandRunToDfuRoad(FlashingRun& run)
+{
+    // StartDfuUpdate's steps on the job the run already works on, and with
+    // the hold it already has; the worker still waits for the OK, so these
+    // writes come before any of its own.
+    UpdateJob& job = run.Job();
+    PrepareRun();
+    NoteWhatIsSent();
+    {
+        WorkerRunBinding bound(job, run.Context());
+        StartFlashingRun();
+    }
+    run.GoOnIntoDfuRoad();
+    UpdateBothControls();
+    SetTimer(UPDATE_TIMER_PROGRESS, 1000);
 }
 
 BOOL CDialogFirmwareUpdate::IsReportOfCurrentRun(LPARAM runNumber)
@@ -91,7 +135,7 @@ LRESULT CDialogFirmwareUpdate::OnFlashingReport(WPARAM report, LPARAM runNumber)
 {
     if (report == FLASHING_REPORT_RUN_ENDED)
     {
-        LetEndedRunsGo();
+        FlashingRunEnded(runNumber);
         return 0;
     }
     if (!IsReportOfCurrentRun(runNumber))
@@ -116,11 +160,11 @@ LRESULT CDialogFirmwareUpdate::OnFlashingReport(WPARAM report, LPARAM runNumber)
         // The latest run listed them; the report is of the current run. The
         // preparing phase's progress counts from the engines' start, as it
         // did when the start held the window through the run's pause.
-        if (!m_flashingRuns.empty())
+        if (m_flashingRun)
         {
             CurrentJob().m_waitTicks = 0;
             CurrentJob().m_progressTicks = 0;
-            StartDfuEngines(CurrentJob(), m_flashingRuns.back()->DfuDeviceNames());
+            StartDfuEngines(CurrentJob(), m_flashingRun->DfuDeviceNames());
         }
         break;
     default:
@@ -129,25 +173,49 @@ LRESULT CDialogFirmwareUpdate::OnFlashingReport(WPARAM report, LPARAM runNumber)
     return 0;
 }
 
-void CDialogFirmwareUpdate::LetEndedRunsGo()
+void CDialogFirmwareUpdate::FlashingRunEnded(LPARAM runNumber)
 {
-    // A run whose thread has ended is joined at once; one that still goes on
-    // (after the page reported it stalled) stays until it ends.
-    m_flashingRuns.erase(std::remove_if(m_flashingRuns.begin(), m_flashingRuns.end(),
-                                        [](const std::unique_ptr<FlashingRun>& run)
-                                        { return !run->IsRunning(); }),
-                         m_flashingRuns.end());
+    if (!m_flashingRun || m_flashingRun->RunNumber() != static_cast<unsigned>(runNumber))
+        return;
+    m_flashingRunEndReported = TRUE;
+    LetFlashingRunGo();
+    // A run that went on after its job had ended gave the window back now.
+    if (!m_flashingRun)
+        UpdateControlsAfterRun();
+}
+
+void CDialogFirmwareUpdate::LetFlashingRunGo()
+{
+    if (m_flashingRun)
+    {
+        UpdateJob& job = m_flashingRun->Job();
+        {
+            CSingleLock lock(&job.RunLock(), TRUE);
+            if (!m_flashingRunEndReported || job.RunNumber() == m_flashingRun->RunNumber())
+                return;
+        }
+        FlashingRun* ended = std::exchange(m_flashingRun, nullptr);
+        // After a failure the held key's check takes the window before the
+        // run gives it back: nothing else starts on the headset in between.
+        RunHold bridge = m_heldKeyPending ? Main().TakeHold() : RunHold();
+        Main().WindowRuns().Ended(ended);
+        StartPendingHeldKey();
+        return;
+    }
+    StartPendingHeldKey();
 }
 
 void CDialogFirmwareUpdate::EndFlashingRuns()
 {
-    // All are asked first, so that their ways to their safe points overlap;
-    // a worker waiting for the user's OK gives way to the stop.
-    for (const std::unique_ptr<FlashingRun>& run : m_flashingRuns)
+    // The window's end: a run still going is asked to stop at its safe point
+    // (a worker waiting for the user's OK gives way to the stop) and waited
+    // for, as the job it writes goes with the page. The runs' owner gives
+    // its hold back as the window goes.
+    if (FlashingRun* run = std::exchange(m_flashingRun, nullptr))
+    {
         run->RequestStop();
-    for (const std::unique_ptr<FlashingRun>& run : m_flashingRuns)
         run->Join();
-    m_flashingRuns.clear();
+    }
 }
 
 void CDialogFirmwareUpdate::EndRestartWaitCursor()
@@ -174,6 +242,10 @@ void CDialogFirmwareUpdate::ReportUpdateStalled()
         ::ReportUpdateStalled();
     }
     m_offerAccepted = FALSE;
-    // The worker is not told and goes on: nothing it writes from now on reaches the job.
+    // The run is asked to stop at its next safe point; nothing it writes from
+    // now on reaches the job, and the window stays busy (the run's hold)
+    // until it has reported its end.
+    if (m_flashingRun && &m_flashingRun->Job() == &job)
+        m_flashingRun->RequestStop();
     job.EndRun();
 }

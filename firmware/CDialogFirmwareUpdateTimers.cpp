@@ -139,48 +139,71 @@ CString CDialogFirmwareUpdate::ListKeyName(const CString* buildDigits)
 void CDialogFirmwareUpdate::LoadFirmwareList()
 {
     KillTimer(UPDATE_TIMER_LIST);
-    m_listDownload = std::make_unique<ListDownloadRun>(GetFirmwareBaseUrl() + "Firmware", GetSafeHwnd());
-    // Without a thread the page goes on as after a failed download.
-    if (!m_listDownload->Start())
-        PostMessage(WM_APP_LIST_DOWNLOAD, LIST_DOWNLOAD_ENDED, m_listDownload->Number());
+    // The list's run holds the window when the page was entered; a list
+    // loaded again for a new UI language holds nothing. An earlier list
+    // still under way is let go.
+    m_listRunHolds = m_entryHoldsWindow;
+    m_listAwaitsBuild = FALSE;
+    ListDownloadRun* list =
+        m_listRuns.Start(std::make_unique<ListDownloadRun>(GetFirmwareBaseUrl() + "Firmware", GetSafeHwnd()),
+                         RunClaim{}, m_listRunHolds);
+    // Refused, the page goes on as after a failed download.
+    if (!list)
+        ShowFirmwareList(-1, nullptr, nullptr);
+    if (std::exchange(m_entryHoldsWindow, FALSE))
+        Main().RunEnded();
+    if (!list)
+        UpdateBothControls();
 }
 
 LRESULT CDialogFirmwareUpdate::OnFirmwareListDownloaded(WPARAM code, LPARAM number)
 {
-    if (!m_listDownload || !m_listDownload->IsReportOf(code, number))
+    ListDownloadRun* list = m_listRuns.Reported(code, number);
+    if (!list)
         return 0;
-    std::unique_ptr<ListDownloadRun> ended = std::move(m_listDownload);
-    ended->Join();
     if (Main().Device().m_productId != CONVERTIBLE_PRODUCT)
     {
-        ShowFirmwareList(*ended, nullptr);
+        ShowFirmwareList(list->Result(), list->Body(), nullptr);
+        m_listRuns.End();
+        UpdateBothControls();
         return 0;
     }
     // The list's entry and the offer depend on the DFU device's build, read
-    // on a worker; the list waits for it.
-    m_listAwaitingBuild = std::move(ended);
-    m_buildRead = std::make_unique<DfuBuildReadRun>(GetSafeHwnd());
-    if (!m_buildRead->Start())
-        PostMessage(WM_APP_DFU_BUILD_READ, DFU_BUILD_READ_ENDED, m_buildRead->Number());
+    // on a worker; the list waits for it. A read already under way (for an
+    // earlier list) reads the same headset, which it claims meanwhile: the
+    // list waits for that one.
+    m_listAwaitsBuild = TRUE;
+    if (m_buildReads.Latest() || m_buildReads.Start(std::make_unique<DfuBuildReadRun>(GetSafeHwnd()),
+                                                    RunClaim{true, nullptr}, m_listRunHolds))
+        return 0;
+    // Refused, the build stays unread.
+    m_listAwaitsBuild = FALSE;
+    ShowFirmwareList(list->Result(), list->Body(), nullptr);
+    m_listRuns.End();
+    UpdateBothControls();
     return 0;
 }
 
 LRESULT CDialogFirmwareUpdate::OnDfuBuildRead(WPARAM code, LPARAM number)
 {
-    if (!m_buildRead || !m_buildRead->IsReportOf(code, number) || !m_listAwaitingBuild)
+    DfuBuildReadRun* read = m_buildReads.Reported(code, number);
+    if (!read)
         return 0;
-    std::unique_ptr<DfuBuildReadRun> read = std::move(m_buildRead);
-    read->Join();
-    std::unique_ptr<ListDownloadRun> list = std::move(m_listAwaitingBuild);
-    ShowFirmwareList(*list, read->Digits());
+    ListDownloadRun* list = m_listRuns.Latest();
+    if (list && m_listAwaitsBuild)
+    {
+        m_listAwaitsBuild = FALSE;
+        ShowFirmwareList(list->Result(), list->Body(), read->Digits());
+        m_listRuns.End();
+    }
+    m_buildReads.End();
+    UpdateBothControls();
     return 0;
 }
 
-void CDialogFirmwareUpdate::ShowFirmwareList(const ListDownloadRun& list, const CString* buildDigits)
+void CDialogFirmwareUpdate::ShowFirmwareList(int received, const char* body, const CString* buildDigits)
 {
     FirmwarePageHost& main = Main();
-    const int received = list.Result();
-    const char* body = list.Body();
     if (received < 1)
         m_job.m_serverVersion = FirmwareVersion();
     else
@@ -222,9 +245,6 @@ void CDialogFirmwareUpdate::ShowFirmwareList(const ListDownloadRun& list, const 
         g_offerNewerFirmware = 1;
 
     m_job.m_state = JOB_IDLE;
-    if (std::exchange(m_listHoldsWindow, FALSE))
-        main.RunEnded();
-    UpdateBothControls();
 }
 
 // ---- Timer 203: progress ----
@@ -267,12 +287,14 @@ void CDialogFirmwareUpdate::EndJob(UpdateJob& job)
     // A press-and-hold notice asks for nothing once the job has ended.
     CloseNotice(job);
     job.m_state = JOB_IDLE;
-    main.RunEnded();
-    main.UpdateControls();
-    if (main.Page() == PAGE_FIRMWARE_UPDATE)
-        UpdateControls();
-    else
-        main.UpdateRestorePageControls();
+    // A failed run leaves the device running its earlier image: the version
+    // key the road cleared gets back what it held, or, when the device is
+    // not in run mode now, at its next recognition.
+    if (job.m_progress != 100)
+        m_heldKeyPending = TRUE;
+    // The run gives the window back, once its thread has reported its end.
+    LetFlashingRunGo();
+    UpdateControlsAfterRun();
     job.m_waitTicks = 0;
     job.m_progressTicks = 0;
 
@@ -308,19 +330,21 @@ void CDialogFirmwareUpdate::EndJob(UpdateJob& job)
         if (!main.IsBusy())
             RecognitionReported(FALSE);
     }
-    else
-    {
-        // A failed run leaves the device running its earlier image: the
-        // version key the road cleared gets back what it held, or, when the
-        // device is not in run mode now, at its next recognition.
-        m_heldKeyPending = TRUE;
-        StartPendingHeldKey();
-    }
     if (job.m_failed == 2)
     {
         MessageBoxModal(GetTextRecognizedDeviceNotConnected(language), 1, {400, 165});
         main.GoToPage(PAGE_WELCOME);
     }
+}
+
+void CDialogFirmwareUpdate::UpdateControlsAfterRun()
+{
+    FirmwarePageHost& main = Main();
+    main.UpdateControls();
+    if (main.Page() == PAGE_FIRMWARE_UPDATE)
+        UpdateControls();
+    else
+        main.UpdateRestorePageControls();
 }
 
 void CDialogFirmwareUpdate::StepProgress(UpdateJob& job)
@@ -556,6 +580,10 @@ void CDialogFirmwareUpdate::WaitForDeviceBack()
     // a device seen in run mode before may still be on its way.
     if (m_dfuStepRunning)
         return;
+    // The run that did the device steps is done with the headset only once
+    // its thread has reported its end.
+    if (m_flashingRun && !m_flashingRunEndReported)
+        return;
     // The check, and what follows it once the device is back, on a worker.
     DeviceBackRun::Steps steps;
     steps.reattach = TRUE;
@@ -575,42 +603,54 @@ BOOL CDialogFirmwareUpdate::StartDeviceCheck(UpdateJob& job, DeviceCheck kind,
                                              const DeviceBackRun::Steps& steps)
 {
     // One check at a time: a tick that comes while one still runs starts none.
-    if (m_deviceCheck)
+    if (m_deviceChecks.Latest())
         return FALSE;
     FirmwarePageHost& main = Main();
-    m_deviceCheck = std::make_unique<DeviceBackRun>(main.Device(), steps, GetSafeHwnd());
-    // The run owns the handles until it hands the device back.
+    // The held key's check comes after the job: it claims the headset and the
+    // job and holds the window itself. The checks of the job's wait for the
+    // device belong to the job's flashing run, which claims both and holds
+    // the window until the job has ended.
+    const BOOL afterJob = kind == DEVICE_CHECK_HELD_KEY;
+    const RunClaim claim = afterJob ? RunClaim{true, &job} : RunClaim{};
+    if (afterJob ? !MayStartFlashing(job) : main.WindowRuns().Stopping())
+        return FALSE;
+    auto check = std::make_unique<DeviceBackRun>(main.Device(), steps, GetSafeHwnd());
+    // The run owns the handles until it hands the device back; refused, it
+    // closes them as it goes, and a later check opens the device afresh.
     if (steps.reattach)
         main.DeviceHandlesTaken();
+    if (!m_deviceChecks.Start(std::move(check), claim, afterJob))
+        return FALSE;
     if (steps.readVersion && m_readBackSince == 0)
         m_readBackSince = std::max<DWORD>(GetTickCount(), 1);
     m_deviceCheckKind = kind;
     m_deviceCheckJob = &job;
     m_deviceCheckRunNumber = job.RunNumber();
-    // Without a thread the check reports as one that found nothing.
-    if (!m_deviceCheck->Start())
-        PostMessage(WM_APP_DEVICE_BACK_RUN, DEVICE_BACK_RUN_ENDED, m_deviceCheck->Number());
     return TRUE;
 }
 
 LRESULT CDialogFirmwareUpdate::OnDeviceBackRun(WPARAM code, LPARAM number)
 {
-    if (!m_deviceCheck || !m_deviceCheck->IsReportOf(code, number))
+    DeviceBackRun* ended = m_deviceChecks.Reported(code, number);
+    if (!ended)
         return 0;
-    std::unique_ptr<DeviceBackRun> ended = std::move(m_deviceCheck);
-    ended->Join();
+    const DeviceCheck kind = m_deviceCheckKind;
     UpdateJob& job = *m_deviceCheckJob;
     // A check of a run the page has ended since changes nothing: its device
     // goes on to a recognition or stays as the end left it.
     const BOOL current =
         &job == &CurrentJob() && job.RunNumber() == m_deviceCheckRunNumber && job.m_state != JOB_IDLE;
-    if (current || m_deviceCheckKind == DEVICE_CHECK_HELD_KEY)
+    if (current || kind == DEVICE_CHECK_HELD_KEY)
         ended->HandDeviceBack(Main());
-    if (current && m_deviceCheckKind == DEVICE_CHECK_BACK)
+    if (current && kind == DEVICE_CHECK_BACK)
         DeviceBackChecked(job, *ended);
-    else if (current && m_deviceCheckKind == DEVICE_CHECK_READ_BACK && EndRun(job, TRUE, ended.get()))
+    else if (current && kind == DEVICE_CHECK_READ_BACK && EndRun(job, TRUE, ended))
         FinishWithoutDeviceBack(job);
+    m_deviceChecks.End();
     StartPendingHeldKey();
+    // The held key's check held the window after its job.
+    if (kind == DEVICE_CHECK_HELD_KEY)
+        UpdateControlsAfterRun();
     return 0;
 }
 
@@ -791,31 +831,48 @@ void CDialogFirmwareUpdate::NoteWhatIsSent()
 void CDialogFirmwareUpdate::DownloadChosenFile()
 {
     KillTimer(UPDATE_TIMER_DOWNLOAD);
-    // The window goes on answering while a worker downloads; the page only
-    // learns of the end. A thread that cannot start fails like the server.
-    if (!m_fileDownload.Start(GetFirmwareBaseUrl() + m_job.m_serverFile, m_job.m_packagePath, GetSafeHwnd(),
-                              WM_APP_FIRMWARE_DOWNLOAD_DONE, m_job.RunNumber()))
+    // The window goes on answering while the run downloads; the page only
+    // learns of the end. The run holds the window from here on; refused, the
+    // download fails like the server.
+    m_fileDownloadEnding = FALSE;
+    FileDownloadWorker* download = m_fileDownloads.Start(
+        std::make_unique<FileDownloadWorker>(GetFirmwareBaseUrl() + m_job.m_serverFile, m_job.m_packagePath,
+                                             GetSafeHwnd(), WM_APP_FIRMWARE_DOWNLOAD_DONE),
+        RunClaim{}, true);
+    if (m_downloadHold.IsHeld())
+        m_downloadHold.GiveBack();
+    if (!download)
         ShowChosenFileResult(-1);
 }
 
 BOOL CDialogFirmwareUpdate::EndFileDownload()
 {
-    if (!m_fileDownload.Stop())
+    FileDownloadWorker* download = m_fileDownloads.Latest();
+    if (!download)
         return FALSE;
-    m_offerAccepted = FALSE;
-    m_job.m_state = JOB_IDLE;
-    Main().RunEnded();
-    UpdateBothControls();
+    // Its report gives the window back; the page waits for it, not for the thread.
+    download->RequestStop();
+    m_fileDownloadEnding = TRUE;
     return TRUE;
 }
 
-LRESULT CDialogFirmwareUpdate::OnChosenFileDownloaded(WPARAM number, LPARAM)
+LRESULT CDialogFirmwareUpdate::OnChosenFileDownloaded(WPARAM code, LPARAM number)
 {
-    // The end of an earlier download, or of one whose run has ended, changes nothing.
-    const int received = m_fileDownload.EndedResult(number, m_job.RunNumber());
-    if (received == FileDownloadWorker::RUNNING)
+    // The end of a download the page has let go changes nothing.
+    FileDownloadWorker* download = m_fileDownloads.Reported(code, number);
+    if (!download)
         return 0;
-    ShowChosenFileResult(received);
+    const int received = download->Result();
+    m_fileDownloads.End();
+    if (!std::exchange(m_fileDownloadEnding, FALSE))
+    {
+        ShowChosenFileResult(received);
+        return 0;
+    }
+    // Ended as the program closes: the earlier file stays, nothing to say.
+    m_offerAccepted = FALSE;
+    m_job.m_state = JOB_IDLE;
+    UpdateBothControls();
     return 0;
 }
 
@@ -852,7 +909,6 @@ void CDialogFirmwareUpdate::ShowChosenFileResult(int received)
         m_offerAccepted = FALSE;
     }
     m_job.m_state = JOB_IDLE;
-    main.RunEnded();
     UpdateBothControls();
     ShowStatus(failed);
     if (m_offerAccepted)

@@ -64,6 +64,7 @@ FlashingRun::FlashingRun(UpdateJob& job, ConnectedDevice& device, const WorkerCo
     }
     m_context.device = &device;
     m_context.stopRequested = &StopFlag();
+    m_context.dfuRoadAsked = &m_dfuRoadAsked;
     m_context.report = [page](FlashingReport report, unsigned runNumber) {
         PostMessage(page, WM_APP_FLASHING_REPORT, static_cast<WPARAM>(report),
                     static_cast<LPARAM>(runNumber));
@@ -109,10 +110,12 @@ void FlashingRun::RunRoadOfFamily()
     case RESTART_NONE:
         break;
     }
-    if (family.worker)
-        family.worker(&m_context);
-    else
-        RunDfuRoadOf(DFU_ROAD_AFTER_DISPATCH);
+    if (!family.worker)
+        return RunDfuRoadOf(DFU_ROAD_AFTER_DISPATCH);
+    family.worker(&m_context);
+    // The worker left its road at the archive notice's OK: the DFU road alone follows.
+    if (m_context.handedToDfuRoad && !EndsForStop())
+        RunDfuRoadOf(DFU_ROAD_ALONE);
 }
 
 BOOL FlashingRun::EndsForStop()

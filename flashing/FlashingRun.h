@@ -21,6 +21,8 @@
 #include "platform/core/WorkerRun.h"
 #include "platform/dfu/CStringListX.h"
 
+#include <atomic>
+
 class ConnectedDevice;
 class UpdateJob;
 
@@ -47,6 +49,11 @@ public:
     const WorkerContext& Context() const { return m_context; }
     // The DFU devices listed, once FLASHING_REPORT_DFU_DEVICES_LISTED has come.
     const CStringListX& DfuDeviceNames() const { return m_dfuDeviceNames; }
+    // OK in the archive notice of a product whose OK also starts the DFU
+    // update (FlashingFamilyRow::okStartsDfu): the worker waiting for that OK
+    // leaves its road before its transfer, and the run goes on into the DFU
+    // road alone. The page asks before the OK lets the worker go on.
+    void GoOnIntoDfuRoad() { m_dfuRoadAsked = true; }
 
 protected:
     void Run() override;
@@ -74,4 +81,5 @@ private:
     unsigned m_runNumber = 0;
     CStringListX m_dfuDeviceNames;
     BOOL m_dfuDevicesListed = FALSE;
+    std::atomic<bool> m_dfuRoadAsked{false};
 };

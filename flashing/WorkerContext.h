@@ -39,6 +39,12 @@ struct WorkerContext
     // reads it only at its safe points (WorkerFrame.h, StopsAtSafePoint).
     const std::atomic<bool>* stopRequested = nullptr;
 
+    // Set by the page when OK in the archive notice sends the run on into the
+    // DFU road alone (null: never); the worker waiting for that OK then
+    // leaves its road before the transfer and sets handedToDfuRoad.
+    const std::atomic<bool>* dfuRoadAsked = nullptr;
+    BOOL handedToDfuRoad = FALSE;
+
     // Where the run's reports go, with the run's number of its job; empty:
     // nowhere. A run sets it to post them to the page.
     std::function<void(FlashingReport report, unsigned runNumber)> report;

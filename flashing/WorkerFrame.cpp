@@ -62,6 +62,16 @@ BOOL ArchiveSettings(const WorkerContext& context)
 {
     return WriteSettingsArchive(context.device->m_productId, context.device->m_deviceSettings);
 }
+
+// After the archive step: the archive notice's OK sent the run on into the
+// DFU road. Nothing of the worker's own road is done then, and nothing is
+// written into the job: the page has written the DFU road's first texts.
+BOOL HandsOverToDfuRoad()
+{
+    WorkerContext& context = RunContext();
+    context.handedToDfuRoad = context.dfuRoadAsked && context.dfuRoadAsked->load();
+    return context.handedToDfuRoad;
+}
 } // namespace
 
 void ReportFlashFailure(const WorkerDetailText& detail, const char* tag, int number)
@@ -132,7 +142,7 @@ BOOL WorkerPreamble(FirmwarePackage& package, const PackageRules& rules)
         return FailWorker(GetTextFirmwareCorrupted);
     WorkerJob()->m_state = JOB_PACKAGE_VERIFIED;
     ArchiveSettingsWithHandOff();
-    if (StopsAtSafePoint())
+    if (RunContext().handedToDfuRoad || StopsAtSafePoint())
         return FALSE;
     StartTransfer();
     WorkerJob()->m_state = JOB_FLASHING;
@@ -147,6 +157,8 @@ void ArchiveSettingsWithHandOff()
         SetProgressTexts(GetTextAboutToMakeBackupFirmware);
         if (!ArchiveSettings(context))
             AwaitArchiveNoticeOk(context);
+        if (HandsOverToDfuRoad())
+            return;
     }
     SetProgressTexts(nullptr);
 }

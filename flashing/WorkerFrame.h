@@ -53,13 +53,17 @@ enum PackageReadState
 // the user's OK when that fails; then texts with the headline alone,
 // m_failed := 0, the tick counters 0 and JOB_FLASHING. TRUE with the package
 // in memory; FALSE after the failure end ("Firmware corrupted", untagged, or
-// the end at a stop asked before the transfer).
+// the end at a stop asked before the transfer), and FALSE with nothing more
+// written when the archive notice's OK sent the run on into the DFU road
+// (WorkerContext::handedToDfuRoad).
 BOOL WorkerPreamble(FirmwarePackage& package, PackageReadState readState = STATE_AFTER_READING);
 
 // The preamble's steps after the package checks, for workers that check the
 // package themselves: on the update page the "about to make backup firmware"
 // texts and the settings archive, waiting for the user's OK when it fails
-// (the wait gives way to a stop); then the headline alone as the texts.
+// (the wait gives way to a stop); then the headline alone as the texts,
+// unless the OK sent the run on into the DFU road: then it writes nothing
+// more and sets WorkerContext::handedToDfuRoad.
 void ArchiveSettingsWithHandOff();
 // The flashing start: m_failed := 0, the update page told, the tick counters
 // 0. The job's state is left to the caller.

@@ -52,13 +52,17 @@ int RunInsideNamespace(const char* target)
     std::printf("list %d %lld\n", listResult, MillisecondsSince(listStart));
     std::free(block);
 
-    FileDownloadWorker download;
-    if (!download.Start(CString(kHost) + "fw.img", target, nullptr, 0, 1))
+    FileDownloadWorker download(CString(kHost) + "fw.img", target, nullptr, 0);
+    if (!download.Start())
         return 1;
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     std::printf("closing\n");
     std::fflush(stdout);
-    return download.Stop() ? 0 : 2;
+    // The download, still in its name lookup, is asked to end and waited for.
+    const bool running = download.IsRunning();
+    download.RequestStop();
+    download.Join();
+    return running ? 0 : 2;
 }
 
 // In the test program started again as the child, the step runs before any test.

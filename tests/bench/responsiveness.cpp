@@ -84,17 +84,13 @@ class DoneWindow : public CWnd
 {
 public:
     bool done = false;
-    WPARAM number = 0;
     bool listDone = false;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         if (message == kDoneMessage)
-        {
             done = true;
-            number = wParam;
-        }
         if (message == WM_APP_LIST_DOWNLOAD)
             listDone = true;
         return CWnd::WindowProc(message, wParam, lParam);
@@ -546,16 +542,17 @@ TEST(Downloads, TheWindowsThreadWaitsForNoDownload)
 
     DoneWindow window;
     window.CreateEx(0, "Probe", "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 730, 486), nullptr, 0);
-    FileDownloadWorker download;
+    FileDownloadWorker download(server.Url("/big.img"), folder.File("big.img"), window.GetSafeHwnd(),
+                                kDoneMessage);
     StallProbe fileProbe;
     auto started = SteadyClock::now();
-    download.Start(server.Url("/big.img"), folder.File("big.img"), window.GetSafeHwnd(), kDoneMessage, 0);
+    download.Start();
     PumpMessagesUntil([&] { return window.done; }, 3600 * 1000);
     double fileStall = fileProbe.Finish();
     double fileSeconds = std::chrono::duration<double>(SteadyClock::now() - started).count();
     std::printf(
         "%zu MiB file at 2 MB/s on a worker: %d in %.1f s; longest stall of the window's thread %.1f ms\n",
-        fileMiB, download.EndedResult(window.number, 0), fileSeconds, fileStall);
+        fileMiB, download.Result(), fileSeconds, fileStall);
 
     StallProbe listProbe;
     ListDownloadRun list(server.Url("/Firmware"), window.GetSafeHwnd());

@@ -224,7 +224,7 @@ TEST_F(UpdatePageFlashingTest, ProgressOfTheTargetFamilysPhases)
 {
     SetDevice(0x4D10, 3, 2);
     EnterAndLoad();
-    m_main.RunStarted();
+    // A job without a run: nothing holds the window.
     Page().SetTimer(UPDATE_TIMER_PROGRESS, 1000);
     Page().m_progressAllowed = TRUE;
     Job().m_progress = 0;
@@ -274,7 +274,7 @@ TEST_F(UpdatePageFlashingTest, TheHoldAt98LastsWhileTheDfuEngineRunsUpToItsBound
 {
     SetDevice(0x4D10, 3, 2);
     EnterAndLoad();
-    m_main.RunStarted();
+    // A job without a run: nothing holds the window.
     Page().SetTimer(UPDATE_TIMER_PROGRESS, 1000);
     Job().m_progress = 90;
     Page().m_dfuStepRunning = TRUE; // the manifest step was started
@@ -484,7 +484,7 @@ TEST_F(UpdatePageFlashingTest, CameraModelsFirmwareGoesToTheDriveWithItsMarker)
     m_programFolder.WriteFile("IMG/__tolva_dfu_bluetooth__.img", "bluetooth image");
     SetDevice(0x3020, 1, 0);
     EnterAndLoad();
-    m_main.RunStarted();
+    // A job without a run: nothing holds the window.
     Page().SetTimer(UPDATE_TIMER_PROGRESS, 1000);
     Job().m_state = JOB_WAITING_FOR_DEVICE;
     Job().m_progress = 90;

@@ -30,14 +30,14 @@ protected:
         SetDevice(0x4D10, 3, 2);
         EnterAndLoad();
     }
-    // A job that has got as far as flashing, as far as the page can tell.
+    // A job that has got as far as flashing, as far as the page can tell
+    // (without a run, which would hold the window itself).
     void BeginJob()
     {
         Job().m_state = JOB_FLASHING;
         Job().m_done = FALSE;
         Job().m_failed = 0;
         Job().m_progress = 40;
-        m_main.RunStarted();
     }
     // The job fails and the progress timer ends it, without handling any posted message first.
     void EndJobAsFailed()

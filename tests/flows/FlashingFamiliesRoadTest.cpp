@@ -669,12 +669,15 @@ TEST_F(CameraOnDfuRoadTest, CameraFirmwareReplacesTheEarlierOneOnTheCard)
 }
 
 // A flash loader that has not finished by half-way: the page reports the
-// update as stalled and ends it. The worker is not told and goes on; when it
-// is done and the pair is back, the ended job stays a failure, untouched by
-// what the worker writes after the end.
-TEST_F(FlashingFamiliesRoadTest, StalledFlashLoaderStaysAFailureWhenTheWorkerEndsLater)
+// update as stalled, ends its job and asks the run to stop. The window stays
+// busy (the run's hold) until the run has reached its safe point (after the
+// controller and both interfaces are done) and reported; ACTION meanwhile
+// starts nothing. The ended job stays a failure, untouched by what the run
+// writes after the end. ACTION then starts the next run, and the pair takes
+// one loader start and one loader finish per run.
+TEST_F(FlashingFamiliesRoadTest, StalledFlashLoaderHoldsTheWindowUntilItsRunHasEnded)
 {
-    AddDevice(0x5345);
+    SimulatedHidDevice& first = AddDevice(0x5345);
     SimulatedHidDevice& second = AddDevice(0x5346);
     const std::vector<FtdiAdapter> adapters = {{"/sys/devices/usb1/1-4", "/dev/ttyUSB7"}};
     SetFtdiAdaptersForTesting(&adapters);
@@ -682,47 +685,78 @@ TEST_F(FlashingFamiliesRoadTest, StalledFlashLoaderStaysAFailureWhenTheWorkerEnd
     std::filesystem::copy_file(FAKE_FLASH_LOADER_PATH, m_programFolder.File(FLASH_LOADER_FILE_NAME).str());
     SetFlashLoaderSettings(m_programFolder.File(FLASH_LOADER_FILE_NAME), 0);
     const std::string hex = ":00000001FF\r\n";
-    ServeFirmware(0x5345, "v2.0", "pirrel.img",
-                  BuildPackage(0x5345, {{0, 3, PatternBytes(100, 3), {}},
-                                        {1, 0, std::vector<BYTE>(hex.begin(), hex.end()), {}}}));
+    const std::vector<BYTE> bluetooth = PatternBytes(100, 3);
+    ServeFirmware(
+        0x5345, "v2.0", "pirrel.img",
+        BuildPackage(0x5345, {{0, 3, bluetooth, {}}, {1, 0, std::vector<BYTE>(hex.begin(), hex.end()), {}}}));
     m_clock.HoldSleepOf(2000); // before the loader runs
+    constexpr BYTE WAKE_COMMAND = 48, LOADER_START = 51, LOADER_FINISH = 52;
+    auto pairReceived = [&](BYTE command)
+    { return first.ReceivedCommands(command).size() + second.ReceivedCommands(command).size(); };
 
     EnterPageAsRecognized(0x5345, 1, 0);
     DeviceEdit(m_main)->m_hidHandle2 = OpenHidDevice(0x5346);
     TakeOfferAndStart();
     ASSERT_TRUE(m_clock.WaitUntilHeld(2000)) << StatusLine();
-    for (int i = 0; i < 60 && m_main.IsBusy(); ++i)
-        Tick(1000);
-
     const CString stalled = "Failed to update firmware. Cannot get status[26]";
-    EXPECT_EQ(StatusLine(), stalled);
+    for (int i = 0; i < 60 && StatusLine() != stalled; ++i)
+        Tick(1000);
+    ASSERT_EQ(StatusLine(), stalled);
+    Tick(1000); // the progress timer ends the job
     EXPECT_FALSE(m_main.StatusIsNormal());
-    EXPECT_FALSE(m_main.IsBusy());
+    EXPECT_EQ(Job().m_state, JOB_IDLE);
+    EXPECT_TRUE(m_main.IsBusy()) << "the stalled run holds the window until it has ended";
     const int shownPercent = m_main.m_progressBar.GetPos();
     EXPECT_LE(shownPercent, 55);
     const int stalledPercent = Job().m_progress;
 
+    // ACTION, as the window's command and as the page's own start: nothing starts.
+    m_main.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_ACTION, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(m_main.m_actionButton.GetSafeHwnd()));
+    Page().StartUpdate();
+    PumpMessages();
+    EXPECT_EQ(m_main.WindowRuns().Going(), 1) << "no second run";
+    EXPECT_EQ(Job().m_state, JOB_IDLE);
+    EXPECT_EQ(StatusLine(), stalled);
+    EXPECT_EQ(pairReceived(LOADER_START), 1u);
+
     m_clock.Release(2000);
-    // The worker goes on to its end: its last command is the third wake of the
-    // second interface, after which it sets its percent (88) and asks in vain
-    // for the device-back check.
-    constexpr BYTE WAKE_COMMAND = 48;
-    for (int i = 0; i < 30000 && second.ReceivedCommands(WAKE_COMMAND).size() < 3; ++i)
+    // The run goes on to its safe point: the controller flashed, the image on
+    // both interfaces and both activated; it ends there, before the wait for
+    // the pair and its third wake.
+    ASSERT_TRUE(WaitForWorkerEnd());
+    for (int i = 0; i < 30000 && m_main.IsBusy(); ++i)
+    {
+        PumpMessages();
         Pause(1);
-    ASSERT_EQ(second.ReceivedCommands(WAKE_COMMAND).size(), 3u) << "the worker went on to its end";
-    Pause(20);
-    RunToEnd();
+    }
+    EXPECT_FALSE(m_main.IsBusy());
+    EXPECT_EQ(m_main.WindowRuns().Going(), 0);
+    EXPECT_EQ(second.ReceivedCommands(WAKE_COMMAND).size(), 2u) << "the run ended at its safe point";
+    EXPECT_EQ(pairReceived(LOADER_START), 1u);
+    EXPECT_EQ(pairReceived(LOADER_FINISH), 1u);
     for (int i = 0; i < 4; ++i)
         Tick(1000);
-    SetFtdiAdaptersForTesting(nullptr);
-
     EXPECT_EQ(StatusLine(), stalled);
     EXPECT_FALSE(m_main.StatusIsNormal());
     EXPECT_EQ(m_main.m_progressBar.GetPos(), shownPercent) << "a failed update does not show a full bar";
     EXPECT_EQ(Page().m_deviceBackTimer, 0u) << "no device-back check after the run has ended";
-    EXPECT_EQ(Job().m_progress, stalledPercent) << "the worker's percent does not reach the ended job";
+    EXPECT_EQ(Job().m_progress, stalledPercent) << "the run's percent does not reach the ended job";
     EXPECT_FALSE(Job().m_loaderFinished) << "nor does its loader-finished flag";
     EXPECT_TRUE(m_main.m_recordedReturnPages.empty()) << "nothing to recognise after a failure";
+
+    // ACTION now starts the next run, which goes to its end: one more loader start and finish.
+    m_main.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_ACTION, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(m_main.m_actionButton.GetSafeHwnd()));
+    ASSERT_TRUE(m_main.IsBusy());
+    ASSERT_TRUE(WaitForWorkerEnd());
+    RunToEnd();
+    SetFtdiAdaptersForTesting(nullptr);
+    EXPECT_EQ(pairReceived(LOADER_START), 2u);
+    EXPECT_EQ(pairReceived(LOADER_FINISH), 2u);
+    EXPECT_EQ(DataBytes(second), Join(bluetooth, bluetooth)) << "each run sent the image once";
+    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+    EXPECT_FALSE(m_main.IsBusy());
     CloseSerialControllerHandles();
 }
 

@@ -26,16 +26,18 @@
 inline void AwaitFlashingStart(CUpdaterDlg& main, const std::function<void()>& passTime = {})
 {
     NoWindowThreadWaits guard;
-    const FlashingRun* run = main.m_updatePage.LatestFlashingRun();
-    if (!run)
+    const FlashingRun* started = main.m_updatePage.LatestFlashingRun();
+    if (!started)
         return;
-    const UpdateJob& job = run->Job();
+    const UpdateJob& job = started->Job();
     const FlashingFamily family = GetFlashingFamily(main.Device().m_productId);
     const bool readyPoll = family == FAMILY_READY_POLL_HID;
     if (!readyPoll && family != FAMILY_DFU_AFTER_RESTART && family != FAMILY_DFU_ROAD)
         return;
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (run == main.m_updatePage.LatestFlashingRun() && run->IsRunning())
+    // The page may hand its run back meanwhile: it is asked for afresh each time.
+    for (const FlashingRun* run = started; run && run->IsRunning();
+         run = main.m_updatePage.LatestFlashingRun())
     {
         if (readyPoll && (job.m_done || job.m_state >= JOB_CHECKING_PACKAGE))
             break;

@@ -6,6 +6,7 @@
 #include "platform/ui/WindowCore.h"
 #include "tests/flows/SessionRoadFixture.h"
 #include "tests/support/FileDownloadWait.h"
+#include "tests/support/NoWindowThreadWaits.h"
 
 #include <atomic>
 #include <filesystem>
@@ -157,11 +158,15 @@ TEST_F(SlowDownloadRoadTest, ClosingTheProgramHalfwayEndsTheDownloadAndKeepsTheE
     }
     ASSERT_EQ(Main().m_updatePage.m_job.m_state, JOB_DOWNLOADING);
 
-    // The window system's close, then the end of the program's modal loop,
-    // which destroys the main window and its pages.
+    // The window system's close: the download is asked to end, and the close
+    // goes on once its report has come, the window answering meanwhile; then
+    // the end of the program's modal loop, which destroys the main window and
+    // its pages.
     Main().PostMessage(WM_CLOSE);
-    PumpMessages();
-    EXPECT_FALSE(Main().IsWindowVisible());
+    {
+        NoWindowThreadWaits guard;
+        EXPECT_TRUE(RunUntil([&] { return !Main().IsWindowVisible(); }));
+    }
     EXPECT_TRUE(
         std::filesystem::exists(m_programFolder.ImgFolder().str() + "/TarvoVelmixDeviceManager.kolvuconf"))
         << "the configuration was saved";

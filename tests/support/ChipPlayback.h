@@ -24,8 +24,13 @@ inline bool DfuReportQueueEmpty(CDialogFirmwareUpdate& page)
 // window's messages handled, so the step it starts is there to be played.
 inline void PlayChip(SimulatedChip& chip, CDialogFirmwareUpdate& page)
 {
-    const FlashingRun* run = page.LatestFlashingRun();
-    for (int wait = 0; run && run->IsRunning() && !chip.IsBusy() && wait < 60000; ++wait)
+    // The page may hand its run back meanwhile: it is asked for afresh each time.
+    auto runGoes = [&page]
+    {
+        const FlashingRun* run = page.LatestFlashingRun();
+        return run && run->IsRunning();
+    };
+    for (int wait = 0; runGoes() && !chip.IsBusy() && wait < 60000; ++wait)
     {
         PumpMessages();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -172,11 +172,11 @@ void FirmwarePageHostFake::MessageBoxConfirmed()
 {
     if (WorkerWaitsForOk() != 1)
         return;
-    // The worker waiting for the OK goes on; outside the worker families the
-    // OK starts the DFU update.
-    WorkerOkGiven();
+    // Outside the worker families the OK also starts the DFU update (the
+    // waiting run goes on into it); then the worker waiting for the OK goes on.
     if (!IsWorkerFamilyProduct(Device().m_productId))
         m_updatePage.StartDfuUpdate();
+    WorkerOkGiven();
 }
 
 BOOL FirmwarePageHostFake::RecognitionRecordNotWritten() const
