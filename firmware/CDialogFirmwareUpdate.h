@@ -40,6 +40,7 @@
 #include <memory>
 #include <vector>
 
+class CDialogMessageBox;
 class FirmwarePageHost;
 class FlashingRun;
 
@@ -449,6 +450,9 @@ private:
     // page ended its job (a stall) until its thread has reported its end.
     FlashingRun* m_flashingRun = nullptr;
     BOOL m_flashingRunEndReported = FALSE;
+    // The archive notice whose OK sent its run on into the DFU road: it goes
+    // at the progress timer's next tick, once its OK has returned.
+    std::unique_ptr<CDialogMessageBox> m_answeredNotice;
     BOOL m_restartWaitCursor = FALSE; // the wait cursor of a restart into DFU mode is shown
 
     DECLARE_MESSAGE_MAP()

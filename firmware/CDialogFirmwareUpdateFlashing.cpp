@@ -6,6 +6,7 @@
 // flashing engine that the page's timers call.
 #include "firmware/CDialogFirmwareUpdate.h"
 
+#include "appservices/CDialogMessageBox.h"
 #include "firmware/FirmwarePageHost.h"
 #include "flashing/DfuRoadChecks.h"
 #include "flashing/FlashingFamily.h"
@@ -112,6 +113,9 @@ void CDialogFirmwareUpdate::HandRunToDfuRoad(FlashingRun& run)
     UpdateJob& job = run.Job();
     PrepareRun();
     NoteWhatIsSent();
+    // This OK is the notice's own, still being handled: the notice is kept
+    // apart until the handler has returned, not closed here.
+    m_answeredNotice.reset(job.TakePopup());
     {
         WorkerRunBinding bound(job, run.Context());
         StartFlashingRun();

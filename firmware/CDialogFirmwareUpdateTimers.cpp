@@ -253,6 +253,7 @@ void CDialogFirmwareUpdate::FollowProgress()
 {
     FirmwarePageHost& main = Main();
     UpdateJob& job = CurrentJob();
+    m_answeredNotice.reset();
     if (job.m_done)
         EndJob(job);
     else if (job.m_progress >= 0)

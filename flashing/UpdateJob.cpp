@@ -2,6 +2,8 @@
 
 #include "platform/core/CSingleLock.h"
 
+#include <utility>
+
 namespace
 {
 constexpr int REVISION_CAPACITY_STEP = 50;
@@ -129,6 +131,12 @@ void UpdateJob::ClosePopup()
     m_popup = nullptr;
     if (m_destroyPopup)
         m_destroyPopup(popup);
+}
+
+CDialogMessageBox* UpdateJob::TakePopup()
+{
+    m_destroyPopup = nullptr;
+    return std::exchange(m_popup, nullptr);
 }
 
 void UpdateJob::EndRun()

@@ -92,6 +92,10 @@ public:
     void SetPopup(CDialogMessageBox* popup, PopupDestroyer destroy);
     // Destroys the notice when there is one; m_popup is NULL afterwards.
     void ClosePopup();
+    // The notice, no longer the job's and not destroyed (null when none): for
+    // a notice whose own handler is still running, which the caller destroys
+    // once that handler has returned.
+    CDialogMessageBox* TakePopup();
     // The page has ended the run: a worker started for it changes nothing of
     // the job from then on (see WorkerJob).
     void EndRun();

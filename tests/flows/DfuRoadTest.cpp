@@ -433,6 +433,55 @@ TEST_F(DfuRoadTest, YorskeUpdateRetriedAfterABrokenDownload)
         << "the archive of the first attempt stays for a restore";
 }
 
+// A failed run on a headset whose version key the road cleared: the check
+// that gives the key back runs before the window is idle again. Its hold is
+// taken before the flashing run gives the window back, so ACTION (or a
+// recognition) cannot start while it works on the headset.
+TEST_F(DfuRoadTest, HeldKeysCheckAfterAFailedRunHoldsTheWindowUntilItHasReported)
+{
+    SimulatedChip& chip = Attach(0x4D10, "YORSKE", 3, 2);
+    m_server.Serve(std::string(SERVER_FOLDER) + "Firmware", "");
+    StartAndRecognise();
+    m_downloads.WriteFile("update.img", DfuFile::Compose("YORSKE#4D10", "image"));
+    SetFileDialogHook(
+        [this](CFileDialog&, CString& path)
+        {
+            path = m_downloads.File("update.img");
+            return TRUE;
+        });
+    ClickOn(m_main.m_updatePage, IDC_UPDATE_BROWSE);
+    chip.FailStep(SimulatedChip::Step::Download, DFUEngine::Result::BAD_FILE);
+    chip.HoldEvents(true);
+    Click(IDC_ACTION);
+    PlayChip(chip);
+    UpdateJob& job = m_main.m_updatePage.m_job;
+    ASSERT_TRUE(job.m_done) << StatusLine();
+    ASSERT_NE(job.m_state, JOB_IDLE) << "the progress timer has not ended the job yet";
+    ASSERT_TRUE(m_main.Device().m_versionKeyHeld) << "the road cleared the version key and holds its bytes";
+
+    // The progress timer ends the failed job; the check's report is not handled yet.
+    {
+        NoWindowThreadWaits guard;
+        m_main.m_updatePage.SendMessage(WM_TIMER, UPDATE_TIMER_PROGRESS);
+    }
+    EXPECT_EQ(job.m_state, JOB_IDLE);
+    ASSERT_TRUE(m_main.m_updatePage.DeviceChecksUnderWay()) << "the held key's check runs";
+    EXPECT_TRUE(m_main.IsBusy()) << "the check holds the window";
+    EXPECT_EQ(m_main.WindowRuns().Going(), 1) << "the check alone: the flashing run gave the window back";
+    m_main.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_ACTION, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(m_main.m_actionButton.GetSafeHwnd()));
+    m_main.m_updatePage.StartUpdate();
+    EXPECT_EQ(job.m_state, JOB_IDLE) << "ACTION starts nothing while the check works";
+    EXPECT_EQ(m_main.WindowRuns().Going(), 1);
+
+    AwaitDeviceChecks(m_main.m_updatePage);
+    EXPECT_FALSE(m_main.IsBusy());
+    EXPECT_EQ(m_main.WindowRuns().Going(), 0);
+    EXPECT_TRUE(m_main.m_actionButton.IsWindowEnabled());
+    EXPECT_EQ(StatusLine(), "Failed to update firmware. Cannot update firmware");
+    EXPECT_EQ(chip.InstalledFirmware(), "");
+}
+
 // EDR switched on after an update to 4.2, then the archive of 3.2 restored:
 // the restore view promises EDR disabled, and the restored headset has it so.
 TEST_F(DfuRoadTest, YorskeRestoreBringsBackTheArchivedEdrChangedAfterTheUpdate)

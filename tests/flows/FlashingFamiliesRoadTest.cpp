@@ -800,6 +800,78 @@ TEST_F(FlashingFamiliesRoadTest, FailedArchiveNoticeOkLetsTheUpdateGoOn)
     EXPECT_FALSE(m_main.IsBusy());
 }
 
+namespace
+{
+// The two table-report headsets whose archive notice's OK also starts the
+// chip vendor's DFU update.
+class ArchiveNoticeOkStartsDfuTest : public FlashingFamiliesRoadTest, public ::testing::WithParamInterface<WORD>
+{
+};
+} // namespace
+
+// Their settings archive cannot be written: the worker waits for the notice's
+// OK, and the OK sends that same run on into the DFU road alone in place of
+// the worker's transfer: one run on the job and the headset. The run ends as
+// the headset gives it: it is no device of the DFU road, which says so
+// untagged (the DFU road alone's failure), and nothing reaches the headset.
+// The window ends idle, with no run left, and closes.
+TEST_P(ArchiveNoticeOkStartsDfuTest, TheWaitingRunGoesOnIntoTheDfuRoad)
+{
+    const WORD productId = GetParam();
+    SimulatedHidDevice& headset = AddDevice(productId);
+    // The server lists no firmware for these ids: the user picks the package.
+    m_downloads.WriteFile("table.img", BuildPackage(productId, {{0, 1, PatternBytes(300, 1), {}}}));
+    ASSERT_NO_FATAL_FAILURE(BlockSettingsArchive(productId));
+
+    EnterPageAsRecognized(productId, 1, 0);
+    Tick(500); // the page's list
+    ASSERT_FALSE(m_main.IsBusy());
+    Page().m_firmwareFileEdit.SetWindowText(m_downloads.File("table.img"));
+    m_main.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_ACTION, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(m_main.m_actionButton.GetSafeHwnd()));
+    ASSERT_TRUE(m_main.IsBusy()) << "ACTION started the update";
+    WaitForJobState(JOB_ARCHIVE_FAILED);
+    ASSERT_EQ(Job().m_state, JOB_ARCHIVE_FAILED) << StatusLine();
+    ProgressTicks(1);
+    ASSERT_NE(Job().m_popup, nullptr);
+    EXPECT_EQ(Notice(), GetTextBackupFileFailed(m_main.UiLanguage()));
+    ASSERT_EQ(m_main.WindowRuns().Going(), 1);
+    const FlashingRun* run = Page().LatestFlashingRun();
+    ASSERT_NE(run, nullptr);
+
+    UiClick(*Job().m_popup->GetDlgItem(IDOK));
+    EXPECT_FALSE(m_main.WorkerWaitsForOk());
+    EXPECT_EQ(m_main.WindowRuns().Going(), 1) << "no second run on the job";
+    EXPECT_TRUE(m_main.WindowRuns().IsGoing(run)) << "the waiting run goes on";
+    EXPECT_TRUE(m_main.IsBusy());
+    ASSERT_TRUE(WaitForWorkerEnd());
+    EXPECT_EQ(m_main.WindowRuns().Going(), 1) << "the run holds the window until its job has ended";
+    EXPECT_TRUE(m_main.IsBusy());
+    m_clickOk = true;
+    RunToEnd();
+
+    EXPECT_EQ(StatusLine(), "Failed to update firmware. Not the recognized device");
+    EXPECT_FALSE(m_main.StatusIsNormal());
+    EXPECT_EQ(Job().m_failed, 2);
+    EXPECT_EQ(m_boxes, std::vector<CString>{GetTextRecognizedDeviceNotConnected(m_main.UiLanguage())});
+    EXPECT_EQ(m_main.Page(), PAGE_WELCOME);
+    EXPECT_TRUE(headset.Received().empty()) << "nothing of the worker's road reached the headset";
+    EXPECT_FALSE(m_main.IsBusy());
+    EXPECT_EQ(m_main.WindowRuns().Going(), 0);
+    EXPECT_EQ(Page().LatestFlashingRun(), nullptr);
+
+    m_main.SendMessage(WM_CLOSE);
+    EXPECT_FALSE(m_main.IsWindowVisible()) << "the idle window closes";
+}
+
+INSTANTIATE_TEST_SUITE_P(TableReportHeadsets, ArchiveNoticeOkStartsDfuTest, ::testing::Values(0x6829, 0x6830),
+                         [](const ::testing::TestParamInfo<WORD>& info)
+                         {
+                             char name[16];
+                             std::snprintf(name, sizeof name, "Product%04X", info.param);
+                             return std::string(name);
+                         });
+
 // A hold-button headset whose settings archive cannot be written: once the
 // user has answered the archive's notice, the press-and-hold notice still
 // asks for the button the headset waits for.
