@@ -29,7 +29,8 @@ public:
     // Asks Run() to end at its next safe point; returns at once.
     void RequestStop();
     // Waits until the thread has ended (at once when none was started). Not
-    // for the window's thread while the run may still take long.
+    // for the window's thread while the run may still take long: a join that
+    // waits for a run still working is a blocking wait (BlockingWaits.h).
     void Join();
 
 protected:

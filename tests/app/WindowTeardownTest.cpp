@@ -8,6 +8,7 @@
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
 #include "tests/support/FakeClock.h"
+#include "tests/support/WindowThreadWaitsAllowed.h"
 #include "tests/support/host/HostDeviceEdit.h"
 
 #include <gtest/gtest.h>
@@ -93,7 +94,12 @@ TEST_F(WindowTeardownTest, ARunStillGoingOnEndsBeforeTheWindowAndItsJobsGo)
                 std::this_thread::sleep_for(std::chrono::milliseconds(500));
                 clock.Open();
             });
-        main.reset();
+        {
+            // Destroyed with no message loop to answer in, the window's end
+            // joins the run it stopped: a wait of the window's thread here.
+            WindowThreadWaitsAllowed destructorJoins;
+            main.reset();
+        }
         opener.join();
         EXPECT_EQ(DeviceRunsInProgress(), 0) << "no run outlives the window";
         PumpMessages();

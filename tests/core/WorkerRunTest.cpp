@@ -1,5 +1,7 @@
 #include "platform/core/WorkerRun.h"
+#include "platform/core/BlockingWaits.h"
 #include "platform/core/DeviceRuns.h"
+#include "platform/core/WindowThread.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +9,9 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -16,11 +20,15 @@ namespace
 class StepRun : public WorkerRun
 {
 public:
-    explicit StepRun(std::atomic<bool>& reachedSafePoint) : reachedSafePoint(reachedSafePoint) {}
+    explicit StepRun(std::atomic<bool>& reachedSafePoint, int stepMs = 20)
+        : reachedSafePoint(reachedSafePoint), stepMs(stepMs)
+    {
+    }
     ~StepRun() override { Join(); }
 
     std::atomic<bool> started{false};
     std::atomic<bool>& reachedSafePoint;
+    const int stepMs;
 
 protected:
     void Run() override
@@ -28,10 +36,17 @@ protected:
         started = true;
         while (!StopRequested())
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::this_thread::sleep_for(std::chrono::milliseconds(stepMs));
         reachedSafePoint = true;
     }
 };
+
+std::vector<std::string> g_noted;
+
+void Note(const char* what)
+{
+    g_noted.push_back(what);
+}
 
 bool WaitFor(const std::atomic<bool>& flag)
 {
@@ -94,4 +109,38 @@ TEST_F(WorkerRunTest, DestroyingTheRunWaitsForItsSafePoint)
     run.reset();
     EXPECT_TRUE(reached);
     EXPECT_EQ(DeviceRunsInProgress(), 0);
+}
+
+// The window's thread joins a run: one that only returns after its stop (its
+// last report given) is no wait; one that still works a while is a blocking
+// wait, which the window-thread guard of the tests sees.
+TEST_F(WorkerRunTest, JoiningARunThatStillWorksIsABlockingWait)
+{
+    struct Row
+    {
+        const char* name;
+        int stepMs;
+        std::vector<std::string> noted;
+    };
+    const Row rows[] = {
+        {"returning at once", 0, {}},
+        {"working on for 400 ms", 400, {"a run's thread joined while it works"}},
+    };
+    const std::thread::id previousWindow = SetWindowThread(std::this_thread::get_id());
+    const BlockingWaitHook previous = SetBlockingWaitHook(&Note);
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        g_noted.clear();
+        std::atomic<bool> reached{false};
+        StepRun run(reached, row.stepMs);
+        ASSERT_TRUE(run.Start());
+        ASSERT_TRUE(WaitFor(run.started));
+        run.RequestStop();
+        run.Join();
+        EXPECT_TRUE(reached);
+        EXPECT_EQ(g_noted, row.noted);
+    }
+    SetBlockingWaitHook(previous);
+    SetWindowThread(previousWindow);
 }
