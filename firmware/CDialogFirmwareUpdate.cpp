@@ -355,7 +355,7 @@ void CDialogFirmwareUpdate::StartRun(BOOL dfuAlone)
 {
     // A run still on the headset or the job, or the window's end, refuses
     // the start: the command does nothing.
-    if (!MayStartFlashing(CurrentJob()))
+    if (!MayClaimHeadsetAndJob(CurrentJob()))
         return;
     PrepareRun();
     m_firmwareFileEdit.GetWindowText(m_job.m_packagePath);

@@ -398,7 +398,7 @@ private:
     void StartFlashingRunOf(UpdateJob& job, int road);
     // TRUE when the runs' owner would start a flashing run on job now: no
     // run claims the headset or the job, and the window is not ending.
-    BOOL MayStartFlashing(UpdateJob& job);
+    BOOL MayClaimHeadsetAndJob(UpdateJob& job);
     // The page's flashing run of job while it waits for the OK of the
     // archive notice; null otherwise.
     FlashingRun* RunWaitingAtArchiveNotice(UpdateJob& job);

@@ -58,7 +58,7 @@ void CDialogFirmwareUpdate::BeginDfuFlashing(UpdateJob& job)
     StartFlashingRunOf(job, FlashingRun::ROAD_DFU_ALONE);
 }
 
-BOOL CDialogFirmwareUpdate::MayStartFlashing(UpdateJob& job)
+BOOL CDialogFirmwareUpdate::MayClaimHeadsetAndJob(UpdateJob& job)
 {
     const Runs& runs = Main().WindowRuns();
     return !runs.Stopping() && !runs.IsClaimed(RunClaim{true, &job});
@@ -66,7 +66,7 @@ BOOL CDialogFirmwareUpdate::MayStartFlashing(UpdateJob& job)
 
 void CDialogFirmwareUpdate::StartFlashingRunOf(UpdateJob& job, int road)
 {
-    if (MayStartFlashing(job))
+    if (MayClaimHeadsetAndJob(job))
     {
         auto run = std::make_unique<FlashingRun>(job, Main().DeviceForRun(), MakeWorkerContext(),
                                                  GetSafeHwnd(), static_cast<FlashingRun::Road>(road));
@@ -193,19 +193,15 @@ void CDialogFirmwareUpdate::LetFlashingRunGo()
     if (m_flashingRun)
     {
         UpdateJob& job = m_flashingRun->Job();
-        {
-            CSingleLock lock(&job.RunLock(), TRUE);
-            if (!m_flashingRunEndReported || job.RunNumber() == m_flashingRun->RunNumber())
-                return;
-        }
-        FlashingRun* ended = std::exchange(m_flashingRun, nullptr);
-        // After a failure the held key's check takes the window before the
-        // run gives it back: nothing else starts on the headset in between.
-        RunHold bridge = m_heldKeyPending ? Main().TakeHold() : RunHold();
-        Main().WindowRuns().Ended(ended);
-        StartPendingHeldKey();
-        return;
+        CSingleLock lock(&job.RunLock(), TRUE);
+        if (!m_flashingRunEndReported || job.RunNumber() == m_flashingRun->RunNumber())
+            return;
     }
+    // After a failure the held key's check takes the window before the run
+    // gives it back: nothing else starts on the headset in between.
+    RunHold bridge = m_flashingRun && m_heldKeyPending ? Main().TakeHold() : RunHold();
+    if (FlashingRun* ended = std::exchange(m_flashingRun, nullptr))
+        Main().WindowRuns().Ended(ended);
     StartPendingHeldKey();
 }
 

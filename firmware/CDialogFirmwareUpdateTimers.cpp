@@ -613,7 +613,7 @@ BOOL CDialogFirmwareUpdate::StartDeviceCheck(UpdateJob& job, DeviceCheck kind,
     // the window until the job has ended.
     const BOOL afterJob = kind == DEVICE_CHECK_HELD_KEY;
     const RunClaim claim = afterJob ? RunClaim{true, &job} : RunClaim{};
-    if (afterJob ? !MayStartFlashing(job) : main.WindowRuns().Stopping())
+    if (afterJob ? !MayClaimHeadsetAndJob(job) : main.WindowRuns().Stopping())
         return FALSE;
     auto check = std::make_unique<DeviceBackRun>(main.Device(), steps, GetSafeHwnd());
     // The run owns the handles until it hands the device back; refused, it
