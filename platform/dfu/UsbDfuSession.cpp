@@ -14,10 +14,12 @@ namespace
 {
 using Result = DFUEngine::Result;
 
-constexpr int DFU_MODE_POLLS = 100;
-// A device reset in DFU mode may start a new image: it has 30 s to come back.
-constexpr int RESTART_POLLS = 300;
 constexpr DWORD POLL_INTERVAL_MS = 100;
+// A detached device has 100 polls' time and its detach timeout to show up in
+// DFU mode, counting the time of the questions asked meanwhile.
+constexpr DWORD DFU_MODE_WAIT_MS = 100 * POLL_INTERVAL_MS;
+// A device reset in DFU mode may start a new image: it has 30 s to come back.
+constexpr DWORD RESTART_WAIT_MS = 300 * POLL_INTERVAL_MS;
 // Requests that bring a left-over state back to dfuIDLE: a clear or an abort
 // after each poll.
 constexpr int SETTLING_REQUESTS = 4;
@@ -85,6 +87,17 @@ Result TooLongWait()
 Result Abandoned()
 {
     return Result(Result::NO_ANSWER, "The step was abandoned");
+}
+
+WORD DetachTimeout(const DfuFunctionalDescriptor& descriptor)
+{
+    return descriptor.detachTimeout ? descriptor.detachTimeout : DEFAULT_DETACH_TIMEOUT_MS;
+}
+
+// How long one detach may take, from its first request to the device in DFU mode.
+DWORD DfuModeWait(const DfuFunctionalDescriptor& descriptor)
+{
+    return DFU_MODE_WAIT_MS + DetachTimeout(descriptor);
 }
 } // namespace
 
@@ -301,20 +314,24 @@ bool UsbDfuSession::PauseUntil(DWORD since, DWORD milliseconds, bool stoppable)
     return !(stoppable && m_stop);
 }
 
-bool UsbDfuSession::WaitForDevice(bool dfuMode, int polls)
+bool UsbDfuSession::WaitForDevice(bool dfuMode, DWORD bound)
 {
     UsbDeviceDescription device;
-    return WaitForDeviceIn(polls, device, dfuMode);
+    return WaitForDeviceIn(bound, device, dfuMode);
 }
 
-bool UsbDfuSession::WaitForDeviceIn(int polls, UsbDeviceDescription& device, std::optional<bool> dfuMode)
+bool UsbDfuSession::WaitForDeviceIn(DWORD bound, UsbDeviceDescription& device, std::optional<bool> dfuMode)
 {
-    for (int poll = 0; poll < polls && !m_stop; ++poll)
+    const DWORD since = GetTickCount();
+    while (!m_stop)
     {
         if (m_backend.FindDevice(m_location, device) && (!dfuMode || IsInDfuMode(device) == *dfuMode) &&
             Answers())
             return true;
-        Pause(POLL_INTERVAL_MS);
+        const DWORD left = LeftOf(since, bound);
+        if (left == 0)
+            break;
+        Pause(std::min(POLL_INTERVAL_MS, left));
     }
     return false;
 }
@@ -325,23 +342,25 @@ bool UsbDfuSession::Answers()
     return m_backend.Bus().Open(m_location, status) != nullptr;
 }
 
-std::optional<BYTE> UsbDfuSession::AppState(DfuControl& control)
+std::optional<BYTE> UsbDfuSession::AppState(DfuControl& control, DWORD left)
 {
+    if (left == 0)
+        return std::nullopt;
     DfuStatus status;
-    if (control.GetStatus(status) != USB_OK)
+    if (control.GetStatus(status, std::min<DWORD>(left, DfuControl::REQUEST_TIMEOUT_MS)) != USB_OK)
         return std::nullopt;
     return status.state;
 }
 
-bool UsbDfuSession::IsInAppIdle(const UsbDeviceDescription& device)
+bool UsbDfuSession::IsInAppIdle(const UsbDeviceDescription& device, DWORD left)
 {
     std::unique_ptr<UsbDeviceHandle> handle;
     BYTE number = 0;
     DfuFunctionalDescriptor descriptor;
-    if (!OpenDfu(device, DFU_PROTOCOL_RUN_TIME, handle, number, descriptor))
+    if (left == 0 || !OpenDfu(device, DFU_PROTOCOL_RUN_TIME, handle, number, descriptor))
         return false;
     DfuControl control(*handle, number);
-    return AppState(control) == std::optional<BYTE>(DFU_APP_IDLE);
+    return AppState(control, left) == std::optional<BYTE>(DFU_APP_IDLE);
 }
 
 // A stalled DFU_GETSTATUS: a device still at its work past the time it asked
@@ -399,17 +418,17 @@ void UsbDfuSession::Reconfigure(const UsbDeviceDescription& found, bool force)
 
 Result UsbDfuSession::ResetIntoDfuMode(const UsbDeviceDescription& device)
 {
+    const DWORD since = GetTickCount();
     std::unique_ptr<UsbDeviceHandle> handle;
     BYTE number = 0;
     DfuFunctionalDescriptor descriptor;
     Result result = OpenDfu(device, DFU_PROTOCOL_DFU_MODE, handle, number, descriptor);
     if (!result)
         return result;
-    const WORD timeout = descriptor.detachTimeout ? descriptor.detachTimeout : DEFAULT_DETACH_TIMEOUT_MS;
     handle->Reset();
     handle.reset();
     bool backInAppIdle = false;
-    result = AwaitDfuMode(DFU_MODE_POLLS + static_cast<int>(timeout / POLL_INTERVAL_MS), backInAppIdle);
+    result = AwaitDfuMode(since, DfuModeWait(descriptor), backInAppIdle);
     // Back in run mode with what it had manifested: detached as any device in run mode.
     UsbDeviceDescription now;
     if (result && backInAppIdle)
@@ -446,6 +465,7 @@ Result UsbDfuSession::EnterDfuMode(const UsbDeviceDescription& device)
 Result UsbDfuSession::DetachOnce(const UsbDeviceDescription& device, bool resetAlways, bool& backInAppIdle)
 {
     backInAppIdle = false;
+    const DWORD since = GetTickCount();
     std::unique_ptr<UsbDeviceHandle> handle;
     BYTE number = 0;
     DfuFunctionalDescriptor descriptor;
@@ -453,11 +473,11 @@ Result UsbDfuSession::DetachOnce(const UsbDeviceDescription& device, bool resetA
     if (!result)
         return result;
     DfuControl control(*handle, number);
-    const WORD timeout = descriptor.detachTimeout ? descriptor.detachTimeout : DEFAULT_DETACH_TIMEOUT_MS;
-    const bool detaching = AppState(control) == std::optional<BYTE>(DFU_APP_DETACH);
+    const DWORD bound = DfuModeWait(descriptor);
+    const bool detaching = AppState(control, LeftOf(since, bound)) == std::optional<BYTE>(DFU_APP_DETACH);
     if (!detaching)
     {
-        UsbStatus detached = control.Detach(timeout);
+        UsbStatus detached = control.Detach(DetachTimeout(descriptor));
         // A device that is already leaving may not finish the request.
         if (detached != USB_OK && detached != USB_GONE)
             return TransferFailure(detached);
@@ -466,26 +486,31 @@ Result UsbDfuSession::DetachOnce(const UsbDeviceDescription& device, bool resetA
         handle->Reset();
     handle.reset();
     // A device that detaches by itself may take its whole detach timeout.
-    return AwaitDfuMode(DFU_MODE_POLLS + static_cast<int>(timeout / POLL_INTERVAL_MS), backInAppIdle);
+    return AwaitDfuMode(since, bound, backInAppIdle);
 }
 
-Result UsbDfuSession::AwaitDfuMode(int polls, bool& backInAppIdle)
+// The time left of the wait is looked at after every poll, whatever the poll
+// cost: a device listed in run mode is asked its state within that time only.
+Result UsbDfuSession::AwaitDfuMode(DWORD since, DWORD bound, bool& backInAppIdle)
 {
     backInAppIdle = false;
-    for (int poll = 0; poll < polls && !m_stop; ++poll)
+    while (!m_stop)
     {
         UsbDeviceDescription device;
         if (m_backend.FindDevice(m_location, device))
         {
             if (IsInDfuMode(device) && Answers())
                 return Result();
-            if (!IsInDfuMode(device) && IsInAppIdle(device))
+            if (!IsInDfuMode(device) && IsInAppIdle(device, LeftOf(since, bound)))
             {
                 backInAppIdle = true;
                 return Result();
             }
         }
-        Pause(POLL_INTERVAL_MS);
+        const DWORD left = LeftOf(since, bound);
+        if (left == 0)
+            break;
+        Pause(std::min(POLL_INTERVAL_MS, left));
     }
     return Result(Result::DFU_MODE_TIMEOUT, "The device did not enter DFU mode in time");
 }
@@ -509,7 +534,7 @@ Result UsbDfuSession::SettleLeftOver(UsbDeviceDescription& device, bool& inDfuMo
         return result;
     handle->Reset();
     handle.reset();
-    if (!WaitForDeviceIn(RESTART_POLLS, device, std::nullopt))
+    if (!WaitForDeviceIn(RESTART_WAIT_MS, device, std::nullopt))
         return Result(Result::DFU_MODE_TIMEOUT, "The device did not come back after its reset");
     inDfuMode = IsInDfuMode(device);
     return Result();
@@ -767,7 +792,7 @@ void UsbDfuSession::Manifest(const UsbDeviceDescription& device)
         return Finish(0, step, result);
     handle.reset();
     Report(Slot::Status, 50, step, DFUEngine::ACTIVITY_RESTARTING);
-    if (!WaitForDevice(false, RESTART_POLLS))
+    if (!WaitForDevice(false, RESTART_WAIT_MS))
         return Finish(50, step, Result(Result::NO_ANSWER, "The device did not come back after its restart"));
     Finish(100, step, Result());
 }

@@ -7,8 +7,10 @@
 //                mode); otherwise
 //                DFU_DETACH on the run-time DFU interface (none for a device
 //                still in appDETACH), a USB reset unless the device detaches
-//                by itself, then the wait (up to 100 polls 100 ms apart, plus
-//                the detach timeout) for the device to come back in DFU mode;
+//                by itself, then the wait for the device to come back in DFU
+//                mode: one detach, from its first request on, lasts at most
+//                10 s (100 polls 100 ms apart) plus the detach timeout on the
+//                clock, the questions asked meanwhile counted;
 //                a device found back in appIDLE meanwhile (its detach timeout
 //                ran out before the reset, or it did not detach by itself) is
 //                detached again and reset, up to three times
@@ -139,9 +141,10 @@ private:
     // A device in DFU mode, forced: reset, then waited for in DFU mode (and
     // detached when it comes back in run mode).
     DFUEngine::Result ResetIntoDfuMode(const UsbDeviceDescription& device);
-    // Polls the bus for the device in DFU mode; a device seen in run mode in
-    // appIDLE ends the wait with backInAppIdle.
-    DFUEngine::Result AwaitDfuMode(int polls, bool& backInAppIdle);
+    // Polls the bus for the device in DFU mode until bound has passed since
+    // the tick count since; a device seen in run mode in appIDLE ends the
+    // wait with backInAppIdle.
+    DFUEngine::Result AwaitDfuMode(DWORD since, DWORD bound, bool& backInAppIdle);
     void Download(const UsbDeviceDescription& device, const std::string& payload);
     void Manifest(const UsbDeviceDescription& device);
 
@@ -163,15 +166,16 @@ private:
     DFUEngine::Result AwaitManifestation(DfuControl& control, const DfuFunctionalDescriptor& descriptor,
                                          DWORD pollTimeout, bool& left);
     DFUEngine::Result DeviceError(DfuControl& control, const DfuStatus& status);
-    // Polls the bus for the device in the mode; in run mode it must also open.
-    bool WaitForDevice(bool dfuMode, int polls);
+    // Polls the bus for the device in the mode, for at most bound; in run mode it must also open.
+    bool WaitForDevice(bool dfuMode, DWORD bound);
     // The same in the mode given, or in either mode (nullopt); device gets its description.
-    bool WaitForDeviceIn(int polls, UsbDeviceDescription& device, std::optional<bool> dfuMode);
+    bool WaitForDeviceIn(DWORD bound, UsbDeviceDescription& device, std::optional<bool> dfuMode);
     bool Answers();
-    // The run-time DFU state the device tells (DFU_GETSTATUS), or nullopt.
-    std::optional<BYTE> AppState(DfuControl& control);
-    // A device in run mode that answers in appIDLE.
-    bool IsInAppIdle(const UsbDeviceDescription& device);
+    // The run-time DFU state the device tells (DFU_GETSTATUS) within the
+    // time left (and at most a request's timeout), or nullopt.
+    std::optional<BYTE> AppState(DfuControl& control, DWORD left);
+    // A device in run mode that answers in appIDLE within the time left.
+    bool IsInAppIdle(const UsbDeviceDescription& device, DWORD left);
     DFUEngine::Result WaitAfterStall(BusyWait& wait, DWORD leftOfAsked = 0, bool stoppable = true);
     // Sleeps on the platform clock in short slices until the time has passed
     // (since the tick count since); false once the session stops, unless the

@@ -616,6 +616,60 @@ INSTANTIATE_TEST_SUITE_P(UsbDfuBackend, UsbDetachTest, ::testing::Values(
     ::testing::PrintToStringParamName());
 // clang-format on
 
+struct DfuModeWait
+{
+    const char* name;
+    SimulatedUsbChip::Dfu dfu;
+    int detaches;
+    DWORD leastMs; // the wait is not cut short: the device had at least this long
+};
+
+void PrintTo(const DfuModeWait& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class UsbDfuModeWaitTest : public UsbDfuEngineTest, public ::testing::WithParamInterface<DfuModeWait>
+{
+};
+
+// A chip that stays in run mode, however long its status questions take:
+// each detach, its questions and polls included, lasts at most 100 polls
+// 100 ms apart and the chip's detach timeout, on the platform clock, and the
+// step fails with the code of a device that did not enter DFU mode.
+TEST_P(UsbDfuModeWaitTest, EachDetachEndsWithinTheDocumentedWait)
+{
+    const DfuModeWait& row = GetParam();
+    chip.SetDfu(row.dfu);
+    chip.SetFaults({.staysInRunMode = true});
+    const DWORD start = GetTickCount();
+    ASSERT_TRUE(engine.StartReconfigure(false, true, path));
+    ASSERT_TRUE(recorder.WaitForResults(1));
+    const DWORD took = GetTickCount() - start;
+    const std::vector<RecordedReport> results = Results();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].step, DFUEngine::STEP_RECONFIGURE);
+    EXPECT_EQ(results[0].code, Result::DFU_MODE_TIMEOUT);
+    EXPECT_EQ(chip.DetachRequests(), row.detaches);
+    const DWORD documented = row.detaches * (100 * 100 + row.dfu.detachTimeoutMs);
+    EXPECT_LE(took, documented);
+    EXPECT_GE(took, row.leastMs);
+    EXPECT_TRUE(chip.Refused().empty()) << chip.Refused().front();
+    std::printf("[ %s ] the wait for DFU mode took %lu ms over %d detaches (documented %lu ms)\n", row.name,
+                static_cast<unsigned long>(took), row.detaches, static_cast<unsigned long>(documented));
+    EXPECT_TRUE(usb.WaitUntilIdle());
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(UsbDfuBackend, UsbDfuModeWaitTest, ::testing::Values(
+    // Every DFU_GETSTATUS times out: nothing tells that it went back to appIDLE.
+    DfuModeWait{"StatusNeverAnswered",            {.appStatusMs = 60000},                          1, 11000},
+    DfuModeWait{"StatusNeverAnsweredLongTimeout", {.detachTimeoutMs = 5000, .appStatusMs = 60000}, 1, 15000},
+    // Silent for 9.5 s after each reset, then in appIDLE: detached three times.
+    DfuModeWait{"AnswersLateAfterEachReset",      {.appSilentAfterResetMs = 9500},                 3, 3 * 9500}),
+    ::testing::PrintToStringParamName());
+// clang-format on
+
 class UsbLeftOverTest : public UsbDfuEngineTest, public ::testing::WithParamInterface<LeftOverChip>
 {
 };

@@ -154,6 +154,12 @@ int SimulatedUsbChip::DfuRequests() const
     return m_dfuRequests;
 }
 
+int SimulatedUsbChip::DetachRequests() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_detachRequests;
+}
+
 std::vector<std::string> SimulatedUsbChip::Refused() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -307,6 +313,7 @@ void SimulatedUsbChip::Reenumerate(Mode mode)
     m_eventBytes.clear();
     m_taken.clear();
     m_appState = DFU_APP_IDLE;
+    m_runResetAt.reset();
     ClearDownload();
 }
 
@@ -388,9 +395,13 @@ UsbStatus SimulatedUsbChip::Reset(int generation)
     const bool dfuMode = m_mode == Mode::Dfu;
     m_resets.push_back({GetTickCount(), dfuMode, dfuMode ? m_dfuState : m_appState});
     if (!dfuMode)
+    {
         Reenumerate(m_appState != DFU_APP_DETACH  ? Mode::Run
                     : m_faults.neverBackInDfuMode ? Mode::Gone
                                                   : Mode::Dfu);
+        if (m_mode == Mode::Run)
+            m_runResetAt = GetTickCount();
+    }
     else // the image it manifested starts; one not completely manifested does not
     {
         LeaveBus(m_manifested ? Mode::Run : Mode::Dfu, m_dfu.restartMs);
@@ -455,7 +466,9 @@ UsbStatus SimulatedUsbChip::Control(int generation, BYTE requestType, BYTE reque
     if ((requestType & REQUEST_TYPE_MASK) != CLASS_INTERFACE_REQUEST || index != dfuInterface)
         return USB_STALL;
     ++m_dfuRequests;
-    if (m_mode == Mode::Dfu && IsSilent())
+    if (request == DFU_DETACH)
+        ++m_detachRequests;
+    if (IsSilent())
     {
         waited = timeoutMs;
         return USB_TIMEOUT;
@@ -613,6 +626,8 @@ UsbStatus SimulatedUsbChip::Stall(BYTE status)
 
 bool SimulatedUsbChip::IsSilent() const
 {
+    if (m_mode == Mode::Run)
+        return m_runResetAt && !Elapsed(*m_runResetAt, m_dfu.appSilentAfterResetMs);
     return (m_dfuState == DFU_MANIFEST_WAIT_RESET && !m_dfu.stallInWaitReset) ||
            (m_dfuState == DFU_MANIFEST && m_dfu.silentAfterLastBlock) ||
            (m_faults.dfuSilentInManifest && (m_dfuState == DFU_MANIFEST || m_manifested));
