@@ -342,14 +342,23 @@ bool UsbDfuSession::Answers()
     return m_backend.Bus().Open(m_location, status) != nullptr;
 }
 
+// A device that stalls DFU_GETSTATUS in run mode (some do in appDETACH) is
+// asked DFU_GETSTATE, which both run-time states take.
 std::optional<BYTE> UsbDfuSession::AppState(DfuControl& control, DWORD left)
 {
+    const DWORD since = GetTickCount();
     if (left == 0)
         return std::nullopt;
     DfuStatus status;
-    if (control.GetStatus(status, std::min<DWORD>(left, DfuControl::REQUEST_TIMEOUT_MS)) != USB_OK)
+    const UsbStatus asked = control.GetStatus(status, std::min<DWORD>(left, DfuControl::REQUEST_TIMEOUT_MS));
+    if (asked == USB_OK)
+        return status.state;
+    const DWORD stillLeft = LeftOf(since, left);
+    BYTE state = DFU_ERROR;
+    if (asked != USB_STALL || stillLeft == 0 ||
+        control.GetState(state, std::min<DWORD>(stillLeft, DfuControl::REQUEST_TIMEOUT_MS)) != USB_OK)
         return std::nullopt;
-    return status.state;
+    return state;
 }
 
 bool UsbDfuSession::IsInAppIdle(const UsbDeviceDescription& device, DWORD left)

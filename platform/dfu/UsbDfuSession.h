@@ -6,7 +6,8 @@
 //                reset can, and detached again when it comes back in run
 //                mode); otherwise
 //                DFU_DETACH on the run-time DFU interface (none for a device
-//                still in appDETACH), a USB reset unless the device detaches
+//                still in appDETACH: its state is asked with DFU_GETSTATUS, or
+//                DFU_GETSTATE where that stalls), a USB reset unless the device detaches
 //                by itself, then the wait for the device to come back in DFU
 //                mode: one detach, from its first request on, lasts at most
 //                10 s (100 polls 100 ms apart) plus the detach timeout on the

@@ -643,7 +643,9 @@ void SimulatedUsbChip::BeginWork(BYTE state, DWORD milliseconds, DWORD workMs)
 }
 
 // The run-time DFU interface: DFU_DETACH starts the detach timeout (the
-// shorter of the host's and the chip's); DFU_GETSTATUS and DFU_GETSTATE answer.
+// shorter of the host's and the chip's); DFU_GETSTATUS and DFU_GETSTATE answer
+// (a chip that stalls DFU_GETSTATUS stays in its state: the stall is its own).
+// DFU_DETACH in appDETACH is refused.
 UsbStatus SimulatedUsbChip::RunTimeRequest(BYTE request, WORD value, BYTE* data, WORD length,
                                            int& transferred)
 {
@@ -659,7 +661,7 @@ UsbStatus SimulatedUsbChip::RunTimeRequest(BYTE request, WORD value, BYTE* data,
         m_detachWindow = std::min(value, m_dfu.detachTimeoutMs);
         return USB_OK;
     case DFU_GETSTATUS:
-        if (length < 6)
+        if (length < 6 || m_dfu.stallsAppStatus)
             return USB_STALL;
         std::fill(data, data + 6, BYTE(0));
         data[4] = m_appState;

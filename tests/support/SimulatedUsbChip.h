@@ -90,6 +90,8 @@ public:
                                          // answer tells the state the request found
         DWORD appSilentAfterResetMs = 0; // back in run mode after a reset, its run-time DFU interface
                                          // answers nothing this long (its firmware starts up)
+        bool stallsAppStatus = false;    // its run-time DFU interface stalls DFU_GETSTATUS, a detach
+                                         // going on; DFU_GETSTATE tells the state
     };
     // A USB reset as the chip saw it.
     struct ResetRecord
