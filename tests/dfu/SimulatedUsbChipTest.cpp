@@ -227,6 +227,26 @@ TEST_F(SimulatedUsbChipTest, AChipLeftDetachingTakesOnlyItsStateQuestionsAndARes
     EXPECT_TRUE(chip.InDfuMode());
 }
 
+// A reset in DFU mode starts the image in the flash when it is whole: the
+// one the chip had until a download begins, then none until manifestation.
+TEST_F(SimulatedUsbChipTest, AResetInDfuModeStartsTheImageInItsFlashOnlyWhenItIsWhole)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterDfuMode());
+    EXPECT_EQ(Request(OUT, ABORT), USB_OK) << "dfuIDLE takes DFU_ABORT";
+    EXPECT_EQ(handle->Reset(), USB_OK);
+    EXPECT_FALSE(chip.InDfuMode()) << "nothing erased: the image it had starts";
+    EXPECT_EQ(chip.InstalledImage(), "");
+
+    ASSERT_NO_FATAL_FAILURE(EnterDfuMode());
+    clock.Advance(SendBlock(0));
+    ASSERT_EQ(State(), DFU_DNLOAD_IDLE);
+    EXPECT_EQ(chip.ReceivedBytes(), 16u);
+    ASSERT_EQ(Request(OUT, ABORT), USB_OK);
+    EXPECT_EQ(handle->Reset(), USB_OK);
+    EXPECT_TRUE(chip.InDfuMode()) << "the first block erased the flash";
+    EXPECT_TRUE(chip.Refused().empty());
+}
+
 TEST_F(SimulatedUsbChipTest, AChipThatStallsItsRunTimeStatusTellsItsStateByGetState)
 {
     chip.SetDfu({.stallsAppStatus = true});

@@ -105,6 +105,12 @@ std::string SimulatedUsbChip::InstalledImage() const
     return m_installed;
 }
 
+size_t SimulatedUsbChip::ReceivedBytes() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_received.size();
+}
+
 bool SimulatedUsbChip::InDfuMode()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -180,6 +186,7 @@ void SimulatedUsbChip::LeaveInState(BYTE state, const std::string& earlierImage,
     }
     Reenumerate(Mode::Dfu);
     m_received = earlierImage;
+    m_imageValid = false; // the earlier run's first block erased the flash
     m_nextBlock = 1;
     m_blockWritten = state != DFU_DNLOAD_SYNC && state != DFU_DNBUSY;
     m_busyLeft = m_dfu.busyRounds;
@@ -197,6 +204,7 @@ void SimulatedUsbChip::LeaveInState(BYTE state, const std::string& earlierImage,
         break;
     case DFU_MANIFEST_WAIT_RESET:
         m_manifested = true;
+        m_imageValid = true;
         Install();
         m_dfuState = state;
         break;
@@ -348,7 +356,9 @@ void SimulatedUsbChip::CatchUp()
     }
     else if (m_dfuState == DFU_MANIFEST)
     {
+        // Whole again: the new image, or the one it had when its manifestation fails inside.
         m_manifested = true;
+        m_imageValid = true;
         if (!m_faults.keepsEarlierImage)
             Install();
         m_dfuState = m_dfu.manifestationTolerant ? DFU_MANIFEST_SYNC : DFU_MANIFEST_WAIT_RESET;
@@ -402,9 +412,9 @@ UsbStatus SimulatedUsbChip::Reset(int generation)
         if (m_mode == Mode::Run)
             m_runResetAt = GetTickCount();
     }
-    else // the image it manifested starts; one not completely manifested does not
+    else // a whole image starts: the one it had, or the one it manifested
     {
-        LeaveBus(m_manifested ? Mode::Run : Mode::Dfu, m_dfu.restartMs);
+        LeaveBus(m_imageValid ? Mode::Run : Mode::Dfu, m_dfu.restartMs);
         m_restartOwed = m_manifested && m_faults.restartsAfterBackMs >= 0;
     }
     return USB_OK;
@@ -740,8 +750,11 @@ UsbStatus SimulatedUsbChip::DfuDownload(WORD block, const BYTE* data, WORD lengt
     }
     if ((m_dfuState != DFU_IDLE && m_dfuState != DFU_DNLOAD_IDLE) || length > TRANSFER_SIZE)
         return Refuse(DFU_DNLOAD);
-    if (m_dfuState == DFU_IDLE) // a new download replaces what was manifested
+    if (m_dfuState == DFU_IDLE) // a new download erases the flash and replaces what was manifested
+    {
         m_manifested = false;
+        m_imageValid = false;
+    }
     m_received.append(reinterpret_cast<const char*>(data), length);
     m_dfuState = DFU_DNLOAD_SYNC;
     m_blockWritten = false;

@@ -7,7 +7,11 @@
 // 0x8000; a completed manifestation installs the downloaded image, and a reset
 // after it brings the chip back in run mode, where the keys given with
 // SetKeysAfterManifest replace the stored ones (the new firmware's values).
-// Every re-enumeration breaks the open handles (USB_GONE).
+// A reset in DFU mode starts the image in its flash when that is whole (DFU
+// 1.1 checks the firmware at a reset): the image it had while no download has
+// begun (the first block erases it), the new one once manifested; in between
+// it comes back in DFU mode. Every re-enumeration breaks the open handles
+// (USB_GONE).
 //
 // The DFU function is as strict as USB DFU 1.1 allows: requests are checked
 // for direction, interface and state (appendix A's state table; anything the
@@ -128,6 +132,8 @@ public:
     std::vector<WORD> Key(WORD key) const;
     // The bytes installed by the last manifestation.
     std::string InstalledImage() const;
+    // The bytes of the download under way received so far.
+    size_t ReceivedBytes() const;
     // The mode now: a chip that detaches by itself moves on with the clock.
     bool InDfuMode();
     bool IsOnBus();
@@ -237,6 +243,7 @@ private:
     DWORD m_goneMs = 0;
     bool m_blockWritten = false;
     bool m_manifested = false;
+    bool m_imageValid = true; // the flash holds a whole image, which a reset in DFU mode starts
     WORD m_nextBlock = 0;
     std::string m_received;
     std::string m_installed;
