@@ -61,6 +61,10 @@ END_MESSAGE_MAP()
 CDialogFirmwareUpdate::CDialogFirmwareUpdate(FirmwarePageHost& host)
     : CDialog(IDD_FIRMWARE_UPDATE), m_host(host)
 {
+    // The engines' sessions are runs of the window: destroying an engine
+    // hands its session back to them, and the window's end waits for it.
+    m_engine.SetRunOwner(&host.WindowRuns());
+    m_engine2.SetRunOwner(&host.WindowRuns());
 }
 
 CDialogFirmwareUpdate::~CDialogFirmwareUpdate()

@@ -24,20 +24,19 @@
 // result is reported.
 #pragma once
 
-#include "platform/core/DeviceRuns.h"
 #include "platform/core/WinTypes.h"
 #include "platform/dfu/CStringListX.h"
 #include "platform/dfu/CStringX.h"
 
 #include <memory>
-#include <mutex>
 
 class DfuEngineSession;
+class Runs;
 
-// While bound, the engine's thread works for it: the engine is listed with
-// the program's device runs (DeviceRuns.h) from CreateUSB until that thread
-// has ended, and the program's end stops it as Stop does.
-class DFUEngine : private DeviceRunStop
+// While bound, the engine's work runs on a session of its own (a WorkerRun,
+// DfuEngineSession.h), listed with the program's device runs from its start
+// until its thread has returned: the program's end stops it as Stop does.
+class DFUEngine
 {
 public:
     class Result
@@ -131,7 +130,17 @@ public:
     // True for a readable file in the DFU file layout of DfuFile.h.
     static bool IsDFUFileValid(const CStringX& path);
 
+    // The owner of the engine's sessions (the window's runs): a session bound
+    // from now on is one of its runs (it claims nothing and holds nothing),
+    // and Destroy hands it back to the owner, which lets it go once its thread
+    // has returned. Without an owner the engine keeps its session itself and
+    // Destroy waits for its end. Set before CreateUSB; the owner outlives the
+    // engine.
+    void SetRunOwner(Runs* owner) { m_owner = owner; }
+
     // Binds the engine to the named device, releasing any earlier binding.
+    // NOT_BOUND when the session's work cannot start (its owner is ending, or
+    // no thread could be started).
     Result CreateUSB(const CStringX& name);
     // The object that receives the reports; may be set before or after CreateUSB.
     void SetCallback(Callback* callback);
@@ -146,30 +155,29 @@ public:
     // detached is reset back to run mode with the image it has; once the
     // first block is sent, the rest of the image is sent, manifested and the
     // device reset (also when StartManifest is never called). No report is
-    // made from then on. A caller that must not block (the window's thread)
-    // stops, waits while answering until IsStopped, then destroys.
+    // made from then on.
     void Stop();
     // True when nothing of the engine works on a device: not bound, or
     // stopped and its step ended.
     bool IsStopped() const;
     // Releases the binding, stopping as Stop does: when Destroy returns, no
-    // report is being made or will be made and the device runs firmware. A
-    // download under way is first completed, manifested and the device reset,
-    // so Destroy may take as long as the rest of the download and the
-    // manifestation the device asks for (each within its bound). Not to be
-    // called from a report.
+    // report is being made or will be made. The session goes on to its safe
+    // point (a download under way is completed, manifested and the device
+    // reset, each within its bound). With a run owner Destroy returns at once
+    // and the owner waits for that (the window's thread never waits); without
+    // one it returns once the device runs firmware, which may take as long as
+    // the rest of the download and the manifestation. Not to be called from
+    // a report.
     //
     // The process's end waits the same way: an exit (the display lost, a
-    // call to exit) stops every bound engine and waits for its step to end
-    // before static objects the step uses are destroyed.
+    // call to exit) stops every session and waits for its step to end before
+    // static objects the step uses are destroyed.
     void Destroy();
 
 private:
-    void RequestStopAtSafePoint() override;
-
     Callback* m_callback = nullptr;
-    // Guards the pointer against a stop asked by the program's end from
-    // another thread; never held while a session is made or destroyed.
-    mutable std::mutex m_sessionMutex;
-    std::unique_ptr<DfuEngineSession> m_session;
+    Runs* m_owner = nullptr;
+    // The bound session: kept by the owner, or by m_ownSession without one.
+    DfuEngineSession* m_session = nullptr;
+    std::unique_ptr<DfuEngineSession> m_ownSession;
 };

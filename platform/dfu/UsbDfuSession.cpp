@@ -8,6 +8,7 @@
 #include "platform/dfu/UsbDfuInterfaces.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 namespace
@@ -140,30 +141,32 @@ bool UsbDfuSession::BusyWait::AllowsAfterStall(DWORD leftOfAsked, DWORD& pause)
 }
 
 UsbDfuSession::UsbDfuSession(UsbDfuBackend& backend, const std::string& location)
-    : m_backend(backend), m_location(location), m_thread([this] { Run(); })
+    : m_backend(backend), m_location(location)
 {
 }
 
 UsbDfuSession::~UsbDfuSession()
 {
     Stop();
-    m_thread.join();
-    m_backend.RunningSteps() -= m_countedSteps;
+    Join();
+    // Steps queued for a thread that never started.
+    Uncount(m_countedSteps);
 }
 
 void UsbDfuSession::Stop()
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_stop = true;
+        RequestStop();
         m_wake.notify_all();
     }
     ++m_backend.StopsAsked();
 }
 
-bool UsbDfuSession::IsStopped() const
+void UsbDfuSession::Uncount(int steps)
 {
-    return m_ended;
+    m_countedSteps -= steps;
+    m_backend.RunningSteps() -= steps;
 }
 
 void UsbDfuSession::SetCallback(DFUEngine::Callback* callback)
@@ -225,31 +228,34 @@ Result UsbDfuSession::Start(Job job)
     return Result();
 }
 
+// The owner's stop and the program's end only set the stop flag: the wait
+// for the next step looks at it between wake-ups.
+bool UsbDfuSession::NextJob(Job& job)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    while (!StopRequested() && m_jobs.empty())
+        m_wake.wait_for(lock, std::chrono::milliseconds(STOP_LOOK_MS));
+    if (StopRequested())
+        return false;
+    job = std::move(m_jobs.front());
+    m_jobs.pop_front();
+    return true;
+}
+
 void UsbDfuSession::Run()
 {
-    for (;;)
+    Job job;
+    while (NextJob(job))
     {
-        Job job;
-        {
-            std::unique_lock<std::mutex> lock(m_mutex);
-            m_wake.wait(lock, [&] { return m_stop.load() || !m_jobs.empty(); });
-            if (m_stop)
-                break;
-            job = std::move(m_jobs.front());
-            m_jobs.pop_front();
-        }
         Play(job);
         std::lock_guard<std::mutex> lock(m_mutex);
-        // A step abandoned by a stop stays counted until the destructor.
-        if (!m_stop)
-        {
-            --m_countedSteps;
-            --m_backend.RunningSteps();
-        }
+        // A step abandoned by a stop stays counted until the device is safe.
+        if (!StopRequested())
+            Uncount(1);
     }
     EndSafely();
-    m_ended = true;
-    ThreadEnded();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Uncount(m_countedSteps);
 }
 
 void UsbDfuSession::Play(const Job& job)
@@ -270,7 +276,7 @@ void UsbDfuSession::Play(const Job& job)
 
 void UsbDfuSession::Report(Slot slot, int progress, int step, int activity, const Result& result)
 {
-    if (m_stop)
+    if (StopRequested())
         return;
     const DFUEngine::Status status(step, result, activity);
     std::lock_guard<std::mutex> lock(m_callbackMutex);
@@ -310,10 +316,10 @@ bool UsbDfuSession::Pause(DWORD milliseconds, bool stoppable)
 
 bool UsbDfuSession::PauseUntil(DWORD since, DWORD milliseconds, bool stoppable)
 {
-    for (DWORD slept = GetTickCount() - since; slept < milliseconds && !(stoppable && m_stop);
+    for (DWORD slept = GetTickCount() - since; slept < milliseconds && !(stoppable && StopRequested());
          slept = GetTickCount() - since)
         Sleep(std::min(POLL_INTERVAL_MS, milliseconds - slept));
-    return !(stoppable && m_stop);
+    return !(stoppable && StopRequested());
 }
 
 bool UsbDfuSession::WaitForDevice(bool dfuMode, DWORD bound)
@@ -325,7 +331,7 @@ bool UsbDfuSession::WaitForDevice(bool dfuMode, DWORD bound)
 bool UsbDfuSession::WaitForDeviceIn(DWORD bound, UsbDeviceDescription& device, std::optional<bool> dfuMode)
 {
     const DWORD since = GetTickCount();
-    while (!m_stop)
+    while (!StopRequested())
     {
         if (m_backend.FindDevice(m_location, device) && (!dfuMode || IsInDfuMode(device) == *dfuMode) &&
             Answers())
@@ -440,7 +446,7 @@ Result UsbDfuSession::ResetIntoDfuMode(const UsbDeviceDescription& device)
     Result result = OpenDfu(device, DFU_PROTOCOL_DFU_MODE, handle, number, descriptor);
     if (!result)
         return result;
-    if (m_stop)
+    if (StopRequested())
         return Abandoned();
     handle->Reset();
     handle.reset();
@@ -494,7 +500,7 @@ Result UsbDfuSession::DetachOnce(const UsbDeviceDescription& device, bool resetA
     const DWORD bound = DfuModeWait(descriptor);
     const bool detaching = AppState(control, LeftOf(since, bound)) == std::optional<BYTE>(DFU_APP_DETACH);
     // Nothing is sent to a device in normal operation once the run stops.
-    if (m_stop)
+    if (StopRequested())
         return Abandoned();
     if (!detaching)
     {
@@ -516,7 +522,7 @@ Result UsbDfuSession::DetachOnce(const UsbDeviceDescription& device, bool resetA
 Result UsbDfuSession::AwaitDfuMode(DWORD since, DWORD bound, bool& backInAppIdle)
 {
     backInAppIdle = false;
-    while (!m_stop)
+    while (!StopRequested())
     {
         UsbDeviceDescription device;
         if (m_backend.FindDevice(m_location, device))
@@ -705,7 +711,7 @@ void UsbDfuSession::Download(const UsbDeviceDescription& device, const std::stri
     result = PrepareForDownload(control);
     // Nothing of the new image is sent once the run stops: the session's end
     // brings the device back to run mode with the image it has.
-    if (result && m_stop)
+    if (result && StopRequested())
         result = Abandoned();
     if (!result)
         return Finish(0, step, result);

@@ -1,5 +1,5 @@
 // One DFU engine binding over USB: the three steps of an update run one at a
-// time on a thread of the session's own, which makes the reports.
+// time on the session's thread (it is a WorkerRun), which makes the reports.
 //
 //   reconfigure  a device already in DFU mode is brought back to dfuIDLE from
 //                whatever state an earlier run left it in (reset where only a
@@ -36,8 +36,8 @@
 // whose functional descriptor is missing or says it cannot download is refused
 // before anything is sent.
 //
-// A stop (Stop, the program's end, or the session's destruction) leaves the
-// device running firmware. Before the first block of the new image every wait
+// A stop (Stop, the owner's or the program's stop, or the session's
+// destruction) leaves the device running firmware. Before the first block of the new image every wait
 // ends at the stop, nothing more is sent to a device in run mode, and a device
 // this session detached is reset back to run mode with the image it has
 // (DFU_ABORT or DFU_CLRSTATUS where its state needs it; one still on its way
@@ -65,7 +65,6 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 
 class DfuControl;
 class TerminationDeferral;
@@ -86,7 +85,6 @@ public:
     DFUEngine::Result StartDownload(const CStringX& file) override;
     DFUEngine::Result StartManifest() override;
     void Stop() override;
-    bool IsStopped() const override;
 
 private:
     enum class Step
@@ -145,7 +143,11 @@ private:
     DFUEngine::Result Start(Job job);
     // Finds the device for the job's step, or says why the step cannot start.
     DFUEngine::Result CheckDevice(Job& job);
-    void Run();
+    void Run() override;
+    // Waits for the next step; false once the session stops.
+    bool NextJob(Job& job);
+    // The steps counted in the backend's RunningSteps leave the count.
+    void Uncount(int steps);
     void Play(const Job& job);
     void Reconfigure(const UsbDeviceDescription& device, bool force);
     // A device in run mode: detached (again while it comes back in appIDLE)
@@ -233,7 +235,4 @@ private:
 
     std::mutex m_callbackMutex;
     DFUEngine::Callback* m_callback = nullptr;
-    std::atomic<bool> m_stop{false};
-    std::atomic<bool> m_ended{false}; // the thread has left Run
-    std::thread m_thread;
 };

@@ -107,7 +107,7 @@ protected:
         usb.Bus().PaceWith(
             [this, tests, hold]
             {
-                if (std::this_thread::get_id() == tests || usb.StopsAsked() > 0 || !hold())
+                if (std::this_thread::get_id() == tests || DeviceRunsStopping() || !hold())
                     return true;
                 held = true;
                 return false;
@@ -350,7 +350,7 @@ TEST_F(UsbDfuStopTest, AStopEndsTheWaitsBeforeTheFirstBlock)
         stopped.SetCallback(&reports);
         ASSERT_TRUE(stopped.CreateUSB("1-1"));
         clock.held = false;
-        clock.HoldSleepsWhile([&] { return one.DfuRequests() >= c.holdAfter && bus.StopsAsked() == 0; });
+        clock.HoldSleepsWhile([&] { return one.DfuRequests() >= c.holdAfter && !DeviceRunsStopping(); });
         ASSERT_TRUE(stopped.StartReconfigure(false, true, path));
         ASSERT_TRUE(WaitFor([this] { return clock.held.load(); }));
         const DWORD stopAt = GetTickCount();

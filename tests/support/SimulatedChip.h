@@ -157,6 +157,10 @@ private:
     std::vector<Event> DownloadScript() const;
     std::vector<Event> ManifestScript() const;
     bool PassGate(const Event& event, const std::atomic<bool>& stop);
+    // Waits under lock until done says so. A step's stop flag may be set
+    // without a wake-up (an owner's stop), so the wait looks again every few
+    // milliseconds.
+    void WaitFor(std::unique_lock<std::mutex>& lock, const std::function<bool()>& done) const;
     void Apply(const Event& event, Step step);
     void Restart(bool intoDfuMode);
     WORD StoredWord(WORD key, WORD fallback) const;
