@@ -125,7 +125,8 @@ protected:
     // The chip runs the whole new image, reset once after its manifestation.
     void ExpectUpdatedAndRunning() const
     {
-        EXPECT_EQ(chip.InstalledImage(), Payload()) << "the whole image";
+        EXPECT_TRUE(chip.InstalledImage() == Payload())
+            << "the whole image: " << chip.InstalledImage().size() << " bytes installed";
         EXPECT_FALSE(chip.InDfuMode());
         const std::vector<SimulatedUsbChip::ResetRecord> resets = DfuModeResets();
         ASSERT_EQ(resets.size(), 1u) << "reset once, after manifestation";
@@ -289,7 +290,8 @@ TEST_F(DfuEngineOwnerTest, TheOwnersStopEndsTheSessionAtItsSafePoint)
         EXPECT_TRUE(rowEngine.IsStopped());
         EXPECT_EQ(DeviceRunsInProgress(), 0);
         EXPECT_FALSE(rowChip.InDfuMode());
-        EXPECT_EQ(rowChip.InstalledImage(), row.downloading ? Payload() : std::string());
+        EXPECT_TRUE(rowChip.InstalledImage() == (row.downloading ? Payload() : std::string()))
+            << rowChip.InstalledImage().size() << " bytes installed";
         EXPECT_EQ(rowChip.Resets().size(), row.downloading ? 2u : 0u)
             << "into DFU mode, then after manifestation";
         EXPECT_EQ(rowReports.Reports().size(), reportsAtStop) << "no report after the stop";
