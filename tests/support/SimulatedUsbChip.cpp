@@ -105,6 +105,25 @@ std::string SimulatedUsbChip::InstalledImage() const
     return m_installed;
 }
 
+void SimulatedUsbChip::Unplug()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Reenumerate(Mode::Gone);
+    m_backIn = Mode::Gone;
+    m_restartOwed = false;
+    m_backAt.reset();
+}
+
+void SimulatedUsbChip::PlugIn()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    CatchUp();
+    if (m_mode != Mode::Gone)
+        return;
+    m_backIn = Mode::Gone;
+    Reenumerate(m_flashWritten ? Mode::Dfu : Mode::Run);
+}
+
 bool SimulatedUsbChip::InDfuMode()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -174,6 +193,7 @@ void SimulatedUsbChip::LeaveInState(BYTE state, const std::string& earlierImage,
     }
     Reenumerate(Mode::Dfu);
     m_received = earlierImage;
+    m_flashWritten = !earlierImage.empty();
     m_nextBlock = 1;
     m_blockWritten = state != DFU_DNLOAD_SYNC && state != DFU_DNBUSY;
     m_busyLeft = m_dfu.busyRounds;
@@ -191,6 +211,7 @@ void SimulatedUsbChip::LeaveInState(BYTE state, const std::string& earlierImage,
         break;
     case DFU_MANIFEST_WAIT_RESET:
         m_manifested = true;
+        m_flashWritten = false;
         Install();
         m_dfuState = state;
         break;
@@ -342,6 +363,7 @@ void SimulatedUsbChip::CatchUp()
     else if (m_dfuState == DFU_MANIFEST)
     {
         m_manifested = true;
+        m_flashWritten = false;
         if (!m_faults.keepsEarlierImage)
             Install();
         m_dfuState = m_dfu.manifestationTolerant ? DFU_MANIFEST_SYNC : DFU_MANIFEST_WAIT_RESET;
@@ -726,6 +748,7 @@ UsbStatus SimulatedUsbChip::DfuDownload(WORD block, const BYTE* data, WORD lengt
     if (m_dfuState == DFU_IDLE) // a new download replaces what was manifested
         m_manifested = false;
     m_received.append(reinterpret_cast<const char*>(data), length);
+    m_flashWritten = true;
     m_dfuState = DFU_DNLOAD_SYNC;
     m_blockWritten = false;
     m_busyLeft = m_dfu.busyRounds;
