@@ -667,6 +667,16 @@ void UsbDfuSession::Download(const UsbDeviceDescription& device, const std::stri
                 DeviceError(control, status);
         }
         result = transfer == USB_OK ? AwaitDownloadIdle(control, lastPollTimeout) : TransferFailure(transfer);
+        if (!result && block == 0 && transfer == USB_STALL)
+        {
+            // The first block refused leaves the flash as it was: a reset
+            // starts the image the device holds, which is not left waiting
+            // in DFU mode for a download that will not come.
+            handle->Reset();
+            handle.reset();
+            UsbDeviceDescription back;
+            WaitForDeviceIn(RESTART_POLLS, back, std::nullopt);
+        }
         if (!result)
             return Finish(progress, step, result);
         sent += length;

@@ -316,3 +316,32 @@ TEST_F(SimulatedUsbChipTest, AResetAfterTheDetachTimeoutLeavesTheChipInRunMode)
     EXPECT_EQ(chip.Resets().size(), 1u);
 }
 } // namespace
+
+// A reset in DFU mode, like a cable pulled out and put back in, starts the
+// image the chip holds, unless a download has begun to replace it and was not
+// manifested: then the chip stays in DFU mode.
+TEST_F(SimulatedUsbChipTest, AResetOrAReplugStartsTheHeldImageUntilABlockIsWritten)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterDfuMode());
+    EXPECT_EQ(handle->Reset(), USB_OK);
+    EXPECT_FALSE(chip.InDfuMode()) << "nothing written: the image it holds starts";
+
+    ASSERT_NO_FATAL_FAILURE(EnterDfuMode());
+    chip.Unplug();
+    EXPECT_FALSE(chip.IsOnBus());
+    clock.Advance(60000);
+    EXPECT_FALSE(chip.IsOnBus()) << "off the bus until plugged in";
+    chip.PlugIn();
+    EXPECT_TRUE(chip.IsOnBus());
+    EXPECT_FALSE(chip.InDfuMode());
+
+    ASSERT_NO_FATAL_FAILURE(EnterDfuMode());
+    clock.Advance(SendBlock(0));
+    chip.Unplug();
+    chip.PlugIn();
+    EXPECT_TRUE(chip.InDfuMode()) << "a block written: no whole image to start";
+    Open();
+    EXPECT_EQ(handle->Reset(), USB_OK);
+    EXPECT_TRUE(chip.InDfuMode());
+    EXPECT_EQ(chip.InstalledImage(), "");
+}

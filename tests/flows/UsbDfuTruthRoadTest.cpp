@@ -11,10 +11,12 @@
 #include "tests/flows/RowName.h"
 #include "tests/flows/UsbDfuRoadFixture.h"
 #include "tests/support/FileDownloadWait.h"
+#include "tests/support/WindowThreadWaitsAllowed.h"
 #include "tests/support/host/HostDeviceEdit.h"
 
 #include <cstdio>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -108,6 +110,14 @@ protected:
         CloseAndStartAgain(whileClosed);
         Recognise(target);
         return Offered();
+    }
+
+    // The page's verdict on the offer, asked by the test; 0x5060 reads its
+    // build from the device for it, which the page's own offer does on a run.
+    bool StillOffered()
+    {
+        WindowThreadWaitsAllowed askedByTheTest;
+        return m_main.m_updatePage.HasNewerFirmware();
     }
 
     bool m_acceptOffer = true;
@@ -250,6 +260,11 @@ std::vector<EarlyFailure> EarlyFailures()
     return rows;
 }
 
+void PrintTo(const EarlyFailure& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 class UsbDfuEarlyFailureTest : public UsbDfuTruthRoadTest, public ::testing::WithParamInterface<EarlyFailure>
 {
 };
@@ -272,7 +287,9 @@ TEST_P(UsbDfuEarlyFailureTest, KeysHoldWhatTheyHeldAndTheUpdateIsOfferedAgain)
     EXPECT_EQ(StatusLine().Find("Failed to update firmware"), 0) << StatusLine().str();
     EXPECT_EQ(chip.InstalledImage(), "");
     EXPECT_EQ(HeaderVersion(), "v3.2") << "the header after the run";
-    EXPECT_TRUE(m_main.m_updatePage.HasNewerFirmware()) << "4.2 is still offered";
+    // 0x5060 is offered an update only once its build is read from it.
+    if (row.product != 0x5060 || chip.IsOnBus())
+        EXPECT_TRUE(StillOffered()) << "4.2 is still offered";
     EXPECT_EQ(m_main.Device().m_deviceSettings.m_firmwareVersion.m_major, 3) << "the layout of 3.2";
     // A headset the window can still reach has its keys back at once.
     if (chip.IsOnBus() && !chip.InDfuMode())
@@ -308,9 +325,14 @@ TEST_P(UsbDfuEarlyFailureTest, KeysHoldWhatTheyHeldAndTheUpdateIsOfferedAgain)
 
 INSTANTIATE_TEST_SUITE_P(UsbDfuRoad, UsbDfuEarlyFailureTest, ::testing::ValuesIn(EarlyFailures()), RowName());
 
+// The keys the road cleared for the new firmware stay cleared once it runs:
+// its own version key, and no VOX setting of the old firmware given back.
 TEST_F(UsbDfuTruthRoadTest, SuccessfulUpdateEndsUpdatedWithTheNewVersionAndNoOffer)
 {
     SimulatedUsbChip& chip = AttachAt32(0x5070);
+    chip.SetKey(KEY_ADDRESS, ADDRESS);
+    chip.SetKey(KEY_VOX_INTERCOM, {1});
+    chip.SetKey(KEY_VOX_PHONE, {1});
     chip.SetKeysAfterManifest({{0x02A4, {42, 0}}});
     Serve(0x5070, "v4.2", 0, DfuFile::ANY_RELEASE);
     ASSERT_NO_FATAL_FAILURE(Recognise(0x5020));
@@ -321,6 +343,9 @@ TEST_F(UsbDfuTruthRoadTest, SuccessfulUpdateEndsUpdatedWithTheNewVersionAndNoOff
     EXPECT_FALSE(Offered()) << "4.2 offered to a headset that runs it";
     EXPECT_FALSE(NextStartOffers(0x5020));
     EXPECT_EQ(HeaderVersion(), "v4.2");
+    EXPECT_EQ(chip.Key(0x02A4), (std::vector<WORD>{42, 0}));
+    EXPECT_EQ(chip.Key(KEY_VOX_INTERCOM), std::vector<WORD>{0});
+    EXPECT_EQ(chip.Key(KEY_VOX_PHONE), std::vector<WORD>{0});
 }
 
 // ---- The verdict agrees with the next offer ----

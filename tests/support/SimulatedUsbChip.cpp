@@ -413,9 +413,9 @@ UsbStatus SimulatedUsbChip::Reset(int generation)
         Reenumerate(m_appState != DFU_APP_DETACH  ? Mode::Run
                     : m_faults.neverBackInDfuMode ? Mode::Gone
                                                   : Mode::Dfu);
-    else // the image it manifested starts; one not completely manifested does not
+    else // the image it holds starts, unless a download began to replace it and was not manifested
     {
-        LeaveBus(m_manifested ? Mode::Run : Mode::Dfu, m_dfu.restartMs);
+        LeaveBus(m_manifested || !m_flashWritten ? Mode::Run : Mode::Dfu, m_dfu.restartMs);
         m_restartOwed = m_manifested && m_faults.restartsAfterBackMs >= 0;
     }
     return USB_OK;

@@ -15,7 +15,8 @@
 // mode, and is recorded), a request before the bwPollTimeout it asked for has
 // passed stalls, a chip that is not manifestation tolerant goes silent in
 // dfuMANIFEST-WAIT-RESET, and a reset before manifestation is complete
-// installs nothing. Variants do what real chips may: stall in
+// installs nothing: the chip stays in DFU mode once a block was written, and
+// starts the image it holds when none was. Variants do what real chips may: stall in
 // dfuMANIFEST-WAIT-RESET instead of staying silent, go on working past the
 // time they asked for (stalling every request meanwhile), take long to come
 // back after a reset. Time is the platform clock's; a request the chip does
