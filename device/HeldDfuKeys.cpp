@@ -24,7 +24,9 @@ std::mutex g_fileLock;
 CString HeldKeysPath()
 {
     const CString folder = GetProgramFolder();
-    return folder.IsEmpty() ? CString() : AppendPath(AppendPath(folder, "IMG"), HELD_KEYS_FILE);
+    // Beside IMG, not in it: the program never makes IMG, and an update goes
+    // on without it.
+    return folder.IsEmpty() ? CString() : AppendPath(folder, HELD_KEYS_FILE);
 }
 
 std::vector<std::string> Split(const std::string& line, char separator)

@@ -82,7 +82,7 @@ TEST_F(HeldDfuKeysTest, AKeyHeldAlreadyKeepsItsEarlierBytes)
 
 TEST_F(HeldDfuKeysTest, AFileThatIsNoListOfHeldKeysHoldsNothing)
 {
-    m_folder.WriteFile("IMG/HeldDeviceKeys.kolvukeys", "garbage\nBCDE9A[125634];3.2;0298;01\n;;;\n");
+    m_folder.WriteFile("HeldDeviceKeys.kolvukeys", "garbage\nBCDE9A[125634];3.2;0298;01\n;;;\n");
     EXPECT_FALSE(HeldDfuKeys::AnyHeld());
     HeldDfuKeys held;
     EXPECT_FALSE(HeldDfuKeys::Load(OWNER, held));
