@@ -5,7 +5,10 @@
 // the run or at the next start. "Updated" is said exactly when the update is
 // no longer offered, judged against what was sent (the file's own version
 // where it says one), also for a chip that restarts once more after coming
-// back.
+// back. The keys the road clears for the new firmware (the version key, the
+// VOX settings of firmware before 4.0) hold what they held after every
+// failed run, whether it failed before its first block or after its last,
+// at the end of the run or at the next start.
 #include "firmware/CDialogNewUpdateFound.h"
 #include "model/ProductTables.h"
 #include "tests/flows/RowName.h"
@@ -26,6 +29,16 @@ namespace
 using Faults = SimulatedUsbChip::Faults;
 
 const std::string IMAGE = std::string(2000, 'n') + "new firmware";
+
+constexpr WORD KEY_ADDRESS = 0x0001;
+constexpr WORD KEY_VOX_INTERCOM = 0x0298;
+constexpr WORD KEY_VOX_PHONE = 0x0299;
+// The VOX radio buttons of the DEVICE SETTING page before firmware 4.0.
+constexpr int VOX_PHONE_ON = 1038;
+constexpr int VOX_INTERCOM_ON = 1041;
+// Address BCDE9A[125634]: its build digits 125634 lie outside the range
+// converted into another model.
+const std::vector<WORD> ADDRESS = {0x0012, 0x5634, 0x789A, 0xBCDE};
 
 CString KeyName(WORD productId)
 {
@@ -112,6 +125,23 @@ protected:
         return Offered();
     }
 
+    // Both VOX settings of a headset before 4.0 on, in the headset.
+    static void SetVoxOn(SimulatedUsbChip& chip)
+    {
+        chip.SetKey(KEY_VOX_INTERCOM, {1});
+        chip.SetKey(KEY_VOX_PHONE, {1});
+    }
+    // Both on in the headset, and read Enable on the DEVICE SETTING page.
+    void ExpectVoxOn(SimulatedUsbChip& chip)
+    {
+        EXPECT_EQ(chip.Key(KEY_VOX_INTERCOM), std::vector<WORD>{1});
+        EXPECT_EQ(chip.Key(KEY_VOX_PHONE), std::vector<WORD>{1});
+        Click(IDC_PAGE_SETTING);
+        ASSERT_EQ(m_main.Page(), PAGE_DEVICE_SETTING) << StatusLine().str();
+        EXPECT_EQ(SettingRadio(VOX_INTERCOM_ON).GetCheck(), 1) << "VOX Intercom reads Enable";
+        EXPECT_EQ(SettingRadio(VOX_PHONE_ON).GetCheck(), 1) << "VOX Phone reads Enable";
+    }
+
     // The page's verdict on the offer, asked by the test; 0x5060 reads its
     // build from the device for it, which the page's own offer does on a run.
     bool StillOffered()
@@ -142,6 +172,7 @@ TEST_P(UsbDfuFailedRunTest, ShowsWhatRunsAndOffersTheUpdateAgain)
 {
     const FailedRun& row = GetParam();
     SimulatedUsbChip& chip = AttachAt32(row.product);
+    SetVoxOn(chip);
     chip.SetKeysAfterManifest({{0x02A4, {42, 0}}}); // what firmware 4.2 reports
     chip.SetFaults(row.faults);
     Serve(row.product, "v4.2", 0, DfuFile::ANY_RELEASE);
@@ -170,6 +201,7 @@ TEST_P(UsbDfuFailedRunTest, ShowsWhatRunsAndOffersTheUpdateAgain)
     GetSettingSubPages(row.product, 3, 2, &count, kinds, &index, m_main.Device().m_deviceVariantA);
     EXPECT_EQ(m_main.Device().m_subPageCount, count) << "the setting pages of 3.2";
     EXPECT_EQ(m_main.Device().m_subPageKinds[0], kinds[0]) << "the setting pages of 3.2";
+    ExpectVoxOn(chip);
 }
 
 // The first product of each default group of the cleared key: 42 (0x5070),
@@ -191,16 +223,6 @@ INSTANTIATE_TEST_SUITE_P(UsbDfuRoad, UsbDfuFailedRunTest, ::testing::Values(
 // clang-format on
 
 // ---- A run that fails before its first block gives every cleared key back ----
-
-constexpr WORD KEY_ADDRESS = 0x0001;
-constexpr WORD KEY_VOX_INTERCOM = 0x0298;
-constexpr WORD KEY_VOX_PHONE = 0x0299;
-// The VOX radio buttons of the DEVICE SETTING page before firmware 4.0.
-constexpr int VOX_PHONE_ON = 1038;
-constexpr int VOX_INTERCOM_ON = 1041;
-// Address BCDE9A[125634]: its build digits 125634 lie outside the range
-// converted into another model.
-const std::vector<WORD> ADDRESS = {0x0012, 0x5634, 0x789A, 0xBCDE};
 
 enum class EarlyFault
 {
@@ -274,8 +296,7 @@ TEST_P(UsbDfuEarlyFailureTest, KeysHoldWhatTheyHeldAndTheUpdateIsOfferedAgain)
     const EarlyFailure& row = GetParam();
     SimulatedUsbChip& chip = AttachAt32(row.product);
     chip.SetKey(KEY_ADDRESS, ADDRESS);
-    chip.SetKey(KEY_VOX_INTERCOM, {1});
-    chip.SetKey(KEY_VOX_PHONE, {1});
+    SetVoxOn(chip);
     chip.SetKeysAfterManifest({{0x02A4, {42, 0}}}); // what firmware 4.2 reports
     chip.SetFaults(FaultsOf(row.fault));
     Serve(row.product, "v4.2", 0, DfuFile::ANY_RELEASE);
@@ -309,18 +330,13 @@ TEST_P(UsbDfuEarlyFailureTest, KeysHoldWhatTheyHeldAndTheUpdateIsOfferedAgain)
     RecordProperty("nextStartHeader", HeaderVersion().str());
     EXPECT_EQ(HeaderVersion(), "v3.2") << "the header at the next start";
     EXPECT_EQ(chip.Key(0x02A4), (std::vector<WORD>{32, 0})) << "the version key holds 3.2 again";
-    EXPECT_EQ(chip.Key(KEY_VOX_INTERCOM), std::vector<WORD>{1});
-    EXPECT_EQ(chip.Key(KEY_VOX_PHONE), std::vector<WORD>{1});
     int count = 0;
     int kinds[MAX_SETTING_SUBPAGES] = {};
     int index = 0;
     GetSettingSubPages(row.product, 3, 2, &count, kinds, &index, m_main.Device().m_deviceVariantA);
     EXPECT_EQ(m_main.Device().m_subPageCount, count) << "the setting pages of 3.2";
     EXPECT_EQ(m_main.Device().m_subPageKinds[0], kinds[0]) << "the setting pages of 3.2";
-    Click(IDC_PAGE_SETTING);
-    ASSERT_EQ(m_main.Page(), PAGE_DEVICE_SETTING) << StatusLine().str();
-    EXPECT_EQ(SettingRadio(VOX_INTERCOM_ON).GetCheck(), 1) << "VOX Intercom reads Enable";
-    EXPECT_EQ(SettingRadio(VOX_PHONE_ON).GetCheck(), 1) << "VOX Phone reads Enable";
+    ExpectVoxOn(chip);
 }
 
 INSTANTIATE_TEST_SUITE_P(UsbDfuRoad, UsbDfuEarlyFailureTest, ::testing::ValuesIn(EarlyFailures()), RowName());
@@ -331,8 +347,7 @@ TEST_F(UsbDfuTruthRoadTest, SuccessfulUpdateEndsUpdatedWithTheNewVersionAndNoOff
 {
     SimulatedUsbChip& chip = AttachAt32(0x5070);
     chip.SetKey(KEY_ADDRESS, ADDRESS);
-    chip.SetKey(KEY_VOX_INTERCOM, {1});
-    chip.SetKey(KEY_VOX_PHONE, {1});
+    SetVoxOn(chip);
     chip.SetKeysAfterManifest({{0x02A4, {42, 0}}});
     Serve(0x5070, "v4.2", 0, DfuFile::ANY_RELEASE);
     ASSERT_NO_FATAL_FAILURE(Recognise(0x5020));
