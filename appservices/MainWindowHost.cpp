@@ -47,12 +47,6 @@ void MainWindowHost::DeviceCheckedAfterRun(const ConnectedDevice& found, BOOL re
         m_device.m_hidHandle2 = found.m_hidHandle2;
         m_device.m_deviceSettings = found.m_deviceSettings;
     }
-    m_device.m_versionKeyHeld = found.m_versionKeyHeld;
-}
-
-void MainWindowHost::VersionKeyReleased()
-{
-    m_device.m_versionKeyHeld = FALSE;
 }
 
 void MainWindowHost::SetStatusText(CString text, int language)

@@ -737,6 +737,16 @@ void UsbDfuSession::Download(const UsbDeviceDescription& device, const std::stri
                 DeviceError(control, status);
         }
         result = transfer == USB_OK ? AwaitDownloadIdle(control, lastPollTimeout) : TransferFailure(transfer);
+        if (!result && block == 0 && transfer == USB_STALL)
+        {
+            // The first block refused leaves the flash as it was: the device
+            // goes back to the image it holds, and is waited for, rather than
+            // left in DFU mode for a download that will not come.
+            handle.reset();
+            ReturnToRunMode(device);
+            UsbDeviceDescription back;
+            WaitForDeviceIn(RESTART_WAIT_MS, back, std::nullopt);
+        }
         if (!result)
         {
             // The device is left as the failure left it.

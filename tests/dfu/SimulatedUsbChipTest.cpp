@@ -368,4 +368,29 @@ TEST_F(SimulatedUsbChipTest, AResetAfterTheDetachTimeoutLeavesTheChipInRunMode)
     EXPECT_TRUE(chip.InDfuMode()) << "it detaches by itself";
     EXPECT_EQ(chip.Resets().size(), 1u);
 }
+
+// A cable pulled out and put back in starts the image in the flash as a
+// reset in DFU mode does: the one the chip had until a download begins, then
+// none until manifestation.
+TEST_F(SimulatedUsbChipTest, AReplugStartsTheImageInItsFlashOnlyWhenItIsWhole)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterDfuMode());
+    chip.Unplug();
+    EXPECT_FALSE(chip.IsOnBus());
+    clock.Advance(60000);
+    EXPECT_FALSE(chip.IsOnBus()) << "off the bus until plugged in";
+    chip.PlugIn();
+    EXPECT_TRUE(chip.IsOnBus());
+    EXPECT_FALSE(chip.InDfuMode());
+
+    ASSERT_NO_FATAL_FAILURE(EnterDfuMode());
+    clock.Advance(SendBlock(0));
+    chip.Unplug();
+    chip.PlugIn();
+    EXPECT_TRUE(chip.InDfuMode()) << "a block written: no whole image to start";
+    Open();
+    EXPECT_EQ(handle->Reset(), USB_OK);
+    EXPECT_TRUE(chip.InDfuMode());
+    EXPECT_EQ(chip.InstalledImage(), "");
+}
 } // namespace

@@ -435,7 +435,8 @@ TEST_P(UsbEngineFaultTest, TheFailingStepReportsItsCodeAndNothingIsInstalled)
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(UsbDfuBackend, UsbEngineFaultTest, ::testing::Values(
     EngineFault{"NeverBackInDfuMode",     {.neverBackInDfuMode = true}, DFUEngine::STEP_RECONFIGURE, Result::DFU_MODE_TIMEOUT, false},
-    EngineFault{"DownloadStalled",        {.dfuStall = true},           DFUEngine::STEP_DOWNLOAD,    Result::REFUSED,          true},
+    // The first block refused: the device is reset into the image it holds.
+    EngineFault{"DownloadStalled",        {.dfuStall = true},           DFUEngine::STEP_DOWNLOAD,    Result::REFUSED,          false},
     EngineFault{"DfuErrorMidDownload",    {.dfuErrorAtBlock = 3},       DFUEngine::STEP_DOWNLOAD,    Result::REFUSED,          true},
     EngineFault{"UnpluggedMidDownload",   {.unplugAtBlock = 4},         DFUEngine::STEP_DOWNLOAD,    Result::NO_DEVICE,        false}),
     [](const ::testing::TestParamInfo<EngineFault>& info) { return std::string(info.param.name); });

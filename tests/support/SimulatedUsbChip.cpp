@@ -105,6 +105,25 @@ std::string SimulatedUsbChip::InstalledImage() const
     return m_installed;
 }
 
+void SimulatedUsbChip::Unplug()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Reenumerate(Mode::Gone);
+    m_backIn = Mode::Gone;
+    m_restartOwed = false;
+    m_backAt.reset();
+}
+
+void SimulatedUsbChip::PlugIn()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    CatchUp();
+    if (m_mode != Mode::Gone)
+        return;
+    m_backIn = Mode::Gone;
+    Reenumerate(m_imageValid ? Mode::Run : Mode::Dfu);
+}
+
 size_t SimulatedUsbChip::ReceivedBytes() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -127,6 +127,12 @@ public:
     // silent. appDETACH: in run mode, detached with workMs of its detach
     // timeout left (0: the whole timeout).
     void LeaveInState(BYTE state, const std::string& earlierImage, DWORD workMs = 0);
+    // The cable pulled out: off the bus, whatever it was doing, until PlugIn.
+    void Unplug();
+    // The cable put back in: the chip starts afresh, in run mode with the
+    // image it holds, or in DFU mode when a download had begun to write its
+    // flash and no manifestation followed.
+    void PlugIn();
 
     // --- Observation ---
     std::vector<WORD> Key(WORD key) const;
