@@ -28,6 +28,9 @@ extern "C" void EndSessionsAtExit()
     {
         while (session->IsRunning() && std::chrono::steady_clock::now() < giveUp)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        // A thread that has returned is joined: none is left behind.
+        if (!session->IsRunning())
+            session->Join();
     }
 }
 } // namespace
