@@ -28,7 +28,7 @@
 #include "settings/ClassicSettingRows.h"
 #include "settings/MainPageWriter.h"
 #include "settings/SettingDefaultsAdjustment.h"
-#include "tests/settings/SettingsWriterRig.h"
+#include "tests/settings/SettingsWireCapture.h"
 #include "tests/support/UiDriver.h"
 #include "tests/support/host/HostDeviceEdit.h"
 #include "tests/support/host/PageHostFake.h"
@@ -152,54 +152,16 @@ std::string SaveSignature(const GridBuildInputs& inputs)
     return signature;
 }
 
-using Sent = std::vector<std::vector<BYTE>>;
+using Sent = SettingsWire;
 
-// What the page's writer sends the simulated headset (both interfaces) and
-// chip of one product and firmware version: each save meets devices of its
-// own, as fresh as the headset the page was entered with.
-class WireCapture
+// What the page's writer sends the simulated devices of a product and version.
+class WireCapture : public SettingsWireCapture
 {
 public:
-    WireCapture(int productId, const FirmwareVersion& version) : m_productId(productId), m_version(version) {}
-
-    // Each request the interfaces and the chip took while the writer sent
-    // working to a device whose record is device.
-    Sent Save(const DeviceSettings& device, const DeviceSettings& working, BOOL& written) const
+    WireCapture(int productId, const FirmwareVersion& version)
+        : SettingsWireCapture(WriteMainPageSettings, productId, version)
     {
-        SettingsWriterRig rig;
-        const WORD id = static_cast<WORD>(m_productId);
-        const SimulatedHidDevice& first = rig.AddHeadset(id, m_version);
-        const SimulatedHidDevice& second = rig.AddSecondInterface(id, m_version);
-        const SimulatedChip& chip = rig.AddDfuDevice(id, m_version, ChipVersionKey(m_version));
-        rig.m_device.m_deviceSettings = device;
-        rig.m_device.m_deviceSettings.m_deviceVersion01 = device.m_firmwareVersion;
-        rig.m_device.m_deviceSettings.m_deviceVersion02 = device.m_firmwareVersion;
-        written = WriteMainPageSettings(rig.m_device, working);
-        Sent sent;
-        for (const SimulatedHidDevice* interface : {&first, &second})
-            for (const SimulatedTransfer& transfer : interface->Received())
-                sent.push_back(transfer.bytes);
-        for (const SimulatedChip::KeyWrite& write : chip.Writes())
-        {
-            sent.push_back({static_cast<BYTE>(write.key), static_cast<BYTE>(write.key >> 8)});
-            sent.back().insert(sent.back().end(), write.bytes.begin(), write.bytes.end());
-        }
-        return sent;
     }
-
-private:
-    // The chip's version key (d0 d1 d2 d3 as two words, low byte first); none
-    // for 0.0, which the road's fallback gives the products without a default.
-    static std::vector<WORD> ChipVersionKey(const FirmwareVersion& version)
-    {
-        const int code = version.m_major * 10 + version.m_minor;
-        if (code == 0)
-            return {};
-        return {static_cast<WORD>(code), static_cast<WORD>(version.m_number | version.m_releaseType << 8)};
-    }
-
-    int m_productId;
-    FirmwareVersion m_version;
 };
 
 // One line of the summary: the products of a series (the high byte of the id).
