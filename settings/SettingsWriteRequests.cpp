@@ -167,12 +167,6 @@ void BeginSettingsWordWrite(HidCommandRequest& request, BYTE key, const WORD* wo
     SetSettingsWords(request, key, words, count);
 }
 
-void BeginSettingsWordWrite(HidCommandRequest& request, BYTE key, std::initializer_list<int> words)
-{
-    std::vector<WORD> low(words.begin(), words.end());
-    BeginSettingsWordWrite(request, key, low.data(), static_cast<int>(low.size()));
-}
-
 BOOL ExchangeSettingsWords(HANDLE& handle, HidCommandRequest& request)
 {
     SwapReportWords(request);

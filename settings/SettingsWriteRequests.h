@@ -11,7 +11,6 @@
 #include "settings/SettingsWriteBack.h"
 
 #include <functional>
-#include <initializer_list>
 #include <vector>
 
 class DfuPersistentStore;
@@ -46,7 +45,6 @@ BOOL CheckSettingsDeviceState(HANDLE& handle);
 
 // Starts a word write: bytes 2 to 1022 zeroed, report id 1, command 4, then
 // the key and words as SetSettingsWords puts them.
-void BeginSettingsWordWrite(HidCommandRequest& request, BYTE key, std::initializer_list<int> words);
 void BeginSettingsWordWrite(HidCommandRequest& request, BYTE key, const WORD* words, int count);
 // Puts key, count and the low 16 bits of each word (host order, for
 // SwapReportWords) into the request, leaving every other byte as it is.
