@@ -1,6 +1,7 @@
 #include "appservices/MainWindowHost.h"
 
 #include "model/ProductTables.h"
+#include "platform/core/RunFault.h"
 #include "text/StatusTexts.h"
 
 void MainWindowHost::PageShown(int page)
@@ -46,12 +47,6 @@ void MainWindowHost::DeviceCheckedAfterRun(const ConnectedDevice& found, BOOL re
         m_device.m_hidHandle2 = found.m_hidHandle2;
         m_device.m_deviceSettings = found.m_deviceSettings;
     }
-    m_device.m_versionKeyHeld = found.m_versionKeyHeld;
-}
-
-void MainWindowHost::VersionKeyReleased()
-{
-    m_device.m_versionKeyHeld = FALSE;
 }
 
 void MainWindowHost::SetStatusText(CString text, int language)
@@ -84,8 +79,15 @@ void MainWindowHost::RunStarted()
 
 void MainWindowHost::RunEnded()
 {
-    if (m_busyHolders > 0)
-        --m_busyHolders;
+    if (m_busyHolders == 0)
+        return ReportRunFault("the window's hold was given back when no run held it");
+    --m_busyHolders;
+}
+
+RunHold MainWindowHost::TakeHold()
+{
+    RunStarted();
+    return RunHold([this] { RunEnded(); });
 }
 
 void MainWindowHost::ResetHostState()

@@ -12,6 +12,8 @@
 #include "model/DeviceSettings.h"
 #include "model/WizardPage.h"
 #include "platform/core/CString.h"
+#include "platform/core/RunHold.h"
+#include "platform/core/Runs.h"
 #include "platform/core/WinTypes.h"
 #include "platform/ui/CBrush.h"
 #include "platform/ui/CDialog.h"
@@ -60,8 +62,7 @@ public:
     ConnectedDevice& DeviceForRun() { return m_device; }
     // A device check after a run has ended. With reattached, the device came
     // back as found says: its product id, its HID handles (the window holds
-    // them now) and its record. In any case found says whether the version
-    // key is still held.
+    // them now) and its record.
     void DeviceCheckedAfterRun(const ConnectedDevice& found, BOOL reattached);
     // A settings save has reached the device: record is the device's record now.
     void DeviceRecordSaved(const DeviceSettings& record) { m_device.m_deviceSettings = record; }
@@ -70,8 +71,6 @@ public:
     // The device runs this firmware, read back after an update: the header
     // and the setting sub-pages follow it.
     void FirmwareReadBack(const FirmwareVersion& running);
-    // The version key an update cleared needs no giving back.
-    void VersionKeyReleased();
     void SubPageListOpened() { m_subPageListOpen = TRUE; }
     void SubPageListClosed() { m_subPageListOpen = FALSE; }
     // The next OK of a message box waits for the device; the hold is done.
@@ -119,10 +118,17 @@ public:
     // A run the user waits for (a page's list loading, a recognition, a
     // download, a flashing, a settings write, a held OK, the welcome page's
     // update check) has started or has ended: the window is busy while any
-    // run holds it and refuses the user's commands. Each start is ended once.
-    // The caller refreshes the controls after.
+    // run holds it and refuses the user's commands. Each start is ended once;
+    // an end without a start is a fault of the program (RunFault.h). The
+    // caller refreshes the controls after.
     virtual void RunStarted();
     virtual void RunEnded();
+    // A hold on the window that RunEnded gives back, once, when it is given back.
+    RunHold TakeHold();
+
+    // The one owner of the window's runs: every run starts here and holds
+    // the window through it (Runs.h).
+    Runs& WindowRuns() { return m_runs; }
 
     // A recognition run of the recognition page has reported and its outcome
     // is shown: result is its RecognitionResult, announce the flag it was
@@ -153,6 +159,8 @@ private:
     int m_busyHolders = 0;
     BOOL m_statusIsNormal = TRUE;
     int m_progressPercent = -1;
+
+    Runs m_runs{[this] { return TakeHold(); }};
 
     CBrush m_backgroundBrush{RGB(255, 255, 255)};
     CBrush m_alertBrush{RGB(255, 142, 0)};

@@ -6,6 +6,7 @@
 #include "appservices/CDialogMessageBox.h"
 #include "appservices/HttpDownload.h"
 #include "appservices/ServerAccess.h"
+#include "device/HeldDfuKeys.h"
 #include "firmware/CDialogFirmwareRestore.h"
 #include "firmware/CDialogNewUpdateFound.h"
 #include "firmware/FirmwarePageHost.h"
@@ -292,6 +293,9 @@ void CDialogFirmwareUpdate::EndJob(UpdateJob& job)
             main.NextConfirmHeld();
             MessageBoxModal(GetTextCableInstructions(), 1, {550, 180});
         }
+        // The keys the road cleared for the new firmware are the new
+        // firmware's now: none is given back.
+        HeldDfuKeys::Release(main.Device().m_deviceSettings.m_buildNumber);
         // After a restore the recognition writes the archived settings back;
         // what the archive did not hold keeps the device's own value.
         const DeviceSettings* archived =
@@ -311,8 +315,8 @@ void CDialogFirmwareUpdate::EndJob(UpdateJob& job)
     else
     {
         // A failed run leaves the device running its earlier image: the
-        // version key the road cleared gets back what it held, or, when the
-        // device is not in run mode now, at its next recognition.
+        // keys the road cleared get back what they held, or, when the device
+        // is not in run mode now, at its next recognition.
         m_heldKeyPending = TRUE;
         StartPendingHeldKey();
     }
@@ -648,7 +652,7 @@ void CDialogFirmwareUpdate::StartPendingHeldKey()
     if (!m_heldKeyPending)
         return;
     // Nothing held: nothing to give back, no device to reach.
-    if (!Main().Device().m_versionKeyHeld)
+    if (!HeldDfuKeys::AnyHeld())
     {
         m_heldKeyPending = FALSE;
         return;
@@ -741,12 +745,9 @@ CDialogFirmwareUpdate::ReadBack CDialogFirmwareUpdate::ReadBackFirmware(const De
     const ConnectedDevice& device = main.Device();
     if (!EndsOnDfuRoad())
         return READ_BACK_UPDATED;
+    // Nothing to hold the device against: the run ends as the engine says.
     if (!m_sentVersionKnown)
-    {
-        // Nothing to hold the device against: the key goes back only when it is still empty.
-        main.VersionKeyReleased();
         return READ_BACK_UPDATED;
-    }
     if (!readBack || !readBack->KeyRestored() || readBack->Reading() == DFU_VERSION_NOT_REACHABLE)
         return READ_BACK_NOT_YET;
     running = readBack->Running();
