@@ -1,16 +1,19 @@
 // Every edit page 5 offers, on every product, firmware band and device
 // variant, held against what the save then sends: the page's writer runs
 // against the simulated headset (both interfaces) and chip, and the requests
-// they take are compared with those of the unedited page's save. An edit
+// they take are compared with those of the save of the device record. An edit
 // that changes what reaches the device lights SAVE (the main window is told
 // to refresh and the page reports a change) and makes leaving the page ask;
-// an edit that changes nothing sent leaves SAVE grey.
+// an edit that changes nothing sent leaves SAVE grey. Each test prints a
+// table per product series: products, layouts, rows, edits, the edits that
+// change a sent word and the silent ones.
 //
 // Building the grid for every product, band and variant costs most under the
 // sanitizers, so the grid's edits are swept once per distinct layout through
 // the grid and its rules, with the page's change test; the page itself is
-// driven with its own controls for a representative edit of every grid
-// product and for every edit of every classic product.
+// driven with its own controls for a representative row of every product
+// series and the rows of the field reports, and for every edit of every
+// classic product. DEFAULT is held against the save from three headsets.
 #include "device/HidDeviceLookup.h"
 #include "grid/CCellCheckBox.h"
 #include "grid/CCellComboBox.h"
@@ -191,8 +194,6 @@ struct SweepReport
     void Edit(int productId, const std::string& what, bool sent, bool lit, bool asks)
     {
         SeriesCounts& counts = Of(productId);
-        if (getenv("SWEEP_TRACE"))
-            std::printf("%s sent %d lit %d asks %d\n", what.c_str(), sent, lit, asks);
         ++counts.edits;
         if (sent)
         {
@@ -278,8 +279,9 @@ protected:
     // Every grid product at every band of its firmware, with every variant
     // where the variants make a difference at its newest firmware: one device
     // per distinct layout and save, walked once per test program. The rows
-    // and the save change only at "older than" bounds, so the bands are found
-    // by halving the version list: a stretch whose ends agree is one band.
+    // and the save change only at "older than" bounds and no band comes back
+    // at a newer version, so the bands are found by halving the version list:
+    // a stretch whose ends agree is one band.
     const std::vector<GridBuildInputs>& WalkGridDevices()
     {
         static std::vector<GridBuildInputs> walked;
