@@ -3,6 +3,8 @@
 #include "model/ProductTables.h"
 #include "text/StatusTexts.h"
 
+#include <algorithm>
+
 void MainWindowHost::PageShown(int page)
 {
     m_page = page;
@@ -47,6 +49,21 @@ void MainWindowHost::DeviceCheckedAfterRun(const ConnectedDevice& found, BOOL re
         m_device.m_deviceSettings = found.m_deviceSettings;
     }
     m_device.m_versionKeyHeld = found.m_versionKeyHeld;
+}
+
+void MainWindowHost::DeviceFoundByRun(const ConnectedDevice& found, BOOL withHandles)
+{
+    m_device.m_productId = found.m_productId;
+    m_device.m_deviceStatusWord = found.m_deviceStatusWord;
+    m_device.m_deviceSettings = found.m_deviceSettings;
+    m_device.m_versionKeyHeld = found.m_versionKeyHeld;
+    std::copy_n(found.m_heldVersionKey, 4, m_device.m_heldVersionKey);
+    m_device.m_heldVersionKeyOwner = found.m_heldVersionKeyOwner;
+    if (withHandles)
+    {
+        m_device.m_hidHandle = found.m_hidHandle;
+        m_device.m_hidHandle2 = found.m_hidHandle2;
+    }
 }
 
 void MainWindowHost::VersionKeyReleased()

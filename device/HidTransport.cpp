@@ -1,6 +1,7 @@
 #include "device/HidTransport.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/RunStopBinding.h"
 #include "platform/usb/HidHandle.h"
 #include "platform/usb/MakerUsbVendorId.h"
 
@@ -65,7 +66,8 @@ BOOL Exchange(HANDLE handle, const std::array<BYTE, RequestSize>& request,
               std::array<BYTE, AnswerSize>& answer)
 {
     answer[HID_STATUS_BYTE] = HID_STATUS_UNREAD;
-    if (!WriteWhole(handle, request))
+    // A run asked to stop asks nothing more of the device.
+    if (BoundRunStopRequested() || !WriteWhole(handle, request))
         return FALSE;
     return ReadUntilDone(handle, answer);
 }

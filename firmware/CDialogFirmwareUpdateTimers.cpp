@@ -556,6 +556,9 @@ void CDialogFirmwareUpdate::WaitForDeviceBack()
     // a device seen in run mode before may still be on its way.
     if (m_dfuStepRunning)
         return;
+    // The run that did the device steps hands the handles back as it ends.
+    if (HandsDeviceBackLater(job))
+        return;
     // The check, and what follows it once the device is back, on a worker.
     DeviceBackRun::Steps steps;
     steps.reattach = TRUE;

@@ -35,11 +35,11 @@ void AwaitArchiveNoticeOk(const WorkerContext& context)
             return;
     }
     // Nothing is transferred yet: a stop ends the wait at the next look.
-    for (DWORD waited = 0; waited < ARCHIVE_NOTICE_FIRST_WAIT_MS && !WorkerStopRequested();
-         waited += ARCHIVE_NOTICE_POLL_MS)
-        Sleep(ARCHIVE_NOTICE_POLL_MS);
-    while (*context.workerWaitsForOk && !WorkerStopRequested())
-        Sleep(ARCHIVE_NOTICE_POLL_MS);
+    if (!WorkerWait(ARCHIVE_NOTICE_FIRST_WAIT_MS))
+        return;
+    while (*context.workerWaitsForOk && WorkerWait(ARCHIVE_NOTICE_POLL_MS))
+    {
+    }
 }
 
 // The model rule, the images of the rules' table inside the file with their
@@ -180,6 +180,16 @@ BOOL StopsAtSafePoint()
     return TRUE;
 }
 
+BOOL WorkerWait(DWORD milliseconds)
+{
+    return SleepUnlessStopped(milliseconds, RunContext().stopRequested);
+}
+
+BOOL SettlesAtSafePoint(DWORD milliseconds)
+{
+    return WorkerWait(milliseconds) || EndWorkerAtStop();
+}
+
 void FinishWorker(BOOL holdButtonNotice)
 {
     WorkerJobAccess job = WorkerJob();
@@ -197,6 +207,18 @@ HANDLE OpenDeviceWithAttempts(int productId, int attempts)
         if (HANDLE handle = OpenHidDevice(productId))
             return handle;
         Sleep(WORKER_OPEN_PAUSE_MS);
+    }
+    return nullptr;
+}
+
+HANDLE OpenDeviceUnlessStopped(int productId, int attempts)
+{
+    for (int attempt = 0; attempt < attempts; ++attempt)
+    {
+        if (HANDLE handle = OpenHidDevice(productId))
+            return handle;
+        if (!WorkerWait(WORKER_OPEN_PAUSE_MS))
+            break;
     }
     return nullptr;
 }

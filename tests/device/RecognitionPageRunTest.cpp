@@ -129,12 +129,14 @@ protected:
     // product kept, the page waiting for NEXT; the record of host calls starts anew.
     void EnterRecognitionPage()
     {
-        ConnectedDevice& device = m_main.DeviceForRun();
-        device.ResetHidHandles();
-        device.m_deviceRecognized = FALSE;
-        ClearSettingSubPages(&device.m_subPageCount, device.m_subPageKinds, &device.m_subPageIndex);
-        device.m_deviceStatusWord = 0;
-        device.m_deviceSettings.ApplyModelDefaults(0, 0, 0);
+        {
+            DeviceEdit device(m_main);
+            device->ResetHidHandles();
+            device->m_deviceRecognized = FALSE;
+            ClearSettingSubPages(&device->m_subPageCount, device->m_subPageKinds, &device->m_subPageIndex);
+            device->m_deviceStatusWord = 0;
+            device->m_deviceSettings.ApplyModelDefaults(0, 0, 0);
+        }
         m_main.PageShown(PAGE_RECOGNITION);
         m_page.ShowWindow(SW_SHOW);
         m_page.m_returnPage = 0;
@@ -342,16 +344,19 @@ TEST_F(RecognitionPageRunTest, TheRunWaitsOnAWorkerWhileTheWindowAnswers)
 }
 
 // The program's end asks every run to stop: the run is listed while it goes
-// on, and once asked it no longer waits for a companion that is not there, so
-// the end comes after the settle alone; the device is still read.
+// on, and once asked it no longer waits for a companion that is not there nor
+// asks the device anything more, so the end comes after the settle alone; a
+// device not read is not taken for recognised.
 TEST_F(RecognitionPageRunTest, TheProgramsEndCutsTheLookForAMissingCompanionShort)
 {
     m_companion->Faults().openFault = SIM_OPEN_FAILS;
+    size_t askedBeforeTheEnd = 0;
     {
         HeldRunClock clock;
         ASSERT_TRUE(m_page.RecognizeDevice(nullptr, TRUE));
         EXPECT_TRUE(clock.AwaitPauses(1));
         EXPECT_EQ(DeviceRunsInProgress(), 1);
+        askedBeforeTheEnd = m_device->Received().size();
         StopDeviceRunsAtSafePoints();
         clock.Release();
         EXPECT_TRUE(AwaitReport());
@@ -360,8 +365,9 @@ TEST_F(RecognitionPageRunTest, TheProgramsEndCutsTheLookForAMissingCompanionShor
     SetClock(&m_clock);
     ResetDeviceRunsForTest();
     EXPECT_EQ(DeviceRunsInProgress(), 0);
-    EXPECT_EQ(m_main.m_recognitionResults, std::vector<int>{RECOGNITION_RECOGNIZED});
-    EXPECT_EQ(m_main.Device().m_deviceSettings.m_deviceVersion02.m_major, 1) << "the companion's default";
+    EXPECT_EQ(m_device->Received().size(), askedBeforeTheEnd) << "nothing asked after the stop";
+    EXPECT_EQ(m_main.m_recognitionResults, std::vector<int>{RECOGNITION_NOTHING_FOUND});
+    EXPECT_FALSE(m_main.Device().m_deviceRecognized);
 }
 
 TEST_F(RecognitionPageRunTest, AfterARestoreTheRecordIsWrittenAndTheRestorePageReturns)

@@ -19,25 +19,20 @@
 
 namespace
 {
-// The fake clock, with the sleeps of a run's thread counted and taking a
-// millisecond of real time each, so that the test can act while the run waits.
+// The fake clock, with the sleeps of a run's thread taking a millisecond of
+// real time each, so that the test can act while the run waits.
 class PacedClock : public FakeClock
 {
 public:
     void SleepFor(DWORD milliseconds) override
     {
         if (std::this_thread::get_id() != m_testThread)
-        {
-            ++m_runSleeps;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
         FakeClock::SleepFor(milliseconds);
     }
-    int RunSleeps() const { return m_runSleeps.load(); }
 
 private:
     const std::thread::id m_testThread = std::this_thread::get_id();
-    std::atomic<int> m_runSleeps{0};
 };
 
 std::string UsbId(WORD productId)
@@ -95,23 +90,27 @@ TEST_F(FlashingRunTest, StopWhileWaitingForTheDfuDeviceEndsTheRunThere)
     m_folder.WriteFile("restart.dfu", DfuFile::Compose(key.str() + "#6020", "image"));
     m_job.m_packagePath = m_folder.File("restart.dfu");
 
+    const DWORD start = GetTickCount();
     FlashingRun run(m_job, m_connected, m_context, nullptr, FlashingRun::ROAD_OF_FAMILY);
     ASSERT_TRUE(run.Start());
-    // The restart's waits, the start pause, then the polls.
-    ASSERT_TRUE(Await([&] { return m_pacedClock.RunSleeps() >= 12 || m_job.m_done; }));
+    // The restart's waits (11 s), the start pause (3 s), then two polls.
+    ASSERT_TRUE(Await([&] { return GetTickCount() - start >= 16000 || m_job.m_done; }));
     ASSERT_FALSE(m_job.m_done) << m_job.m_messages.Get(0);
     EXPECT_EQ(DeviceRunsInProgress(), 1) << "the run is listed while it works";
     EXPECT_FALSE(m_job.m_done);
+    const DWORD stoppedAt = GetTickCount();
     StopDeviceRunsAtSafePoints();
     ASSERT_TRUE(Await([&] { return !run.IsRunning(); })) << "the run ends at its next poll";
     run.Join();
 
     EXPECT_EQ(DeviceRunsInProgress(), 0);
     EXPECT_EQ(headset.ReceivedCommands(14).size(), 1u);
-    EXPECT_LT(m_pacedClock.RunSleeps(), 100) << "not all 600 polls";
+    EXPECT_LE(GetTickCount() - stoppedAt, 1000u) << "not all 600 polls";
     EXPECT_TRUE(m_job.m_done);
     EXPECT_EQ(m_job.m_failed, 1);
-    ExpectFailureTexts(GetTextCannotGetDevice, "[8][0]");
+    // The headset is looked for in DFU mode once more, to be sent back to its
+    // run mode; the end is the stop's.
+    ExpectFailureTexts(GetTextCannotUpdateFirmware, "");
 }
 
 // The program ends before a run has started: the run ends as failed at its
