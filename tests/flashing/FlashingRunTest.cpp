@@ -20,7 +20,8 @@
 namespace
 {
 // The fake clock, with the sleeps of a run's thread taking a millisecond of
-// real time each, so that the test can act while the run waits.
+// real time each, so that the test can act while the run waits; the run's
+// stop-aware waits pass in slices, as on the real clock.
 class PacedClock : public FakeClock
 {
 public:
@@ -29,6 +30,10 @@ public:
         if (std::this_thread::get_id() != m_testThread)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         FakeClock::SleepFor(milliseconds);
+    }
+    BOOL SleepForUnless(DWORD milliseconds, const std::atomic<bool>& stop) override
+    {
+        return Clock::SleepForUnless(milliseconds, stop);
     }
 
 private:
@@ -110,6 +115,48 @@ TEST_F(FlashingRunTest, StopWhileWaitingForTheDfuDeviceEndsTheRunThere)
     EXPECT_EQ(m_job.m_failed, 1);
     // The headset is looked for in DFU mode once more, to be sent back to its
     // run mode; the end is the stop's.
+    ExpectFailureTexts(GetTextCannotUpdateFirmware, "");
+}
+
+// A headset of the 0x6020 family has restarted into DFU mode on the run's
+// command 14; the program ends during the restart's waits. The run does not
+// leave it waiting in DFU mode: it sends it back to its run mode with the
+// image it has (nothing downloaded) and ends within a second of the stop.
+TEST_F(FlashingRunTest, StopDuringTheRestartIntoDfuModeSendsTheHeadsetBackToItsRunMode)
+{
+    SetProduct(0x6020);
+    m_connected.m_deviceStatusWord = 0x6020;
+    m_connected.m_deviceSettings.m_firmwareVersion = {1, 2, 2, 0};
+    SimulatedDeviceSetup runMode;
+    runMode.productId = 0x6020;
+    runMode.version = {1, 2, 2, 0};
+    SimulatedHidDevice& headset = m_headset.AddDevice(runMode);
+    SimulatedChip& chip = m_bus.Attach(MAKER_USB_VENDOR_ID, 0x6020);
+    headset.AfterCommand(14,
+                         [&]
+                         {
+                             headset.Unplug();
+                             chip.RestartIntoDfuMode();
+                         });
+    m_connected.m_hidHandle = OpenHidDevice(0x6020);
+    ASSERT_NE(m_connected.m_hidHandle, nullptr);
+
+    FlashingRun run(m_job, m_connected, m_context, nullptr, FlashingRun::ROAD_OF_FAMILY);
+    ASSERT_TRUE(run.Start());
+    ASSERT_TRUE(Await([&] { return chip.InDfuMode() || m_job.m_done; }));
+    ASSERT_FALSE(m_job.m_done) << m_job.m_messages.Get(0);
+    const DWORD stoppedAt = GetTickCount();
+    StopDeviceRunsAtSafePoints();
+    ASSERT_TRUE(Await([&] { return !run.IsRunning(); }));
+    run.Join();
+
+    EXPECT_LE(GetTickCount() - stoppedAt, 1000u) << "the run ends within a second of the stop";
+    EXPECT_FALSE(chip.InDfuMode()) << "the headset is back in its run mode";
+    EXPECT_TRUE(chip.IsOnBus());
+    EXPECT_TRUE(chip.StartedSteps().empty()) << "no download began";
+    EXPECT_EQ(headset.ReceivedCommands(14).size(), 1u);
+    EXPECT_TRUE(m_job.m_done);
+    EXPECT_EQ(m_job.m_failed, 1);
     ExpectFailureTexts(GetTextCannotUpdateFirmware, "");
 }
 

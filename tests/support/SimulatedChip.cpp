@@ -504,6 +504,14 @@ SimulatedChip::Result SimulatedChip::LeaveDfuMode()
     return Result();
 }
 
+void SimulatedChip::RestartIntoDfuMode()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ++m_busGeneration;
+    Restart(true);
+    m_changed.notify_all();
+}
+
 bool SimulatedChip::IsBusy() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

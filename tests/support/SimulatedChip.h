@@ -141,6 +141,10 @@ public:
     // NOT_IN_DFU_MODE in run mode, NO_DEVICE off the bus.
     Result LeaveDfuMode();
 
+    // The device's own restart into DFU mode (a headset's answer to its
+    // vendor command): it leaves the bus and comes back in DFU mode.
+    void RestartIntoDfuMode();
+
     // --- Observation and pacing for tests ---
     std::vector<StartedStep> StartedSteps() const;
     // The identification text of the last manifested DFU file.
