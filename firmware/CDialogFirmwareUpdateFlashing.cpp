@@ -149,7 +149,10 @@ FlashingRun* CDialogFirmwareUpdate::FlashingRunOf(UpdateJob& job, unsigned runNu
 
 void CDialogFirmwareUpdate::TakeFoundDevice(LPARAM runNumber)
 {
-    if (FlashingRun* run = FlashingRunOf(CurrentJob(), static_cast<unsigned>(runNumber)))
+    // Once the run has handed the device back, the window's device is the one
+    // that counts: what the page learns later (a device check) is not undone.
+    FlashingRun* run = FlashingRunOf(CurrentJob(), static_cast<unsigned>(runNumber));
+    if (run && !run->HandedBack())
         Main().DeviceFoundByRun(run->FoundDevice(), FALSE);
 }
 
@@ -159,7 +162,8 @@ void CDialogFirmwareUpdate::TakeDeviceBackFromRun(LPARAM runNumber)
     // its handles, which it closes: the window may have gone on without it.
     if (!IsReportOfCurrentRun(runNumber))
         return;
-    if (FlashingRun* run = FlashingRunOf(CurrentJob(), static_cast<unsigned>(runNumber)))
+    FlashingRun* run = FlashingRunOf(CurrentJob(), static_cast<unsigned>(runNumber));
+    if (run && !run->HandedBack())
         Main().DeviceFoundByRun(run->HandHandlesBack(), TRUE);
 }
 

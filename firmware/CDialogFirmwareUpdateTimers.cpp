@@ -234,7 +234,11 @@ void CDialogFirmwareUpdate::FollowProgress()
     FirmwarePageHost& main = Main();
     UpdateJob& job = CurrentJob();
     if (job.m_done)
+    {
+        // What the run found of the device, before its end is handled.
+        TakeFoundDevice(job.RunNumber());
         EndJob(job);
+    }
     else if (job.m_progress >= 0)
     {
         StepProgress(job);

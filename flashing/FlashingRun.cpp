@@ -281,6 +281,9 @@ void FlashingRun::ListDfuDevices()
         return ReturnToRunModeAtStop();
     WorkerJob()->m_failed = 1;
     ReportFlashFailure(GetTextCannotGetDevice, restartFamily ? "[8][0]" : "[8][2]");
+    // What the road found (a version key it holds) is there for the page
+    // that sees the end.
+    NoteFoundDevice();
     WorkerJob()->m_done = TRUE;
 }
 

@@ -37,8 +37,10 @@ void AwaitArchiveNoticeOk(const WorkerContext& context)
     // Nothing is transferred yet: a stop ends the wait at the next look.
     if (!WorkerWait(ARCHIVE_NOTICE_FIRST_WAIT_MS))
         return;
-    while (*context.workerWaitsForOk && WorkerWait(ARCHIVE_NOTICE_POLL_MS))
+    while (*context.workerWaitsForOk)
     {
+        if (!WorkerWait(ARCHIVE_NOTICE_POLL_MS))
+            return;
     }
 }
 
@@ -97,10 +99,12 @@ void ReportToPage(FlashingReport report)
 
 void EndWorkerFailed()
 {
+    // The report goes first: what the run found of the device goes with it,
+    // so the page that sees m_done finds that too.
     WorkerJobAccess job = WorkerJob();
-    job->m_done = TRUE;
     if (job.IsCurrent())
         ReportToPage(FLASHING_REPORT_FAILURE_ENDED);
+    job->m_done = TRUE;
 }
 
 BOOL FailWorker(const WorkerDetailText& detail, const char* tag, int number, BOOL setFailed)
