@@ -1,6 +1,7 @@
 #include "appservices/MainWindowHost.h"
 
 #include "model/ProductTables.h"
+#include "platform/core/RunFault.h"
 #include "text/StatusTexts.h"
 
 #include <algorithm>
@@ -101,8 +102,15 @@ void MainWindowHost::RunStarted()
 
 void MainWindowHost::RunEnded()
 {
-    if (m_busyHolders > 0)
-        --m_busyHolders;
+    if (m_busyHolders == 0)
+        return ReportRunFault("the window's hold was given back when no run held it");
+    --m_busyHolders;
+}
+
+RunHold MainWindowHost::TakeHold()
+{
+    RunStarted();
+    return RunHold([this] { RunEnded(); });
 }
 
 void MainWindowHost::ResetHostState()

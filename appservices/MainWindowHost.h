@@ -12,6 +12,8 @@
 #include "model/DeviceSettings.h"
 #include "model/WizardPage.h"
 #include "platform/core/CString.h"
+#include "platform/core/RunHold.h"
+#include "platform/core/Runs.h"
 #include "platform/core/WinTypes.h"
 #include "platform/ui/CBrush.h"
 #include "platform/ui/CDialog.h"
@@ -121,10 +123,17 @@ public:
     // A run the user waits for (a page's list loading, a recognition, a
     // download, a flashing, a settings write, a held OK, the welcome page's
     // update check) has started or has ended: the window is busy while any
-    // run holds it and refuses the user's commands. Each start is ended once.
-    // The caller refreshes the controls after.
+    // run holds it and refuses the user's commands. Each start is ended once;
+    // an end without a start is a fault of the program (RunFault.h). The
+    // caller refreshes the controls after.
     virtual void RunStarted();
     virtual void RunEnded();
+    // A hold on the window that RunEnded gives back, once, when it is given back.
+    RunHold TakeHold();
+
+    // The one owner of the window's runs: every run starts here and holds
+    // the window through it (Runs.h).
+    Runs& WindowRuns() { return m_runs; }
 
     // A recognition run of the recognition page has reported and its outcome
     // is shown: result is its RecognitionResult, announce the flag it was
@@ -155,6 +164,8 @@ private:
     int m_busyHolders = 0;
     BOOL m_statusIsNormal = TRUE;
     int m_progressPercent = -1;
+
+    Runs m_runs{[this] { return TakeHold(); }};
 
     CBrush m_backgroundBrush{RGB(255, 255, 255)};
     CBrush m_alertBrush{RGB(255, 142, 0)};

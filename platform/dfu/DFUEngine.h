@@ -148,20 +148,23 @@ public:
     Result StartReconfigure(bool force, bool wait, const CStringX& file);
     Result StartDownload(const CStringX& file);
     Result StartManifest();
-    // Asks a running step to end where the device is safe, and returns at
-    // once: between two transfers, or, for a device in manifestation, once it
-    // has had its waits and its reset. No report is made from then on. A
-    // caller that must not block (the window's thread) stops, waits while
-    // answering until IsStopped, then destroys.
+    // Asks the engine to end where the device runs firmware, and returns at
+    // once: before the first block of the new image, a device the engine
+    // detached is reset back to run mode with the image it has; once the
+    // first block is sent, the rest of the image is sent, manifested and the
+    // device reset (also when StartManifest is never called). No report is
+    // made from then on. A caller that must not block (the window's thread)
+    // stops, waits while answering until IsStopped, then destroys.
     void Stop();
     // True when nothing of the engine works on a device: not bound, or
     // stopped and its step ended.
     bool IsStopped() const;
-    // Releases the binding. A running step is abandoned: when Destroy returns,
-    // no report is being made or will be made. A device in manifestation is
-    // first given its waits and its reset, so Destroy may take as long as the
-    // device asked for (at most the manifestation's bound). Not to be called
-    // from a report.
+    // Releases the binding, stopping as Stop does: when Destroy returns, no
+    // report is being made or will be made and the device runs firmware. A
+    // download under way is first completed, manifested and the device reset,
+    // so Destroy may take as long as the rest of the download and the
+    // manifestation the device asks for (each within its bound). Not to be
+    // called from a report.
     //
     // The process's end waits the same way: an exit (the display lost, a
     // call to exit) stops every bound engine and waits for its step to end

@@ -483,7 +483,8 @@ TEST_F(ConfigurationTest, SaveIsRefusedWhileBusyOrWithTheSubPageListOpen)
         EXPECT_EQ(folder->ReadFile(kFileName), earlier);
         EXPECT_EQ(dlg->Device().m_hidHandle, handle);
 
-        dlg->RunEnded();
+        if (row.busy)
+            dlg->RunEnded();
         dlg->SubPageListClosed();
         EXPECT_EQ(dlg->SaveConfiguration(), 1);
         EXPECT_EQ(dlg->Device().m_hidHandle, nullptr);

@@ -183,7 +183,9 @@ TEST_F(ControlsTest, UpdateControlsEnablesAndShowsByPageDeviceAndBusyFlag)
     for (const FrameRow& row : rows)
     {
         SCOPED_TRACE(row.what);
-        dialog.RunEnded();
+        // The row before may have left the window held.
+        if (dialog.IsBusy())
+            dialog.RunEnded();
         dialog.ProgressCleared();
         dialog.m_updatePage.m_firmwareFileEdit.SetWindowText("");
         dialog.m_restorePage.m_job.m_backupAvailable = TRUE;
