@@ -50,9 +50,10 @@ protected:
     }
     void SetPresets(int region, std::initializer_list<std::pair<int, int>> presets)
     {
-        DeviceEdit(main)->m_deviceSettings.m_settings[WORD_FM_REGION] = region;
+        DeviceEdit device(main);
+        device->m_deviceSettings.m_settings[WORD_FM_REGION] = region;
         for (auto [index, value] : presets)
-            main.DeviceForRun().m_deviceSettings.m_settings[WORD_FM_FIRST_PRESET + index] = value;
+            device->m_deviceSettings.m_settings[WORD_FM_FIRST_PRESET + index] = value;
     }
     void Enter(int productId, int major = 1, int minor = 0)
     {
