@@ -289,14 +289,17 @@ TEST_F(SettingPageFmTest, EveryEditThatChangesWhatIsSentLightsSave)
     for (int id : products)
         for (bool presets : {false, true})
         {
-            DeviceSettings& record = main.DeviceForRun().m_deviceSettings;
-            record = DeviceSettings();
-            // From 1.2 (1.0.5) on, three headsets grey the page out while the
-            // FM radio is off.
-            record.m_settings[WORD_FM_RADIO] = 1;
-            for (int i = 0; presets && i < FM_PAGE_PRESET_COUNT; ++i)
-                record.m_settings[WORD_FM_FIRST_PRESET + i] = 8800 + 100 * i;
-            record.m_settings[WORD_RDS_AF] = presets ? 1 : 0;
+            {
+                DeviceEdit device(main);
+                DeviceSettings& record = device->m_deviceSettings;
+                record = DeviceSettings();
+                // From 1.2 (1.0.5) on, three headsets grey the page out while
+                // the FM radio is off.
+                record.m_settings[WORD_FM_RADIO] = 1;
+                for (int i = 0; presets && i < FM_PAGE_PRESET_COUNT; ++i)
+                    record.m_settings[WORD_FM_FIRST_PRESET + i] = 8800 + 100 * i;
+                record.m_settings[WORD_RDS_AF] = presets ? 1 : 0;
+            }
             Enter(id, 2, 0);
             // Products whose page shows the same controls and whose saves
             // send alike behave alike: one of them stands for the others.
