@@ -57,9 +57,11 @@ public:
     // A run has taken over the device's HID interfaces: the window no longer
     // holds them.
     void DeviceHandlesTaken();
-    // The device a flashing run works on in place while it holds the window
-    // busy: its worker reopens and closes the handles and writes the record.
-    ConnectedDevice& DeviceForRun() { return m_device; }
+    // A flashing run has told what it found of the device: the id and status
+    // word it shows after a restart, its record and the version key held.
+    // withHandles: also the HID handles the run held at its end, which the
+    // window holds now. Called on the window's thread only.
+    virtual void DeviceFoundByRun(const ConnectedDevice& found, BOOL withHandles);
     // A device check after a run has ended. With reattached, the device came
     // back as found says: its product id, its HID handles (the window holds
     // them now) and its record.

@@ -14,6 +14,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/RemovableDrives.h"
+#include "platform/core/RunStopBinding.h"
 #include "platform/dfu/DFURequestsUSB.h"
 #include "platform/dfu/DFUTransportCOM.h"
 #include "platform/dfu/DFUTransportUSB.h"
@@ -852,8 +853,8 @@ void RecognizeOverDfu(ConnectedDevice& device, const DeviceSettings* settingsToW
         result = recognition.Run();
         if (settingsWritten)
             *settingsWritten = recognition.SettingsWritten();
-        if (!afterRun || result != RECOGNITION_NOTHING_FOUND || pass == SETTLING_PASSES)
+        if (!afterRun || result != RECOGNITION_NOTHING_FOUND || pass == SETTLING_PASSES ||
+            !SleepUnlessStopped(SETTLING_PAUSE_MS, BoundRunStop()))
             return;
-        Sleep(SETTLING_PAUSE_MS);
     }
 }

@@ -4,7 +4,9 @@
 // works on its own copy of the connected device and hands it back with the
 // result in its final report, so the window reads and writes nothing of the
 // device while the run goes on. The device comes back with its variant code
-// where the header's picture needs it.
+// where the header's picture needs it. A stop request ends every exchange and
+// pause of the run at once (RunStopBinding.h): the run then reports nothing
+// found, with the device's handles closed.
 #pragma once
 
 #include "model/ConnectedDevice.h"

@@ -384,6 +384,15 @@ private:
     BOOL IsReportOfCurrentRun(LPARAM runNumber);
     // Joins the runs whose threads have ended.
     void LetEndedRunsGo();
+    // The page's run of job numbered runNumber, while the page keeps it.
+    FlashingRun* FlashingRunOf(UpdateJob& job, unsigned runNumber) const;
+    // What the current run reporting as runNumber found of the device goes
+    // to the window: without its handles while it goes on, with them once
+    // it has ended.
+    void TakeFoundDevice(LPARAM runNumber);
+    void TakeDeviceBackFromRun(LPARAM runNumber);
+    // The job's current run still holds the device's handles.
+    BOOL HandsDeviceBackLater(UpdateJob& job) const;
     void EndRestartWaitCursor();
 
     CFont m_boldFont;

@@ -1,7 +1,8 @@
 // The start of flashing, a member of the update page also when the restore
 // page starts it: the run's context, the common start of the run, then a
-// flashing run on its own thread with the job of the page that asked for it;
-// the run's reports, and the checks of the flashing engine that the page's
+// flashing run on its own thread with the job of the page that asked for it
+// and a copy of the window's device; the run's reports, with what the run
+// found of the device, and the checks of the flashing engine that the page's
 // timers call.
 #include "firmware/CDialogFirmwareUpdate.h"
 
@@ -24,7 +25,6 @@ WorkerContext CDialogFirmwareUpdate::MakeWorkerContext()
     context.page = main.Page();
     context.firmwareLanguage = main.FirmwareLanguage();
     context.voicePromptLanguageCount = m_voicePromptLanguageCombo.GetCount();
-    context.device = &main.DeviceForRun();
     context.workerWaitsForOk = &main.WorkerOkFlag();
     // The serial-controller worker puts its percent into this page's job also
     // on a restore, and its loader-finished flag into both pages' jobs.
@@ -59,8 +59,10 @@ void CDialogFirmwareUpdate::BeginDfuFlashing(UpdateJob& job)
 void CDialogFirmwareUpdate::StartFlashingRunOf(UpdateJob& job, int road)
 {
     LetEndedRunsGo();
-    auto run = std::make_unique<FlashingRun>(job, Main().DeviceForRun(), MakeWorkerContext(), GetSafeHwnd(),
+    auto run = std::make_unique<FlashingRun>(job, Main().Device(), MakeWorkerContext(), GetSafeHwnd(),
                                              static_cast<FlashingRun::Road>(road));
+    // The run owns the device's handles until it hands them back at its end.
+    Main().DeviceHandlesTaken();
     {
         // The first texts and flags on the window's thread, which also closes the job's notice.
         WorkerRunBinding bound(job, run->Context());
@@ -91,11 +93,17 @@ LRESULT CDialogFirmwareUpdate::OnFlashingReport(WPARAM report, LPARAM runNumber)
 {
     if (report == FLASHING_REPORT_RUN_ENDED)
     {
+        TakeDeviceBackFromRun(runNumber);
         LetEndedRunsGo();
         return 0;
     }
     if (!IsReportOfCurrentRun(runNumber))
         return 0;
+    // The window learns what the run found as the run's device steps end,
+    // and after a restart into DFU mode; meanwhile the window's device, and
+    // with it the progress rule, stays the one the run started with.
+    if (report != FLASHING_REPORT_TRANSFER_STARTING)
+        TakeFoundDevice(runNumber);
     switch (report)
     {
     case FLASHING_REPORT_TRANSFER_STARTING:
@@ -127,6 +135,42 @@ LRESULT CDialogFirmwareUpdate::OnFlashingReport(WPARAM report, LPARAM runNumber)
         break;
     }
     return 0;
+}
+
+FlashingRun* CDialogFirmwareUpdate::FlashingRunOf(UpdateJob& job, unsigned runNumber) const
+{
+    for (const std::unique_ptr<FlashingRun>& run : m_flashingRuns)
+    {
+        if (&run->Job() == &job && run->RunNumber() == runNumber)
+            return run.get();
+    }
+    return nullptr;
+}
+
+void CDialogFirmwareUpdate::TakeFoundDevice(LPARAM runNumber)
+{
+    // Once the run has handed the device back, the window's device is the one
+    // that counts: what the page learns later (a device check) is not undone.
+    FlashingRun* run = FlashingRunOf(CurrentJob(), static_cast<unsigned>(runNumber));
+    if (run && !run->HandedBack())
+        Main().DeviceFoundByRun(run->FoundDevice(), FALSE);
+}
+
+void CDialogFirmwareUpdate::TakeDeviceBackFromRun(LPARAM runNumber)
+{
+    // A run the page has ended since (a stall, the end of a failed job) keeps
+    // its handles, which it closes: the window may have gone on without it.
+    if (!IsReportOfCurrentRun(runNumber))
+        return;
+    FlashingRun* run = FlashingRunOf(CurrentJob(), static_cast<unsigned>(runNumber));
+    if (run && !run->HandedBack())
+        Main().DeviceFoundByRun(run->HandHandlesBack(), TRUE);
+}
+
+BOOL CDialogFirmwareUpdate::HandsDeviceBackLater(UpdateJob& job) const
+{
+    const FlashingRun* run = FlashingRunOf(job, job.RunNumber());
+    return run && !run->HandedBack();
 }
 
 void CDialogFirmwareUpdate::LetEndedRunsGo()
@@ -169,7 +213,9 @@ void CDialogFirmwareUpdate::ReportUpdateStalled()
     UpdateJob& job = CurrentJob();
     {
         // In the run's name, on its job, with the window's thread's own context.
+        ConnectedDevice device = Main().Device();
         WorkerContext context = MakeWorkerContext();
+        context.device = &device;
         WorkerRunBinding bound(job, context);
         ::ReportUpdateStalled();
     }

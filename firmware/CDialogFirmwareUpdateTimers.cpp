@@ -235,7 +235,11 @@ void CDialogFirmwareUpdate::FollowProgress()
     FirmwarePageHost& main = Main();
     UpdateJob& job = CurrentJob();
     if (job.m_done)
+    {
+        // What the run found of the device, before its end is handled.
+        TakeFoundDevice(job.RunNumber());
         EndJob(job);
+    }
     else if (job.m_progress >= 0)
     {
         StepProgress(job);
@@ -559,6 +563,9 @@ void CDialogFirmwareUpdate::WaitForDeviceBack()
     // On the DFU road the device is back once the engine's last step says so:
     // a device seen in run mode before may still be on its way.
     if (m_dfuStepRunning)
+        return;
+    // The run that did the device steps hands the handles back as it ends.
+    if (HandsDeviceBackLater(job))
         return;
     // The check, and what follows it once the device is back, on a worker.
     DeviceBackRun::Steps steps;

@@ -1,7 +1,8 @@
 // The build of the first DFU device on the bus (ReadFirstDfuBuildDigits), read on
 // a thread of its own: two builds of one product share its id, and the update
 // page tells them apart by it once the server's list has arrived. The page is
-// told with WM_APP_DFU_BUILD_READ; any moment is a safe point (a read only).
+// told with WM_APP_DFU_BUILD_READ; any moment is a safe point (a read only):
+// a stop asked before the read leaves it out, and the run reports no digits.
 #pragma once
 
 #include "platform/core/CString.h"

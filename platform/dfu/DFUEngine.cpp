@@ -28,6 +28,11 @@ bool DFUEngine::IsDFUFileValid(const CStringX& path)
     return DfuFile::Load(path, nullptr);
 }
 
+DFUEngine::Result DFUEngine::LeaveDfuMode(const CStringX& name)
+{
+    return CurrentDfuBackend().LeaveDfuMode(name);
+}
+
 DFUEngine::Result DFUEngine::CreateUSB(const CStringX& name)
 {
     Destroy();

@@ -129,6 +129,13 @@ public:
     static int GetUSBDeviceNames(CStringListX& names);
     // True for a readable file in the DFU file layout of DfuFile.h.
     static bool IsDFUFileValid(const CStringX& path);
+    // Sends the named device, when it waits in DFU mode with no engine's step
+    // running on it, back to its run mode with the image it has: DFU_ABORT,
+    // then a USB reset, on which a DFU 1.1 device in dfuIDLE runs its
+    // firmware again. Returns once the device is asked (it then leaves the
+    // bus and comes back in run mode); NOT_IN_DFU_MODE for a device in run
+    // mode, which is left alone.
+    static Result LeaveDfuMode(const CStringX& name);
 
     // The owner of the engine's sessions (the window's runs): a session bound
     // from now on is one of its runs (it claims nothing and holds nothing),

@@ -22,6 +22,7 @@ public:
     CStringX DevicePath(const CStringX& name) override;
     DFUEngine::Result Connect(const CStringX& path, std::shared_ptr<DfuDeviceLink>& link) override;
     DFUEngine::Result Bind(const CStringX& name, std::unique_ptr<DfuEngineSession>& session) override;
+    DFUEngine::Result LeaveDfuMode(const CStringX& name) override;
 
     UsbBus& Bus() { return m_bus; }
     // The device of the maker at location, when one is there now.

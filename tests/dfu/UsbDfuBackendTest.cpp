@@ -4,6 +4,7 @@
 #include "platform/dfu/DFURequestsUSB.h"
 #include "platform/dfu/DFUTransportCOM.h"
 #include "platform/dfu/DFUTransportUSB.h"
+#include "platform/dfu/DfuControl.h"
 #include "platform/dfu/DfuFile.h"
 #include "platform/dfu/UsbDfuInterfaces.h"
 #include "tests/dfu/CallbackRecorder.h"
@@ -218,6 +219,28 @@ TEST_F(UsbDfuBackendTest, APresentButLockedDeviceIsToldApartFromNoDevice)
 
 // The functional descriptor wherever devices put it: after the interface,
 // after another alternate setting, or among the configuration's descriptors.
+// A device left waiting in DFU mode is sent back to its run mode: an abort
+// takes it to dfuIDLE, then the USB reset on which a DFU 1.1 device runs its
+// firmware. A device in run mode is left alone.
+TEST_F(UsbDfuBackendTest, LeavingDfuModeAbortsThenResetsFromDfuIdle)
+{
+    SimulatedUsbChip& waiting = usb.Attach(0x4D10);
+    waiting.LeaveInState(DFU_DNLOAD_IDLE, "an image cut short");
+    SimulatedUsbChip& running = usb.Attach(0x5020);
+    ASSERT_EQ(Names(), (std::vector<std::string>{"1-1", "1-2"}));
+
+    EXPECT_TRUE(DFUEngine::LeaveDfuMode("1-1"));
+    ASSERT_EQ(waiting.Resets().size(), 1u);
+    EXPECT_TRUE(waiting.Resets()[0].dfuMode);
+    EXPECT_EQ(waiting.Resets()[0].state, DFU_IDLE) << "reset from dfuIDLE, after the abort";
+    EXPECT_TRUE(waiting.Refused().empty());
+
+    EXPECT_EQ(DFUEngine::LeaveDfuMode("1-2").GetCode(), Result::NOT_IN_DFU_MODE);
+    EXPECT_TRUE(running.Resets().empty());
+    EXPECT_EQ(running.DfuRequests(), 0);
+    EXPECT_EQ(DFUEngine::LeaveDfuMode("9-9").GetCode(), Result::NO_DEVICE);
+}
+
 TEST(UsbDfuInterfaces, TheFunctionalDescriptorIsFoundWhereverTheDeviceDescribesIt)
 {
     const std::vector<BYTE> functional = {9, 0x21, 0x0D, 0xF4, 0x01, 0x00, 0x04, 0x10, 0x01};

@@ -88,7 +88,7 @@ protected:
         m_settingPage.m_workingSettings.CopyFrom(m_main.Device().m_deviceSettings, TRUE);
         m_settingPage.m_workingSettings.SetSidetone(1);
     }
-    void TearDown() override { m_main.DeviceForRun().CloseHidHandles(); }
+    void TearDown() override { DeviceEdit(m_main)->CloseHidHandles(); }
     // Starts the save, notes what the main window shows while it runs, and
     // waits for its report as the user does. TRUE when the device took it.
     BOOL Write()

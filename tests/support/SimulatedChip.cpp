@@ -494,6 +494,30 @@ std::string SimulatedChip::InstalledFirmware() const
     return m_installedFirmware;
 }
 
+SimulatedChip::Result SimulatedChip::LeaveDfuMode()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_onBus)
+        return Result(Result::NO_DEVICE, "The device is not on the bus");
+    if (!m_inDfuMode)
+        return Result(Result::NOT_IN_DFU_MODE, "The device is not in DFU mode");
+    if (m_stepBegun || m_playing)
+        return Result(Result::BUSY, "A step is going on");
+    m_downloadComplete = false;
+    ++m_busGeneration;
+    Restart(false);
+    m_changed.notify_all();
+    return Result();
+}
+
+void SimulatedChip::RestartIntoDfuMode()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ++m_busGeneration;
+    Restart(true);
+    m_changed.notify_all();
+}
+
 bool SimulatedChip::IsBusy() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -135,6 +135,15 @@ public:
     void Wake();
     // Frees the chip from a begun step that will never be played.
     void AbandonStep();
+    // An abort and a USB reset (DFU 1.1): a chip in DFU mode with no step
+    // going restarts into its run mode with what it had manifested (a
+    // download not manifested is dropped); BUSY while a step goes on,
+    // NOT_IN_DFU_MODE in run mode, NO_DEVICE off the bus.
+    Result LeaveDfuMode();
+
+    // The device's own restart into DFU mode (a headset's answer to its
+    // vendor command): it leaves the bus and comes back in DFU mode.
+    void RestartIntoDfuMode();
 
     // --- Observation and pacing for tests ---
     std::vector<StartedStep> StartedSteps() const;
