@@ -64,10 +64,21 @@ RecognitionRun::RecognitionRun(const ConnectedDevice& device, const DeviceSettin
 RecognitionRun::~RecognitionRun()
 {
     Join();
+    if (m_holdsHandles)
+        m_device.CloseHidHandles();
+}
+
+ConnectedDevice RecognitionRun::TakeDevice()
+{
+    ConnectedDevice device = m_device;
+    m_device.m_hidHandle = nullptr;
+    m_device.m_hidHandle2 = nullptr;
+    return device;
 }
 
 void RecognitionRun::Run()
 {
+    m_holdsHandles = TRUE;
     int result = RECOGNITION_NOTHING_FOUND;
     BOOL useLibrary = TRUE;
     if (FindSingleInterfaceDevice(m_device.m_hidHandle, m_device.m_hidHandle2, m_device.m_productId))

@@ -33,11 +33,13 @@ public:
     // afterRun: the device has just ended a run of its own and may still settle.
     RecognitionRun(const ConnectedDevice& device, const DeviceSettings* recordToWrite, BOOL afterRun,
                    HWND reportTo);
+    // A run whose device was never taken back closes the handles it holds.
     ~RecognitionRun() override;
 
-    // After RECOGNITION_REPORT_ENDED: the device as the run leaves it, the
-    // RecognitionResult, and whether the record handed over reached the device.
-    ConnectedDevice& Device() { return m_device; }
+    // After RECOGNITION_REPORT_ENDED: the device as the run leaves it, with
+    // its handles, which the run no longer holds; the RecognitionResult, and
+    // whether the record handed over reached the device.
+    ConnectedDevice TakeDevice();
     int Result() const { return m_result; }
     BOOL RecordWritten() const { return m_recordWritten; }
     // TRUE when a record to write was handed over.
@@ -54,4 +56,6 @@ private:
     HWND m_reportTo;
     int m_result;
     BOOL m_recordWritten = FALSE;
+    // The run has begun: the device's handles are the run's until taken back.
+    BOOL m_holdsHandles = FALSE;
 };

@@ -233,11 +233,12 @@ TEST_F(RecognitionPageRunTest, HidHeadsetFromTheWelcomePageFillsTheMainWindowAnd
             << language;
     EXPECT_TRUE(m_main.StatusIsNormal());
     EXPECT_TRUE(m_boxes.empty());
-    // The busy text, the run's start and the controls first, the run's end and
-    // the controls again, then the page change and the outcome in the status line.
+    // The run's start (its hold), the busy text and the controls first, the
+    // run's end and the controls again, then the page change and the outcome
+    // in the status line.
     const CString shown = m_main.GetStatusText(UI_LANG_ENGLISH);
     EXPECT_EQ(m_main.m_calls,
-              (std::vector<std::string>{"ShowStatusText(0, On recognizing device.)", "RunStarted()",
+              (std::vector<std::string>{"RunStarted()", "ShowStatusText(0, On recognizing device.)",
                                         "UpdateControls(busy 1)", "RunEnded()", "UpdateControls(busy 0)",
                                         "ShowFirmwareUpdatePage(0)", "ShowStatusText(0, " + shown.str() + ")",
                                         "RecognitionEnded(0, 1)"}));
@@ -341,9 +342,9 @@ TEST_F(RecognitionPageRunTest, TheRunWaitsOnAWorkerWhileTheWindowAnswers)
     SetClock(&m_clock);
 }
 
-// The program's end asks every run to stop: the run is listed while it goes
-// on, and once asked it no longer waits for a companion that is not there, so
-// the end comes after the settle alone; the device is still read.
+// The program's end asks every run to stop: the run is the window's while it
+// goes on, and once asked it no longer waits for a companion that is not
+// there, so the end comes after the settle alone; the device is still read.
 TEST_F(RecognitionPageRunTest, TheProgramsEndCutsTheLookForAMissingCompanionShort)
 {
     m_companion->Faults().openFault = SIM_OPEN_FAILS;
@@ -351,7 +352,10 @@ TEST_F(RecognitionPageRunTest, TheProgramsEndCutsTheLookForAMissingCompanionShor
         HeldRunClock clock;
         ASSERT_TRUE(m_page.RecognizeDevice(nullptr, TRUE));
         EXPECT_TRUE(clock.AwaitPauses(1));
-        EXPECT_EQ(DeviceRunsInProgress(), 1);
+        EXPECT_EQ(m_main.WindowRuns().Going(), 1);
+        EXPECT_EQ(DeviceRunsInProgress(), 0) << "the window's run is the window's alone";
+        // As the program's end asks: the window's runs and those no owner keeps.
+        m_main.WindowRuns().StopAll();
         StopDeviceRunsAtSafePoints();
         clock.Release();
         EXPECT_TRUE(AwaitReport());
@@ -359,7 +363,7 @@ TEST_F(RecognitionPageRunTest, TheProgramsEndCutsTheLookForAMissingCompanionShor
     }
     SetClock(&m_clock);
     ResetDeviceRunsForTest();
-    EXPECT_EQ(DeviceRunsInProgress(), 0);
+    EXPECT_EQ(m_main.WindowRuns().Going(), 0);
     EXPECT_EQ(m_main.m_recognitionResults, std::vector<int>{RECOGNITION_RECOGNIZED});
     EXPECT_EQ(m_main.Device().m_deviceSettings.m_deviceVersion02.m_major, 1) << "the companion's default";
 }
