@@ -25,7 +25,7 @@ enum SettingsSaveReport : WPARAM
 {
     // The device took every request of the page's road.
     SETTINGS_SAVE_TAKEN = 1,
-    // A check or a request failed, or the run could not start.
+    // A check or a request failed.
     SETTINGS_SAVE_REFUSED = 2,
 };
 
