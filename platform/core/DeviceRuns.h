@@ -30,5 +30,8 @@ int DeviceRunsInProgress();
 void StopDeviceRunsAtSafePoints();
 // True once StopDeviceRunsAtSafePoints has been called: the program is ending.
 bool DeviceRunsStopping();
+// The window whose end asked the runs to stop has gone: runs listed from now
+// on (a later window's, in a test program) are not stopped at once.
+void ForgetDeviceRunsStop();
 // Tests only: forgets an earlier end so that the next test starts clean.
 void ResetDeviceRunsForTest();

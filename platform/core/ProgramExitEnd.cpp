@@ -1,5 +1,6 @@
 #include "platform/core/ProgramExitEnd.h"
 
+#include "platform/core/Clock.h"
 #include "platform/core/DeviceRuns.h"
 
 #include <chrono>
@@ -30,20 +31,27 @@ extern "C" void EndRunsAtExit()
         std::lock_guard<std::mutex> lock(exitEnd.mutex);
         end.swap(exitEnd.end);
     }
-    if (!end)
-        return;
-    StopDeviceRunsAndWait();
-    end();
+    if (end)
+        end();
 }
 } // namespace
 
 void StopDeviceRunsAndWait()
 {
     StopDeviceRunsAtSafePoints();
-    const auto giveUp =
-        std::chrono::steady_clock::now() + std::chrono::milliseconds(PROGRAM_EXIT_RUNS_WAIT_MS);
-    while (DeviceRunsInProgress() > 0 && std::chrono::steady_clock::now() < giveUp)
+    AwaitRunsWithoutWindow([] { return DeviceRunsInProgress() == 0; });
+}
+
+bool AwaitRunsWithoutWindow(const std::function<bool()>& ended)
+{
+    const DWORD start = GetTickCount();
+    while (!ended())
+    {
+        if (GetTickCount() - start >= PROGRAM_END_RUNS_WAIT_MS)
+            return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
 }
 
 void SetProgramExitEnd(std::function<void()> end)
