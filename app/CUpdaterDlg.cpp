@@ -3,7 +3,6 @@
 #include "appservices/PageBusyCursor.h"
 #include "flashing/WorkerFamilyProducts.h"
 #include "grid/CPopUpScrollList.h"
-#include "platform/core/Clock.h"
 #include "platform/core/DeviceRuns.h"
 #include "platform/core/ProgramExitEnd.h"
 #include "platform/ui/CMenu.h"
@@ -16,6 +15,7 @@
 #include "text/TextArrays.h"
 #include "text/TextFunctions.h"
 
+#include <chrono>
 #include <clocale>
 #include <cstdlib>
 
@@ -86,7 +86,7 @@ CUpdaterDlg::~CUpdaterDlg()
     // connected device and the OK flag): every run is asked to stop and
     // waited for, the window answering, before any page goes.
     AskRunsToStop();
-    PumpMessagesWhileWorkersEnd([this] { return RunsEnded(); }, PROGRAM_END_RUNS_WAIT_MS);
+    PumpMessagesWhileWorkersEnd([this] { return RunsEnded(); }, ProgramEndRunsWaitMs());
     m_updatePage.EndFlashingRuns();
     // This window's end is over: a later window's runs start afresh.
     ForgetDeviceRunsStop();
@@ -238,7 +238,7 @@ void CUpdaterDlg::EndProgram()
     if (m_ending)
         return;
     m_ending = TRUE;
-    m_endAskedAt = GetTickCount();
+    m_endAskedAt = std::chrono::steady_clock::now();
     AskRunsToStop();
     if (RunsEnded())
         return EndSession();
@@ -262,7 +262,9 @@ BOOL CUpdaterDlg::RunsEnded()
 
 void CUpdaterDlg::LookAtRunsEnding()
 {
-    if (RunsEnded() || GetTickCount() - m_endAskedAt >= PROGRAM_END_RUNS_WAIT_MS)
+    const bool ranOut =
+        std::chrono::steady_clock::now() - m_endAskedAt >= std::chrono::milliseconds(ProgramEndRunsWaitMs());
+    if (RunsEnded() || ranOut)
     {
         KillTimer(kRunsEndedTimer);
         m_runsGivenUp = !RunsEnded();

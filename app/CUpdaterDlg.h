@@ -27,6 +27,7 @@
 #include "settings/CDialogDeviceSettingSpeedDial.h"
 #include "text/UiLanguage.h"
 
+#include <chrono>
 #include <memory>
 
 class CDialogLanguageManager;
@@ -88,7 +89,7 @@ public:
     // 0 while busy or while the sub-page list is open; otherwise closes the
     // HID handles and keeps the configuration.
     int SaveConfiguration();
-    // TRUE when the program's end waited PROGRAM_END_RUNS_WAIT_MS and a run
+    // TRUE when the program's end waited its bound (ProgramExitEnd.h) and a run
     // still worked: it will not reach a safe point, and the process ends
     // without destroying what the run may still use.
     BOOL RunsGivenUp() const { return m_runsGivenUp; }
@@ -277,7 +278,7 @@ private:
     // being written and the device's own end of the step, after the reset of
     // a manifesting chip); while any works, the window answers, the status
     // line says the headset is finishing and a timer looks for their end, at
-    // most PROGRAM_END_RUNS_WAIT_MS; then EndSession.
+    // most the end's bound (ProgramExitEnd.h); then EndSession.
     void EndProgram();
     // The window's runs and the runs no owner keeps yet (DeviceRuns.h).
     void AskRunsToStop();
@@ -296,16 +297,16 @@ private:
     void DrawCapsuleButton(const DRAWITEMSTRUCT& item, const CString& text);
     void DrawSubPageTab(const DRAWITEMSTRUCT& item, const CString& text);
 
-    CBitmap m_skinBackground;                  // bitmap 439, the frame's picture for the whole run
-    CFont m_boldFont;                          // made once, reused by every SetBoldFonts
-    CFont m_smallBoldFont;                     // one step smaller, for long French and German titles
-    CFont m_smallerBoldFonts[2];               // two and three steps smaller, for long NEXT captions
-    std::unique_ptr<CBitmap> m_frozenPageArea; // the page's picture while the sub-page list is open
-    CBitmap m_devicePictureBitmap;             // the header's device picture
-    UINT m_devicePictureId = 0;                // its resource id, 0 while none is loaded
-    BOOL m_ending = FALSE;                     // an end was accepted; the program ends
-    DWORD m_endAskedAt = 0;                    // the program's clock when the runs were asked to stop
-    BOOL m_runsGivenUp = FALSE;                // the end's wait ran out with a run still working
+    CBitmap m_skinBackground;                           // bitmap 439, the frame's picture for the whole run
+    CFont m_boldFont;                                   // made once, reused by every SetBoldFonts
+    CFont m_smallBoldFont;                              // one step smaller, for long French and German titles
+    CFont m_smallerBoldFonts[2];                        // two and three steps smaller, for long NEXT captions
+    std::unique_ptr<CBitmap> m_frozenPageArea;          // the page's picture while the sub-page list is open
+    CBitmap m_devicePictureBitmap;                      // the header's device picture
+    UINT m_devicePictureId = 0;                         // its resource id, 0 while none is loaded
+    BOOL m_ending = FALSE;                              // an end was accepted; the program ends
+    std::chrono::steady_clock::time_point m_endAskedAt; // when the runs were asked to stop
+    BOOL m_runsGivenUp = FALSE;                         // the end's wait ran out with a run still working
 
     DECLARE_MESSAGE_MAP()
 };

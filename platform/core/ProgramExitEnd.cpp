@@ -1,8 +1,8 @@
 #include "platform/core/ProgramExitEnd.h"
 
-#include "platform/core/Clock.h"
 #include "platform/core/DeviceRuns.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <mutex>
@@ -23,6 +23,8 @@ ExitEnd& TheExitEnd()
     return *exitEnd;
 }
 
+std::atomic<DWORD> g_runsWaitMs{PROGRAM_END_RUNS_WAIT_MS};
+
 extern "C" void EndRunsAtExit()
 {
     std::function<void()> end;
@@ -42,12 +44,22 @@ void StopDeviceRunsAndWait()
     AwaitRunsWithoutWindow([] { return DeviceRunsInProgress() == 0; });
 }
 
+DWORD ProgramEndRunsWaitMs()
+{
+    return g_runsWaitMs.load();
+}
+
+void SetProgramEndRunsWaitForTesting(DWORD milliseconds)
+{
+    g_runsWaitMs = milliseconds ? milliseconds : PROGRAM_END_RUNS_WAIT_MS;
+}
+
 bool AwaitRunsWithoutWindow(const std::function<bool()>& ended)
 {
-    const DWORD start = GetTickCount();
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(ProgramEndRunsWaitMs());
     while (!ended())
     {
-        if (GetTickCount() - start >= PROGRAM_END_RUNS_WAIT_MS)
+        if (std::chrono::steady_clock::now() >= giveUp)
             return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }

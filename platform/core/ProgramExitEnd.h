@@ -12,21 +12,26 @@
 #include <functional>
 
 // The longest any end of the program (a close, a signal, a lost display)
-// waits for its runs, on the program's clock. Every run reaches its safe
-// point far sooner once asked to stop (the longest: a USB DFU download begun,
-// which goes on through its manifestation to the chip's reset); a run still
-// working after this never will (it waits for something no window can give
-// any more), and the program ends without it. A login manager ends a session
+// waits for its runs, in real time. Every run reaches its safe point far
+// sooner once asked to stop (the longest: a USB DFU download begun, which
+// goes on through its manifestation to the chip's reset); a run still working
+// after this never will (it waits for something no window can give any
+// more), and the program ends without it. A login manager ends a session
 // 90 s after its SIGTERM: this leaves the program time to end on its own.
 constexpr DWORD PROGRAM_END_RUNS_WAIT_MS = 80000;
 
+// The bound in force: PROGRAM_END_RUNS_WAIT_MS, unless a test shortened it
+// (0 gives the default back).
+DWORD ProgramEndRunsWaitMs();
+void SetProgramEndRunsWaitForTesting(DWORD milliseconds);
+
 // Asks every run no owner keeps (DeviceRuns.h) to stop at its safe point and
 // waits (a plain wait, for threads whose window is gone) until none is left,
-// at most PROGRAM_END_RUNS_WAIT_MS.
+// at most the bound.
 void StopDeviceRunsAndWait();
 
-// Waits without a window (a plain wait) until ended() holds, at most
-// PROGRAM_END_RUNS_WAIT_MS on the program's clock; the last value of ended().
+// Waits without a window (a plain wait) until ended() holds, at most the
+// bound; the last value of ended().
 bool AwaitRunsWithoutWindow(const std::function<bool()>& ended);
 
 // Sets what runs at such an exit; an empty function clears it, and with none

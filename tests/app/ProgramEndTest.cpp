@@ -4,8 +4,8 @@
 // answering and the status line saying the headset is finishing, until each
 // has reached its safe point; only then are the headset's handles closed, the
 // configuration kept and the window ended. A close refused while busy stops
-// nothing. A run that never reaches a safe point is waited for at most
-// PROGRAM_END_RUNS_WAIT_MS on the program's clock. The main window's
+// nothing. A run that never reaches a safe point is waited for at most the
+// end's bound (ProgramExitEnd.h). The main window's
 // destructor, too, asks its runs to stop and waits for them.
 #include "platform/ui/ProgramEnd.h"
 #include "app/CUpdaterDlg.h"
@@ -233,27 +233,34 @@ TEST_F(ProgramEndTest, ACloseRefusedWhileARunHoldsTheWindowStopsNothing)
     EXPECT_TRUE(ConfigurationKept());
 }
 
-// A run that never reaches a safe point (it heeds no stop) is waited for
-// PROGRAM_END_RUNS_WAIT_MS of the program's clock, the window answering; then
-// the window ends anyway, keeps the configuration but leaves the handles the
-// run may still use open, and says so, so that the process ends at once.
+// A run that never reaches a safe point (it heeds no stop) is waited for the
+// end's bound of real time (shortened here from its 80 s), the window
+// answering; then the window ends anyway, keeps the configuration but leaves
+// the handles the run may still use open, and says so, so that the process
+// ends at once.
 TEST_F(ProgramEndTest, ARunThatNeverReachesASafePointIsWaitedForAtMostTheBound)
 {
+    EXPECT_EQ(ProgramEndRunsWaitMs(), PROGRAM_END_RUNS_WAIT_MS);
+    SetProgramEndRunsWaitForTesting(400);
     RunRecord record;
     auto main = OpenWindow();
     StartStalled(*main, record, false, 0);
+    const auto asked = std::chrono::steady_clock::now();
     main->SendMessage(WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
-    DWORD waited = 0;
-    for (; waited < PROGRAM_END_RUNS_WAIT_MS - 1000; waited += 1000)
+    while (main->IsWindowVisible() && std::chrono::steady_clock::now() - asked < std::chrono::seconds(10))
     {
-        m_clock.Advance(1000);
+        const bool boundPassed = std::chrono::steady_clock::now() - asked >= std::chrono::milliseconds(400);
+        if (!boundPassed)
+        {
+            EXPECT_EQ(StatusLine(*main), GetTextHeadsetFinishingUpdate(UI_LANG_RUSSIAN));
+            EXPECT_FALSE(ConfigurationKept());
+        }
+        m_clock.Advance(20);
         PumpMessages();
-        ASSERT_TRUE(main->IsWindowVisible()) << "ended after " << waited << " ms";
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    EXPECT_EQ(StatusLine(*main), GetTextHeadsetFinishingUpdate(UI_LANG_RUSSIAN));
-    EXPECT_FALSE(ConfigurationKept());
-    m_clock.Advance(1000);
-    PumpMessages();
+    SetProgramEndRunsWaitForTesting(0);
+    EXPECT_GE(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(400));
     EXPECT_FALSE(main->IsWindowVisible());
     EXPECT_TRUE(main->RunsGivenUp());
     EXPECT_TRUE(ConfigurationKept());
