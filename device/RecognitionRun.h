@@ -9,13 +9,12 @@
 
 #include "model/ConnectedDevice.h"
 #include "platform/core/WorkerRun.h"
-#include "platform/ui/WinUser.h"
+#include "platform/ui/ReportMessages.h"
 
 #include <memory>
 
-// Posted to the page that started the run; the first parameter is a
-// RecognitionReport, the second its value.
-constexpr UINT WM_APP_RECOGNITION_REPORT = WM_USER + 0x0200;
+// WM_APP_RECOGNITION_REPORT, posted to the page that started the run: the
+// first parameter is a RecognitionReport, the second its value.
 
 enum RecognitionReport : WPARAM
 {
