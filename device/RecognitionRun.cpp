@@ -65,6 +65,16 @@ RecognitionRun::RecognitionRun(const ConnectedDevice& device, const DeviceSettin
 RecognitionRun::~RecognitionRun()
 {
     Join();
+    if (m_holdsHandles)
+        m_device.CloseHidHandles();
+}
+
+ConnectedDevice RecognitionRun::TakeDevice()
+{
+    ConnectedDevice device = m_device;
+    m_device.m_hidHandle = nullptr;
+    m_device.m_hidHandle2 = nullptr;
+    return device;
 }
 
 void RecognitionRun::Run()
@@ -72,6 +82,7 @@ void RecognitionRun::Run()
     // A stop (the program ends) cuts the run's exchanges and pauses short:
     // what is not asked yet is not asked, and the run reports nothing found.
     RunStopBinding boundStop(&StopFlag());
+    m_holdsHandles = TRUE;
     int result = RECOGNITION_NOTHING_FOUND;
     BOOL useLibrary = TRUE;
     if (FindSingleInterfaceDevice(m_device.m_hidHandle, m_device.m_hidHandle2, m_device.m_productId))

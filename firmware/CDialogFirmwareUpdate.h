@@ -23,6 +23,7 @@
 #include "platform/ui/CEdit.h"
 #include "platform/ui/CFont.h"
 #include "platform/ui/CStatic.h"
+#include "platform/ui/ReportMessages.h"
 
 #include <atomic>
 #include <deque>
@@ -33,10 +34,9 @@
 class FirmwarePageHost;
 class FlashingRun;
 
-// Announces one queued DFU callback to the update page (both parameters 0).
-constexpr UINT WM_APP_DFU_CALLBACK = WM_USER + 1;
-// The chosen firmware file's download has ended; wParam: its number.
-constexpr UINT WM_APP_FIRMWARE_DOWNLOAD_DONE = WM_USER + 3;
+// WM_APP_DFU_CALLBACK announces one queued DFU callback to the update page
+// (both parameters 0). WM_APP_FIRMWARE_DOWNLOAD_DONE: the chosen firmware
+// file's download has ended; wParam: its number.
 
 // The update page's timers.
 constexpr UINT_PTR UPDATE_TIMER_LIST = 201;        // once: load the server's "Firmware" list

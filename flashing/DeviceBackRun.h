@@ -13,10 +13,9 @@
 #include "model/ConnectedDevice.h"
 #include "model/FirmwareVersion.h"
 #include "platform/core/WorkerRun.h"
-#include "platform/ui/WinUser.h"
+#include "platform/ui/ReportMessages.h"
 
-// The run's report: wParam DEVICE_BACK_RUN_ENDED, lParam the run's Number().
-constexpr UINT WM_APP_DEVICE_BACK_RUN = WM_USER + 0x1120;
+// The run's report, WM_APP_DEVICE_BACK_RUN: wParam DEVICE_BACK_RUN_ENDED, lParam the run's Number().
 
 enum DeviceBackReport : WPARAM
 {

@@ -7,10 +7,9 @@
 
 #include "platform/core/CString.h"
 #include "platform/core/WorkerRun.h"
-#include "platform/ui/WinUser.h"
+#include "platform/ui/ReportMessages.h"
 
-// The run's report: wParam DFU_BUILD_READ_ENDED, lParam the run's Number().
-constexpr UINT WM_APP_DFU_BUILD_READ = WM_USER + 0x1121;
+// The run's report, WM_APP_DFU_BUILD_READ: wParam DFU_BUILD_READ_ENDED, lParam the run's Number().
 
 enum DfuBuildReadReport : WPARAM
 {

@@ -1,5 +1,7 @@
 #include "platform/core/WorkerRun.h"
+#include "platform/core/BlockingWaits.h"
 #include "platform/core/DeviceRuns.h"
+#include "platform/core/WindowThread.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +9,9 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -32,6 +36,24 @@ protected:
         reachedSafePoint = true;
     }
 };
+
+// A run that reports at once and returns.
+class ReportingRun : public WorkerRun
+{
+public:
+    ~ReportingRun() override { Join(); }
+    std::atomic<bool> reported{false};
+
+protected:
+    void Run() override { reported = true; }
+};
+
+std::vector<std::string> g_noted;
+
+void Note(const char* what)
+{
+    g_noted.push_back(what);
+}
 
 bool WaitFor(const std::atomic<bool>& flag)
 {
@@ -94,4 +116,50 @@ TEST_F(WorkerRunTest, DestroyingTheRunWaitsForItsSafePoint)
     run.reset();
     EXPECT_TRUE(reached);
     EXPECT_EQ(DeviceRunsInProgress(), 0);
+}
+
+// A join is a wait for a thread: on the window's thread, a join while the run
+// still works is noted as a blocking wait (the tests' guard fails on it); a
+// join once the run has reported and its thread only returns is not.
+TEST_F(WorkerRunTest, AJoinOnTheWindowsThreadWhileTheRunWorksIsABlockingWait)
+{
+    g_noted.clear();
+    const std::thread::id previousWindow = SetWindowThread(std::this_thread::get_id());
+    const BlockingWaitHook previousHook = SetBlockingWaitHook(&Note);
+
+    ReportingRun reporting;
+    ASSERT_TRUE(reporting.Start());
+    ASSERT_TRUE(WaitFor(reporting.reported));
+    reporting.Join();
+    EXPECT_TRUE(g_noted.empty()) << "a run that has reported is not waited for";
+
+    std::atomic<bool> reached{false};
+    StepRun working(reached);
+    ASSERT_TRUE(working.Start());
+    ASSERT_TRUE(WaitFor(working.started));
+    std::thread stopper(
+        [&working]
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            working.RequestStop();
+        });
+    working.Join();
+    stopper.join();
+    EXPECT_TRUE(reached);
+
+    SetBlockingWaitHook(previousHook);
+    SetWindowThread(previousWindow);
+    EXPECT_EQ(g_noted, std::vector<std::string>{"joining a run that still works"});
+}
+
+TEST_F(WorkerRunTest, WorkingCountsEveryRunWhileItsThreadRuns)
+{
+    std::atomic<bool> reached{false};
+    StepRun run(reached);
+    const int before = WorkerRun::Working();
+    ASSERT_TRUE(run.Start());
+    EXPECT_EQ(WorkerRun::Working(), before + 1);
+    run.RequestStop();
+    run.Join();
+    EXPECT_EQ(WorkerRun::Working(), before);
 }

@@ -235,11 +235,12 @@ TEST_F(RecognitionPageRunTest, HidHeadsetFromTheWelcomePageFillsTheMainWindowAnd
             << language;
     EXPECT_TRUE(m_main.StatusIsNormal());
     EXPECT_TRUE(m_boxes.empty());
-    // The busy text, the run's start and the controls first, the run's end and
-    // the controls again, then the page change and the outcome in the status line.
+    // The run's start (its hold), the busy text and the controls first, the
+    // run's end and the controls again, then the page change and the outcome
+    // in the status line.
     const CString shown = m_main.GetStatusText(UI_LANG_ENGLISH);
     EXPECT_EQ(m_main.m_calls,
-              (std::vector<std::string>{"ShowStatusText(0, On recognizing device.)", "RunStarted()",
+              (std::vector<std::string>{"RunStarted()", "ShowStatusText(0, On recognizing device.)",
                                         "UpdateControls(busy 1)", "RunEnded()", "UpdateControls(busy 0)",
                                         "ShowFirmwareUpdatePage(0)", "ShowStatusText(0, " + shown.str() + ")",
                                         "RecognitionEnded(0, 1)"}));
@@ -345,8 +346,8 @@ TEST_F(RecognitionPageRunTest, TheRunWaitsOnAWorkerWhileTheWindowAnswers)
 
 namespace
 {
-// A clock whose time moves only by the run's sleeps and reads, passed in
-// slices as the real clock's are; the program's end comes at a given tick.
+// A clock whose time moves only by the run's sleeps, passed in slices as the
+// real clock's are; it tells when a given tick has passed.
 class EndingClock : public Clock
 {
 public:
@@ -354,19 +355,12 @@ public:
     ~EndingClock() override { SetClock(nullptr); }
     DWORD TickCount() override { return m_now; }
     bool IsFake() const override { return true; }
-    void SleepFor(DWORD milliseconds) override
-    {
-        m_now += milliseconds;
-        if (m_now >= m_endAt && !m_ended.exchange(true))
-            StopDeviceRunsAtSafePoints();
-    }
-    bool Ended() const { return m_ended; }
-    DWORD EndAt() const { return m_endAt; }
+    void SleepFor(DWORD milliseconds) override { m_now += milliseconds; }
+    bool EndIsDue() const { return m_now >= m_endAt; }
 
 private:
     std::atomic<DWORD> m_now{1000};
     const DWORD m_endAt;
-    std::atomic<bool> m_ended{false};
 };
 } // namespace
 
@@ -382,10 +376,13 @@ TEST_F(RecognitionPageRunTest, TheProgramsEndEndsARecognitionWithSlowAnswersWith
     {
         EndingClock clock(1000 + 3000);
         ASSERT_TRUE(m_page.RecognizeDevice(nullptr, TRUE));
+        // The program's end, as the window's end asks it, once 3 s have passed.
+        ended = PumpMessagesUntil([&] { return clock.EndIsDue() || !m_main.WindowRuns().Going(); }, 60000) &&
+                clock.EndIsDue();
+        endedAt = GetTickCount();
+        m_main.WindowRuns().StopAll();
         EXPECT_TRUE(AwaitReport());
         reportedAt = GetTickCount();
-        endedAt = clock.EndAt();
-        ended = clock.Ended();
     }
     SetClock(&m_clock);
     ResetDeviceRunsForTest();
@@ -394,10 +391,10 @@ TEST_F(RecognitionPageRunTest, TheProgramsEndEndsARecognitionWithSlowAnswersWith
     EXPECT_EQ(m_main.m_recognitionResults, std::vector<int>{RECOGNITION_NOTHING_FOUND});
 }
 
-// The program's end asks every run to stop: the run is listed while it goes
-// on, and once asked it no longer waits for a companion that is not there nor
-// asks the device anything more, so the end comes after the settle alone; a
-// device not read is not taken for recognised.
+// The program's end asks every run to stop: the run is the window's while it
+// goes on, and once asked it no longer waits for a companion that is not there
+// nor asks the device anything more, so the end comes after the settle alone;
+// a device not read is not taken for recognised.
 TEST_F(RecognitionPageRunTest, TheProgramsEndCutsTheLookForAMissingCompanionShort)
 {
     m_companion->Faults().openFault = SIM_OPEN_FAILS;
@@ -406,8 +403,11 @@ TEST_F(RecognitionPageRunTest, TheProgramsEndCutsTheLookForAMissingCompanionShor
         HeldRunClock clock;
         ASSERT_TRUE(m_page.RecognizeDevice(nullptr, TRUE));
         EXPECT_TRUE(clock.AwaitPauses(1));
-        EXPECT_EQ(DeviceRunsInProgress(), 1);
+        EXPECT_EQ(m_main.WindowRuns().Going(), 1);
+        EXPECT_EQ(DeviceRunsInProgress(), 0) << "the window's run is the window's alone";
         askedBeforeTheEnd = m_device->Received().size();
+        // As the program's end asks: the window's runs and those no owner keeps.
+        m_main.WindowRuns().StopAll();
         StopDeviceRunsAtSafePoints();
         clock.Release();
         EXPECT_TRUE(AwaitReport());
@@ -415,7 +415,7 @@ TEST_F(RecognitionPageRunTest, TheProgramsEndCutsTheLookForAMissingCompanionShor
     }
     SetClock(&m_clock);
     ResetDeviceRunsForTest();
-    EXPECT_EQ(DeviceRunsInProgress(), 0);
+    EXPECT_EQ(m_main.WindowRuns().Going(), 0);
     EXPECT_EQ(m_device->Received().size(), askedBeforeTheEnd) << "nothing asked after the stop";
     EXPECT_EQ(m_main.m_recognitionResults, std::vector<int>{RECOGNITION_NOTHING_FOUND});
     EXPECT_FALSE(m_main.Device().m_deviceRecognized);
