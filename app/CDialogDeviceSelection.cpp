@@ -1,7 +1,6 @@
 #include "app/CDialogDeviceSelection.h"
 
 #include "app/CUpdaterDlg.h"
-#include "app/ManagerUpdateCheck.h"
 #include "appservices/CDialogMessageBox.h"
 #include "appservices/FileDialogFolder.h"
 #include "appservices/ListDownloadRun.h"
@@ -12,6 +11,9 @@
 #include "platform/ui/CFileDialog.h"
 #include "res/ResourceIds.h"
 #include "text/TextFunctions.h"
+
+#include <memory>
+#include <utility>
 
 namespace
 {
@@ -91,9 +93,10 @@ void CDialogDeviceSelection::OnShowPage()
     m_highlightedModel = m_main.Device().m_productId ? m_main.Device().m_productId : kTargetProduct;
     RefreshPage();
     m_main.m_nextButton.SetFocus();
-    if (m_softwareListLoaded || !g_updateCheckEnabled)
+    if (m_softwareListLoaded || !g_updateCheckEnabled || m_listDownload || m_download)
         return;
-    HoldBusy();
+    if (!m_checkHold.IsHeld())
+        m_checkHold = m_main.TakeHold();
     m_main.UpdateControls();
     RefreshPage();
     SetTimer(WELCOME_TIMER_UPDATE_CHECK, 100);
@@ -158,26 +161,30 @@ void CDialogDeviceSelection::OnTimer(UINT_PTR id)
 
 void CDialogDeviceSelection::CheckForUpdate()
 {
-    m_listDownload =
-        std::make_unique<ListDownloadRun>(ServerVersionList::GetSoftwareListUrl(), GetSafeHwnd());
-    // Without a thread the check ends as after a failed download.
-    if (!m_listDownload->Start())
-        PostMessage(WM_APP_LIST_DOWNLOAD, LIST_DOWNLOAD_ENDED, m_listDownload->Number());
+    // The list's run takes over the page's hold on the window; refused (the
+    // window is ending, no thread), the check ends as after a failed download.
+    m_listDownload = m_main.WindowRuns().Start(
+        std::make_unique<ListDownloadRun>(ServerVersionList::GetSoftwareListUrl(), GetSafeHwnd()),
+        RunClaim{false, this}, true);
+    if (!m_listDownload)
+        return EndCheck();
+    GiveBackCheckHold();
 }
 
 LRESULT CDialogDeviceSelection::OnSoftwareListDownloaded(WPARAM code, LPARAM number)
 {
     if (!m_listDownload || !m_listDownload->IsReportOf(code, number))
         return 0;
-    std::unique_ptr<ListDownloadRun> ended = std::move(m_listDownload);
-    ended->Join();
-    EndListCheck(ended->Result(), ended->Body());
+    ListDownloadRun* ended = std::exchange(m_listDownload, nullptr);
+    // The list is read before the run goes; its end gives the window back.
+    const ManagerUpdateCheck check = JudgeManagerUpdate(ended->Result(), ended->Body());
+    m_main.WindowRuns().Ended(ended);
+    EndListCheck(check);
     return 0;
 }
 
-void CDialogDeviceSelection::EndListCheck(int listResult, const char* body)
+void CDialogDeviceSelection::EndListCheck(const ManagerUpdateCheck& check)
 {
-    ManagerUpdateCheck check = JudgeManagerUpdate(listResult, body);
     if (check.listLoaded)
         m_softwareListLoaded = TRUE;
     if (!check.offerUpdate || !OfferUpdate(check.release))
@@ -194,7 +201,7 @@ BOOL CDialogDeviceSelection::OfferUpdate(const SoftwareRelease& release)
     CString yes = GetTextYes(m_main.UiLanguage());
     CString no = GetTextNo(m_main.UiLanguage());
     SIZE size{530, 230};
-    ReleaseBusy();
+    // The window is no longer busy: the list's run has ended.
     CDialogMessageBox box(&m_main);
     return box.Setup(text, 0, no, yes, &size)->DoModal() == IDOK;
 }
@@ -215,7 +222,11 @@ BOOL CDialogDeviceSelection::ChooseUpdateFilePath()
 
 void CDialogDeviceSelection::BeginDownload()
 {
-    HoldBusy();
+    m_download =
+        m_main.WindowRuns().Start(std::make_unique<ManagerUpdateDownload>(m_updateFileName, m_updateFilePath),
+                                  RunClaim{false, this}, true);
+    if (!m_download)
+        return EndCheck();
     m_main.ProgressMade(0);
     CString downloading = GetTextDownloadingUpdateFile();
     for (int language = 0; language < UI_LANG_COUNT; ++language)
@@ -223,40 +234,32 @@ void CDialogDeviceSelection::BeginDownload()
     m_main.ShowStatusText(downloading, FALSE);
     m_main.UpdateControls();
     RefreshPage();
-    // Without a thread the first tick reports the failure.
-    StartDownload();
     SetTimer(WELCOME_TIMER_DOWNLOAD, 1000);
 }
 
 void CDialogDeviceSelection::EndCheck()
 {
-    ReleaseBusy();
+    GiveBackCheckHold();
     m_main.UpdateControls();
     RefreshPage();
 }
 
+void CDialogDeviceSelection::GiveBackCheckHold()
+{
+    if (m_checkHold.IsHeld())
+        m_checkHold.GiveBack();
+}
+
 void CDialogDeviceSelection::ShowDownloadProgress()
 {
-    ManagerDownloadProgress progress = CheckDownload();
+    if (!m_download)
+        return;
+    ManagerDownloadProgress progress = m_download->CheckDownload();
     m_main.ProgressMade(progress.percent);
     m_main.UpdateControls();
     RefreshPage();
     if (progress.state != MANAGER_DOWNLOAD_RUNNING)
         FinishDownload(progress.state);
-}
-
-void CDialogDeviceSelection::HoldBusy()
-{
-    if (!m_holdsBusy)
-        m_main.RunStarted();
-    m_holdsBusy = TRUE;
-}
-
-void CDialogDeviceSelection::ReleaseBusy()
-{
-    if (m_holdsBusy)
-        m_main.RunEnded();
-    m_holdsBusy = FALSE;
 }
 
 void CDialogDeviceSelection::FinishDownload(ManagerDownloadState state)
@@ -268,8 +271,8 @@ void CDialogDeviceSelection::FinishDownload(ManagerDownloadState state)
     // The installer is left for the user to start from its folder.
     BOOL succeeded = state == MANAGER_DOWNLOAD_SUCCEEDED;
     if (succeeded)
-        OpenUpdateFolder();
-    ReleaseBusy();
+        m_download->OpenUpdateFolder();
+    m_main.WindowRuns().Ended(std::exchange(m_download, nullptr));
     m_main.ProgressCleared();
     m_main.UpdateControls();
     RefreshPage();

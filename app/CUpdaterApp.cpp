@@ -5,6 +5,7 @@
 #include "platform/core/ProgramExitEnd.h"
 #include "res/ProgramResources.h"
 
+#include <cstdlib>
 #include <memory>
 
 namespace
@@ -31,9 +32,13 @@ BOOL CUpdaterApp::InitInstance()
     m_pMainWnd = dialog.get();
     dialog->DoModal();
     m_pMainWnd = nullptr;
-    // A run the window no longer follows (a worker that went on after its
-    // page gave up on it, a DFU engine still bound) ends before the window
-    // and everything it holds go.
+    // A run still working when the end's wait ran out will not reach a safe
+    // point: the process ends without destroying what it may still use.
+    if (dialog->RunsGivenUp())
+        std::_Exit(0);
+    // A run no owner keeps (a DFU engine still bound, a worker a page went
+    // on without) ends before the window and everything it holds go; the
+    // window's own runs end in its destructor.
     if (DeviceRunsInProgress() > 0)
         StopDeviceRunsAndWait();
     return FALSE;

@@ -6,6 +6,7 @@
 #include "platform/core/DeviceRuns.h"
 #include "platform/core/ProgramExitEnd.h"
 #include "platform/ui/CMenu.h"
+#include "platform/ui/MessageLoop.h"
 #include "platform/ui/ProgramEnd.h"
 #include "platform/ui/Resources.h"
 #include "platform/usb/HidHandle.h"
@@ -14,12 +15,14 @@
 #include "text/TextArrays.h"
 #include "text/TextFunctions.h"
 
+#include <chrono>
 #include <clocale>
+#include <cstdlib>
 
 namespace
 {
 constexpr UINT_PTR kStartTimer = 1;
-// While the session ends: looks whether every device run has reached its safe point.
+// While the program ends: looks whether every run has reached its safe point.
 constexpr UINT_PTR kRunsEndedTimer = 2;
 constexpr UINT kRunsEndedLookMs = 20;
 constexpr UINT kAboutMenuCommand = 16;
@@ -78,10 +81,15 @@ CUpdaterDlg::CUpdaterDlg()
 CUpdaterDlg::~CUpdaterDlg()
 {
     SetProgramExitEnd(nullptr);
-    // A flashing run writes the job of the page that started it (the restore
-    // page's goes before the update page's own), the connected device and
-    // the OK flag, and reports to the pages: it ends before any of them goes.
+    // The runs report to the pages and the pages take back what they found
+    // (a flashing run writes the job of the page that started it, the
+    // connected device and the OK flag): every run is asked to stop and
+    // waited for, the window answering, before any page goes.
+    AskRunsToStop();
+    PumpMessagesWhileWorkersEnd([this] { return RunsEnded(); }, ProgramEndRunsWaitMs());
     m_updatePage.EndFlashingRuns();
+    // This window's end is over: a later window's runs start afresh.
+    ForgetDeviceRunsStop();
     DestroyWindow();
 }
 
@@ -143,8 +151,8 @@ BOOL CUpdaterDlg::OnInitDialog()
     m_speedDialPage.Create(IDD_DEVICE_SETTING_SPEEDDIAL, &m_pageArea);
     LoadConfiguration();
     // An exit the program does not choose (the display lost) still waits for
-    // the device runs and keeps the configuration.
-    SetProgramExitEnd([this] { WriteConfiguration(); });
+    // the runs and keeps the configuration.
+    SetProgramExitEnd([this] { EndAtExit(); });
     SetToolTipTexts();
     SetTimer(kStartTimer, 100);
     return TRUE;
@@ -195,8 +203,11 @@ BOOL CUpdaterDlg::PreTranslateMessage(MSG* msg)
 
 void CUpdaterDlg::OnOK()
 {
-    if (SaveConfiguration())
-        EndDialog(IDOK);
+    // The X button and the context menu's Close: refused while busy or while
+    // the sub-page list is open.
+    if (IsBusy() || SubPageListOpen())
+        return;
+    EndProgram();
 }
 
 void CUpdaterDlg::OnCancel()
@@ -210,8 +221,8 @@ void CUpdaterDlg::OnClose()
     // the download is asked to end (the earlier file stays), and the close
     // goes on once its report has given the window back.
     m_closeWhenIdle = m_updatePage.EndFileDownload() | m_restorePage.EndBackupDownload();
-    if (!m_closeWhenIdle && SaveConfiguration())
-        EndDialog(IDOK);
+    if (!m_closeWhenIdle)
+        OnOK();
 }
 
 void CUpdaterDlg::RunEnded()
@@ -226,17 +237,53 @@ void CUpdaterDlg::RunEnded()
 
 void CUpdaterDlg::OnEndSession(BOOL ending)
 {
-    if (!ending || m_sessionEnding)
+    if (!ending)
         return;
-    m_sessionEnding = TRUE;
     m_updatePage.EndFileDownload();
     m_restorePage.EndBackupDownload();
-    StopDeviceRunsAtSafePoints();
-    if (DeviceRunsInProgress() == 0)
+    EndProgram();
+}
+
+void CUpdaterDlg::EndProgram()
+{
+    if (m_ending)
+        return;
+    m_ending = TRUE;
+    m_endAskedAt = std::chrono::steady_clock::now();
+    AskRunsToStop();
+    if (RunsEnded())
         return EndSession();
     // The window goes on answering; its timer looks for the runs' end.
     ShowFinishing();
     SetTimer(kRunsEndedTimer, kRunsEndedLookMs);
+}
+
+void CUpdaterDlg::AskRunsToStop()
+{
+    WindowRuns().StopAll();
+    // What no owner keeps yet: the DFU engines' threads, downloads begun with
+    // AfxBeginThread, runs a page started on its own.
+    StopDeviceRunsAtSafePoints();
+}
+
+BOOL CUpdaterDlg::RunsEnded()
+{
+    return WindowRuns().Idle() && DeviceRunsInProgress() == 0;
+}
+
+void CUpdaterDlg::LookAtRunsEnding()
+{
+    const bool ranOut =
+        std::chrono::steady_clock::now() - m_endAskedAt >= std::chrono::milliseconds(ProgramEndRunsWaitMs());
+    if (RunsEnded() || ranOut)
+    {
+        KillTimer(kRunsEndedTimer);
+        m_runsGivenUp = !RunsEnded();
+        return EndSession();
+    }
+    // A page's timer may have written its own text meanwhile.
+    if (GetStatusText(0) != GetTextHeadsetFinishingUpdate(0))
+        ShowFinishing();
 }
 
 void CUpdaterDlg::ShowFinishing()
@@ -248,9 +295,25 @@ void CUpdaterDlg::ShowFinishing()
 
 void CUpdaterDlg::EndSession()
 {
-    WriteConfiguration();
+    // A run given up may still hold the headset's handles: they stay open.
+    if (m_runsGivenUp)
+        KeepConfiguration();
+    else
+        WriteConfiguration();
     EndModalDialogs();
     EndDialog(IDOK);
+}
+
+void CUpdaterDlg::EndAtExit()
+{
+    AskRunsToStop();
+    // No window answers any more: a plain wait.
+    m_runsGivenUp = !AwaitRunsWithoutWindow([this] { return RunsEnded(); });
+    if (!m_runsGivenUp)
+        return WriteConfiguration();
+    // A run that never reaches its safe point would use what the exit destroys.
+    KeepConfiguration();
+    std::_Exit(EXIT_FAILURE);
 }
 
 void CUpdaterDlg::OnLButtonDown(UINT flags, CPoint point)
@@ -274,19 +337,7 @@ void CUpdaterDlg::OnTimer(UINT_PTR id)
         ShowWelcomePage();
     }
     if (id == kRunsEndedTimer)
-    {
-        if (DeviceRunsInProgress() > 0)
-        {
-            // A page's timer may have written its own text meanwhile.
-            if (GetStatusText(0) != GetTextHeadsetFinishingUpdate(0))
-                ShowFinishing();
-        }
-        else
-        {
-            KillTimer(kRunsEndedTimer);
-            EndSession();
-        }
-    }
+        LookAtRunsEnding();
     CDialog::OnTimer(id);
 }
 

@@ -27,6 +27,7 @@
 #include "settings/CDialogDeviceSettingSpeedDial.h"
 #include "text/UiLanguage.h"
 
+#include <chrono>
 #include <memory>
 
 class CDialogLanguageManager;
@@ -88,6 +89,10 @@ public:
     // 0 while busy or while the sub-page list is open; otherwise closes the
     // HID handles and keeps the configuration.
     int SaveConfiguration();
+    // TRUE when the program's end waited its bound (ProgramExitEnd.h) and a run
+    // still worked: it will not reach a safe point, and the process ends
+    // without destroying what the run may still use.
+    BOOL RunsGivenUp() const { return m_runsGivenUp; }
     // Closes the HID handles and keeps the configuration, busy or not.
     void WriteConfiguration();
     // Writes the configuration file, the devices untouched: at the end, and
@@ -217,13 +222,10 @@ protected:
     void OnLButtonDown(UINT flags, CPoint point);
     BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message);
     void OnTimer(UINT_PTR id);
+    // The window manager's close, Alt+F4: the X button's road.
     void OnClose();
     // The session ends (a logout, or a signal that ends the program): a close
-    // that the busy rule does not refuse. Every device run is asked to stop
-    // at its safe point (after the block being written and the device's own
-    // end of the step, after the reset of a manifesting chip); while any
-    // runs, the window answers, the status line says the headset is
-    // finishing and a timer looks for their end; then EndSession.
+    // that the busy rule does not refuse.
     void OnEndSession(BOOL ending);
 
     // Shows the page title and the status line in the program's message box.
@@ -273,8 +275,21 @@ private:
     // Shows the bitmap resource in the header, loading it only when it changes.
     void ShowDevicePicture(UINT id);
     void ResetState();
+    // Every accepted end of the program (a close, a signal) takes this one
+    // road: every run is asked to stop at its safe point (after the block
+    // being written and the device's own end of the step, after the reset of
+    // a manifesting chip); while any works, the window answers, the status
+    // line says the headset is finishing and a timer looks for their end, at
+    // most the end's bound (ProgramExitEnd.h); then EndSession.
+    void EndProgram();
+    // The window's runs and the runs no owner keeps yet (DeviceRuns.h).
+    void AskRunsToStop();
+    BOOL RunsEnded();
+    void LookAtRunsEnding();
     // Keeps the configuration, ends the modal dialogs and the program.
     void EndSession();
+    // The display lost: the window's end with a plain wait (ProgramExitEnd.h).
+    void EndAtExit();
     // The status line says, in every language, that the headset is finishing.
     void ShowFinishing();
     // The pattern brush of a header control, made from the skin behind it at its first request.
@@ -284,15 +299,17 @@ private:
     void DrawCapsuleButton(const DRAWITEMSTRUCT& item, const CString& text);
     void DrawSubPageTab(const DRAWITEMSTRUCT& item, const CString& text);
 
-    CBitmap m_skinBackground;                  // bitmap 439, the frame's picture for the whole run
-    CFont m_boldFont;                          // made once, reused by every SetBoldFonts
-    CFont m_smallBoldFont;                     // one step smaller, for long French and German titles
-    CFont m_smallerBoldFonts[2];               // two and three steps smaller, for long NEXT captions
-    std::unique_ptr<CBitmap> m_frozenPageArea; // the page's picture while the sub-page list is open
-    CBitmap m_devicePictureBitmap;             // the header's device picture
-    UINT m_devicePictureId = 0;                // its resource id, 0 while none is loaded
-    BOOL m_sessionEnding = FALSE;              // WM_ENDSESSION came; the program ends
-    BOOL m_closeWhenIdle = FALSE;              // a close waits for a download's end
+    CBitmap m_skinBackground;                           // bitmap 439, the frame's picture for the whole run
+    CFont m_boldFont;                                   // made once, reused by every SetBoldFonts
+    CFont m_smallBoldFont;                              // one step smaller, for long French and German titles
+    CFont m_smallerBoldFonts[2];                        // two and three steps smaller, for long NEXT captions
+    std::unique_ptr<CBitmap> m_frozenPageArea;          // the page's picture while the sub-page list is open
+    CBitmap m_devicePictureBitmap;                      // the header's device picture
+    UINT m_devicePictureId = 0;                         // its resource id, 0 while none is loaded
+    BOOL m_ending = FALSE;                              // an end was accepted; the program ends
+    std::chrono::steady_clock::time_point m_endAskedAt; // when the runs were asked to stop
+    BOOL m_runsGivenUp = FALSE;                         // the end's wait ran out with a run still working
+    BOOL m_closeWhenIdle = FALSE;                       // a close waits for a download's end
 
     DECLARE_MESSAGE_MAP()
 };

@@ -3,39 +3,30 @@
 #include "appservices/FileDialogFolder.h"
 #include "appservices/ServerAccess.h"
 #include "platform/core/ShellOpen.h"
-#include "platform/core/Thread.h"
 #include "text/TextFunctions.h"
 
 #include <algorithm>
 
-BOOL ManagerUpdateDownload::StartDownload()
+ManagerUpdateDownload::ManagerUpdateDownload(const CString& fileName, const CString& filePath)
+    : m_updateFileName(fileName), m_updateFilePath(filePath)
 {
-    SetDownloadTotal(0);
-    SetDownloadDone(0);
-    m_downloadResult = DOWNLOAD_RUNNING;
-    m_cancel = false;
-    // The program's end cancels the download rather than wait for it.
-    if (AfxBeginThread(ManagerUpdateDownloadThreadProc, this, [this] { m_cancel = true; }))
-        return TRUE;
-    m_downloadResult = -1;
-    return FALSE;
 }
 
-void ManagerUpdateDownload::RunDownload()
+ManagerUpdateDownload::~ManagerUpdateDownload()
+{
+    RequestStop();
+    Join();
+}
+
+void ManagerUpdateDownload::Run()
 {
     // The installer lies in the firmware folder, not in the list's software folder.
     int result = HttpDownload(GetFirmwareBaseUrl() + m_updateFileName, nullptr, m_updateFilePath, this,
-                              EMPTY_DOWNLOAD_IS_A_FILE, &m_cancel);
+                              EMPTY_DOWNLOAD_IS_A_FILE, &StopFlag());
     if (result < 0)
         SetDownloadDone(result);
     // Last: once the result is out, the page may act on the file.
     m_downloadResult = result;
-}
-
-UINT ManagerUpdateDownloadThreadProc(LPVOID param)
-{
-    static_cast<ManagerUpdateDownload*>(param)->RunDownload();
-    return 0;
 }
 
 ManagerDownloadProgress ManagerUpdateDownload::CheckDownload() const

@@ -9,12 +9,11 @@
 
 #include "platform/core/CString.h"
 #include "platform/core/WorkerRun.h"
-#include "platform/ui/WinUser.h"
+#include "platform/ui/ReportMessages.h"
 
 #include <atomic>
 
-// The run's report: wParam LIST_DOWNLOAD_ENDED, lParam the run's Number().
-constexpr UINT WM_APP_LIST_DOWNLOAD = WM_USER + 0x1100;
+// The run's report, WM_APP_LIST_DOWNLOAD: wParam LIST_DOWNLOAD_ENDED, lParam the run's Number().
 
 enum ListDownloadReport : WPARAM
 {

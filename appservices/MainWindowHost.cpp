@@ -4,6 +4,8 @@
 #include "platform/core/RunFault.h"
 #include "text/StatusTexts.h"
 
+#include <algorithm>
+
 void MainWindowHost::PageShown(int page)
 {
     m_page = page;
@@ -47,12 +49,18 @@ void MainWindowHost::DeviceCheckedAfterRun(const ConnectedDevice& found, BOOL re
         m_device.m_hidHandle2 = found.m_hidHandle2;
         m_device.m_deviceSettings = found.m_deviceSettings;
     }
-    m_device.m_versionKeyHeld = found.m_versionKeyHeld;
 }
 
-void MainWindowHost::VersionKeyReleased()
+void MainWindowHost::DeviceFoundByRun(const ConnectedDevice& found, BOOL withHandles)
 {
-    m_device.m_versionKeyHeld = FALSE;
+    m_device.m_productId = found.m_productId;
+    m_device.m_deviceStatusWord = found.m_deviceStatusWord;
+    m_device.m_deviceSettings = found.m_deviceSettings;
+    if (withHandles)
+    {
+        m_device.m_hidHandle = found.m_hidHandle;
+        m_device.m_hidHandle2 = found.m_hidHandle2;
+    }
 }
 
 void MainWindowHost::SetStatusText(CString text, int language)

@@ -57,13 +57,14 @@ public:
     // A run has taken over the device's HID interfaces: the window no longer
     // holds them.
     void DeviceHandlesTaken();
-    // The device a flashing run works on in place while it holds the window
-    // busy: its worker reopens and closes the handles and writes the record.
-    ConnectedDevice& DeviceForRun() { return m_device; }
+    // A flashing run has told what it found of the device: the id and status
+    // word it shows after a restart, its record and the version key held.
+    // withHandles: also the HID handles the run held at its end, which the
+    // window holds now. Called on the window's thread only.
+    virtual void DeviceFoundByRun(const ConnectedDevice& found, BOOL withHandles);
     // A device check after a run has ended. With reattached, the device came
     // back as found says: its product id, its HID handles (the window holds
-    // them now) and its record. In any case found says whether the version
-    // key is still held.
+    // them now) and its record.
     void DeviceCheckedAfterRun(const ConnectedDevice& found, BOOL reattached);
     // A settings save has reached the device: record is the device's record now.
     void DeviceRecordSaved(const DeviceSettings& record) { m_device.m_deviceSettings = record; }
@@ -72,8 +73,6 @@ public:
     // The device runs this firmware, read back after an update: the header
     // and the setting sub-pages follow it.
     void FirmwareReadBack(const FirmwareVersion& running);
-    // The version key an update cleared needs no giving back.
-    void VersionKeyReleased();
     void SubPageListOpened() { m_subPageListOpen = TRUE; }
     void SubPageListClosed() { m_subPageListOpen = FALSE; }
     // The next OK of a message box waits for the device; the hold is done.

@@ -20,13 +20,10 @@ CDialogDeviceRecognition::CDialogDeviceRecognition(MainWindowHost& host)
 {
 }
 
-// A run whose end was never handled hands nothing back: the handles it holds are closed.
+// A run whose end was never handled stays with the main window's runs, which
+// let it go once its thread has returned (it closes the handles it holds).
 CDialogDeviceRecognition::~CDialogDeviceRecognition()
 {
-    if (!m_run)
-        return;
-    m_run->Join();
-    m_run->Device().CloseHidHandles();
     if (m_waitCursorShown)
         EndWaitCursor();
 }

@@ -11,8 +11,6 @@
 #include "platform/ui/CStatic.h"
 #include "platform/ui/CWebBrowser.h"
 
-#include <memory>
-
 class MainWindowHost;
 class DeviceSettings;
 class RecognitionRun;
@@ -34,12 +32,14 @@ public:
     void ResetPage(int mode);
     // Shows the instruction text in the current language; hides the other controls but the browser.
     void ResetView();
-    // Starts one recognition run on a worker: the window turns busy, and the
-    // run finds the device, writes the record when one is given (a copy is
-    // taken) and reads the device. When it reports, the device goes back into
-    // the main window, the outcome is shown and the main window is told
-    // (RecognitionEnded). announce FALSE keeps results 4 to 8 off the screen.
-    // FALSE when no run was started: a run is still going on.
+    // Starts one recognition run through the main window's runs: the run
+    // holds the window busy, finds the device, writes the record when one is
+    // given (a copy is taken) and reads the device. When it reports, the
+    // device goes back into the main window, the run is ended, the outcome is
+    // shown and the main window is told (RecognitionEnded). announce FALSE
+    // keeps results 4 to 8 off the screen. FALSE, with nothing done, when no
+    // run was started: a run of this page or another run on the headset is
+    // still going on, or the window is ending.
     BOOL RecognizeDevice(const DeviceSettings* recordToWrite, BOOL announce);
     // TRUE from RecognizeDevice until its run's report has been handled.
     BOOL IsRecognizing() const;
@@ -77,7 +77,7 @@ private:
     int Language() const;
 
     // The outcome of a run (CDialogDeviceRecognitionRun.cpp).
-    void EndRun(RecognitionRun& run);
+    void EndRun();
     void ShowRecognized(int result);
     void ShowReturnPage(int page);
     void ShowFailure(int result, BOOL announce);
@@ -90,8 +90,9 @@ private:
 
     int m_pageMode = 0;
     CFont m_boldFont;
-    // The run going on, until its end is reported; the announce flag it was started with.
-    std::unique_ptr<RecognitionRun> m_run;
+    // The run going on (the main window's runs keep it), until its end is
+    // reported; the announce flag it was started with.
+    RecognitionRun* m_run = nullptr;
     BOOL m_announce = FALSE;
     // The wait cursor the run asked for is shown.
     BOOL m_waitCursorShown = FALSE;

@@ -13,6 +13,9 @@
 #include "text/StatusTexts.h"
 #include "text/TextFunctions.h"
 
+#include <memory>
+#include <utility>
+
 namespace
 {
 constexpr int kManagementModeStatus = 0x8000;
@@ -49,18 +52,19 @@ BOOL CDialogDeviceRecognition::RecognizeDevice(const DeviceSettings* recordToWri
 {
     if (m_run)
         return FALSE;
+    // The run owns the device's handles until it hands the device back; it
+    // holds the window until its report is handled.
+    m_run = m_host.WindowRuns().Start(
+        std::make_unique<RecognitionRun>(m_host.Device(), recordToWrite, m_returnPage != 0, GetSafeHwnd()),
+        RunClaim{true, nullptr}, true);
+    if (!m_run)
+        return FALSE;
+    m_host.DeviceHandlesTaken();
+    m_recordNotWritten = FALSE;
+    m_announce = announce;
     m_host.ShowStatusText(m_host.SetBusyStatusTexts(), FALSE);
-    m_host.RunStarted();
     m_host.UpdateControls();
     ResetView();
-
-    // The run owns the device's handles until it hands the device back.
-    m_recordNotWritten = FALSE;
-    m_run.reset(new RecognitionRun(m_host.Device(), recordToWrite, m_returnPage != 0, GetSafeHwnd()));
-    m_announce = announce;
-    m_host.DeviceHandlesTaken();
-    if (!m_run->Start())
-        EndRun(*m_run);
     return TRUE;
 }
 
@@ -82,25 +86,26 @@ LRESULT CDialogDeviceRecognition::OnRecognitionReport(WPARAM report, LPARAM valu
         return 0;
     case RECOGNITION_REPORT_ENDED:
         if (m_run)
-            EndRun(*m_run);
+            EndRun();
         return 0;
     default:
         return 0;
     }
 }
 
-// The device back into the main window, the window no longer busy, then the
-// outcome; last the main window hears the result.
-void CDialogDeviceRecognition::EndRun(RecognitionRun& run)
+// The device back into the main window, the run ended (the window no longer
+// busy), then the outcome; last the main window hears the result.
+void CDialogDeviceRecognition::EndRun()
 {
-    run.Join();
-    std::unique_ptr<RecognitionRun> ended = std::move(m_run);
-    const int result = run.Result();
-    m_host.DeviceRecognized(run.Device());
+    RecognitionRun* run = std::exchange(m_run, nullptr);
+    const int result = run->Result();
+    const BOOL recordWritten = run->RecordWritten();
+    const BOOL hadRecord = run->HasRecord();
+    m_host.DeviceRecognized(run->TakeDevice());
+    m_host.WindowRuns().Ended(run);
     const BOOL recognized =
         result == RECOGNITION_RECOGNIZED || result == RECOGNITION_RECOGNIZED_MANAGEMENT_MODE;
-    m_recordNotWritten = run.HasRecord() && (!run.RecordWritten() || !recognized);
-    m_host.RunEnded();
+    m_recordNotWritten = hadRecord && (!recordWritten || !recognized);
     m_host.UpdateControls();
     ResetView();
 

@@ -175,16 +175,34 @@ BOOL WithFirstDfuDevice(const std::function<void(DFUTransportCOM& transport)>& u
 DfuVersionReading ReadRunningDfuVersion(FirmwareVersion& version)
 {
     DfuVersionReading reading = DFU_VERSION_NOT_REACHABLE;
-    WithFirstDfuDevice(
-        [&](DFUTransportCOM& transport)
-        {
-            std::array<BYTE, 2> bytes{};
-            DFUEngine::Result result = transport.BCCMDGetPS(DFU_KEY_PRODUCT_ID, bytes.data(),
-                                                            static_cast<UINT>(bytes.size()), nullptr);
-            if (IsLinkLost(result))
-                return;
-            version =
-                ReadVersion(transport, result ? bytes[0] | bytes[1] << 8 : UNREADABLE_PRODUCT_ID, &reading);
-        });
+    WithFirstDfuDevice([&](DFUTransportCOM& transport) { reading = ReadDfuVersion(transport, version); });
     return reading;
+}
+
+DfuVersionReading ReadDfuVersion(DFUTransportCOM& transport, FirmwareVersion& version)
+{
+    std::array<BYTE, 2> bytes{};
+    DFUEngine::Result result =
+        transport.BCCMDGetPS(DFU_KEY_PRODUCT_ID, bytes.data(), static_cast<UINT>(bytes.size()), nullptr);
+    if (IsLinkLost(result))
+        return DFU_VERSION_NOT_REACHABLE;
+    DfuVersionReading reading = DFU_VERSION_NOT_REACHABLE;
+    version = ReadVersion(transport, result ? bytes[0] | bytes[1] << 8 : UNREADABLE_PRODUCT_ID, &reading);
+    return reading;
+}
+
+CString FormatDfuAddressText(const BYTE (&address)[DFU_ADDRESS_BYTES])
+{
+    return CString::Formatted("%02X%02X%02X[%02X%02X%02X]", address[7], address[6], address[4], address[0],
+                              address[3], address[2]);
+}
+
+BOOL ReadDfuAddressText(DFUTransportCOM& transport, CString& text)
+{
+    BYTE address[DFU_ADDRESS_BYTES] = {};
+    DFUEngine::Result result = transport.BCCMDGetPS(DFU_KEY_ADDRESS, address, DFU_ADDRESS_BYTES, nullptr);
+    if (IsLinkLost(result))
+        return FALSE;
+    text = result ? FormatDfuAddressText(address) : CString();
+    return TRUE;
 }

@@ -6,6 +6,7 @@
 // opened and closed inside.
 #pragma once
 
+#include "platform/core/CString.h"
 #include "platform/core/WinTypes.h"
 
 #include <functional>
@@ -49,3 +50,15 @@ enum DfuVersionReading
 // The firmware version the first DFU device of the maker's family runs, read
 // from its persistent store as CheckDfuDevices reads it.
 DfuVersionReading ReadRunningDfuVersion(FirmwareVersion& version);
+// The same of the connected device.
+DfuVersionReading ReadDfuVersion(DFUTransportCOM& transport, FirmwareVersion& version);
+
+// The Bluetooth address, 8 bytes: the key whose bytes also give the build.
+constexpr WORD DFU_KEY_ADDRESS = DFU_KEY_BUILD;
+constexpr UINT DFU_ADDRESS_BYTES = 8;
+// The address text the recognition keeps for a device, "%02X%02X%02X[%02X%02X%02X]"
+// of the address key's bytes 7, 6, 4, 0, 3 and 2.
+CString FormatDfuAddressText(const BYTE (&address)[DFU_ADDRESS_BYTES]);
+// The address text of the connected device, empty when its address key
+// cannot be read. FALSE when the device is lost while being read.
+BOOL ReadDfuAddressText(DFUTransportCOM& transport, CString& text);

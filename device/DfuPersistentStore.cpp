@@ -273,13 +273,6 @@ void ClearVersionKey(DFUTransportCOM& transport)
     WriteWords(transport, DFU_KEY_VERSION, {0, 0});
 }
 
-BOOL WriteVersionKey(DFUTransportCOM& transport, const BYTE (&bytes)[4])
-{
-    return WriteWords(
-        transport, DFU_KEY_VERSION,
-        {static_cast<WORD>(bytes[0] | bytes[1] << 8), static_cast<WORD>(bytes[2] | bytes[3] << 8)});
-}
-
 void ResetFmBlock(DFUTransportCOM& transport)
 {
     WORD block[FM_BLOCK_WORDS] = {FM_BLOCK_MARKER};

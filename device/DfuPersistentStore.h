@@ -65,8 +65,6 @@ void WriteRadioConfiguration(DFUTransportCOM& transport, ProductId productId);
 void WritePowerTable(DFUTransportCOM& transport);
 // Four zero bytes into the version key 0x02A4.
 void ClearVersionKey(DFUTransportCOM& transport);
-// The four bytes into the version key 0x02A4; TRUE when the device took them.
-BOOL WriteVersionKey(DFUTransportCOM& transport, const BYTE (&bytes)[4]);
 // The FM block (key 0x029F) as marker 0x56E9 and fourteen zero words.
 void ResetFmBlock(DFUTransportCOM& transport);
 // The maker's vendor id, productWord and productWord + 0x8000 as the USB

@@ -5,6 +5,7 @@
 #include "device/DeviceStateQueries.h"
 #include "device/DeviceText.h"
 #include "device/DfuPersistentStore.h"
+#include "device/HeldDfuKeys.h"
 #include "device/HidDeviceLookup.h"
 #include "device/RecognitionResult.h"
 #include "model/ProductTables.h"
@@ -13,6 +14,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/RemovableDrives.h"
+#include "platform/core/RunStopBinding.h"
 #include "platform/dfu/DFURequestsUSB.h"
 #include "platform/dfu/DFUTransportCOM.h"
 #include "platform/dfu/DFUTransportUSB.h"
@@ -36,7 +38,6 @@ constexpr int PRODUCT_NAME_FALLBACK = 0x4D10;
 constexpr int PRODUCT_NAME_SECOND = 0x5010;
 constexpr int PRODUCT_SIDETONE_ON = 0x4D21;
 
-constexpr WORD KEY_ADDRESS = 0x0001;
 constexpr WORD KEY_NAME = 0x0108;
 constexpr WORD KEY_FEATURE_BITS = 0x028E;
 constexpr WORD KEY_VOX_INTERCOM = 0x0298;
@@ -47,7 +48,6 @@ constexpr WORD KEY_SPEED_DIAL_FIRST = 0x2280;
 constexpr WORD KEY_RADIO_TRANSMIT_GAIN = 0x02AC;
 constexpr WORD KEY_AUDIO_CHANNEL_TIMEOUT = 0x02AA;
 
-constexpr UINT ADDRESS_BYTES = 8;
 constexpr UINT NAME_BYTES = 256;
 constexpr UINT VERSION_BYTES = 4;
 constexpr UINT EDR_MASK_BYTES = 8;
@@ -207,7 +207,8 @@ private:
     void ReadAddress();
     void ReadName();
     void ReadVersion();
-    bool WriteBackHeldVersion(BYTE (&version)[VERSION_BYTES]);
+    void ReadVersionOf(const BYTE (&version)[VERSION_BYTES], bool read);
+    void SettleHeldKeys(const HeldDfuKeys& held, bool versionKeyEmpty);
     void ReadVersionOfOlderFirmware(bool fromVersionKey);
     void ReadSettings();
     void ReadFeatureBits(int bits);
@@ -270,11 +271,7 @@ int DfuRecognitionPass::Run()
     ListDevices();
     DFUTransportUSB::deinit();
     if (m_linkLost)
-    {
-        // A held version key that went back to the chip stays given back.
-        m_connectedDevice.m_versionKeyHeld = m_found.m_versionKeyHeld;
         return RECOGNITION_NOTHING_FOUND;
-    }
     if (m_result == RECOGNITION_RECOGNIZED || m_result == RECOGNITION_RECOGNIZED_MANAGEMENT_MODE)
         CheckCounts();
     m_connectedDevice = m_found;
@@ -414,14 +411,13 @@ bool DfuRecognitionPass::ReadIdentity()
 
 void DfuRecognitionPass::ReadAddress()
 {
-    BYTE address[ADDRESS_BYTES];
-    if (!ReadKey(KEY_ADDRESS, address, ADDRESS_BYTES))
+    BYTE address[DFU_ADDRESS_BYTES];
+    if (!ReadKey(DFU_KEY_ADDRESS, address, DFU_ADDRESS_BYTES))
     {
         m_addressText.Empty();
         return;
     }
-    m_addressText.Format("%02X%02X%02X[%02X%02X%02X]", address[7], address[6], address[4], address[0],
-                         address[3], address[2]);
+    m_addressText = FormatDfuAddressText(address);
     if (IsAddressAboveThreshold(m_found.m_productId, LowAddress(address)))
         WriteRadioConfiguration(m_transport, m_found.m_productId);
 }
@@ -459,8 +455,28 @@ void DfuRecognitionPass::ReadVersion()
 {
     BYTE version[VERSION_BYTES];
     bool read = ReadKey(DFU_KEY_VERSION, version, VERSION_BYTES);
-    if ((!read || version[0] == 0) && m_device.productWord != PRODUCT_CAMERA)
-        read = WriteBackHeldVersion(version);
+    const bool keyEmpty = !read || version[0] == 0;
+    HeldDfuKeys held;
+    const bool holds =
+        m_device.productWord != PRODUCT_CAMERA && !m_linkLost && HeldDfuKeys::Load(m_addressText, held);
+    // With the version key among them, the key alone tells what the device
+    // runs: they are settled before anything else is read, and an empty key
+    // reads as the held version, the firmware the device still runs.
+    const HeldDfuKey* heldVersion = holds ? held.Find(DFU_KEY_VERSION) : nullptr;
+    if (heldVersion)
+        SettleHeldKeys(held, keyEmpty);
+    if (heldVersion && keyEmpty && heldVersion->bytes.size() == VERSION_BYTES)
+    {
+        std::copy_n(heldVersion->bytes.begin(), VERSION_BYTES, version);
+        read = true;
+    }
+    ReadVersionOf(version, read);
+    if (holds && !heldVersion)
+        SettleHeldKeys(held, keyEmpty);
+}
+
+void DfuRecognitionPass::ReadVersionOf(const BYTE (&version)[VERSION_BYTES], bool read)
+{
     if (m_device.productWord == PRODUCT_CAMERA)
     {
         // The camera numbers its version the other way round.
@@ -484,17 +500,25 @@ void DfuRecognitionPass::ReadVersion()
     m_minor = m_device.versionCode % 10;
 }
 
-// An update cleared this device's version key and it did not start the new
-// firmware: the key gets back what it held, which is then the reading.
-bool DfuRecognitionPass::WriteBackHeldVersion(BYTE (&version)[VERSION_BYTES])
+// The keys an update cleared on this device before a run that did not end
+// updated: a device that runs the firmware it ran then gets them back before
+// its settings are read; one that runs other firmware keeps that firmware's.
+// A device that does not take them keeps them held for its next recognition.
+void DfuRecognitionPass::SettleHeldKeys(const HeldDfuKeys& held, bool versionKeyEmpty)
 {
-    ConnectedDevice& device = m_found;
-    if (!device.m_versionKeyHeld || m_linkLost || device.m_heldVersionKeyOwner != m_addressText ||
-        !WriteVersionKey(m_transport, device.m_heldVersionKey))
-        return false;
-    std::copy_n(device.m_heldVersionKey, VERSION_BYTES, version);
-    device.m_versionKeyHeld = FALSE;
-    return true;
+    const FirmwareVersion running{m_major, m_minor, m_device.releaseType, m_device.number};
+    switch (held.FateOn(versionKeyEmpty, running, HELD_KEYS_AFTER_FAILURE))
+    {
+    case HELD_KEYS_GIVE_BACK:
+        if (m_linkLost || !held.WriteBack(m_transport))
+            return;
+        break;
+    case HELD_KEYS_RELEASE:
+        break;
+    case HELD_KEYS_KEEP:
+        return;
+    }
+    HeldDfuKeys::Release(held.m_owner);
 }
 
 // Key 0x0293 of the first models: codes 4 to 31 there replace the version key,
@@ -692,11 +716,10 @@ void DfuRecognitionPass::ReadRadioValues()
 // gets the power table.
 void DfuRecognitionPass::ReadPowerTableAddress()
 {
-    BYTE address[ADDRESS_BYTES];
-    if (!ReadKey(KEY_ADDRESS, address, ADDRESS_BYTES))
+    BYTE address[DFU_ADDRESS_BYTES];
+    if (!ReadKey(DFU_KEY_ADDRESS, address, DFU_ADDRESS_BYTES))
         return;
-    m_addressText.Format("%02X%02X%02X[%02X%02X%02X]", address[7], address[6], address[4], address[0],
-                         address[3], address[2]);
+    m_addressText = FormatDfuAddressText(address);
     if (!IsAddressAboveThreshold(m_found.m_productId, LowAddress(address)))
         WritePowerTable(m_transport);
 }
@@ -830,8 +853,8 @@ void RecognizeOverDfu(ConnectedDevice& device, const DeviceSettings* settingsToW
         result = recognition.Run();
         if (settingsWritten)
             *settingsWritten = recognition.SettingsWritten();
-        if (!afterRun || result != RECOGNITION_NOTHING_FOUND || pass == SETTLING_PASSES)
+        if (!afterRun || result != RECOGNITION_NOTHING_FOUND || pass == SETTLING_PASSES ||
+            !SleepUnlessStopped(SETTLING_PAUSE_MS, BoundRunStop()))
             return;
-        Sleep(SETTLING_PAUSE_MS);
     }
 }

@@ -20,9 +20,9 @@
 // just been written or updated and may still be restarting; a pass that finds
 // nothing, or loses the device, is tried again for a few seconds.
 //
-// A device whose version key an update cleared and that reads it empty gets
-// the held bytes back (ConnectedDevice::m_versionKeyHeld): it did not start
-// the new firmware.
+// A device whose keys an update cleared (HeldDfuKeys) and that still runs
+// the firmware it ran then gets them back before its settings are read; it
+// did not start the new firmware.
 void RecognizeOverDfu(ConnectedDevice& device, const DeviceSettings* settingsToWrite, int& result,
                       BOOL* settingsWritten = nullptr, BOOL afterRun = FALSE);
 

@@ -6,6 +6,7 @@
 #include "device/HidTransport.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DeviceRuns.h"
+#include "platform/core/RunStopBinding.h"
 #include "platform/usb/HidHandle.h"
 
 #include <algorithm>
@@ -64,9 +65,8 @@ HANDLE OpenCompanion(DWORD retryMs)
     {
         if (HANDLE companion = OpenHidDevice(HID_COMPANION_PRODUCT_ID))
             return companion;
-        if (DeviceRunsStopping())
+        if (DeviceRunsStopping() || !SleepUnlessStopped(retryMs, BoundRunStop()))
             return nullptr;
-        Sleep(retryMs);
     }
     return nullptr;
 }
@@ -156,7 +156,7 @@ BOOL IdentifyOverHid(HANDLE& handle, ProductId productId, DeviceSettings& record
 
     // The device's answer to 0x50 does not matter; the companion appears after it.
     HidExchange(handle, Request(COMMAND_BEFORE_COMPANION), answer);
-    Sleep(COMPANION_SETTLE_MS);
+    SleepUnlessStopped(COMPANION_SETTLE_MS, BoundRunStop());
     FirmwareVersion companionVersion;
     int companionFifth = 0;
     ReadCompanionVersion(companionVersion, companionFifth);

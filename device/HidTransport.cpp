@@ -1,6 +1,7 @@
 #include "device/HidTransport.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/RunStopBinding.h"
 #include "platform/usb/HidHandle.h"
 #include "platform/usb/MakerUsbVendorId.h"
 
@@ -33,13 +34,26 @@ template <size_t N> BOOL WriteWhole(HANDLE handle, const std::array<BYTE, N>& re
     return HidWrite(handle, request.data(), N) == static_cast<int>(N);
 }
 
+// One answer's read, within HID_ANSWER_TIMEOUT_MS. A thread bound to a run's
+// stop flag reads in slices and waits no longer once the run is asked to stop.
+int ReadWithinTimeout(HANDLE handle, BYTE* data, size_t length)
+{
+    if (!BoundRunStop())
+        return HidRead(handle, data, length, HID_ANSWER_TIMEOUT_MS);
+    int count = 0;
+    for (DWORD waited = 0; count == 0 && waited < HID_ANSWER_TIMEOUT_MS && !BoundRunStopRequested();
+         waited += STOP_WATCH_SLICE_MS)
+        count = HidRead(handle, data, length, STOP_WATCH_SLICE_MS);
+    return count;
+}
+
 // Reads one answer. A read that times out, fails or comes short leaves the
 // status unread, so the answer counts as failed.
 template <size_t N> void ReadAnswer(HANDLE handle, std::array<BYTE, N>& answer)
 {
     answer[HID_STATUS_BYTE] = HID_STATUS_UNREAD;
     std::array<BYTE, N> incoming{};
-    const int count = HidRead(handle, incoming.data(), N, HID_ANSWER_TIMEOUT_MS);
+    const int count = ReadWithinTimeout(handle, incoming.data(), N);
     if (count <= 0)
         return;
     std::copy_n(incoming.begin(), std::min<size_t>(count, N), answer.begin());
@@ -65,7 +79,8 @@ BOOL Exchange(HANDLE handle, const std::array<BYTE, RequestSize>& request,
               std::array<BYTE, AnswerSize>& answer)
 {
     answer[HID_STATUS_BYTE] = HID_STATUS_UNREAD;
-    if (!WriteWhole(handle, request))
+    // A run asked to stop asks nothing more of the device.
+    if (BoundRunStopRequested() || !WriteWhole(handle, request))
         return FALSE;
     return ReadUntilDone(handle, answer);
 }

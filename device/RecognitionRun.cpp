@@ -6,6 +6,7 @@
 #include "device/HidRecognition.h"
 #include "device/HidTransport.h"
 #include "device/RecognitionResult.h"
+#include "platform/core/RunStopBinding.h"
 #include "platform/ui/CWnd.h"
 
 #include <algorithm>
@@ -64,10 +65,24 @@ RecognitionRun::RecognitionRun(const ConnectedDevice& device, const DeviceSettin
 RecognitionRun::~RecognitionRun()
 {
     Join();
+    if (m_holdsHandles)
+        m_device.CloseHidHandles();
+}
+
+ConnectedDevice RecognitionRun::TakeDevice()
+{
+    ConnectedDevice device = m_device;
+    m_device.m_hidHandle = nullptr;
+    m_device.m_hidHandle2 = nullptr;
+    return device;
 }
 
 void RecognitionRun::Run()
 {
+    // A stop (the program ends) cuts the run's exchanges and pauses short:
+    // what is not asked yet is not asked, and the run reports nothing found.
+    RunStopBinding boundStop(&StopFlag());
+    m_holdsHandles = TRUE;
     int result = RECOGNITION_NOTHING_FOUND;
     BOOL useLibrary = TRUE;
     if (FindSingleInterfaceDevice(m_device.m_hidHandle, m_device.m_hidHandle2, m_device.m_productId))
@@ -82,6 +97,12 @@ void RecognitionRun::Run()
             m_device, m_recordToWrite.get(), result, &written,
             [this](BOOL shown)
             { PostMessage(m_reportTo, WM_APP_RECOGNITION_REPORT, RECOGNITION_REPORT_WAIT_CURSOR, shown); });
+    if (StopRequested())
+    {
+        m_device.CloseHidHandles();
+        m_device.m_deviceRecognized = FALSE;
+        result = RECOGNITION_NOTHING_FOUND;
+    }
     // The header's picture asks nothing of the device: its variant code comes with the device.
     UpdateVariantCode(m_device, m_recognizedBefore);
     m_result = result;

@@ -4,18 +4,19 @@
 // works on its own copy of the connected device and hands it back with the
 // result in its final report, so the window reads and writes nothing of the
 // device while the run goes on. The device comes back with its variant code
-// where the header's picture needs it.
+// where the header's picture needs it. A stop request ends every exchange and
+// pause of the run at once (RunStopBinding.h): the run then reports nothing
+// found, with the device's handles closed.
 #pragma once
 
 #include "model/ConnectedDevice.h"
 #include "platform/core/WorkerRun.h"
-#include "platform/ui/WinUser.h"
+#include "platform/ui/ReportMessages.h"
 
 #include <memory>
 
-// Posted to the page that started the run; the first parameter is a
-// RecognitionReport, the second its value.
-constexpr UINT WM_APP_RECOGNITION_REPORT = WM_USER + 0x0200;
+// WM_APP_RECOGNITION_REPORT, posted to the page that started the run: the
+// first parameter is a RecognitionReport, the second its value.
 
 enum RecognitionReport : WPARAM
 {
@@ -33,11 +34,13 @@ public:
     // afterRun: the device has just ended a run of its own and may still settle.
     RecognitionRun(const ConnectedDevice& device, const DeviceSettings* recordToWrite, BOOL afterRun,
                    HWND reportTo);
+    // A run whose device was never taken back closes the handles it holds.
     ~RecognitionRun() override;
 
-    // After RECOGNITION_REPORT_ENDED: the device as the run leaves it, the
-    // RecognitionResult, and whether the record handed over reached the device.
-    ConnectedDevice& Device() { return m_device; }
+    // After RECOGNITION_REPORT_ENDED: the device as the run leaves it, with
+    // its handles, which the run no longer holds; the RecognitionResult, and
+    // whether the record handed over reached the device.
+    ConnectedDevice TakeDevice();
     int Result() const { return m_result; }
     BOOL RecordWritten() const { return m_recordWritten; }
     // TRUE when a record to write was handed over.
@@ -54,4 +57,6 @@ private:
     HWND m_reportTo;
     int m_result;
     BOOL m_recordWritten = FALSE;
+    // The run has begun: the device's handles are the run's until taken back.
+    BOOL m_holdsHandles = FALSE;
 };

@@ -3,17 +3,15 @@
 #include "platform/core/CCriticalSection.h"
 #include "platform/core/CSingleLock.h"
 
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 namespace
 {
-// The end of one started thread, shared between the thread and its owner.
+// The end of one started body, shared between its run and the object.
 struct ThreadEnd
 {
     std::mutex mutex;
@@ -44,22 +42,56 @@ struct ThreadEnd
         return finished;
     }
 };
+
+// The run that carries one body: its owner keeps it until its thread has
+// returned, which is after the body has ended and said so.
+class ThreadableRun : public WorkerRun
+{
+public:
+    ThreadableRun(Threadable& body, std::shared_ptr<ThreadEnd> end) : m_body(body), m_end(std::move(end)) {}
+    ~ThreadableRun() override { Join(); }
+
+    bool StopAsked() const { return StopRequested(); }
+
+protected:
+    void Run() override
+    {
+        m_body.Run();
+        // The last touch of the body's object: it may go once this is marked.
+        m_end->Mark();
+    }
+
+private:
+    Threadable& m_body;
+    const std::shared_ptr<ThreadEnd> m_end;
+};
 } // namespace
 
 struct ThreadableState
 {
-    std::thread thread;
-    std::shared_ptr<ThreadEnd> end;
     CCriticalSection lock;
     bool running = false;
     bool stopRequested = false;
     bool keepRunning = true;
     DWORD exitCode = 0;
-    // The program's end asked the thread to stop; kept apart from the lock,
-    // which the end must not wait for.
-    std::atomic<bool> endAsked{false};
-    // Threads that did not stop in time; joined when the object goes.
-    std::vector<std::thread> givenUp;
+    // The run of the started body and the owner that keeps it; null once
+    // the body has been waited for or given up.
+    Runs* runs = nullptr;
+    ThreadableRun* run = nullptr;
+    std::shared_ptr<ThreadEnd> end;
+    // Bodies that did not stop in time; waited for when the object goes.
+    std::vector<std::shared_ptr<ThreadEnd>> givenUp;
+
+    // The body's run is no longer followed: its owner may let it go.
+    void EndRun()
+    {
+        if (run)
+            runs->Ended(run);
+        run = nullptr;
+        runs = nullptr;
+        end.reset();
+        running = false;
+    }
 };
 
 Threadable::Threadable() : m_state(new ThreadableState) {}
@@ -74,15 +106,13 @@ void Threadable::EndThread()
 {
     if (IsRunning())
         Stop(THREADABLE_DESTROY_WAIT_MS);
-    std::vector<std::thread> threads;
+    std::vector<std::shared_ptr<ThreadEnd>> ends;
     {
         CSingleLock lock(&m_state->lock, TRUE);
-        threads.swap(m_state->givenUp);
-        if (m_state->thread.joinable())
-            threads.push_back(std::move(m_state->thread));
+        ends.swap(m_state->givenUp);
     }
-    for (std::thread& thread : threads)
-        thread.join();
+    for (const std::shared_ptr<ThreadEnd>& end : ends)
+        end->WaitFor(0);
 }
 
 void Threadable::RequestStop()
@@ -93,36 +123,24 @@ void Threadable::RequestStop()
     m_state->keepRunning = false;
 }
 
-BOOL Threadable::Start()
+BOOL Threadable::Start(Runs& runs, RunClaim claim)
 {
-    CSingleLock lock(&m_state->lock, TRUE);
-    if (m_state->running && m_state->end && !m_state->end->IsFinished())
+    if (IsRunning())
         return FALSE;
-    if (m_state->thread.joinable())
-        m_state->thread.join();
+    // A body that ended without being waited for is done with.
+    Wait(1);
+    CSingleLock lock(&m_state->lock, TRUE);
     auto end = std::make_shared<ThreadEnd>();
     m_state->keepRunning = true;
     m_state->stopRequested = false;
-    m_state->exitCode = THREAD_STILL_ACTIVE;
-    ListDeviceRun(this);
-    try
-    {
-        m_state->thread = std::thread(
-            [this, end]
-            {
-                Run();
-                UnlistDeviceRun(this);
-                end->Mark();
-            });
-    }
-    catch (const std::system_error&)
-    {
-        UnlistDeviceRun(this);
-        m_state->exitCode = 0;
+    ThreadableRun* run = runs.Start(std::make_unique<ThreadableRun>(*this, end), claim, false);
+    if (!run)
         return FALSE;
-    }
+    m_state->runs = &runs;
+    m_state->run = run;
     m_state->end = end;
     m_state->running = true;
+    m_state->exitCode = THREAD_STILL_ACTIVE;
     return TRUE;
 }
 
@@ -146,10 +164,7 @@ BOOL Threadable::Wait(DWORD milliseconds)
     CSingleLock lock(&m_state->lock, TRUE);
     if (m_state->end == end)
     {
-        if (m_state->thread.joinable())
-            m_state->thread.join();
-        m_state->end.reset();
-        m_state->running = false;
+        m_state->EndRun();
         m_state->exitCode = 0;
     }
     return TRUE;
@@ -172,10 +187,9 @@ BOOL Threadable::Stop(DWORD milliseconds)
     if (Wait(milliseconds))
         return TRUE;
     CSingleLock lock(&m_state->lock, TRUE);
-    if (m_state->thread.joinable())
-        m_state->givenUp.push_back(std::move(m_state->thread));
-    m_state->end.reset();
-    m_state->running = false;
+    if (m_state->end)
+        m_state->givenUp.push_back(m_state->end);
+    m_state->EndRun();
     m_state->exitCode = THREAD_EXIT_GIVEN_UP;
     return TRUE;
 }
@@ -194,13 +208,8 @@ DWORD Threadable::GetExitCode()
     return m_state->exitCode;
 }
 
-void Threadable::RequestStopAtSafePoint()
-{
-    m_state->endAsked = true;
-}
-
 BOOL Threadable::KeepRunning()
 {
     CSingleLock lock(&m_state->lock, TRUE);
-    return m_state->keepRunning && !m_state->endAsked;
+    return m_state->keepRunning && !(m_state->run && m_state->run->StopAsked());
 }

@@ -1,16 +1,15 @@
-// Owns one worker thread that runs Run(). Stopping is cooperative: Stop asks
-// the body to end (the keep-running flag goes false) and waits; a body that
-// does not end in time is given up (exit code THREAD_EXIT_GIVEN_UP, no longer
-// running) but never killed, and is waited for when the object is destroyed.
-// A derived class whose Run uses its own members calls EndThread() first in its
+// Owns one worker thread that runs Run(), started as a run of a window's runs
+// (Runs.h): the owner keeps the run with its claim, and the window's end asks
+// it to stop with every other run. Stopping is cooperative: Stop asks the body
+// to end (the keep-running flag goes false) and waits; a body that does not
+// end in time is given up (exit code THREAD_EXIT_GIVEN_UP, no longer running)
+// but never killed, and is waited for when the object is destroyed. A derived
+// class whose Run uses its own members calls EndThread() first in its
 // destructor, so that those members outlive the thread.
-//
-// A started thread is listed with the program's device runs (DeviceRuns.h)
-// until it ends; the program's end asks it to stop as RequestStop does.
 #pragma once
 
 #include "device/NoCopy.h"
-#include "platform/core/DeviceRuns.h"
+#include "platform/core/Runs.h"
 #include "platform/core/WinTypes.h"
 
 struct ThreadableState;
@@ -19,7 +18,7 @@ constexpr DWORD THREAD_EXIT_GIVEN_UP = 0xDEAD2;
 constexpr DWORD THREAD_STILL_ACTIVE = 259;
 constexpr DWORD THREADABLE_DESTROY_WAIT_MS = 1000;
 
-class Threadable : private NoCopy, private DeviceRunStop
+class Threadable : private NoCopy
 {
 public:
     Threadable();
@@ -28,8 +27,11 @@ public:
     // Clears the keep-running flag; with no thread running also notes the request.
     virtual void RequestStop();
 
-    // Starts Run() on a new thread; FALSE when one is already running or cannot start.
-    BOOL Start();
+    // Starts Run() on a new thread, as a run of runs with the claim given;
+    // FALSE when one is already running or runs refuses the run. The thread
+    // is waited for and ended (Wait, Stop) on the thread that calls the
+    // owner's runs.
+    BOOL Start(Runs& runs, RunClaim claim = RunClaim());
     // TRUE while a started thread has not ended and has not been waited for.
     BOOL IsRunning();
     // Waits up to milliseconds (0: without limit) for the thread to end; TRUE
@@ -45,14 +47,13 @@ public:
     DWORD GetExitCode();
 
 protected:
-    // The body's go-on flag.
+    // The body's go-on flag: false once a stop was asked, by Stop or by the
+    // end of the window whose runs keep the thread.
     BOOL KeepRunning();
     // Stops a running thread as the destructor does and waits for every thread
     // given up so far to end.
     void EndThread();
 
 private:
-    void RequestStopAtSafePoint() override;
-
     ThreadableState* m_state;
 };

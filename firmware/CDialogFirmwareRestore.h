@@ -19,11 +19,12 @@
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CFont.h"
 #include "platform/ui/CStatic.h"
+#include "platform/ui/ReportMessages.h"
 
 class FirmwarePageHost;
 
-// Ends a backup download: wParam FILE_DOWNLOAD_ENDED; lParam the download's number.
-constexpr UINT WM_APP_RESTORE_DOWNLOAD_DONE = WM_USER + 1000;
+// WM_APP_RESTORE_DOWNLOAD_DONE ends a backup download: wParam
+// FILE_DOWNLOAD_ENDED; lParam the download's number.
 
 // The restore page's timer: once, loads the archive and the server's list.
 constexpr UINT_PTR RESTORE_TIMER_LIST = 202;

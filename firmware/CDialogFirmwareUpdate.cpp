@@ -62,6 +62,10 @@ CDialogFirmwareUpdate::CDialogFirmwareUpdate(FirmwarePageHost& host)
     : CDialog(IDD_FIRMWARE_UPDATE), m_fileDownloads(host.WindowRuns()), m_host(host),
       m_listRuns(host.WindowRuns()), m_buildReads(host.WindowRuns()), m_deviceChecks(host.WindowRuns())
 {
+    // The engines' sessions are runs of the window: destroying an engine
+    // hands its session back to them, and the window's end waits for it.
+    m_engine.SetRunOwner(&host.WindowRuns());
+    m_engine2.SetRunOwner(&host.WindowRuns());
 }
 
 CDialogFirmwareUpdate::~CDialogFirmwareUpdate()

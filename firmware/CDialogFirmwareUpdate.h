@@ -33,6 +33,7 @@
 #include "platform/ui/CEdit.h"
 #include "platform/ui/CFont.h"
 #include "platform/ui/CStatic.h"
+#include "platform/ui/ReportMessages.h"
 
 #include <atomic>
 #include <deque>
@@ -44,10 +45,9 @@ class CDialogMessageBox;
 class FirmwarePageHost;
 class FlashingRun;
 
-// Announces one queued DFU callback to the update page (both parameters 0).
-constexpr UINT WM_APP_DFU_CALLBACK = WM_USER + 1;
-// The chosen firmware file's download has ended; wParam: its number.
-constexpr UINT WM_APP_FIRMWARE_DOWNLOAD_DONE = WM_USER + 3;
+// WM_APP_DFU_CALLBACK announces one queued DFU callback to the update page
+// (both parameters 0). WM_APP_FIRMWARE_DOWNLOAD_DONE: the chosen firmware
+// file's download has ended; wParam FILE_DOWNLOAD_ENDED, lParam its number.
 
 // The update page's timers.
 constexpr UINT_PTR UPDATE_TIMER_LIST = 201;        // once: load the server's "Firmware" list
@@ -414,6 +414,15 @@ private:
     // and its job's run has ended; then the held key's check after a failure
     // starts, taking its own hold before the run's goes.
     void LetFlashingRunGo();
+    // The page's run of job numbered runNumber, while the page keeps it.
+    FlashingRun* FlashingRunOf(UpdateJob& job, unsigned runNumber) const;
+    // What the current run reporting as runNumber found of the device goes
+    // to the window: without its handles while it goes on, with them once
+    // it has ended.
+    void TakeFoundDevice(LPARAM runNumber);
+    void TakeDeviceBackFromRun(LPARAM runNumber);
+    // The job's current run still holds the device's handles.
+    BOOL HandsDeviceBackLater(UpdateJob& job) const;
     void EndRestartWaitCursor();
 
     CFont m_boldFont;

@@ -1,7 +1,8 @@
 // The chip vendor's DFU procedure. The flashing run lists the DFU devices on
 // its thread and reports them; the page binds its engines to them and starts
-// the first step. The library reports on its own thread; the three callback
-// overrides only queue a copy of the report under its kind and post
+// the first step. Each engine's session is a run of the window, owned by the
+// window's runs. The library reports on the session's thread; the three
+// callback overrides only queue a copy of the report under its kind and post
 // WM_APP_DFU_CALLBACK, and the user-interface thread handles one queued report
 // per message: it updates the job, shows or closes the press-and-hold
 // notices, starts the next step or arms the device-back timer.
@@ -78,6 +79,9 @@ bool IsAcceptedDfuDevice(const CStringX& name)
 }
 } // namespace
 
+// Each engine stops and hands its session back to the window's runs at once:
+// no report of it comes from then on, and a download under way goes on to
+// its manifestation and reset on the session's thread while the page goes on.
 void CDialogFirmwareUpdate::DestroyEngines()
 {
     m_dfuStepRunning = FALSE;

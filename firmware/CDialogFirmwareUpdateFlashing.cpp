@@ -1,8 +1,9 @@
 // The start of flashing, a member of the update page also when the restore
 // page starts it: the run's context, the common start of the run, then a
-// flashing run on its own thread with the job of the page that asked for it,
-// started through the window's runs owner; the run's reports, the run handed
-// back once its job and its thread have ended, and the checks of the
+// flashing run on its own thread with the job of the page that asked for it
+// and a copy of the window's device, started through the window's runs
+// owner; the run's reports, with what the run found of the device, the run
+// handed back once its job and its thread have ended, and the checks of the
 // flashing engine that the page's timers call.
 #include "firmware/CDialogFirmwareUpdate.h"
 
@@ -26,7 +27,6 @@ WorkerContext CDialogFirmwareUpdate::MakeWorkerContext()
     context.page = main.Page();
     context.firmwareLanguage = main.FirmwareLanguage();
     context.voicePromptLanguageCount = m_voicePromptLanguageCombo.GetCount();
-    context.device = &main.DeviceForRun();
     context.workerWaitsForOk = &main.WorkerOkFlag();
     // The serial-controller worker puts its percent into this page's job also
     // on a restore, and its loader-finished flag into both pages' jobs.
@@ -68,8 +68,11 @@ void CDialogFirmwareUpdate::StartFlashingRunOf(UpdateJob& job, int road)
 {
     if (MayClaimHeadsetAndJob(job))
     {
-        auto run = std::make_unique<FlashingRun>(job, Main().DeviceForRun(), MakeWorkerContext(),
-                                                 GetSafeHwnd(), static_cast<FlashingRun::Road>(road));
+        auto run = std::make_unique<FlashingRun>(job, Main().Device(), MakeWorkerContext(), GetSafeHwnd(),
+                                                 static_cast<FlashingRun::Road>(road));
+        // The run owns the device's handles until it hands them back at its
+        // end; one the owner refuses closes them as it goes.
+        Main().DeviceHandlesTaken();
         {
             // The first texts and flags on the window's thread, which also
             // closes the job's notice, before the run's thread writes.
@@ -86,7 +89,10 @@ void CDialogFirmwareUpdate::StartFlashingRunOf(UpdateJob& job, int road)
         }
     }
     {
+        // Refused: the failure in the run's name, with the window's thread's own context.
+        ConnectedDevice device = Main().Device();
         WorkerContext context = MakeWorkerContext();
+        context.device = &device;
         WorkerRunBinding bound(job, context);
         ReportFlashFailure(GetTextCannotUpdateFirmware);
     }
@@ -139,11 +145,17 @@ LRESULT CDialogFirmwareUpdate::OnFlashingReport(WPARAM report, LPARAM runNumber)
 {
     if (report == FLASHING_REPORT_RUN_ENDED)
     {
+        TakeDeviceBackFromRun(runNumber);
         FlashingRunEnded(runNumber);
         return 0;
     }
     if (!IsReportOfCurrentRun(runNumber))
         return 0;
+    // The window learns what the run found as the run's device steps end,
+    // and after a restart into DFU mode; meanwhile the window's device, and
+    // with it the progress rule, stays the one the run started with.
+    if (report != FLASHING_REPORT_TRANSFER_STARTING)
+        TakeFoundDevice(runNumber);
     switch (report)
     {
     case FLASHING_REPORT_TRANSFER_STARTING:
@@ -175,6 +187,39 @@ LRESULT CDialogFirmwareUpdate::OnFlashingReport(WPARAM report, LPARAM runNumber)
         break;
     }
     return 0;
+}
+
+FlashingRun* CDialogFirmwareUpdate::FlashingRunOf(UpdateJob& job, unsigned runNumber) const
+{
+    return m_flashingRun && &m_flashingRun->Job() == &job && m_flashingRun->RunNumber() == runNumber
+               ? m_flashingRun
+               : nullptr;
+}
+
+void CDialogFirmwareUpdate::TakeFoundDevice(LPARAM runNumber)
+{
+    // Once the run has handed the device back, the window's device is the one
+    // that counts: what the page learns later (a device check) is not undone.
+    FlashingRun* run = FlashingRunOf(CurrentJob(), static_cast<unsigned>(runNumber));
+    if (run && !run->HandedBack())
+        Main().DeviceFoundByRun(run->FoundDevice(), FALSE);
+}
+
+void CDialogFirmwareUpdate::TakeDeviceBackFromRun(LPARAM runNumber)
+{
+    // A run the page has ended since (a stall, the end of a failed job) keeps
+    // its handles, which it closes: the window may have gone on without it.
+    if (!IsReportOfCurrentRun(runNumber))
+        return;
+    FlashingRun* run = FlashingRunOf(CurrentJob(), static_cast<unsigned>(runNumber));
+    if (run && !run->HandedBack())
+        Main().DeviceFoundByRun(run->HandHandlesBack(), TRUE);
+}
+
+BOOL CDialogFirmwareUpdate::HandsDeviceBackLater(UpdateJob& job) const
+{
+    const FlashingRun* run = FlashingRunOf(job, job.RunNumber());
+    return run && !run->HandedBack();
 }
 
 void CDialogFirmwareUpdate::FlashingRunEnded(LPARAM runNumber)
@@ -237,7 +282,9 @@ void CDialogFirmwareUpdate::ReportUpdateStalled()
     UpdateJob& job = CurrentJob();
     {
         // In the run's name, on its job, with the window's thread's own context.
+        ConnectedDevice device = Main().Device();
         WorkerContext context = MakeWorkerContext();
+        context.device = &device;
         WorkerRunBinding bound(job, context);
         ::ReportUpdateStalled();
     }

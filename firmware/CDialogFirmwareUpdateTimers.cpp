@@ -6,6 +6,7 @@
 #include "appservices/CDialogMessageBox.h"
 #include "appservices/HttpDownload.h"
 #include "appservices/ServerAccess.h"
+#include "device/HeldDfuKeys.h"
 #include "firmware/CDialogFirmwareRestore.h"
 #include "firmware/CDialogNewUpdateFound.h"
 #include "firmware/FirmwarePageHost.h"
@@ -255,7 +256,11 @@ void CDialogFirmwareUpdate::FollowProgress()
     UpdateJob& job = CurrentJob();
     m_answeredNotice.reset();
     if (job.m_done)
+    {
+        // What the run found of the device, before its end is handled.
+        TakeFoundDevice(job.RunNumber());
         EndJob(job);
+    }
     else if (job.m_progress >= 0)
     {
         StepProgress(job);
@@ -288,9 +293,9 @@ void CDialogFirmwareUpdate::EndJob(UpdateJob& job)
     // A press-and-hold notice asks for nothing once the job has ended.
     CloseNotice(job);
     job.m_state = JOB_IDLE;
-    // A failed run leaves the device running its earlier image: the version
-    // key the road cleared gets back what it held, or, when the device is
-    // not in run mode now, at its next recognition.
+    // A failed run leaves the device running its earlier image: the keys the
+    // road cleared get back what they held, or, when the device is not in
+    // run mode now, at its next recognition.
     if (job.m_progress != 100)
         m_heldKeyPending = TRUE;
     // The run gives the window back, once its thread has reported its end.
@@ -315,6 +320,9 @@ void CDialogFirmwareUpdate::EndJob(UpdateJob& job)
             main.NextConfirmHeld();
             MessageBoxModal(GetTextCableInstructions(), 1, {550, 180});
         }
+        // The keys the road cleared for the new firmware are the new
+        // firmware's now: none is given back.
+        HeldDfuKeys::Release(main.Device().m_deviceSettings.m_buildNumber);
         // After a restore the recognition writes the archived settings back;
         // what the archive did not hold keeps the device's own value.
         const DeviceSettings* archived =
@@ -581,9 +589,8 @@ void CDialogFirmwareUpdate::WaitForDeviceBack()
     // a device seen in run mode before may still be on its way.
     if (m_dfuStepRunning)
         return;
-    // The run that did the device steps is done with the headset only once
-    // its thread has reported its end.
-    if (m_flashingRun && !m_flashingRunEndReported)
+    // The run that did the device steps hands the handles back as it ends.
+    if (HandsDeviceBackLater(job))
         return;
     // The check, and what follows it once the device is back, on a worker.
     DeviceBackRun::Steps steps;
@@ -689,7 +696,7 @@ void CDialogFirmwareUpdate::StartPendingHeldKey()
     if (!m_heldKeyPending)
         return;
     // Nothing held: nothing to give back, no device to reach.
-    if (!Main().Device().m_versionKeyHeld)
+    if (!HeldDfuKeys::AnyHeld())
     {
         m_heldKeyPending = FALSE;
         return;
@@ -782,12 +789,9 @@ CDialogFirmwareUpdate::ReadBack CDialogFirmwareUpdate::ReadBackFirmware(const De
     const ConnectedDevice& device = main.Device();
     if (!EndsOnDfuRoad())
         return READ_BACK_UPDATED;
+    // Nothing to hold the device against: the run ends as the engine says.
     if (!m_sentVersionKnown)
-    {
-        // Nothing to hold the device against: the key goes back only when it is still empty.
-        main.VersionKeyReleased();
         return READ_BACK_UPDATED;
-    }
     if (!readBack || !readBack->KeyRestored() || readBack->Reading() == DFU_VERSION_NOT_REACHABLE)
         return READ_BACK_NOT_YET;
     running = readBack->Running();

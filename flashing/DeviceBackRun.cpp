@@ -1,6 +1,7 @@
 #include "flashing/DeviceBackRun.h"
 
 #include "appservices/MainWindowHost.h"
+#include "device/HeldDfuKeys.h"
 #include "flashing/CameraDriveCopy.h"
 #include "flashing/DfuRoadChecks.h"
 #include "platform/ui/CWnd.h"
@@ -66,7 +67,8 @@ void DeviceBackRun::Run()
                 MoveSplitFirmwareToCameraDrive(m_cameraJob, m_steps.page, m_device.m_deviceStatusWord);
         const BOOL goesOn = m_reattached && (!m_steps.cameraCopy || m_cameraCopied);
         if (goesOn && m_steps.heldKey)
-            m_keyRestored = RestoreHeldVersionKey(m_device);
+            m_keyRestored =
+                SettleHeldDfuKeys(m_steps.readVersion ? HELD_KEYS_BEFORE_VERDICT : HELD_KEYS_AFTER_FAILURE);
         if (goesOn && m_keyRestored && m_steps.readVersion)
             m_reading = ReadRunningDfuVersion(m_running);
     }

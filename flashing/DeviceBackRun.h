@@ -1,7 +1,7 @@
 // The device work of the firmware pages' waits after a run, on a thread of its
 // own so that the window goes on answering: whether the device is back in run
-// mode, the camera firmware copied onto the camera's card, the version key the
-// road held given back and the firmware the device runs read back. The page
+// mode, the camera firmware copied onto the camera's card, the keys the road
+// cleared settled (HeldDfuKeys) and the firmware the device runs read back. The page
 // starts one run per check with a copy of the connected device, and reads the
 // outcome once the run has reported (WM_APP_DEVICE_BACK_RUN); the page does
 // not touch the device meanwhile. A stop request is honoured before the first
@@ -13,10 +13,9 @@
 #include "model/ConnectedDevice.h"
 #include "model/FirmwareVersion.h"
 #include "platform/core/WorkerRun.h"
-#include "platform/ui/WinUser.h"
+#include "platform/ui/ReportMessages.h"
 
-// The run's report: wParam DEVICE_BACK_RUN_ENDED, lParam the run's Number().
-constexpr UINT WM_APP_DEVICE_BACK_RUN = WM_USER + 0x1120;
+// The run's report, WM_APP_DEVICE_BACK_RUN: wParam DEVICE_BACK_RUN_ENDED, lParam the run's Number().
 
 enum DeviceBackReport : WPARAM
 {
@@ -33,7 +32,8 @@ public:
     {
         BOOL reattach = FALSE;    // the device back in run mode (CheckDeviceReattached), reopened
         BOOL cameraCopy = FALSE;  // the camera firmware onto the camera's card
-        BOOL heldKey = FALSE;     // the held version key given back (RestoreHeldVersionKey)
+        BOOL heldKey = FALSE;     // the keys the road cleared settled (SettleHeldDfuKeys): before
+                                  // the run's verdict with readVersion, after its failure without
         BOOL readVersion = FALSE; // the firmware version the device runs (ReadRunningDfuVersion)
         int dfuPhase = 0;         // for the reattach check
         int page = 0;             // for the camera copy's failure texts
@@ -56,8 +56,8 @@ public:
     BOOL KeyRestored() const { return m_keyRestored; }
     DfuVersionReading Reading() const { return m_reading; }
     const FirmwareVersion& Running() const { return m_running; }
-    // What the run changed of the device goes to the window: after a reattach
-    // check its handles, product id and record; always the held-key flag.
+    // What the run changed of the device goes to the window after a reattach
+    // check: its handles, product id and record.
     void HandDeviceBack(MainWindowHost& main);
 
 protected:

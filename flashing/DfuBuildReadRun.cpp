@@ -24,7 +24,8 @@ BOOL DfuBuildReadRun::IsReportOf(WPARAM code, LPARAM number) const
 
 void DfuBuildReadRun::Run()
 {
-    m_read = ReadFirstDfuBuildDigits(m_digits);
+    // A stop asked before the read leaves the device unasked.
+    m_read = !StopRequested() && ReadFirstDfuBuildDigits(m_digits);
     // A page that is gone by now drops the report.
     PostMessage(m_reportTo, WM_APP_DFU_BUILD_READ, DFU_BUILD_READ_ENDED, m_number);
 }

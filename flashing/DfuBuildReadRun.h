@@ -1,15 +1,15 @@
 // The build of the first DFU device on the bus (ReadFirstDfuBuildDigits), read on
 // a thread of its own: two builds of one product share its id, and the update
 // page tells them apart by it once the server's list has arrived. The page is
-// told with WM_APP_DFU_BUILD_READ; any moment is a safe point (a read only).
+// told with WM_APP_DFU_BUILD_READ; any moment is a safe point (a read only):
+// a stop asked before the read leaves it out, and the run reports no digits.
 #pragma once
 
 #include "platform/core/CString.h"
 #include "platform/core/WorkerRun.h"
-#include "platform/ui/WinUser.h"
+#include "platform/ui/ReportMessages.h"
 
-// The run's report: wParam DFU_BUILD_READ_ENDED, lParam the run's Number().
-constexpr UINT WM_APP_DFU_BUILD_READ = WM_USER + 0x1121;
+// The run's report, WM_APP_DFU_BUILD_READ: wParam DFU_BUILD_READ_ENDED, lParam the run's Number().
 
 enum DfuBuildReadReport : WPARAM
 {

@@ -9,19 +9,6 @@ namespace
 constexpr int BUILD_KEY_BYTES = 16;
 } // namespace
 
-BOOL ReadDfuVersionKey(DFUTransportCOM& transport, BYTE (&bytes)[4])
-{
-    return static_cast<bool>(transport.BCCMDGetPS(DFU_KEY_VERSION, bytes, 4, nullptr));
-}
-
-BOOL WriteDfuVersionKey(const BYTE (&bytes)[4])
-{
-    BOOL written = FALSE;
-    WithFirstDfuDevice([&](DFUTransportCOM& transport)
-                       { written = static_cast<bool>(transport.BCCMDSetPS(DFU_KEY_VERSION, bytes, 4)); });
-    return written;
-}
-
 BOOL ReadDfuBuildDigits(DFUTransportCOM& transport, CString& digits)
 {
     std::array<BYTE, BUILD_KEY_BYTES> bytes{};

@@ -1,6 +1,7 @@
 #include "flashing/DfuRoadChecks.h"
 
 #include "device/DeviceStateQueries.h"
+#include "device/HeldDfuKeys.h"
 #include "device/HidDeviceLookup.h"
 #include "device/HidTransport.h"
 #include "flashing/CameraDriveCopy.h"
@@ -67,12 +68,16 @@ const AlternateTarget g_dfuAlternateTargetIds[] = {
     {0x5030, 0x5080},
     {0x5050, 0x5040},
 };
-// Products whose DFU devices get their version keys cleared before an update.
-const int g_versionKeyResetIds[] = {0x4D10, 0x4D30, 0x4D40, 0x5010, 0x5060, 0x5061, 0x5020, 0x5070};
+// Products whose DFU devices get keys cleared for the new firmware before an
+// update: the version key when they run 3.2, and the two keys that firmware
+// before 4.0 keeps its VOX settings in.
+const int g_keysClearedIds[] = {0x4D10, 0x4D30, 0x4D40, 0x5010, 0x5060, 0x5061, 0x5020, 0x5070};
 // clang-format on
 
-constexpr WORD KEY_VERSION_RESET_A = 0x0298;
-constexpr WORD KEY_VERSION_RESET_B = 0x0299;
+constexpr WORD KEY_VOX_INTERCOM = 0x0298;
+constexpr WORD KEY_VOX_PHONE = 0x0299;
+constexpr UINT VERSION_KEY_BYTES = 4;
+constexpr UINT VOX_KEY_BYTES = 2;
 
 template <size_t N> bool Contains(const int (&ids)[N], int id)
 {
@@ -215,15 +220,6 @@ int FromBcd(int byte)
     return high > 9 || low > 9 ? -1 : high * 10 + low;
 }
 
-BOOL UsesHidFamilyRule(int productId)
-{
-    FlashingFamily family = GetFlashingFamily(productId);
-    if (family >= FAMILY_PREPARED_HID && family <= FAMILY_LOADER_WAIT_HID)
-        return TRUE;
-    return family == FAMILY_VOICE_PROMPT_HID && productId != 0x3500 && productId != 0x3540 &&
-           productId != 0x3550 && productId != 0x3560 && productId != 0x3570;
-}
-
 // ---- The DFU road ----
 
 class DfuRoad
@@ -246,6 +242,11 @@ public:
         // and the update starts: a refused file leaves the device as it was.
         if (!CheckDfuDevices([this](DFUTransportCOM& transport) { WriteUpdateKeys(transport); }))
             return;
+        if (m_keysNotHeld)
+        {
+            Fail(GetTextCannotOpenFile, "", FALSE);
+            return;
+        }
         SetProgressTexts(nullptr);
         m_job.m_failed = 0;
         ReportToPage(FLASHING_REPORT_TRANSFER_STARTING);
@@ -308,37 +309,53 @@ private:
         return TRUE;
     }
 
-    // The keys an update changes before it starts: the version keys that
-    // some products clear, then the model of a converted 0x5060.
-    void WriteUpdateKeys(DFUTransportCOM& transport) const
+    // The keys an update changes before it starts: the keys some products
+    // clear for the new firmware, each held first with what it holds, then
+    // the model of a converted 0x5060. Keys that cannot be held are not
+    // cleared, and nothing is written.
+    void WriteUpdateKeys(DFUTransportCOM& transport)
     {
-        if (Contains(g_versionKeyResetIds, m_context.device->m_productId))
+        if (Contains(g_keysClearedIds, m_context.device->m_productId))
         {
-            if (m_context.device->m_deviceSettings.CompareFirmwareVersion(3, 2) == 0)
+            const BOOL clearsVersion = m_context.device->m_deviceSettings.CompareFirmwareVersion(3, 2) == 0;
+            if (!HoldClearedKeys(transport, clearsVersion))
             {
-                HoldVersionKey(transport);
-                std::array<BYTE, 4> zeros{};
-                transport.BCCMDSetPS(DFU_KEY_VERSION, zeros.data(), 4);
+                m_keysNotHeld = TRUE;
+                return;
             }
-            WriteWordKey(transport, KEY_VERSION_RESET_A, 0);
-            WriteWordKey(transport, KEY_VERSION_RESET_B, 0);
+            if (clearsVersion)
+            {
+                std::array<BYTE, VERSION_KEY_BYTES> zeros{};
+                transport.BCCMDSetPS(DFU_KEY_VERSION, zeros.data(), VERSION_KEY_BYTES);
+            }
+            WriteWordKey(transport, KEY_VOX_INTERCOM, 0);
+            WriteWordKey(transport, KEY_VOX_PHONE, 0);
         }
         if (m_convertModel)
             ConvertModel(transport);
     }
 
-    // What the version key held goes with the device, to be written back
-    // when the run ends without the new firmware running. An empty key (one
-    // an earlier run cleared) leaves what is already held.
-    void HoldVersionKey(DFUTransportCOM& transport) const
+    // What the keys to clear hold is kept for the device (HeldDfuKeys), to be
+    // written back when the run ends without new firmware running, at this
+    // start of the program or a later one. A key an earlier run cleared and
+    // that is still held keeps its earlier bytes; an empty version key is no
+    // version to keep.
+    BOOL HoldClearedKeys(DFUTransportCOM& transport, BOOL clearsVersion) const
     {
-        BYTE bytes[4] = {0, 0, 0, 0};
-        if (!ReadDfuVersionKey(transport, bytes) || bytes[0] == 0)
-            return;
-        ConnectedDevice& device = *m_context.device;
-        std::copy_n(bytes, 4, device.m_heldVersionKey);
-        device.m_heldVersionKeyOwner = device.m_deviceSettings.m_buildNumber;
-        device.m_versionKeyHeld = TRUE;
+        const DeviceSettings& record = m_context.device->m_deviceSettings;
+        HeldDfuKeys held;
+        if (!HeldDfuKeys::Load(record.m_buildNumber, held))
+            held.m_ran = record.m_firmwareVersion;
+        std::array<BYTE, VERSION_KEY_BYTES> bytes{};
+        if (clearsVersion &&
+            transport.BCCMDGetPS(DFU_KEY_VERSION, bytes.data(), VERSION_KEY_BYTES, nullptr) && bytes[0] != 0)
+            held.Add(DFU_KEY_VERSION, bytes.data(), VERSION_KEY_BYTES);
+        for (WORD key : {KEY_VOX_INTERCOM, KEY_VOX_PHONE})
+        {
+            if (transport.BCCMDGetPS(key, bytes.data(), VOX_KEY_BYTES, nullptr))
+                held.Add(key, bytes.data(), VOX_KEY_BYTES);
+        }
+        return held.m_keys.empty() || held.Save();
     }
 
     // The 0x3020 package holds the DFU image and a second image, which go to
@@ -416,6 +433,8 @@ private:
     const std::function<void()>& m_startDfuEngines;
     // The file is the converted model's: the device becomes that model as the update starts.
     BOOL m_convertModel = FALSE;
+    // The keys to clear could not be held: they were left as they were.
+    BOOL m_keysNotHeld = FALSE;
 };
 } // namespace
 
@@ -494,7 +513,7 @@ BOOL IsVersionNewer(int productId, const DeviceSettings& record, const FirmwareV
         return record.CompareFirmwareVersionFull(server.m_major, server.m_minor, server.m_releaseType,
                                                  server.m_number) < 0;
     int c = record.CompareFirmwareVersion(server.m_major, server.m_minor);
-    if (UsesHidFamilyRule(productId))
+    if (GetFlashingFamilyOfferRule(productId) == OFFER_BY_RELEASE_TYPE)
         return IsNewerForHidFamily(record, server, c);
     return IsNewerByDefault(record, server, c);
 }
@@ -517,26 +536,6 @@ BOOL HasNewerFirmwareOfBuild(int productId, const DeviceSettings& record, const 
             return TRUE;
     }
     return IsVersionNewer(productId, record, server);
-}
-
-BOOL RestoreHeldVersionKey(ConnectedDevice& device)
-{
-    if (!device.m_versionKeyHeld)
-        return TRUE;
-    FirmwareVersion running;
-    switch (ReadRunningDfuVersion(running))
-    {
-    case DFU_VERSION_NOT_REACHABLE:
-        return FALSE;
-    case DFU_VERSION_KEY_CLEARED:
-        if (!WriteDfuVersionKey(device.m_heldVersionKey))
-            return FALSE;
-        break;
-    case DFU_VERSION_READ:
-        break;
-    }
-    device.m_versionKeyHeld = FALSE;
-    return TRUE;
 }
 
 BOOL ReadDfuFileVersion(const CString& path, FirmwareVersion& version)

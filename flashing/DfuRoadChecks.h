@@ -56,12 +56,6 @@ BOOL HasNewerFirmware(int productId, const DeviceSettings& record, const Firmwar
 // null when it could not be read), which only product 0x5060 asks for.
 BOOL HasNewerFirmwareOfBuild(int productId, const DeviceSettings& record, const FirmwareVersion& server,
                              const CString* buildDigits);
-// The version key that the road cleared for the new firmware, after a run:
-// the device's own version, once its key holds one, ends the holding; an
-// empty key gets the held bytes back. FALSE while the device cannot be
-// reached (nothing changes then); TRUE when nothing is held any more.
-BOOL RestoreHeldVersionKey(ConnectedDevice& device);
-
 // The version rule of HasNewerFirmware alone: TRUE when server is newer than
 // the record's version, by the parts the offer compares (major and minor,
 // then the number, or all four parts for the four-part product).

@@ -79,26 +79,34 @@ const ProductRange kDfuAfterRestart[] = {{0x6020, 0x6020}, {0x6022, 0x6022}, {0x
 // count among the worker products.
 const ProductRange kTableReportOkStartsDfu[] = {{0x6829, 0x6829}, {0x6830, 0x6830}};
 
+// Voice-prompt ids whose offer goes by the number, as the other families' do.
+const ProductRange kVoicePromptOfferByNumber[] = {
+    {0x3500, 0x3500}, {0x3540, 0x3540}, {0x3550, 0x3550}, {0x3560, 0x3560}, {0x3570, 0x3570},
+};
+
+constexpr FamilyOfferRule BY_NUMBER = OFFER_BY_NUMBER;
+constexpr FamilyOfferRule BY_TYPE = OFFER_BY_RELEASE_TYPE;
+
 const FlashingFamilyRow kFamilies[] = {
-    // family                     products            restart                   worker                             OK starts DFU
-    {FAMILY_MINIMUM_VERSION_HID,  kMinimumVersionHid, RESTART_NONE,             HidMinimumVersionUpdateThreadProc, {}},
-    {FAMILY_TWO_INTERFACE_HID,    kTwoInterfaceHid,   RESTART_NONE,             HidTwoInterfaceUpdateThreadProc,   {}},
-    {FAMILY_SERIAL_CONTROLLER,    kSerialController,  RESTART_NONE,             SerialControllerUpdateThreadProc,  {}},
-    {FAMILY_PREPARED_HID,         kPreparedHid,       RESTART_NONE,             HidPreparedUpdateThreadProc,       {}},
-    {FAMILY_REOPEN_CHECK_HID,     kReopenCheckHid,    RESTART_NONE,             HidReopenCheckUpdateThreadProc,    {}},
-    {FAMILY_STAGED_HID,           kStagedHid,         RESTART_NONE,             HidStagedUpdateThreadProc,         {}},
-    {FAMILY_DUAL_PROCESSOR_HID,   kDualProcessorHid,  RESTART_NONE,             HidDualProcessorUpdateThreadProc,  {}},
-    {FAMILY_LOADER_TWO_IMAGE_HID, kLoaderTwoImageHid, RESTART_NONE,             HidLoaderTwoImageUpdateThreadProc, {}},
-    {FAMILY_LOADER_HID,           kLoaderHid,         RESTART_NONE,             HidLoaderUpdateThreadProc,         {}},
-    {FAMILY_REPORT_HID,           kReportHid,         RESTART_NONE,             HidReportUpdateThreadProc,         {}},
-    {FAMILY_TABLE_REPORT_HID,     kTableReportHid,    RESTART_NONE,             HidTableReportUpdateThreadProc,    kTableReportOkStartsDfu},
-    {FAMILY_CAMERA_TWO_STAGE,     kCameraTwoStage,    RESTART_NONE,             CameraTwoStageUpdateThreadProc,    {}},
-    {FAMILY_LOADER_WAIT_HID,      kLoaderWaitHid,     RESTART_NONE,             HidLoaderWaitUpdateThreadProc,     {}},
-    {FAMILY_VOICE_PROMPT_HID,     kVoicePromptHid,    RESTART_NONE,             HidVoicePromptUpdateThreadProc,    {}},
-    {FAMILY_CAMERA_DRIVE,         kCameraDrive,       RESTART_NONE,             CameraDriveUpdateThreadProc,       {}},
-    {FAMILY_READY_POLL_HID,       kReadyPollHid,      RESTART_INTO_UPDATE_MODE, HidReadyPollUpdateThreadProc,      {}},
-    {FAMILY_DFU_AFTER_RESTART,    kDfuAfterRestart,   RESTART_INTO_DFU_MODE,    nullptr,                           {}},
-    {FAMILY_DFU_ROAD,             {},                 RESTART_NONE,             nullptr,                           {}},
+    // family                     products            restart                   worker                             OK starts DFU            offer      offer by number
+    {FAMILY_MINIMUM_VERSION_HID,  kMinimumVersionHid, RESTART_NONE,             HidMinimumVersionUpdateThreadProc, {},                      BY_NUMBER, {}},
+    {FAMILY_TWO_INTERFACE_HID,    kTwoInterfaceHid,   RESTART_NONE,             HidTwoInterfaceUpdateThreadProc,   {},                      BY_NUMBER, {}},
+    {FAMILY_SERIAL_CONTROLLER,    kSerialController,  RESTART_NONE,             SerialControllerUpdateThreadProc,  {},                      BY_NUMBER, {}},
+    {FAMILY_PREPARED_HID,         kPreparedHid,       RESTART_NONE,             HidPreparedUpdateThreadProc,       {},                      BY_TYPE,   {}},
+    {FAMILY_REOPEN_CHECK_HID,     kReopenCheckHid,    RESTART_NONE,             HidReopenCheckUpdateThreadProc,    {},                      BY_TYPE,   {}},
+    {FAMILY_STAGED_HID,           kStagedHid,         RESTART_NONE,             HidStagedUpdateThreadProc,         {},                      BY_TYPE,   {}},
+    {FAMILY_DUAL_PROCESSOR_HID,   kDualProcessorHid,  RESTART_NONE,             HidDualProcessorUpdateThreadProc,  {},                      BY_TYPE,   {}},
+    {FAMILY_LOADER_TWO_IMAGE_HID, kLoaderTwoImageHid, RESTART_NONE,             HidLoaderTwoImageUpdateThreadProc, {},                      BY_TYPE,   {}},
+    {FAMILY_LOADER_HID,           kLoaderHid,         RESTART_NONE,             HidLoaderUpdateThreadProc,         {},                      BY_TYPE,   {}},
+    {FAMILY_REPORT_HID,           kReportHid,         RESTART_NONE,             HidReportUpdateThreadProc,         {},                      BY_TYPE,   {}},
+    {FAMILY_TABLE_REPORT_HID,     kTableReportHid,    RESTART_NONE,             HidTableReportUpdateThreadProc,    kTableReportOkStartsDfu, BY_TYPE,   {}},
+    {FAMILY_CAMERA_TWO_STAGE,     kCameraTwoStage,    RESTART_NONE,             CameraTwoStageUpdateThreadProc,    {},                      BY_TYPE,   {}},
+    {FAMILY_LOADER_WAIT_HID,      kLoaderWaitHid,     RESTART_NONE,             HidLoaderWaitUpdateThreadProc,     {},                      BY_TYPE,   {}},
+    {FAMILY_VOICE_PROMPT_HID,     kVoicePromptHid,    RESTART_NONE,             HidVoicePromptUpdateThreadProc,    {},                      BY_TYPE,   kVoicePromptOfferByNumber},
+    {FAMILY_CAMERA_DRIVE,         kCameraDrive,       RESTART_NONE,             CameraDriveUpdateThreadProc,       {},                      BY_NUMBER, {}},
+    {FAMILY_READY_POLL_HID,       kReadyPollHid,      RESTART_INTO_UPDATE_MODE, HidReadyPollUpdateThreadProc,      {},                      BY_NUMBER, {}},
+    {FAMILY_DFU_AFTER_RESTART,    kDfuAfterRestart,   RESTART_INTO_DFU_MODE,    nullptr,                           {},                      BY_NUMBER, {}},
+    {FAMILY_DFU_ROAD,             {},                 RESTART_NONE,             nullptr,                           {},                      BY_NUMBER, {}},
 };
 // clang-format on
 
@@ -149,6 +157,12 @@ BOOL IsWorkerFamily(FlashingFamily family)
 AFX_THREADPROC GetWorkerThreadProc(FlashingFamily family)
 {
     return RowOfFamily(family).worker;
+}
+
+FamilyOfferRule GetFlashingFamilyOfferRule(int productId)
+{
+    const FlashingFamilyRow& row = GetFlashingFamilyRow(productId);
+    return InProductRanges(row.offerByNumber, productId) ? OFFER_BY_NUMBER : row.offerRule;
 }
 
 BOOL RestartsIntoDfuMode(int productId)

@@ -43,6 +43,15 @@ enum FamilyRestart
     RESTART_INTO_DFU_MODE,    // command 14; the device comes back as a DFU device showing its id + 1
 };
 
+// How the offer compares the device's firmware with the server's
+// (HasNewerFirmware): the families with release-type-2 versions go by the
+// release type, every other one by the number.
+enum FamilyOfferRule
+{
+    OFFER_BY_NUMBER,
+    OFFER_BY_RELEASE_TYPE,
+};
+
 struct FlashingFamilyRow
 {
     FlashingFamily family;
@@ -52,6 +61,9 @@ struct FlashingFamilyRow
     // Products of the family for which OK in a message box a worker waits on
     // also starts the chip vendor's DFU update, as for a product of no family.
     std::span<const ProductRange> okStartsDfu;
+    FamilyOfferRule offerRule;
+    // Products of the family whose offer goes by the number whatever offerRule says.
+    std::span<const ProductRange> offerByNumber;
 };
 
 // Every family in lookup order. The last row, the DFU road, names no id: it
@@ -67,6 +79,8 @@ std::span<const ProductRange> GetFlashingFamilyProducts(FlashingFamily family);
 BOOL IsWorkerFamily(FlashingFamily family);
 // The family's worker thread routine; nullptr for the DFU road's families.
 AFX_THREADPROC GetWorkerThreadProc(FlashingFamily family);
+// The offer's version rule for the product, from its family's row.
+FamilyOfferRule GetFlashingFamilyOfferRule(int productId);
 // TRUE for the products that restart from their run mode into DFU mode before
 // the DFU road, and then poll for their DFU device.
 BOOL RestartsIntoDfuMode(int productId);

@@ -4,9 +4,7 @@
 // it has already ended.
 #pragma once
 
-#include "platform/ui/WinUser.h"
-
-constexpr UINT WM_APP_FLASHING_REPORT = WM_USER + 4;
+#include "platform/ui/ReportMessages.h"
 
 enum FlashingReport : int
 {

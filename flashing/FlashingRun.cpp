@@ -31,6 +31,10 @@ constexpr DWORD UPDATE_MODE_RESTART_MS = 3000;
 // After command 14 into DFU mode: three waits (10 s), then one more second.
 constexpr DWORD DFU_MODE_RESTART_WAITS_MS[] = {3000, 4000, 3000};
 constexpr DWORD DFU_MODE_SETTLE_MS = 1000;
+// A headset asked back to its run mode at a stop is looked for in DFU mode
+// this often, for as long as its restart into DFU mode may take.
+constexpr DWORD DFU_MODE_LOOK_MS = 100;
+constexpr DWORD DFU_MODE_ARRIVAL_MS = 12000;
 
 HidCommandRequest MakeRequest(BYTE command)
 {
@@ -54,18 +58,20 @@ void FailStart(const WorkerDetailText& detail)
 }
 } // namespace
 
-FlashingRun::FlashingRun(UpdateJob& job, ConnectedDevice& device, const WorkerContext& context, HWND page,
-                         Road road)
-    : m_job(job), m_context(context), m_road(road)
+FlashingRun::FlashingRun(UpdateJob& job, const ConnectedDevice& device, const WorkerContext& context,
+                         HWND page, Road road)
+    : m_job(job), m_device(device), m_found(device), m_context(context), m_road(road)
 {
     {
         CSingleLock lock(&job.RunLock(), TRUE);
         m_runNumber = job.RunNumber();
     }
-    m_context.device = &device;
+    m_context.device = &m_device;
     m_context.stopRequested = &StopFlag();
     m_context.dfuRoadAsked = &m_dfuRoadAsked;
-    m_context.report = [page](FlashingReport report, unsigned runNumber) {
+    m_context.report = [this, page](FlashingReport report, unsigned runNumber)
+    {
+        NoteFoundDevice();
         PostMessage(page, WM_APP_FLASHING_REPORT, static_cast<WPARAM>(report),
                     static_cast<LPARAM>(runNumber));
     };
@@ -74,6 +80,32 @@ FlashingRun::FlashingRun(UpdateJob& job, ConnectedDevice& device, const WorkerCo
 FlashingRun::~FlashingRun()
 {
     Join();
+    m_device.CloseHidHandles();
+}
+
+ConnectedDevice FlashingRun::FoundDevice() const
+{
+    std::lock_guard<std::mutex> lock(m_foundLock);
+    ConnectedDevice found = m_found;
+    found.m_hidHandle = nullptr;
+    found.m_hidHandle2 = nullptr;
+    return found;
+}
+
+ConnectedDevice FlashingRun::HandHandlesBack()
+{
+    std::lock_guard<std::mutex> lock(m_foundLock);
+    ConnectedDevice device = m_found;
+    m_found.m_hidHandle = m_device.m_hidHandle = nullptr;
+    m_found.m_hidHandle2 = m_device.m_hidHandle2 = nullptr;
+    m_handedBack = TRUE;
+    return device;
+}
+
+void FlashingRun::NoteFoundDevice()
+{
+    std::lock_guard<std::mutex> lock(m_foundLock);
+    m_found = m_device;
 }
 
 void FlashingRun::Run()
@@ -96,7 +128,7 @@ void FlashingRun::RunRoadOfFamily()
 {
     if (EndsForStop())
         return;
-    const FlashingFamilyRow& family = GetFlashingFamilyRow(m_context.device->m_productId);
+    const FlashingFamilyRow& family = GetFlashingFamilyRow(m_device.m_productId);
     switch (family.restart)
     {
     case RESTART_INTO_UPDATE_MODE:
@@ -126,9 +158,14 @@ BOOL FlashingRun::EndsForStop()
     return TRUE;
 }
 
+BOOL FlashingRun::Wait(DWORD milliseconds)
+{
+    return SleepUnlessStopped(milliseconds, &StopFlag());
+}
+
 BOOL FlashingRun::RefindRestartedDevice()
 {
-    ConnectedDevice& device = *m_context.device;
+    ConnectedDevice& device = m_device;
     // A product that restarts into DFU mode is asked in its run mode, as the
     // recognition left it, under its own id.
     BOOL found = FALSE;
@@ -153,11 +190,13 @@ BOOL FlashingRun::RefindRestartedDevice()
 
 BOOL FlashingRun::RestartIntoUpdateMode()
 {
-    ConnectedDevice& device = *m_context.device;
+    ConnectedDevice& device = m_device;
     HidCommandResponse answer{};
     HidExchange(device.m_hidHandle, MakeRequest(COMMAND_RESTART), answer);
     device.ResetHidHandles();
-    Sleep(UPDATE_MODE_RESTART_MS);
+    // The device restarts on its own: a stop ends the wait, as before the device work.
+    if (!Wait(UPDATE_MODE_RESTART_MS))
+        return !EndsForStop();
     if (RefindRestartedDevice())
         return TRUE;
     FailStart(GetTextNotTheRecognizedDevice);
@@ -166,7 +205,8 @@ BOOL FlashingRun::RestartIntoUpdateMode()
 
 BOOL FlashingRun::RestartIntoDfuMode()
 {
-    ConnectedDevice& device = *m_context.device;
+    ConnectedDevice& device = m_device;
+    BOOL waited = TRUE;
     if (device.m_deviceStatusWord < DFU_MODE_STATUS)
     {
         if (!RefindRestartedDevice())
@@ -177,15 +217,45 @@ BOOL FlashingRun::RestartIntoDfuMode()
         }
         HidCommandResponse answer{};
         HidExchange(device.m_hidHandle, MakeRequest(COMMAND_RESTART), answer);
-        for (DWORD wait : DFU_MODE_RESTART_WAITS_MS)
-            Sleep(wait);
+        m_restartSentAt = GetTickCount();
+        // From here on the headset is on its way into DFU mode, or there.
         device.m_deviceStatusWord = DfuModeStatusWord(device.m_deviceStatusWord);
+        for (DWORD wait : DFU_MODE_RESTART_WAITS_MS)
+            waited = waited && Wait(wait);
     }
     else
-        Sleep(DFU_MODE_SETTLE_MS);
-    Sleep(DFU_MODE_SETTLE_MS);
+    {
+        // Already in DFU mode: nothing to wait for at a stop.
+        m_restartSentAt = GetTickCount() - DFU_MODE_ARRIVAL_MS;
+        waited = Wait(DFU_MODE_SETTLE_MS);
+    }
+    waited = waited && Wait(DFU_MODE_SETTLE_MS);
     Report(FLASHING_REPORT_RESTART_ENDED);
-    return TRUE;
+    if (waited)
+        return TRUE;
+    ReturnToRunModeAtStop();
+    return FALSE;
+}
+
+void FlashingRun::ReturnToRunModeAtStop()
+{
+    // The restart into DFU mode cannot be called back: once the headset shows
+    // up in DFU mode, it is sent back to its run mode with the image it has.
+    // It is looked for until its restart should have ended, at least once.
+    for (;;)
+    {
+        BOOL returned = FALSE;
+        CStringListX names;
+        DFUEngine::GetUSBDeviceNames(names);
+        for (CStringListX::Position at = names.GetHeadPosition(); at;)
+            returned = DFUEngine::LeaveDfuMode(names.GetNext(at)) || returned;
+        if (returned || GetTickCount() - m_restartSentAt >= DFU_MODE_ARRIVAL_MS)
+            break;
+        Sleep(DFU_MODE_LOOK_MS);
+    }
+    m_device.m_deviceStatusWord = m_device.m_productId;
+    WorkerJob()->m_failed = 1;
+    FailStart(GetTextCannotUpdateFirmware);
 }
 
 void FlashingRun::RunDfuRoadOf(DfuRoadStart start)
@@ -198,22 +268,25 @@ void FlashingRun::RunDfuRoadOf(DfuRoadStart start)
 
 void FlashingRun::ListDfuDevices()
 {
-    Sleep(DFU_DEVICE_START_PAUSE_MS);
-    const bool restartFamily = RestartsIntoDfuMode(m_context.device->m_productId);
-    int found = DFUEngine::GetUSBDeviceNames(m_dfuDeviceNames);
-    for (int poll = 1; restartFamily && found != 1 && poll < DFU_DEVICE_POLLS && !StopRequested(); ++poll)
-    {
-        Sleep(DFU_DEVICE_POLL_MS);
+    const bool restartFamily = RestartsIntoDfuMode(m_device.m_productId);
+    int found = Wait(DFU_DEVICE_START_PAUSE_MS) ? DFUEngine::GetUSBDeviceNames(m_dfuDeviceNames) : 0;
+    for (int poll = 1; restartFamily && found != 1 && poll < DFU_DEVICE_POLLS && Wait(DFU_DEVICE_POLL_MS);
+         ++poll)
         found = DFUEngine::GetUSBDeviceNames(m_dfuDeviceNames);
-    }
-    // A stop asked meanwhile ends the run here, before any engine touches the device.
+    // A stop asked meanwhile ends the run here, before any engine touches the
+    // device; a headset that restarted into DFU mode goes back to its run mode.
     if (found && !StopRequested())
     {
         m_dfuDevicesListed = TRUE;
         return;
     }
+    if (restartFamily && StopRequested())
+        return ReturnToRunModeAtStop();
     WorkerJob()->m_failed = 1;
     ReportFlashFailure(GetTextCannotGetDevice, restartFamily ? "[8][0]" : "[8][2]");
+    // What the road found (a version key it holds) is there for the page
+    // that sees the end.
+    NoteFoundDevice();
     WorkerJob()->m_done = TRUE;
 }
 

@@ -2,28 +2,37 @@
 // the road to the end of its device steps: a family's worker, the restart into
 // update mode before the ready-poll worker, the restart into DFU mode, and the
 // chip vendor's DFU road with its wait for the DFU devices. The page that
-// starts it gives it the job, the connected device and the run's context, and
-// follows it through its job and its reports (FlashingReport.h); the run
-// binds its thread to the job and the context, so the workers reach them
-// without a global.
+// starts it gives it the job, a copy of the connected device and the run's
+// context, and follows it through its job and its reports (FlashingReport.h);
+// the run binds its thread to the job and the context, so the workers reach
+// them without a global.
 //
-// A stop request (the program ends) is honoured only at safe points: before
-// the device work starts and in the wait for the DFU devices (the run then
-// ends as failed with the device untouched), and in a family's worker at its
-// own safe points (WorkerFrame.h: before the transfer, and after the image's
-// last write and the device's own end of the step). Inside a transfer the run
-// goes on to the end of its device steps.
+// The run works on its own copy of the device, HID handles included (the
+// window gives them up at the start). What it finds (the id the device shows
+// after a restart, its status word, the version key it holds) the page reads
+// with each report (FoundDevice: the device as the run had it when it made
+// the report); the handles the run holds at its end it hands back once its
+// thread has ended (HandHandlesBack), or closes them.
+//
+// A stop request (the program ends) is honoured at safe points: before the
+// device work starts, in the restart's waits and in the wait for the DFU
+// devices (the run then ends as failed), and in a family's worker at its own
+// safe points and in its waits outside a transfer (WorkerFrame.h). Inside a
+// transfer the run goes on to the end of its device steps. A headset that has
+// restarted into DFU mode is not left there: a stop during its waits asks it
+// to restart into its run mode with the image it has.
 #pragma once
 
 #include "flashing/DfuRoadChecks.h"
 #include "flashing/FlashingReport.h"
 #include "flashing/WorkerContext.h"
+#include "model/ConnectedDevice.h"
 #include "platform/core/WorkerRun.h"
 #include "platform/dfu/CStringListX.h"
 
 #include <atomic>
+#include <mutex>
 
-class ConnectedDevice;
 class UpdateJob;
 
 class FlashingRun : public WorkerRun
@@ -37,8 +46,11 @@ public:
 
     // The job's run number is taken now: once the page ends that run, the
     // run's writes and reports reach nothing. The context's device and report
-    // are the run's own: the connected device, and a post to page.
-    FlashingRun(UpdateJob& job, ConnectedDevice& device, const WorkerContext& context, HWND page, Road road);
+    // are the run's own: its copy of device (whose handles it now owns), and
+    // a post to page.
+    FlashingRun(UpdateJob& job, const ConnectedDevice& device, const WorkerContext& context, HWND page,
+                Road road);
+    // Waits for the thread; closes the handles not handed back.
     ~FlashingRun() override;
 
     UpdateJob& Job() const { return m_job; }
@@ -49,6 +61,14 @@ public:
     const WorkerContext& Context() const { return m_context; }
     // The DFU devices listed, once FLASHING_REPORT_DFU_DEVICES_LISTED has come.
     const CStringListX& DfuDeviceNames() const { return m_dfuDeviceNames; }
+    // The device as the run had it when it made its latest report, without
+    // its handles (the run still owns them).
+    ConnectedDevice FoundDevice() const;
+    // After FLASHING_REPORT_RUN_ENDED (the run's thread touches the device no
+    // more): the device with the handles the run held at its end, which the
+    // caller owns from now on.
+    ConnectedDevice HandHandlesBack();
+    BOOL HandedBack() const { return m_handedBack; }
     // OK in the archive notice of a product whose OK also starts the DFU
     // update (FlashingFamilyRow::okStartsDfu): the worker waiting for that OK
     // leaves its road before its transfer, and the run goes on into the DFU
@@ -67,19 +87,32 @@ private:
     // already); FALSE after the failure end.
     BOOL RestartIntoDfuMode();
     BOOL RefindRestartedDevice();
+    // A stop during the restart into DFU mode: the headset, in DFU mode or on
+    // its way there, is asked back into its run mode; the failure end.
+    void ReturnToRunModeAtStop();
     void RunDfuRoadOf(DfuRoadStart start);
     // The DFU devices listed after the engines' start pause, polled for the
     // products that restarted into DFU mode; a failure end when none shows.
     void ListDfuDevices();
     // A stop asked before the device work: the failure end, TRUE.
     BOOL EndsForStop();
+    // A wait of the run itself: FALSE once a stop is asked.
+    BOOL Wait(DWORD milliseconds);
     void Report(FlashingReport report);
+    // Before each report: the device as it is now, for FoundDevice.
+    void NoteFoundDevice();
 
     UpdateJob& m_job;
+    ConnectedDevice m_device;
+    mutable std::mutex m_foundLock;
+    ConnectedDevice m_found;
     WorkerContext m_context;
     const Road m_road;
     unsigned m_runNumber = 0;
     CStringListX m_dfuDeviceNames;
     BOOL m_dfuDevicesListed = FALSE;
+    BOOL m_handedBack = FALSE;
+    // When the restart into DFU mode was asked (the time it takes counts from then).
+    DWORD m_restartSentAt = 0;
     std::atomic<bool> m_dfuRoadAsked{false};
 };

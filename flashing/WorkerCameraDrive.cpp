@@ -377,9 +377,8 @@ void CameraDriveRun::Run()
         SetVoicePromptLanguage(m_first, VoicePromptLanguageFromNameExtended(m_context.firmwareLanguage));
     // The card is released and the headset's images activated: a safe point
     // before the settle.
-    if (!Activate() || StopsAtSafePoint())
+    if (!Activate() || !SettlesAtSafePoint(CAMERA_DRIVE_SETTLE_MS))
         return;
-    Sleep(CAMERA_DRIVE_SETTLE_MS);
     BOOL readyPoll = UsesReadyPoll(m_context.device->m_productId);
     WorkerJob()->m_waitingForButton = readyPoll;
     FinishWorker(readyPoll);

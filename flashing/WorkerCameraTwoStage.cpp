@@ -377,14 +377,15 @@ BOOL TwoStageRun::MainImages()
 
 BOOL TwoStageRun::SettleAndEnd()
 {
-    // The images are in and activated: a safe point before the settle.
-    if (WorkerStopRequested())
+    // The images are in and activated: a safe point before the settle and
+    // the look for the device back.
+    if (WorkerWait(CAMERA_TWO_STAGE_SETTLE_MS))
+        m_reopened = OpenDeviceUnlessStopped(m_context.device->m_productId, OPEN_ATTEMPTS);
+    if (!m_reopened && WorkerStopRequested())
     {
         CloseWorkerHandle(m_module);
         return EndWorkerAtStop();
     }
-    Sleep(CAMERA_TWO_STAGE_SETTLE_MS);
-    m_reopened = OpenDeviceWithAttempts(m_context.device->m_productId, OPEN_ATTEMPTS);
     if (!m_reopened)
         return Fail("[5][50]", TRUE);
     int productId = m_context.device->m_productId;

@@ -2,10 +2,10 @@
 // in one place so that the run does not depend on either window. The update
 // page fills one for each run it starts and hands it to the run (FlashingRun),
 // which keeps its own copy and binds its thread to it; the worker reaches it
-// through RunContext. The connected device is the main window's own: the run
-// reopens and closes its HID handles and writes its record in place, as the
-// main window reads them after the run; the window does not touch it while the
-// run works (it stays busy).
+// through RunContext. The connected device is the run's own copy: the run
+// reopens and closes its HID handles and writes what it finds into it, and
+// hands that back through its reports (FlashingRun.h); no worker writes what
+// the window reads.
 //
 // The run tells the page what happened through named reports: the run posts
 // each one to the page's window (WM_APP_FLASHING_REPORT) with the run's number
@@ -30,13 +30,15 @@ struct WorkerContext
     int voicePromptLanguageCount =
         0; // entries of the update page's voice-prompt language list (control 1032)
 
-    // The main window's own members, used in place. The device's product id
-    // is the one the package's model code must equal, its status word goes
-    // into the page texts, its record into the settings archive.
-    ConnectedDevice* device = nullptr;             // m_device
+    // The run's own device: its product id is the one the package's model
+    // code must equal, its status word goes into the page texts, its record
+    // into the settings archive.
+    ConnectedDevice* device = nullptr;
+    // The main window's own member, used in place.
     std::atomic<BOOL>* workerWaitsForOk = nullptr; // m_workerWaitsForOk: set by the worker, cleared by OK
     // The run's stop flag (the program ends); null: never asked. The worker
-    // reads it only at its safe points (WorkerFrame.h, StopsAtSafePoint).
+    // reads it at its safe points and in its waits outside a transfer
+    // (WorkerFrame.h, StopsAtSafePoint and WorkerWait).
     const std::atomic<bool>* stopRequested = nullptr;
 
     // Set by the page when OK in the archive notice sends the run on into the

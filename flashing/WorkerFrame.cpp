@@ -35,11 +35,13 @@ void AwaitArchiveNoticeOk(const WorkerContext& context)
             return;
     }
     // Nothing is transferred yet: a stop ends the wait at the next look.
-    for (DWORD waited = 0; waited < ARCHIVE_NOTICE_FIRST_WAIT_MS && !WorkerStopRequested();
-         waited += ARCHIVE_NOTICE_POLL_MS)
-        Sleep(ARCHIVE_NOTICE_POLL_MS);
-    while (*context.workerWaitsForOk && !WorkerStopRequested())
-        Sleep(ARCHIVE_NOTICE_POLL_MS);
+    if (!WorkerWait(ARCHIVE_NOTICE_FIRST_WAIT_MS))
+        return;
+    while (*context.workerWaitsForOk)
+    {
+        if (!WorkerWait(ARCHIVE_NOTICE_POLL_MS))
+            return;
+    }
 }
 
 // The model rule, the images of the rules' table inside the file with their
@@ -107,10 +109,12 @@ void ReportToPage(FlashingReport report)
 
 void EndWorkerFailed()
 {
+    // The report goes first: what the run found of the device goes with it,
+    // so the page that sees m_done finds that too.
     WorkerJobAccess job = WorkerJob();
-    job->m_done = TRUE;
     if (job.IsCurrent())
         ReportToPage(FLASHING_REPORT_FAILURE_ENDED);
+    job->m_done = TRUE;
 }
 
 BOOL FailWorker(const WorkerDetailText& detail, const char* tag, int number, BOOL setFailed)
@@ -192,6 +196,16 @@ BOOL StopsAtSafePoint()
     return TRUE;
 }
 
+BOOL WorkerWait(DWORD milliseconds)
+{
+    return SleepUnlessStopped(milliseconds, RunContext().stopRequested);
+}
+
+BOOL SettlesAtSafePoint(DWORD milliseconds)
+{
+    return WorkerWait(milliseconds) || EndWorkerAtStop();
+}
+
 void FinishWorker(BOOL holdButtonNotice)
 {
     WorkerJobAccess job = WorkerJob();
@@ -209,6 +223,18 @@ HANDLE OpenDeviceWithAttempts(int productId, int attempts)
         if (HANDLE handle = OpenHidDevice(productId))
             return handle;
         Sleep(WORKER_OPEN_PAUSE_MS);
+    }
+    return nullptr;
+}
+
+HANDLE OpenDeviceUnlessStopped(int productId, int attempts)
+{
+    for (int attempt = 0; attempt < attempts; ++attempt)
+    {
+        if (HANDLE handle = OpenHidDevice(productId))
+            return handle;
+        if (!WorkerWait(WORKER_OPEN_PAUSE_MS))
+            break;
     }
     return nullptr;
 }

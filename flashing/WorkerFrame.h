@@ -97,6 +97,15 @@ BOOL EndWorkerAtStop();
 // (nothing done) otherwise.
 BOOL StopsAtSafePoint();
 
+// A wait of the worker outside a transfer (a pause before the device is
+// touched, a settle after a safe point, a look for the device back after its
+// last step): a stop cuts it short. TRUE after the whole wait, FALSE once a
+// stop is asked (at once when it already was).
+BOOL WorkerWait(DWORD milliseconds);
+// At a safe point that a settle follows: the settle. TRUE after the whole
+// settle; FALSE after EndWorkerAtStop when a stop was asked before or during it.
+BOOL SettlesAtSafePoint(DWORD milliseconds);
+
 // The successful end: JOB_WAITING_FOR_DEVICE (with the press-and-hold notice
 // when holdButtonNotice) and the update page's device-back timer armed.
 void FinishWorker(BOOL holdButtonNotice = FALSE);
@@ -105,6 +114,9 @@ void FinishWorker(BOOL holdButtonNotice = FALSE);
 // WORKER_OPEN_PAUSE_MS after each that fails; nullptr when it never opened.
 constexpr DWORD WORKER_OPEN_PAUSE_MS = 1000;
 HANDLE OpenDeviceWithAttempts(int productId, int attempts);
+// OpenDeviceWithAttempts for a device that restarts after the road's last
+// step: a stop ends the attempts (nullptr, WorkerStopRequested then TRUE).
+HANDLE OpenDeviceUnlessStopped(int productId, int attempts);
 // Closes a worker's own handle when open and empties it.
 void CloseWorkerHandle(HANDLE& handle);
 

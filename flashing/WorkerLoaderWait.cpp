@@ -103,8 +103,8 @@ BOOL FlashDevice(const FirmwarePackage& package, LoaderWaitFailure& failure)
 BOOL ReopenAndSetLanguage(HANDLE& reopened, LoaderWaitFailure& failure)
 {
     const WorkerContext& context = RunContext();
-    Sleep(LOADER_WAIT_SETTLE_MS);
-    reopened = OpenDeviceWithAttempts(context.device->m_productId, LOADER_WAIT_OPEN_ATTEMPTS);
+    if (WorkerWait(LOADER_WAIT_SETTLE_MS))
+        reopened = OpenDeviceUnlessStopped(context.device->m_productId, LOADER_WAIT_OPEN_ATTEMPTS);
     if (!reopened)
     {
         failure = DEVICE_NOT_BACK;
@@ -136,7 +136,10 @@ UINT HidLoaderWaitUpdateThreadProc(LPVOID)
         // The images are in and activated: a safe point before the settle.
         stopped = flashed && WorkerStopRequested();
         if (flashed && !stopped)
+        {
             flashed = ReopenAndSetLanguage(handles.reopened, failure);
+            stopped = !flashed && WorkerStopRequested();
+        }
     }
     if (stopped)
         EndWorkerAtStop();

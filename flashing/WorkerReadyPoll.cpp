@@ -49,10 +49,7 @@ BOOL FlashPackage(const FirmwarePackage& package)
         WorkerJob()->m_waitingForButton = FALSE;
     }
     // The device is ready with its images activated: a safe point before the settle.
-    if (WorkerStopRequested())
-        return EndWorkerAtStop();
-    Sleep(READY_POLL_SETTLE_MS);
-    return TRUE;
+    return SettlesAtSafePoint(READY_POLL_SETTLE_MS);
 }
 } // namespace
 

@@ -80,13 +80,18 @@ void CloseInterfacePair()
     CloseWorkerHandle(Interface(1));
 }
 
-BOOL OpenPairWithPasses()
+// The pair opened, up to SERIAL_PAIR_OPEN_PASSES tries a second apart; after
+// the road's last step a stop ends the tries.
+BOOL OpenPairWithPasses(BOOL stopEndsTries = FALSE)
 {
     for (int pass = 0; pass < SERIAL_PAIR_OPEN_PASSES; ++pass)
     {
         if (OpenHidInterfacePair(Interface(0), Interface(1), 2))
             return TRUE;
-        Sleep(PAIR_OPEN_PAUSE_MS);
+        if (!stopEndsTries)
+            Sleep(PAIR_OPEN_PAUSE_MS);
+        else if (!WorkerWait(PAIR_OPEN_PAUSE_MS))
+            break;
     }
     return FALSE;
 }
@@ -367,15 +372,17 @@ BOOL SerialControllerRun::ActivateAndEnd()
     if (!SendCommand(1, HID_CMD_ACTIVATE))
         return Fail(GetTextCannotGetStatus, "[34]", FALSE);
     // The controller is flashed and both interfaces activated: a safe point
-    // before the wait for the pair.
-    if (WorkerStopRequested())
+    // before the wait for the pair. Once the pair is back, its wake-up is
+    // the device's own end of the step.
+    const BOOL settled = WorkerWait(AFTER_ACTIVATION_PAUSE_MS);
+    CloseInterfacePair();
+    const BOOL pairBack = settled && OpenPairWithPasses(TRUE);
+    if (!pairBack && WorkerStopRequested())
     {
         CloseInterfacePair();
         return EndWorkerAtStop();
     }
-    Sleep(AFTER_ACTIVATION_PAUSE_MS);
-    CloseInterfacePair();
-    if (!OpenPairWithPasses())
+    if (!pairBack)
         return FailDeletingImages("[35]");
     SendCommand(0, CMD_WAKE);
     Sleep(HANDSHAKE_PAUSE_MS);

@@ -55,8 +55,8 @@ void RunTwoInterfaceTransfer(const FirmwarePackage& package, FirmwarePackageTabl
     if (StopsAtSafePoint())
         return;
     WorkerJob()->m_state = JOB_WAITING_FOR_DEVICE;
-    Sleep(TWO_INTERFACE_SETTLE_MS);
-    FinishWorker(FALSE);
+    if (SettlesAtSafePoint(TWO_INTERFACE_SETTLE_MS))
+        FinishWorker(FALSE);
 }
 
 UINT HidTwoInterfaceUpdateThreadProc(LPVOID)

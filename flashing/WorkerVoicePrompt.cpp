@@ -237,8 +237,8 @@ BOOL FlashHeadset(VoiceHandles& handles, const FirmwarePackage& package, VoiceFa
 BOOL SettleAndSetLanguages(VoiceHandles& handles, VoiceFailure& failure)
 {
     const WorkerContext& context = RunContext();
-    Sleep(VOICE_SETTLE_MS);
-    handles.reopened = OpenDeviceWithAttempts(context.device->m_productId, VOICE_OPEN_ATTEMPTS);
+    if (WorkerWait(VOICE_SETTLE_MS))
+        handles.reopened = OpenDeviceUnlessStopped(context.device->m_productId, VOICE_OPEN_ATTEMPTS);
     if (!handles.reopened)
         return Fail(DEVICE_NOT_BACK, failure);
     SetLanguages(handles.reopened);
@@ -290,7 +290,10 @@ UINT HidVoicePromptUpdateThreadProc(LPVOID)
         // The images are in and activated: a safe point before the settle.
         stopped = flashed && WorkerStopRequested();
         if (flashed && !stopped)
+        {
             flashed = SettleAndSetLanguages(handles, failure);
+            stopped = !flashed && WorkerStopRequested();
+        }
     }
     if (stopped)
         EndWorkerAtStop();

@@ -1,5 +1,5 @@
 // The drop button's pressed flag, shared by every drop-down cell and by the
-// short repaint thread a cell starts when its list opens. Every access of
+// pressed look a cell takes 200 ms after its list opens. Every access of
 // m_pressed takes the lock around that one access.
 #pragma once
 

@@ -2,49 +2,18 @@
 
 #include "grid/CButtonCritSect.h"
 #include "grid/CPopUpScrollList.h"
-#include "platform/core/Clock.h"
-#include "platform/core/Thread.h"
 #include "platform/ui/CWnd.h"
 #include "platform/ui/CommCtrl.h"
 #include "platform/ui/Input.h"
 
-#include <atomic>
-
 namespace
 {
-std::atomic<int> g_runningRepaintThreads{0};
-
-// What the repaint thread needs: it owns and frees the block.
-struct RepaintBlock
-{
-    CPoint point;
-    RECT dropRect;
-    HWND grid;
-};
-
 // 200 ms after a list opened, the drop button looks pressed only while the
-// left button is still held on it.
-UINT RepaintThread(LPVOID param)
-{
-    auto* block = static_cast<RepaintBlock*>(param);
-    Sleep(200);
-    int old = g_buttonCritSect.GetPressed();
-    int pressed = (GetKeyState(VK_LBUTTON) & 0x8000) && CRect(block->dropRect).PtInRect(block->point) ? 1 : 0;
-    if (pressed != old)
-    {
-        g_buttonCritSect.SetPressed(pressed);
-        InvalidateRect(block->grid, &block->dropRect, FALSE);
-    }
-    delete block;
-    --g_runningRepaintThreads;
-    return 0;
-}
+// left button is still held on it: a timer of the grid, which hands it to
+// its active cell.
+constexpr UINT kPressedLookTimer = 0x4452;
+constexpr UINT kPressedLookMs = 200;
 } // namespace
-
-int CCellDropDown::RunningRepaintThreads()
-{
-    return g_runningRepaintThreads.load();
-}
 
 CCellDropDown::CCellDropDown() : m_buttonWidth(GetSystemMetrics(SM_CXVSCROLL) + GetSystemMetrics(SM_CXEDGE))
 {
@@ -140,14 +109,30 @@ void CCellDropDown::OpenList(CPoint point)
     InvalidateInGrid(m_dropRect, FALSE);
     if (m_trackPressed)
     {
-        auto* block = new RepaintBlock{point, m_dropRect, m_hGrid};
-        ++g_runningRepaintThreads;
-        if (!AfxBeginThread(RepaintThread, block))
-        {
-            --g_runningRepaintThreads;
-            delete block;
-        }
+        m_pressPoint = point;
+        grid->SetTimer(kPressedLookTimer, kPressedLookMs);
     }
+}
+
+BOOL CCellDropDown::OnTimer(UINT id)
+{
+    if (id != kPressedLookTimer)
+        return CCellButton::OnTimer(id);
+    StopPressedLook();
+    int old = g_buttonCritSect.GetPressed();
+    int pressed = (GetKeyState(VK_LBUTTON) & 0x8000) && CRect(m_dropRect).PtInRect(m_pressPoint) ? 1 : 0;
+    if (pressed != old)
+    {
+        g_buttonCritSect.SetPressed(pressed);
+        InvalidateInGrid(m_dropRect, FALSE);
+    }
+    return FALSE;
+}
+
+void CCellDropDown::StopPressedLook()
+{
+    if (CWnd* grid = CWnd::FromHandle(m_hGrid))
+        grid->KillTimer(kPressedLookTimer);
 }
 
 void CCellDropDown::CloseList()
@@ -160,6 +145,8 @@ void CCellDropDown::CloseList()
 
 void CCellDropDown::Deactivate()
 {
+    // An inactive cell never draws its button pressed: the look is not needed.
+    StopPressedLook();
     m_active = FALSE;
     CloseList();
 }

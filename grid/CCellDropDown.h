@@ -9,9 +9,6 @@ class CPopUpScrollList;
 class CCellDropDown : public CCellButton
 {
 public:
-    // Repaint threads started by opening lists that have not ended yet.
-    static int RunningRepaintThreads();
-
     CCellDropDown();
 
     void Click(UINT flags, CPoint point) override;
@@ -35,6 +32,8 @@ public:
     void OnKillFocus(CWnd* newFocus) override;
     void OnParentMoved(DWORD, DWORD) override;
     void OnPopupMessage(WPARAM code, LPARAM value) override;
+    // The pressed look's timer, 200 ms after a tracked list opened.
+    BOOL OnTimer(UINT id) override;
 
     CPopUpScrollList* m_popup = nullptr;
     BOOL m_wholeCellOpens = FALSE;
@@ -56,4 +55,8 @@ protected:
 private:
     void OpenList(CPoint point);
     void AfterPick();
+    void StopPressedLook();
+
+    // Where the click that opened the list was.
+    CPoint m_pressPoint;
 };

@@ -3,7 +3,7 @@
 // parent that its list opened or closed.
 #pragma once
 
-#include "platform/ui/WinUser.h"
+#include "platform/ui/ReportMessages.h"
 
 // Row in the upper 16 bits, column in the lower 16 bits; ascending keys run row
 // by row, column by column (the Tab order).
@@ -22,15 +22,13 @@ constexpr int CellKeyColumn(CellKey key)
     return static_cast<int>(key & 0xFFFF);
 }
 
-// Sent by a pop-up list to the grid: wParam CELL_POPUP_SELECT with the chosen
-// line in lParam, or CELL_POPUP_CLOSE with 0.
-constexpr UINT WM_APP_CELL_POPUP = WM_USER + 0x1000;
+// WM_APP_CELL_POPUP, sent by a pop-up list to the grid: wParam
+// CELL_POPUP_SELECT with the chosen line in lParam, or CELL_POPUP_CLOSE with 0.
 constexpr WPARAM CELL_POPUP_SELECT = 0xA000;
 constexpr WPARAM CELL_POPUP_CLOSE = 0xC000;
 
-// Sent by a drop-down cell to the grid's parent when its pop-up list opens
-// (wParam TRUE) or closes (wParam FALSE); lParam 0.
-constexpr UINT WM_APP_CELL_LIST = WM_USER + 0x1001;
+// WM_APP_CELL_LIST, sent by a drop-down cell to the grid's parent when its
+// pop-up list opens (wParam TRUE) or closes (wParam FALSE); lParam 0.
 
 // Cell style bits (CCellCtrl::GetStyle).
 constexpr UINT CELL_STYLE_SUNKEN_ACTIVE = 0x04;

@@ -30,14 +30,6 @@ public:
     int m_subPageKinds[MAX_SETTING_SUBPAGES] = {0, 0, 0};
     int m_subPageIndex = 0;
     DeviceSettings m_deviceSettings;
-    // The four bytes of the DFU version key (0x02A4) that an update cleared
-    // before its engines started, kept until the device is seen running the
-    // new firmware or the bytes are written back: a device still running its
-    // earlier image would otherwise read as the new firmware's default.
-    // Not forgotten with the device: it may come back only later.
-    BOOL m_versionKeyHeld = FALSE;
-    BYTE m_heldVersionKey[4] = {0, 0, 0, 0};
-    CString m_heldVersionKeyOwner; // the address text of the device they belong to
 
     // Closes the HID handles that are open and empties both.
     void CloseHidHandles();

@@ -180,7 +180,7 @@ int CDialogDeviceSetting::HasPendingChanges() const
 
 int CDialogDeviceSetting::IsModified() const
 {
-    return m_host.Device().m_deviceSettings.DiffersFrom(m_workingSettings, FALSE) ? 1 : 0;
+    return MainPageSaveDiffers(m_host.Device(), m_workingSettings) ? 1 : 0;
 }
 
 void CDialogDeviceSetting::WriteSettings()

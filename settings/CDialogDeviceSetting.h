@@ -55,7 +55,8 @@ public:
     CComboBox m_motionSensorList;
     CComboBox m_overlaySensitivityList;
 
-    // 1 when the working values differ from the main window's device record.
+    // 1 when the save of the working values would send the device anything
+    // other than the save of the main window's device record.
     int HasPendingChanges() const;
     int IsModified() const;
     // Starts the save of the working values to the device; the page goes on

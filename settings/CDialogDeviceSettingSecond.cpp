@@ -164,7 +164,7 @@ int CDialogDeviceSettingSecond::HasPendingChanges() const
 
 int CDialogDeviceSettingSecond::IsModified() const
 {
-    return m_host.Device().m_deviceSettings.DiffersFrom(m_workingSettings, TRUE) ? 1 : 0;
+    return FmPageSaveDiffers(m_host.Device(), m_workingSettings) ? 1 : 0;
 }
 
 void CDialogDeviceSettingSecond::WriteSettings()

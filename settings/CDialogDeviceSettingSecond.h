@@ -53,7 +53,8 @@ public:
     CStatic m_note;
 
     int HasPendingChanges() const;
-    // Non-zero when the FM block or any setting differs from the device record.
+    // Non-zero when the save of the working values would send the device
+    // anything other than the save of the main window's device record.
     int IsModified() const;
     // Starts the save of the FM block; the page goes on when its run reports.
     void WriteSettings();

@@ -1,7 +1,6 @@
 #include "settings/FmPageWriter.h"
 
 #include "device/DfuPersistentStore.h"
-#include "device/HidTransport.h"
 #include "settings/SettingsWriteRequests.h"
 
 #include <algorithm>
@@ -76,71 +75,117 @@ int BuildFmRecord(WORD (&record)[FM_RECORD_WORDS], const DeviceSettings& working
     return count;
 }
 
-// The FM record in a key write on handle; with followUp once more as command 17.
-BOOL ExchangeFmRecord(HANDLE& handle, BYTE key, const DeviceSettings& working, WORD tag, BOOL sixPresets,
-                      BOOL followUp)
+// The FM record as a key write (or report) of its used words.
+SettingsRequest FmRecordRequest(SettingsRequestRoute route, WORD key, const DeviceSettings& working, WORD tag,
+                                BOOL sixPresets, BOOL followUp)
 {
     WORD record[FM_RECORD_WORDS];
     int count = BuildFmRecord(record, working, tag, sixPresets);
-    HidCommandRequest request{};
-    BeginSettingsWordWrite(request, key, record, count);
-    if (!ExchangeSettingsWords(handle, request))
-        return FALSE;
-    return !followUp || ExchangeSettingsFollowUp(handle, request);
+    SettingsRequest request = MakeWordsRequest(route, key, {record, record + count});
+    request.followUp = followUp;
+    return request;
 }
 
-BOOL WriteFmReport(HANDLE& handle, const DeviceSettings& working)
+// The whole record, unused words 0, as the store key holds it.
+SettingsRequest FmStoreKeyRequest(const DeviceSettings& working)
 {
     WORD record[FM_RECORD_WORDS];
-    int count = BuildFmRecord(record, working, FM_RECORD_TAG, FALSE);
-    HidOutputReport report{};
-    BeginSettingsReport(report, REPORT_KEY_FM_BLOCK);
-    for (int i = 0; i < count; ++i)
+    BuildFmRecord(record, working, FM_RECORD_TAG, FALSE);
+    std::vector<BYTE> bytes;
+    for (WORD word : record)
     {
-        report[4 + 2 * i] = static_cast<BYTE>(record[i]);
-        report[5 + 2 * i] = static_cast<BYTE>(record[i] >> 8);
+        bytes.push_back(static_cast<BYTE>(word));
+        bytes.push_back(static_cast<BYTE>(word >> 8));
     }
-    return SendTableSettingsReport(handle, report);
+    return MakeStoreKeyRequest(DFU_KEY_FM_BLOCK, std::move(bytes));
+}
+
+// How the FM block reaches a product: the checks before its request.
+enum FmPageRoad
+{
+    FM_ROAD_TWO_INTERFACES,
+    FM_ROAD_INTERFACE_VERSION,
+    FM_ROAD_FIRMWARE_VERSION,
+    FM_ROAD_UNCHECKED,
+    FM_ROAD_STATE_CHECKED,
+    FM_ROAD_DFU,
+};
+
+FmPageRoad GetFmPageRoad(int id)
+{
+    if (Contains(g_twoInterfaceIds, id))
+        return FM_ROAD_TWO_INTERFACES;
+    if (Contains(g_interfaceVersionIds, id))
+        return FM_ROAD_INTERFACE_VERSION;
+    if (Contains(g_firmwareVersionIds, id) || Contains(g_sixPresetIds, id))
+        return FM_ROAD_FIRMWARE_VERSION;
+    if (id == REPORT_PRODUCT || Contains(g_noStateQueryIds, id))
+        return FM_ROAD_UNCHECKED;
+    if (Contains(g_stateCheckedIds, id))
+        return FM_ROAD_STATE_CHECKED;
+    return FM_ROAD_DFU;
+}
+
+BOOL CheckFmPageRoad(ConnectedDevice& device, FmPageRoad road)
+{
+    switch (road)
+    {
+    case FM_ROAD_TWO_INTERFACES:
+        return CheckSettingsHidDevice(device, SETTINGS_CHECK_TWO_INTERFACES, TRUE);
+    case FM_ROAD_INTERFACE_VERSION:
+        return CheckSettingsHidDevice(device, SETTINGS_CHECK_INTERFACE_VERSION, TRUE);
+    case FM_ROAD_FIRMWARE_VERSION:
+        return CheckSettingsHidDevice(device, SETTINGS_CHECK_FIRMWARE_VERSION, TRUE);
+    case FM_ROAD_STATE_CHECKED:
+        return CheckSettingsDeviceState(device.m_hidHandle);
+    case FM_ROAD_UNCHECKED:
+    case FM_ROAD_DFU:
+        return TRUE;
+    }
+    return FALSE;
 }
 } // namespace
 
-BOOL WriteFmPageSettings(ConnectedDevice& device, const DeviceSettings& working)
+std::vector<SettingsRequest> GetFmPageRequests(const ConnectedDevice& device, const DeviceSettings& working)
 {
     int id = device.m_productId;
     if (Contains(g_twoInterfaceIds, id))
-        return CheckSettingsHidDevice(device, SETTINGS_CHECK_TWO_INTERFACES, TRUE) &&
-               ExchangeFmRecord(device.m_hidHandle2, KEY_FM_BLOCK, working, FM_RECORD_TAG, FALSE, FALSE);
+        return {FmRecordRequest(SETTINGS_REQUEST_SECOND_INTERFACE, KEY_FM_BLOCK, working, FM_RECORD_TAG,
+                                FALSE, FALSE)};
     if (Contains(g_interfaceVersionIds, id))
-        return CheckSettingsHidDevice(device, SETTINGS_CHECK_INTERFACE_VERSION, TRUE) &&
-               ExchangeFmRecord(device.m_hidHandle, KEY_FM_BLOCK, working, FM_RECORD_TAG, FALSE, FALSE);
+        return {FmRecordRequest(SETTINGS_REQUEST_FIRST_INTERFACE, KEY_FM_BLOCK, working, FM_RECORD_TAG, FALSE,
+                                FALSE)};
     if (Contains(g_firmwareVersionIds, id))
     {
         BOOL oldTag = Contains(g_oldTagIds, id);
-        return CheckSettingsHidDevice(device, SETTINGS_CHECK_FIRMWARE_VERSION, TRUE) &&
-               ExchangeFmRecord(device.m_hidHandle, KEY_FM_BLOCK, working,
-                                oldTag ? FM_RECORD_TAG_OLD : FM_RECORD_TAG, FALSE, oldTag);
+        return {FmRecordRequest(SETTINGS_REQUEST_FIRST_INTERFACE, KEY_FM_BLOCK, working,
+                                oldTag ? FM_RECORD_TAG_OLD : FM_RECORD_TAG, FALSE, oldTag)};
     }
     if (id == REPORT_PRODUCT)
-        return WriteFmReport(device.m_hidHandle, working);
+        return {FmRecordRequest(SETTINGS_REQUEST_TABLE_REPORT, REPORT_KEY_FM_BLOCK, working, FM_RECORD_TAG,
+                                FALSE, FALSE)};
     if (Contains(g_stateCheckedIds, id))
-    {
-        if (!Contains(g_noStateQueryIds, id) && !CheckSettingsDeviceState(device.m_hidHandle))
-            return FALSE;
-        return ExchangeFmRecord(device.m_hidHandle, KEY_FM_BLOCK_STATE_CHECKED, working, FM_RECORD_TAG, FALSE,
-                                FALSE);
-    }
+        return {FmRecordRequest(SETTINGS_REQUEST_FIRST_INTERFACE, KEY_FM_BLOCK_STATE_CHECKED, working,
+                                FM_RECORD_TAG, FALSE, FALSE)};
     if (Contains(g_sixPresetIds, id))
-        return CheckSettingsHidDevice(device, SETTINGS_CHECK_FIRMWARE_VERSION, TRUE) &&
-               ExchangeFmRecord(device.m_hidHandle, KEY_FM_BLOCK, working, FM_RECORD_TAG_OLD, TRUE, TRUE);
-    BOOL fmBlock = Contains(g_dfuFmBlockIds, id);
-    return WriteSettingsOverDfu(device,
-                                [&](DfuPersistentStore& store)
-                                {
-                                    if (!fmBlock)
-                                        return TRUE;
-                                    WORD record[FM_RECORD_WORDS];
-                                    BuildFmRecord(record, working, FM_RECORD_TAG, FALSE);
-                                    return store.WriteWords(DFU_KEY_FM_BLOCK, record, FM_RECORD_WORDS,
-                                                            2 * FM_RECORD_WORDS);
-                                });
+        return {FmRecordRequest(SETTINGS_REQUEST_FIRST_INTERFACE, KEY_FM_BLOCK, working, FM_RECORD_TAG_OLD,
+                                TRUE, TRUE)};
+    if (Contains(g_dfuFmBlockIds, id))
+        return {FmStoreKeyRequest(working)};
+    return {};
+}
+
+BOOL FmPageSaveDiffers(const ConnectedDevice& device, const DeviceSettings& working)
+{
+    return GetFmPageRequests(device, working) != GetFmPageRequests(device, device.m_deviceSettings);
+}
+
+BOOL WriteFmPageSettings(ConnectedDevice& device, const DeviceSettings& working)
+{
+    const FmPageRoad road = GetFmPageRoad(device.m_productId);
+    const std::vector<SettingsRequest> requests = GetFmPageRequests(device, working);
+    if (road == FM_ROAD_DFU)
+        return WriteSettingsOverDfu(device, [&](DfuPersistentStore& store)
+                                    { return WriteSettingsRequests(store, requests); });
+    return CheckFmPageRoad(device, road) && SendSettingsRequests(device, requests);
 }

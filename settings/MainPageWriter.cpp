@@ -1,7 +1,6 @@
 #include "settings/MainPageWriter.h"
 
 #include "device/DfuPersistentStore.h"
-#include "device/HidTransport.h"
 #include "gridrows/WithheldSettings.h"
 #include "settings/ClassicSettingRows.h"
 #include "settings/SettingsWriteRequests.h"
@@ -150,6 +149,7 @@ constexpr BYTE KEY_MAIN_BLOCK = 4;
 // the settings block of the headsets written without re-find
 constexpr BYTE KEY_UNCHECKED_BLOCK = 54;
 constexpr BYTE KEY_RADIO_SWITCHES = 9;
+constexpr BYTE REPORT_KEY_SETTINGS = 3;
 constexpr BYTE KEY_63_BLOCK = 63;
 constexpr int KEY_63_BLOCK_WORDS = 8;
 constexpr int KEY_63_FIRST_WORD = 26;
@@ -176,6 +176,21 @@ const WordWriteGroup* FindGroup(const WordWriteGroup* groups, size_t count, int 
             return group;
     }
     return nullptr;
+}
+
+const WordWriteGroup* FindFirmwareVersionGroup(int id)
+{
+    return FindGroup(g_firmwareVersionGroups, std::size(g_firmwareVersionGroups), id);
+}
+
+const WordWriteGroup* FindUncheckedGroup(int id)
+{
+    return FindGroup(g_uncheckedGroups, std::size(g_uncheckedGroups), id);
+}
+
+const WordWriteGroup* FindStateCheckedGroup(int id)
+{
+    return FindGroup(g_stateCheckedGroups, std::size(g_stateCheckedGroups), id);
 }
 
 WORD ResolveWord(int source, const DeviceSettings& working)
@@ -205,32 +220,22 @@ bool StepApplies(const WordWriteStep& step, const DeviceSettings& device)
     return !(step.fromMajor || step.fromMinor) || !IsOlderThan(device, step.fromMajor, step.fromMinor);
 }
 
-BOOL RunSteps(ConnectedDevice& device, const DeviceSettings& working, const WordWriteGroup& group)
+void AddGroupRequests(std::vector<SettingsRequest>& requests, const WordWriteGroup& group,
+                      const DeviceSettings& device, const DeviceSettings& working)
 {
-    HidCommandRequest request{};
     for (const WordWriteStep& step : group.steps)
     {
-        if (!StepApplies(step, device.m_deviceSettings))
+        if (!StepApplies(step, device))
             continue;
-        WORD words[MAX_STEP_WORDS];
+        std::vector<WORD> words;
         for (int i = 0; i < step.count; ++i)
-            words[i] = ResolveWord(step.words[i], working);
-        if (step.reuse)
-        {
-            // The buffer of the step before, but a write of its own key: after
-            // a follow-up it would otherwise go out as a follow-up of a key the
-            // device was never written, and be lost.
-            request[1] = SETTINGS_COMMAND_WRITE;
-            SetSettingsWords(request, step.key, words, step.count);
-        }
-        else
-            BeginSettingsWordWrite(request, step.key, words, step.count);
-        if (!ExchangeSettingsWords(device.m_hidHandle, request))
-            return FALSE;
-        if (step.followUp && !ExchangeSettingsFollowUp(device.m_hidHandle, request))
-            return FALSE;
+            words.push_back(ResolveWord(step.words[i], working));
+        SettingsRequest request =
+            MakeWordsRequest(SETTINGS_REQUEST_FIRST_INTERFACE, step.key, std::move(words));
+        request.reuse = step.reuse;
+        request.followUp = step.followUp;
+        requests.push_back(std::move(request));
     }
-    return TRUE;
 }
 
 // Settings words first..first+count-1 of the working record.
@@ -242,27 +247,12 @@ std::vector<WORD> WordsOf(const DeviceSettings& working, int first, int count)
     return words;
 }
 
-BOOL ExchangeWords(HANDLE& handle, BYTE key, const std::vector<WORD>& words)
-{
-    HidCommandRequest request{};
-    BeginSettingsWordWrite(request, key, words.data(), static_cast<int>(words.size()));
-    return ExchangeSettingsWords(handle, request);
-}
-
 // The number of words 0.. that a two-interface headset is written.
 int TwoInterfaceWordCount(int id, const DeviceSettings& device)
 {
     if (id == 0x4210)
         return IsOlderThan(device, 1, 1) ? 3 : IsOlderThan(device, 1, 2) ? 4 : 10;
     return 10;
-}
-
-BOOL WriteTwoInterfaceProduct(ConnectedDevice& device, const DeviceSettings& working)
-{
-    if (!CheckSettingsHidDevice(device, SETTINGS_CHECK_TWO_INTERFACES, TRUE))
-        return FALSE;
-    int count = TwoInterfaceWordCount(device.m_productId, device.m_deviceSettings);
-    return ExchangeWords(device.m_hidHandle2, KEY_MAIN_BLOCK, WordsOf(working, 0, count));
 }
 
 // The number of words 0.. that a single-interface headset keeps in its main
@@ -300,39 +290,22 @@ int SoundBarWordCount(int id, const DeviceSettings& device)
     return beforeThirdKey ? 2 : 3;
 }
 
-BOOL WriteSoundBar(ConnectedDevice& device, const DeviceSettings& working)
+void AddSingleInterfaceRequests(std::vector<SettingsRequest>& requests, int id, const DeviceSettings& device,
+                                const DeviceSettings& working)
 {
-    int count = SoundBarWordCount(device.m_productId, device.m_deviceSettings);
-    for (int word = 0; word < count; ++word)
+    if (Contains(g_soundBarIds, id))
     {
-        if (!ExchangeWords(device.m_hidHandle, g_soundBarKeys[word], WordsOf(working, word, 1)))
-            return FALSE;
+        for (int word = 0; word < SoundBarWordCount(id, device); ++word)
+            requests.push_back(MakeWordsRequest(SETTINGS_REQUEST_FIRST_INTERFACE, g_soundBarKeys[word],
+                                                WordsOf(working, word, 1)));
+        return;
     }
-    return TRUE;
-}
-
-// The FM radio and smartphone switches as one word, low byte first. Older
-// firmware does not know the key, so its answer does not count.
-void WriteRadioSwitches(HANDLE& handle, const DeviceSettings& working)
-{
-    HidCommandRequest request{};
-    BeginSettingsWordWrite(request, KEY_RADIO_SWITCHES, {working.GetFmRadioSmartphoneWord()});
-    HidCommandResponse answer{};
-    HidExchange(handle, request, answer);
-}
-
-BOOL WriteSingleInterfaceProduct(ConnectedDevice& device, const DeviceSettings& working)
-{
-    BOOL refind = device.m_productId != 0x321A;
-    if (!CheckSettingsHidDevice(device, SETTINGS_CHECK_INTERFACE_VERSION, refind))
-        return FALSE;
-    if (Contains(g_soundBarIds, device.m_productId))
-        return WriteSoundBar(device, working);
-    if (Contains(g_radioSwitchWordIds, device.m_productId))
-        WriteRadioSwitches(device.m_hidHandle, working);
-    return ExchangeWords(
-        device.m_hidHandle, KEY_MAIN_BLOCK,
-        WordsOf(working, 0, MainBlockWordCount(device.m_productId, device.m_deviceSettings)));
+    // The FM radio and smartphone switches as one word, low byte first.
+    if (Contains(g_radioSwitchWordIds, id))
+        requests.push_back(MakeWordsRequest(SETTINGS_REQUEST_UNTURNED_UNCHECKED, KEY_RADIO_SWITCHES,
+                                            {working.GetFmRadioSmartphoneWord()}));
+    requests.push_back(MakeWordsRequest(SETTINGS_REQUEST_FIRST_INTERFACE, KEY_MAIN_BLOCK,
+                                        WordsOf(working, 0, MainBlockWordCount(id, device))));
 }
 
 // The 16-bit unit n (0..7) of the key-63 block, as the device record keeps it
@@ -343,85 +316,130 @@ WORD Key63Unit(const DeviceSettings& record, int n)
     return static_cast<WORD>(n % 2 == 0 ? word : word >> 16);
 }
 
-BOOL WriteKey63Product(ConnectedDevice& connected, const DeviceSettings& working)
+// The key-54 words, then the key-63 block in the same buffer: the device's
+// own first seven units and the working Background Volume.
+void AddKey63Requests(std::vector<SettingsRequest>& requests, const DeviceSettings& device,
+                      const DeviceSettings& working)
 {
-    HidCommandRequest request{};
-    BeginSettingsWordWrite(request, KEY_UNCHECKED_BLOCK,
-                           {working.GetFeatureBitsWord(), working.m_settings[1]});
-    if (!ExchangeSettingsWords(connected.m_hidHandle, request))
-        return FALSE;
-    DeviceSettings& device = connected.m_deviceSettings;
-    WORD block[KEY_63_BLOCK_WORDS];
+    requests.push_back(
+        MakeWordsRequest(SETTINGS_REQUEST_FIRST_INTERFACE, KEY_UNCHECKED_BLOCK,
+                         {working.GetFeatureBitsWord(), static_cast<WORD>(working.m_settings[1])}));
+    SettingsRequest block = MakeWordsRequest(SETTINGS_REQUEST_FIRST_INTERFACE, KEY_63_BLOCK, {});
     for (int n = 0; n + 1 < KEY_63_BLOCK_WORDS; ++n)
-        block[n] = Key63Unit(device, n);
-    block[KEY_63_BLOCK_WORDS - 1] = static_cast<WORD>(working.m_settings[WORD_BACKGROUND_VOLUME]);
-    SetSettingsWords(request, KEY_63_BLOCK, block, KEY_63_BLOCK_WORDS);
-    if (!ExchangeSettingsWords(connected.m_hidHandle, request))
-        return FALSE;
-    // The device now holds the working value in both places; the record follows
-    // only once it does, so a refused block leaves the record as read.
+        block.words.push_back(Key63Unit(device, n));
+    block.words.push_back(static_cast<WORD>(working.m_settings[WORD_BACKGROUND_VOLUME]));
+    block.reuse = TRUE;
+    requests.push_back(std::move(block));
+}
+
+// The device now holds the working value in both places; the record follows
+// only once it does, so a refused block leaves the record as read.
+void AdoptKey63Units(DeviceSettings& device, const DeviceSettings& working)
+{
     int& lastWord = device.m_settings[KEY_63_LAST_WORD];
     lastWord = (lastWord & 0xFFFF) | (working.m_settings[KEY_63_LAST_WORD] & ~0xFFFF);
     device.m_settings[WORD_BACKGROUND_VOLUME] = working.m_settings[WORD_BACKGROUND_VOLUME];
-    return TRUE;
 }
 
-BOOL WriteStateCheckedProduct(ConnectedDevice& device, const DeviceSettings& working,
-                              const WordWriteGroup& group)
+void AddReportRequest(std::vector<SettingsRequest>& requests, int id, const DeviceSettings& working)
 {
-    return CheckSettingsDeviceState(device.m_hidHandle) && RunSteps(device, working, group);
+    SettingsRequestRoute route = Contains(g_acknowledgedReportIds, id) ? SETTINGS_REQUEST_ACKNOWLEDGED_REPORT
+                                                                       : SETTINGS_REQUEST_TABLE_REPORT;
+    requests.push_back(MakeWordsRequest(route, REPORT_KEY_SETTINGS, WordsOf(working, 0, 3)));
 }
 
-BOOL WriteReport(ConnectedDevice& device, const DeviceSettings& working, BOOL acknowledged)
+SettingsRequest StoreWord(WORD key, int value)
 {
-    HidOutputReport report{};
-    BeginSettingsReport(report, 3);
-    for (int i = 0; i < 3; ++i)
-    {
-        report[4 + 2 * i] = static_cast<BYTE>(working.m_settings[i]);
-        report[5 + 2 * i] = static_cast<BYTE>(working.m_settings[i] >> 8);
-    }
-    return acknowledged ? SendAcknowledgedSettingsReport(device.m_hidHandle, report)
-                        : SendTableSettingsReport(device.m_hidHandle, report);
+    return MakeStoreKeyRequest(key, {static_cast<BYTE>(value), static_cast<BYTE>(value >> 8)});
 }
 
-// The keys of one DFU device: only what differs from the device record.
-BOOL WriteDfuPayload(DfuPersistentStore& store, const ConnectedDevice& connected,
-                     const DeviceSettings& working)
+// The keys of each DFU device: only what differs from the device record.
+void AddDfuRequests(std::vector<SettingsRequest>& requests, int id, const DeviceSettings& device,
+                    const DeviceSettings& working)
 {
-    const DeviceSettings& device = connected.m_deviceSettings;
-    BOOL taken = TRUE;
     if (working.m_edrOff != device.m_edrOff)
     {
         // Older firmware of three families keeps 1 for an enabled EDR in the record.
-        BOOL edrOn = IsEdrRecordReversed(connected.m_productId, device) ? working.m_edrOff != 0
-                                                                        : working.m_edrOff == 0;
+        BOOL edrOn = IsEdrRecordReversed(id, device) ? working.m_edrOff != 0 : working.m_edrOff == 0;
         const BYTE* mask = edrOn ? g_edrOnMask : g_edrOffMask;
-        taken = store.WriteBytes(DFU_KEY_EDR_MASK, mask, sizeof g_edrOnMask);
+        requests.push_back(MakeStoreKeyRequest(DFU_KEY_EDR_MASK, {mask, mask + sizeof g_edrOnMask}));
     }
-    int id = connected.m_productId;
-    BOOL voxKeys = Contains(g_dfuVoxKeyIds, id) && IsOlderThan(connected.m_deviceSettings, 4, 0);
+    BOOL voxKeys = Contains(g_dfuVoxKeyIds, id) && IsOlderThan(device, 4, 0);
     BOOL featureWord = !voxKeys && (Contains(g_dfuVoxKeyIds, id) || Contains(g_dfuFeatureWordIds, id));
     if (voxKeys)
     {
         if (working.m_voxIntercom != device.m_voxIntercom)
-            taken &= store.WriteWord(DFU_KEY_VOX_INTERCOM, working.m_voxIntercom);
+            requests.push_back(StoreWord(DFU_KEY_VOX_INTERCOM, working.m_voxIntercom));
         if (working.m_voxPhone != device.m_voxPhone)
-            taken &= store.WriteWord(DFU_KEY_VOX_PHONE, working.m_voxPhone);
+            requests.push_back(StoreWord(DFU_KEY_VOX_PHONE, working.m_voxPhone));
     }
     if (featureWord && working.GetFeatureBitsWord() != device.GetFeatureBitsWord())
     {
-        WORD words[2] = {working.GetFeatureBitsWord(), 0};
-        taken &= store.WriteWords(DFU_KEY_FEATURE_WORD, words, 2, 4);
+        // The feature word, then a zero word.
+        SettingsRequest request = StoreWord(DFU_KEY_FEATURE_WORD, working.GetFeatureBitsWord());
+        request.bytes.resize(4, 0);
+        requests.push_back(std::move(request));
     }
     if (id == DFU_RADIO_GAIN_PRODUCT)
     {
         if (working.m_radioTransmitGain != device.m_radioTransmitGain)
-            taken &= store.WriteWord(DFU_KEY_RADIO_TRANSMIT_GAIN, working.m_radioTransmitGain);
+            requests.push_back(StoreWord(DFU_KEY_RADIO_TRANSMIT_GAIN, working.m_radioTransmitGain));
         if (working.m_audioChannelTimeout != device.m_audioChannelTimeout)
-            taken &= store.WriteWord(DFU_KEY_AUDIO_CHANNEL_TIMEOUT, working.m_audioChannelTimeout * 1000);
+            requests.push_back(
+                StoreWord(DFU_KEY_AUDIO_CHANNEL_TIMEOUT, working.m_audioChannelTimeout * 1000));
     }
-    return taken;
+}
+
+// How the save reaches a product: the checks that come before its requests.
+enum MainPageRoad
+{
+    // Re-find, then both interfaces' versions against the two units'.
+    ROAD_TWO_INTERFACES,
+    // Re-find (all but one product), then the first unit's version.
+    ROAD_SINGLE_INTERFACE,
+    // Re-find, then the firmware version.
+    ROAD_FIRMWARE_VERSION,
+    // No check at all.
+    ROAD_UNCHECKED,
+    // The state query.
+    ROAD_STATE_CHECKED,
+    // The chip vendor's persistent store, on each device of the DFU road.
+    ROAD_DFU,
+};
+
+MainPageRoad GetMainPageRoad(int id, const DeviceSettings& device)
+{
+    if (Contains(g_twoInterfaceIds, id))
+        return ROAD_TWO_INTERFACES;
+    if (Contains(g_soundBarIds, id) || MainBlockWordCount(id, device) > 0)
+        return ROAD_SINGLE_INTERFACE;
+    if (FindFirmwareVersionGroup(id))
+        return ROAD_FIRMWARE_VERSION;
+    if (FindUncheckedGroup(id) || Contains(g_key63BlockIds, id) || Contains(g_acknowledgedReportIds, id) ||
+        Contains(g_tableReportIds, id) || Contains(g_nothingToWriteIds, id))
+        return ROAD_UNCHECKED;
+    if (FindStateCheckedGroup(id))
+        return ROAD_STATE_CHECKED;
+    return ROAD_DFU;
+}
+
+BOOL CheckMainPageRoad(ConnectedDevice& device, MainPageRoad road)
+{
+    switch (road)
+    {
+    case ROAD_TWO_INTERFACES:
+        return CheckSettingsHidDevice(device, SETTINGS_CHECK_TWO_INTERFACES, TRUE);
+    case ROAD_SINGLE_INTERFACE:
+        return CheckSettingsHidDevice(device, SETTINGS_CHECK_INTERFACE_VERSION, device.m_productId != 0x321A);
+    case ROAD_FIRMWARE_VERSION:
+        return CheckSettingsHidDevice(device, SETTINGS_CHECK_FIRMWARE_VERSION, TRUE);
+    case ROAD_STATE_CHECKED:
+        return CheckSettingsDeviceState(device.m_hidHandle);
+    case ROAD_UNCHECKED:
+    case ROAD_DFU:
+        return TRUE;
+    }
+    return FALSE;
 }
 } // namespace
 
@@ -430,29 +448,47 @@ std::vector<int> GetSettingsWordsNotWritten(int productId, const DeviceSettings&
     return GetWithheldSettingsWords(productId, device.m_firmwareVersion);
 }
 
+std::vector<SettingsRequest> GetMainPageRequests(const ConnectedDevice& connected,
+                                                 const DeviceSettings& working)
+{
+    const int id = connected.m_productId;
+    const DeviceSettings& device = connected.m_deviceSettings;
+    std::vector<SettingsRequest> requests;
+    if (Contains(g_twoInterfaceIds, id))
+        requests.push_back(MakeWordsRequest(SETTINGS_REQUEST_SECOND_INTERFACE, KEY_MAIN_BLOCK,
+                                            WordsOf(working, 0, TwoInterfaceWordCount(id, device))));
+    else if (GetMainPageRoad(id, device) == ROAD_SINGLE_INTERFACE)
+        AddSingleInterfaceRequests(requests, id, device, working);
+    else if (const WordWriteGroup* group = FindFirmwareVersionGroup(id))
+        AddGroupRequests(requests, *group, device, working);
+    else if (const WordWriteGroup* group = FindUncheckedGroup(id))
+        AddGroupRequests(requests, *group, device, working);
+    else if (Contains(g_key63BlockIds, id))
+        AddKey63Requests(requests, device, working);
+    else if (const WordWriteGroup* group = FindStateCheckedGroup(id))
+        AddGroupRequests(requests, *group, device, working);
+    else if (Contains(g_acknowledgedReportIds, id) || Contains(g_tableReportIds, id))
+        AddReportRequest(requests, id, working);
+    else if (!Contains(g_nothingToWriteIds, id))
+        AddDfuRequests(requests, id, device, working);
+    return requests;
+}
+
+BOOL MainPageSaveDiffers(const ConnectedDevice& device, const DeviceSettings& working)
+{
+    return GetMainPageRequests(device, working) != GetMainPageRequests(device, device.m_deviceSettings);
+}
+
 BOOL WriteMainPageSettings(ConnectedDevice& device, const DeviceSettings& working)
 {
-    int id = device.m_productId;
-    if (Contains(g_twoInterfaceIds, id))
-        return WriteTwoInterfaceProduct(device, working);
-    if (Contains(g_soundBarIds, id) || MainBlockWordCount(id, device.m_deviceSettings) > 0)
-        return WriteSingleInterfaceProduct(device, working);
-    if (const WordWriteGroup* group =
-            FindGroup(g_firmwareVersionGroups, std::size(g_firmwareVersionGroups), id))
-        return CheckSettingsHidDevice(device, SETTINGS_CHECK_FIRMWARE_VERSION, TRUE) &&
-               RunSteps(device, working, *group);
-    if (const WordWriteGroup* group = FindGroup(g_uncheckedGroups, std::size(g_uncheckedGroups), id))
-        return RunSteps(device, working, *group);
-    if (Contains(g_key63BlockIds, id))
-        return WriteKey63Product(device, working);
-    if (const WordWriteGroup* group = FindGroup(g_stateCheckedGroups, std::size(g_stateCheckedGroups), id))
-        return WriteStateCheckedProduct(device, working, *group);
-    if (Contains(g_acknowledgedReportIds, id))
-        return WriteReport(device, working, TRUE);
-    if (Contains(g_tableReportIds, id))
-        return WriteReport(device, working, FALSE);
-    if (Contains(g_nothingToWriteIds, id))
-        return TRUE;
-    return WriteSettingsOverDfu(device, [&](DfuPersistentStore& store)
-                                { return WriteDfuPayload(store, device, working); });
+    const MainPageRoad road = GetMainPageRoad(device.m_productId, device.m_deviceSettings);
+    const std::vector<SettingsRequest> requests = GetMainPageRequests(device, working);
+    if (road == ROAD_DFU)
+        return WriteSettingsOverDfu(device, [&](DfuPersistentStore& store)
+                                    { return WriteSettingsRequests(store, requests); });
+    if (!CheckMainPageRoad(device, road) || !SendSettingsRequests(device, requests))
+        return FALSE;
+    if (Contains(g_key63BlockIds, device.m_productId))
+        AdoptKey63Units(device.m_deviceSettings, working);
+    return TRUE;
 }

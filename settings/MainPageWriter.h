@@ -6,6 +6,7 @@
 #pragma once
 
 #include "settings/SettingsWriteBack.h"
+#include "settings/SettingsWriteRequests.h"
 
 #include <vector>
 
@@ -15,6 +16,19 @@
 // half of settings word 29) and settings word 25 take the working values once
 // the device took the block.
 BOOL WriteMainPageSettings(ConnectedDevice& device, const DeviceSettings& working);
+
+// What the save sends to the connected device for working, request by request
+// in the order sent, once the checks of the product's road have passed. The
+// words come from working except the key-63 block's first seven units (the
+// device record's), and the DFU road's keys are only those whose value
+// differs from the device record's.
+std::vector<SettingsRequest> GetMainPageRequests(const ConnectedDevice& device,
+                                                 const DeviceSettings& working);
+
+// TRUE when the save of working would send the device anything other than the
+// save of the device record as read from the device: the page's test for
+// changes to save.
+BOOL MainPageSaveDiffers(const ConnectedDevice& device, const DeviceSettings& working);
 
 // The settings words that the save does not send to the device record's
 // firmware though newer firmware of the product takes them (gridrows/

@@ -24,13 +24,11 @@ void MainWindowWriteHost::Redraw()
 void MainWindowWriteHost::BeginWrite()
 {
     m_main.ShowStatusText(m_main.SetBusyStatusTexts(), FALSE);
-    m_main.RunStarted();
     Redraw();
 }
 
 void MainWindowWriteHost::EndBusy()
 {
-    m_main.RunEnded();
     Redraw();
 }
 
@@ -80,7 +78,8 @@ BOOL WriteSettingsFromPage(MainWindowHost& main, CWnd& page, SettingsSave& save,
                            std::function<void()> updatePage, const DeviceSettings& working, int pendingPage,
                            SettingsWriter writer)
 {
-    return save.Start(std::make_unique<MainWindowWriteHost>(main, page, cancelId, std::move(updatePage)),
+    return save.Start(main.WindowRuns(),
+                      std::make_unique<MainWindowWriteHost>(main, page, cancelId, std::move(updatePage)),
                       main.Device(), working, pendingPage, main.Page(), writer, page.GetSafeHwnd());
 }
 

@@ -48,8 +48,9 @@ private:
     std::function<void()> m_updatePage;
 };
 
-// Starts the page's save with the main window that holds the page; its run
-// reports to the page. FALSE when its earlier save still runs.
+// Starts the page's save with the main window that holds the page, as a run
+// of the window's runs; the run reports to the page. FALSE, with nothing
+// done, when its earlier save still runs or the window's runs refuse it.
 BOOL WriteSettingsFromPage(MainWindowHost& main, CWnd& page, SettingsSave& save, UINT cancelId,
                            std::function<void()> updatePage, const DeviceSettings& working, int pendingPage,
                            SettingsWriter writer);

@@ -1,28 +1,31 @@
 #include "settings/SettingsSave.h"
 
-#include "platform/ui/CWnd.h"
+#include "platform/core/Runs.h"
 #include "settings/SettingsSaveRun.h"
 #include "text/TextFunctions.h"
+
+#include <utility>
 
 SettingsSave::SettingsSave() = default;
 
 SettingsSave::~SettingsSave() = default;
 
-BOOL SettingsSave::Start(std::unique_ptr<SettingsWriteHost> host, const ConnectedDevice& device,
+BOOL SettingsSave::Start(Runs& runs, std::unique_ptr<SettingsWriteHost> host, const ConnectedDevice& device,
                          const DeviceSettings& working, int pendingPage, int currentPage,
                          SettingsWriter writer, HWND reportTo)
 {
     if (m_run)
         return FALSE;
+    m_run = runs.Start(std::make_unique<SettingsSaveRun>(device, working, writer, reportTo),
+                       RunClaim{true, nullptr}, true);
+    if (!m_run)
+        return FALSE;
+    m_runs = &runs;
     m_host = std::move(host);
     m_working = working;
     m_pendingPage = pendingPage;
     m_currentPage = currentPage;
     m_host->BeginWrite();
-    m_run = std::make_unique<SettingsSaveRun>(device, working, writer, reportTo);
-    // Nothing was written: the page hears of it as of any refused save.
-    if (!m_run->Start())
-        PostMessage(reportTo, WM_APP_SETTINGS_SAVE, SETTINGS_SAVE_REFUSED, 0);
     return TRUE;
 }
 
@@ -32,20 +35,21 @@ BOOL SettingsSave::Finish(WPARAM report, const ConnectedDevice& device)
         return FALSE;
     // The paths below may start the next save of this page (the WELCOME page
     // asks about unsaved changes): this one's state is taken out first.
-    std::unique_ptr<SettingsSaveRun> run = std::move(m_run);
+    SettingsSaveRun* run = std::exchange(m_run, nullptr);
     std::unique_ptr<SettingsWriteHost> host = std::move(m_host);
     const DeviceSettings working = m_working;
     const int pendingPage = m_pendingPage;
     const int currentPage = m_currentPage;
-    // The report is the run's last step; its thread is ending.
-    run->Join();
     DeviceSettings record = run->Device().m_deviceSettings;
     host->KeepDeviceRecord(record);
     if (report != SETTINGS_SAVE_TAKEN)
     {
-        FailurePath(*host, device, currentPage);
+        FailurePath(*host, *run, device, currentPage);
         return FALSE;
     }
+    // The run is over: its hold goes back, and the headset is free for the
+    // recognition that follows.
+    m_runs->Ended(run);
     host->EndBusy();
     // The versions stay those the device reported at recognition.
     record.CopyFrom(working, FALSE);
@@ -54,13 +58,15 @@ BOOL SettingsSave::Finish(WPARAM report, const ConnectedDevice& device)
     return TRUE;
 }
 
-void SettingsSave::FailurePath(SettingsWriteHost& host, const ConnectedDevice& device, int currentPage)
+void SettingsSave::FailurePath(SettingsWriteHost& host, SettingsSaveRun& run, const ConnectedDevice& device,
+                               int currentPage)
 {
     host.PressPageCancel();
     CString texts[UI_LANG_COUNT];
     for (int language = 0; language < UI_LANG_COUNT; ++language)
         texts[language] = FormatSettingsWriteFailure(currentPage, device.m_deviceStatusWord, language);
     host.ShowFailureStatus(texts);
+    m_runs->Ended(&run);
     host.EndBusy();
     const int language = host.UiLanguage();
     host.ShowFailureBox(GetTextRecognizedDeviceNotConnected(language), GetTextOk(language));

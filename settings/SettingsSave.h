@@ -1,11 +1,13 @@
 // The save of one setting page, in two halves around its run. Start is the
-// busy start: the page's status text, the main window busy, then the page's
-// writer on a worker (SettingsSaveRun) with copies of the connected device and
-// the working record. The run's report (WM_APP_SETTINGS_SAVE) reaches the page,
-// which hands it to Finish: either the success path (the working record
-// becomes the device record, its recorded versions kept, and the device is
-// recognised again) or the failure path (the page's CANCEL, the failure texts
-// in every UI language, the message box and the WELCOME page).
+// busy start: the page's writer on a worker (SettingsSaveRun), started through
+// the window's runs with copies of the connected device and the working
+// record, its claim on the headset and its hold on the window, then the
+// page's status text. The run's report (WM_APP_SETTINGS_SAVE) reaches the
+// page, which hands it to Finish: the run is ended (its hold given back) and
+// either the success path runs (the working record becomes the device record,
+// its recorded versions kept, and the device is recognised again) or the
+// failure path (the page's CANCEL, the failure texts in every UI language,
+// the message box and the WELCOME page).
 //
 // The save holds no window: what it asks of the main window and the page goes
 // through its SettingsWriteHost (settings/MainWindowWriteHost.h serves a page
@@ -19,21 +21,24 @@
 
 #include <memory>
 
+class Runs;
 class SettingsSaveRun;
 
 class SettingsSave
 {
 public:
     SettingsSave();
-    // Waits for a run still going: a save is bounded by its transport's limits.
+    // A run still going stays with its owner, which lets it go once its
+    // thread has returned.
     ~SettingsSave();
     SettingsSave(const SettingsSave&) = delete;
     SettingsSave& operator=(const SettingsSave&) = delete;
 
-    // Starts the save of working to device; the run reports to reportTo. A
-    // run that cannot start reports the save refused. FALSE, with nothing
-    // done, while an earlier save of this page still runs.
-    BOOL Start(std::unique_ptr<SettingsWriteHost> host, const ConnectedDevice& device,
+    // Starts the save of working to device as a run of runs, which reports
+    // to reportTo. FALSE, with nothing done, while an earlier save of this
+    // page still runs or when runs refuses the run (another run works on the
+    // headset, the window is ending, no thread could start).
+    BOOL Start(Runs& runs, std::unique_ptr<SettingsWriteHost> host, const ConnectedDevice& device,
                const DeviceSettings& working, int pendingPage, int currentPage, SettingsWriter writer,
                HWND reportTo);
     // The run's report (a SettingsSaveReport): the host keeps the record as
@@ -46,10 +51,14 @@ public:
     BOOL IsRunning() const { return m_run != nullptr; }
 
 private:
-    void FailurePath(SettingsWriteHost& host, const ConnectedDevice& device, int currentPage);
+    // run is ended there, before the window is idle again.
+    void FailurePath(SettingsWriteHost& host, SettingsSaveRun& run, const ConnectedDevice& device,
+                     int currentPage);
 
+    Runs* m_runs = nullptr;
     std::unique_ptr<SettingsWriteHost> m_host;
-    std::unique_ptr<SettingsSaveRun> m_run;
+    // The run going on, kept by m_runs until Finish ends it.
+    SettingsSaveRun* m_run = nullptr;
     DeviceSettings m_working;
     int m_pendingPage = 0;
     int m_currentPage = 0;

@@ -13,19 +13,18 @@
 #include "model/ConnectedDevice.h"
 #include "model/DeviceSettings.h"
 #include "platform/core/WorkerRun.h"
-#include "platform/ui/WinUser.h"
+#include "platform/ui/ReportMessages.h"
 #include "settings/SettingsWriteBack.h"
 
 #include <atomic>
 
-// The save's report to its page: wParam is a SettingsSaveReport, lParam 0.
-constexpr UINT WM_APP_SETTINGS_SAVE = WM_USER + 0x1110;
+// The save's report to its page, WM_APP_SETTINGS_SAVE: wParam is a SettingsSaveReport, lParam 0.
 
 enum SettingsSaveReport : WPARAM
 {
     // The device took every request of the page's road.
     SETTINGS_SAVE_TAKEN = 1,
-    // A check or a request failed, or the run could not start.
+    // A check or a request failed.
     SETTINGS_SAVE_REFUSED = 2,
 };
 

@@ -23,10 +23,11 @@ class SettingsWriteHost
 {
 public:
     virtual ~SettingsWriteHost() = default;
-    // The busy status texts of the page shown as a normal text, the main
-    // window busy, the main window's and the page's controls redrawn.
+    // The save's run has started and holds the main window busy: the busy
+    // status texts of the page shown as a normal text, the main window's and
+    // the page's controls redrawn.
     virtual void BeginWrite() = 0;
-    // The main window no longer busy; both redrawn.
+    // The save's run has ended and the main window is no longer busy: both redrawn.
     virtual void EndBusy() = 0;
     // The main window keeps record as the connected device's record.
     virtual void KeepDeviceRecord(const DeviceSettings& record) = 0;

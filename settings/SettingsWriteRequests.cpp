@@ -49,6 +49,71 @@ BOOL ScanShowsRecognisedDevice(int productId, int statusWord)
         return count >= 2 && ids[0] == statusWord && ids[1] == statusWord;
     return count >= 1 && ids[0] == statusWord;
 }
+
+// A key write through buffer, which keeps what the request before left in it.
+BOOL SendWordRequest(HANDLE& handle, HidCommandRequest& buffer, const SettingsRequest& request)
+{
+    const BYTE key = static_cast<BYTE>(request.key);
+    const int count = static_cast<int>(request.words.size());
+    if (request.reuse)
+    {
+        // The buffer of the step before, but a write of its own key: after a
+        // follow-up it would otherwise go out as a follow-up of a key the
+        // device was never written, and be lost.
+        buffer[1] = SETTINGS_COMMAND_WRITE;
+        SetSettingsWords(buffer, key, request.words.data(), count);
+    }
+    else
+        BeginSettingsWordWrite(buffer, key, request.words.data(), count);
+    if (!ExchangeSettingsWords(handle, buffer))
+        return FALSE;
+    return !request.followUp || ExchangeSettingsFollowUp(handle, buffer);
+}
+
+// Older firmware does not know such a key, so its answer does not count.
+void SendUnturnedWords(HANDLE& handle, const SettingsRequest& request)
+{
+    HidCommandRequest buffer{};
+    BeginSettingsWordWrite(buffer, static_cast<BYTE>(request.key), request.words.data(),
+                           static_cast<int>(request.words.size()));
+    HidCommandResponse answer{};
+    HidExchange(handle, buffer, answer);
+}
+
+BOOL SendReport(HANDLE& handle, const SettingsRequest& request)
+{
+    HidOutputReport report{};
+    BeginSettingsReport(report, static_cast<BYTE>(request.key));
+    for (size_t i = 0; i < request.words.size() && FIRST_WORD_BYTE + 2 * i + 1 < report.size(); ++i)
+    {
+        report[FIRST_WORD_BYTE + 2 * i] = static_cast<BYTE>(request.words[i]);
+        report[FIRST_WORD_BYTE + 2 * i + 1] = static_cast<BYTE>(request.words[i] >> 8);
+    }
+    return request.route == SETTINGS_REQUEST_ACKNOWLEDGED_REPORT
+               ? SendAcknowledgedSettingsReport(handle, report)
+               : SendTableSettingsReport(handle, report);
+}
+
+BOOL SendSettingsRequest(ConnectedDevice& device, HidCommandRequest& buffer, const SettingsRequest& request)
+{
+    switch (request.route)
+    {
+    case SETTINGS_REQUEST_FIRST_INTERFACE:
+        return SendWordRequest(device.m_hidHandle, buffer, request);
+    case SETTINGS_REQUEST_SECOND_INTERFACE:
+        return SendWordRequest(device.m_hidHandle2, buffer, request);
+    case SETTINGS_REQUEST_UNTURNED_UNCHECKED:
+        SendUnturnedWords(device.m_hidHandle, request);
+        return TRUE;
+    case SETTINGS_REQUEST_ACKNOWLEDGED_REPORT:
+    case SETTINGS_REQUEST_TABLE_REPORT:
+        return SendReport(device.m_hidHandle, request);
+    case SETTINGS_REQUEST_STORE_KEY:
+        // Store keys go only to the devices of the DFU road.
+        return TRUE;
+    }
+    return FALSE;
+}
 } // namespace
 
 BOOL CheckSettingsHidDevice(ConnectedDevice& device, SettingsHidCheck check, BOOL refind)
@@ -102,12 +167,6 @@ void BeginSettingsWordWrite(HidCommandRequest& request, BYTE key, const WORD* wo
     SetSettingsWords(request, key, words, count);
 }
 
-void BeginSettingsWordWrite(HidCommandRequest& request, BYTE key, std::initializer_list<int> words)
-{
-    std::vector<WORD> low(words.begin(), words.end());
-    BeginSettingsWordWrite(request, key, low.data(), static_cast<int>(low.size()));
-}
-
 BOOL ExchangeSettingsWords(HANDLE& handle, HidCommandRequest& request)
 {
     SwapReportWords(request);
@@ -140,6 +199,47 @@ BOOL SendTableSettingsReport(HANDLE& handle, HidOutputReport& report)
 {
     HidReportAnswer answer{};
     return HidTableRequest(handle, report, answer) ? TRUE : FALSE;
+}
+
+SettingsRequest MakeWordsRequest(SettingsRequestRoute route, WORD key, std::vector<WORD> words)
+{
+    SettingsRequest request;
+    request.route = route;
+    request.key = key;
+    request.words = std::move(words);
+    return request;
+}
+
+SettingsRequest MakeStoreKeyRequest(WORD key, std::vector<BYTE> bytes)
+{
+    SettingsRequest request;
+    request.route = SETTINGS_REQUEST_STORE_KEY;
+    request.key = key;
+    request.bytes = std::move(bytes);
+    return request;
+}
+
+BOOL SendSettingsRequests(ConnectedDevice& device, const std::vector<SettingsRequest>& requests)
+{
+    HidCommandRequest buffer{};
+    for (const SettingsRequest& request : requests)
+    {
+        if (!SendSettingsRequest(device, buffer, request))
+            return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL WriteSettingsRequests(DfuPersistentStore& store, const std::vector<SettingsRequest>& requests)
+{
+    BOOL taken = TRUE;
+    for (const SettingsRequest& request : requests)
+    {
+        if (request.route == SETTINGS_REQUEST_STORE_KEY &&
+            !store.WriteBytes(request.key, request.bytes.data(), static_cast<UINT>(request.bytes.size())))
+            taken = FALSE;
+    }
+    return taken;
 }
 
 BOOL WriteSettingsOverDfu(const ConnectedDevice& device,

@@ -11,7 +11,7 @@
 #include "settings/SettingsWriteBack.h"
 
 #include <functional>
-#include <initializer_list>
+#include <vector>
 
 class DfuPersistentStore;
 
@@ -45,7 +45,6 @@ BOOL CheckSettingsDeviceState(HANDLE& handle);
 
 // Starts a word write: bytes 2 to 1022 zeroed, report id 1, command 4, then
 // the key and words as SetSettingsWords puts them.
-void BeginSettingsWordWrite(HidCommandRequest& request, BYTE key, std::initializer_list<int> words);
 void BeginSettingsWordWrite(HidCommandRequest& request, BYTE key, const WORD* words, int count);
 // Puts key, count and the low 16 bits of each word (host order, for
 // SwapReportWords) into the request, leaving every other byte as it is.
@@ -62,6 +61,54 @@ void BeginSettingsReport(HidOutputReport& report, BYTE key);
 BOOL SendAcknowledgedSettingsReport(HANDLE& handle, HidOutputReport& report);
 // The report sent as a table request.
 BOOL SendTableSettingsReport(HANDLE& handle, HidOutputReport& report);
+
+// Where a request of a save goes and how it travels.
+enum SettingsRequestRoute
+{
+    // A key write (command 4) on the first or the second HID interface.
+    SETTINGS_REQUEST_FIRST_INTERFACE,
+    SETTINGS_REQUEST_SECOND_INTERFACE,
+    // A key write on the first interface whose words go low byte first, not
+    // turned, and whose answer does not count.
+    SETTINGS_REQUEST_UNTURNED_UNCHECKED,
+    // A 62-byte report with the words low byte first, acknowledged within
+    // SETTINGS_REPORT_TIMEOUT_MS, or answered by the table lengths.
+    SETTINGS_REQUEST_ACKNOWLEDGED_REPORT,
+    SETTINGS_REQUEST_TABLE_REPORT,
+    // A persistent-store key of each device of the DFU road, its bytes in order.
+    SETTINGS_REQUEST_STORE_KEY,
+};
+
+// One request of a save: everything that decides what reaches the device, so
+// that two saves send the same exactly when their request lists are equal.
+struct SettingsRequest
+{
+    SettingsRequestRoute route = SETTINGS_REQUEST_FIRST_INTERFACE;
+    WORD key = 0;
+    // The words of a key write or report (low 16 bits of each value).
+    std::vector<WORD> words;
+    // The data of a store key.
+    std::vector<BYTE> bytes;
+    // A key write that keeps the buffer of the request before it (only
+    // command 4, key, count and words set) and one sent once more as
+    // command 17.
+    BOOL reuse = FALSE;
+    BOOL followUp = FALSE;
+
+    bool operator==(const SettingsRequest&) const = default;
+};
+
+// A key write or report of words, and a store key of bytes.
+SettingsRequest MakeWordsRequest(SettingsRequestRoute route, WORD key, std::vector<WORD> words);
+SettingsRequest MakeStoreKeyRequest(WORD key, std::vector<BYTE> bytes);
+
+// The HID requests in order, on the device's handles, through one request
+// buffer. FALSE at the first request the device does not take (a request
+// whose answer does not count never fails).
+BOOL SendSettingsRequests(ConnectedDevice& device, const std::vector<SettingsRequest>& requests);
+// The store keys of requests written to store; every one is tried. TRUE when
+// the store took them all.
+BOOL WriteSettingsRequests(DfuPersistentStore& store, const std::vector<SettingsRequest>& requests);
 
 // The DFU road: the USB scan must show the recognised device (two of them for
 // 0x5310), then every DFU device of the family up to the limit is held

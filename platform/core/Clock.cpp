@@ -2,6 +2,7 @@
 
 #include "platform/core/BlockingWaits.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -27,6 +28,17 @@ RealClock g_realClock;
 std::atomic<Clock*> g_clock{&g_realClock};
 } // namespace
 
+BOOL Clock::SleepForUnless(DWORD milliseconds, const std::atomic<bool>& stop)
+{
+    for (DWORD left = milliseconds; !stop; left -= std::min(left, STOP_WATCH_SLICE_MS))
+    {
+        if (left == 0)
+            return TRUE;
+        SleepFor(std::min(left, STOP_WATCH_SLICE_MS));
+    }
+    return FALSE;
+}
+
 Clock& CurrentClock()
 {
     return *g_clock.load();
@@ -46,4 +58,15 @@ void Sleep(DWORD milliseconds)
 DWORD GetTickCount()
 {
     return CurrentClock().TickCount();
+}
+
+BOOL SleepUnlessStopped(DWORD milliseconds, const std::atomic<bool>* stop)
+{
+    if (!stop)
+    {
+        Sleep(milliseconds);
+        return TRUE;
+    }
+    NoteBlockingWait("Sleep");
+    return CurrentClock().SleepForUnless(milliseconds, *stop);
 }

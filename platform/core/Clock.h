@@ -4,6 +4,11 @@
 
 #include "platform/core/WinTypes.h"
 
+#include <atomic>
+
+// The longest a stop-aware wait goes on without reading its flag.
+constexpr DWORD STOP_WATCH_SLICE_MS = 50;
+
 class Clock
 {
 public:
@@ -12,6 +17,10 @@ public:
     virtual DWORD TickCount() = 0;
     // A wait of the calling thread, which handles nothing meanwhile.
     virtual void SleepFor(DWORD milliseconds) = 0;
+    // The same wait, which stop cuts short: it passes in slices of at most
+    // STOP_WATCH_SLICE_MS and the flag is read before each. TRUE after the
+    // whole wait; FALSE once the flag is set (at once when it already is).
+    virtual BOOL SleepForUnless(DWORD milliseconds, const std::atomic<bool>& stop);
     // True for a clock whose time moves only when told to.
     virtual bool IsFake() const { return false; }
 };
@@ -25,3 +34,7 @@ void SetClock(Clock* clock);
 // noted as a blocking wait (BlockingWaits.h), which a test's guard reports.
 void Sleep(DWORD milliseconds);
 DWORD GetTickCount();
+
+// A run's wait that its stop cuts short (Clock::SleepForUnless on the clock
+// in use). A null flag: a plain Sleep that returns TRUE.
+BOOL SleepUnlessStopped(DWORD milliseconds, const std::atomic<bool>* stop);

@@ -68,9 +68,14 @@ bool DeviceRunsStopping()
     return runs.stopping;
 }
 
-void ResetDeviceRunsForTest()
+void ForgetDeviceRunsStop()
 {
     Runs& runs = TheRuns();
     std::lock_guard<std::mutex> lock(runs.mutex);
     runs.stopping = false;
+}
+
+void ResetDeviceRunsForTest()
+{
+    ForgetDeviceRunsStop();
 }

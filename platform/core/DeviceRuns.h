@@ -1,8 +1,10 @@
-// The one owner that knows every run touching a device: worker runs and the
-// DFU engines alike. A run is listed from its start until its thread ends.
-// The program's end asks every listed run to stop at its next safe point and
+// The runs that no owner (Runs.h) keeps: the DFU engines' threads, threads
+// begun with AfxBeginThread and worker runs started on their own. A run is
+// listed from its start until its thread ends. The program's end asks them
+// to stop at their next safe point together with the window's own runs, and
 // waits, with the window answering, until none is left before it destroys
-// anything the runs use.
+// anything the runs use. Once every such thread is a run of an owner, this
+// list goes.
 #pragma once
 
 class DeviceRunStop
@@ -28,5 +30,8 @@ int DeviceRunsInProgress();
 void StopDeviceRunsAtSafePoints();
 // True once StopDeviceRunsAtSafePoints has been called: the program is ending.
 bool DeviceRunsStopping();
+// The window whose end asked the runs to stop has gone: runs listed from now
+// on (a later window's, in a test program) are not stopped at once.
+void ForgetDeviceRunsStop();
 // Tests only: forgets an earlier end so that the next test starts clean.
 void ResetDeviceRunsForTest();

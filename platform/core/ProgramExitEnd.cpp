@@ -2,6 +2,7 @@
 
 #include "platform/core/DeviceRuns.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <mutex>
@@ -22,6 +23,8 @@ ExitEnd& TheExitEnd()
     return *exitEnd;
 }
 
+std::atomic<DWORD> g_runsWaitMs{PROGRAM_END_RUNS_WAIT_MS};
+
 extern "C" void EndRunsAtExit()
 {
     std::function<void()> end;
@@ -30,20 +33,37 @@ extern "C" void EndRunsAtExit()
         std::lock_guard<std::mutex> lock(exitEnd.mutex);
         end.swap(exitEnd.end);
     }
-    if (!end)
-        return;
-    StopDeviceRunsAndWait();
-    end();
+    if (end)
+        end();
 }
 } // namespace
 
 void StopDeviceRunsAndWait()
 {
     StopDeviceRunsAtSafePoints();
-    const auto giveUp =
-        std::chrono::steady_clock::now() + std::chrono::milliseconds(PROGRAM_EXIT_RUNS_WAIT_MS);
-    while (DeviceRunsInProgress() > 0 && std::chrono::steady_clock::now() < giveUp)
+    AwaitRunsWithoutWindow([] { return DeviceRunsInProgress() == 0; });
+}
+
+DWORD ProgramEndRunsWaitMs()
+{
+    return g_runsWaitMs.load();
+}
+
+void SetProgramEndRunsWaitForTesting(DWORD milliseconds)
+{
+    g_runsWaitMs = milliseconds ? milliseconds : PROGRAM_END_RUNS_WAIT_MS;
+}
+
+bool AwaitRunsWithoutWindow(const std::function<bool()>& ended)
+{
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(ProgramEndRunsWaitMs());
+    while (!ended())
+    {
+        if (std::chrono::steady_clock::now() >= giveUp)
+            return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
 }
 
 void SetProgramExitEnd(std::function<void()> end)

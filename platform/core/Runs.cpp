@@ -28,7 +28,7 @@ bool Runs::Admit(std::unique_ptr<WorkerRun> run, RunClaim claim, bool holdsWindo
     if (!run || m_stopping || IsClaimed(claim))
         return false;
     RunHold hold = holdsWindow ? m_takeHold() : RunHold();
-    if (!run->Start())
+    if (!run->StartThread(false))
     {
         // Nothing was done: the hold goes back unused.
         if (hold.IsHeld())

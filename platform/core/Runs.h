@@ -8,8 +8,9 @@
 // the run's last report: the hold is given back then, exactly once, and the
 // run object goes as soon as its thread has returned; it is never joined
 // while it may still work. The window's end asks every run to stop (StopAll)
-// and waits, answering, until Idle(). All calls are made on the window's
-// thread.
+// and waits, answering, until Idle(). The runs an owner keeps are its own:
+// they are not listed with the runs no owner keeps (DeviceRuns.h). All calls
+// are made on the window's thread.
 #pragma once
 
 #include "platform/core/RunHold.h"

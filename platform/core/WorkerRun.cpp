@@ -3,19 +3,33 @@
 #include "platform/core/BlockingWaits.h"
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <system_error>
 #include <thread>
 
 namespace
 {
-// A run that has posted its last report returns at once; one still working
-// after this long is waited for.
-constexpr auto kReturningGrace = std::chrono::milliseconds(100);
+// A run that has posted its last report still takes a moment to return from
+// Run(); a join within this time is not a wait for its work.
+constexpr auto kReturnAfterReport = std::chrono::milliseconds(100);
+
+std::atomic<int> g_working{0};
 } // namespace
 
 struct WorkerRun::Thread
 {
     std::thread thread;
+    std::mutex mutex;
+    std::condition_variable returned;
+    bool listed = false;
+
+    // True once Run() has returned, waiting up to the time given.
+    bool AwaitReturn(const std::atomic<bool>& running, std::chrono::milliseconds within)
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        return returned.wait_for(lock, within, [&running] { return !running.load(); });
+    }
 };
 
 WorkerRun::WorkerRun() : m_thread(new Thread) {}
@@ -27,24 +41,38 @@ WorkerRun::~WorkerRun()
 
 bool WorkerRun::Start()
 {
+    return StartThread(true);
+}
+
+bool WorkerRun::StartThread(bool listed)
+{
     if (m_thread->thread.joinable())
         return false;
     m_running = true;
-    ListDeviceRun(this);
+    ++g_working;
+    m_thread->listed = listed;
+    if (listed)
+        ListDeviceRun(this);
     try
     {
         m_thread->thread = std::thread(
             [this]
             {
                 Run();
-                UnlistDeviceRun(this);
+                if (m_thread->listed)
+                    UnlistDeviceRun(this);
+                std::lock_guard<std::mutex> lock(m_thread->mutex);
                 m_running = false;
+                --g_working;
+                m_thread->returned.notify_all();
             });
     }
     catch (const std::system_error&)
     {
-        UnlistDeviceRun(this);
+        if (listed)
+            UnlistDeviceRun(this);
         m_running = false;
+        --g_working;
         return false;
     }
     return true;
@@ -64,14 +92,14 @@ void WorkerRun::Join()
 {
     if (!m_thread->thread.joinable() || m_thread->thread.get_id() == std::this_thread::get_id())
         return;
-    // Joining a run that still works is a blocking wait (BlockingWaits.h);
-    // joining one that is only returning after its last report is not.
-    const auto graceEnd = std::chrono::steady_clock::now() + kReturningGrace;
-    while (m_running && std::chrono::steady_clock::now() < graceEnd)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    if (m_running)
-        NoteBlockingWait("a run's thread joined while it works");
+    if (!m_thread->AwaitReturn(m_running, kReturnAfterReport))
+        NoteBlockingWait("joining a run that still works");
     m_thread->thread.join();
+}
+
+int WorkerRun::Working()
+{
+    return g_working.load();
 }
 
 bool WorkerRun::StopRequested() const

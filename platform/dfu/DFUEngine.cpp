@@ -1,48 +1,12 @@
 #include "platform/dfu/DFUEngine.h"
 
+#include "platform/core/BlockingWaits.h"
+#include "platform/core/Runs.h"
 #include "platform/dfu/DfuBackend.h"
 #include "platform/dfu/DfuEngineSession.h"
 #include "platform/dfu/DfuFile.h"
 
-#include <chrono>
-#include <cstdlib>
-#include <mutex>
-#include <set>
-#include <thread>
-
-namespace
-{
-// The engines bound to a device, for the wait at the process's end.
-std::mutex g_boundMutex;
-std::set<DFUEngine*> g_bound; // under g_boundMutex
-
-// Runs at exit before the destructors of every static object that existed
-// when it was registered: a step still running (a chip waiting for its reset)
-// ends first, however exit was reached.
-extern "C" void EndBoundEnginesAtExit()
-{
-    std::lock_guard<std::mutex> lock(g_boundMutex);
-    for (DFUEngine* engine : g_bound)
-        engine->Stop();
-    // A step ends within the manifestation's bound; a thread stuck beyond it
-    // does not hold the process for ever.
-    const auto giveUp =
-        std::chrono::steady_clock::now() + std::chrono::milliseconds(2 * DFUEngine::LONGEST_MANIFEST_STEP_MS);
-    for (DFUEngine* engine : g_bound)
-    {
-        while (!engine->IsStopped() && std::chrono::steady_clock::now() < giveUp)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-}
-
-// Registered once the first binding has made the backend, its bus and the
-// clock, so that the wait runs before their destructors.
-void WaitForBoundEnginesAtExit()
-{
-    static const bool registered = std::atexit(EndBoundEnginesAtExit) == 0;
-    (void)registered;
-}
-} // namespace
+#include <utility>
 
 DFUEngine::DFUEngine() = default;
 
@@ -64,6 +28,11 @@ bool DFUEngine::IsDFUFileValid(const CStringX& path)
     return DfuFile::Load(path, nullptr);
 }
 
+DFUEngine::Result DFUEngine::LeaveDfuMode(const CStringX& name)
+{
+    return CurrentDfuBackend().LeaveDfuMode(name);
+}
+
 DFUEngine::Result DFUEngine::CreateUSB(const CStringX& name)
 {
     Destroy();
@@ -72,25 +41,21 @@ DFUEngine::Result DFUEngine::CreateUSB(const CStringX& name)
     if (!session)
         return result;
     session->SetCallback(m_callback);
-    session->SetThreadEndNotice([this] { UnlistDeviceRun(this); });
-    WaitForBoundEnginesAtExit();
+    if (m_owner)
+        m_session = m_owner->Start(std::move(session), RunClaim(), false);
+    else if (session->Start())
     {
-        std::lock_guard<std::mutex> lock(g_boundMutex);
-        g_bound.insert(this);
+        m_ownSession = std::move(session);
+        m_session = m_ownSession.get();
     }
-    {
-        std::lock_guard<std::mutex> lock(m_sessionMutex);
-        m_session = std::move(session);
-    }
-    // Outside the engine's lock: an ending program stops the engine at once.
-    ListDeviceRun(this);
+    if (!m_session)
+        return Result(Result::NOT_BOUND, "The engine's work cannot start");
     return result;
 }
 
 void DFUEngine::SetCallback(Callback* callback)
 {
     m_callback = callback;
-    std::lock_guard<std::mutex> lock(m_sessionMutex);
     if (m_session)
         m_session->SetCallback(callback);
 }
@@ -118,33 +83,26 @@ DFUEngine::Result DFUEngine::StartManifest()
 
 void DFUEngine::Stop()
 {
-    std::lock_guard<std::mutex> lock(m_sessionMutex);
     if (m_session)
         m_session->Stop();
 }
 
 bool DFUEngine::IsStopped() const
 {
-    std::lock_guard<std::mutex> lock(m_sessionMutex);
     return !m_session || m_session->IsStopped();
 }
 
 void DFUEngine::Destroy()
 {
-    std::unique_ptr<DfuEngineSession> session;
-    {
-        std::lock_guard<std::mutex> boundLock(g_boundMutex);
-        g_bound.erase(this);
-        std::lock_guard<std::mutex> lock(m_sessionMutex);
-        session = std::move(m_session);
-    }
-    // The session's destructor stops its thread and joins it; only then is
-    // nothing of the engine working on the device.
-    session.reset();
-    UnlistDeviceRun(this);
-}
-
-void DFUEngine::RequestStopAtSafePoint()
-{
-    Stop();
+    DfuEngineSession* session = std::exchange(m_session, nullptr);
+    if (!session)
+        return;
+    session->Stop();
+    // A report being made ends here; none is made from the stop on.
+    session->SetCallback(nullptr);
+    if (m_owner)
+        return m_owner->Ended(session);
+    if (session->IsRunning())
+        NoteBlockingWait("a DFU engine's end");
+    m_ownSession.reset();
 }

@@ -24,20 +24,19 @@
 // result is reported.
 #pragma once
 
-#include "platform/core/DeviceRuns.h"
 #include "platform/core/WinTypes.h"
 #include "platform/dfu/CStringListX.h"
 #include "platform/dfu/CStringX.h"
 
 #include <memory>
-#include <mutex>
 
 class DfuEngineSession;
+class Runs;
 
-// While bound, the engine's thread works for it: the engine is listed with
-// the program's device runs (DeviceRuns.h) from CreateUSB until that thread
-// has ended, and the program's end stops it as Stop does.
-class DFUEngine : private DeviceRunStop
+// While bound, the engine's work runs on a session of its own (a WorkerRun,
+// DfuEngineSession.h), listed with the program's device runs from its start
+// until its thread has returned: the program's end stops it as Stop does.
+class DFUEngine
 {
 public:
     class Result
@@ -130,8 +129,25 @@ public:
     static int GetUSBDeviceNames(CStringListX& names);
     // True for a readable file in the DFU file layout of DfuFile.h.
     static bool IsDFUFileValid(const CStringX& path);
+    // Sends the named device, when it waits in DFU mode with no engine's step
+    // running on it, back to its run mode with the image it has: DFU_ABORT,
+    // then a USB reset, on which a DFU 1.1 device in dfuIDLE runs its
+    // firmware again. Returns once the device is asked (it then leaves the
+    // bus and comes back in run mode); NOT_IN_DFU_MODE for a device in run
+    // mode, which is left alone.
+    static Result LeaveDfuMode(const CStringX& name);
+
+    // The owner of the engine's sessions (the window's runs): a session bound
+    // from now on is one of its runs (it claims nothing and holds nothing),
+    // and Destroy hands it back to the owner, which lets it go once its thread
+    // has returned. Without an owner the engine keeps its session itself and
+    // Destroy waits for its end. Set before CreateUSB; the owner outlives the
+    // engine.
+    void SetRunOwner(Runs* owner) { m_owner = owner; }
 
     // Binds the engine to the named device, releasing any earlier binding.
+    // NOT_BOUND when the session's work cannot start (its owner is ending, or
+    // no thread could be started).
     Result CreateUSB(const CStringX& name);
     // The object that receives the reports; may be set before or after CreateUSB.
     void SetCallback(Callback* callback);
@@ -141,32 +157,34 @@ public:
     Result StartReconfigure(bool force, bool wait, const CStringX& file);
     Result StartDownload(const CStringX& file);
     Result StartManifest();
-    // Asks a running step to end where the device is safe, and returns at
-    // once: between two transfers, or, for a device in manifestation, once it
-    // has had its waits and its reset. No report is made from then on. A
-    // caller that must not block (the window's thread) stops, waits while
-    // answering until IsStopped, then destroys.
+    // Asks the engine to end where the device runs firmware, and returns at
+    // once: before the first block of the new image, a device the engine
+    // detached is reset back to run mode with the image it has; once the
+    // first block is sent, the rest of the image is sent, manifested and the
+    // device reset (also when StartManifest is never called). No report is
+    // made from then on.
     void Stop();
     // True when nothing of the engine works on a device: not bound, or
     // stopped and its step ended.
     bool IsStopped() const;
-    // Releases the binding. A running step is abandoned: when Destroy returns,
-    // no report is being made or will be made. A device in manifestation is
-    // first given its waits and its reset, so Destroy may take as long as the
-    // device asked for (at most the manifestation's bound). Not to be called
-    // from a report.
+    // Releases the binding, stopping as Stop does: when Destroy returns, no
+    // report is being made or will be made. The session goes on to its safe
+    // point (a download under way is completed, manifested and the device
+    // reset, each within its bound). With a run owner Destroy returns at once
+    // and the owner waits for that (the window's thread never waits); without
+    // one it returns once the device runs firmware, which may take as long as
+    // the rest of the download and the manifestation. Not to be called from
+    // a report.
     //
     // The process's end waits the same way: an exit (the display lost, a
-    // call to exit) stops every bound engine and waits for its step to end
-    // before static objects the step uses are destroyed.
+    // call to exit) stops every session and waits for its step to end before
+    // static objects the step uses are destroyed.
     void Destroy();
 
 private:
-    void RequestStopAtSafePoint() override;
-
     Callback* m_callback = nullptr;
-    // Guards the pointer against a stop asked by the program's end from
-    // another thread; never held while a session is made or destroyed.
-    mutable std::mutex m_sessionMutex;
-    std::unique_ptr<DfuEngineSession> m_session;
+    Runs* m_owner = nullptr;
+    // The bound session: kept by the owner, or by m_ownSession without one.
+    DfuEngineSession* m_session = nullptr;
+    std::unique_ptr<DfuEngineSession> m_ownSession;
 };

@@ -32,6 +32,9 @@ public:
     virtual DFUEngine::Result Connect(const CStringX& path, std::shared_ptr<DfuDeviceLink>& link) = 0;
     // Binds a DFU session to the named device; on failure session stays empty.
     virtual DFUEngine::Result Bind(const CStringX& name, std::unique_ptr<DfuEngineSession>& session) = 0;
+    // Sends the named device, in DFU mode with no step running on it, back to
+    // its run mode with the image it has (DFUEngine::LeaveDfuMode).
+    virtual DFUEngine::Result LeaveDfuMode(const CStringX& name) = 0;
 };
 
 // The backend in use: the installed one, or the one over the real USB bus.

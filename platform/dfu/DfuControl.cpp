@@ -11,8 +11,8 @@ constexpr BYTE DFU_DETACH = 0;
 constexpr BYTE DFU_DNLOAD = 1;
 constexpr BYTE DFU_GETSTATUS = 3;
 constexpr BYTE DFU_CLRSTATUS = 4;
+constexpr BYTE DFU_GETSTATE = 5;
 constexpr BYTE DFU_ABORT = 6;
-constexpr unsigned REQUEST_TIMEOUT_MS = 1000;
 // A block is written to flash before the device acknowledges its data stage.
 constexpr unsigned DOWNLOAD_TIMEOUT_MS = 5000;
 } // namespace
@@ -35,13 +35,13 @@ UsbStatus DfuControl::Download(WORD block, const BYTE* data, WORD length)
     return Out(DFU_DNLOAD, block, data, length, DOWNLOAD_TIMEOUT_MS);
 }
 
-UsbStatus DfuControl::GetStatus(DfuStatus& status)
+UsbStatus DfuControl::GetStatus(DfuStatus& status, unsigned timeoutMs)
 {
     BYTE answer[6] = {};
     int transferred = 0;
     NoteBlockingWait("DFU status");
     UsbStatus result = m_handle.ControlTransfer(REQUEST_IN, DFU_GETSTATUS, 0, m_interface, answer,
-                                                sizeof answer, transferred, REQUEST_TIMEOUT_MS);
+                                                sizeof answer, transferred, timeoutMs);
     if (result != USB_OK)
         return result;
     if (transferred < static_cast<int>(sizeof answer))
@@ -49,6 +49,21 @@ UsbStatus DfuControl::GetStatus(DfuStatus& status)
     status.status = answer[0];
     status.pollTimeout = MAKELONG(WordAt(answer, 1), answer[3]);
     status.state = answer[4];
+    return USB_OK;
+}
+
+UsbStatus DfuControl::GetState(BYTE& state, unsigned timeoutMs)
+{
+    BYTE answer = 0;
+    int transferred = 0;
+    NoteBlockingWait("DFU state");
+    UsbStatus result = m_handle.ControlTransfer(REQUEST_IN, DFU_GETSTATE, 0, m_interface, &answer, 1,
+                                                transferred, timeoutMs);
+    if (result != USB_OK)
+        return result;
+    if (transferred < 1)
+        return USB_FAILED;
+    state = answer;
     return USB_OK;
 }
 

@@ -30,6 +30,9 @@ struct DfuStatus
 class DfuControl
 {
 public:
+    // How long a request may take unless the caller gives less.
+    static constexpr unsigned REQUEST_TIMEOUT_MS = 1000;
+
     DfuControl(UsbDeviceHandle& handle, BYTE interfaceNumber) : m_handle(handle), m_interface(interfaceNumber)
     {
     }
@@ -37,7 +40,9 @@ public:
     UsbStatus Detach(WORD timeoutMs);
     UsbStatus Download(WORD block, const BYTE* data, WORD length);
     // USB_FAILED for an answer shorter than six bytes.
-    UsbStatus GetStatus(DfuStatus& status);
+    UsbStatus GetStatus(DfuStatus& status, unsigned timeoutMs = REQUEST_TIMEOUT_MS);
+    // DFU_GETSTATE: the state alone (a DfuState); USB_FAILED for an empty answer.
+    UsbStatus GetState(BYTE& state, unsigned timeoutMs = REQUEST_TIMEOUT_MS);
     UsbStatus ClearStatus();
     UsbStatus Abort();
 

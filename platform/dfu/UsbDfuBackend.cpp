@@ -1,6 +1,7 @@
 #include "platform/dfu/UsbDfuBackend.h"
 
 #include "platform/core/CString.h"
+#include "platform/dfu/DfuControl.h"
 #include "platform/dfu/HciPersistentStore.h"
 #include "platform/dfu/UsbDfuInterfaces.h"
 #include "platform/dfu/UsbDfuSession.h"
@@ -105,5 +106,31 @@ Result UsbDfuBackend::Bind(const CStringX& name, std::unique_ptr<DfuEngineSessio
     if (!FindDfuInterface(device, DFU_PROTOCOL_RUN_TIME) && !IsInDfuMode(device))
         return Result(Result::REFUSED, "The device has no DFU interface");
     session = std::make_unique<UsbDfuSession>(*this, device.location);
+    return Result();
+}
+
+Result UsbDfuBackend::LeaveDfuMode(const CStringX& name)
+{
+    UsbDeviceDescription device;
+    if (!FindDevice(name.GetBuffer(), device))
+        return Result(Result::NO_DEVICE, "No such device");
+    const UsbInterfaceInfo* dfu = FindDfuInterface(device, DFU_PROTOCOL_DFU_MODE);
+    if (!dfu)
+        return Result(Result::NOT_IN_DFU_MODE, "The device is not in DFU mode");
+    UsbStatus status = USB_FAILED;
+    std::unique_ptr<UsbDeviceHandle> handle = m_bus.Open(device.location, status);
+    if (!handle)
+        return OpenFailure(status);
+    status = handle->ClaimInterface(dfu->number, false);
+    if (status != USB_OK)
+        return OpenFailure(status);
+    // DFU 1.1: an error is cleared and an abort takes any other state to
+    // dfuIDLE, from which a USB reset leaves DFU mode for the firmware.
+    DfuControl control(*handle, dfu->number);
+    DfuStatus state;
+    if (control.GetStatus(state) == USB_OK && state.state == DFU_ERROR)
+        control.ClearStatus();
+    control.Abort();
+    handle->Reset();
     return Result();
 }

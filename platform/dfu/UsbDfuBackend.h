@@ -1,7 +1,7 @@
 // The DFU library's backend over a USB bus: the maker's devices that show a
 // Bluetooth HCI interface or a DFU interface, their persistent store through
-// HCI vendor commands (HciPersistentStore) and the DFU 1.1 procedure on an
-// engine thread (UsbDfuSession). A device's name is where it is plugged in
+// HCI vendor commands (HciPersistentStore) and the DFU 1.1 procedure on a
+// session of its own (UsbDfuSession). A device's name is where it is plugged in
 // ("<bus>-<port>..."), so it stays the same while the device re-enumerates
 // into DFU mode and back; its path is "\\?\usb#vid_xxxx&pid_xxxx#<name>".
 #pragma once
@@ -22,13 +22,15 @@ public:
     CStringX DevicePath(const CStringX& name) override;
     DFUEngine::Result Connect(const CStringX& path, std::shared_ptr<DfuDeviceLink>& link) override;
     DFUEngine::Result Bind(const CStringX& name, std::unique_ptr<DfuEngineSession>& session) override;
+    DFUEngine::Result LeaveDfuMode(const CStringX& name) override;
 
     UsbBus& Bus() { return m_bus; }
     // The device of the maker at location, when one is there now.
     bool FindDevice(const std::string& location, UsbDeviceDescription& device);
     // Counts the engine steps that have started and not yet made their last report.
     std::atomic<int>& RunningSteps() { return m_runningSteps; }
-    // Counts the sessions whose stop was asked for (their destruction began).
+    // Counts the stops asked of its sessions (Stop, Destroy, their destruction);
+    // an owner's stop or the program's end only sets a session's stop flag.
     std::atomic<int>& StopsAsked() { return m_stopsAsked; }
 
 private:

@@ -8,16 +8,22 @@
 #include "platform/dfu/UsbDfuInterfaces.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 namespace
 {
 using Result = DFUEngine::Result;
 
-constexpr int DFU_MODE_POLLS = 100;
-// A device reset in DFU mode may start a new image: it has 30 s to come back.
-constexpr int RESTART_POLLS = 300;
 constexpr DWORD POLL_INTERVAL_MS = 100;
+// A detached device has 100 polls' time and its detach timeout to show up in
+// DFU mode, counting the time of the questions asked meanwhile.
+constexpr DWORD DFU_MODE_WAIT_MS = 100 * POLL_INTERVAL_MS;
+// A device reset in DFU mode may start a new image: it has 30 s to come back.
+constexpr DWORD RESTART_WAIT_MS = 300 * POLL_INTERVAL_MS;
+// After a stop, a device on its way into DFU mode is looked for this long to
+// be reset back to run mode.
+constexpr DWORD RETURN_WAIT_MS = 15 * POLL_INTERVAL_MS;
 // Requests that bring a left-over state back to dfuIDLE: a clear or an abort
 // after each poll.
 constexpr int SETTLING_REQUESTS = 4;
@@ -86,6 +92,17 @@ Result Abandoned()
 {
     return Result(Result::NO_ANSWER, "The step was abandoned");
 }
+
+WORD DetachTimeout(const DfuFunctionalDescriptor& descriptor)
+{
+    return descriptor.detachTimeout ? descriptor.detachTimeout : DEFAULT_DETACH_TIMEOUT_MS;
+}
+
+// How long one detach may take, from its first request to the device in DFU mode.
+DWORD DfuModeWait(const DfuFunctionalDescriptor& descriptor)
+{
+    return DFU_MODE_WAIT_MS + DetachTimeout(descriptor);
+}
 } // namespace
 
 UsbDfuSession::BusyWait::BusyWait(DWORD bound)
@@ -124,30 +141,32 @@ bool UsbDfuSession::BusyWait::AllowsAfterStall(DWORD leftOfAsked, DWORD& pause)
 }
 
 UsbDfuSession::UsbDfuSession(UsbDfuBackend& backend, const std::string& location)
-    : m_backend(backend), m_location(location), m_thread([this] { Run(); })
+    : m_backend(backend), m_location(location)
 {
 }
 
 UsbDfuSession::~UsbDfuSession()
 {
     Stop();
-    m_thread.join();
-    m_backend.RunningSteps() -= m_countedSteps;
+    Join();
+    // Steps queued for a thread that never started.
+    Uncount(m_countedSteps);
 }
 
 void UsbDfuSession::Stop()
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_stop = true;
+        RequestStop();
         m_wake.notify_all();
     }
     ++m_backend.StopsAsked();
 }
 
-bool UsbDfuSession::IsStopped() const
+void UsbDfuSession::Uncount(int steps)
 {
-    return m_ended;
+    m_countedSteps -= steps;
+    m_backend.RunningSteps() -= steps;
 }
 
 void UsbDfuSession::SetCallback(DFUEngine::Callback* callback)
@@ -209,32 +228,34 @@ Result UsbDfuSession::Start(Job job)
     return Result();
 }
 
+// The owner's stop and the program's end only set the stop flag: the wait
+// for the next step looks at it between wake-ups.
+bool UsbDfuSession::NextJob(Job& job)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    while (!StopRequested() && m_jobs.empty())
+        m_wake.wait_for(lock, std::chrono::milliseconds(STOP_LOOK_MS));
+    if (StopRequested())
+        return false;
+    job = std::move(m_jobs.front());
+    m_jobs.pop_front();
+    return true;
+}
+
 void UsbDfuSession::Run()
 {
-    for (;;)
+    Job job;
+    while (NextJob(job))
     {
-        Job job;
-        {
-            std::unique_lock<std::mutex> lock(m_mutex);
-            m_wake.wait(lock, [&] { return m_stop.load() || !m_jobs.empty(); });
-            if (m_stop)
-            {
-                m_ended = true;
-                break;
-            }
-            job = std::move(m_jobs.front());
-            m_jobs.pop_front();
-        }
         Play(job);
         std::lock_guard<std::mutex> lock(m_mutex);
-        // A step abandoned by a stop stays counted until the destructor.
-        if (!m_stop)
-        {
-            --m_countedSteps;
-            --m_backend.RunningSteps();
-        }
+        // A step abandoned by a stop stays counted until the device is safe.
+        if (!StopRequested())
+            Uncount(1);
     }
-    ThreadEnded();
+    EndSafely();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Uncount(m_countedSteps);
 }
 
 void UsbDfuSession::Play(const Job& job)
@@ -255,7 +276,7 @@ void UsbDfuSession::Play(const Job& job)
 
 void UsbDfuSession::Report(Slot slot, int progress, int step, int activity, const Result& result)
 {
-    if (m_stop)
+    if (StopRequested())
         return;
     const DFUEngine::Status status(step, result, activity);
     std::lock_guard<std::mutex> lock(m_callbackMutex);
@@ -295,26 +316,30 @@ bool UsbDfuSession::Pause(DWORD milliseconds, bool stoppable)
 
 bool UsbDfuSession::PauseUntil(DWORD since, DWORD milliseconds, bool stoppable)
 {
-    for (DWORD slept = GetTickCount() - since; slept < milliseconds && !(stoppable && m_stop);
+    for (DWORD slept = GetTickCount() - since; slept < milliseconds && !(stoppable && StopRequested());
          slept = GetTickCount() - since)
         Sleep(std::min(POLL_INTERVAL_MS, milliseconds - slept));
-    return !(stoppable && m_stop);
+    return !(stoppable && StopRequested());
 }
 
-bool UsbDfuSession::WaitForDevice(bool dfuMode, int polls)
+bool UsbDfuSession::WaitForDevice(bool dfuMode, DWORD bound)
 {
     UsbDeviceDescription device;
-    return WaitForDeviceIn(polls, device, dfuMode);
+    return WaitForDeviceIn(bound, device, dfuMode);
 }
 
-bool UsbDfuSession::WaitForDeviceIn(int polls, UsbDeviceDescription& device, std::optional<bool> dfuMode)
+bool UsbDfuSession::WaitForDeviceIn(DWORD bound, UsbDeviceDescription& device, std::optional<bool> dfuMode)
 {
-    for (int poll = 0; poll < polls && !m_stop; ++poll)
+    const DWORD since = GetTickCount();
+    while (!StopRequested())
     {
         if (m_backend.FindDevice(m_location, device) && (!dfuMode || IsInDfuMode(device) == *dfuMode) &&
             Answers())
             return true;
-        Pause(POLL_INTERVAL_MS);
+        const DWORD left = LeftOf(since, bound);
+        if (left == 0)
+            break;
+        Pause(std::min(POLL_INTERVAL_MS, left));
     }
     return false;
 }
@@ -325,23 +350,37 @@ bool UsbDfuSession::Answers()
     return m_backend.Bus().Open(m_location, status) != nullptr;
 }
 
-std::optional<BYTE> UsbDfuSession::AppState(DfuControl& control)
+// A device that stalls DFU_GETSTATUS in run mode (some do in appDETACH) is
+// asked DFU_GETSTATE, which both run-time states take.
+std::optional<BYTE> UsbDfuSession::AppState(DfuControl& control, DWORD left)
 {
-    DfuStatus status;
-    if (control.GetStatus(status) != USB_OK)
+    const DWORD since = GetTickCount();
+    if (left == 0)
         return std::nullopt;
-    return status.state;
+    DfuStatus status;
+    const UsbStatus asked = control.GetStatus(status, std::min<DWORD>(left, DfuControl::REQUEST_TIMEOUT_MS));
+    if (asked == USB_OK)
+        return status.state;
+    const DWORD stillLeft = LeftOf(since, left);
+    BYTE state = DFU_ERROR;
+    if (asked != USB_STALL || stillLeft == 0 ||
+        control.GetState(state, std::min<DWORD>(stillLeft, DfuControl::REQUEST_TIMEOUT_MS)) != USB_OK)
+        return std::nullopt;
+    return state;
 }
 
-bool UsbDfuSession::IsInAppIdle(const UsbDeviceDescription& device)
+std::optional<BYTE> UsbDfuSession::RunTimeState(const UsbDeviceDescription& device, DWORD left, bool* opened)
 {
     std::unique_ptr<UsbDeviceHandle> handle;
     BYTE number = 0;
     DfuFunctionalDescriptor descriptor;
-    if (!OpenDfu(device, DFU_PROTOCOL_RUN_TIME, handle, number, descriptor))
-        return false;
+    const bool open = left > 0 && OpenDfu(device, DFU_PROTOCOL_RUN_TIME, handle, number, descriptor);
+    if (opened)
+        *opened = open;
+    if (!open)
+        return std::nullopt;
     DfuControl control(*handle, number);
-    return AppState(control) == std::optional<BYTE>(DFU_APP_IDLE);
+    return AppState(control, left);
 }
 
 // A stalled DFU_GETSTATUS: a device still at its work past the time it asked
@@ -393,23 +432,27 @@ void UsbDfuSession::Reconfigure(const UsbDeviceDescription& found, bool force)
         result = EnterDfuMode(device);
     if (!result)
         return Finish(0, step, result);
+    m_held = Held::InDfuMode;
     Report(Slot::Status, 100, step, DFUEngine::ACTIVITY_IN_DFU_MODE);
     Finish(100, step, Result());
 }
 
 Result UsbDfuSession::ResetIntoDfuMode(const UsbDeviceDescription& device)
 {
+    const DWORD since = GetTickCount();
     std::unique_ptr<UsbDeviceHandle> handle;
     BYTE number = 0;
     DfuFunctionalDescriptor descriptor;
     Result result = OpenDfu(device, DFU_PROTOCOL_DFU_MODE, handle, number, descriptor);
     if (!result)
         return result;
-    const WORD timeout = descriptor.detachTimeout ? descriptor.detachTimeout : DEFAULT_DETACH_TIMEOUT_MS;
+    if (StopRequested())
+        return Abandoned();
     handle->Reset();
     handle.reset();
+    m_held = Held::Detaching;
     bool backInAppIdle = false;
-    result = AwaitDfuMode(DFU_MODE_POLLS + static_cast<int>(timeout / POLL_INTERVAL_MS), backInAppIdle);
+    result = AwaitDfuMode(since, DfuModeWait(descriptor), backInAppIdle);
     // Back in run mode with what it had manifested: detached as any device in run mode.
     UsbDeviceDescription now;
     if (result && backInAppIdle)
@@ -446,6 +489,7 @@ Result UsbDfuSession::EnterDfuMode(const UsbDeviceDescription& device)
 Result UsbDfuSession::DetachOnce(const UsbDeviceDescription& device, bool resetAlways, bool& backInAppIdle)
 {
     backInAppIdle = false;
+    const DWORD since = GetTickCount();
     std::unique_ptr<UsbDeviceHandle> handle;
     BYTE number = 0;
     DfuFunctionalDescriptor descriptor;
@@ -453,11 +497,14 @@ Result UsbDfuSession::DetachOnce(const UsbDeviceDescription& device, bool resetA
     if (!result)
         return result;
     DfuControl control(*handle, number);
-    const WORD timeout = descriptor.detachTimeout ? descriptor.detachTimeout : DEFAULT_DETACH_TIMEOUT_MS;
-    const bool detaching = AppState(control) == std::optional<BYTE>(DFU_APP_DETACH);
+    const DWORD bound = DfuModeWait(descriptor);
+    const bool detaching = AppState(control, LeftOf(since, bound)) == std::optional<BYTE>(DFU_APP_DETACH);
+    // Nothing is sent to a device in normal operation once the run stops.
+    if (StopRequested())
+        return Abandoned();
     if (!detaching)
     {
-        UsbStatus detached = control.Detach(timeout);
+        UsbStatus detached = control.Detach(DetachTimeout(descriptor));
         // A device that is already leaving may not finish the request.
         if (detached != USB_OK && detached != USB_GONE)
             return TransferFailure(detached);
@@ -465,27 +512,42 @@ Result UsbDfuSession::DetachOnce(const UsbDeviceDescription& device, bool resetA
     if (detaching || resetAlways || !(descriptor.attributes & DFU_WILL_DETACH))
         handle->Reset();
     handle.reset();
+    m_held = Held::Detaching;
     // A device that detaches by itself may take its whole detach timeout.
-    return AwaitDfuMode(DFU_MODE_POLLS + static_cast<int>(timeout / POLL_INTERVAL_MS), backInAppIdle);
+    return AwaitDfuMode(since, bound, backInAppIdle);
 }
 
-Result UsbDfuSession::AwaitDfuMode(int polls, bool& backInAppIdle)
+// The time left of the wait is looked at after every poll, whatever the poll
+// cost: a device listed in run mode is asked its state within that time only.
+Result UsbDfuSession::AwaitDfuMode(DWORD since, DWORD bound, bool& backInAppIdle)
 {
     backInAppIdle = false;
-    for (int poll = 0; poll < polls && !m_stop; ++poll)
+    while (!StopRequested())
     {
         UsbDeviceDescription device;
         if (m_backend.FindDevice(m_location, device))
         {
             if (IsInDfuMode(device) && Answers())
-                return Result();
-            if (!IsInDfuMode(device) && IsInAppIdle(device))
             {
+                m_held = Held::InDfuMode;
+                return Result();
+            }
+            if (!IsInDfuMode(device) &&
+                RunTimeState(device, LeftOf(since, bound)) == std::optional<BYTE>(DFU_APP_IDLE))
+            {
+                m_held = Held::Nothing;
                 backInAppIdle = true;
                 return Result();
             }
         }
-        Pause(POLL_INTERVAL_MS);
+        const DWORD left = LeftOf(since, bound);
+        if (left == 0)
+        {
+            // It had its time: whatever it does later, the run is not waiting for it.
+            m_held = Held::Nothing;
+            break;
+        }
+        Pause(std::min(POLL_INTERVAL_MS, left));
     }
     return Result(Result::DFU_MODE_TIMEOUT, "The device did not enter DFU mode in time");
 }
@@ -509,7 +571,7 @@ Result UsbDfuSession::SettleLeftOver(UsbDeviceDescription& device, bool& inDfuMo
         return result;
     handle->Reset();
     handle.reset();
-    if (!WaitForDeviceIn(RESTART_POLLS, device, std::nullopt))
+    if (!WaitForDeviceIn(RESTART_WAIT_MS, device, std::nullopt))
         return Result(Result::DFU_MODE_TIMEOUT, "The device did not come back after its reset");
     inDfuMode = IsInDfuMode(device);
     return Result();
@@ -614,7 +676,7 @@ Result UsbDfuSession::AwaitDownloadIdle(DfuControl& control, DWORD& lastPollTime
         UsbStatus transfer = control.GetStatus(status);
         if (transfer == USB_STALL)
         {
-            Result waited = WaitAfterStall(wait);
+            Result waited = WaitAfterStall(wait, 0, false);
             if (!waited)
                 return waited;
             continue;
@@ -630,8 +692,7 @@ Result UsbDfuSession::AwaitDownloadIdle(DfuControl& control, DWORD& lastPollTime
         lastPollTimeout = status.pollTimeout;
         if (!wait.Allows(status.pollTimeout))
             return TooLongWait();
-        if (!Pause(status.pollTimeout))
-            return Abandoned();
+        Pause(status.pollTimeout, false);
     }
 }
 
@@ -648,14 +709,23 @@ void UsbDfuSession::Download(const UsbDeviceDescription& device, const std::stri
         return Finish(0, step, result);
     DfuControl control(*handle, number);
     result = PrepareForDownload(control);
+    // Nothing of the new image is sent once the run stops: the session's end
+    // brings the device back to run mode with the image it has.
+    if (result && StopRequested())
+        result = Abandoned();
     if (!result)
         return Finish(0, step, result);
 
+    // From the first block on, the image is sent to its end, manifested and
+    // the device reset, whatever stops meanwhile (see EndSafely).
+    m_held = Held::Nothing;
+    if (!m_deferral)
+        m_deferral = std::make_unique<TerminationDeferral>();
     const auto* bytes = reinterpret_cast<const BYTE*>(payload.data());
     WORD block = 0;
     DWORD lastPollTimeout = 0;
     int progress = 0;
-    for (size_t sent = 0; sent < payload.size() && !m_stop; ++block)
+    for (size_t sent = 0; sent < payload.size(); ++block)
     {
         const WORD length =
             static_cast<WORD>(std::min<size_t>(descriptor.transferSize, payload.size() - sent));
@@ -667,8 +737,22 @@ void UsbDfuSession::Download(const UsbDeviceDescription& device, const std::stri
                 DeviceError(control, status);
         }
         result = transfer == USB_OK ? AwaitDownloadIdle(control, lastPollTimeout) : TransferFailure(transfer);
+        if (!result && block == 0 && transfer == USB_STALL)
+        {
+            // The first block refused leaves the flash as it was: the device
+            // goes back to the image it holds, and is waited for, rather than
+            // left in DFU mode for a download that will not come.
+            handle.reset();
+            ReturnToRunMode(device);
+            UsbDeviceDescription back;
+            WaitForDeviceIn(RESTART_WAIT_MS, back, std::nullopt);
+        }
         if (!result)
+        {
+            // The device is left as the failure left it.
+            m_deferral.reset();
             return Finish(progress, step, result);
+        }
         sent += length;
         const int now = static_cast<int>(sent * 100 / payload.size());
         if (now != progress || sent == payload.size())
@@ -680,6 +764,7 @@ void UsbDfuSession::Download(const UsbDeviceDescription& device, const std::stri
         m_nextBlock = block;
         m_lastPollTimeout = lastPollTimeout;
     }
+    m_held = Held::Downloaded;
     Finish(100, step, Result());
 }
 
@@ -735,13 +820,27 @@ void UsbDfuSession::Manifest(const UsbDeviceDescription& device)
 {
     const int step = DFUEngine::STEP_MANIFEST;
     Report(Slot::Notice, 0, step, DFUEngine::ACTIVITY_WAITING_FOR_RESTART);
+    const Result result = ManifestAndReset(device);
+    if (!result)
+        return Finish(0, step, result);
+    Report(Slot::Status, 50, step, DFUEngine::ACTIVITY_RESTARTING);
+    if (!WaitForDevice(false, RESTART_WAIT_MS))
+        return Finish(50, step, Result(Result::NO_ANSWER, "The device did not come back after its restart"));
+    Finish(100, step, Result());
+}
+
+// From the zero-length block to the reset nothing is cut short by a stop, and
+// the process does not end: a SIGTERM (a logout) waits until the device has
+// its reset.
+Result UsbDfuSession::ManifestAndReset(const UsbDeviceDescription& device)
+{
+    m_held = Held::Nothing;
+    if (!m_deferral)
+        m_deferral = std::make_unique<TerminationDeferral>();
     std::unique_ptr<UsbDeviceHandle> handle;
     BYTE number = 0;
     DfuFunctionalDescriptor descriptor;
     Result result = OpenDfu(device, DFU_PROTOCOL_DFU_MODE, handle, number, descriptor);
-    if (!result)
-        return Finish(0, step, result);
-    DfuControl control(*handle, number);
     WORD block = 0;
     DWORD pollTimeout = 0;
     {
@@ -749,25 +848,105 @@ void UsbDfuSession::Manifest(const UsbDeviceDescription& device)
         block = m_nextBlock;
         pollTimeout = m_lastPollTimeout;
     }
-    // Once the zero-length block is sent, the device is reset even after a stop.
-    if (m_stop)
-        return Finish(0, step, Abandoned());
     bool left = false;
+    if (result)
     {
-        // From the zero-length block to the reset the process does not end:
-        // a SIGTERM (a logout) waits until the device has its reset.
-        TerminationDeferral deferral;
+        DfuControl control(*handle, number);
         UsbStatus transfer = control.Download(block, nullptr, 0);
         result = transfer == USB_OK ? AwaitManifestation(control, descriptor, pollTimeout, left)
                                     : TransferFailure(transfer);
         if (result && !left)
             handle->Reset();
     }
-    if (!result)
-        return Finish(0, step, result);
-    handle.reset();
-    Report(Slot::Status, 50, step, DFUEngine::ACTIVITY_RESTARTING);
-    if (!WaitForDevice(false, RESTART_POLLS))
-        return Finish(50, step, Result(Result::NO_ANSWER, "The device did not come back after its restart"));
-    Finish(100, step, Result());
+    m_deferral.reset();
+    return result;
+}
+
+// ---- The session's end ----
+
+// Once the run is stopped and its step has ended: a download that is complete
+// is manifested and the device reset; a device this session detached, with
+// nothing of the new image sent, goes back to run mode with the image it has.
+// A device left by an earlier run in another state is left for the next
+// start, which recovers it.
+void UsbDfuSession::EndSafely()
+{
+    UsbDeviceDescription device;
+    const bool found = m_backend.FindDevice(m_location, device);
+    switch (m_held)
+    {
+    case Held::Downloaded:
+        if (found && IsInDfuMode(device))
+            ManifestAndReset(device);
+        break;
+    case Held::Detaching:
+        if (CatchDetachingDevice(device))
+            ReturnToRunMode(device);
+        break;
+    case Held::InDfuMode:
+        if (found && IsInDfuMode(device))
+            ReturnToRunMode(device);
+        break;
+    case Held::Nothing:
+        break;
+    }
+    m_held = Held::Nothing;
+    m_deferral.reset();
+}
+
+// A device on its way into DFU mode is looked for there a short while; one
+// that opens in run mode in any state but appDETACH is not on its way (back
+// in appIDLE, or not answering) and needs nothing.
+bool UsbDfuSession::CatchDetachingDevice(UsbDeviceDescription& device)
+{
+    const DWORD since = GetTickCount();
+    for (;;)
+    {
+        if (m_backend.FindDevice(m_location, device))
+        {
+            if (IsInDfuMode(device))
+                return true;
+            bool opened = false;
+            const std::optional<BYTE> state = RunTimeState(device, LeftOf(since, RETURN_WAIT_MS), &opened);
+            if (opened && state != std::optional<BYTE>(DFU_APP_DETACH))
+                return false;
+        }
+        const DWORD left = LeftOf(since, RETURN_WAIT_MS);
+        if (left == 0)
+            return false;
+        Pause(std::min(POLL_INTERVAL_MS, left), false);
+    }
+}
+
+// DFU 1.1: DFU_CLRSTATUS leaves dfuERROR, DFU_ABORT an idle download or
+// upload, and a USB reset in dfuIDLE starts the image in the device's flash
+// (the one it had while no block was sent). A device at work is not reset.
+void UsbDfuSession::ReturnToRunMode(const UsbDeviceDescription& device)
+{
+    std::unique_ptr<UsbDeviceHandle> handle;
+    BYTE number = 0;
+    DfuFunctionalDescriptor descriptor;
+    if (!OpenDfu(device, DFU_PROTOCOL_DFU_MODE, handle, number, descriptor))
+        return;
+    DfuControl control(*handle, number);
+    DfuStatus status;
+    if (control.GetStatus(status) != USB_OK)
+        return;
+    UsbStatus cleared = USB_OK;
+    switch (status.state)
+    {
+    case DFU_IDLE:
+        break;
+    case DFU_ERROR:
+        cleared = control.ClearStatus();
+        break;
+    case DFU_DNLOAD_IDLE:
+    case DFU_UPLOAD_IDLE:
+        cleared = control.Abort();
+        break;
+    default:
+        return;
+    }
+    if (cleared == USB_OK)
+        handle->Reset();
 }

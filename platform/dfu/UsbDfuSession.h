@@ -1,14 +1,17 @@
 // One DFU engine binding over USB: the three steps of an update run one at a
-// time on a thread of the session's own, which makes the reports.
+// time on the session's thread (it is a WorkerRun), which makes the reports.
 //
 //   reconfigure  a device already in DFU mode is brought back to dfuIDLE from
 //                whatever state an earlier run left it in (reset where only a
 //                reset can, and detached again when it comes back in run
 //                mode); otherwise
 //                DFU_DETACH on the run-time DFU interface (none for a device
-//                still in appDETACH), a USB reset unless the device detaches
-//                by itself, then the wait (up to 100 polls 100 ms apart, plus
-//                the detach timeout) for the device to come back in DFU mode;
+//                still in appDETACH: its state is asked with DFU_GETSTATUS,
+//                or DFU_GETSTATE where that stalls), a USB reset unless the
+//                device detaches by itself, then the wait for the device to
+//                come back in DFU mode: one detach, from its first request on, lasts at most
+//                10 s (100 polls 100 ms apart) plus the detach timeout on the
+//                clock, the questions asked meanwhile counted;
 //                a device found back in appIDLE meanwhile (its detach timeout
 //                ran out before the reset, or it did not detach by itself) is
 //                detached again and reset, up to three times
@@ -21,7 +24,7 @@
 //   manifest     the zero-length DFU_DNLOAD, DFU_GETSTATUS through
 //                manifestation (at most 120 s, counted the same way), a USB reset
 //                once the device asked for no more time, then the wait (up to
-//                300 polls 100 ms apart) for the device to answer in run mode
+//                30 s, polled every 100 ms) for the device to answer in run mode
 //
 // A device still at its work past the time it asked for may stall
 // DFU_GETSTATUS: the poll is repeated after a short back-off (100 ms,
@@ -33,9 +36,17 @@
 // whose functional descriptor is missing or says it cannot download is refused
 // before anything is sent.
 //
-// A stop (Stop, or the session's destruction) ends the step between two transfers,
-// except during manifestation: once the zero-length block is sent, the device
-// still gets its waits and its reset, and only the wait for run mode is cut.
+// A stop (Stop, the owner's or the program's stop, or the session's
+// destruction) leaves the device running firmware. Before the first block of the new image every wait
+// ends at the stop, nothing more is sent to a device in run mode, and a device
+// this session detached is reset back to run mode with the image it has
+// (DFU_ABORT or DFU_CLRSTATUS where its state needs it; one still on its way
+// into DFU mode is looked for there 1.5 s). Once the first block is sent,
+// nothing is cut: the rest of the image, the zero-length block, the waits of
+// manifestation and the reset follow even when the manifest step is never
+// asked for; only the wait for run mode afterwards is cut. A device an
+// earlier run left at work in DFU mode is left to the next start. No report
+// is made from the stop on.
 //
 // Every wait goes through the platform clock. A device that leaves during a
 // transfer ends the step with a failure. The wait argument of
@@ -54,9 +65,9 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 
 class DfuControl;
+class TerminationDeferral;
 class UsbDfuBackend;
 struct DfuFunctionalDescriptor;
 struct DfuStatus;
@@ -74,7 +85,6 @@ public:
     DFUEngine::Result StartDownload(const CStringX& file) override;
     DFUEngine::Result StartManifest() override;
     void Stop() override;
-    bool IsStopped() const override;
 
 private:
     enum class Step
@@ -115,6 +125,14 @@ private:
         DWORD m_polls = 0;
         DWORD m_backOff;
     };
+    // What the session left the device in that its end must put right.
+    enum class Held
+    {
+        Nothing,    // running firmware, or as a failure or an earlier run left it
+        Detaching,  // detached or reset, on its way into DFU mode
+        InDfuMode,  // in dfuIDLE, no block of the new image sent
+        Downloaded, // every block written, not manifested
+    };
     enum class Slot
     {
         Notice,
@@ -125,7 +143,11 @@ private:
     DFUEngine::Result Start(Job job);
     // Finds the device for the job's step, or says why the step cannot start.
     DFUEngine::Result CheckDevice(Job& job);
-    void Run();
+    void Run() override;
+    // Waits for the next step; false once the session stops.
+    bool NextJob(Job& job);
+    // The steps counted in the backend's RunningSteps leave the count.
+    void Uncount(int steps);
     void Play(const Job& job);
     void Reconfigure(const UsbDeviceDescription& device, bool force);
     // A device in run mode: detached (again while it comes back in appIDLE)
@@ -139,11 +161,22 @@ private:
     // A device in DFU mode, forced: reset, then waited for in DFU mode (and
     // detached when it comes back in run mode).
     DFUEngine::Result ResetIntoDfuMode(const UsbDeviceDescription& device);
-    // Polls the bus for the device in DFU mode; a device seen in run mode in
-    // appIDLE ends the wait with backInAppIdle.
-    DFUEngine::Result AwaitDfuMode(int polls, bool& backInAppIdle);
+    // Polls the bus for the device in DFU mode until bound has passed since
+    // the tick count since; a device seen in run mode in appIDLE ends the
+    // wait with backInAppIdle.
+    DFUEngine::Result AwaitDfuMode(DWORD since, DWORD bound, bool& backInAppIdle);
     void Download(const UsbDeviceDescription& device, const std::string& payload);
     void Manifest(const UsbDeviceDescription& device);
+    // The zero-length block, manifestation and the reset, whatever stops meanwhile.
+    DFUEngine::Result ManifestAndReset(const UsbDeviceDescription& device);
+
+    // After a stop, once the step under way has ended: leaves the device
+    // running firmware where the session put it elsewhere (see m_held).
+    void EndSafely();
+    // Looks a short while for a device on its way into DFU mode; true once it is there.
+    bool CatchDetachingDevice(UsbDeviceDescription& device);
+    // A device in DFU mode with nothing of a new image: back to dfuIDLE, then reset.
+    void ReturnToRunMode(const UsbDeviceDescription& device);
 
     // Opens the device, claims its DFU interface of the protocol and reads
     // its functional descriptor.
@@ -163,15 +196,17 @@ private:
     DFUEngine::Result AwaitManifestation(DfuControl& control, const DfuFunctionalDescriptor& descriptor,
                                          DWORD pollTimeout, bool& left);
     DFUEngine::Result DeviceError(DfuControl& control, const DfuStatus& status);
-    // Polls the bus for the device in the mode; in run mode it must also open.
-    bool WaitForDevice(bool dfuMode, int polls);
+    // Polls the bus for the device in the mode, for at most bound; in run mode it must also open.
+    bool WaitForDevice(bool dfuMode, DWORD bound);
     // The same in the mode given, or in either mode (nullopt); device gets its description.
-    bool WaitForDeviceIn(int polls, UsbDeviceDescription& device, std::optional<bool> dfuMode);
+    bool WaitForDeviceIn(DWORD bound, UsbDeviceDescription& device, std::optional<bool> dfuMode);
     bool Answers();
-    // The run-time DFU state the device tells (DFU_GETSTATUS), or nullopt.
-    std::optional<BYTE> AppState(DfuControl& control);
-    // A device in run mode that answers in appIDLE.
-    bool IsInAppIdle(const UsbDeviceDescription& device);
+    // The run-time DFU state the device tells (DFU_GETSTATUS) within the
+    // time left (and at most a request's timeout), or nullopt.
+    std::optional<BYTE> AppState(DfuControl& control, DWORD left);
+    // The run-time DFU state of a device in run mode, asked within the time
+    // left; nullopt when it does not open or does not tell (opened says which).
+    std::optional<BYTE> RunTimeState(const UsbDeviceDescription& device, DWORD left, bool* opened = nullptr);
     DFUEngine::Result WaitAfterStall(BusyWait& wait, DWORD leftOfAsked = 0, bool stoppable = true);
     // Sleeps on the platform clock in short slices until the time has passed
     // (since the tick count since); false once the session stops, unless the
@@ -194,10 +229,10 @@ private:
     int m_countedSteps = 0; // steps counted in the backend's RunningSteps and not yet ended
     WORD m_nextBlock = 0;
     DWORD m_lastPollTimeout = 0; // the last bwPollTimeout of the download
+    Held m_held = Held::Nothing; // the session's thread alone
+    // Held from the first block to the reset after manifestation (or a failed block).
+    std::unique_ptr<TerminationDeferral> m_deferral;
 
     std::mutex m_callbackMutex;
     DFUEngine::Callback* m_callback = nullptr;
-    std::atomic<bool> m_stop{false};
-    std::atomic<bool> m_ended{false}; // the thread has left Run
-    std::thread m_thread;
 };

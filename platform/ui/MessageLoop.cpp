@@ -266,6 +266,21 @@ void PumpMessages()
     CollectDestroyedWidgets();
 }
 
+bool PumpMessagesWhileWorkersEnd(const std::function<bool()>& condition, DWORD realLimitMs)
+{
+    EnsureUiApplication();
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (!condition())
+    {
+        if (elapsed.elapsed() >= realLimitMs)
+            return false;
+        PumpMessages();
+        QThread::msleep(1);
+    }
+    return true;
+}
+
 bool PumpMessagesUntil(const std::function<bool()>& condition, DWORD timeLimitMs)
 {
     EnsureUiApplication();

@@ -14,5 +14,9 @@ void PumpMessages();
 // to the time limit, with a fake clock it gives up once nothing is left to do.
 // Returns the condition's last value.
 bool PumpMessagesUntil(const std::function<bool()>& condition, DWORD timeLimitMs);
+// Pumps until the condition holds, whatever clock is installed: a wait for
+// workers to end, not for time to pass. Gives up after realLimitMs of real
+// time; returns the condition's last value.
+bool PumpMessagesWhileWorkersEnd(const std::function<bool()>& condition, DWORD realLimitMs);
 // True when windows are drawn off screen because there is no display.
 bool IsOffscreenDisplay();

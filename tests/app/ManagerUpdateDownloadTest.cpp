@@ -1,6 +1,7 @@
 #include "app/ManagerUpdateDownload.h"
 #include "appservices/ServerAccess.h"
 
+#include "platform/core/Runs.h"
 #include "platform/core/ShellOpen.h"
 #include "text/TextFunctions.h"
 #include "text/UiLanguage.h"
@@ -40,26 +41,30 @@ protected:
                 return TRUE;
             });
     }
+    // Starts the download of the file field into the temporary folder as a
+    // run of the test's own runs and waits for the run's own result.
+    ManagerUpdateDownload& Download(const char* fileName, const char* localName)
+    {
+        ManagerUpdateDownload* download = m_runs.Start(
+            std::make_unique<ManagerUpdateDownload>(fileName, m_folder.File(localName)), RunClaim{}, false);
+        EXPECT_NE(download, nullptr);
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (download->m_downloadResult == ManagerUpdateDownload::DOWNLOAD_RUNNING &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        m_started.push_back(download);
+        return *download;
+    }
     void TearDown() override
     {
+        for (ManagerUpdateDownload* download : m_started)
+            m_runs.Ended(download);
         SetShellOpenerForTesting(nullptr);
         SetServerOrigin(CString());
     }
 
-    // Starts the download of the file field into the temporary folder and
-    // waits for the thread's own end (the thread is never joined).
-    ManagerDownloadProgress Download(ManagerUpdateDownload& download, const char* fileName,
-                                     const char* localName)
-    {
-        download.m_updateFileName = fileName;
-        download.m_updateFilePath = m_folder.File(localName);
-        EXPECT_TRUE(download.StartDownload());
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (download.m_downloadResult == ManagerUpdateDownload::DOWNLOAD_RUNNING &&
-               std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        return download.CheckDownload();
-    }
+    Runs m_runs{[] { return RunHold(); }};
+    std::vector<ManagerUpdateDownload*> m_started;
 
     LocalHttpServer m_server;
     TempFolder m_folder;
@@ -73,8 +78,8 @@ TEST_F(ManagerUpdateDownloadTest, TheInstallerIsSavedAndItsFolderOpened)
     m_server.Serve("/veskbluetoothmanager/Setup.exe", installer);
     m_folder.WriteFile("Setup.exe", "an older installer that is replaced");
 
-    ManagerUpdateDownload download;
-    ManagerDownloadProgress progress = Download(download, "Setup.exe", "Setup.exe");
+    ManagerUpdateDownload& download = Download("Setup.exe", "Setup.exe");
+    ManagerDownloadProgress progress = download.CheckDownload();
 
     EXPECT_EQ(progress.state, MANAGER_DOWNLOAD_SUCCEEDED);
     EXPECT_EQ(progress.percent, 100);
@@ -116,8 +121,8 @@ TEST_F(ManagerUpdateDownloadTest, FailuresLeaveNoFileAndNameTheirCause)
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.name);
-        ManagerUpdateDownload download;
-        ManagerDownloadProgress progress = Download(download, row.fileName, row.localName);
+        ManagerUpdateDownload& download = Download(row.fileName, row.localName);
+        ManagerDownloadProgress progress = download.CheckDownload();
         EXPECT_EQ(progress.state, row.state);
         EXPECT_LT(progress.percent, 100);
         EXPECT_LT(download.m_downloadDone.load(),
@@ -148,11 +153,10 @@ TEST_F(ManagerUpdateDownloadTest, AFailedDownloadKeepsAnEarlierInstaller)
     {
         SCOPED_TRACE(row.name);
         m_folder.WriteFile("Setup.exe", "an earlier installer");
-        ManagerUpdateDownload download;
         ManagerDownloadProgress progress;
         {
             std::unique_ptr<FullDisk> disk(row.diskBytes > 0 ? new FullDisk(row.diskBytes) : nullptr);
-            progress = Download(download, row.fileName, "Setup.exe");
+            progress = Download(row.fileName, "Setup.exe").CheckDownload();
         }
         EXPECT_EQ(GetManagerDownloadStatusText(progress.state, UI_LANG_ENGLISH), row.english);
         EXPECT_EQ(m_folder.FileNames(), std::vector<std::string>{"Setup.exe"});
@@ -191,7 +195,7 @@ TEST(ManagerDownloadProgressTest, PercentageAndEndComeFromTheirOwnSources)
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.name);
-        ManagerUpdateDownload download;
+        ManagerUpdateDownload download("Setup.exe", "Setup.exe");
         download.m_downloadTotal = row.total;
         download.m_downloadDone = row.done;
         download.m_downloadResult = row.result;

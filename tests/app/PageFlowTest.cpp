@@ -29,10 +29,13 @@ protected:
     void EnterSettingPage(int productId, int page, std::initializer_list<int> kinds)
     {
         dialog.EnterRecognised(productId, 1, 0);
-        DeviceEdit(dialog)->m_subPageCount = static_cast<int>(kinds.size());
-        int i = 0;
-        for (int kind : kinds)
-            dialog.DeviceForRun().m_subPageKinds[i++] = kind;
+        {
+            DeviceEdit device(dialog);
+            device->m_subPageCount = static_cast<int>(kinds.size());
+            int i = 0;
+            for (int kind : kinds)
+                device->m_subPageKinds[i++] = kind;
+        }
         dialog.GoToPage(page);
         ASSERT_EQ(dialog.Page(), page);
     }

@@ -94,12 +94,12 @@ protected:
         ASSERT_TRUE(SettleListDownloads());
     }
 
-    // Waits for the download thread's own end, then lets timer 102 look.
+    // Waits for the download run's thread to end, then lets timer 102 look.
     void FinishDownload()
     {
+        ASSERT_NE(Page().InstallerDownload(), nullptr);
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (Page().m_downloadResult == ManagerUpdateDownload::DOWNLOAD_RUNNING &&
-               std::chrono::steady_clock::now() < deadline)
+        while (WorkerRun::Working() > 0 && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         clock.Advance(1000);
         PumpMessages();
@@ -184,7 +184,10 @@ TEST_F(WelcomePageTest, ANewerReleaseIsDownloadedItsFolderOpenedAndTheManagerClo
     EXPECT_EQ(Page().m_updateFilePath, program.ImgFile("Setup.exe"));
     EXPECT_EQ(dialog.CurrentPath(), program.ImgFolder() + "/");
 
-    // Downloading: busy, the bar at 0 and the start button hidden.
+    // Downloading: busy (the download is the window's one run, the list's
+    // run has ended), the bar at 0 and the start button hidden.
+    EXPECT_EQ(dialog.WindowRuns().Going(), 1);
+    EXPECT_EQ(Page().InstallerDownload()->m_updateFilePath, program.ImgFile("Setup.exe"));
     EXPECT_TRUE(dialog.IsBusy());
     EXPECT_GE(dialog.ProgressPercent(), 0);
     EXPECT_FALSE(Page().m_startButton.IsWindowVisible());
@@ -202,6 +205,8 @@ TEST_F(WelcomePageTest, ANewerReleaseIsDownloadedItsFolderOpenedAndTheManagerClo
     // The folder goes to the desktop's opener; the installer itself is never started.
     EXPECT_EQ(opened, std::vector<CString>{program.ImgFolder() + "/"});
     EXPECT_FALSE(dialog.IsBusy());
+    EXPECT_EQ(dialog.WindowRuns().Going(), 0);
+    EXPECT_EQ(Page().InstallerDownload(), nullptr);
     EXPECT_EQ(dialog.ProgressPercent(), -1);
     EXPECT_FALSE(dialog.IsWindowVisible()) << "the manager closes";
     EXPECT_NE(

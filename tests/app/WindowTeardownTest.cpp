@@ -8,7 +8,6 @@
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
 #include "tests/support/FakeClock.h"
-#include "tests/support/WindowThreadWaitsAllowed.h"
 #include "tests/support/host/HostDeviceEdit.h"
 
 #include <gtest/gtest.h>
@@ -74,7 +73,7 @@ TEST_F(WindowTeardownTest, ARunStillGoingOnEndsBeforeTheWindowAndItsJobsGo)
         main->PageShown(page);
         DeviceEdit(*main)->m_productId = kRestartProduct;
         DeviceEdit(*main)->m_deviceStatusWord = kDfuModeStatusWord;
-        ASSERT_EQ(DeviceRunsInProgress(), 0);
+        ASSERT_EQ(WorkerRun::Working(), 0);
 
         main->m_updatePage.StartUpdate();
         const UpdateJob& job = main->m_updatePage.CurrentJob();
@@ -84,7 +83,7 @@ TEST_F(WindowTeardownTest, ARunStillGoingOnEndsBeforeTheWindowAndItsJobsGo)
         for (int wait = 0; wait < 10000 && clock.Held() == 0; ++wait)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         ASSERT_EQ(clock.Held(), 1) << "the run waits in its settle";
-        EXPECT_EQ(DeviceRunsInProgress(), 1);
+        EXPECT_EQ(WorkerRun::Working(), 1);
 
         // The gate opens once the window's end has had time to destroy its
         // pages, had it not waited for the run.
@@ -94,14 +93,9 @@ TEST_F(WindowTeardownTest, ARunStillGoingOnEndsBeforeTheWindowAndItsJobsGo)
                 std::this_thread::sleep_for(std::chrono::milliseconds(500));
                 clock.Open();
             });
-        {
-            // Destroyed with no message loop to answer in, the window's end
-            // joins the run it stopped: a wait of the window's thread here.
-            WindowThreadWaitsAllowed destructorJoins;
-            main.reset();
-        }
+        main.reset();
         opener.join();
-        EXPECT_EQ(DeviceRunsInProgress(), 0) << "no run outlives the window";
+        EXPECT_EQ(WorkerRun::Working(), 0) << "no run outlives the window";
         PumpMessages();
     }
 }

@@ -524,7 +524,7 @@ TEST_F(ReadyPollRoad, RestartIntoUpdateMode)
     PumpMessagesUntil([this] { return !m_main.IsBusy(); }, 60000);
     m_measure.End("ready-poll restart (0x5410)");
     EXPECT_EQ(StatusLine(), "Failed to update firmware. Not the recognized device");
-    m_main.DeviceForRun().CloseHidHandles();
+    DeviceEdit(m_main)->CloseHidHandles();
 }
 } // namespace
 

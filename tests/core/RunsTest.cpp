@@ -147,3 +147,23 @@ TEST_F(RunsTest, StopAllAsksEveryRunToStopAndRefusesLaterStarts)
     EXPECT_EQ(holds, 0);
     EXPECT_EQ(starts, 2);
 }
+
+// A run its owner keeps is the owner's alone: it is not listed with the runs
+// no owner keeps, which the program's end asks apart.
+TEST_F(RunsTest, ARunAnOwnerKeepsIsNotListedWithTheRunsNoOwnerKeeps)
+{
+    Runs runs = MakeRuns();
+    const int working = WorkerRun::Working();
+    WorkerRun* run = runs.Start(std::make_unique<UntilStopRun>(starts), {}, false);
+    ASSERT_NE(run, nullptr);
+    EXPECT_EQ(WorkerRun::Working(), working + 1);
+    EXPECT_EQ(DeviceRunsInProgress(), 0);
+    StopDeviceRunsAtSafePoints();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(run->IsRunning()) << "the list's stop does not reach a run its owner keeps";
+    runs.StopAll();
+    AwaitIdle(runs);
+    EXPECT_TRUE(runs.Idle());
+    runs.Ended(run);
+    EXPECT_EQ(WorkerRun::Working(), working);
+}

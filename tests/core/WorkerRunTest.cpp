@@ -20,15 +20,11 @@ namespace
 class StepRun : public WorkerRun
 {
 public:
-    explicit StepRun(std::atomic<bool>& reachedSafePoint, int stepMs = 20)
-        : reachedSafePoint(reachedSafePoint), stepMs(stepMs)
-    {
-    }
+    explicit StepRun(std::atomic<bool>& reachedSafePoint) : reachedSafePoint(reachedSafePoint) {}
     ~StepRun() override { Join(); }
 
     std::atomic<bool> started{false};
     std::atomic<bool>& reachedSafePoint;
-    const int stepMs;
 
 protected:
     void Run() override
@@ -36,9 +32,20 @@ protected:
         started = true;
         while (!StopRequested())
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        std::this_thread::sleep_for(std::chrono::milliseconds(stepMs));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
         reachedSafePoint = true;
     }
+};
+
+// A run that reports at once and returns.
+class ReportingRun : public WorkerRun
+{
+public:
+    ~ReportingRun() override { Join(); }
+    std::atomic<bool> reported{false};
+
+protected:
+    void Run() override { reported = true; }
 };
 
 std::vector<std::string> g_noted;
@@ -111,36 +118,48 @@ TEST_F(WorkerRunTest, DestroyingTheRunWaitsForItsSafePoint)
     EXPECT_EQ(DeviceRunsInProgress(), 0);
 }
 
-// The window's thread joins a run: one that only returns after its stop (its
-// last report given) is no wait; one that still works a while is a blocking
-// wait, which the window-thread guard of the tests sees.
-TEST_F(WorkerRunTest, JoiningARunThatStillWorksIsABlockingWait)
+// A join is a wait for a thread: on the window's thread, a join while the run
+// still works is noted as a blocking wait (the tests' guard fails on it); a
+// join once the run has reported and its thread only returns is not.
+TEST_F(WorkerRunTest, AJoinOnTheWindowsThreadWhileTheRunWorksIsABlockingWait)
 {
-    struct Row
-    {
-        const char* name;
-        int stepMs;
-        std::vector<std::string> noted;
-    };
-    const Row rows[] = {
-        {"returning at once", 0, {}},
-        {"working on for 400 ms", 400, {"a run's thread joined while it works"}},
-    };
+    g_noted.clear();
     const std::thread::id previousWindow = SetWindowThread(std::this_thread::get_id());
-    const BlockingWaitHook previous = SetBlockingWaitHook(&Note);
-    for (const Row& row : rows)
-    {
-        SCOPED_TRACE(row.name);
-        g_noted.clear();
-        std::atomic<bool> reached{false};
-        StepRun run(reached, row.stepMs);
-        ASSERT_TRUE(run.Start());
-        ASSERT_TRUE(WaitFor(run.started));
-        run.RequestStop();
-        run.Join();
-        EXPECT_TRUE(reached);
-        EXPECT_EQ(g_noted, row.noted);
-    }
-    SetBlockingWaitHook(previous);
+    const BlockingWaitHook previousHook = SetBlockingWaitHook(&Note);
+
+    ReportingRun reporting;
+    ASSERT_TRUE(reporting.Start());
+    ASSERT_TRUE(WaitFor(reporting.reported));
+    reporting.Join();
+    EXPECT_TRUE(g_noted.empty()) << "a run that has reported is not waited for";
+
+    std::atomic<bool> reached{false};
+    StepRun working(reached);
+    ASSERT_TRUE(working.Start());
+    ASSERT_TRUE(WaitFor(working.started));
+    std::thread stopper(
+        [&working]
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            working.RequestStop();
+        });
+    working.Join();
+    stopper.join();
+    EXPECT_TRUE(reached);
+
+    SetBlockingWaitHook(previousHook);
     SetWindowThread(previousWindow);
+    EXPECT_EQ(g_noted, std::vector<std::string>{"joining a run that still works"});
+}
+
+TEST_F(WorkerRunTest, WorkingCountsEveryRunWhileItsThreadRuns)
+{
+    std::atomic<bool> reached{false};
+    StepRun run(reached);
+    const int before = WorkerRun::Working();
+    ASSERT_TRUE(run.Start());
+    EXPECT_EQ(WorkerRun::Working(), before + 1);
+    run.RequestStop();
+    run.Join();
+    EXPECT_EQ(WorkerRun::Working(), before);
 }

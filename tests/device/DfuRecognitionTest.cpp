@@ -1,4 +1,5 @@
 #include "device/DfuRecognition.h"
+#include "device/HeldDfuKeys.h"
 #include "device/HidTransport.h"
 #include "device/RecognitionResult.h"
 #include "model/ConnectedDevice.h"
@@ -629,24 +630,81 @@ TEST_F(DfuRecognitionTest, PairWhoseSecondHalfIsLostChangesNothing)
     }
 }
 
-// A version key an update cleared gets the held bytes back; when the device
-// is lost right after, the record stays as it was but the key is no longer held.
-TEST_F(DfuRecognitionTest, HeldVersionKeyGivenBackBeforeTheDeviceIsLost)
+// The keys an update cleared go back to a device that still runs the firmware
+// it ran (its version key empty), before its settings are read; when the
+// device is lost right after, the record stays as it was but the keys stay
+// given back and are held no more.
+TEST_F(DfuRecognitionTest, HeldKeysGivenBackBeforeTheDeviceIsLost)
 {
+    TempProgramFolder folder;
     SimulatedChip& chip = AttachDevice(0x4D10, 0);
     chip.LeaveBusAfterReads(4);
+    HeldDfuKeys held;
+    held.m_owner = "001A7D[123456]";
+    held.m_ran = {4, 3, 1, 7};
+    const BYTE version[4] = {43, 0, 7, 1};
+    const BYTE on[2] = {1, 0};
+    held.Add(0x02A4, version, 4);
+    held.Add(0x0298, on, 2);
+    held.Add(0x0299, on, 2);
+    ASSERT_TRUE(held.Save());
     ConnectedDevice device = RecognisedEarlier();
-    device.m_versionKeyHeld = TRUE;
-    const BYTE held[4] = {43, 0, 7, 1};
-    std::copy_n(held, 4, device.m_heldVersionKey);
-    device.m_heldVersionKeyOwner = "001A7D[123456]";
     int result = RECOGNITION_NOTHING_FOUND;
     RecognizeOverDfu(device, nullptr, result);
     EXPECT_EQ(result, RECOGNITION_NOTHING_FOUND);
     EXPECT_EQ(chip.Key(0x02A4), VersionKey(43, 1, 7));
-    EXPECT_FALSE(device.m_versionKeyHeld);
+    EXPECT_EQ(chip.Key(0x0298), std::vector<WORD>{1});
+    EXPECT_EQ(chip.Key(0x0299), std::vector<WORD>{1});
+    EXPECT_FALSE(HeldDfuKeys::AnyHeld());
     ExpectSameRecognition(device, RecognisedEarlier());
 }
+
+// Keys held without the version key: the version the device shows tells
+// whether it still runs the firmware it ran. A device of another address
+// leaves them held.
+struct HeldVoxRow
+{
+    const char* name;
+    int versionCode; // what the device's version key holds
+    const char* owner;
+    int voxRead; // VOX Intercom and Phone as read
+    bool stillHeld;
+};
+
+class DfuRecognitionHeldVoxTest : public DfuRecognitionTest, public ::testing::WithParamInterface<HeldVoxRow>
+{
+};
+
+TEST_P(DfuRecognitionHeldVoxTest, GoBackOnlyToTheirDeviceRunningTheFirmwareItRan)
+{
+    const HeldVoxRow& row = GetParam();
+    TempProgramFolder folder;
+    SimulatedChip& chip = AttachDevice(0x5020, row.versionCode, "VARDAL-P");
+    chip.SetKey(0x02A4, VersionKey(row.versionCode));
+    chip.SetKey(0x0298, {0});
+    chip.SetKey(0x0299, {0});
+    HeldDfuKeys held;
+    held.m_owner = row.owner;
+    held.m_ran = {3, 3, 0, 0};
+    const BYTE on[2] = {1, 0};
+    held.Add(0x0298, on, 2);
+    held.Add(0x0299, on, 2);
+    ASSERT_TRUE(held.Save());
+    m_device.m_productId = 0x5020;
+    EXPECT_EQ(Recognize(), RECOGNITION_RECOGNIZED);
+    EXPECT_EQ(m_device.m_deviceSettings.m_voxIntercom, row.voxRead);
+    EXPECT_EQ(m_device.m_deviceSettings.m_voxPhone, row.voxRead);
+    EXPECT_EQ(chip.Key(0x0298), std::vector<WORD>{static_cast<WORD>(row.voxRead)});
+    EXPECT_EQ(HeldDfuKeys::AnyHeld(), row.stillHeld);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(DfuRecognition, DfuRecognitionHeldVoxTest, ::testing::Values(
+    HeldVoxRow{"SameFirmware",   33, "001A7D[123456]", 1, false},
+    HeldVoxRow{"OtherFirmware",  34, "001A7D[123456]", 0, false},
+    HeldVoxRow{"OtherDevice",    33, "001A7D[654321]", 0, true}),
+    [](const ::testing::TestParamInfo<HeldVoxRow>& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(DfuRecognitionTest, GarbledPathIsSkipped)
 {

@@ -129,12 +129,14 @@ protected:
     // product kept, the page waiting for NEXT; the record of host calls starts anew.
     void EnterRecognitionPage()
     {
-        ConnectedDevice& device = m_main.DeviceForRun();
-        device.ResetHidHandles();
-        device.m_deviceRecognized = FALSE;
-        ClearSettingSubPages(&device.m_subPageCount, device.m_subPageKinds, &device.m_subPageIndex);
-        device.m_deviceStatusWord = 0;
-        device.m_deviceSettings.ApplyModelDefaults(0, 0, 0);
+        {
+            DeviceEdit device(m_main);
+            device->ResetHidHandles();
+            device->m_deviceRecognized = FALSE;
+            ClearSettingSubPages(&device->m_subPageCount, device->m_subPageKinds, &device->m_subPageIndex);
+            device->m_deviceStatusWord = 0;
+            device->m_deviceSettings.ApplyModelDefaults(0, 0, 0);
+        }
         m_main.PageShown(PAGE_RECOGNITION);
         m_page.ShowWindow(SW_SHOW);
         m_page.m_returnPage = 0;
@@ -233,11 +235,12 @@ TEST_F(RecognitionPageRunTest, HidHeadsetFromTheWelcomePageFillsTheMainWindowAnd
             << language;
     EXPECT_TRUE(m_main.StatusIsNormal());
     EXPECT_TRUE(m_boxes.empty());
-    // The busy text, the run's start and the controls first, the run's end and
-    // the controls again, then the page change and the outcome in the status line.
+    // The run's start (its hold), the busy text and the controls first, the
+    // run's end and the controls again, then the page change and the outcome
+    // in the status line.
     const CString shown = m_main.GetStatusText(UI_LANG_ENGLISH);
     EXPECT_EQ(m_main.m_calls,
-              (std::vector<std::string>{"ShowStatusText(0, On recognizing device.)", "RunStarted()",
+              (std::vector<std::string>{"RunStarted()", "ShowStatusText(0, On recognizing device.)",
                                         "UpdateControls(busy 1)", "RunEnded()", "UpdateControls(busy 0)",
                                         "ShowFirmwareUpdatePage(0)", "ShowStatusText(0, " + shown.str() + ")",
                                         "RecognitionEnded(0, 1)"}));
@@ -341,17 +344,70 @@ TEST_F(RecognitionPageRunTest, TheRunWaitsOnAWorkerWhileTheWindowAnswers)
     SetClock(&m_clock);
 }
 
-// The program's end asks every run to stop: the run is listed while it goes
-// on, and once asked it no longer waits for a companion that is not there, so
-// the end comes after the settle alone; the device is still read.
+namespace
+{
+// A clock whose time moves only by the run's sleeps, passed in slices as the
+// real clock's are; it tells when a given tick has passed.
+class EndingClock : public Clock
+{
+public:
+    explicit EndingClock(DWORD endAt) : m_endAt(endAt) { SetClock(this); }
+    ~EndingClock() override { SetClock(nullptr); }
+    DWORD TickCount() override { return m_now; }
+    bool IsFake() const override { return true; }
+    void SleepFor(DWORD milliseconds) override { m_now += milliseconds; }
+    bool EndIsDue() const { return m_now >= m_endAt; }
+
+private:
+    std::atomic<DWORD> m_now{1000};
+    const DWORD m_endAt;
+};
+} // namespace
+
+// The headset takes 250 ms for every answer; the program ends 3 s into the
+// recognition. The run asks nothing more and reports within a second of the
+// end on the clock.
+TEST_F(RecognitionPageRunTest, TheProgramsEndEndsARecognitionWithSlowAnswersWithinASecond)
+{
+    m_device->Faults().answerDelayMs = 250;
+    DWORD reportedAt = 0;
+    DWORD endedAt = 0;
+    bool ended = false;
+    {
+        EndingClock clock(1000 + 3000);
+        ASSERT_TRUE(m_page.RecognizeDevice(nullptr, TRUE));
+        // The program's end, as the window's end asks it, once 3 s have passed.
+        ended = PumpMessagesUntil([&] { return clock.EndIsDue() || !m_main.WindowRuns().Going(); }, 60000) &&
+                clock.EndIsDue();
+        endedAt = GetTickCount();
+        m_main.WindowRuns().StopAll();
+        EXPECT_TRUE(AwaitReport());
+        reportedAt = GetTickCount();
+    }
+    SetClock(&m_clock);
+    ResetDeviceRunsForTest();
+    ASSERT_TRUE(ended) << "the recognition was still going on 3 s in";
+    EXPECT_LE(reportedAt - endedAt, 1000u);
+    EXPECT_EQ(m_main.m_recognitionResults, std::vector<int>{RECOGNITION_NOTHING_FOUND});
+}
+
+// The program's end asks every run to stop: the run is the window's while it
+// goes on, and once asked it no longer waits for a companion that is not there
+// nor asks the device anything more, so the end comes after the settle alone;
+// a device not read is not taken for recognised.
 TEST_F(RecognitionPageRunTest, TheProgramsEndCutsTheLookForAMissingCompanionShort)
 {
     m_companion->Faults().openFault = SIM_OPEN_FAILS;
+    size_t askedBeforeTheEnd = 0;
     {
         HeldRunClock clock;
         ASSERT_TRUE(m_page.RecognizeDevice(nullptr, TRUE));
         EXPECT_TRUE(clock.AwaitPauses(1));
-        EXPECT_EQ(DeviceRunsInProgress(), 1);
+        EXPECT_EQ(m_main.WindowRuns().Going(), 1);
+        EXPECT_EQ(DeviceRunsInProgress(), 0) << "the window's run is the window's alone";
+        askedBeforeTheEnd = m_device->Received().size();
+        // As the program's end asks: the window's runs and those no owner keeps.
+        m_main.WindowRuns().StopAll();
         StopDeviceRunsAtSafePoints();
         clock.Release();
         EXPECT_TRUE(AwaitReport());
@@ -359,9 +415,10 @@ TEST_F(RecognitionPageRunTest, TheProgramsEndCutsTheLookForAMissingCompanionShor
     }
     SetClock(&m_clock);
     ResetDeviceRunsForTest();
-    EXPECT_EQ(DeviceRunsInProgress(), 0);
-    EXPECT_EQ(m_main.m_recognitionResults, std::vector<int>{RECOGNITION_RECOGNIZED});
-    EXPECT_EQ(m_main.Device().m_deviceSettings.m_deviceVersion02.m_major, 1) << "the companion's default";
+    EXPECT_EQ(m_main.WindowRuns().Going(), 0);
+    EXPECT_EQ(m_device->Received().size(), askedBeforeTheEnd) << "nothing asked after the stop";
+    EXPECT_EQ(m_main.m_recognitionResults, std::vector<int>{RECOGNITION_NOTHING_FOUND});
+    EXPECT_FALSE(m_main.Device().m_deviceRecognized);
 }
 
 TEST_F(RecognitionPageRunTest, AfterARestoreTheRecordIsWrittenAndTheRestorePageReturns)

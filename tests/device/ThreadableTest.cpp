@@ -11,6 +11,9 @@ namespace
 {
 std::atomic<int> g_bodiesEnded{0};
 
+// The runs the tests' threads are runs of: no window to hold.
+Runs g_runs{[] { return RunHold(); }};
+
 // A body that either follows the keep-running flag or waits for the test.
 class Worker : public Threadable
 {
@@ -74,10 +77,10 @@ TEST(Threadable, StopWithoutAThreadNotesTheRequestAtOnce)
 TEST(Threadable, ACooperativeBodyEndsWhenAskedToStop)
 {
     Worker worker(true);
-    ASSERT_TRUE(worker.Start());
+    ASSERT_TRUE(worker.Start(g_runs));
     worker.WaitUntilStarted();
     EXPECT_TRUE(worker.IsRunning());
-    EXPECT_FALSE(worker.Start()) << "one thread at a time";
+    EXPECT_FALSE(worker.Start(g_runs)) << "one thread at a time";
     EXPECT_FALSE(worker.Wait(5));
     EXPECT_TRUE(worker.Stop(0));
     EXPECT_TRUE(worker.m_ended);
@@ -89,7 +92,7 @@ TEST(Threadable, ACooperativeBodyEndsWhenAskedToStop)
 TEST(Threadable, ABodyThatIgnoresTheStopIsGivenUpNotKilled)
 {
     Worker worker(false);
-    ASSERT_TRUE(worker.Start());
+    ASSERT_TRUE(worker.Start(g_runs));
     worker.WaitUntilStarted();
     EXPECT_TRUE(worker.Stop(50));
     EXPECT_FALSE(worker.IsRunning());
@@ -98,19 +101,43 @@ TEST(Threadable, ABodyThatIgnoresTheStopIsGivenUpNotKilled)
     worker.m_release = true;
     while (!worker.m_ended)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    EXPECT_TRUE(worker.Start()) << "a new thread may start";
+    EXPECT_TRUE(worker.Start(g_runs)) << "a new thread may start";
 }
 
 TEST(Threadable, DestroyingWaitsForAGivenUpThreadToEnd)
 {
     int endedBefore = g_bodiesEnded;
     auto worker = std::make_unique<Worker>(false);
-    ASSERT_TRUE(worker->Start());
+    ASSERT_TRUE(worker->Start(g_runs));
     worker->WaitUntilStarted();
     worker->Stop(5);
     EXPECT_EQ(g_bodiesEnded, endedBefore);
     worker.reset();
     EXPECT_EQ(g_bodiesEnded, endedBefore + 1);
+}
+
+// The thread is a run of the owner given: the owner's end asks the body to
+// stop through its keep-running flag, and the run is the owner's until the
+// body has ended and been waited for.
+TEST(Threadable, TheThreadIsARunOfItsOwnerWhoseEndStopsTheBody)
+{
+    Runs runs([] { return RunHold(); });
+    Worker worker(true);
+    ASSERT_TRUE(worker.Start(runs, RunClaim{true, nullptr}));
+    worker.WaitUntilStarted();
+    EXPECT_EQ(runs.Going(), 1);
+    EXPECT_TRUE(runs.IsClaimed(RunClaim{true, nullptr}));
+    Worker second(true);
+    EXPECT_FALSE(second.Start(runs, RunClaim{true, nullptr})) << "the headset is claimed";
+    runs.StopAll();
+    EXPECT_TRUE(worker.Wait(5000));
+    EXPECT_TRUE(worker.m_ended);
+    EXPECT_EQ(worker.GetExitCode(), 0u);
+    EXPECT_EQ(runs.Going(), 0);
+    for (int i = 0; i < 5000 && !runs.Idle(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(runs.Idle());
+    EXPECT_FALSE(worker.Start(runs)) << "an ending owner starts nothing";
 }
 
 TEST(HidDfuEngine, CloseOnAFreshEngineClosesNothing)
@@ -124,7 +151,7 @@ TEST(HidDfuEngine, CloseOnAFreshEngineClosesNothing)
 TEST(HidDfuEngine, CloseWhileTheThreadRunsIsRefusedAsBusy)
 {
     BusyEngine engine;
-    ASSERT_TRUE(engine.Start());
+    ASSERT_TRUE(engine.Start(g_runs));
     EXPECT_EQ(engine.Close(), HID_DFU_BUSY);
     EXPECT_EQ(engine.ErrorTable().GetLastErrorMessage(), CString("Busy, operation in progress"));
     engine.m_release = true;

@@ -22,6 +22,7 @@ constexpr BYTE DETACH = 0;
 constexpr BYTE DNLOAD = 1;
 constexpr BYTE GETSTATUS = 3;
 constexpr BYTE CLRSTATUS = 4;
+constexpr BYTE GETSTATE = 5;
 constexpr BYTE ABORT = 6;
 
 class SimulatedUsbChipTest : public ::testing::Test
@@ -226,6 +227,58 @@ TEST_F(SimulatedUsbChipTest, AChipLeftDetachingTakesOnlyItsStateQuestionsAndARes
     EXPECT_TRUE(chip.InDfuMode());
 }
 
+// A reset in DFU mode starts the image in the flash when it is whole: the
+// one the chip had until a download begins, then none until manifestation.
+TEST_F(SimulatedUsbChipTest, AResetInDfuModeStartsTheImageInItsFlashOnlyWhenItIsWhole)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterDfuMode());
+    EXPECT_EQ(Request(OUT, ABORT), USB_OK) << "dfuIDLE takes DFU_ABORT";
+    EXPECT_EQ(handle->Reset(), USB_OK);
+    EXPECT_FALSE(chip.InDfuMode()) << "nothing erased: the image it had starts";
+    EXPECT_EQ(chip.InstalledImage(), "");
+
+    ASSERT_NO_FATAL_FAILURE(EnterDfuMode());
+    clock.Advance(SendBlock(0));
+    ASSERT_EQ(State(), DFU_DNLOAD_IDLE);
+    EXPECT_EQ(chip.ReceivedBytes(), 16u);
+    ASSERT_EQ(Request(OUT, ABORT), USB_OK);
+    EXPECT_EQ(handle->Reset(), USB_OK);
+    EXPECT_TRUE(chip.InDfuMode()) << "the first block erased the flash";
+    EXPECT_TRUE(chip.Refused().empty());
+}
+
+TEST_F(SimulatedUsbChipTest, AChipThatStallsItsRunTimeStatusTellsItsStateByGetState)
+{
+    chip.SetDfu({.stallsAppStatus = true});
+    chip.LeaveInState(DFU_APP_DETACH, "");
+    Open();
+    EXPECT_EQ(Request(IN, GETSTATUS, 0, 2, 6), USB_STALL);
+    EXPECT_EQ(Request(IN, GETSTATE, 0, 2, 1), USB_OK);
+    EXPECT_EQ(buffer[0], DFU_APP_DETACH) << "the stall did not end the detach";
+    EXPECT_TRUE(chip.Refused().empty());
+    EXPECT_EQ(handle->Reset(), USB_OK);
+    EXPECT_TRUE(chip.InDfuMode());
+    EXPECT_EQ(chip.DetachRequests(), 0);
+}
+
+TEST_F(SimulatedUsbChipTest, AChipSilentAfterAResetInRunModeAnswersOnceItsTimeHasPassed)
+{
+    chip.SetDfu({.appSilentAfterResetMs = 3000});
+    chip.SetFaults({.staysInRunMode = true});
+    Open();
+    ASSERT_EQ(Request(OUT, DETACH, 1000, 2), USB_OK);
+    EXPECT_EQ(chip.DetachRequests(), 1);
+    ASSERT_EQ(handle->Reset(), USB_OK);
+    ASSERT_FALSE(chip.InDfuMode());
+    Open();
+    DWORD before = GetTickCount();
+    EXPECT_EQ(Request(IN, GETSTATUS, 0, 2, 6), USB_TIMEOUT);
+    EXPECT_EQ(GetTickCount() - before, 1000u) << "the request's timeout passed";
+    clock.Advance(2000);
+    EXPECT_EQ(Request(IN, GETSTATUS, 0, 2, 6), USB_OK);
+    EXPECT_EQ(buffer[4], DFU_APP_IDLE);
+}
+
 // The detach timeout runs on the clock, also for a chip left detaching and
 // during a slow answer; a chip that says it detaches by itself but does not
 // waits for a reset until its timeout runs out, like any other.
@@ -314,5 +367,30 @@ TEST_F(SimulatedUsbChipTest, AResetAfterTheDetachTimeoutLeavesTheChipInRunMode)
     clock.Advance(200);
     EXPECT_TRUE(chip.InDfuMode()) << "it detaches by itself";
     EXPECT_EQ(chip.Resets().size(), 1u);
+}
+
+// A cable pulled out and put back in starts the image in the flash as a
+// reset in DFU mode does: the one the chip had until a download begins, then
+// none until manifestation.
+TEST_F(SimulatedUsbChipTest, AReplugStartsTheImageInItsFlashOnlyWhenItIsWhole)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterDfuMode());
+    chip.Unplug();
+    EXPECT_FALSE(chip.IsOnBus());
+    clock.Advance(60000);
+    EXPECT_FALSE(chip.IsOnBus()) << "off the bus until plugged in";
+    chip.PlugIn();
+    EXPECT_TRUE(chip.IsOnBus());
+    EXPECT_FALSE(chip.InDfuMode());
+
+    ASSERT_NO_FATAL_FAILURE(EnterDfuMode());
+    clock.Advance(SendBlock(0));
+    chip.Unplug();
+    chip.PlugIn();
+    EXPECT_TRUE(chip.InDfuMode()) << "a block written: no whole image to start";
+    Open();
+    EXPECT_EQ(handle->Reset(), USB_OK);
+    EXPECT_TRUE(chip.InDfuMode());
+    EXPECT_EQ(chip.InstalledImage(), "");
 }
 } // namespace

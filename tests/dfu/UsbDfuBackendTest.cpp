@@ -4,6 +4,7 @@
 #include "platform/dfu/DFURequestsUSB.h"
 #include "platform/dfu/DFUTransportCOM.h"
 #include "platform/dfu/DFUTransportUSB.h"
+#include "platform/dfu/DfuControl.h"
 #include "platform/dfu/DfuFile.h"
 #include "platform/dfu/UsbDfuInterfaces.h"
 #include "tests/dfu/CallbackRecorder.h"
@@ -218,6 +219,28 @@ TEST_F(UsbDfuBackendTest, APresentButLockedDeviceIsToldApartFromNoDevice)
 
 // The functional descriptor wherever devices put it: after the interface,
 // after another alternate setting, or among the configuration's descriptors.
+// A device left waiting in DFU mode is sent back to its run mode: an abort
+// takes it to dfuIDLE, then the USB reset on which a DFU 1.1 device runs its
+// firmware. A device in run mode is left alone.
+TEST_F(UsbDfuBackendTest, LeavingDfuModeAbortsThenResetsFromDfuIdle)
+{
+    SimulatedUsbChip& waiting = usb.Attach(0x4D10);
+    waiting.LeaveInState(DFU_DNLOAD_IDLE, "an image cut short");
+    SimulatedUsbChip& running = usb.Attach(0x5020);
+    ASSERT_EQ(Names(), (std::vector<std::string>{"1-1", "1-2"}));
+
+    EXPECT_TRUE(DFUEngine::LeaveDfuMode("1-1"));
+    ASSERT_EQ(waiting.Resets().size(), 1u);
+    EXPECT_TRUE(waiting.Resets()[0].dfuMode);
+    EXPECT_EQ(waiting.Resets()[0].state, DFU_IDLE) << "reset from dfuIDLE, after the abort";
+    EXPECT_TRUE(waiting.Refused().empty());
+
+    EXPECT_EQ(DFUEngine::LeaveDfuMode("1-2").GetCode(), Result::NOT_IN_DFU_MODE);
+    EXPECT_TRUE(running.Resets().empty());
+    EXPECT_EQ(running.DfuRequests(), 0);
+    EXPECT_EQ(DFUEngine::LeaveDfuMode("9-9").GetCode(), Result::NO_DEVICE);
+}
+
 TEST(UsbDfuInterfaces, TheFunctionalDescriptorIsFoundWhereverTheDeviceDescribesIt)
 {
     const std::vector<BYTE> functional = {9, 0x21, 0x0D, 0xF4, 0x01, 0x00, 0x04, 0x10, 0x01};
@@ -435,7 +458,8 @@ TEST_P(UsbEngineFaultTest, TheFailingStepReportsItsCodeAndNothingIsInstalled)
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(UsbDfuBackend, UsbEngineFaultTest, ::testing::Values(
     EngineFault{"NeverBackInDfuMode",     {.neverBackInDfuMode = true}, DFUEngine::STEP_RECONFIGURE, Result::DFU_MODE_TIMEOUT, false},
-    EngineFault{"DownloadStalled",        {.dfuStall = true},           DFUEngine::STEP_DOWNLOAD,    Result::REFUSED,          true},
+    // The first block refused: the device is reset into the image it holds.
+    EngineFault{"DownloadStalled",        {.dfuStall = true},           DFUEngine::STEP_DOWNLOAD,    Result::REFUSED,          false},
     EngineFault{"DfuErrorMidDownload",    {.dfuErrorAtBlock = 3},       DFUEngine::STEP_DOWNLOAD,    Result::REFUSED,          true},
     EngineFault{"UnpluggedMidDownload",   {.unplugAtBlock = 4},         DFUEngine::STEP_DOWNLOAD,    Result::NO_DEVICE,        false}),
     [](const ::testing::TestParamInfo<EngineFault>& info) { return std::string(info.param.name); });
@@ -557,6 +581,7 @@ struct DetachCase
     int pauseAfter;        // DFU requests the chip answers before the host's own pause
     DWORD hostPauseMs;     // the host's own time between that answer and its next request
     std::vector<BYTE> runResets; // the run-time states in which the chip got a USB reset, in order
+    int detaches;                // DFU_DETACH requests it got
 };
 
 void PrintTo(const DetachCase& row, std::ostream* out)
@@ -600,19 +625,134 @@ TEST_P(UsbDetachTest, EndsUpdatedWithNoRequestTheStateRefuses)
             runResets.push_back(reset.state);
     }
     EXPECT_EQ(runResets, row.runResets);
+    EXPECT_EQ(chip.DetachRequests(), row.detaches);
     EXPECT_TRUE(usb.WaitUntilIdle());
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(UsbDfuBackend, UsbDetachTest, ::testing::Values(
-    DetachCase{"LeftDetachingTimeRunsOutBeforeTheReset", {},                                          50,   1, 100, {DFU_APP_IDLE, DFU_APP_DETACH}},
-    DetachCase{"LeftDetachingTimeRunsOutInASlowAnswer",  {.appStatusMs = 300},                         50,   0, 0,   {DFU_APP_IDLE, DFU_APP_DETACH}},
-    DetachCase{"LeftDetachingWithTimeToSpare",           {.appStatusMs = 300},                         900,  1, 100, {DFU_APP_DETACH}},
-    DetachCase{"DetachedNowTimeRunsOutBeforeTheReset",   {.detachTimeoutMs = 50},                      0,    2, 100, {DFU_APP_IDLE, DFU_APP_DETACH}},
-    DetachCase{"DetachedNowWithTimeToSpare",             {.detachTimeoutMs = 50},                      0,    2, 40,  {DFU_APP_DETACH}},
-    DetachCase{"SelfDetachingLeftDetachingDoesNot",      {.willDetach = true, .staysAttached = true},  1000, 0, 0,   {DFU_APP_DETACH}},
-    DetachCase{"SelfDetachingDetachedNowDoesNot",        {.willDetach = true, .staysAttached = true},  0,    0, 0,   {DFU_APP_DETACH}},
-    DetachCase{"SelfDetaching",                          {.willDetach = true},                         0,    0, 0,   {}}),
+    DetachCase{"LeftDetachingTimeRunsOutBeforeTheReset", {},                                          50,   1, 100, {DFU_APP_IDLE, DFU_APP_DETACH},   1},
+    DetachCase{"LeftDetachingTimeRunsOutInASlowAnswer",  {.appStatusMs = 300},                         50,   0, 0,   {DFU_APP_IDLE, DFU_APP_DETACH},   1},
+    DetachCase{"LeftDetachingWithTimeToSpare",           {.appStatusMs = 300},                         900,  1, 100, {DFU_APP_DETACH},                 0},
+    DetachCase{"DetachedNowTimeRunsOutBeforeTheReset",   {.detachTimeoutMs = 50},                      0,    2, 100, {DFU_APP_IDLE, DFU_APP_DETACH},   2},
+    DetachCase{"DetachedNowWithTimeToSpare",             {.detachTimeoutMs = 50},                      0,    2, 40,  {DFU_APP_DETACH},                 1},
+    DetachCase{"SelfDetachingLeftDetachingDoesNot",      {.willDetach = true, .staysAttached = true},  1000, 0, 0,   {DFU_APP_DETACH},                 0},
+    DetachCase{"SelfDetachingDetachedNowDoesNot",        {.willDetach = true, .staysAttached = true},  0,    0, 0,   {DFU_APP_DETACH},                 2},
+    DetachCase{"SelfDetaching",                          {.willDetach = true},                         0,    0, 0,   {},                               1},
+    // Its status question stalls; DFU_GETSTATE tells appDETACH, then (its time run out) appIDLE.
+    DetachCase{"LeftDetachingStallsItsStatus",           {.stallsAppStatus = true},                    1000, 0, 0,   {DFU_APP_DETACH},                 0},
+    DetachCase{"LeftDetachingStallsItsStatusTimeRunsOut", {.stallsAppStatus = true},                   50,   2, 100, {DFU_APP_IDLE, DFU_APP_DETACH},   1}),
+    ::testing::PrintToStringParamName());
+// clang-format on
+
+struct DfuModeWait
+{
+    const char* name;
+    SimulatedUsbChip::Dfu dfu;
+    int detaches;
+    DWORD leastMs; // the wait is not cut short: the device had at least this long
+};
+
+void PrintTo(const DfuModeWait& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class UsbDfuModeWaitTest : public UsbDfuEngineTest, public ::testing::WithParamInterface<DfuModeWait>
+{
+};
+
+// A chip that stays in run mode, however long its status questions take:
+// each detach, its questions and polls included, lasts at most 100 polls
+// 100 ms apart and the chip's detach timeout, on the platform clock, and the
+// step fails with the code of a device that did not enter DFU mode.
+TEST_P(UsbDfuModeWaitTest, EachDetachEndsWithinTheDocumentedWait)
+{
+    const DfuModeWait& row = GetParam();
+    chip.SetDfu(row.dfu);
+    chip.SetFaults({.staysInRunMode = true});
+    const DWORD start = GetTickCount();
+    ASSERT_TRUE(engine.StartReconfigure(false, true, path));
+    ASSERT_TRUE(recorder.WaitForResults(1));
+    const DWORD took = GetTickCount() - start;
+    const std::vector<RecordedReport> results = Results();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].step, DFUEngine::STEP_RECONFIGURE);
+    EXPECT_EQ(results[0].code, Result::DFU_MODE_TIMEOUT);
+    EXPECT_EQ(chip.DetachRequests(), row.detaches);
+    const DWORD documented = row.detaches * (100 * 100 + row.dfu.detachTimeoutMs);
+    EXPECT_LE(took, documented);
+    EXPECT_GE(took, row.leastMs);
+    EXPECT_TRUE(chip.Refused().empty()) << chip.Refused().front();
+    std::printf("[ %s ] the wait for DFU mode took %lu ms over %d detaches (documented %lu ms)\n", row.name,
+                static_cast<unsigned long>(took), row.detaches, static_cast<unsigned long>(documented));
+    EXPECT_TRUE(usb.WaitUntilIdle());
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(UsbDfuBackend, UsbDfuModeWaitTest, ::testing::Values(
+    // Every DFU_GETSTATUS times out: nothing tells that it went back to appIDLE.
+    DfuModeWait{"StatusNeverAnswered",            {.appStatusMs = 60000},                          1, 11000},
+    DfuModeWait{"StatusNeverAnsweredLongTimeout", {.detachTimeoutMs = 5000, .appStatusMs = 60000}, 1, 15000},
+    // Silent for 9.5 s after each reset, then in appIDLE: detached three times.
+    DfuModeWait{"AnswersLateAfterEachReset",      {.appSilentAfterResetMs = 9500},                 3, 3 * 9500}),
+    ::testing::PrintToStringParamName());
+// clang-format on
+
+struct LeftDetachingCase
+{
+    const char* name;
+    Faults faults;
+    bool updated;
+    int resets; // of the chip, in either mode
+};
+
+void PrintTo(const LeftDetachingCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class UsbLeftDetachingTest : public UsbDfuEngineTest, public ::testing::WithParamInterface<LeftDetachingCase>
+{
+};
+
+// A chip an earlier run left in appDETACH, its detach timeout still running,
+// that stalls its run-time status question: DFU_GETSTATE tells its state, and
+// it gets the reset it waits for and no DFU_DETACH (appDETACH takes none). It
+// is updated in one run; one that still does not enter DFU mode fails the
+// step as a device that did not enter DFU mode.
+TEST_P(UsbLeftDetachingTest, GetsItsResetAndNoDetach)
+{
+    const LeftDetachingCase& row = GetParam();
+    chip.SetDfu({.detachTimeoutMs = 60000, .stallsAppStatus = true});
+    chip.SetFaults(row.faults);
+    chip.LeaveInState(DFU_APP_DETACH, "");
+    RunUpdate();
+    const std::vector<RecordedReport> results = Results();
+    ASSERT_FALSE(results.empty());
+    if (row.updated)
+        ExpectUpdated();
+    else
+    {
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_EQ(results[0].step, DFUEngine::STEP_RECONFIGURE);
+        EXPECT_EQ(results[0].code, Result::DFU_MODE_TIMEOUT);
+    }
+    const std::vector<SimulatedUsbChip::ResetRecord> resets = chip.Resets();
+    ASSERT_EQ(static_cast<int>(resets.size()), row.resets);
+    EXPECT_FALSE(resets[0].dfuMode);
+    EXPECT_EQ(resets[0].state, DFU_APP_DETACH);
+    EXPECT_EQ(chip.DetachRequests(), 0);
+    EXPECT_TRUE(chip.Refused().empty()) << chip.Refused().front();
+    std::printf("[ %s ] %s with %zu resets and %d DETACH requests\n", row.name,
+                row.updated ? "updated" : "not updated", resets.size(), chip.DetachRequests());
+    EXPECT_TRUE(usb.WaitUntilIdle());
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(UsbDfuBackend, UsbLeftDetachingTest, ::testing::Values(
+    LeftDetachingCase{"EntersDfuMode",      {},                           true,  2},
+    LeftDetachingCase{"NeverBackInDfuMode", {.neverBackInDfuMode = true}, false, 1}),
     ::testing::PrintToStringParamName());
 // clang-format on
 

@@ -4,6 +4,7 @@
 #include "device/HidTransport.h"
 #include "flashing/DfuDeviceLoop.h"
 #include "flashing/FlashingRun.h"
+#include "flashing/HidImageTransfer.h"
 #include "platform/core/CSingleLock.h"
 #include "platform/core/RemovableDrives.h"
 #include "platform/dfu/DfuFile.h"
@@ -17,7 +18,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <functional>
+#include <mutex>
 #include <thread>
 
 namespace
@@ -332,7 +336,7 @@ TEST_F(UpdatePageFlashingTest, WorkerFamilyUpdateEndsWhenTheDeviceIsBack)
     EXPECT_EQ(context.voicePromptLanguageCount, 2);
     EXPECT_EQ(context.updatePageJob, &Page().m_job);
     EXPECT_EQ(context.restorePageJob, &m_main.m_restorePage.m_job);
-    EXPECT_EQ(context.device, &m_main.Device());
+    EXPECT_NE(context.device, &m_main.Device()) << "the run works on its own copy of the device";
     // The serial loader's log is kept by the page.
     ASSERT_TRUE(context.processLogWritten);
     context.processLogWritten("[SUCCESS]\r\nflashed");
@@ -420,13 +424,96 @@ TEST_F(UpdatePageFlashingTest, RestartIntoUpdateModeMustFindTheSameDeviceAgain)
         EXPECT_EQ(StatusLine(), "Failed to update firmware. Not the recognized device");
         EXPECT_FALSE(m_main.StatusIsNormal());
         EXPECT_FALSE(m_main.IsBusy());
-        m_main.DeviceForRun().CloseHidHandles();
+        DeviceEdit(m_main)->CloseHidHandles();
     }
 }
 } // namespace
 
 namespace
 {
+// The ready-poll headset 0x5410 restarts into its update mode and is found
+// again as 0x3143, which its package names. The run does that on its own copy
+// of the device: while it works, the window's device stays 0x5410 and the
+// progress follows 0x5410's rule (ticks up to 77 over 250 s of transfer, not
+// 0x3143's 700 s); the window learns 0x3143 as the run's device steps end,
+// from the run's reports handled on the window's thread, and the device-back
+// check finds it under that id.
+TEST_F(UpdatePageFlashingTest, ReadyPollRunWorksOnItsOwnCopyOfTheDevice)
+{
+    SimulatedDeviceSetup setup;
+    setup.productId = 0x5410;
+    setup.version = {1, 2, 0, 0};
+    SimulatedHidDevice& device = m_headset.AddDevice(setup);
+    device.AfterCommand(14,
+                        [&device]
+                        {
+                            device.Unplug();
+                            device.SetProductId(0x3143);
+                            device.Plug();
+                        });
+    // The headset says it is ready only once the test has looked at the page
+    // (or gives up on it).
+    std::mutex lock;
+    std::condition_variable changed;
+    bool polled = false;
+    bool ready = false;
+    auto letGo = [&]
+    {
+        {
+            std::lock_guard<std::mutex> hold(lock);
+            ready = true;
+        }
+        changed.notify_all();
+    };
+    struct LetGoAtEnd
+    {
+        std::function<void()> letGo;
+        ~LetGoAtEnd() { letGo(); }
+    } letGoAtEnd{letGo};
+    device.OnCommand(HID_CMD_POLL_READY,
+                     [&](SimulatedHidDevice&, const std::vector<BYTE>&, std::vector<BYTE>& answer)
+                     {
+                         std::unique_lock<std::mutex> hold(lock);
+                         polled = true;
+                         changed.notify_all();
+                         changed.wait(hold, [&] { return ready; });
+                         answer[3] = 1;
+                         return HID_STATUS_DONE;
+                     });
+    m_folder.WriteFile("package.img", BuildPackage(0x3143, {{0, 1, PatternBytes(3000, 5), {}}}));
+    SetDevice(0x5410, 1, 2);
+    EnterAndLoad();
+    DeviceEdit(m_main)->m_hidHandle = OpenHidDevice(0x5410);
+    Page().m_firmwareFileEdit.SetWindowText(m_folder.File("package.img"));
+
+    Page().StartUpdate();
+    {
+        std::unique_lock<std::mutex> hold(lock);
+        ASSERT_TRUE(changed.wait_for(hold, std::chrono::seconds(30), [&] { return polled; }));
+    }
+    PumpMessages();
+    for (int tick = 0; tick < 30; ++tick)
+        Tick(1000);
+    EXPECT_EQ(Job().m_state, JOB_FLASHING);
+    EXPECT_EQ(m_main.Device().m_productId, 0x5410);
+    EXPECT_GE(Job().m_progressTicks, 20);
+    EXPECT_EQ(Job().m_progress, Job().m_progressTicks * 100 / 260 + 2) << "0x5410's rule";
+    EXPECT_NE(Job().m_progress, Job().m_progressTicks * 100 / 765 + 2) << "not 0x3143's";
+    letGo();
+    AwaitFlashingRun();
+    RunToEnd(200);
+
+    EXPECT_EQ(StatusLine(), "Firmware updated successfully");
+    EXPECT_EQ(m_main.Device().m_productId, 0x3143);
+    ASSERT_FALSE(m_main.m_foundByRun.empty());
+    for (const FirmwarePageHostFake::FoundByRun& found : m_main.m_foundByRun)
+    {
+        EXPECT_TRUE(found.onWindowThread);
+        EXPECT_EQ(found.productId, 0x3143);
+    }
+    DeviceEdit(m_main)->CloseHidHandles();
+}
+
 TEST_F(UpdatePageFlashingTest, TwoPartProductFlashesOneDeviceAfterTheOther)
 {
     m_headset.AddUsbDevice(UsbId(0x5310));

@@ -61,7 +61,8 @@ protected:
     {
         const HWND page = Page().GetSafeHwnd();
         m_reportContext.page = PAGE_FIRMWARE_UPDATE;
-        m_reportContext.device = &m_main.DeviceForRun();
+        m_reportDevice = m_main.Device();
+        m_reportContext.device = &m_reportDevice;
         m_reportContext.report = [page](FlashingReport report, unsigned runNumber)
         { PostMessage(page, WM_APP_FLASHING_REPORT, report, runNumber); };
         return std::thread(
@@ -85,6 +86,8 @@ protected:
         EXPECT_TRUE(Page().m_callbackQueue.empty());
     }
 
+    // A run's own copy of the device, as a run has one.
+    ConnectedDevice m_reportDevice;
     WorkerContext m_reportContext;
 };
 
@@ -106,7 +109,8 @@ protected:
     {
         UpdatePageJobEndTest::SetUp();
         m_context.page = PAGE_FIRMWARE_UPDATE;
-        m_context.device = &m_main.DeviceForRun();
+        m_device = m_main.Device();
+        m_context.device = &m_device;
         m_context.report = [this](FlashingReport, unsigned) { ++m_hookCalls; };
     }
     // A worker thread bound to the run now under way, held until it is let
@@ -145,6 +149,7 @@ protected:
     }
 
     std::atomic<int> m_hookCalls{0};
+    ConnectedDevice m_device;
     WorkerContext m_context;
 };
 } // namespace

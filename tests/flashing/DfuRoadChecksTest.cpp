@@ -1,5 +1,7 @@
 #include "flashing/DfuRoadChecks.h"
+#include "device/HeldDfuKeys.h"
 #include "flashing/DfuDeviceLoop.h"
+#include "model/ProductTables.h"
 #include "platform/dfu/DfuFile.h"
 #include "platform/usb/MakerUsbVendorId.h"
 #include "tests/flashing/WorkerFixture.h"
@@ -7,6 +9,7 @@
 #include "text/TextFunctions.h"
 
 #include <cstdio>
+#include <sys/stat.h>
 
 namespace
 {
@@ -58,6 +61,21 @@ public:
         return keys;
     }
 
+    // A 0x5070 at 3.2 with both VOX settings on, and the road run with its own file.
+    SimulatedChip& StartVardalAt32()
+    {
+        SetRecord(0x5070, 3, 2);
+        m_connected.m_deviceSettings.m_buildNumber = VARDAL_ADDRESS;
+        SimulatedChip& chip = AddRunModeChip(0x5070, {32, 0});
+        chip.SetKey(0x0298, {1});
+        chip.SetKey(0x0299, {1});
+        CString key;
+        m_job.m_packagePath = WriteDfuFile(GetProductName(key, 0x5070, TRUE).str() + "#5070");
+        RunRoad(DFU_ROAD_AFTER_DISPATCH);
+        return chip;
+    }
+
+    static constexpr const char* VARDAL_ADDRESS = "BCDE9A[125634]";
     SimulatedChipBus m_bus;
     int m_engineStarts = 0;
 };
@@ -224,6 +242,36 @@ TEST_F(DfuRoadChecksTest, GoodRoadStartsTheEnginesAfterTheArchive)
     // Version 3.2 of this model gets its version keys cleared.
     EXPECT_EQ(WrittenKeys(chip), (std::vector<WORD>{DFU_KEY_VERSION, 0x0298, 0x0299}));
     EXPECT_EQ(m_bus.InitCalls(), m_bus.DeinitCalls());
+}
+
+// What the cleared keys held is kept for the device before they are cleared:
+// the version key of 3.2 and the VOX keys of the products that clear them.
+TEST_F(DfuRoadChecksTest, ClearedKeysAreHeldForTheirDeviceFirst)
+{
+    SimulatedChip& chip = StartVardalAt32();
+    EXPECT_EQ(m_engineStarts, 1);
+    EXPECT_EQ(WrittenKeys(chip), (std::vector<WORD>{DFU_KEY_VERSION, 0x0298, 0x0299}));
+    HeldDfuKeys held;
+    ASSERT_TRUE(HeldDfuKeys::Load(VARDAL_ADDRESS, held));
+    ASSERT_EQ(held.m_keys.size(), 3u);
+    EXPECT_EQ(held.Find(DFU_KEY_VERSION)->bytes, (std::vector<BYTE>{32, 0, 0, 0}));
+    EXPECT_EQ(held.Find(0x0298)->bytes, (std::vector<BYTE>{1, 0}));
+    EXPECT_EQ(held.Find(0x0299)->bytes, (std::vector<BYTE>{1, 0}));
+    EXPECT_EQ(held.m_ran.m_major, 3);
+    EXPECT_EQ(held.m_ran.m_minor, 2);
+}
+
+// Keys that cannot be kept are not cleared: the run fails with nothing written.
+TEST_F(DfuRoadChecksTest, KeysThatCannotBeHeldAreNotCleared)
+{
+    ASSERT_EQ(mkdir(m_programFolder.File("HeldDeviceKeys.kolvukeys").GetString(), 0700), 0);
+    SimulatedChip& chip = StartVardalAt32();
+    EXPECT_EQ(m_engineStarts, 0);
+    EXPECT_TRUE(m_job.m_done);
+    EXPECT_EQ(m_job.m_messages.Get(UI_LANG_ENGLISH), "Failed to update firmware. Cannot open file");
+    EXPECT_TRUE(chip.Writes().empty());
+    EXPECT_EQ(chip.Key(DFU_KEY_VERSION), (std::vector<WORD>{32, 0}));
+    EXPECT_EQ(chip.Key(0x0298), std::vector<WORD>{1});
 }
 
 TEST_F(DfuRoadChecksTest, DeviceAlreadyInDfuModeSkipsTheStoreAndTheArchive)

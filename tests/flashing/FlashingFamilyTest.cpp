@@ -140,3 +140,35 @@ TEST(FlashingFamilyTest, OkReleasesTheWorkerForEveryFamilyProductButTwo)
     EXPECT_TRUE(IsWorkerFamilyProduct(0x6831));
     EXPECT_FALSE(IsWorkerFamilyProduct(0x4D10));
 }
+
+// The offer's version rule is a column of the table: the HID families from
+// the prepared one to the loader-wait one, and the voice-prompt family but
+// five of its ids, compare by release type; every other id by number. Counted
+// over every id, so a family added between those rows cannot change it
+// unseen.
+TEST(FlashingFamilyTest, OfferRuleColumnNamesTheReleaseTypeFamilies)
+{
+    const std::set<FlashingFamily> byReleaseType = {
+        FAMILY_PREPARED_HID,       FAMILY_REOPEN_CHECK_HID,     FAMILY_STAGED_HID,
+        FAMILY_DUAL_PROCESSOR_HID, FAMILY_LOADER_TWO_IMAGE_HID, FAMILY_LOADER_HID,
+        FAMILY_REPORT_HID,         FAMILY_TABLE_REPORT_HID,     FAMILY_CAMERA_TWO_STAGE,
+        FAMILY_LOADER_WAIT_HID,    FAMILY_VOICE_PROMPT_HID,
+    };
+    const std::set<int> voicePromptByNumber = {0x3500, 0x3540, 0x3550, 0x3560, 0x3570};
+    int releaseTypeIds = 0;
+    for (int id = -1; id <= 0x10000; ++id)
+    {
+        const FlashingFamily family = GetFlashingFamily(id);
+        const BOOL expected = byReleaseType.count(family) && !voicePromptByNumber.count(id);
+        EXPECT_EQ(GetFlashingFamilyOfferRule(id) == OFFER_BY_RELEASE_TYPE, expected) << std::hex << id;
+        releaseTypeIds += expected;
+    }
+    EXPECT_EQ(releaseTypeIds, 44 + 4 + 4 + 3 + 2 + 3 + 4 + 33 + 14 + 14 + 23 - 5);
+    for (const FlashingFamilyRow& row : GetFlashingFamilyRows())
+    {
+        SCOPED_TRACE(row.family);
+        EXPECT_TRUE(EmptyProductRanges(row.offerByNumber).empty());
+        for (ProductId id : ProductIdsListed({row.offerByNumber}))
+            EXPECT_TRUE(InProductRanges(row.products, id)) << std::hex << id;
+    }
+}

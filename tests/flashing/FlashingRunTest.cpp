@@ -19,25 +19,25 @@
 
 namespace
 {
-// The fake clock, with the sleeps of a run's thread counted and taking a
-// millisecond of real time each, so that the test can act while the run waits.
+// The fake clock, with the sleeps of a run's thread taking a millisecond of
+// real time each, so that the test can act while the run waits; the run's
+// stop-aware waits pass in slices, as on the real clock.
 class PacedClock : public FakeClock
 {
 public:
     void SleepFor(DWORD milliseconds) override
     {
         if (std::this_thread::get_id() != m_testThread)
-        {
-            ++m_runSleeps;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
         FakeClock::SleepFor(milliseconds);
     }
-    int RunSleeps() const { return m_runSleeps.load(); }
+    BOOL SleepForUnless(DWORD milliseconds, const std::atomic<bool>& stop) override
+    {
+        return Clock::SleepForUnless(milliseconds, stop);
+    }
 
 private:
     const std::thread::id m_testThread = std::this_thread::get_id();
-    std::atomic<int> m_runSleeps{0};
 };
 
 std::string UsbId(WORD productId)
@@ -95,23 +95,69 @@ TEST_F(FlashingRunTest, StopWhileWaitingForTheDfuDeviceEndsTheRunThere)
     m_folder.WriteFile("restart.dfu", DfuFile::Compose(key.str() + "#6020", "image"));
     m_job.m_packagePath = m_folder.File("restart.dfu");
 
+    const DWORD start = GetTickCount();
     FlashingRun run(m_job, m_connected, m_context, nullptr, FlashingRun::ROAD_OF_FAMILY);
     ASSERT_TRUE(run.Start());
-    // The restart's waits, the start pause, then the polls.
-    ASSERT_TRUE(Await([&] { return m_pacedClock.RunSleeps() >= 12 || m_job.m_done; }));
+    // The restart's waits (11 s), the start pause (3 s), then two polls.
+    ASSERT_TRUE(Await([&] { return GetTickCount() - start >= 16000 || m_job.m_done; }));
     ASSERT_FALSE(m_job.m_done) << m_job.m_messages.Get(0);
     EXPECT_EQ(DeviceRunsInProgress(), 1) << "the run is listed while it works";
     EXPECT_FALSE(m_job.m_done);
+    const DWORD stoppedAt = GetTickCount();
     StopDeviceRunsAtSafePoints();
     ASSERT_TRUE(Await([&] { return !run.IsRunning(); })) << "the run ends at its next poll";
     run.Join();
 
     EXPECT_EQ(DeviceRunsInProgress(), 0);
     EXPECT_EQ(headset.ReceivedCommands(14).size(), 1u);
-    EXPECT_LT(m_pacedClock.RunSleeps(), 100) << "not all 600 polls";
+    EXPECT_LE(GetTickCount() - stoppedAt, 1000u) << "not all 600 polls";
     EXPECT_TRUE(m_job.m_done);
     EXPECT_EQ(m_job.m_failed, 1);
-    ExpectFailureTexts(GetTextCannotGetDevice, "[8][0]");
+    // The headset is looked for in DFU mode once more, to be sent back to its
+    // run mode; the end is the stop's.
+    ExpectFailureTexts(GetTextCannotUpdateFirmware, "");
+}
+
+// A headset of the 0x6020 family has restarted into DFU mode on the run's
+// command 14; the program ends during the restart's waits. The run does not
+// leave it waiting in DFU mode: it sends it back to its run mode with the
+// image it has (nothing downloaded) and ends within a second of the stop.
+TEST_F(FlashingRunTest, StopDuringTheRestartIntoDfuModeSendsTheHeadsetBackToItsRunMode)
+{
+    SetProduct(0x6020);
+    m_connected.m_deviceStatusWord = 0x6020;
+    m_connected.m_deviceSettings.m_firmwareVersion = {1, 2, 2, 0};
+    SimulatedDeviceSetup runMode;
+    runMode.productId = 0x6020;
+    runMode.version = {1, 2, 2, 0};
+    SimulatedHidDevice& headset = m_headset.AddDevice(runMode);
+    SimulatedChip& chip = m_bus.Attach(MAKER_USB_VENDOR_ID, 0x6020);
+    headset.AfterCommand(14,
+                         [&]
+                         {
+                             headset.Unplug();
+                             chip.RestartIntoDfuMode();
+                         });
+    m_connected.m_hidHandle = OpenHidDevice(0x6020);
+    ASSERT_NE(m_connected.m_hidHandle, nullptr);
+
+    FlashingRun run(m_job, m_connected, m_context, nullptr, FlashingRun::ROAD_OF_FAMILY);
+    ASSERT_TRUE(run.Start());
+    ASSERT_TRUE(Await([&] { return chip.InDfuMode() || m_job.m_done; }));
+    ASSERT_FALSE(m_job.m_done) << m_job.m_messages.Get(0);
+    const DWORD stoppedAt = GetTickCount();
+    StopDeviceRunsAtSafePoints();
+    ASSERT_TRUE(Await([&] { return !run.IsRunning(); }));
+    run.Join();
+
+    EXPECT_LE(GetTickCount() - stoppedAt, 1000u) << "the run ends within a second of the stop";
+    EXPECT_FALSE(chip.InDfuMode()) << "the headset is back in its run mode";
+    EXPECT_TRUE(chip.IsOnBus());
+    EXPECT_TRUE(chip.StartedSteps().empty()) << "no download began";
+    EXPECT_EQ(headset.ReceivedCommands(14).size(), 1u);
+    EXPECT_TRUE(m_job.m_done);
+    EXPECT_EQ(m_job.m_failed, 1);
+    ExpectFailureTexts(GetTextCannotUpdateFirmware, "");
 }
 
 // The program ends before a run has started: the run ends as failed at its

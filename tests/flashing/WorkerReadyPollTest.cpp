@@ -4,6 +4,7 @@
 #include "tests/flashing/WorkerFixture.h"
 #include "text/TextFunctions.h"
 
+#include <atomic>
 #include <functional>
 
 namespace
@@ -163,3 +164,58 @@ INSTANTIATE_TEST_SUITE_P(Faults, WorkerReadyPollFaultTest, ::testing::ValuesIn(g
                                  name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
                              return name;
                          });
+
+namespace
+{
+// A clock whose time moves only by the worker's sleeps, passed in slices as
+// the real clock's are; once armed it sets the run's stop at a given tick.
+class StopArmingClock : public Clock
+{
+public:
+    explicit StopArmingClock(std::atomic<bool>& stop) : m_stop(stop) { SetClock(this); }
+    ~StopArmingClock() override { SetClock(nullptr); }
+    DWORD TickCount() override { return m_now; }
+    bool IsFake() const override { return true; }
+    void SleepFor(DWORD milliseconds) override
+    {
+        m_now += milliseconds;
+        if (m_stopAt && m_now >= m_stopAt)
+            m_stop = true;
+    }
+    void StopAt(DWORD tick) { m_stopAt = tick; }
+    DWORD StopTick() const { return m_stopAt; }
+
+private:
+    std::atomic<bool>& m_stop;
+    std::atomic<DWORD> m_now{1000};
+    std::atomic<DWORD> m_stopAt{0};
+};
+} // namespace
+
+// The images are in and activated, the safe point passed; a stop that comes
+// in the 65 s settle ends the road within a second of it, as a stop at the
+// safe point does.
+TEST_F(WorkerReadyPollTest, AStopInTheSettleEndsTheRoadWithinASecond)
+{
+    std::atomic<bool> stop{false};
+    m_context.stopRequested = &stop;
+    WritePackage(FIRST_PRODUCT, {{0, 0, PatternBytes(2500), {}}});
+    DWORD ended = 0;
+    DWORD stoppedAt = 0;
+    {
+        StopArmingClock clock(stop);
+        m_first->AfterCommand(HID_CMD_ACTIVATE, [&clock] { clock.StopAt(clock.TickCount() + 1210); });
+        HidReadyPollUpdateThreadProc(&m_context);
+        ended = GetTickCount();
+        stoppedAt = clock.StopTick();
+    }
+    SetClock(&m_clock);
+
+    ASSERT_NE(stoppedAt, 0u) << "the images were activated";
+    EXPECT_GE(ended, stoppedAt);
+    EXPECT_LE(ended - stoppedAt, 1000u) << "not the whole settle";
+    EXPECT_TRUE(m_job.m_done);
+    EXPECT_EQ(m_timerArms, 0);
+    EXPECT_EQ(m_first->ReceivedCommands(HID_CMD_ACTIVATE).size(), 1u);
+    ExpectFailureTexts(GetTextCannotUpdateFirmware, "");
+}

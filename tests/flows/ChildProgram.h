@@ -2,9 +2,10 @@
 // it end: the child is the test executable itself, run with one test of its
 // own selected and told its data folder through a variable; it says what it
 // does in lines on its standard output. The parent starts it (on an X server
-// of its own where the display is to be lost), waits for its cue line, asks
-// for the end (signals, or the X server ended) and reads the rest of its
-// lines until it has ended.
+// of its own where the display is to be lost or the window closed), waits for
+// its cue line, asks for the end (signals, the X server ended, or the window
+// closed as a window manager closes it) and reads the rest of its lines until
+// it has ended.
 #pragma once
 
 #include "app/CUpdaterDlg.h"
@@ -15,6 +16,8 @@
 #include "res/ResourceIds.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WindowCloseRequest.h"
+#include "text/TextFunctions.h"
 
 #include <chrono>
 #include <csignal>
@@ -24,6 +27,7 @@
 #include <optional>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -74,7 +78,14 @@ struct ProgramEnd
     std::vector<int> signals; // sent at once, in this order
     bool displayLost;         // the X server the child runs on is ended instead
     int exitCode;
+    // The main window is closed as a window manager closes it instead: at the
+    // cue, and again once the child says IDLE (a close refused while a run
+    // holds the window is asked again once the run has ended).
+    bool windowManagerClose = false;
 };
+
+// The line a child says once its window is idle, no run left.
+constexpr char CHILD_IDLE_LINE[] = "IDLE";
 
 // A line of the child, with the real time it came.
 struct ChildLine
@@ -86,7 +97,9 @@ struct ChildLine
 struct ChildOutcome
 {
     std::vector<ChildLine> lines;
-    bool cued = false; // the cue line came and the end was asked
+    bool cued = false;  // the cue line came and the end was asked
+    int closesSent = 0; // window-manager closes that reached the window
+    // The last end asked: the signals, the X server's end, the last close.
     std::chrono::steady_clock::time_point endAsked;
     std::chrono::steady_clock::time_point ended;
     int waitStatus = -1;
@@ -138,7 +151,7 @@ inline ChildOutcome RunChildProgram(const ProgramEnd& row, const char* childTest
     }
     changes["QT_QPA_PLATFORM"] = "offscreen";
     std::optional<ChildXServer> display;
-    if (row.displayLost)
+    if (row.displayLost || row.windowManagerClose)
     {
         display.emplace();
         if (display->Display().empty())
@@ -153,10 +166,22 @@ inline ChildOutcome RunChildProgram(const ProgramEnd& row, const char* childTest
         return outcome;
     ChildLineReader reader(fd);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+    const std::string title = GetTextProductTitle(0).str();
     std::string line;
     while (reader.Next(line, deadline))
     {
         outcome.lines.push_back({line, std::chrono::steady_clock::now()});
+        const bool idle = outcome.cued && line.rfind(CHILD_IDLE_LINE, 0) == 0;
+        if (row.windowManagerClose && (idle || (line == cue && !outcome.cued)))
+        {
+            outcome.cued = true;
+            outcome.endAsked = std::chrono::steady_clock::now();
+            // A window still being mapped is looked for a little longer.
+            for (int tries = 0; tries < 50 && !RequestWindowClose(display->Display(), title); ++tries)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            ++outcome.closesSent;
+            continue;
+        }
         if (line != cue || outcome.cued)
             continue;
         outcome.cued = true;

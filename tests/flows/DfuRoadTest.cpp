@@ -3,6 +3,7 @@
 // FIRMWARE UPDATE through the DFU procedure with the settings archive, and
 // FIRMWARE RESTORE from that archive, with the EDR setting of older firmware
 // (1 in the record for an enabled EDR) followed all the way.
+#include "device/HeldDfuKeys.h"
 #include "model/ProductTables.h"
 #include "platform/dfu/DfuFile.h"
 #include "tests/flows/DfuRoadFixture.h"
@@ -457,7 +458,7 @@ TEST_F(DfuRoadTest, HeldKeysCheckAfterAFailedRunHoldsTheWindowUntilItHasReported
     UpdateJob& job = m_main.m_updatePage.m_job;
     ASSERT_TRUE(job.m_done) << StatusLine();
     ASSERT_NE(job.m_state, JOB_IDLE) << "the progress timer has not ended the job yet";
-    ASSERT_TRUE(m_main.Device().m_versionKeyHeld) << "the road cleared the version key and holds its bytes";
+    ASSERT_TRUE(HeldDfuKeys::AnyHeld()) << "the road cleared the version key and holds its bytes";
 
     // The progress timer ends the failed job; the check's report is not handled yet.
     {

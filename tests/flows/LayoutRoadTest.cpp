@@ -560,8 +560,11 @@ protected:
         DeviceEdit(m_main)->m_deviceStatusWord = view.productId;
         DeviceEdit(m_main)->m_deviceSettings.m_productId = view.productId;
         DeviceEdit(m_main)->m_deviceSettings.m_firmwareVersion = {view.major, view.minor, 0, 0};
-        GetSettingSubPages(view.productId, view.major, view.minor, &m_main.DeviceForRun().m_subPageCount,
-                           m_main.DeviceForRun().m_subPageKinds, &m_main.DeviceForRun().m_subPageIndex, 0);
+        {
+            DeviceEdit device(m_main);
+            GetSettingSubPages(view.productId, view.major, view.minor, &device->m_subPageCount,
+                               device->m_subPageKinds, &device->m_subPageIndex, 0);
+        }
         m_main.ShowDeviceSettingPage(TRUE);
     }
 

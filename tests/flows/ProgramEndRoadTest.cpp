@@ -1,11 +1,14 @@
-// The program made to end while its headset manifests new firmware: the
-// signals of a logout or a terminal, and the loss of the display, reach a
+// The program made to end while its headset takes new firmware over USB DFU:
+// the signals of a logout or a terminal, and the loss of the display, reach a
 // real child process that runs the program (AfxWinMain and the main window's
-// own loop) over a simulated chip asking 60 s of manifestation, on a clock
-// ten times faster than real time. The process ends only once the chip has
-// had its reset, and right after it; on a signal the window stays up and
-// answers meanwhile, its status line saying that the headset is finishing,
-// and the configuration is kept as a close keeps it.
+// own loop) over a simulated chip, on a clock ten times faster than real
+// time, at one of two stages: the chip manifesting (asking 60 s), or the
+// download at its 15th block of 378. The engine's session takes the image to
+// its end, the manifestation and the reset; the process ends only once the
+// chip has had its reset, and right after it, the chip running the whole new
+// image in run mode. On a signal the window stays up and answers meanwhile,
+// its status line saying that the headset is finishing, and the
+// configuration is kept as a close keeps it.
 #include "app/CUpdaterApp.h"
 #include "app/CUpdaterDlg.h"
 #include "appservices/ServerAccess.h"
@@ -38,18 +41,55 @@
 namespace
 {
 constexpr WORD TARGET = 0x4D10;
-constexpr DWORD MANIFEST_MS = 60000;
 constexpr DWORD CLOCK_FACTOR = 10;
-// Set for the child: the user data folder it runs in.
+constexpr size_t BLOCK = SimulatedUsbChip::TRANSFER_SIZE;
+// Set for the child: the user data folder it runs in, and the stage.
 const char CHILD_VARIABLE[] = "DM_PROGRAM_END_CHILD";
-const char CHILD_TEST[] = "ProgramEndChild.RunsTheProgramThroughAManifestation";
+const char STAGE_VARIABLE[] = "DM_PROGRAM_END_STAGE";
+const char CHILD_TEST[] = "ProgramEndChild.RunsTheProgramToTheStage";
 const char SERVER_FOLDER[] = "/veskbluetoothmanager/";
+
+// Where the update is when the end is asked.
+struct Stage
+{
+    const char* name;
+    SimulatedUsbChip::Dfu dfu;
+    size_t blocks;     // of the image, the last one short
+    size_t cueAtBytes; // received when the end is asked; 0: once the chip manifests
+    const char* cue;   // the child's line that asks for the end
+};
+
+// clang-format off
+const Stage kStages[] = {
+    // 60 s of manifestation.
+    {"manifestation", {.manifestMs = 60000},                  8,   0,          "MANIFESTING"},
+    // 100 ms a block: the download lasts about four seconds of real time.
+    {"download",      {.blockMs = 100, .manifestMs = 3000},   378, 15 * BLOCK, "DOWNLOADING"},
+};
+// clang-format on
+
+const Stage* FindStage(const std::string& name)
+{
+    for (const Stage& stage : kStages)
+    {
+        if (name == stage.name)
+            return &stage;
+    }
+    return nullptr;
+}
+
+// The image of the stage's file: blocks of the chip's transfer size, the last one short.
+std::string StageImage(const Stage& stage)
+{
+    return std::string((stage.blocks - 1) * BLOCK + 100, 'n');
+}
 
 // ---- The child: the program, driven to the chip's manifestation ----
 
 // What the record at the process's end reads.
 SimulatedUsbChip* g_chip = nullptr;
 ScaledClock* g_clock = nullptr;
+std::string g_payload;       // the image the file carries
 HWND g_mainWindow = nullptr; // the window's thread alone
 
 // Registered before the program starts, so it runs after the DFU library's
@@ -70,14 +110,16 @@ extern "C" void SayChipRecord()
     const DWORD sinceReset = dfuResets ? g_clock->RealMilliseconds(g_clock->TickCount() - resetAt) : 0;
     std::ostringstream line;
     line << "END dfuResets=" << dfuResets << " manifestedMs=" << (resetAt - g_chip->ManifestationStart())
-         << " realMsSinceReset=" << sinceReset;
+         << " realMsSinceReset=" << sinceReset
+         << " newImage=" << (g_chip->InstalledImage() == g_payload ? 1 : 0)
+         << " dfuMode=" << (g_chip->InDfuMode() ? 1 : 0);
     ChildSay(line.str());
 }
 
 // The user's road: WELCOME's start, NEXT once the headset is recognised, the
-// DFU file chosen on the update page, ACTION; true once the chip manifests.
-// The parent's data folder holds the file.
-bool DriveToManifestation(CUpdaterDlg& main, const CString& file)
+// DFU file chosen on the update page, ACTION; true once the update has
+// reached the stage. The parent's data folder holds the file.
+bool DriveToStage(CUpdaterDlg& main, const CString& file, const Stage& stage)
 {
     if (!ChildAwait([&] { return main.Page() == PAGE_WELCOME; }))
         return false;
@@ -92,7 +134,12 @@ bool DriveToManifestation(CUpdaterDlg& main, const CString& file)
     if (!ChildAwait([&] { return main.Page() == PAGE_FIRMWARE_UPDATE && !main.IsBusy(); }))
         return false;
     ChildBrowseAndAct(main, file);
-    return ChildAwait([] { return g_chip->ManifestationStart() != 0; });
+    return ChildAwait(
+        [&stage]
+        {
+            return stage.cueAtBytes ? g_chip->ReceivedBytes() >= stage.cueAtBytes
+                                    : g_chip->ManifestationStart() != 0;
+        });
 }
 
 // Asks the window's thread for the status line every 50 ms and says what it
@@ -127,11 +174,13 @@ void ProbeTheWindow()
     }
 }
 
-TEST(ProgramEndChild, RunsTheProgramThroughAManifestation)
+TEST(ProgramEndChild, RunsTheProgramToTheStage)
 {
     const char* dataFolder = std::getenv(CHILD_VARIABLE);
-    if (!dataFolder)
+    const char* stageName = std::getenv(STAGE_VARIABLE);
+    if (!dataFolder || !stageName || !FindStage(stageName))
         GTEST_SKIP() << "runs only as the child process of ProgramEndRoadTest";
+    const Stage& stage = *FindStage(stageName);
     // As main does, before the server's and the devices' threads start.
     BlockProgramEndSignals();
     ScaledClock clock(CLOCK_FACTOR);
@@ -145,8 +194,9 @@ TEST(ProgramEndChild, RunsTheProgramThroughAManifestation)
     chip.SetKeyBytes(0x0108, "YORSKE");
     chip.SetKey(0x02A4, {32, 0});
     chip.SetKey(0x00EF, {0xFEFF, 0xFE8F, 0xFF98, 0x8359});
-    chip.SetDfu({.manifestMs = MANIFEST_MS});
+    chip.SetDfu(stage.dfu);
     const CString file = AppendPath(dataFolder, "update.dfu");
+    DfuFile::ReadPayload(file, g_payload);
     g_chip = &chip;
     g_clock = &clock;
     std::atexit(SayChipRecord);
@@ -161,12 +211,13 @@ TEST(ProgramEndChild, RunsTheProgramThroughAManifestation)
             if (!main)
                 return dialog.EndDialog(IDOK);
             g_mainWindow = main->m_hWnd;
-            if (!DriveToManifestation(*main, file))
+            if (!DriveToStage(*main, file, stage))
             {
                 ChildSay("ROAD FAILED");
                 std::_Exit(3);
             }
-            ChildSay("MANIFESTING");
+            ChildSay("AT receivedBytes=" + std::to_string(g_chip->ReceivedBytes()));
+            ChildSay(stage.cue);
             std::thread(ProbeTheWindow).detach();
         });
     std::exit(AfxWinMain(g_app));
@@ -174,11 +225,11 @@ TEST(ProgramEndChild, RunsTheProgramThroughAManifestation)
 
 // ---- The parent: starts the child, ends it, reads what it said ----
 
-ChildOutcome RunChild(const ProgramEnd& row)
+ChildOutcome RunChild(const ProgramEnd& row, const Stage& stage)
 {
     TempFolder data;
-    data.WriteFile("update.dfu", DfuFile::Compose("YORSKE#4D10", std::string(2000, 'n') + "new firmware"));
-    return RunChildProgram(row, CHILD_TEST, CHILD_VARIABLE, data, {}, "MANIFESTING");
+    data.WriteFile("update.dfu", DfuFile::Compose("YORSKE#4D10", StageImage(stage)));
+    return RunChildProgram(row, CHILD_TEST, CHILD_VARIABLE, data, {{STAGE_VARIABLE, stage.name}}, stage.cue);
 }
 
 // A field "name=value" of a line; -1 when absent.
@@ -196,10 +247,12 @@ const ProgramEnd kEnds[] = {
     {"Sigint",                  {SIGINT},          false, 0},
     {"DisplayLost",             {},                true,  1},
 };
+// A logout and the lost display during the download.
+const ProgramEnd kDownloadEnds[] = {kEnds[0], kEnds[4]};
 // clang-format on
 
 // What one child said and how it ended, against the row.
-void CheckOutcome(const ProgramEnd& row, const ChildOutcome& outcome)
+void CheckOutcome(const ProgramEnd& row, const Stage& stage, const ChildOutcome& outcome)
 {
     const std::string end = outcome.LastLine("END ");
     std::vector<ChildLine> probes;
@@ -208,16 +261,26 @@ void CheckOutcome(const ProgramEnd& row, const ChildOutcome& outcome)
         if (outcome.cued && said.line.rfind("PROBE ", 0) == 0 && said.at > outcome.endAsked)
             probes.push_back(said);
     }
-    ASSERT_TRUE(outcome.cued) << "the child never reached the manifestation";
+    ASSERT_TRUE(outcome.cued) << "the child never reached the " << stage.name;
     ASSERT_TRUE(WIFEXITED(outcome.waitStatus))
         << "ended by signal " << (WIFSIGNALED(outcome.waitStatus) ? WTERMSIG(outcome.waitStatus) : 0);
     ASSERT_NE(WEXITSTATUS(outcome.waitStatus), SANITIZER_EXIT_CODE)
         << "a sanitizer's report on the child's standard error";
     EXPECT_EQ(WEXITSTATUS(outcome.waitStatus), row.exitCode);
     ASSERT_FALSE(end.empty()) << "the process ended without its record";
-    std::printf("[ %s ] %s, %zu probes after the end was asked\n", row.name, end.c_str(), probes.size());
+    std::printf("[ %s, %s ] %s, %s, %zu probes after the end was asked; exit %lld ms after the end was "
+                "asked\n",
+                stage.name, row.name, outcome.LastLine("AT ").c_str(), end.c_str(), probes.size(),
+                outcome.EndMilliseconds());
     EXPECT_EQ(Field(end, "dfuResets"), 1) << "the chip is left waiting for its reset";
-    EXPECT_GE(Field(end, "manifestedMs"), static_cast<long>(MANIFEST_MS)) << "reset before its time";
+    EXPECT_GE(Field(end, "manifestedMs"), static_cast<long>(stage.dfu.manifestMs)) << "reset before its time";
+    EXPECT_EQ(Field(end, "newImage"), 1) << "the chip does not run the whole new image";
+    EXPECT_EQ(Field(end, "dfuMode"), 0) << "the chip is left in DFU mode";
+    if (stage.cueAtBytes)
+    {
+        const long atCue = Field(outcome.LastLine("AT "), "receivedBytes");
+        EXPECT_LT(atCue, static_cast<long>(StageImage(stage).size())) << "the end came after the download";
+    }
     // Right after: a run-mode wait or the manifestation's bound would be seconds.
     EXPECT_LT(Field(end, "realMsSinceReset"), 2000) << end;
     if (row.displayLost)
@@ -232,27 +295,40 @@ void CheckOutcome(const ProgramEnd& row, const ChildOutcome& outcome)
         longestWait = std::max(longestWait, Field(probe.line, "waitMs"));
         EXPECT_NE(probe.line.find(" visible=1 "), std::string::npos) << probe.line;
     }
-    std::printf("[ %s ] the longest wait of the window's answer after the end was asked: %ld ms\n", row.name,
-                longestWait);
+    std::printf("[ %s, %s ] the longest wait of the window's answer after the end was asked: %ld ms\n",
+                stage.name, row.name, longestWait);
     EXPECT_LT(longestWait, 1000);
     const std::string& last = probes.back().line;
     EXPECT_EQ(last.substr(last.find(" status=") + 8), GetTextHeadsetFinishingUpdate(0).str());
 }
 
-// Every way the program is made to end during manifestation, each in its own
-// process, all at once.
-TEST(ProgramEndRoadTest, EndsOnlyAfterTheChipsResetAndRightAfterIt)
+// Every ending of the rows at the stage, each in its own process, all at once.
+void EndEachAt(const Stage& stage, const ProgramEnd* rows, size_t count)
 {
-    std::vector<ChildOutcome> outcomes(std::size(kEnds));
+    std::vector<ChildOutcome> outcomes(count);
     std::vector<std::thread> runs;
-    for (size_t i = 0; i < std::size(kEnds); ++i)
-        runs.emplace_back([&outcomes, i] { outcomes[i] = RunChild(kEnds[i]); });
+    for (size_t i = 0; i < count; ++i)
+        runs.emplace_back([&outcomes, &stage, rows, i] { outcomes[i] = RunChild(rows[i], stage); });
     for (std::thread& run : runs)
         run.join();
-    for (size_t i = 0; i < std::size(kEnds); ++i)
+    for (size_t i = 0; i < count; ++i)
     {
-        SCOPED_TRACE(kEnds[i].name);
-        CheckOutcome(kEnds[i], outcomes[i]);
+        SCOPED_TRACE(rows[i].name);
+        CheckOutcome(rows[i], stage, outcomes[i]);
     }
+}
+
+// Every way the program is made to end during manifestation.
+TEST(ProgramEndRoadTest, EndsOnlyAfterTheChipsResetAndRightAfterIt)
+{
+    EndEachAt(kStages[0], kEnds, std::size(kEnds));
+}
+
+// A logout or the lost display at the 15th block of the download: the
+// session sends the rest of the image, manifests it and resets the chip,
+// which runs the new image in run mode; the process ends right after.
+TEST(ProgramEndRoadTest, ADownloadEndedMidwayEndsInTheNewImageInRunMode)
+{
+    EndEachAt(kStages[1], kDownloadEnds, std::size(kDownloadEnds));
 }
 } // namespace

@@ -472,8 +472,11 @@ protected:
         DeviceEdit(m_main)->m_deviceRecognized = TRUE;
         DeviceEdit(m_main)->m_deviceSettings.m_productId = id;
         DeviceEdit(m_main)->m_deviceSettings.m_firmwareVersion = {1, 0, 0, 0};
-        GetSettingSubPages(id, 1, 0, &m_main.DeviceForRun().m_subPageCount,
-                           m_main.DeviceForRun().m_subPageKinds, &m_main.DeviceForRun().m_subPageIndex, 0);
+        {
+            DeviceEdit device(m_main);
+            GetSettingSubPages(id, 1, 0, &device->m_subPageCount, device->m_subPageKinds,
+                               &device->m_subPageIndex, 0);
+        }
         m_main.ShowDeviceSettingPage(TRUE);
         PumpMessages();
     }
@@ -827,8 +830,11 @@ protected:
         DeviceEdit(m_main)->m_deviceSettings.m_settings[14] = 3; // VOX Sensitivity level 3
         DeviceEdit(m_main)->m_hidHandle = OpenHidDevice(HEADSET_5420);
         ASSERT_NE(m_main.Device().m_hidHandle, nullptr);
-        GetSettingSubPages(HEADSET_5420, 1, 0, &m_main.DeviceForRun().m_subPageCount,
-                           m_main.DeviceForRun().m_subPageKinds, &m_main.DeviceForRun().m_subPageIndex, 0);
+        {
+            DeviceEdit device(m_main);
+            GetSettingSubPages(HEADSET_5420, 1, 0, &device->m_subPageCount, device->m_subPageKinds,
+                               &device->m_subPageIndex, 0);
+        }
         m_main.ShowDeviceSettingPage(TRUE);
         PumpMessages();
         ASSERT_EQ(m_main.Page(), PAGE_DEVICE_SETTING);
@@ -897,9 +903,11 @@ protected:
         DeviceEdit(m_main)->m_deviceSettings.m_settings[4] = 10; // the accessory fitted
         DeviceEdit(m_main)->m_hidHandle = OpenHidDevice(HEADSET_3215);
         ASSERT_NE(m_main.Device().m_hidHandle, nullptr);
-        GetSettingSubPages(HEADSET_3215, version.m_major, version.m_minor,
-                           &m_main.DeviceForRun().m_subPageCount, m_main.DeviceForRun().m_subPageKinds,
-                           &m_main.DeviceForRun().m_subPageIndex, 0);
+        {
+            DeviceEdit device(m_main);
+            GetSettingSubPages(HEADSET_3215, version.m_major, version.m_minor, &device->m_subPageCount,
+                               device->m_subPageKinds, &device->m_subPageIndex, 0);
+        }
         m_main.ShowDeviceSettingPage(TRUE);
         PumpMessages();
         ASSERT_EQ(m_main.Page(), PAGE_DEVICE_SETTING);
@@ -1003,12 +1011,15 @@ protected:
         record.m_deviceVersion01 = c.version;
         // As the recognition does it: on a worker, not on the window's thread.
         BOOL read = FALSE;
-        std::thread([&] { read = ReadSettingsOverHid(m_main.DeviceForRun().m_hidHandle, record); }).join();
+        HANDLE handle = m_main.Device().m_hidHandle;
+        std::thread([&] { read = ReadSettingsOverHid(handle, record); }).join();
         ASSERT_TRUE(read);
         DeviceEdit(m_main)->m_deviceSettings = record;
-        GetSettingSubPages(c.productId, c.version.m_major, c.version.m_minor,
-                           &m_main.DeviceForRun().m_subPageCount, m_main.DeviceForRun().m_subPageKinds,
-                           &m_main.DeviceForRun().m_subPageIndex, 0);
+        {
+            DeviceEdit device(m_main);
+            GetSettingSubPages(c.productId, c.version.m_major, c.version.m_minor, &device->m_subPageCount,
+                               device->m_subPageKinds, &device->m_subPageIndex, 0);
+        }
         m_main.ShowDeviceSettingPage(TRUE);
         PumpMessages();
         ASSERT_EQ(m_main.Page(), PAGE_DEVICE_SETTING);
@@ -1153,12 +1164,15 @@ protected:
         record.m_deviceVersion01 = c.version;
         // As the recognition does it: on a worker, not on the window's thread.
         BOOL read = FALSE;
-        std::thread([&] { read = ReadSettingsOverHid(m_main.DeviceForRun().m_hidHandle, record); }).join();
+        HANDLE handle = m_main.Device().m_hidHandle;
+        std::thread([&] { read = ReadSettingsOverHid(handle, record); }).join();
         ASSERT_TRUE(read);
         DeviceEdit(m_main)->m_deviceSettings = record;
-        GetSettingSubPages(HEADSET_3170, c.version.m_major, c.version.m_minor,
-                           &m_main.DeviceForRun().m_subPageCount, m_main.DeviceForRun().m_subPageKinds,
-                           &m_main.DeviceForRun().m_subPageIndex, 0);
+        {
+            DeviceEdit device(m_main);
+            GetSettingSubPages(HEADSET_3170, c.version.m_major, c.version.m_minor, &device->m_subPageCount,
+                               device->m_subPageKinds, &device->m_subPageIndex, 0);
+        }
         m_main.ShowDeviceSettingPage(TRUE);
         PumpMessages();
         ASSERT_EQ(m_main.Page(), PAGE_DEVICE_SETTING);

@@ -18,6 +18,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -102,13 +103,15 @@ protected:
             });
     }
     // The user closes the program (its window is destroyed, as at the end of
-    // the program), then starts it again on the WELCOME page.
-    void CloseAndStartAgain()
+    // the program), does whileClosed, then starts it again on the WELCOME page.
+    void CloseAndStartAgain(const std::function<void()>& whileClosed = nullptr)
     {
         m_usb.Bus().PaceWith(nullptr);
         m_engineClock.SetFree(true);
         m_main.SendMessage(WM_CLOSE);
         m_window.reset();
+        if (whileClosed)
+            whileClosed();
         m_engineClock.SetFree(false);
         m_window.emplace();
         Pace();

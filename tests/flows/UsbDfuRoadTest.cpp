@@ -90,7 +90,7 @@ TEST_P(UsbUpdateFaultTest, EndsInItsFailureTextAndNothingIsInstalled)
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(UsbDfuRoad, UsbUpdateFaultTest, ::testing::Values(
     UpdateFault{"NeverBackInDfuMode",   {.neverBackInDfuMode = true}, "Failed to update firmware. The device did not enter firmware management mode", false},
-    UpdateFault{"DownloadStalled",      {.dfuStall = true},           "Failed to update firmware. Cannot update firmware", true},
+    UpdateFault{"DownloadStalled",      {.dfuStall = true},           "Failed to update firmware. Cannot update firmware", false},
     UpdateFault{"DfuErrorMidDownload",  {.dfuErrorAtBlock = 2},       "Failed to update firmware. Cannot update firmware", true},
     UpdateFault{"UnpluggedMidDownload", {.unplugAtBlock = 3},         "Failed to update firmware. Cannot update firmware", false}),
     RowName());

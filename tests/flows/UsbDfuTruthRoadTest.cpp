@@ -5,19 +5,40 @@
 // the run or at the next start. "Updated" is said exactly when the update is
 // no longer offered, judged against what was sent (the file's own version
 // where it says one), also for a chip that restarts once more after coming
-// back.
+// back. The keys the road clears for the new firmware (the version key, the
+// VOX settings of firmware before 4.0) hold what they held after every
+// failed run, whether it failed before its first block or after its last,
+// at the end of the run or at the next start.
 #include "firmware/CDialogNewUpdateFound.h"
 #include "model/ProductTables.h"
 #include "tests/flows/RowName.h"
 #include "tests/flows/UsbDfuRoadFixture.h"
 #include "tests/support/FileDownloadWait.h"
+#include "tests/support/WindowThreadWaitsAllowed.h"
 #include "tests/support/host/HostDeviceEdit.h"
+
+#include <cstdio>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
 using Faults = SimulatedUsbChip::Faults;
 
 const std::string IMAGE = std::string(2000, 'n') + "new firmware";
+
+constexpr WORD KEY_ADDRESS = 0x0001;
+constexpr WORD KEY_VOX_INTERCOM = 0x0298;
+constexpr WORD KEY_VOX_PHONE = 0x0299;
+// The VOX radio buttons of the DEVICE SETTING page before firmware 4.0.
+constexpr int VOX_PHONE_ON = 1038;
+constexpr int VOX_INTERCOM_ON = 1041;
+// Address BCDE9A[125634]: its build digits 125634 lie outside the range
+// converted into another model.
+const std::vector<WORD> ADDRESS = {0x0012, 0x5634, 0x789A, 0xBCDE};
 
 CString KeyName(WORD productId)
 {
@@ -95,12 +116,38 @@ protected:
         Tick(500);
         return m_offers > offers;
     }
-    // Closed, started again and recognised; the update page's list loaded.
-    bool NextStartOffers(WORD target)
+    // Closed (whileClosed done meanwhile), started again and recognised; the
+    // update page's list loaded.
+    bool NextStartOffers(WORD target, const std::function<void()>& whileClosed = nullptr)
     {
-        CloseAndStartAgain();
+        CloseAndStartAgain(whileClosed);
         Recognise(target);
         return Offered();
+    }
+
+    // Both VOX settings of a headset before 4.0 on, in the headset.
+    static void SetVoxOn(SimulatedUsbChip& chip)
+    {
+        chip.SetKey(KEY_VOX_INTERCOM, {1});
+        chip.SetKey(KEY_VOX_PHONE, {1});
+    }
+    // Both on in the headset, and read Enable on the DEVICE SETTING page.
+    void ExpectVoxOn(SimulatedUsbChip& chip)
+    {
+        EXPECT_EQ(chip.Key(KEY_VOX_INTERCOM), std::vector<WORD>{1});
+        EXPECT_EQ(chip.Key(KEY_VOX_PHONE), std::vector<WORD>{1});
+        Click(IDC_PAGE_SETTING);
+        ASSERT_EQ(m_main.Page(), PAGE_DEVICE_SETTING) << StatusLine().str();
+        EXPECT_EQ(SettingRadio(VOX_INTERCOM_ON).GetCheck(), 1) << "VOX Intercom reads Enable";
+        EXPECT_EQ(SettingRadio(VOX_PHONE_ON).GetCheck(), 1) << "VOX Phone reads Enable";
+    }
+
+    // The page's verdict on the offer, asked by the test; 0x5060 reads its
+    // build from the device for it, which the page's own offer does on a run.
+    bool StillOffered()
+    {
+        WindowThreadWaitsAllowed askedByTheTest;
+        return m_main.m_updatePage.HasNewerFirmware();
     }
 
     bool m_acceptOffer = true;
@@ -125,6 +172,7 @@ TEST_P(UsbDfuFailedRunTest, ShowsWhatRunsAndOffersTheUpdateAgain)
 {
     const FailedRun& row = GetParam();
     SimulatedUsbChip& chip = AttachAt32(row.product);
+    SetVoxOn(chip);
     chip.SetKeysAfterManifest({{0x02A4, {42, 0}}}); // what firmware 4.2 reports
     chip.SetFaults(row.faults);
     Serve(row.product, "v4.2", 0, DfuFile::ANY_RELEASE);
@@ -153,6 +201,7 @@ TEST_P(UsbDfuFailedRunTest, ShowsWhatRunsAndOffersTheUpdateAgain)
     GetSettingSubPages(row.product, 3, 2, &count, kinds, &index, m_main.Device().m_deviceVariantA);
     EXPECT_EQ(m_main.Device().m_subPageCount, count) << "the setting pages of 3.2";
     EXPECT_EQ(m_main.Device().m_subPageKinds[0], kinds[0]) << "the setting pages of 3.2";
+    ExpectVoxOn(chip);
 }
 
 // The first product of each default group of the cleared key: 42 (0x5070),
@@ -173,9 +222,132 @@ INSTANTIATE_TEST_SUITE_P(UsbDfuRoad, UsbDfuFailedRunTest, ::testing::Values(
     RowName());
 // clang-format on
 
+// ---- A run that fails before its first block gives every cleared key back ----
+
+enum class EarlyFault
+{
+    FirstBlockRefused, // the first DFU_DNLOAD stalls: the chip stays in DFU mode
+    NeverInDfuMode,    // DFU_DETACH taken, yet the chip stays in run mode
+    PulledOut,         // the cable pulled as the first block arrives
+};
+
+struct EarlyFailure
+{
+    std::string name;
+    WORD product;
+    WORD target;
+    EarlyFault fault;
+    // The cable pulled after the run and put back in while the program is
+    // closed; otherwise a pulled cable is put back in while the window still
+    // shows the failure.
+    bool replugged;
+};
+
+Faults FaultsOf(EarlyFault fault)
+{
+    switch (fault)
+    {
+    case EarlyFault::FirstBlockRefused:
+        return {.dfuStall = true};
+    case EarlyFault::NeverInDfuMode:
+        return {.staysInRunMode = true};
+    case EarlyFault::PulledOut:
+        return {.unplugAtBlock = 0};
+    }
+    return {};
+}
+
+// Every product whose road clears keys before its transfer (the version key
+// at 3.2 and the two VOX keys), with the build's target that recognises it,
+// times the three roads that end before a block is taken, each with and
+// without the cable pulled and put back before the next start.
+std::vector<EarlyFailure> EarlyFailures()
+{
+    const std::pair<WORD, WORD> products[] = {{0x5070, 0x5020}, {0x5020, 0x5020}, {0x5060, 0x5010},
+                                              {0x5061, 0x5010}, {0x5010, 0x5010}, {0x4D10, 0x4D10},
+                                              {0x4D30, 0x4D10}, {0x4D40, 0x4D10}};
+    const std::pair<EarlyFault, const char*> faults[] = {{EarlyFault::FirstBlockRefused, "FirstBlockRefused"},
+                                                         {EarlyFault::NeverInDfuMode, "NeverInDfuMode"},
+                                                         {EarlyFault::PulledOut, "PulledBeforeFirstBlock"}};
+    std::vector<EarlyFailure> rows;
+    for (const auto& [product, target] : products)
+        for (const auto& [fault, faultName] : faults)
+            for (bool replugged : {false, true})
+            {
+                char name[64];
+                std::snprintf(name, sizeof name, "P%04X%s%s", product, faultName,
+                              replugged ? "Replugged" : "");
+                rows.push_back({name, product, target, fault, replugged});
+            }
+    return rows;
+}
+
+void PrintTo(const EarlyFailure& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class UsbDfuEarlyFailureTest : public UsbDfuTruthRoadTest, public ::testing::WithParamInterface<EarlyFailure>
+{
+};
+
+TEST_P(UsbDfuEarlyFailureTest, KeysHoldWhatTheyHeldAndTheUpdateIsOfferedAgain)
+{
+    const EarlyFailure& row = GetParam();
+    SimulatedUsbChip& chip = AttachAt32(row.product);
+    chip.SetKey(KEY_ADDRESS, ADDRESS);
+    SetVoxOn(chip);
+    chip.SetKeysAfterManifest({{0x02A4, {42, 0}}}); // what firmware 4.2 reports
+    chip.SetFaults(FaultsOf(row.fault));
+    Serve(row.product, "v4.2", 0, DfuFile::ANY_RELEASE);
+    ASSERT_NO_FATAL_FAILURE(Recognise(row.target));
+    ASSERT_EQ(HeaderVersion(), "v3.2");
+    ASSERT_NO_FATAL_FAILURE(AcceptOfferAndUpdate(chip));
+
+    RecordProperty("says", StatusLine().str());
+    EXPECT_EQ(StatusLine().Find("Failed to update firmware"), 0) << StatusLine().str();
+    EXPECT_EQ(chip.InstalledImage(), "");
+    EXPECT_EQ(HeaderVersion(), "v3.2") << "the header after the run";
+    // 0x5060 is offered an update only once its build is read from it.
+    if (row.product != 0x5060 || chip.IsOnBus())
+        EXPECT_TRUE(StillOffered()) << "4.2 is still offered";
+    EXPECT_EQ(m_main.Device().m_deviceSettings.m_firmwareVersion.m_major, 3) << "the layout of 3.2";
+    // A headset the window can still reach has its keys back at once.
+    if (chip.IsOnBus() && !chip.InDfuMode())
+    {
+        EXPECT_EQ(chip.Key(0x02A4), (std::vector<WORD>{32, 0})) << "at the end of the run";
+        EXPECT_EQ(chip.Key(KEY_VOX_INTERCOM), std::vector<WORD>{1}) << "at the end of the run";
+        EXPECT_EQ(chip.Key(KEY_VOX_PHONE), std::vector<WORD>{1}) << "at the end of the run";
+    }
+    if (row.replugged)
+        chip.Unplug();
+    else if (row.fault == EarlyFault::PulledOut)
+        chip.PlugIn();
+
+    chip.SetFaults({});
+    EXPECT_TRUE(NextStartOffers(row.target, [&chip] { chip.PlugIn(); }))
+        << "4.2 is not offered at the next start";
+    RecordProperty("nextStartHeader", HeaderVersion().str());
+    EXPECT_EQ(HeaderVersion(), "v3.2") << "the header at the next start";
+    EXPECT_EQ(chip.Key(0x02A4), (std::vector<WORD>{32, 0})) << "the version key holds 3.2 again";
+    int count = 0;
+    int kinds[MAX_SETTING_SUBPAGES] = {};
+    int index = 0;
+    GetSettingSubPages(row.product, 3, 2, &count, kinds, &index, m_main.Device().m_deviceVariantA);
+    EXPECT_EQ(m_main.Device().m_subPageCount, count) << "the setting pages of 3.2";
+    EXPECT_EQ(m_main.Device().m_subPageKinds[0], kinds[0]) << "the setting pages of 3.2";
+    ExpectVoxOn(chip);
+}
+
+INSTANTIATE_TEST_SUITE_P(UsbDfuRoad, UsbDfuEarlyFailureTest, ::testing::ValuesIn(EarlyFailures()), RowName());
+
+// The keys the road cleared for the new firmware stay cleared once it runs:
+// its own version key, and no VOX setting of the old firmware given back.
 TEST_F(UsbDfuTruthRoadTest, SuccessfulUpdateEndsUpdatedWithTheNewVersionAndNoOffer)
 {
     SimulatedUsbChip& chip = AttachAt32(0x5070);
+    chip.SetKey(KEY_ADDRESS, ADDRESS);
+    SetVoxOn(chip);
     chip.SetKeysAfterManifest({{0x02A4, {42, 0}}});
     Serve(0x5070, "v4.2", 0, DfuFile::ANY_RELEASE);
     ASSERT_NO_FATAL_FAILURE(Recognise(0x5020));
@@ -186,6 +358,9 @@ TEST_F(UsbDfuTruthRoadTest, SuccessfulUpdateEndsUpdatedWithTheNewVersionAndNoOff
     EXPECT_FALSE(Offered()) << "4.2 offered to a headset that runs it";
     EXPECT_FALSE(NextStartOffers(0x5020));
     EXPECT_EQ(HeaderVersion(), "v4.2");
+    EXPECT_EQ(chip.Key(0x02A4), (std::vector<WORD>{42, 0}));
+    EXPECT_EQ(chip.Key(KEY_VOX_INTERCOM), std::vector<WORD>{0});
+    EXPECT_EQ(chip.Key(KEY_VOX_PHONE), std::vector<WORD>{0});
 }
 
 // ---- The verdict agrees with the next offer ----

@@ -31,6 +31,7 @@
 #include "tests/support/SimulatedStm32BootLoader.h"
 #include "tests/support/SingleInterfaceHeadset.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/host/HostDeviceEdit.h"
 
 #include <gtest/gtest.h>
 
@@ -444,15 +445,17 @@ bool ReachTheUpdatePage(CUpdaterDlg& main, const ChildRoad& road)
     }
     else
     {
-        ConnectedDevice& device = main.DeviceForRun();
-        device.m_productId = road.productId;
-        device.m_deviceRecognized = TRUE;
-        device.m_deviceStatusWord = road.productId;
-        device.m_deviceSettings.m_productId = road.productId;
-        device.m_deviceSettings.m_firmwareVersion = {road.major, road.minor, 0, 0};
-        device.m_hidHandle = OpenHidDevice(road.productId);
-        if (road.secondInterfaceId)
-            device.m_hidHandle2 = OpenHidDevice(road.secondInterfaceId);
+        {
+            DeviceEdit device(main);
+            device->m_productId = road.productId;
+            device->m_deviceRecognized = TRUE;
+            device->m_deviceStatusWord = road.productId;
+            device->m_deviceSettings.m_productId = road.productId;
+            device->m_deviceSettings.m_firmwareVersion = {road.major, road.minor, 0, 0};
+            device->m_hidHandle = OpenHidDevice(road.productId);
+            if (road.secondInterfaceId)
+                device->m_hidHandle2 = OpenHidDevice(road.secondInterfaceId);
+        }
         main.ShowFirmwareUpdatePage(TRUE);
     }
     return ChildAwait([&] { return main.Page() == PAGE_FIRMWARE_UPDATE && !main.IsBusy(); });

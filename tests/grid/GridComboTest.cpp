@@ -1,9 +1,10 @@
 // Combo cells and their pop-up list: parsing the choices, opening below or
 // above the cell, picks and closes reported to the grid with WM_APP_CELL_POPUP,
-// the list's keys, wheel and scroll bar, the repaint thread, and cells removed
-// while the list's own click is being handled.
+// the list's keys, wheel and scroll bar, the drop button's pressed look, and
+// cells removed while the list's own click is being handled.
 #include "grid/CButtonCritSect.h"
 #include "grid/CPopUpScrollList.h"
+#include "platform/core/WorkerRun.h"
 #include "platform/ui/CommCtrl.h"
 #include "platform/ui/InputInjection.h"
 #include "platform/ui/MessageLoop.h"
@@ -12,9 +13,6 @@
 #include "tests/support/UiDriver.h"
 
 #include <gtest/gtest.h>
-
-#include <chrono>
-#include <thread>
 
 namespace
 {
@@ -25,29 +23,11 @@ CString Choices(int count)
         text.AppendFormat("\nitem %d", i);
     return text;
 }
-
-// Pumps until the condition holds or a second has passed (another thread is involved).
-bool WaitFor(const std::function<bool()>& condition)
-{
-    for (int i = 0; i < 1000 && !condition(); ++i)
-    {
-        PumpMessages();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return condition();
-}
 } // namespace
 
 class GridComboTest : public ::testing::Test
 {
 protected:
-    // A list's repaint thread outlives its test by up to 200 ms and changes the
-    // shared pressed state: let it end before the next test starts.
-    void TearDown() override
-    {
-        EXPECT_TRUE(WaitFor([] { return CCellDropDown::RunningRepaintThreads() == 0; }));
-    }
-
     void SetUp() override
     {
         RegisterGridTestResources();
@@ -270,29 +250,47 @@ TEST_F(GridComboTest, WheelAndKeysKeepTheHighlightOnItsItem)
     EXPECT_EQ(combo->GetText(), "item 4");
 }
 
-TEST_F(GridComboTest, RepaintThreadReadsTheButtonUnderTheSharedLock)
+// 200 ms after a list opened (a timer of the grid, on the window's thread; no
+// thread of its own), the drop button looks pressed only while the left
+// button is still held on it.
+TEST_F(GridComboTest, TheOpenedListsButtonLooksPressedAfter200MsOnlyWhileStillHeld)
 {
     FakeClock clock;
     CCellComboBox* combo = AddCombo(0, "a\na\nb");
     ASSERT_TRUE(combo->m_trackPressed);
-    g_buttonCritSect.Lock();
-    Open(0); // the button is released again: the thread will find it up
+    const int working = WorkerRun::Working();
+    Open(0); // pressed and released at once
     ASSERT_TRUE(combo->m_popup->IsWindowVisible());
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    EXPECT_EQ(g_buttonCritSect.m_pressed, 1) << "the thread waits for the lock";
-    g_buttonCritSect.Unlock();
-    EXPECT_TRUE(WaitFor([] { return g_buttonCritSect.GetPressed() == 0; }));
+    EXPECT_EQ(WorkerRun::Working(), working) << "no thread looks at the button";
+    EXPECT_EQ(g_buttonCritSect.GetPressed(), 1);
+    const CRect drop(combo->m_dropRect);
+    clock.Advance(199);
+    PumpMessages();
+    EXPECT_EQ(g_buttonCritSect.GetPressed(), 1) << "not before 200 ms";
+    clock.Advance(1);
+    PumpMessages();
+    EXPECT_EQ(g_buttonCritSect.GetPressed(), 0) << "released: the button comes up";
+
+    Open(0); // the second click closes the list
+    ASSERT_FALSE(combo->m_popup->IsWindowVisible());
+    InjectMouseButton(&grid(), drop.CenterPoint(), true);
+    PumpMessages();
+    ASSERT_TRUE(combo->m_popup->IsWindowVisible());
+    clock.Advance(200);
+    PumpMessages();
+    EXPECT_EQ(g_buttonCritSect.GetPressed(), 1) << "still held on the button";
+    InjectMouseButton(&grid(), drop.CenterPoint(), false);
+    PumpMessages();
 }
 
 TEST_F(GridComboTest, PointerTrackingDrawsTheButtonPressedOnlyOverIt)
 {
-    // The fake clock lets the opening clicks' repaint threads end at once, so
-    // none of them changes the pressed state while the pointer moves below.
+    // The fake clock holds the opening clicks' pressed look back, so it does
+    // not change the pressed state while the pointer moves below.
     FakeClock clock;
     CCellComboBox* combo = AddCombo(0, "a\na\nb");
     Open(0);
     Open(0);
-    ASSERT_TRUE(WaitFor([] { return CCellDropDown::RunningRepaintThreads() == 0; }));
     CRect drop(combo->m_dropRect);
     combo->m_active = TRUE;
     grid().SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(drop.CenterPoint().x, drop.CenterPoint().y));

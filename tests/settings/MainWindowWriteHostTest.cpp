@@ -12,6 +12,7 @@
 #include "settings/MainPageWriter.h"
 #include "settings/SettingsSaveRun.h"
 #include "tests/support/FakeClock.h"
+#include "tests/support/GateRun.h"
 #include "tests/support/ModalHook.h"
 #include "tests/support/NoWindowThreadWaits.h"
 #include "tests/support/SettleDeviceRuns.h"
@@ -88,7 +89,7 @@ protected:
         m_settingPage.m_workingSettings.CopyFrom(m_main.Device().m_deviceSettings, TRUE);
         m_settingPage.m_workingSettings.SetSidetone(1);
     }
-    void TearDown() override { m_main.DeviceForRun().CloseHidHandles(); }
+    void TearDown() override { DeviceEdit(m_main)->CloseHidHandles(); }
     // Starts the save, notes what the main window shows while it runs, and
     // waits for its report as the user does. TRUE when the device took it.
     BOOL Write()
@@ -128,6 +129,39 @@ TEST_F(MainWindowWriteHostTest, SuccessIsWrittenWhileBusyAndRecognisesAgainWithT
     EXPECT_EQ(m_device->SettingWords(4).at(2), 0x1000);
     EXPECT_EQ(m_main.m_pageChanges, std::vector<std::string>{"ShowRecognitionPage(0, null, 103)"})
         << "recognised again without a record to write, returning to page 3";
+}
+
+// The save is a run of the window's runs: it holds the headset and the
+// window until its report is handled, and a save while another run works on
+// the headset is refused with nothing done.
+TEST_F(MainWindowWriteHostTest, TheSaveIsARunOfTheWindowAndWaitsForNoOtherRunOnTheHeadset)
+{
+    ReportedSettingPage& page = m_settingPage;
+    const CString statusBefore = m_main.GetStatusText();
+    GateRun* other = m_main.WindowRuns().Start(std::make_unique<GateRun>(), RunClaim{true, nullptr}, false);
+    ASSERT_NE(other, nullptr);
+    EXPECT_FALSE(WriteSettingsFromPage(
+        m_main, page, page.m_testSave, SETTING_PAGE_CANCEL, [&page] { page.UpdateControls(); },
+        page.m_workingSettings, page.m_pendingPage, ObservedWriter));
+    EXPECT_FALSE(page.m_testSave.IsRunning());
+    EXPECT_FALSE(m_main.IsBusy());
+    EXPECT_EQ(m_main.GetStatusText(), statusBefore);
+    other->Open();
+    m_main.WindowRuns().Ended(other);
+    ASSERT_TRUE(SettleDeviceRuns());
+    EXPECT_TRUE(m_device->SettingWords(4).empty()) << "nothing was written";
+
+    ScopedModalHook hook([](CDialog& dialog) { dialog.EndDialog(IDOK); });
+    ASSERT_TRUE(WriteSettingsFromPage(
+        m_main, page, page.m_testSave, SETTING_PAGE_CANCEL, [&page] { page.UpdateControls(); },
+        page.m_workingSettings, page.m_pendingPage, ObservedWriter));
+    EXPECT_TRUE(m_main.IsBusy());
+    EXPECT_TRUE(m_main.WindowRuns().IsClaimed(RunClaim{true, nullptr}));
+    ASSERT_TRUE(SettleDeviceRuns());
+    EXPECT_FALSE(m_main.WindowRuns().IsClaimed(RunClaim{true, nullptr}));
+    EXPECT_EQ(m_main.WindowRuns().Going(), 0);
+    EXPECT_FALSE(m_main.IsBusy());
+    EXPECT_EQ(m_device->SettingWords(4).at(2), 0x1000);
 }
 
 TEST_F(MainWindowWriteHostTest, FailureShowsTheTextsAndTheBoxThenLeavesForWelcome)

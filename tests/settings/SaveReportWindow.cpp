@@ -15,7 +15,7 @@ BOOL SaveReportWindow::Start(RecordingHost& host, ConnectedDevice& target, const
                              int pendingPage, int currentPage, SettingsWriter writer)
 {
     m_device = &target;
-    return save.Start(std::make_unique<ForwardingHost>(host, target), target, working, pendingPage,
+    return save.Start(runs, std::make_unique<ForwardingHost>(host, target), target, working, pendingPage,
                       currentPage, writer, GetSafeHwnd());
 }
 

@@ -1,9 +1,11 @@
 // A plain window standing in for a setting page: it starts a save with a
-// given writer and hands the run's report to the save, as the pages do, and
-// keeps what each Finish returned. ForwardingHost passes the save's requests
+// given writer, as a run of runs of its own (no window to hold), and hands the
+// run's report to the save, as the pages do, and keeps what each Finish
+// returned. ForwardingHost passes the save's requests
 // on to a RecordingHost that the test keeps.
 #pragma once
 
+#include "platform/core/Runs.h"
 #include "platform/ui/CWnd.h"
 #include "settings/SettingsSave.h"
 #include "tests/settings/RecordingWriteHost.h"
@@ -14,6 +16,7 @@
 class SaveReportWindow : public CWnd
 {
 public:
+    Runs runs{[] { return RunHold(); }};
     SettingsSave save;
     std::vector<BOOL> finished;
 

@@ -1,14 +1,20 @@
 // Page 6, FM radio presets, entered headless: presets checked against the
 // region on entry, typed frequencies taken or refused, the spin wrapping and
 // stepping on the region's grid, seeding a newly checked preset, the region
-// change, DEFAULT, CANCEL and the change test, and the product rules.
+// change, DEFAULT, CANCEL and the change test, and the product rules; every
+// edit of every FM product held against what its save sends.
 #include "appservices/CDialogMessageBox.h"
+#include "device/HidDeviceLookup.h"
+#include "model/ProductTables.h"
 #include "model/WizardPage.h"
 #include "platform/ui/MessageLoop.h"
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
+#include "res/SettingPageIds.h"
 #include "settings/CDialogDeviceSettingSecond.h"
+#include "settings/FmPageWriter.h"
 #include "settings/SettingPageTexts.h"
+#include "tests/settings/SettingsWireCapture.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/ModalHook.h"
 #include "tests/support/host/HostDeviceEdit.h"
@@ -17,6 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,9 +50,10 @@ protected:
     }
     void SetPresets(int region, std::initializer_list<std::pair<int, int>> presets)
     {
-        DeviceEdit(main)->m_deviceSettings.m_settings[WORD_FM_REGION] = region;
+        DeviceEdit device(main);
+        device->m_deviceSettings.m_settings[WORD_FM_REGION] = region;
         for (auto [index, value] : presets)
-            main.DeviceForRun().m_deviceSettings.m_settings[WORD_FM_FIRST_PRESET + index] = value;
+            device->m_deviceSettings.m_settings[WORD_FM_FIRST_PRESET + index] = value;
     }
     void Enter(int productId, int major = 1, int minor = 0)
     {
@@ -80,6 +90,32 @@ protected:
     {
         page().SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
                            reinterpret_cast<LPARAM>(page().GetDlgItem(static_cast<int>(id))->m_hWnd));
+    }
+
+    // The controls the page shows and enables, and the requests its save
+    // makes of an empty record and of one with every word set.
+    std::string PageAndSaveSignature()
+    {
+        std::string signature = std::to_string(main.Device().m_deviceSettings.m_settings[WORD_RDS_AF]) + ":";
+        for (int i = 0; i < FM_PAGE_PRESET_COUNT; ++i)
+            signature += std::to_string(page().m_presetChecks[i].IsWindowVisible()) +
+                         std::to_string(page().m_presetChecks[i].IsWindowEnabled());
+        signature += std::to_string(page().m_regionList.IsWindowVisible()) + ":";
+        DeviceSettings everything = main.Device().m_deviceSettings;
+        for (int& word : everything.m_settings)
+            word = 0xFFFF;
+        const DeviceSettings& device = main.Device().m_deviceSettings;
+        for (const DeviceSettings* record : {&device, static_cast<const DeviceSettings*>(&everything)})
+            for (const SettingsRequest& request : GetFmPageRequests(main.Device(), *record))
+            {
+                signature += std::to_string(request.route) + "," + std::to_string(request.key) + "," +
+                             std::to_string(request.followUp) + ":";
+                for (WORD word : request.words)
+                    signature += std::to_string(word) + ",";
+                for (BYTE byte : request.bytes)
+                    signature += std::to_string(byte) + ",";
+            }
+        return signature;
     }
 
     FakeClock clock;
@@ -233,4 +269,116 @@ TEST_F(SettingPageFmTest, AProductWithoutPresetsGoesOnToTheMainSettingPage)
 {
     Enter(0x4D10, 5, 0);
     EXPECT_EQ(main.m_pageChanges, std::vector<std::string>{"ShowDeviceSettingPage(1)"});
+}
+
+TEST_F(SettingPageFmTest, EveryEditThatChangesWhatIsSentLightsSave)
+{
+    // Every kind of FM product (the page's controls and what its save sends),
+    // from a fresh headset and from one holding ten presets and RDS AF: each
+    // preset's box checked and cleared, each region picked, RDS AF switched.
+    // After each edit, its save against the device record's.
+    std::set<int> products;
+    for (std::span<const ProductRange> ranges : {GetGridAndFmProducts(), GetFmOnlyProducts()})
+        for (const ProductRange& range : ranges)
+            for (int id = range.first; id <= range.last; ++id)
+                products.insert(id);
+    int edits = 0, sending = 0;
+    std::vector<std::string> silent, litForNothing, failed;
+    std::set<int> unreachable;
+    std::set<std::string> seen;
+    for (int id : products)
+        for (bool presets : {false, true})
+        {
+            {
+                DeviceEdit device(main);
+                DeviceSettings& record = device->m_deviceSettings;
+                record = DeviceSettings();
+                // From 1.2 (1.0.5) on, three headsets grey the page out while
+                // the FM radio is off.
+                record.m_settings[WORD_FM_RADIO] = 1;
+                for (int i = 0; presets && i < FM_PAGE_PRESET_COUNT; ++i)
+                    record.m_settings[WORD_FM_FIRST_PRESET + i] = 8800 + 100 * i;
+                record.m_settings[WORD_RDS_AF] = presets ? 1 : 0;
+            }
+            Enter(id, 2, 0);
+            // Products whose page shows the same controls and whose saves
+            // send alike behave alike: one of them stands for the others.
+            if (!seen.insert(PageAndSaveSignature()).second)
+                continue;
+            const FirmwareVersion version = main.Device().m_deviceSettings.m_firmwareVersion;
+            const SettingsWireCapture wire(WriteFmPageSettings, id, version);
+            BOOL written = FALSE;
+            const DeviceSettings device = main.Device().m_deviceSettings;
+            const SettingsWire unedited = wire.Save(device, device, written);
+            char name[64];
+            std::snprintf(name, sizeof name, "0x%04X%s", id, presets ? " with presets" : "");
+            // The chip vendor's road reaches only the ids the USB scan knows.
+            if (!written && !IsScanAcceptedProductId(id))
+            {
+                unreachable.insert(id);
+                continue;
+            }
+            if (!written)
+                failed.push_back(std::string(name) + ", unedited");
+            auto check = [&](const std::string& what)
+            {
+                ++edits;
+                const SettingsWire sent = wire.Save(device, page().m_workingSettings, written);
+                if (!written)
+                    failed.push_back(what);
+                const bool told = std::find(main.m_calls.begin(), main.m_calls.end(),
+                                            "UpdateControls(busy 0)") != main.m_calls.end();
+                const bool lit = told && page().IsModified() == 1 && page().HasPendingChanges() == 1;
+                if (sent != unedited)
+                    ++sending;
+                if (sent != unedited && !lit)
+                    silent.push_back(what);
+                if (sent == unedited && page().HasPendingChanges() != 0)
+                    litForNothing.push_back(what);
+                main.m_calls.clear();
+            };
+            main.m_calls.clear();
+            for (int i = 0; i < FM_PAGE_PRESET_COUNT; ++i)
+            {
+                if (!page().m_presetChecks[i].IsWindowVisible() ||
+                    !page().m_presetChecks[i].IsWindowEnabled())
+                    continue;
+                for (const char* click : {" box clicked", " box clicked again"})
+                {
+                    ClickCheck(i);
+                    check(name + (", preset " + std::to_string(i + 1)) + click);
+                }
+            }
+            if (page().m_regionList.IsWindowVisible() && page().m_regionList.IsWindowEnabled())
+                for (int region = page().m_regionList.GetCount() - 1; region >= 0; --region)
+                {
+                    page().m_regionList.SetCurSel(region);
+                    page().SendMessage(WM_COMMAND,
+                                       MAKEWPARAM(page().m_regionList.GetDlgCtrlID(), CBN_SELCHANGE),
+                                       reinterpret_cast<LPARAM>(page().m_regionList.m_hWnd));
+                    check(name + (", region " + std::to_string(region)));
+                }
+            for (UINT rds : {IDC_FM_RDS_ENABLE, IDC_FM_RDS_DISABLE})
+            {
+                Command(rds);
+                check(name + (", RDS AF " + std::to_string(rds)));
+            }
+        }
+    std::printf("FM page: %zu products in %zu kinds (%zu the save cannot reach), %d edits, %d change what is "
+                "sent, %zu silent, %zu light SAVE for nothing\n",
+                products.size(), seen.size(), unreachable.size(), edits, sending, silent.size(),
+                litForNothing.size());
+    for (int id : unreachable)
+        std::printf("  cannot reach 0x%04X\n", id);
+    EXPECT_GT(products.size(), 120u);
+    EXPECT_GT(seen.size(), 10u);
+    EXPECT_GT(sending, 300);
+    EXPECT_TRUE(failed.empty()) << failed.size()
+                                << " failed saves, the first: " << (failed.empty() ? "" : failed.front());
+    EXPECT_TRUE(silent.empty()) << silent.size()
+                                << " edits that change what is sent leave SAVE grey, the first: "
+                                << (silent.empty() ? "" : silent.front());
+    EXPECT_TRUE(litForNothing.empty())
+        << litForNothing.size() << " edits that change nothing sent light SAVE, the first: "
+        << (litForNothing.empty() ? "" : litForNothing.front());
 }

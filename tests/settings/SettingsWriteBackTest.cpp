@@ -189,8 +189,8 @@ TEST_F(SettingsWriteBackTest, ASecondStartWhileTheSaveRunsIsRefusedAndAStrayRepo
     RecordingHost host, second;
     g_writerResult = TRUE;
     ASSERT_TRUE(m_window.Start(host, device, working, 0, 5, ScriptedWriter));
-    EXPECT_FALSE(m_window.save.Start(std::make_unique<ForwardingHost>(second, device), device, working, 0, 5,
-                                     ScriptedWriter, m_window.GetSafeHwnd()));
+    EXPECT_FALSE(m_window.save.Start(m_window.runs, std::make_unique<ForwardingHost>(second, device), device,
+                                     working, 0, 5, ScriptedWriter, m_window.GetSafeHwnd()));
     EXPECT_TRUE(second.m_calls.empty());
     ASSERT_TRUE(SettleDeviceRuns());
     EXPECT_EQ(g_writerCalls, 1);

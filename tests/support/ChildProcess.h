@@ -9,6 +9,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <map>
+#include <mutex>
 #include <poll.h>
 #include <spawn.h>
 #include <string>
@@ -98,6 +99,9 @@ class ChildXServer
 public:
     ChildXServer()
     {
+        // One at a time: servers started together may pick the same display.
+        static std::mutex starting;
+        std::lock_guard<std::mutex> lock(starting);
         int fd = -1;
         m_pid = SpawnChild({"Xvfb", "-displayfd", "3", "-nolisten", "tcp", "-screen", "0", "1024x768x24"},
                            ChildEnvironment({}), fd, 3);

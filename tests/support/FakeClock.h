@@ -14,6 +14,15 @@ public:
 
     DWORD TickCount() override { return m_now.load(); }
     void SleepFor(DWORD milliseconds) override { m_now += milliseconds; }
+    // Time moves at once: a stop-aware wait passes whole, as one SleepFor,
+    // and tells whether the stop had come by its end.
+    BOOL SleepForUnless(DWORD milliseconds, const std::atomic<bool>& stop) override
+    {
+        if (stop)
+            return FALSE;
+        SleepFor(milliseconds);
+        return !stop;
+    }
     bool IsFake() const override { return true; }
 
     void Advance(DWORD milliseconds) { m_now += milliseconds; }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/core/DeviceRuns.h"
+#include "platform/core/WorkerRun.h"
 #include "platform/ui/MessageLoop.h"
 
 #include <chrono>
@@ -32,8 +33,8 @@ inline bool PumpWhileRunsGo(const std::function<int()>& runsInProgress,
     }
 }
 
-// Every device run (DeviceRuns.h).
+// Every run: the runs an owner keeps (Runs.h) and those no owner keeps (DeviceRuns.h).
 inline bool SettleDeviceRuns(std::chrono::milliseconds limit = std::chrono::seconds(120))
 {
-    return PumpWhileRunsGo(DeviceRunsInProgress, limit);
+    return PumpWhileRunsGo([] { return WorkerRun::Working() + DeviceRunsInProgress(); }, limit);
 }

@@ -374,7 +374,7 @@ void SimulatedChip::PlayStep(Step step, const std::atomic<bool>& stop,
         std::unique_lock<std::mutex> lock(m_mutex);
         m_playing = true;
         if (m_quiet)
-            m_changed.wait(lock, [&] { return stop.load(); });
+            WaitFor(lock, [&] { return stop.load(); });
         else
             events = Script(step);
     }
@@ -404,7 +404,7 @@ bool SimulatedChip::PassGate(const Event& event, const std::atomic<bool>& stop)
         m_held = true;
         m_heldEvent = event;
         m_changed.notify_all();
-        m_changed.wait(lock, [&] { return stop.load() || m_releases > 0 || !m_holding; });
+        WaitFor(lock, [&] { return stop.load() || m_releases > 0 || !m_holding; });
         m_held = false;
     }
     if (stop.load())
@@ -412,6 +412,12 @@ bool SimulatedChip::PassGate(const Event& event, const std::atomic<bool>& stop)
     if (m_releases > 0)
         --m_releases;
     return true;
+}
+
+void SimulatedChip::WaitFor(std::unique_lock<std::mutex>& lock, const std::function<bool()>& done) const
+{
+    while (!done())
+        m_changed.wait_for(lock, std::chrono::milliseconds(10));
 }
 
 void SimulatedChip::Apply(const Event& event, Step step)
@@ -486,6 +492,30 @@ std::string SimulatedChip::InstalledFirmware() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_installedFirmware;
+}
+
+SimulatedChip::Result SimulatedChip::LeaveDfuMode()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_onBus)
+        return Result(Result::NO_DEVICE, "The device is not on the bus");
+    if (!m_inDfuMode)
+        return Result(Result::NOT_IN_DFU_MODE, "The device is not in DFU mode");
+    if (m_stepBegun || m_playing)
+        return Result(Result::BUSY, "A step is going on");
+    m_downloadComplete = false;
+    ++m_busGeneration;
+    Restart(false);
+    m_changed.notify_all();
+    return Result();
+}
+
+void SimulatedChip::RestartIntoDfuMode()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ++m_busGeneration;
+    Restart(true);
+    m_changed.notify_all();
 }
 
 bool SimulatedChip::IsBusy() const

@@ -135,6 +135,15 @@ public:
     void Wake();
     // Frees the chip from a begun step that will never be played.
     void AbandonStep();
+    // An abort and a USB reset (DFU 1.1): a chip in DFU mode with no step
+    // going restarts into its run mode with what it had manifested (a
+    // download not manifested is dropped); BUSY while a step goes on,
+    // NOT_IN_DFU_MODE in run mode, NO_DEVICE off the bus.
+    Result LeaveDfuMode();
+
+    // The device's own restart into DFU mode (a headset's answer to its
+    // vendor command): it leaves the bus and comes back in DFU mode.
+    void RestartIntoDfuMode();
 
     // --- Observation and pacing for tests ---
     std::vector<StartedStep> StartedSteps() const;
@@ -157,6 +166,10 @@ private:
     std::vector<Event> DownloadScript() const;
     std::vector<Event> ManifestScript() const;
     bool PassGate(const Event& event, const std::atomic<bool>& stop);
+    // Waits under lock until done says so. A step's stop flag may be set
+    // without a wake-up (an owner's stop), so the wait looks again every few
+    // milliseconds.
+    void WaitFor(std::unique_lock<std::mutex>& lock, const std::function<bool()>& done) const;
     void Apply(const Event& event, Step step);
     void Restart(bool intoDfuMode);
     WORD StoredWord(WORD key, WORD fallback) const;

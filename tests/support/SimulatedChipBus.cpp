@@ -86,6 +86,12 @@ Result SimulatedChipBus::Connect(const CStringX& path, std::shared_ptr<DfuDevice
     return Result(Result::NO_DEVICE, "No device has this path");
 }
 
+Result SimulatedChipBus::LeaveDfuMode(const CStringX& name)
+{
+    auto chip = FindByName(name);
+    return chip ? chip->LeaveDfuMode() : Result(Result::NO_DEVICE, "No device has this name");
+}
+
 Result SimulatedChipBus::Bind(const CStringX& name, std::unique_ptr<DfuEngineSession>& session)
 {
     auto chip = FindByName(name);

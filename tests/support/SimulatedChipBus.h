@@ -41,6 +41,7 @@ public:
     CStringX DevicePath(const CStringX& name) override;
     DFUEngine::Result Connect(const CStringX& path, std::shared_ptr<DfuDeviceLink>& link) override;
     DFUEngine::Result Bind(const CStringX& name, std::unique_ptr<DfuEngineSession>& session) override;
+    DFUEngine::Result LeaveDfuMode(const CStringX& name) override;
 
 private:
     std::shared_ptr<SimulatedChip> FindByName(const CStringX& name) const;

@@ -1,16 +1,15 @@
 #include "tests/support/SimulatedChipEngine.h"
 
+#include <chrono>
 #include <utility>
 
-SimulatedChipEngine::SimulatedChipEngine(std::shared_ptr<SimulatedChip> chip)
-    : m_chip(std::move(chip)), m_thread([this] { Run(); })
-{
-}
+SimulatedChipEngine::SimulatedChipEngine(std::shared_ptr<SimulatedChip> chip) : m_chip(std::move(chip)) {}
 
 SimulatedChipEngine::~SimulatedChipEngine()
 {
     Stop();
-    m_thread.join();
+    Join();
+    // Steps queued for a thread that never started.
     if (!m_steps.empty())
         m_chip->AbandonStep();
 }
@@ -19,15 +18,10 @@ void SimulatedChipEngine::Stop()
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_stop = true;
+        RequestStop();
         m_wake.notify_all();
     }
     m_chip->Wake();
-}
-
-bool SimulatedChipEngine::IsStopped() const
-{
-    return m_ended;
 }
 
 void SimulatedChipEngine::SetCallback(DFUEngine::Callback* callback)
@@ -63,25 +57,34 @@ DFUEngine::Result SimulatedChipEngine::Start(const SimulatedChip::StartedStep& s
     return result;
 }
 
+// The owner's stop and the program's end only set the stop flag: the wait
+// for the next step looks at it between wake-ups, as the chip's waits do.
+bool SimulatedChipEngine::NextStep(SimulatedChip::Step& step)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    while (!StopRequested() && m_steps.empty())
+        m_wake.wait_for(lock, std::chrono::milliseconds(STOP_LOOK_MS));
+    if (StopRequested())
+        return false;
+    step = m_steps.front();
+    m_steps.pop_front();
+    return true;
+}
+
 void SimulatedChipEngine::Run()
 {
-    for (;;)
+    SimulatedChip::Step step;
+    while (NextStep(step))
+        m_chip->PlayStep(step, StopFlag(), [this](const SimulatedChip::Event& event) { Report(event); });
+    // The steps queued behind the stop are never played.
+    bool abandoned = false;
     {
-        SimulatedChip::Step step;
-        {
-            std::unique_lock<std::mutex> lock(m_mutex);
-            m_wake.wait(lock, [&] { return m_stop.load() || !m_steps.empty(); });
-            if (m_stop)
-            {
-                m_ended = true;
-                break;
-            }
-            step = m_steps.front();
-            m_steps.pop_front();
-        }
-        m_chip->PlayStep(step, m_stop, [this](const SimulatedChip::Event& event) { Report(event); });
+        std::lock_guard<std::mutex> lock(m_mutex);
+        abandoned = !m_steps.empty();
+        m_steps.clear();
     }
-    ThreadEnded();
+    if (abandoned)
+        m_chip->AbandonStep();
 }
 
 void SimulatedChipEngine::Report(const SimulatedChip::Event& event)

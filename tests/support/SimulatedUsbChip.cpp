@@ -105,6 +105,31 @@ std::string SimulatedUsbChip::InstalledImage() const
     return m_installed;
 }
 
+void SimulatedUsbChip::Unplug()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Reenumerate(Mode::Gone);
+    m_backIn = Mode::Gone;
+    m_restartOwed = false;
+    m_backAt.reset();
+}
+
+void SimulatedUsbChip::PlugIn()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    CatchUp();
+    if (m_mode != Mode::Gone)
+        return;
+    m_backIn = Mode::Gone;
+    Reenumerate(m_imageValid ? Mode::Run : Mode::Dfu);
+}
+
+size_t SimulatedUsbChip::ReceivedBytes() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_received.size();
+}
+
 bool SimulatedUsbChip::InDfuMode()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -154,6 +179,12 @@ int SimulatedUsbChip::DfuRequests() const
     return m_dfuRequests;
 }
 
+int SimulatedUsbChip::DetachRequests() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_detachRequests;
+}
+
 std::vector<std::string> SimulatedUsbChip::Refused() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -174,6 +205,7 @@ void SimulatedUsbChip::LeaveInState(BYTE state, const std::string& earlierImage,
     }
     Reenumerate(Mode::Dfu);
     m_received = earlierImage;
+    m_imageValid = false; // the earlier run's first block erased the flash
     m_nextBlock = 1;
     m_blockWritten = state != DFU_DNLOAD_SYNC && state != DFU_DNBUSY;
     m_busyLeft = m_dfu.busyRounds;
@@ -191,6 +223,7 @@ void SimulatedUsbChip::LeaveInState(BYTE state, const std::string& earlierImage,
         break;
     case DFU_MANIFEST_WAIT_RESET:
         m_manifested = true;
+        m_imageValid = true;
         Install();
         m_dfuState = state;
         break;
@@ -307,6 +340,7 @@ void SimulatedUsbChip::Reenumerate(Mode mode)
     m_eventBytes.clear();
     m_taken.clear();
     m_appState = DFU_APP_IDLE;
+    m_runResetAt.reset();
     ClearDownload();
 }
 
@@ -341,7 +375,9 @@ void SimulatedUsbChip::CatchUp()
     }
     else if (m_dfuState == DFU_MANIFEST)
     {
+        // Whole again: the new image, or the one it had when its manifestation fails inside.
         m_manifested = true;
+        m_imageValid = true;
         if (!m_faults.keepsEarlierImage)
             Install();
         m_dfuState = m_dfu.manifestationTolerant ? DFU_MANIFEST_SYNC : DFU_MANIFEST_WAIT_RESET;
@@ -388,12 +424,16 @@ UsbStatus SimulatedUsbChip::Reset(int generation)
     const bool dfuMode = m_mode == Mode::Dfu;
     m_resets.push_back({GetTickCount(), dfuMode, dfuMode ? m_dfuState : m_appState});
     if (!dfuMode)
+    {
         Reenumerate(m_appState != DFU_APP_DETACH  ? Mode::Run
                     : m_faults.neverBackInDfuMode ? Mode::Gone
                                                   : Mode::Dfu);
-    else // the image it manifested starts; one not completely manifested does not
+        if (m_mode == Mode::Run)
+            m_runResetAt = GetTickCount();
+    }
+    else // a whole image starts: the one it had, or the one it manifested
     {
-        LeaveBus(m_manifested ? Mode::Run : Mode::Dfu, m_dfu.restartMs);
+        LeaveBus(m_imageValid ? Mode::Run : Mode::Dfu, m_dfu.restartMs);
         m_restartOwed = m_manifested && m_faults.restartsAfterBackMs >= 0;
     }
     return USB_OK;
@@ -455,7 +495,9 @@ UsbStatus SimulatedUsbChip::Control(int generation, BYTE requestType, BYTE reque
     if ((requestType & REQUEST_TYPE_MASK) != CLASS_INTERFACE_REQUEST || index != dfuInterface)
         return USB_STALL;
     ++m_dfuRequests;
-    if (m_mode == Mode::Dfu && IsSilent())
+    if (request == DFU_DETACH)
+        ++m_detachRequests;
+    if (IsSilent())
     {
         waited = timeoutMs;
         return USB_TIMEOUT;
@@ -613,6 +655,8 @@ UsbStatus SimulatedUsbChip::Stall(BYTE status)
 
 bool SimulatedUsbChip::IsSilent() const
 {
+    if (m_mode == Mode::Run)
+        return m_runResetAt && !Elapsed(*m_runResetAt, m_dfu.appSilentAfterResetMs);
     return (m_dfuState == DFU_MANIFEST_WAIT_RESET && !m_dfu.stallInWaitReset) ||
            (m_dfuState == DFU_MANIFEST && m_dfu.silentAfterLastBlock) ||
            (m_faults.dfuSilentInManifest && (m_dfuState == DFU_MANIFEST || m_manifested));
@@ -628,7 +672,9 @@ void SimulatedUsbChip::BeginWork(BYTE state, DWORD milliseconds, DWORD workMs)
 }
 
 // The run-time DFU interface: DFU_DETACH starts the detach timeout (the
-// shorter of the host's and the chip's); DFU_GETSTATUS and DFU_GETSTATE answer.
+// shorter of the host's and the chip's); DFU_GETSTATUS and DFU_GETSTATE answer
+// (a chip that stalls DFU_GETSTATUS stays in its state: the stall is its own).
+// DFU_DETACH in appDETACH is refused.
 UsbStatus SimulatedUsbChip::RunTimeRequest(BYTE request, WORD value, BYTE* data, WORD length,
                                            int& transferred)
 {
@@ -644,7 +690,7 @@ UsbStatus SimulatedUsbChip::RunTimeRequest(BYTE request, WORD value, BYTE* data,
         m_detachWindow = std::min(value, m_dfu.detachTimeoutMs);
         return USB_OK;
     case DFU_GETSTATUS:
-        if (length < 6)
+        if (length < 6 || m_dfu.stallsAppStatus)
             return USB_STALL;
         std::fill(data, data + 6, BYTE(0));
         data[4] = m_appState;
@@ -723,8 +769,11 @@ UsbStatus SimulatedUsbChip::DfuDownload(WORD block, const BYTE* data, WORD lengt
     }
     if ((m_dfuState != DFU_IDLE && m_dfuState != DFU_DNLOAD_IDLE) || length > TRANSFER_SIZE)
         return Refuse(DFU_DNLOAD);
-    if (m_dfuState == DFU_IDLE) // a new download replaces what was manifested
+    if (m_dfuState == DFU_IDLE) // a new download erases the flash and replaces what was manifested
+    {
         m_manifested = false;
+        m_imageValid = false;
+    }
     m_received.append(reinterpret_cast<const char*>(data), length);
     m_dfuState = DFU_DNLOAD_SYNC;
     m_blockWritten = false;

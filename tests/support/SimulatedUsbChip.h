@@ -7,7 +7,11 @@
 // 0x8000; a completed manifestation installs the downloaded image, and a reset
 // after it brings the chip back in run mode, where the keys given with
 // SetKeysAfterManifest replace the stored ones (the new firmware's values).
-// Every re-enumeration breaks the open handles (USB_GONE).
+// A reset in DFU mode starts the image in its flash when that is whole (DFU
+// 1.1 checks the firmware at a reset): the image it had while no download has
+// begun (the first block erases it), the new one once manifested; in between
+// it comes back in DFU mode. Every re-enumeration breaks the open handles
+// (USB_GONE).
 //
 // The DFU function is as strict as USB DFU 1.1 allows: requests are checked
 // for direction, interface and state (appendix A's state table; anything the
@@ -77,17 +81,21 @@ public:
         bool descriptorInAlternate = false; // the functional descriptor follows alternate setting 1 only
         bool silentAfterLastBlock = false;  // answers nothing after the zero-length block
         WORD detachTimeoutMs = 1000;
-        DWORD blockMs = 20;            // bwPollTimeout of writing a block
-        DWORD eraseMs = 20;            // of the first block, which erases the flash
-        DWORD manifestMs = 20;         // of manifestation (a silent chip takes its last bwPollTimeout)
-        int busyRounds = 1;            // dfuDNBUSY answers, each of blockMs, before a block is written
-        DWORD reenumerateMs = 200;     // a self-detaching chip's time from DFU_DETACH to DFU mode
-        DWORD busyOverrunMs = 0;       // dfuDNBUSY and a tolerant dfuMANIFEST last this much longer than
-                                       // asked; requests past the time asked are stalled, the work goes on
-        bool stallInWaitReset = false; // dfuMANIFEST-WAIT-RESET stalls requests instead of staying silent
-        DWORD restartMs = 0;           // from a reset in DFU mode until the chip is back on the bus
-        DWORD appStatusMs = 0;         // a DFU_GETSTATUS in run mode takes this long to answer; the
-                                       // answer tells the state the request found
+        DWORD blockMs = 20;              // bwPollTimeout of writing a block
+        DWORD eraseMs = 20;              // of the first block, which erases the flash
+        DWORD manifestMs = 20;           // of manifestation (a silent chip takes its last bwPollTimeout)
+        int busyRounds = 1;              // dfuDNBUSY answers, each of blockMs, before a block is written
+        DWORD reenumerateMs = 200;       // a self-detaching chip's time from DFU_DETACH to DFU mode
+        DWORD busyOverrunMs = 0;         // dfuDNBUSY and a tolerant dfuMANIFEST last this much longer than
+                                         // asked; requests past the time asked are stalled, the work goes on
+        bool stallInWaitReset = false;   // dfuMANIFEST-WAIT-RESET stalls requests instead of staying silent
+        DWORD restartMs = 0;             // from a reset in DFU mode until the chip is back on the bus
+        DWORD appStatusMs = 0;           // a DFU_GETSTATUS in run mode takes this long to answer; the
+                                         // answer tells the state the request found
+        DWORD appSilentAfterResetMs = 0; // back in run mode after a reset, its run-time DFU interface
+                                         // answers nothing this long (its firmware starts up)
+        bool stallsAppStatus = false;    // its run-time DFU interface stalls DFU_GETSTATUS, a detach
+                                         // going on; DFU_GETSTATE tells the state
     };
     // A USB reset as the chip saw it.
     struct ResetRecord
@@ -119,11 +127,19 @@ public:
     // silent. appDETACH: in run mode, detached with workMs of its detach
     // timeout left (0: the whole timeout).
     void LeaveInState(BYTE state, const std::string& earlierImage, DWORD workMs = 0);
+    // The cable pulled out: off the bus, whatever it was doing, until PlugIn.
+    void Unplug();
+    // The cable put back in: the chip starts afresh, in run mode with the
+    // image it holds, or in DFU mode when a download had begun to write its
+    // flash and no manifestation followed.
+    void PlugIn();
 
     // --- Observation ---
     std::vector<WORD> Key(WORD key) const;
     // The bytes installed by the last manifestation.
     std::string InstalledImage() const;
+    // The bytes of the download under way received so far.
+    size_t ReceivedBytes() const;
     // The mode now: a chip that detaches by itself moves on with the clock.
     bool InDfuMode();
     bool IsOnBus();
@@ -133,8 +149,9 @@ public:
     std::vector<ResetRecord> Resets() const;
     // The tick count at which the zero-length block started manifestation.
     DWORD ManifestationStart() const;
-    // How many DFU class requests reached the chip.
+    // How many DFU class requests reached the chip, and how many of them were DFU_DETACH.
     int DfuRequests() const;
+    int DetachRequests() const;
     // The DFU requests that the state table does not accept in the state the
     // chip was in, and those sent before the time it asked for had passed,
     // as "<request> in state <state>" (appIDLE 0 and appDETACH 1 in run mode).
@@ -232,12 +249,15 @@ private:
     DWORD m_goneMs = 0;
     bool m_blockWritten = false;
     bool m_manifested = false;
+    bool m_imageValid = true; // the flash holds a whole image, which a reset in DFU mode starts
     WORD m_nextBlock = 0;
     std::string m_received;
     std::string m_installed;
     std::vector<ResetRecord> m_resets;
     DWORD m_manifestationStart = 0;
     int m_dfuRequests = 0;
-    int m_busyLeft = 0; // dfuDNBUSY rounds still to come for the block
+    int m_detachRequests = 0;
+    std::optional<DWORD> m_runResetAt; // when a reset left it in run mode
+    int m_busyLeft = 0;                // dfuDNBUSY rounds still to come for the block
     std::vector<std::string> m_refused;
 };

@@ -24,7 +24,8 @@ public:
     SimulatedUsbBus& Bus() { return m_bus; }
     // True while no engine step is running or making its reports.
     bool Idle() { return m_backend.RunningSteps().load() == 0; }
-    // How many engine bindings have been asked to stop (their destruction began).
+    // How many stops were asked of the engine bindings (Stop, Destroy, their
+    // destruction); the program's end and an owner's stop are not counted.
     int StopsAsked() { return m_backend.StopsAsked().load(); }
     // Waits (up to 30 seconds) until no engine step runs; false when one still does.
     bool WaitUntilIdle()

@@ -1,6 +1,7 @@
 #include "tests/support/host/FirmwarePageHostFake.h"
 
 #include "flashing/WorkerFamilyProducts.h"
+#include "platform/core/WindowThread.h"
 #include "platform/ui/Resources.h"
 #include "res/ResourceIds.h"
 #include "text/StatusTexts.h"
@@ -166,6 +167,12 @@ void FirmwarePageHostFake::UpdateControls()
 void FirmwarePageHostFake::RecognitionEnded(int, BOOL)
 {
     // No recognition runs here: the recognition page is not hosted.
+}
+
+void FirmwarePageHostFake::DeviceFoundByRun(const ConnectedDevice& found, BOOL withHandles)
+{
+    m_foundByRun.push_back({found.m_productId, withHandles, OnWindowThread()});
+    FirmwarePageHost::DeviceFoundByRun(found, withHandles);
 }
 
 void FirmwarePageHostFake::MessageBoxConfirmed()

@@ -43,6 +43,14 @@ public:
     std::vector<Recognition> m_recognitions;
     // The answer RecognitionRecordNotWritten gives.
     BOOL m_recordNotWritten = FALSE;
+    // What flashing runs told of the device, each with the thread it came on.
+    struct FoundByRun
+    {
+        int productId;
+        BOOL withHandles;
+        bool onWindowThread;
+    };
+    std::vector<FoundByRun> m_foundByRun;
 
     void GoToPage(int page) override;
     void ShowRecognitionPage(BOOL refreshStatus, const DeviceSettings* recordToWrite,
@@ -57,6 +65,7 @@ public:
     void UpdateControls() override;
     void RecognitionEnded(int result, BOOL announce) override;
     void MessageBoxConfirmed() override;
+    void DeviceFoundByRun(const ConnectedDevice& found, BOOL withHandles) override;
 
     BOOL RecognitionRecordNotWritten() const override;
     void FlashDownloadedBackup(UpdateJob& job) override;
