@@ -160,7 +160,7 @@ TEST_F(DfuEngineOwnerTest, TheBindingIsARunOfItsOwnerUntilItsThreadReturns)
     engine.SetRunOwner(&runs);
     ASSERT_TRUE(engine.CreateUSB("1-1"));
     EXPECT_EQ(runs.Going(), 1);
-    EXPECT_EQ(DeviceRunsInProgress(), 1);
+    EXPECT_EQ(DeviceRunsInProgress(), 0) << "the owner's run is the owner's alone";
     ASSERT_TRUE(engine.StartReconfigure(false, true, path));
     ASSERT_TRUE(recorder.WaitForResults(1));
     ASSERT_TRUE(engine.StartDownload(path));
@@ -221,8 +221,7 @@ TEST_P(DfuEngineDestroyTest, TheDownloadGoesOnToTheResetAndOnlyAnOwnerlessEngine
     EXPECT_EQ(engine.StartManifest().GetCode(), DFUEngine::Result::NOT_BOUND);
     if (row.owner)
     {
-        EXPECT_FALSE(runs.Idle()) << "the session still works";
-        EXPECT_EQ(DeviceRunsInProgress(), 1) << "the program's end would wait for it";
+        EXPECT_FALSE(runs.Idle()) << "the session still works: the program's end would wait for it";
     }
     released = true;
     ASSERT_TRUE(WaitFor([this] { return runs.Idle() && DeviceRunsInProgress() == 0; }));
