@@ -804,7 +804,8 @@ namespace
 {
 // The two table-report headsets whose archive notice's OK also starts the
 // chip vendor's DFU update.
-class ArchiveNoticeOkStartsDfuTest : public FlashingFamiliesRoadTest, public ::testing::WithParamInterface<WORD>
+class ArchiveNoticeOkStartsDfuTest : public FlashingFamiliesRoadTest,
+                                     public ::testing::WithParamInterface<WORD>
 {
 };
 } // namespace
