@@ -94,4 +94,27 @@ TEST_F(UpdatePageRunsTest, StartsTheOwnerRefusesDoNothingAndHoldNothing)
     EXPECT_FALSE(m_main.IsBusy());
     EXPECT_EQ(runs.Going(), 0);
 }
+
+// The list is loaded again (a new UI language) while the first load is still
+// under way: the first run is let go (asked to stop, its report only handed
+// back when it comes), the page shows the second list, and no run or hold is
+// left; the window's thread never waits for the first run's thread.
+TEST_F(UpdatePageRunsTest, AListLoadedAgainLetsTheEarlierLoadGo)
+{
+    const std::string slowList = "YORSKE:v3.5:YORSKE_v3.5.img\n" + std::string(4000, '#') + "\n";
+    m_server.ServeThrottled(FIRMWARE_LIST, slowList, 400);
+    g_offerNewerFirmware = 0;
+    Page().SetTimer(UPDATE_TIMER_LIST, 10);
+    PassTime(m_clock, 10);
+    ASSERT_EQ(ListDownloadRun::InProgress(), 1) << "the first load is under way";
+
+    m_server.Serve(FIRMWARE_LIST, "YORSKE:v3.6:YORSKE_v3.6.img\n");
+    Page().SetTimer(UPDATE_TIMER_LIST, 10);
+    PassTime(m_clock, 10);
+    ASSERT_TRUE(SettleListDownloads()) << "the first load ends at its stop, the second at its end";
+    EXPECT_EQ(TextOf(Page().m_versionLabel), "Latest Version: v3.6 (YORSKE_v3.6.img)");
+    EXPECT_LT(m_server.BytesSent(FIRMWARE_LIST), slowList.size() / 2) << "the first load was cut short";
+    EXPECT_FALSE(m_main.IsBusy());
+    EXPECT_EQ(m_main.WindowRuns().Going(), 0);
+}
 } // namespace
