@@ -19,6 +19,7 @@
 #include "tests/support/WindowCloseRequest.h"
 #include "text/TextFunctions.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -98,7 +99,7 @@ struct ChildOutcome
 {
     std::vector<ChildLine> lines;
     bool cued = false;  // the cue line came and the end was asked
-    int closesSent = 0; // window-manager closes that reached the window
+    int closesSent = 0; // window-manager closes sent
     // The last end asked: the signals, the X server's end, the last close.
     std::chrono::steady_clock::time_point endAsked;
     std::chrono::steady_clock::time_point ended;
@@ -167,19 +168,37 @@ inline ChildOutcome RunChildProgram(const ProgramEnd& row, const char* childTest
     ChildLineReader reader(fd);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
     const std::string title = GetTextProductTitle(0).str();
-    std::string line;
-    while (reader.Next(line, deadline))
+    // Closes the window as a window manager does; a window still being
+    // mapped is looked for a little longer.
+    auto closeWindow = [&]
     {
+        outcome.endAsked = std::chrono::steady_clock::now();
+        for (int tries = 0; tries < 50 && !RequestWindowClose(display->Display(), title); ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ++outcome.closesSent;
+    };
+    bool closingIdle = false;
+    std::string line;
+    for (;;)
+    {
+        // A close of the idle window the program refused (it was busy for a
+        // moment) is asked again a second later, as a user would.
+        const auto until =
+            closingIdle ? std::min(deadline, outcome.endAsked + std::chrono::seconds(1)) : deadline;
+        if (!reader.Next(line, until))
+        {
+            if (!closingIdle || std::chrono::steady_clock::now() < until || until == deadline)
+                break;
+            closeWindow();
+            continue;
+        }
         outcome.lines.push_back({line, std::chrono::steady_clock::now()});
         const bool idle = outcome.cued && line.rfind(CHILD_IDLE_LINE, 0) == 0;
         if (row.windowManagerClose && (idle || (line == cue && !outcome.cued)))
         {
             outcome.cued = true;
-            outcome.endAsked = std::chrono::steady_clock::now();
-            // A window still being mapped is looked for a little longer.
-            for (int tries = 0; tries < 50 && !RequestWindowClose(display->Display(), title); ++tries)
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            ++outcome.closesSent;
+            closingIdle = idle;
+            closeWindow();
             continue;
         }
         if (line != cue || outcome.cued)

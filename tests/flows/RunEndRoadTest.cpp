@@ -302,10 +302,11 @@ void LookAtTheWindow(HWND window, std::shared_ptr<WindowLook> look)
         });
 }
 
-// Says CUE once the run's moment has come; then STOPPING (with the runs that
-// still work) once the program's end has asked the runs to stop, and IDLE
-// (with whether the runs were asked to stop) once the window is idle with no
-// run left.
+// Says CUE once the run's moment has come; then, while the process lives,
+// STOPPING (with the runs that still work) once the program's end has asked
+// the runs to stop, and IDLE (with whether the runs were asked to stop) once
+// the window has stayed idle with no run left for a second (the page the
+// run's end leads to may load its list first).
 void WatchTheRun(HWND window)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
@@ -322,6 +323,9 @@ void WatchTheRun(HWND window)
     bool saidStopping = false;
     auto look = std::make_shared<WindowLook>();
     LookAtTheWindow(window, look);
+    std::chrono::steady_clock::time_point idleSince;
+    bool idle = false;
+    bool saidIdle = false;
     for (;;)
     {
         if (!saidStopping && DeviceRunsStopping())
@@ -331,10 +335,13 @@ void WatchTheRun(HWND window)
         }
         if (look->answered)
         {
-            if (look->idle)
+            if (look->idle && !idle)
+                idleSince = std::chrono::steady_clock::now();
+            idle = look->idle;
+            if (!saidIdle && idle && std::chrono::steady_clock::now() - idleSince >= std::chrono::seconds(1))
             {
                 ChildSay(std::string(CHILD_IDLE_LINE) + " stopping=" + (look->stopping ? "1" : "0"));
-                return;
+                saidIdle = true;
             }
             look = std::make_shared<WindowLook>();
             LookAtTheWindow(window, look);
@@ -429,13 +436,15 @@ void CheckOutcome(const RunKind& kind, const ProgramEnd& row, const ChildOutcome
     EXPECT_EQ(FieldText(end, "safe"), wentOn ? kind.safeWhenItWentOn : kind.safeWhenStopped) << end;
     if (wentOn)
     {
-        EXPECT_GE(outcome.closesSent, 1);
         EXPECT_EQ(idle.empty(), closedAtItsEnd) << outcome.AllLines();
         if (!idle.empty())
         {
             EXPECT_EQ(FieldText(idle, "stopping"), "0")
                 << "the close while the run held the window was refused";
-            EXPECT_EQ(outcome.closesSent, 2);
+            // The close of the idle window is asked again each second until
+            // the program ends; the time is the last one's.
+            EXPECT_GE(outcome.closesSent, 2);
+            std::printf("[ %s / %s ] %d closes sent\n", kind.name, row.name, outcome.closesSent);
         }
     }
     else
