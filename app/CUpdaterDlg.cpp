@@ -261,8 +261,7 @@ void CUpdaterDlg::EndProgram()
 void CUpdaterDlg::AskRunsToStop()
 {
     WindowRuns().StopAll();
-    // What no owner keeps yet: the DFU engines' threads, downloads begun with
-    // AfxBeginThread, runs a page started on its own.
+    // Runs started on their own, without the window's owner.
     StopDeviceRunsAtSafePoints();
 }
 

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "model/ProductRange.h"
-#include "platform/core/Thread.h"
+#include "platform/core/WinTypes.h"
 
 #include <span>
 

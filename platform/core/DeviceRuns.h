@@ -1,5 +1,5 @@
-// The runs that no owner (Runs.h) keeps: the DFU engines' threads, threads
-// begun with AfxBeginThread and worker runs started on their own. A run is
+// The runs that no owner (Runs.h) keeps: worker runs started on their own
+// (a DFU engine given no owner, a test's run). A run is
 // listed from its start until its thread ends. The program's end asks them
 // to stop at their next safe point together with the window's own runs, and
 // waits, with the window answering, until none is left before it destroys

@@ -19,6 +19,8 @@ typedef const char* LPCTSTR;
 typedef const char* LPCSTR;
 typedef char* LPTSTR;
 typedef void* LPVOID;
+// A worker thread's function, started with its one pointer.
+typedef UINT (*AFX_THREADPROC)(LPVOID);
 typedef void* HANDLE;
 typedef uint32_t COLORREF;
 typedef uintptr_t WPARAM;

@@ -3,7 +3,7 @@
 // saves that are refused.
 #include "app/CUpdaterDlg.h"
 #include "platform/core/DeviceRuns.h"
-#include "platform/core/Thread.h"
+#include "platform/core/WorkerRun.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/ProgramEnd.h"
 #include "platform/usb/HidHandle.h"
@@ -529,16 +529,31 @@ TEST_F(ConfigurationTest, TheSessionsEndKeepsTheConfigurationWhateverTheWindowIs
 
 namespace
 {
-// A worker started as the flashing workers are, that goes on until released.
+// A worker run started on its own, that goes on until released and says
+// when it was asked to stop.
 std::atomic<bool> g_workerReleased{false};
 std::atomic<bool> g_workerStopAsked{false};
 
-UINT WorkerUntilReleased(LPVOID)
+class WorkerUntilReleased : public WorkerRun
 {
-    while (!g_workerReleased)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    return 0;
-}
+public:
+    ~WorkerUntilReleased() override
+    {
+        g_workerReleased = true;
+        Join();
+    }
+
+private:
+    void Run() override
+    {
+        while (!g_workerReleased)
+        {
+            if (StopRequested())
+                g_workerStopAsked = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+};
 } // namespace
 
 // The session's end during a worker's run: the worker is asked to stop at its
@@ -555,10 +570,13 @@ TEST_F(ConfigurationTest, TheSessionsEndWaitsForARunningWorkerWithTheWindowAnswe
     dlg->RunStarted();
     g_workerReleased = false;
     g_workerStopAsked = false;
-    ASSERT_NE(AfxBeginThread(WorkerUntilReleased, nullptr, [] { g_workerStopAsked = true; }), nullptr);
+    WorkerUntilReleased worker;
+    ASSERT_TRUE(worker.Start());
     ASSERT_EQ(DeviceRunsInProgress(), 1);
 
     dlg->SendMessage(WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+    for (int wait = 0; wait < 10000 && !g_workerStopAsked; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_TRUE(g_workerStopAsked) << "the worker is asked to stop at its safe point";
     for (int look = 0; look < 5; ++look)
     {

@@ -1,6 +1,5 @@
 #include "platform/core/CSingleLock.h"
 #include "platform/core/Clock.h"
-#include "platform/core/Thread.h"
 #include "tests/support/FakeClock.h"
 
 #include <gtest/gtest.h>
@@ -33,25 +32,6 @@ TEST(CriticalSection, SameThreadMayEnterAgain)
     outer.Unlock();
     other.join();
     EXPECT_TRUE(entered.load());
-}
-
-namespace
-{
-UINT SetFlag(LPVOID param)
-{
-    static_cast<std::atomic<int>*>(param)->store(7);
-    return 0;
-}
-} // namespace
-
-TEST(WorkerThread, RunsTheFunctionWithItsPointer)
-{
-    std::atomic<int> flag{0};
-    ASSERT_NE(AfxBeginThread(SetFlag, &flag), nullptr);
-    for (int i = 0; i < 500 && flag.load() == 0; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    EXPECT_EQ(flag.load(), 7);
-    EXPECT_EQ(AfxBeginThread(nullptr, nullptr), nullptr);
 }
 
 TEST(ClockTest, FakeClockSleepAdvancesTimeAtOnce)
