@@ -28,11 +28,13 @@
 #include "text/StatusTexts.h"
 #include "text/TextFunctions.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -404,9 +406,16 @@ TEST_F(RecognitionPageRunTest, TheProgramsEndEndsARecognitionWithSlowAnswersWith
     {
         EndingClock clock(1000 + 3000);
         ASSERT_TRUE(m_page.RecognizeDevice(nullptr, TRUE));
-        // The program's end, as the window's end asks it, once 3 s have passed.
-        ended = PumpMessagesUntil([&] { return clock.EndIsDue() || !m_main.WindowRuns().Going(); }, 60000) &&
-                clock.EndIsDue();
+        // The program's end, as the window's end asks it, once 3 s have passed;
+        // the window's messages are handled meanwhile (a fake clock's pump
+        // looks only once).
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!clock.EndIsDue() && m_main.WindowRuns().Going() && std::chrono::steady_clock::now() < giveUp)
+        {
+            PumpMessages();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ended = clock.EndIsDue();
         endedAt = GetTickCount();
         m_main.WindowRuns().StopAll();
         clock.Stopped();
@@ -415,8 +424,7 @@ TEST_F(RecognitionPageRunTest, TheProgramsEndEndsARecognitionWithSlowAnswersWith
     }
     SetClock(&m_clock);
     ResetDeviceRunsForTest();
-    if (!ended)
-        GTEST_SKIP() << "the recognition ended before the program's end came: nothing to measure";
+    ASSERT_TRUE(ended) << "the recognition ended before the program's end came";
     EXPECT_LE(reportedAt - endedAt, 1000u);
     EXPECT_EQ(m_main.m_recognitionResults, std::vector<int>{RECOGNITION_NOTHING_FOUND});
 }
