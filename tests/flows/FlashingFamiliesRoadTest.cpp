@@ -719,6 +719,12 @@ TEST_F(FlashingFamiliesRoadTest, StalledFlashLoaderHoldsTheWindowUntilItsRunHasE
     EXPECT_EQ(Job().m_state, JOB_IDLE);
     EXPECT_EQ(StatusLine(), stalled);
     EXPECT_EQ(pairReceived(LOADER_START), 1u);
+    // A close is refused too: the stalled run, asked to stop, has not reached
+    // its safe point yet.
+    m_main.SendMessage(WM_CLOSE);
+    PumpMessages();
+    EXPECT_TRUE(m_main.IsWindowVisible()) << "the window stays until the stalled run has ended";
+    EXPECT_EQ(m_main.WindowRuns().Going(), 1);
 
     m_clock.Release(2000);
     // The run goes on to its safe point: the controller flashed, the image on
@@ -757,6 +763,8 @@ TEST_F(FlashingFamiliesRoadTest, StalledFlashLoaderHoldsTheWindowUntilItsRunHasE
     EXPECT_EQ(DataBytes(second), Join(bluetooth, bluetooth)) << "each run sent the image once";
     EXPECT_EQ(StatusLine(), "Firmware updated successfully");
     EXPECT_FALSE(m_main.IsBusy());
+    m_main.SendMessage(WM_CLOSE);
+    EXPECT_FALSE(m_main.IsWindowVisible()) << "the idle window closes";
     CloseSerialControllerHandles();
 }
 
