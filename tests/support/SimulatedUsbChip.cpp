@@ -114,6 +114,13 @@ void SimulatedUsbChip::Unplug()
     m_backAt.reset();
 }
 
+void SimulatedUsbChip::RestartIntoDfuMode(DWORD arrivalMs)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    CatchUp();
+    LeaveBus(Mode::Dfu, arrivalMs);
+}
+
 void SimulatedUsbChip::PlugIn()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -285,7 +292,9 @@ UsbInterfaceInfo SimulatedUsbChip::DfuInterface(BYTE number, BYTE protocol) cons
 
 WORD SimulatedUsbChip::ProductId() const
 {
-    return m_mode == Mode::Dfu ? static_cast<WORD>(m_runProductId | 0x8000) : m_runProductId;
+    if (m_mode != Mode::Dfu)
+        return m_runProductId;
+    return m_dfu.dfuProductId ? m_dfu.dfuProductId : static_cast<WORD>(m_runProductId | 0x8000);
 }
 
 bool SimulatedUsbChip::Reaches(int generation) const

@@ -96,6 +96,7 @@ public:
                                          // answers nothing this long (its firmware starts up)
         bool stallsAppStatus = false;    // its run-time DFU interface stalls DFU_GETSTATUS, a detach
                                          // going on; DFU_GETSTATE tells the state
+        WORD dfuProductId = 0;           // the product id it shows in DFU mode (0: its run id + 0x8000)
     };
     // A USB reset as the chip saw it.
     struct ResetRecord
@@ -127,6 +128,10 @@ public:
     // silent. appDETACH: in run mode, detached with workMs of its detach
     // timeout left (0: the whole timeout).
     void LeaveInState(BYTE state, const std::string& earlierImage, DWORD workMs = 0);
+    // Its firmware restarts it into DFU mode on a command of its own (not
+    // DFU_DETACH): off the bus now, back in DFU mode arrivalMs later with the
+    // image it holds, which a reset in DFU mode starts again.
+    void RestartIntoDfuMode(DWORD arrivalMs);
     // The cable pulled out: off the bus, whatever it was doing, until PlugIn.
     void Unplug();
     // The cable put back in: the chip starts afresh, in run mode with the
