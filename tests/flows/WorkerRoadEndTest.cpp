@@ -57,6 +57,7 @@ constexpr BYTE CMD_END = 7;
 constexpr BYTE CMD_ACTIVATE = 8;
 constexpr BYTE CMD_LAST_DATA = 14;
 constexpr BYTE CMD_FIND_LOADER = 50;
+constexpr BYTE CMD_LANGUAGE_CODE = 89;
 constexpr BYTE STM32_WRITE_MEMORY = 0x31;
 const char CHILD_VARIABLE[] = "DM_WORKER_ROAD_END_CHILD";
 const char ROAD_VARIABLE[] = "DM_WORKER_ROAD";
@@ -174,16 +175,31 @@ struct ChildRoad
 ChildRoad* g_road = nullptr;
 std::atomic<int> g_settles{0};
 
-// The child's fast clock, counting the road's settles.
+// The child's fast clock, counting the road's settles waited out, whole
+// sleeps and those that watch for a stop.
 class SettleCountingClock : public ScaledClock
 {
 public:
     SettleCountingClock() : ScaledClock(CLOCK_FACTOR) {}
     void SleepFor(DWORD milliseconds) override
     {
+        CountSettle(milliseconds);
+        ScaledClock::SleepFor(milliseconds);
+    }
+    BOOL SleepForUnless(DWORD milliseconds, const std::atomic<bool>& stop) override
+    {
+        // Waited in slices through SleepFor, which are no settles.
+        const BOOL waited = ScaledClock::SleepForUnless(milliseconds, stop);
+        if (waited)
+            CountSettle(milliseconds);
+        return waited;
+    }
+
+private:
+    static void CountSettle(DWORD milliseconds)
+    {
         if (g_road && g_road->settleMs && milliseconds == g_road->settleMs)
             ++g_settles;
-        ScaledClock::SleepFor(milliseconds);
     }
 };
 
@@ -231,6 +247,31 @@ void SetUpBeforeTheTransfer(ChildRoad& road)
     if (GetSettingsArchivePath(road.productId, archive))
         std::filesystem::create_directories((archive + ".part").str());
     road.cue = [](CUpdaterDlg& main) { return main.WorkerWaitsForOk(); };
+}
+
+// The same headset, which restarts once more after the worker has set its
+// language and, though listed again, cannot be opened yet: the worker has
+// ended, and the page's device-back checks look for the headset every half
+// second (timer 205). The end comes once they have tried to open it twice.
+void SetUpDeviceBack(ChildRoad& road)
+{
+    SetUpVoicePrompt(road);
+    SimulatedHidDevice& headset = *road.headsets.FindDevice(0x3142);
+    auto opensAtRestart = std::make_shared<std::atomic<int>>(-1);
+    headset.AfterCommand(CMD_LANGUAGE_CODE,
+                         [&headset, opensAtRestart]
+                         {
+                             if (*opensAtRestart >= 0)
+                                 return;
+                             *opensAtRestart = headset.OpenCount();
+                             headset.Faults().openFault = SIM_OPEN_FAILS;
+                         });
+    road.cue = [&headset, opensAtRestart](CUpdaterDlg& main)
+    {
+        return main.m_updatePage.m_deviceBackTimer != 0 && *opensAtRestart >= 0 &&
+               headset.OpenCount() >= *opensAtRestart + 2;
+    };
+    road.midway = [&headset, opensAtRestart] { return headset.OpenCount() > *opensAtRestart; };
 }
 
 // The report-protocol headset 0x6A01: one image in 58-byte reports, the
@@ -407,6 +448,10 @@ struct WorkerRoad
     // The headset's image at the end: "whole", or "untouched" where the end
     // comes before the transfer.
     const char* image;
+    // The end comes after the worker's road, while the page waits for the
+    // headset to come back: the road's settle was waited out before it, and
+    // with no transfer left the process ends within 2 s.
+    bool afterTheRoad = false;
 };
 
 // clang-format off
@@ -417,6 +462,7 @@ const WorkerRoad kRoads[] = {
     {"SerialLoader5345",       SetUpSerialLoader,      "whole"},
     {"CameraDrive5510",        SetUpCameraDrive,       "whole"},
     {"BeforeTheTransfer3142",  SetUpBeforeTheTransfer, "untouched"},
+    {"DeviceBackCheck3142",    SetUpDeviceBack,        "whole",     true},
 };
 // clang-format on
 
@@ -573,9 +619,14 @@ void CheckOutcome(const WorkerRoad& road, const ProgramEnd& row, const ChildOutc
                 outcome.EndMilliseconds());
     EXPECT_EQ(FieldText(end, "image"), road.image) << end;
     // The runs were asked to stop amid the road's step, and the road stopped
-    // at its safe point after it: the settle that follows was not waited out.
+    // at its safe point after it: the settle that follows was not waited out
+    // (once the road is over, it was, before the end).
     EXPECT_EQ(FieldText(outcome.LastLine("STOPPING "), "midway"), "1") << outcome.AllLines();
-    EXPECT_EQ(FieldText(end, "settles"), "0") << outcome.AllLines();
+    EXPECT_EQ(FieldText(end, "settles"), road.afterTheRoad ? "1" : "0") << outcome.AllLines();
+    if (road.afterTheRoad)
+    {
+        EXPECT_LT(outcome.EndMilliseconds(), 2000) << end;
+    }
     EXPECT_TRUE(outcome.configurationKept);
 }
 
