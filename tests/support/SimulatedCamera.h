@@ -14,6 +14,7 @@
 #include "platform/core/CString.h"
 #include "tests/support/TempFolder.h"
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <set>
@@ -58,7 +59,7 @@ private:
     std::string m_versionFile;
     std::string m_finalName;
     std::string m_installVersion;
-    bool m_presented = false;
+    std::atomic<bool> m_presented{false}; // read by the test while the device works
     std::vector<CString> m_otherDrives;
     std::vector<CString> m_drives;
     std::map<unsigned char, int> m_calls;
