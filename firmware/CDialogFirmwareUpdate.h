@@ -54,6 +54,7 @@ constexpr UINT_PTR UPDATE_TIMER_LIST = 201;        // once: load the server's "F
 constexpr UINT_PTR UPDATE_TIMER_PROGRESS = 203;    // every second: follow the job
 constexpr UINT_PTR UPDATE_TIMER_DEVICE_BACK = 205; // every 500 ms: wait for the restarted device
 constexpr UINT_PTR UPDATE_TIMER_DOWNLOAD = 206;    // once: start the chosen firmware's download
+constexpr UINT_PTR UPDATE_TIMER_ENGINES_END = 207; // every 100 ms: wait for the engines let go mid-step
 
 // A reference-counted pointer: the copies share the object and the count, and
 // the last one to be released deletes the object.
@@ -391,6 +392,8 @@ private:
     void StartSecondEngine(UpdateJob& job);
     void FailDfu(UpdateJob& job, const LanguageText& detail, const char* tag = "", int count = 0);
     void DestroyEngines();
+    // An engine's session let go mid-step still works on the headset.
+    BOOL EnginesFinishing();
 
     // Flashing start and the runs' reports.
     WorkerContext MakeWorkerContext();

@@ -97,6 +97,14 @@ void CDialogFirmwareUpdate::DestroyEngines()
     }
 }
 
+BOOL CDialogFirmwareUpdate::EnginesFinishing()
+{
+    // Both are asked, so that each hands back a session that has returned.
+    const bool first = m_engine.IsFinishing();
+    const bool second = m_engine2.IsFinishing();
+    return first || second;
+}
+
 void CDialogFirmwareUpdate::FailDfu(UpdateJob& job, const LanguageText& detail, const char* tag, int count)
 {
     const FirmwarePageHost& main = Main();

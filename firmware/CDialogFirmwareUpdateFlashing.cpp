@@ -20,6 +20,12 @@
 
 #include <utility>
 
+namespace
+{
+// How often the page looks whether the engines let go mid-step have finished.
+constexpr UINT ENGINES_END_LOOK_MS = 100;
+} // namespace
+
 WorkerContext CDialogFirmwareUpdate::MakeWorkerContext()
 {
     FirmwarePageHost& main = Main();
@@ -242,6 +248,15 @@ void CDialogFirmwareUpdate::LetFlashingRunGo()
         if (!m_flashingRunEndReported || job.RunNumber() == m_flashingRun->RunNumber())
             return;
     }
+    // An engine's session let go mid-step finishes the headset first (the
+    // rest of the image and its manifestation, or the way back to run mode):
+    // until then the run keeps its claim on the headset and the window.
+    if (m_flashingRun && EnginesFinishing())
+    {
+        SetTimer(UPDATE_TIMER_ENGINES_END, ENGINES_END_LOOK_MS);
+        return;
+    }
+    KillTimer(UPDATE_TIMER_ENGINES_END);
     // After a failure the held key's check takes the window before the run
     // gives it back: nothing else starts on the headset in between.
     RunHold bridge = m_flashingRun && m_heldKeyPending ? Main().TakeHold() : RunHold();

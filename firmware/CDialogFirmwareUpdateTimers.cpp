@@ -118,6 +118,11 @@ void CDialogFirmwareUpdate::OnTimer(UINT_PTR id)
     case UPDATE_TIMER_DOWNLOAD:
         DownloadChosenFile();
         break;
+    case UPDATE_TIMER_ENGINES_END:
+        LetFlashingRunGo();
+        if (!m_flashingRun)
+            UpdateControlsAfterRun();
+        break;
     default:
         break;
     }

@@ -13,6 +13,7 @@ DFUEngine::DFUEngine() = default;
 DFUEngine::~DFUEngine()
 {
     Destroy();
+    HandBackFinishing();
 }
 
 int DFUEngine::GetUSBDeviceNames(CStringListX& names)
@@ -101,8 +102,30 @@ void DFUEngine::Destroy()
     // A report being made ends here; none is made from the stop on.
     session->SetCallback(nullptr);
     if (m_owner)
-        return m_owner->Ended(session);
+    {
+        // One let go earlier is the owner's alone from now on.
+        HandBackFinishing();
+        if (session->IsRunning() && session->HasDeviceWorkLeft())
+            m_finishing = session;
+        else
+            m_owner->Ended(session);
+        return;
+    }
     if (session->IsRunning())
         NoteBlockingWait("a DFU engine's end");
     m_ownSession.reset();
+}
+
+bool DFUEngine::IsFinishing()
+{
+    if (m_finishing && m_finishing->IsRunning())
+        return true;
+    HandBackFinishing();
+    return false;
+}
+
+void DFUEngine::HandBackFinishing()
+{
+    if (DfuEngineSession* session = std::exchange(m_finishing, nullptr))
+        m_owner->Ended(session);
 }

@@ -140,7 +140,8 @@ public:
     // The owner of the engine's sessions (the window's runs): a session bound
     // from now on is one of its runs (it claims nothing and holds nothing),
     // and Destroy hands it back to the owner, which lets it go once its thread
-    // has returned. Without an owner the engine keeps its session itself and
+    // has returned; a session still working on the device is handed back by
+    // IsFinishing once it is done. Without an owner the engine keeps its session itself and
     // Destroy waits for its end. Set before CreateUSB; the owner outlives the
     // engine.
     void SetRunOwner(Runs* owner) { m_owner = owner; }
@@ -180,11 +181,22 @@ public:
     // call to exit) stops every session and waits for its step to end before
     // static objects the step uses are destroyed.
     void Destroy();
+    // True while a session that Destroy let go with work left on the device
+    // (the rest of a download, the manifestation, the way back to run mode)
+    // still works; once it has returned it is handed back to the owner here.
+    // The device is not to be used by anything else until then. Always false
+    // without an owner, whose Destroy waits instead.
+    bool IsFinishing();
 
 private:
+    // Hands a session let go with work left back to the owner.
+    void HandBackFinishing();
+
     Callback* m_callback = nullptr;
     Runs* m_owner = nullptr;
     // The bound session: kept by the owner, or by m_ownSession without one.
     DfuEngineSession* m_session = nullptr;
+    // Let go by Destroy with work left on the device; the owner keeps it.
+    DfuEngineSession* m_finishing = nullptr;
     std::unique_ptr<DfuEngineSession> m_ownSession;
 };

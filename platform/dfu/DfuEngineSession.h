@@ -32,6 +32,10 @@ public:
     // True once a stop was asked and the thread has returned: nothing of the
     // session works on the device any more.
     bool IsStopped() const { return StopRequested() && !IsRunning(); }
+    // True while a step runs, or while the device waits for the session's end
+    // to put it right (in DFU mode, or downloaded and not manifested): a stop
+    // now still leaves work on the device to the session's thread.
+    virtual bool HasDeviceWorkLeft() { return false; }
 
 protected:
     // A wait of the session's thread for its next step or its stop looks at

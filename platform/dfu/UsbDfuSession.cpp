@@ -242,6 +242,12 @@ bool UsbDfuSession::NextJob(Job& job)
     return true;
 }
 
+bool UsbDfuSession::HasDeviceWorkLeft()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_stepBusy || m_held != Held::Nothing;
+}
+
 void UsbDfuSession::Run()
 {
     Job job;

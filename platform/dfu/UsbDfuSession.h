@@ -85,6 +85,7 @@ public:
     DFUEngine::Result StartDownload(const CStringX& file) override;
     DFUEngine::Result StartManifest() override;
     void Stop() override;
+    bool HasDeviceWorkLeft() override;
 
 private:
     enum class Step
@@ -228,8 +229,8 @@ private:
     bool m_downloadComplete = false;
     int m_countedSteps = 0; // steps counted in the backend's RunningSteps and not yet ended
     WORD m_nextBlock = 0;
-    DWORD m_lastPollTimeout = 0; // the last bwPollTimeout of the download
-    Held m_held = Held::Nothing; // the session's thread alone
+    DWORD m_lastPollTimeout = 0;             // the last bwPollTimeout of the download
+    std::atomic<Held> m_held{Held::Nothing}; // written by the session's thread alone
     // Held from the first block to the reset after manifestation (or a failed block).
     std::unique_ptr<TerminationDeferral> m_deferral;
 

@@ -2,7 +2,8 @@
 // engines are destroyed on the window's thread (EndJob), which waits for
 // nothing; the engine's session, a run of the window, sends the rest of the
 // image, manifests it and resets the chip on its own thread, and the window's
-// runs let it go once it has returned. No report of the ended job reaches the
+// runs let it go once it has returned. Until then the job's run keeps its
+// claim on the headset and the window. No report of the ended job reaches the
 // page, and the chip runs the whole new image.
 #include "platform/core/DeviceRuns.h"
 #include "tests/flows/UsbDfuRoadFixture.h"
@@ -102,9 +103,17 @@ TEST_P(UsbDfuJobEndRoadTest, TheEnginesGoWithoutAWaitAndTheDownloadStillEndsInTh
     EXPECT_FALSE(m_main.m_updatePage.m_engineCreated);
     EXPECT_EQ(m_main.m_updatePage.m_job.m_state, JOB_IDLE);
     EXPECT_FALSE(m_main.WindowRuns().Idle()) << "the engine's session still works, a run of the window";
+    // Nothing else starts on the headset meanwhile: the job's run keeps its
+    // claim and the window until the session is done with the chip.
+    Tick(500);
+    EXPECT_TRUE(m_main.IsBusy());
+    EXPECT_TRUE(m_main.WindowRuns().IsClaimed(RunClaim{true, nullptr}));
 
     m_released = true;
     ASSERT_TRUE(RunUntil([this] { return m_main.WindowRuns().Idle(); })) << "the session never ended";
+    Tick(100);
+    EXPECT_FALSE(m_main.IsBusy()) << "the window is given back once the chip is done";
+    EXPECT_FALSE(m_main.WindowRuns().IsClaimed(RunClaim{true, nullptr}));
     EXPECT_EQ(DeviceRunsInProgress(), 0);
     const std::string file = m_files.ReadFile("update.dfu");
     EXPECT_TRUE(chip.InstalledImage() == file.substr(0, file.size() - DfuFile::SUFFIX_SIZE))
