@@ -100,50 +100,22 @@ SettingsRequest FmStoreKeyRequest(const DeviceSettings& working)
     return MakeStoreKeyRequest(DFU_KEY_FM_BLOCK, std::move(bytes));
 }
 
-// How the FM block reaches a product: the checks before its request.
-enum FmPageRoad
-{
-    FM_ROAD_TWO_INTERFACES,
-    FM_ROAD_INTERFACE_VERSION,
-    FM_ROAD_FIRMWARE_VERSION,
-    FM_ROAD_UNCHECKED,
-    FM_ROAD_STATE_CHECKED,
-    FM_ROAD_DFU,
-};
-
-FmPageRoad GetFmPageRoad(int id)
+// How the FM block reaches a product.
+SettingsSaveRoad GetFmPageRoad(int id)
 {
     if (Contains(g_twoInterfaceIds, id))
-        return FM_ROAD_TWO_INTERFACES;
+        return SAVE_ROAD_TWO_INTERFACES;
     if (Contains(g_interfaceVersionIds, id))
-        return FM_ROAD_INTERFACE_VERSION;
+        return SAVE_ROAD_INTERFACE_VERSION;
     if (Contains(g_firmwareVersionIds, id) || Contains(g_sixPresetIds, id))
-        return FM_ROAD_FIRMWARE_VERSION;
+        return SAVE_ROAD_FIRMWARE_VERSION;
     if (id == REPORT_PRODUCT || Contains(g_noStateQueryIds, id))
-        return FM_ROAD_UNCHECKED;
+        return SAVE_ROAD_UNCHECKED;
     if (Contains(g_stateCheckedIds, id))
-        return FM_ROAD_STATE_CHECKED;
-    return FM_ROAD_DFU;
+        return SAVE_ROAD_STATE_CHECKED;
+    return SAVE_ROAD_DFU;
 }
 
-BOOL CheckFmPageRoad(ConnectedDevice& device, FmPageRoad road)
-{
-    switch (road)
-    {
-    case FM_ROAD_TWO_INTERFACES:
-        return CheckSettingsHidDevice(device, SETTINGS_CHECK_TWO_INTERFACES, TRUE);
-    case FM_ROAD_INTERFACE_VERSION:
-        return CheckSettingsHidDevice(device, SETTINGS_CHECK_INTERFACE_VERSION, TRUE);
-    case FM_ROAD_FIRMWARE_VERSION:
-        return CheckSettingsHidDevice(device, SETTINGS_CHECK_FIRMWARE_VERSION, TRUE);
-    case FM_ROAD_STATE_CHECKED:
-        return CheckSettingsDeviceState(device.m_hidHandle);
-    case FM_ROAD_UNCHECKED:
-    case FM_ROAD_DFU:
-        return TRUE;
-    }
-    return FALSE;
-}
 } // namespace
 
 std::vector<SettingsRequest> GetFmPageRequests(const ConnectedDevice& device, const DeviceSettings& working)
@@ -182,10 +154,10 @@ BOOL FmPageSaveDiffers(const ConnectedDevice& device, const DeviceSettings& work
 
 BOOL WriteFmPageSettings(ConnectedDevice& device, const DeviceSettings& working)
 {
-    const FmPageRoad road = GetFmPageRoad(device.m_productId);
+    const SettingsSaveRoad road = GetFmPageRoad(device.m_productId);
     const std::vector<SettingsRequest> requests = GetFmPageRequests(device, working);
-    if (road == FM_ROAD_DFU)
+    if (road == SAVE_ROAD_DFU)
         return WriteSettingsOverDfu(device, [&](DfuPersistentStore& store)
                                     { return WriteSettingsRequests(store, requests); });
-    return CheckFmPageRoad(device, road) && SendSettingsRequests(device, requests);
+    return CheckSettingsSaveRoad(device, road, TRUE) && SendSettingsRequests(device, requests);
 }

@@ -390,56 +390,22 @@ void AddDfuRequests(std::vector<SettingsRequest>& requests, int id, const Device
     }
 }
 
-// How the save reaches a product: the checks that come before its requests.
-enum MainPageRoad
-{
-    // Re-find, then both interfaces' versions against the two units'.
-    ROAD_TWO_INTERFACES,
-    // Re-find (all but one product), then the first unit's version.
-    ROAD_SINGLE_INTERFACE,
-    // Re-find, then the firmware version.
-    ROAD_FIRMWARE_VERSION,
-    // No check at all.
-    ROAD_UNCHECKED,
-    // The state query.
-    ROAD_STATE_CHECKED,
-    // The chip vendor's persistent store, on each device of the DFU road.
-    ROAD_DFU,
-};
-
-MainPageRoad GetMainPageRoad(int id, const DeviceSettings& device)
+// How the save reaches a product; the single-interface headsets take the
+// interface-version road.
+SettingsSaveRoad GetMainPageRoad(int id, const DeviceSettings& device)
 {
     if (Contains(g_twoInterfaceIds, id))
-        return ROAD_TWO_INTERFACES;
+        return SAVE_ROAD_TWO_INTERFACES;
     if (Contains(g_soundBarIds, id) || MainBlockWordCount(id, device) > 0)
-        return ROAD_SINGLE_INTERFACE;
+        return SAVE_ROAD_INTERFACE_VERSION;
     if (FindFirmwareVersionGroup(id))
-        return ROAD_FIRMWARE_VERSION;
+        return SAVE_ROAD_FIRMWARE_VERSION;
     if (FindUncheckedGroup(id) || Contains(g_key63BlockIds, id) || Contains(g_acknowledgedReportIds, id) ||
         Contains(g_tableReportIds, id) || Contains(g_nothingToWriteIds, id))
-        return ROAD_UNCHECKED;
+        return SAVE_ROAD_UNCHECKED;
     if (FindStateCheckedGroup(id))
-        return ROAD_STATE_CHECKED;
-    return ROAD_DFU;
-}
-
-BOOL CheckMainPageRoad(ConnectedDevice& device, MainPageRoad road)
-{
-    switch (road)
-    {
-    case ROAD_TWO_INTERFACES:
-        return CheckSettingsHidDevice(device, SETTINGS_CHECK_TWO_INTERFACES, TRUE);
-    case ROAD_SINGLE_INTERFACE:
-        return CheckSettingsHidDevice(device, SETTINGS_CHECK_INTERFACE_VERSION, device.m_productId != 0x321A);
-    case ROAD_FIRMWARE_VERSION:
-        return CheckSettingsHidDevice(device, SETTINGS_CHECK_FIRMWARE_VERSION, TRUE);
-    case ROAD_STATE_CHECKED:
-        return CheckSettingsDeviceState(device.m_hidHandle);
-    case ROAD_UNCHECKED:
-    case ROAD_DFU:
-        return TRUE;
-    }
-    return FALSE;
+        return SAVE_ROAD_STATE_CHECKED;
+    return SAVE_ROAD_DFU;
 }
 } // namespace
 
@@ -457,7 +423,7 @@ std::vector<SettingsRequest> GetMainPageRequests(const ConnectedDevice& connecte
     if (Contains(g_twoInterfaceIds, id))
         requests.push_back(MakeWordsRequest(SETTINGS_REQUEST_SECOND_INTERFACE, KEY_MAIN_BLOCK,
                                             WordsOf(working, 0, TwoInterfaceWordCount(id, device))));
-    else if (GetMainPageRoad(id, device) == ROAD_SINGLE_INTERFACE)
+    else if (GetMainPageRoad(id, device) == SAVE_ROAD_INTERFACE_VERSION)
         AddSingleInterfaceRequests(requests, id, device, working);
     else if (const WordWriteGroup* group = FindFirmwareVersionGroup(id))
         AddGroupRequests(requests, *group, device, working);
@@ -481,12 +447,14 @@ BOOL MainPageSaveDiffers(const ConnectedDevice& device, const DeviceSettings& wo
 
 BOOL WriteMainPageSettings(ConnectedDevice& device, const DeviceSettings& working)
 {
-    const MainPageRoad road = GetMainPageRoad(device.m_productId, device.m_deviceSettings);
+    const SettingsSaveRoad road = GetMainPageRoad(device.m_productId, device.m_deviceSettings);
     const std::vector<SettingsRequest> requests = GetMainPageRequests(device, working);
-    if (road == ROAD_DFU)
+    if (road == SAVE_ROAD_DFU)
         return WriteSettingsOverDfu(device, [&](DfuPersistentStore& store)
                                     { return WriteSettingsRequests(store, requests); });
-    if (!CheckMainPageRoad(device, road) || !SendSettingsRequests(device, requests))
+    // One product's first unit's version is checked without a re-find.
+    const BOOL refind = device.m_productId != 0x321A;
+    if (!CheckSettingsSaveRoad(device, road, refind) || !SendSettingsRequests(device, requests))
         return FALSE;
     if (Contains(g_key63BlockIds, device.m_productId))
         AdoptKey63Units(device.m_deviceSettings, working);

@@ -147,6 +147,25 @@ BOOL CheckSettingsDeviceState(HANDLE& handle)
     return HidExchange(handle, request, answer) && answer[3] == 0;
 }
 
+BOOL CheckSettingsSaveRoad(ConnectedDevice& device, SettingsSaveRoad road, BOOL refind)
+{
+    switch (road)
+    {
+    case SAVE_ROAD_TWO_INTERFACES:
+        return CheckSettingsHidDevice(device, SETTINGS_CHECK_TWO_INTERFACES, refind);
+    case SAVE_ROAD_INTERFACE_VERSION:
+        return CheckSettingsHidDevice(device, SETTINGS_CHECK_INTERFACE_VERSION, refind);
+    case SAVE_ROAD_FIRMWARE_VERSION:
+        return CheckSettingsHidDevice(device, SETTINGS_CHECK_FIRMWARE_VERSION, refind);
+    case SAVE_ROAD_STATE_CHECKED:
+        return CheckSettingsDeviceState(device.m_hidHandle);
+    case SAVE_ROAD_UNCHECKED:
+    case SAVE_ROAD_DFU:
+        return TRUE;
+    }
+    return FALSE;
+}
+
 void SetSettingsWords(HidCommandRequest& request, BYTE key, const WORD* words, int count)
 {
     count = std::clamp(count, 0, MAX_REQUEST_WORDS);

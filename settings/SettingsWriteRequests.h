@@ -43,6 +43,27 @@ BOOL CheckSettingsHidDevice(ConnectedDevice& device, SettingsHidCheck check, BOO
 // The state query (command 18): TRUE when the device answers with byte 3 = 0.
 BOOL CheckSettingsDeviceState(HANDLE& handle);
 
+// How a save reaches its product: the checks that come before its requests.
+enum SettingsSaveRoad
+{
+    // Re-find, then both interfaces' versions against the two units'.
+    SAVE_ROAD_TWO_INTERFACES,
+    // Re-find, then the first interface's version against the first unit's.
+    SAVE_ROAD_INTERFACE_VERSION,
+    // Re-find, then the firmware version.
+    SAVE_ROAD_FIRMWARE_VERSION,
+    // No check at all.
+    SAVE_ROAD_UNCHECKED,
+    // The state query.
+    SAVE_ROAD_STATE_CHECKED,
+    // The chip vendor's persistent store, on each device of the DFU road.
+    SAVE_ROAD_DFU,
+};
+
+// The checks of road before its HID requests (none for the unchecked and the
+// DFU roads); refind: the device is looked for again before its versions.
+BOOL CheckSettingsSaveRoad(ConnectedDevice& device, SettingsSaveRoad road, BOOL refind);
+
 // Starts a word write: bytes 2 to 1022 zeroed, report id 1, command 4, then
 // the key and words as SetSettingsWords puts them.
 void BeginSettingsWordWrite(HidCommandRequest& request, BYTE key, const WORD* words, int count);
