@@ -13,10 +13,7 @@
 #include "platform/dfu/DFUEngine.h"
 #include "platform/dfu/DfuControl.h"
 #include "platform/dfu/DfuFile.h"
-#include "tests/dfu/CallbackRecorder.h"
-#include "tests/support/FakeClock.h"
-#include "tests/support/SimulatedUsbDfu.h"
-#include "tests/support/TempFolder.h"
+#include "tests/dfu/UsbDfuChipFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -31,18 +28,6 @@
 
 namespace
 {
-constexpr size_t BLOCK = SimulatedUsbChip::TRANSFER_SIZE;
-constexpr size_t BLOCKS = 378;
-constexpr DWORD MANIFEST_MS = 3000;
-
-// Waits (up to 30 s of real time) until done says so.
-bool WaitFor(const std::function<bool()>& done)
-{
-    for (int wait = 0; wait < 30000 && !done(); ++wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    return done();
-}
-
 // The blocking waits the window's thread was seen to begin.
 std::mutex g_waitsMutex;
 std::vector<std::string> g_waits;
@@ -59,18 +44,15 @@ std::vector<std::string> WindowWaits()
     return g_waits;
 }
 
-class DfuEngineOwnerTest : public ::testing::Test
+class DfuEngineOwnerTest : public UsbDfuChipFixture<FakeClock>
 {
 protected:
     // The test's thread is the window's thread; its blocking waits are recorded.
     DfuEngineOwnerTest()
-        : chip(usb.Attach(0x4D10)), m_window(SetWindowThread(std::this_thread::get_id())),
-          m_hook(SetBlockingWaitHook(&RecordWait))
+        : m_window(SetWindowThread(std::this_thread::get_id())), m_hook(SetBlockingWaitHook(&RecordWait))
     {
         g_waits.clear();
         ResetDeviceRunsForTest();
-        folder.WriteFile("fw.dfu", file);
-        path = folder.File("fw.dfu");
         chip.SetDfu({.manifestMs = MANIFEST_MS});
         engine.SetCallback(&recorder);
     }
@@ -82,15 +64,6 @@ protected:
         ResetDeviceRunsForTest();
     }
 
-    // The file without its suffix, as the chip must receive it.
-    std::string Payload() const { return file.substr(0, file.size() - DfuFile::SUFFIX_SIZE); }
-    size_t ResultCount() const
-    {
-        size_t count = 0;
-        for (const RecordedReport& report : recorder.Reports())
-            count += report.slot == RecordedReport::RESULT ? 1 : 0;
-        return count;
-    }
     // Holds every bus call of the engine's thread once the block is written,
     // until release says so; held tells that one waits.
     void HoldAfterBlock(size_t block, std::function<bool()> release)
@@ -112,16 +85,6 @@ protected:
         return engine.StartReconfigure(false, true, path) && recorder.WaitForResults(1) &&
                engine.StartDownload(path) && WaitFor([this] { return held.load(); });
     }
-    std::vector<SimulatedUsbChip::ResetRecord> DfuModeResets() const
-    {
-        std::vector<SimulatedUsbChip::ResetRecord> resets;
-        for (const SimulatedUsbChip::ResetRecord& reset : chip.Resets())
-        {
-            if (reset.dfuMode)
-                resets.push_back(reset);
-        }
-        return resets;
-    }
     // The chip runs the whole new image, reset once after its manifestation.
     void ExpectUpdatedAndRunning() const
     {
@@ -135,15 +98,6 @@ protected:
         EXPECT_TRUE(chip.Refused().empty()) << chip.Refused().front();
     }
 
-    FakeClock clock;
-    SimulatedUsbDfu usb;
-    SimulatedUsbChip& chip;
-    TempFolder folder;
-    // 378 blocks of the chip's transfer size, the last one short.
-    const std::string file = DfuFile::Compose("YORSKE#4D10", std::string((BLOCKS - 1) * BLOCK + 100, 'n'));
-    CString path;
-    CallbackRecorder recorder;
-    std::atomic<bool> held{false};
     Runs runs{[] { return RunHold(); }};
     DFUEngine engine;
 

@@ -8,10 +8,7 @@
 #include "platform/dfu/DFUEngine.h"
 #include "platform/dfu/DfuControl.h"
 #include "platform/dfu/DfuFile.h"
-#include "tests/dfu/CallbackRecorder.h"
-#include "tests/support/FakeClock.h"
-#include "tests/support/SimulatedUsbDfu.h"
-#include "tests/support/TempFolder.h"
+#include "tests/dfu/UsbDfuChipFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -28,18 +25,6 @@
 
 namespace
 {
-constexpr size_t BLOCK = SimulatedUsbChip::TRANSFER_SIZE;
-constexpr size_t BLOCKS = 378;
-constexpr DWORD MANIFEST_MS = 3000;
-
-// Waits (up to 30 s of real time) until done says so.
-bool WaitFor(const std::function<bool()>& done)
-{
-    for (int wait = 0; wait < 30000 && !done(); ++wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    return done();
-}
-
 // A fake clock whose sleeps (the engine's: no other thread sleeps on it) can
 // be held until the stop is asked, so that a stop comes inside a wait.
 class HoldingClock : public FakeClock
@@ -73,13 +58,11 @@ private:
     std::function<bool()> m_hold;
 };
 
-class UsbDfuStopTest : public ::testing::Test
+class UsbDfuStopTest : public UsbDfuChipFixture<HoldingClock>
 {
 protected:
-    UsbDfuStopTest() : chip(usb.Attach(0x4D10))
+    UsbDfuStopTest()
     {
-        folder.WriteFile("fw.dfu", file);
-        path = folder.File("fw.dfu");
         engine.SetCallback(&recorder);
         EXPECT_TRUE(engine.CreateUSB("1-1"));
     }
@@ -90,15 +73,6 @@ protected:
     }
     void TearDown() override { ResetDeviceRunsForTest(); }
 
-    // The file without its suffix, as the chip must receive it.
-    std::string Payload() const { return file.substr(0, file.size() - DfuFile::SUFFIX_SIZE); }
-    size_t ResultCount() const
-    {
-        size_t count = 0;
-        for (const RecordedReport& report : recorder.Reports())
-            count += report.slot == RecordedReport::RESULT ? 1 : 0;
-        return count;
-    }
     // Holds every bus call of the engine's thread, once hold says so, until
     // the stop is asked; held tells that one waits.
     void HoldTheEngineWhen(std::function<bool()> hold)
@@ -123,26 +97,7 @@ protected:
         endedAt = GetTickCount();
         return ended;
     }
-    std::vector<SimulatedUsbChip::ResetRecord> DfuModeResets() const
-    {
-        std::vector<SimulatedUsbChip::ResetRecord> resets;
-        for (const SimulatedUsbChip::ResetRecord& reset : chip.Resets())
-        {
-            if (reset.dfuMode)
-                resets.push_back(reset);
-        }
-        return resets;
-    }
 
-    HoldingClock clock;
-    SimulatedUsbDfu usb;
-    SimulatedUsbChip& chip;
-    TempFolder folder;
-    // 378 blocks of the chip's transfer size, the last one short.
-    const std::string file = DfuFile::Compose("YORSKE#4D10", std::string((BLOCKS - 1) * BLOCK + 100, 'n'));
-    CString path;
-    CallbackRecorder recorder;
-    std::atomic<bool> held{false};
     DWORD stoppedAt = 0;
     DWORD endedAt = 0;
     DFUEngine engine;

@@ -55,6 +55,18 @@ protected:
         ResetDeviceRunsForTest();
         WorkerFixture::TearDown();
     }
+    // The run's headset: one of the 0x6020 family (restarted into DFU mode
+    // to be updated), in run mode on firmware 1.2.2.
+    SimulatedHidDevice& AddHeadsetOfTheDfuFamily()
+    {
+        SetProduct(0x6020);
+        m_connected.m_deviceStatusWord = 0x6020;
+        m_connected.m_deviceSettings.m_firmwareVersion = {1, 2, 2, 0};
+        SimulatedDeviceSetup runMode;
+        runMode.productId = 0x6020;
+        runMode.version = {1, 2, 2, 0};
+        return m_headset.AddDevice(runMode);
+    }
     // Waits (in real time) until the condition holds; false after 60 s.
     static bool Await(const std::function<bool()>& condition)
     {
@@ -77,13 +89,7 @@ protected:
 // asked meanwhile ends the run at the next poll, before any engine is bound.
 TEST_F(FlashingRunTest, StopWhileWaitingForTheDfuDeviceEndsTheRunThere)
 {
-    SetProduct(0x6020);
-    m_connected.m_deviceStatusWord = 0x6020;
-    m_connected.m_deviceSettings.m_firmwareVersion = {1, 2, 2, 0};
-    SimulatedDeviceSetup runMode;
-    runMode.productId = 0x6020;
-    runMode.version = {1, 2, 2, 0};
-    SimulatedHidDevice& headset = m_headset.AddDevice(runMode);
+    SimulatedHidDevice& headset = AddHeadsetOfTheDfuFamily();
     // After the restart command the headset shows only under its DFU-mode id
     // on USB, and the library never finds its DFU device.
     headset.AfterCommand(14, [&] { headset.Unplug(); });
@@ -124,13 +130,7 @@ TEST_F(FlashingRunTest, StopWhileWaitingForTheDfuDeviceEndsTheRunThere)
 // image it has (nothing downloaded) and ends within a second of the stop.
 TEST_F(FlashingRunTest, StopDuringTheRestartIntoDfuModeSendsTheHeadsetBackToItsRunMode)
 {
-    SetProduct(0x6020);
-    m_connected.m_deviceStatusWord = 0x6020;
-    m_connected.m_deviceSettings.m_firmwareVersion = {1, 2, 2, 0};
-    SimulatedDeviceSetup runMode;
-    runMode.productId = 0x6020;
-    runMode.version = {1, 2, 2, 0};
-    SimulatedHidDevice& headset = m_headset.AddDevice(runMode);
+    SimulatedHidDevice& headset = AddHeadsetOfTheDfuFamily();
     SimulatedChip& chip = m_bus.Attach(MAKER_USB_VENDOR_ID, 0x6020);
     headset.AfterCommand(14,
                          [&]

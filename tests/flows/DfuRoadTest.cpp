@@ -47,6 +47,27 @@ protected:
         Tick(500); // timer 201: the server's list
         EXPECT_FALSE(m_main.IsBusy());
     }
+    // A YORSKE 3.2 recognised, a local file chosen and ACTION pressed, the
+    // chip failing the download as a bad file; its events played.
+    SimulatedChip& UpdateWithAFailingDownload()
+    {
+        SimulatedChip& chip = Attach(0x4D10, "YORSKE", 3, 2);
+        m_server.Serve(std::string(SERVER_FOLDER) + "Firmware", "");
+        StartAndRecognise();
+        m_downloads.WriteFile("update.img", DfuFile::Compose("YORSKE#4D10", "image"));
+        SetFileDialogHook(
+            [this](CFileDialog&, CString& path)
+            {
+                path = m_downloads.File("update.img");
+                return TRUE;
+            });
+        ClickOn(m_main.m_updatePage, IDC_UPDATE_BROWSE);
+        chip.FailStep(SimulatedChip::Step::Download, DFUEngine::Result::BAD_FILE);
+        chip.HoldEvents(true);
+        Click(IDC_ACTION);
+        PlayChip(chip);
+        return chip;
+    }
     // The status line holds the success text of the page in every language.
     void ExpectSucceededInEveryLanguage(int page)
     {
@@ -391,21 +412,7 @@ TEST_F(DfuRoadTest, YorskeOnNewerFirmwareSavesAndRestoresSpeedDialsAndTheFeature
 // (firmware-management mode), the update brings it back in run mode.
 TEST_F(DfuRoadTest, YorskeUpdateRetriedAfterABrokenDownload)
 {
-    SimulatedChip& chip = Attach(0x4D10, "YORSKE", 3, 2);
-    m_server.Serve(std::string(SERVER_FOLDER) + "Firmware", "");
-    StartAndRecognise();
-    m_downloads.WriteFile("update.img", DfuFile::Compose("YORSKE#4D10", "image"));
-    SetFileDialogHook(
-        [this](CFileDialog&, CString& path)
-        {
-            path = m_downloads.File("update.img");
-            return TRUE;
-        });
-    ClickOn(m_main.m_updatePage, IDC_UPDATE_BROWSE);
-    chip.FailStep(SimulatedChip::Step::Download, DFUEngine::Result::BAD_FILE);
-    chip.HoldEvents(true);
-    Click(IDC_ACTION);
-    PlayChip(chip);
+    SimulatedChip& chip = UpdateWithAFailingDownload();
     RunToEnd(m_main.m_updatePage.m_job);
     EXPECT_EQ(StatusLine(), "Failed to update firmware. Cannot update firmware");
     EXPECT_FALSE(m_main.StatusIsNormal());
@@ -440,21 +447,7 @@ TEST_F(DfuRoadTest, YorskeUpdateRetriedAfterABrokenDownload)
 // recognition) cannot start while it works on the headset.
 TEST_F(DfuRoadTest, HeldKeysCheckAfterAFailedRunHoldsTheWindowUntilItHasReported)
 {
-    SimulatedChip& chip = Attach(0x4D10, "YORSKE", 3, 2);
-    m_server.Serve(std::string(SERVER_FOLDER) + "Firmware", "");
-    StartAndRecognise();
-    m_downloads.WriteFile("update.img", DfuFile::Compose("YORSKE#4D10", "image"));
-    SetFileDialogHook(
-        [this](CFileDialog&, CString& path)
-        {
-            path = m_downloads.File("update.img");
-            return TRUE;
-        });
-    ClickOn(m_main.m_updatePage, IDC_UPDATE_BROWSE);
-    chip.FailStep(SimulatedChip::Step::Download, DFUEngine::Result::BAD_FILE);
-    chip.HoldEvents(true);
-    Click(IDC_ACTION);
-    PlayChip(chip);
+    SimulatedChip& chip = UpdateWithAFailingDownload();
     UpdateJob& job = m_main.m_updatePage.m_job;
     ASSERT_TRUE(job.m_done) << StatusLine();
     ASSERT_NE(job.m_state, JOB_IDLE) << "the progress timer has not ended the job yet";

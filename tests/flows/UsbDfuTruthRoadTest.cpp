@@ -150,6 +150,20 @@ protected:
         return m_main.m_updatePage.HasNewerFirmware();
     }
 
+    // The headset runs 3.2 again: its version key, the window's setting
+    // pages of 3.2 and the VOX settings it had.
+    void ExpectBackOn32(SimulatedUsbChip& chip, WORD product)
+    {
+        EXPECT_EQ(chip.Key(0x02A4), (std::vector<WORD>{32, 0})) << "the version key holds 3.2 again";
+        int count = 0;
+        int kinds[MAX_SETTING_SUBPAGES] = {};
+        int index = 0;
+        GetSettingSubPages(product, 3, 2, &count, kinds, &index, m_main.Device().m_deviceVariantA);
+        EXPECT_EQ(m_main.Device().m_subPageCount, count) << "the setting pages of 3.2";
+        EXPECT_EQ(m_main.Device().m_subPageKinds[0], kinds[0]) << "the setting pages of 3.2";
+        ExpectVoxOn(chip);
+    }
+
     bool m_acceptOffer = true;
     int m_offers = 0;
 };
@@ -194,14 +208,7 @@ TEST_P(UsbDfuFailedRunTest, ShowsWhatRunsAndOffersTheUpdateAgain)
     EXPECT_TRUE(NextStartOffers(row.target)) << "4.2 is not offered at the next start";
     RecordProperty("nextStartHeader", HeaderVersion().str());
     EXPECT_EQ(HeaderVersion(), "v3.2");
-    EXPECT_EQ(chip.Key(0x02A4), (std::vector<WORD>{32, 0})) << "the version key holds 3.2 again";
-    int count = 0;
-    int kinds[MAX_SETTING_SUBPAGES] = {};
-    int index = 0;
-    GetSettingSubPages(row.product, 3, 2, &count, kinds, &index, m_main.Device().m_deviceVariantA);
-    EXPECT_EQ(m_main.Device().m_subPageCount, count) << "the setting pages of 3.2";
-    EXPECT_EQ(m_main.Device().m_subPageKinds[0], kinds[0]) << "the setting pages of 3.2";
-    ExpectVoxOn(chip);
+    ExpectBackOn32(chip, row.product);
 }
 
 // The first product of each default group of the cleared key: 42 (0x5070),
@@ -329,14 +336,7 @@ TEST_P(UsbDfuEarlyFailureTest, KeysHoldWhatTheyHeldAndTheUpdateIsOfferedAgain)
         << "4.2 is not offered at the next start";
     RecordProperty("nextStartHeader", HeaderVersion().str());
     EXPECT_EQ(HeaderVersion(), "v3.2") << "the header at the next start";
-    EXPECT_EQ(chip.Key(0x02A4), (std::vector<WORD>{32, 0})) << "the version key holds 3.2 again";
-    int count = 0;
-    int kinds[MAX_SETTING_SUBPAGES] = {};
-    int index = 0;
-    GetSettingSubPages(row.product, 3, 2, &count, kinds, &index, m_main.Device().m_deviceVariantA);
-    EXPECT_EQ(m_main.Device().m_subPageCount, count) << "the setting pages of 3.2";
-    EXPECT_EQ(m_main.Device().m_subPageKinds[0], kinds[0]) << "the setting pages of 3.2";
-    ExpectVoxOn(chip);
+    ExpectBackOn32(chip, row.product);
 }
 
 INSTANTIATE_TEST_SUITE_P(UsbDfuRoad, UsbDfuEarlyFailureTest, ::testing::ValuesIn(EarlyFailures()), RowName());

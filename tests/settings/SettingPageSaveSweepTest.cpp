@@ -260,6 +260,20 @@ std::string Lines(const std::vector<std::string>& lines, size_t most = 40)
         text << "... and " << lines.size() - most << " more\n";
     return text.str();
 }
+
+// No save failed, and SAVE is lit for exactly the edits that change what is
+// sent; `edits` names them in the messages ("edits", "DEFAULTs").
+void ExpectSaveLitExactlyWhenSent(const SweepReport& report, const char* edits)
+{
+    EXPECT_TRUE(report.failedSaves.empty()) << Lines(report.failedSaves);
+    EXPECT_TRUE(report.silent.empty()) << report.silent.size() << " of " << report.Total().sending << " "
+                                       << edits << " that change what is sent leave SAVE grey:\n"
+                                       << Lines(report.silent);
+    EXPECT_TRUE(report.litForNothing.empty())
+        << report.litForNothing.size() << " of " << report.sendingNothing << " " << edits
+        << " that change nothing sent light SAVE:\n"
+        << Lines(report.litForNothing);
+}
 } // namespace
 
 class SettingPageSaveSweepTest : public ::testing::Test
@@ -743,14 +757,7 @@ TEST_F(SettingPageSaveSweepTest, EveryGridEditThatChangesASentWordIsSeenByThePag
     EXPECT_GT(total.products.size(), 200u);
     EXPECT_GT(total.layouts, 600);
     EXPECT_GT(total.sending, 10000);
-    EXPECT_TRUE(report.failedSaves.empty()) << Lines(report.failedSaves);
-    EXPECT_TRUE(report.silent.empty()) << report.silent.size() << " of " << total.sending
-                                       << " edits that change what is sent leave SAVE grey:\n"
-                                       << Lines(report.silent);
-    EXPECT_TRUE(report.litForNothing.empty())
-        << report.litForNothing.size() << " of " << report.sendingNothing
-        << " edits that change nothing sent light SAVE:\n"
-        << Lines(report.litForNothing);
+    ExpectSaveLitExactlyWhenSent(report, "edits");
 }
 
 TEST_F(SettingPageSaveSweepTest, ARepresentativeEditOfEveryProductSeriesLightsSaveOnThePage)
@@ -766,14 +773,7 @@ TEST_F(SettingPageSaveSweepTest, ARepresentativeEditOfEveryProductSeriesLightsSa
     const SeriesCounts total = report.Total();
     EXPECT_EQ(report.series.size(), entered.size());
     EXPECT_GT(total.sending, entered.size());
-    EXPECT_TRUE(report.failedSaves.empty()) << Lines(report.failedSaves);
-    EXPECT_TRUE(report.silent.empty()) << report.silent.size() << " of " << total.sending
-                                       << " edits that change what is sent leave SAVE grey:\n"
-                                       << Lines(report.silent);
-    EXPECT_TRUE(report.litForNothing.empty())
-        << report.litForNothing.size() << " of " << report.sendingNothing
-        << " edits that change nothing sent light SAVE:\n"
-        << Lines(report.litForNothing);
+    ExpectSaveLitExactlyWhenSent(report, "edits");
 }
 
 TEST_F(SettingPageSaveSweepTest, AudioBoostHdVoiceAndTheEqualizerLightSaveInEveryLayout)
@@ -822,14 +822,7 @@ TEST_F(SettingPageSaveSweepTest, EveryClassicEditThatChangesASentWordLightsSave)
     EXPECT_GT(total.products.size(), 40u);
     EXPECT_LT(report.unreachable.size(), 20u);
     EXPECT_GT(total.sending, 500);
-    EXPECT_TRUE(report.failedSaves.empty()) << Lines(report.failedSaves);
-    EXPECT_TRUE(report.silent.empty()) << report.silent.size() << " of " << total.sending
-                                       << " edits that change what is sent leave SAVE grey:\n"
-                                       << Lines(report.silent);
-    EXPECT_TRUE(report.litForNothing.empty())
-        << report.litForNothing.size() << " of " << report.sendingNothing
-        << " edits that change nothing sent light SAVE:\n"
-        << Lines(report.litForNothing);
+    ExpectSaveLitExactlyWhenSent(report, "edits");
 }
 
 TEST_F(SettingPageSaveSweepTest, DefaultLightsSaveExactlyWhenItChangesWhatIsSent)
@@ -845,12 +838,5 @@ TEST_F(SettingPageSaveSweepTest, DefaultLightsSaveExactlyWhenItChangesWhatIsSent
     const SeriesCounts total = report.Total();
     EXPECT_GT(total.products.size(), 250u);
     EXPECT_GT(total.sending, 800);
-    EXPECT_TRUE(report.failedSaves.empty()) << Lines(report.failedSaves);
-    EXPECT_TRUE(report.silent.empty()) << report.silent.size() << " of " << total.sending
-                                       << " DEFAULTs that change what is sent leave SAVE grey:\n"
-                                       << Lines(report.silent);
-    EXPECT_TRUE(report.litForNothing.empty())
-        << report.litForNothing.size() << " of " << report.sendingNothing
-        << " DEFAULTs that change nothing sent light SAVE:\n"
-        << Lines(report.litForNothing);
+    ExpectSaveLitExactlyWhenSent(report, "DEFAULTs");
 }
