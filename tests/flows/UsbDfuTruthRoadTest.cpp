@@ -317,7 +317,9 @@ TEST_P(UsbDfuEarlyFailureTest, KeysHoldWhatTheyHeldAndTheUpdateIsOfferedAgain)
     EXPECT_EQ(HeaderVersion(), "v3.2") << "the header after the run";
     // 0x5060 is offered an update only once its build is read from it.
     if (row.product != 0x5060 || chip.IsOnBus())
+    {
         EXPECT_TRUE(StillOffered()) << "4.2 is still offered";
+    }
     EXPECT_EQ(m_main.Device().m_deviceSettings.m_firmwareVersion.m_major, 3) << "the layout of 3.2";
     // A headset the window can still reach has its keys back at once.
     if (chip.IsOnBus() && !chip.InDfuMode())
