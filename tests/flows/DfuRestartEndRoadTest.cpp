@@ -22,6 +22,7 @@
 #include "platform/ui/ProgramEnd.h"
 #include "res/ResourceIds.h"
 #include "tests/flows/ChildProgram.h"
+#include "tests/flows/ChipDfuResets.h"
 #include "tests/flows/RowName.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ScaledClock.h"
@@ -120,21 +121,12 @@ const char* ChipMode(SimulatedUsbChip& chip)
 // own wait at exit, however the process ends.
 extern "C" void SayHeadsetRecord()
 {
-    int dfuResets = 0;
-    DWORD resetAt = 0;
-    for (const SimulatedUsbChip::ResetRecord& reset : g_chip->Resets())
-    {
-        if (reset.dfuMode)
-        {
-            ++dfuResets;
-            resetAt = reset.at;
-        }
-    }
+    const ChipDfuResets resets(*g_chip);
     const std::string installed = g_chip->InstalledImage();
     const char* image = installed == g_payload ? "new" : installed.empty() ? "old" : "other";
-    const DWORD sinceReset = dfuResets ? g_clock->RealMilliseconds(g_clock->TickCount() - resetAt) : 0;
+    const DWORD sinceReset = resets.RealMillisecondsSince(*g_clock);
     std::ostringstream line;
-    line << "END mode=" << ChipMode(*g_chip) << " image=" << image << " dfuResets=" << dfuResets
+    line << "END mode=" << ChipMode(*g_chip) << " image=" << image << " dfuResets=" << resets.count
          << " realMsSinceReset=" << sinceReset
          << " restarts=" << g_runMode->ReceivedCommands(CMD_RESTART).size();
     ChildSay(line.str());

@@ -21,6 +21,7 @@
 #include "res/ResourceIds.h"
 #include "tests/flows/BusUsbScan.h"
 #include "tests/flows/ChildProgram.h"
+#include "tests/flows/ChipDfuResets.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ScaledClock.h"
 #include "tests/support/SimulatedUsbDfu.h"
@@ -97,19 +98,11 @@ HWND g_mainWindow = nullptr; // the window's thread alone
 // exit inside the window system's code.
 extern "C" void SayChipRecord()
 {
-    int dfuResets = 0;
-    DWORD resetAt = 0;
-    for (const SimulatedUsbChip::ResetRecord& reset : g_chip->Resets())
-    {
-        if (reset.dfuMode)
-        {
-            ++dfuResets;
-            resetAt = reset.at;
-        }
-    }
-    const DWORD sinceReset = dfuResets ? g_clock->RealMilliseconds(g_clock->TickCount() - resetAt) : 0;
+    const ChipDfuResets resets(*g_chip);
+    const DWORD sinceReset = resets.RealMillisecondsSince(*g_clock);
     std::ostringstream line;
-    line << "END dfuResets=" << dfuResets << " manifestedMs=" << (resetAt - g_chip->ManifestationStart())
+    line << "END dfuResets=" << resets.count
+         << " manifestedMs=" << (resets.lastAt - g_chip->ManifestationStart())
          << " realMsSinceReset=" << sinceReset
          << " newImage=" << (g_chip->InstalledImage() == g_payload ? 1 : 0)
          << " dfuMode=" << (g_chip->InDfuMode() ? 1 : 0);
