@@ -8,6 +8,7 @@
 // it has ended.
 #pragma once
 
+#include "app/CUpdaterApp.h"
 #include "app/CUpdaterDlg.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/ui/CFileDialog.h"
@@ -18,6 +19,8 @@
 #include "tests/support/TempFolder.h"
 #include "tests/support/WindowCloseRequest.h"
 #include "text/TextFunctions.h"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
@@ -65,6 +68,39 @@ inline void ChildBrowseAndAct(CUpdaterDlg& main, const CString& file)
     ChildClick(main.m_updatePage, IDC_UPDATE_BROWSE);
     SetFileDialogHook(nullptr);
     ChildClick(main, IDC_ACTION);
+}
+
+// Runs the program as main does and ends the process with its code: atMain is
+// called with the main window once it is up; any other dialog (the offer of a
+// newer manager) is answered OK.
+[[noreturn]] inline void ChildRunProgram(const std::function<void(CUpdaterDlg& main)>& atMain)
+{
+    SetModalHook(
+        [atMain](CDialog& dialog)
+        {
+            auto* main = dynamic_cast<CUpdaterDlg*>(&dialog);
+            if (!main)
+                return dialog.EndDialog(IDOK);
+            atMain(*main);
+        });
+    std::exit(AfxWinMain(g_app));
+}
+
+// Says CUE once cue holds; a cue that has not come in two minutes ends the
+// child with its road failed.
+inline void ChildSayCue(const std::function<bool()>& cue)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (!cue())
+    {
+        if (std::chrono::steady_clock::now() > deadline)
+        {
+            ChildSay("ROAD FAILED: no cue");
+            std::_Exit(3);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ChildSay("CUE");
 }
 
 // ---- In the parent ----
@@ -218,4 +254,58 @@ inline ChildOutcome RunChildProgram(const ProgramEnd& row, const char* childTest
     outcome.configurationKept =
         data.Exists((std::string(PROGRAM_FOLDER_NAME) + "/IMG/TarvoVelmixDeviceManager.kolvuconf").c_str());
     return outcome;
+}
+
+// The value of the field "name=value" of a child's line; empty when absent.
+inline std::string FieldText(const std::string& line, const std::string& name)
+{
+    const size_t at = line.find(" " + name + "=");
+    if (at == std::string::npos)
+        return "";
+    const size_t from = at + name.size() + 2;
+    return line.substr(from, line.find(' ', from) - from);
+}
+
+// The number of the field "name=value" of a child's line; -1 when absent.
+inline long Field(const std::string& line, const std::string& name)
+{
+    const std::string text = FieldText(line, name);
+    return text.empty() ? -1 : std::stol(text);
+}
+
+// What every child's outcome shows: it reached its cue (named by cue), ended
+// by exit with the row's code and no sanitizer's report, and said its END
+// line. Call it through ASSERT_NO_FATAL_FAILURE.
+inline void CheckChildEnded(const ProgramEnd& row, const ChildOutcome& outcome, const std::string& cue)
+{
+    ASSERT_TRUE(outcome.cued) << "the child never reached " << cue << ":\n" << outcome.AllLines();
+    ASSERT_TRUE(WIFEXITED(outcome.waitStatus))
+        << "ended by signal " << (WIFSIGNALED(outcome.waitStatus) ? WTERMSIG(outcome.waitStatus) : 0) << "\n"
+        << outcome.AllLines();
+    ASSERT_NE(WEXITSTATUS(outcome.waitStatus), SANITIZER_EXIT_CODE)
+        << "a sanitizer's report on the child's standard error:\n"
+        << outcome.AllLines();
+    EXPECT_EQ(WEXITSTATUS(outcome.waitStatus), row.exitCode) << outcome.AllLines();
+    ASSERT_FALSE(outcome.LastLine("END ").empty()) << "the process ended without its record:\n"
+                                                   << outcome.AllLines();
+}
+
+// Runs a child for each of the count ends, each in its own process and
+// thread, all at once; then checks each outcome under the end's name.
+inline void
+EndEachInItsOwnChild(const ProgramEnd* ends, size_t count,
+                     const std::function<ChildOutcome(const ProgramEnd& end)>& run,
+                     const std::function<void(const ProgramEnd& end, const ChildOutcome& outcome)>& check)
+{
+    std::vector<ChildOutcome> outcomes(count);
+    std::vector<std::thread> runs;
+    for (size_t i = 0; i < count; ++i)
+        runs.emplace_back([&outcomes, &run, ends, i] { outcomes[i] = run(ends[i]); });
+    for (std::thread& thread : runs)
+        thread.join();
+    for (size_t i = 0; i < count; ++i)
+    {
+        SCOPED_TRACE(ends[i].name);
+        check(ends[i], outcomes[i]);
+    }
 }

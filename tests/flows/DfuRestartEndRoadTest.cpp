@@ -22,6 +22,7 @@
 #include "platform/ui/ProgramEnd.h"
 #include "res/ResourceIds.h"
 #include "tests/flows/ChildProgram.h"
+#include "tests/flows/ChipDfuResets.h"
 #include "tests/flows/RowName.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ScaledClock.h"
@@ -120,21 +121,12 @@ const char* ChipMode(SimulatedUsbChip& chip)
 // own wait at exit, however the process ends.
 extern "C" void SayHeadsetRecord()
 {
-    int dfuResets = 0;
-    DWORD resetAt = 0;
-    for (const SimulatedUsbChip::ResetRecord& reset : g_chip->Resets())
-    {
-        if (reset.dfuMode)
-        {
-            ++dfuResets;
-            resetAt = reset.at;
-        }
-    }
+    const ChipDfuResets resets(*g_chip);
     const std::string installed = g_chip->InstalledImage();
     const char* image = installed == g_payload ? "new" : installed.empty() ? "old" : "other";
-    const DWORD sinceReset = dfuResets ? g_clock->RealMilliseconds(g_clock->TickCount() - resetAt) : 0;
+    const DWORD sinceReset = resets.RealMillisecondsSince(*g_clock);
     std::ostringstream line;
-    line << "END mode=" << ChipMode(*g_chip) << " image=" << image << " dfuResets=" << dfuResets
+    line << "END mode=" << ChipMode(*g_chip) << " image=" << image << " dfuResets=" << resets.count
          << " realMsSinceReset=" << sinceReset
          << " restarts=" << g_runMode->ReceivedCommands(CMD_RESTART).size();
     ChildSay(line.str());
@@ -213,16 +205,13 @@ TEST(DfuRestartEndChild, RunsTheProgramToTheStage)
     // As main does, in the data folder the parent looks at.
     setenv("XDG_DATA_HOME", dataFolder, 1);
     PrepareProgramFolder();
-    SetModalHook(
-        [&](CDialog& dialog)
+    ChildRunProgram(
+        [&file, &stage](CUpdaterDlg& main)
         {
-            auto* main = dynamic_cast<CUpdaterDlg*>(&dialog);
-            if (!main)
-                return dialog.EndDialog(IDOK);
-            if (!DriveToStage(*main, file, stage))
+            if (!DriveToStage(main, file, stage))
             {
                 CString status;
-                main->m_statusText.GetWindowText(status);
+                main.m_statusText.GetWindowText(status);
                 ChildSay("ROAD FAILED status=" + status.str());
                 std::_Exit(3);
             }
@@ -240,25 +229,9 @@ TEST(DfuRestartEndChild, RunsTheProgramToTheStage)
                 })
                 .detach();
         });
-    std::exit(AfxWinMain(g_app));
 }
 
 // ---- The parent: starts the child, ends it, reads what it said ----
-
-std::string FieldText(const std::string& line, const std::string& name)
-{
-    const size_t at = line.find(" " + name + "=");
-    if (at == std::string::npos)
-        return "";
-    const size_t from = at + name.size() + 2;
-    return line.substr(from, line.find(' ', from) - from);
-}
-
-long Field(const std::string& line, const std::string& name)
-{
-    const std::string text = FieldText(line, name);
-    return text.empty() ? -1 : std::stol(text);
-}
 
 // clang-format off
 const ProgramEnd kEnds[] = {
@@ -271,17 +244,9 @@ const ProgramEnd kEnds[] = {
 
 void CheckOutcome(const Stage& stage, const ProgramEnd& row, const ChildOutcome& outcome)
 {
-    ASSERT_TRUE(outcome.cued) << "the child never reached the stage:\n" << outcome.AllLines();
-    ASSERT_TRUE(WIFEXITED(outcome.waitStatus))
-        << "ended by signal " << (WIFSIGNALED(outcome.waitStatus) ? WTERMSIG(outcome.waitStatus) : 0) << "\n"
-        << outcome.AllLines();
-    ASSERT_NE(WEXITSTATUS(outcome.waitStatus), SANITIZER_EXIT_CODE)
-        << "a sanitizer's report on the child's standard error:\n"
-        << outcome.AllLines();
-    EXPECT_EQ(WEXITSTATUS(outcome.waitStatus), row.exitCode) << outcome.AllLines();
+    ASSERT_NO_FATAL_FAILURE(CheckChildEnded(row, outcome, "the stage"));
     const std::string end = outcome.LastLine("END ");
     const std::string stopping = outcome.LastLine("STOPPING ");
-    ASSERT_FALSE(end.empty()) << "the process ended without its record:\n" << outcome.AllLines();
     std::printf("[ %s / %s ] %s; %s, ended %lld ms after the end was asked\n", stage.name, row.name,
                 outcome.LastLine("AT ").c_str(), end.c_str(), outcome.EndMilliseconds());
     // The end was asked where the stage says: before the headset showed up,
@@ -326,24 +291,16 @@ class DfuRestartEndRoadTest : public ::testing::TestWithParam<Stage>
 TEST_P(DfuRestartEndRoadTest, LeavesTheHeadsetInRunMode)
 {
     const Stage& stage = GetParam();
-    std::vector<ChildOutcome> outcomes(std::size(kEnds));
-    std::vector<std::thread> runs;
-    for (size_t i = 0; i < std::size(kEnds); ++i)
-        runs.emplace_back(
-            [&outcomes, &stage, i]
-            {
-                TempFolder data;
-                data.WriteFile(FILE_NAME, DfuFile::Compose(Identification(), Image()));
-                outcomes[i] = RunChildProgram(kEnds[i], CHILD_TEST, CHILD_VARIABLE, data,
-                                              {{STAGE_VARIABLE, stage.name}}, "CUE");
-            });
-    for (std::thread& run : runs)
-        run.join();
-    for (size_t i = 0; i < std::size(kEnds); ++i)
-    {
-        SCOPED_TRACE(kEnds[i].name);
-        CheckOutcome(stage, kEnds[i], outcomes[i]);
-    }
+    EndEachInItsOwnChild(
+        kEnds, std::size(kEnds),
+        [&stage](const ProgramEnd& end)
+        {
+            TempFolder data;
+            data.WriteFile(FILE_NAME, DfuFile::Compose(Identification(), Image()));
+            return RunChildProgram(end, CHILD_TEST, CHILD_VARIABLE, data, {{STAGE_VARIABLE, stage.name}},
+                                   "CUE");
+        },
+        [&stage](const ProgramEnd& end, const ChildOutcome& outcome) { CheckOutcome(stage, end, outcome); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, DfuRestartEndRoadTest, ::testing::ValuesIn(kStages), RowName());

@@ -21,6 +21,7 @@
 #include "res/ResourceIds.h"
 #include "tests/flows/BusUsbScan.h"
 #include "tests/flows/ChildProgram.h"
+#include "tests/flows/ChipDfuResets.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ScaledClock.h"
 #include "tests/support/SimulatedUsbDfu.h"
@@ -97,19 +98,11 @@ HWND g_mainWindow = nullptr; // the window's thread alone
 // exit inside the window system's code.
 extern "C" void SayChipRecord()
 {
-    int dfuResets = 0;
-    DWORD resetAt = 0;
-    for (const SimulatedUsbChip::ResetRecord& reset : g_chip->Resets())
-    {
-        if (reset.dfuMode)
-        {
-            ++dfuResets;
-            resetAt = reset.at;
-        }
-    }
-    const DWORD sinceReset = dfuResets ? g_clock->RealMilliseconds(g_clock->TickCount() - resetAt) : 0;
+    const ChipDfuResets resets(*g_chip);
+    const DWORD sinceReset = resets.RealMillisecondsSince(*g_clock);
     std::ostringstream line;
-    line << "END dfuResets=" << dfuResets << " manifestedMs=" << (resetAt - g_chip->ManifestationStart())
+    line << "END dfuResets=" << resets.count
+         << " manifestedMs=" << (resets.lastAt - g_chip->ManifestationStart())
          << " realMsSinceReset=" << sinceReset
          << " newImage=" << (g_chip->InstalledImage() == g_payload ? 1 : 0)
          << " dfuMode=" << (g_chip->InDfuMode() ? 1 : 0);
@@ -204,14 +197,11 @@ TEST(ProgramEndChild, RunsTheProgramToTheStage)
     // As main does, in the data folder the parent looks at.
     setenv("XDG_DATA_HOME", dataFolder, 1);
     PrepareProgramFolder();
-    SetModalHook(
-        [&](CDialog& dialog)
+    ChildRunProgram(
+        [&file, &stage](CUpdaterDlg& main)
         {
-            auto* main = dynamic_cast<CUpdaterDlg*>(&dialog);
-            if (!main)
-                return dialog.EndDialog(IDOK);
-            g_mainWindow = main->m_hWnd;
-            if (!DriveToStage(*main, file, stage))
+            g_mainWindow = main.m_hWnd;
+            if (!DriveToStage(main, file, stage))
             {
                 ChildSay("ROAD FAILED");
                 std::_Exit(3);
@@ -220,7 +210,6 @@ TEST(ProgramEndChild, RunsTheProgramToTheStage)
             ChildSay(stage.cue);
             std::thread(ProbeTheWindow).detach();
         });
-    std::exit(AfxWinMain(g_app));
 }
 
 // ---- The parent: starts the child, ends it, reads what it said ----
@@ -230,13 +219,6 @@ ChildOutcome RunChild(const ProgramEnd& row, const Stage& stage)
     TempFolder data;
     data.WriteFile("update.dfu", DfuFile::Compose("YORSKE#4D10", StageImage(stage)));
     return RunChildProgram(row, CHILD_TEST, CHILD_VARIABLE, data, {{STAGE_VARIABLE, stage.name}}, stage.cue);
-}
-
-// A field "name=value" of a line; -1 when absent.
-long Field(const std::string& line, const std::string& name)
-{
-    const size_t at = line.find(" " + name + "=");
-    return at == std::string::npos ? -1 : std::stol(line.substr(at + name.size() + 2));
 }
 
 // clang-format off
@@ -261,13 +243,7 @@ void CheckOutcome(const ProgramEnd& row, const Stage& stage, const ChildOutcome&
         if (outcome.cued && said.line.rfind("PROBE ", 0) == 0 && said.at > outcome.endAsked)
             probes.push_back(said);
     }
-    ASSERT_TRUE(outcome.cued) << "the child never reached the " << stage.name;
-    ASSERT_TRUE(WIFEXITED(outcome.waitStatus))
-        << "ended by signal " << (WIFSIGNALED(outcome.waitStatus) ? WTERMSIG(outcome.waitStatus) : 0);
-    ASSERT_NE(WEXITSTATUS(outcome.waitStatus), SANITIZER_EXIT_CODE)
-        << "a sanitizer's report on the child's standard error";
-    EXPECT_EQ(WEXITSTATUS(outcome.waitStatus), row.exitCode);
-    ASSERT_FALSE(end.empty()) << "the process ended without its record";
+    ASSERT_NO_FATAL_FAILURE(CheckChildEnded(row, outcome, std::string("the ") + stage.name));
     std::printf("[ %s, %s ] %s, %s, %zu probes after the end was asked; exit %lld ms after the end was "
                 "asked\n",
                 stage.name, row.name, outcome.LastLine("AT ").c_str(), end.c_str(), probes.size(),
@@ -305,17 +281,9 @@ void CheckOutcome(const ProgramEnd& row, const Stage& stage, const ChildOutcome&
 // Every ending of the rows at the stage, each in its own process, all at once.
 void EndEachAt(const Stage& stage, const ProgramEnd* rows, size_t count)
 {
-    std::vector<ChildOutcome> outcomes(count);
-    std::vector<std::thread> runs;
-    for (size_t i = 0; i < count; ++i)
-        runs.emplace_back([&outcomes, &stage, rows, i] { outcomes[i] = RunChild(rows[i], stage); });
-    for (std::thread& run : runs)
-        run.join();
-    for (size_t i = 0; i < count; ++i)
-    {
-        SCOPED_TRACE(rows[i].name);
-        CheckOutcome(rows[i], stage, outcomes[i]);
-    }
+    EndEachInItsOwnChild(
+        rows, count, [&stage](const ProgramEnd& row) { return RunChild(row, stage); },
+        [&stage](const ProgramEnd& row, const ChildOutcome& outcome) { CheckOutcome(row, stage, outcome); });
 }
 
 // Every way the program is made to end during manifestation.

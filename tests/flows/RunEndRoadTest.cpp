@@ -309,17 +309,7 @@ void LookAtTheWindow(HWND window, std::shared_ptr<WindowLook> look)
 // run's end leads to may load its list first).
 void WatchTheRun(HWND window)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-    while (!g_run->cue())
-    {
-        if (std::chrono::steady_clock::now() > deadline)
-        {
-            ChildSay("ROAD FAILED: no cue");
-            std::_Exit(3);
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ChildSay("CUE");
+    ChildSayCue(g_run->cue);
     bool saidStopping = false;
     auto look = std::make_shared<WindowLook>();
     LookAtTheWindow(window, look);
@@ -371,35 +361,21 @@ TEST(RunEndChild, RunsTheProgramThroughARun)
     g_run = &run;
     std::atexit(SayRunRecord);
 
-    SetModalHook(
-        [&run](CDialog& dialog)
+    ChildRunProgram(
+        [&run](CUpdaterDlg& main)
         {
-            auto* main = dynamic_cast<CUpdaterDlg*>(&dialog);
-            // The offer of a newer manager: YES.
-            if (!main)
-                return dialog.EndDialog(IDOK);
-            if (!run.drive(*main))
+            if (!run.drive(main))
             {
-                ChildSay("ROAD FAILED page=" + std::to_string(main->Page()) +
-                         " busy=" + std::to_string(main->IsBusy()));
+                ChildSay("ROAD FAILED page=" + std::to_string(main.Page()) +
+                         " busy=" + std::to_string(main.IsBusy()));
                 std::_Exit(3);
             }
             ChildSay("RUN STARTED");
-            std::thread(WatchTheRun, main->m_hWnd).detach();
+            std::thread(WatchTheRun, main.m_hWnd).detach();
         });
-    std::exit(AfxWinMain(g_app));
 }
 
 // ---- The parent: starts the child, ends it, reads what it said ----
-
-std::string FieldText(const std::string& line, const std::string& name)
-{
-    const size_t at = line.find(" " + name + "=");
-    if (at == std::string::npos)
-        return "";
-    const size_t from = at + name.size() + 2;
-    return line.substr(from, line.find(' ', from) - from);
-}
 
 // clang-format off
 const ProgramEnd kEnds[] = {
@@ -411,16 +387,8 @@ const ProgramEnd kEnds[] = {
 
 void CheckOutcome(const RunKind& kind, const ProgramEnd& row, const ChildOutcome& outcome)
 {
-    ASSERT_TRUE(outcome.cued) << "the child never reached the run's cue:\n" << outcome.AllLines();
-    ASSERT_TRUE(WIFEXITED(outcome.waitStatus))
-        << "ended by signal " << (WIFSIGNALED(outcome.waitStatus) ? WTERMSIG(outcome.waitStatus) : 0) << "\n"
-        << outcome.AllLines();
-    ASSERT_NE(WEXITSTATUS(outcome.waitStatus), SANITIZER_EXIT_CODE)
-        << "a sanitizer's report on the child's standard error:\n"
-        << outcome.AllLines();
-    EXPECT_EQ(WEXITSTATUS(outcome.waitStatus), row.exitCode) << outcome.AllLines();
+    ASSERT_NO_FATAL_FAILURE(CheckChildEnded(row, outcome, "the run's cue"));
     const std::string end = outcome.LastLine("END ");
-    ASSERT_FALSE(end.empty()) << "the process ended without its record:\n" << outcome.AllLines();
     const std::string idle = outcome.LastLine(CHILD_IDLE_LINE);
     // The window manager's close comes while the run holds the window: it is
     // refused and the run goes on to its own end; the close asked again once
@@ -465,23 +433,15 @@ class RunEndRoadTest : public ::testing::TestWithParam<RunKind>
 TEST_P(RunEndRoadTest, EndsWithinTwoSecondsWithTheHeadsetSafe)
 {
     const RunKind& kind = GetParam();
-    std::vector<ChildOutcome> outcomes(std::size(kEnds));
-    std::vector<std::thread> runs;
-    for (size_t i = 0; i < std::size(kEnds); ++i)
-        runs.emplace_back(
-            [&outcomes, &kind, i]
-            {
-                TempFolder data;
-                outcomes[i] = RunChildProgram(kEnds[i], CHILD_TEST, CHILD_VARIABLE, data,
-                                              {{KIND_VARIABLE, kind.name}}, "CUE");
-            });
-    for (std::thread& run : runs)
-        run.join();
-    for (size_t i = 0; i < std::size(kEnds); ++i)
-    {
-        SCOPED_TRACE(kEnds[i].name);
-        CheckOutcome(kind, kEnds[i], outcomes[i]);
-    }
+    EndEachInItsOwnChild(
+        kEnds, std::size(kEnds),
+        [&kind](const ProgramEnd& end)
+        {
+            TempFolder data;
+            return RunChildProgram(end, CHILD_TEST, CHILD_VARIABLE, data, {{KIND_VARIABLE, kind.name}},
+                                   "CUE");
+        },
+        [&kind](const ProgramEnd& end, const ChildOutcome& outcome) { CheckOutcome(kind, end, outcome); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, RunEndRoadTest, ::testing::ValuesIn(kKinds), RowName());

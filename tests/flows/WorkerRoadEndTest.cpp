@@ -542,37 +542,24 @@ TEST(WorkerRoadEndChild, RunsTheProgramThroughAWorkerRoad)
     std::ofstream(file.str(), std::ios::binary) << road.package;
     std::atexit(SayRoadRecord);
 
-    SetModalHook(
-        [&](CDialog& dialog)
+    ChildRunProgram(
+        [&road, &file](CUpdaterDlg& main)
         {
-            auto* main = dynamic_cast<CUpdaterDlg*>(&dialog);
-            if (!main)
-                return dialog.EndDialog(IDOK);
-            if (!DriveIntoTheRoad(*main, road, file))
+            if (!DriveIntoTheRoad(main, road, file))
             {
                 CString status;
-                main->m_statusText.GetWindowText(status);
-                ChildSay("ROAD FAILED busy=" + std::to_string(main->IsBusy()) +
-                         " page=" + std::to_string(main->Page()) + " state=" +
-                         std::to_string(main->m_updatePage.m_job.m_state) + " status=" + status.str() +
-                         " job=" + main->m_updatePage.m_job.m_messages.Get(0).str());
+                main.m_statusText.GetWindowText(status);
+                ChildSay("ROAD FAILED busy=" + std::to_string(main.IsBusy()) +
+                         " page=" + std::to_string(main.Page()) + " state=" +
+                         std::to_string(main.m_updatePage.m_job.m_state) + " status=" + status.str() +
+                         " job=" + main.m_updatePage.m_job.m_messages.Get(0).str());
                 std::_Exit(3);
             }
             // Said as soon as it holds, whatever the window's thread does meanwhile.
             std::thread(
-                [main, &road]
+                [&main, &road]
                 {
-                    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-                    while (!road.cue(*main))
-                    {
-                        if (std::chrono::steady_clock::now() > deadline)
-                        {
-                            ChildSay("ROAD FAILED: no cue");
-                            std::_Exit(3);
-                        }
-                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                    }
-                    ChildSay("CUE");
+                    ChildSayCue([&main, &road] { return road.cue(main); });
                     // Where the road is when the program's end asks the runs to stop.
                     while (!DeviceRunsStopping())
                         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -580,19 +567,9 @@ TEST(WorkerRoadEndChild, RunsTheProgramThroughAWorkerRoad)
                 })
                 .detach();
         });
-    std::exit(AfxWinMain(g_app));
 }
 
 // ---- The parent: starts the child, ends it, reads what it said ----
-
-std::string FieldText(const std::string& line, const std::string& name)
-{
-    const size_t at = line.find(" " + name + "=");
-    if (at == std::string::npos)
-        return "";
-    const size_t from = at + name.size() + 2;
-    return line.substr(from, line.find(' ', from) - from);
-}
 
 // clang-format off
 const ProgramEnd kEnds[] = {
@@ -605,16 +582,8 @@ const ProgramEnd kEnds[] = {
 
 void CheckOutcome(const WorkerRoad& road, const ProgramEnd& row, const ChildOutcome& outcome)
 {
-    ASSERT_TRUE(outcome.cued) << "the child never reached the road's cue:\n" << outcome.AllLines();
-    ASSERT_TRUE(WIFEXITED(outcome.waitStatus))
-        << "ended by signal " << (WIFSIGNALED(outcome.waitStatus) ? WTERMSIG(outcome.waitStatus) : 0) << "\n"
-        << outcome.AllLines();
-    ASSERT_NE(WEXITSTATUS(outcome.waitStatus), SANITIZER_EXIT_CODE)
-        << "a sanitizer's report on the child's standard error:\n"
-        << outcome.AllLines();
-    EXPECT_EQ(WEXITSTATUS(outcome.waitStatus), row.exitCode) << outcome.AllLines();
+    ASSERT_NO_FATAL_FAILURE(CheckChildEnded(row, outcome, "the road's cue"));
     const std::string end = outcome.LastLine("END ");
-    ASSERT_FALSE(end.empty()) << "the process ended without its record:\n" << outcome.AllLines();
     std::printf("[ %s / %s ] %s, ended %lld ms after the end was asked\n", road.name, row.name, end.c_str(),
                 outcome.EndMilliseconds());
     EXPECT_EQ(FieldText(end, "image"), road.image) << end;
@@ -639,23 +608,15 @@ class WorkerRoadEndTest : public ::testing::TestWithParam<WorkerRoad>
 TEST_P(WorkerRoadEndTest, EndsOnlyAtTheRoadsSafePoint)
 {
     const WorkerRoad& road = GetParam();
-    std::vector<ChildOutcome> outcomes(std::size(kEnds));
-    std::vector<std::thread> runs;
-    for (size_t i = 0; i < std::size(kEnds); ++i)
-        runs.emplace_back(
-            [&outcomes, &road, i]
-            {
-                TempFolder data;
-                outcomes[i] = RunChildProgram(kEnds[i], CHILD_TEST, CHILD_VARIABLE, data,
-                                              {{ROAD_VARIABLE, road.name}}, "CUE");
-            });
-    for (std::thread& run : runs)
-        run.join();
-    for (size_t i = 0; i < std::size(kEnds); ++i)
-    {
-        SCOPED_TRACE(kEnds[i].name);
-        CheckOutcome(road, kEnds[i], outcomes[i]);
-    }
+    EndEachInItsOwnChild(
+        kEnds, std::size(kEnds),
+        [&road](const ProgramEnd& end)
+        {
+            TempFolder data;
+            return RunChildProgram(end, CHILD_TEST, CHILD_VARIABLE, data, {{ROAD_VARIABLE, road.name}},
+                                   "CUE");
+        },
+        [&road](const ProgramEnd& end, const ChildOutcome& outcome) { CheckOutcome(road, end, outcome); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, WorkerRoadEndTest, ::testing::ValuesIn(kRoads), RowName());
